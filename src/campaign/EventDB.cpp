@@ -2,22 +2,25 @@
 
 #include "foundation/Log.h"
 
-namespace
+void CEventDB::Clear(bool bDelete)
 {
-constexpr int32_t BLOCK_VERSION = 1;
-constexpr int32_t TABLE_PARTS = 4;
-} // namespace
-
-void CEventDB::Clear(bool)
-{
-    m_nEntriesCurrentID = m_nSubEntriesCurrentID = m_nActionsCurrentID = m_nPrecondsCurrentID = -1;
+    m_lstEntries.Clear();
+    m_lstSubEntries.Clear();
+    m_tblActions.Clear(bDelete);
+    m_tblPreconds.Clear(bDelete);
+    ClearSlots();
 }
 
-bool CEventDB::Write(CFileStream& stream) const
+void CEventDB::ClearSlots()
 {
-    return stream.WriteValue(WRITE_VERSION) && WriteList(stream, m_nEntriesCurrentID) &&
-           WriteList(stream, m_nSubEntriesCurrentID) && WriteTable(stream, m_nPrecondsCurrentID) &&
-           WriteTable(stream, m_nActionsCurrentID);
+    for (CMyWideString& slot : m_astrSlots)
+        slot.SetText(u"");
+}
+
+bool CEventDB::Write(CFileStream& stream)
+{
+    return stream.WriteValue(WRITE_VERSION) && m_lstEntries.Write(stream) && m_lstSubEntries.Write(stream) &&
+           m_tblPreconds.Write(stream) && m_tblActions.Write(stream);
 }
 
 bool CEventDB::Read(CFileStream& stream)
@@ -29,61 +32,33 @@ bool CEventDB::Read(CFileStream& stream)
         LOG_Message(100, "CEventDB::Read - unknown version %d\n", nVersion);
         return false;
     }
-    const bool bOk =
-        ReadEntryList(stream) && ReadSubEntryList(stream) && ReadPrecondTable(stream) && ReadActionTable(stream);
-    if (!bOk)
-        Clear(true);
-    return bOk;
+    return ReadEntryList(stream) && ReadSubEntryList(stream) && ReadPrecondTable(stream) && ReadActionTable(stream);
 }
 
-bool CEventDB::WriteList(CFileStream& stream, int32_t nCurrentID)
+bool CEventDB::Load(const char* pPath)
 {
-    return stream.WriteValue(BLOCK_VERSION) && stream.WriteValue(nCurrentID) && stream.WriteValue(int32_t{0});
-}
-
-bool CEventDB::WriteTable(CFileStream& stream, int32_t nCurrentID)
-{
-    bool bOk = stream.WriteValue(BLOCK_VERSION) && stream.WriteValue(nCurrentID);
-    for (int32_t i = 0; i < TABLE_PARTS; ++i)
-        bOk = bOk && stream.WriteValue(BLOCK_VERSION) && stream.WriteValue(int32_t{0});
-    return bOk;
-}
-
-bool CEventDB::ReadList(CFileStream& stream, int32_t& nCurrentID, const char* pWhat)
-{
-    int32_t nVersion = 0;
-    int32_t nCount = 0;
-    if (!stream.ReadValue(nVersion) || nVersion != BLOCK_VERSION || !stream.ReadValue(nCurrentID) ||
-        !stream.ReadValue(nCount) || nCount != 0)
+    Clear(true);
+    CFileStream stream;
+    if (!stream.Open(pPath, "rb"))
     {
-        LOG_Message(100, "CEventDB::Read - the %s list is not an empty list of version 1\n", pWhat);
+        LOG_Message(100, "CEventDB::Load - cannot open %s\n", pPath);
         return false;
     }
-    return true;
+    if (Read(stream))
+        return true;
+    LOG_Message(100, "CEventDB::Load - %s is broken; the campaign has no story events\n", pPath);
+    Clear(true);
+    return false;
 }
 
-bool CEventDB::ReadTable(CFileStream& stream, int32_t& nCurrentID, const char* pWhat)
+void CEventDB::SetSlot(EEventSlot eSlot, const std::u16string& text)
 {
-    int32_t nVersion = 0;
-    if (!stream.ReadValue(nVersion) || nVersion != BLOCK_VERSION || !stream.ReadValue(nCurrentID))
-    {
-        LOG_Message(100, "CEventDB::Read - the %s table has no version 1 head\n", pWhat);
-        return false;
-    }
-    for (int32_t i = 0; i < TABLE_PARTS; ++i)
-        if (!ReadEmptyBlock(stream, pWhat))
-            return false;
-    return true;
+    if (eSlot >= 0 && eSlot < EVENT_SLOT_COUNT)
+        m_astrSlots[eSlot].SetText(text.c_str());
 }
 
-bool CEventDB::ReadEmptyBlock(CFileStream& stream, const char* pWhat)
+const std::u16string& CEventDB::GetSlot(EEventSlot eSlot) const
 {
-    int32_t nVersion = 0;
-    int32_t nCount = 0;
-    if (!stream.ReadValue(nVersion) || nVersion != BLOCK_VERSION || !stream.ReadValue(nCount) || nCount != 0)
-    {
-        LOG_Message(100, "CEventDB::Read - the %s table holds records this build does not read\n", pWhat);
-        return false;
-    }
-    return true;
+    static const std::u16string empty;
+    return eSlot >= 0 && eSlot < EVENT_SLOT_COUNT ? m_astrSlots[eSlot].GetStdString() : empty;
 }

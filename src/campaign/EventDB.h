@@ -1,43 +1,81 @@
-// The campaign's story-event database as far as the campaign record carries it: its version and the
-// frames of its two entry lists and two function tables (version, current id, and empty contents).
-// The entries and function records themselves are the event screens' part; until they exist a
-// database holding any is refused with a log line rather than read wrongly.
+// The campaign's story-event database: the events (entries), the entries of the second shape, the
+// tables of action and precondition functions, and the seventeen values that an event's text puts
+// in place of its placeholders ([C1], [P1], [N1] ...). The world map reads it from the game's event
+// file when a campaign begins; saved games carry it.
 //
-// Record: version 1, entry list, sub-entry list, precondition table, action table. A list is
-// version 1, current id, count; a table is version 1, current id, then four maps or lists of
-// version 1 and a count each (name to id, id to name, names, records).
+// Record: version 1, entry list, sub-entry list, precondition table, action table (see the record
+// classes for their layouts).
 #pragma once
 
-#include "foundation/FileStream.h"
+#include "campaign/EventEntry.h"
+#include "campaign/EventFnTable.h"
+#include "campaign/EventSubEntry.h"
+#include "foundation/MyWideString.h"
+
+#include <string>
+
+// The substitution values, in their placeholders' order.
+enum EEventSlot : int32_t
+{
+    EVENT_SLOT_C1,
+    EVENT_SLOT_C2,
+    EVENT_SLOT_P1,
+    EVENT_SLOT_P2,
+    EVENT_SLOT_N1,
+    EVENT_SLOT_N2,
+    EVENT_SLOT_T1,
+    EVENT_SLOT_T2,
+    EVENT_SLOT_DBL1,
+    EVENT_SLOT_DBL2,
+    EVENT_SLOT_INT1,
+    EVENT_SLOT_INT2,
+    EVENT_SLOT_A1,
+    EVENT_SLOT_A2,
+    EVENT_SLOT_WSTR1,
+    EVENT_SLOT_WSTR2,
+    EVENT_SLOT_WSTR3,
+    EVENT_SLOT_COUNT
+};
 
 class CEventDB
 {
 public:
     static constexpr int32_t WRITE_VERSION = 1;
+    // The game's event file, under the edition's folder.
+    static constexpr const char* FILE_PATH = "data\\wrld\\event\\wrld_event_db.edb";
 
-    // Empties the database (the delete switch matters once it holds entries).
+    CEventDB() = default;
+    CEventDB(const CEventDB&) = delete;
+    CEventDB& operator=(const CEventDB&) = delete;
+
+    // Empties the lists, the tables' names and the slots; the tables' records go only with the
+    // delete switch.
     void Clear(bool bDelete);
-    bool Write(CFileStream& stream) const;
-    // False, with a log line, on a version other than 1, a block cut short or a block that holds
-    // entries; the database is then empty.
+    void ClearSlots();
+    bool Write(CFileStream& stream);
+    // Replaces the whole content. False, with a log line, on a version other than 1 or a block that
+    // does not read; what did read stays. An event with an unknown action code is left out.
     bool Read(CFileStream& stream);
+    // The event file of the game folder; false (the database empty) when it is missing or broken.
+    bool Load(const char* pPath);
 
     // The four blocks alone, as the oldest campaign records hold them.
-    bool ReadEntryList(CFileStream& stream) { return ReadList(stream, m_nEntriesCurrentID, "entry"); }
-    bool ReadSubEntryList(CFileStream& stream) { return ReadList(stream, m_nSubEntriesCurrentID, "sub-entry"); }
-    bool ReadActionTable(CFileStream& stream) { return ReadTable(stream, m_nActionsCurrentID, "action"); }
-    bool ReadPrecondTable(CFileStream& stream) { return ReadTable(stream, m_nPrecondsCurrentID, "precondition"); }
+    bool ReadEntryList(CFileStream& stream) { return m_lstEntries.Read(stream); }
+    bool ReadSubEntryList(CFileStream& stream) { return m_lstSubEntries.Read(stream); }
+    bool ReadActionTable(CFileStream& stream) { return m_tblActions.Read(stream); }
+    bool ReadPrecondTable(CFileStream& stream) { return m_tblPreconds.Read(stream); }
 
-    int32_t m_nEntriesCurrentID = -1;
-    int32_t m_nSubEntriesCurrentID = -1;
-    int32_t m_nActionsCurrentID = -1;
-    int32_t m_nPrecondsCurrentID = -1;
+    void SetSlot(EEventSlot eSlot, const std::u16string& text);
+    const std::u16string& GetSlot(EEventSlot eSlot) const;
+    // The text with each placeholder replaced by its slot's text: a name in brackets that is no
+    // placeholder disappears with its brackets, and so does a '[' never closed with the rest of the
+    // text. The output holds at most nOutputChars - 1 characters and its terminator.
+    void FormatMessage(const WCHAR* pInput, WCHAR* pOutput, size_t nOutputChars) const;
+    std::u16string FormatMessage(const std::u16string& input) const;
 
-private:
-    static bool WriteList(CFileStream& stream, int32_t nCurrentID);
-    static bool WriteTable(CFileStream& stream, int32_t nCurrentID);
-    static bool ReadList(CFileStream& stream, int32_t& nCurrentID, const char* pWhat);
-    static bool ReadTable(CFileStream& stream, int32_t& nCurrentID, const char* pWhat);
-    // A version word of 1 and a count of 0.
-    static bool ReadEmptyBlock(CFileStream& stream, const char* pWhat);
+    CMyWideString m_astrSlots[EVENT_SLOT_COUNT];
+    CEventEntryList m_lstEntries;
+    CEventSubEntryList m_lstSubEntries;
+    CActionFnTable m_tblActions;
+    CPrecondFnTable m_tblPreconds;
 };

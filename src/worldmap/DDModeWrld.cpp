@@ -76,7 +76,6 @@ CPoint2i CDDModeWrld::GetMiniMapSize() const
 
 // The campaign's news: what the player is told of them comes with the event dialogs.
 void CDDModeWrld::OnPersonDeath(CPerson*, int32_t) {}
-void CDDModeWrld::OnPersonComingOfAge(CPerson*) {}
 void CDDModeWrld::OnBabyBorn(CPerson*) {}
 void CDDModeWrld::OnWorldArmyRemoved(CWorldArmy* pArmy)
 {

@@ -30,6 +30,7 @@ class CNation;
 class CTerritory;
 class CDate;
 class CPt2iList;
+struct SWrldEventDialogRequest;
 class COrientation;
 class CWorldArmy;
 class CWorldArmyList;
@@ -102,6 +103,13 @@ public:
     // lines of a cache file being computed.
     void OnMapLoadStage(const char* pStage) override;
     void OnMapLoadProgress(const char* pText) override;
+    // The story events the campaign tells the player (DDModeWrldEvents.cpp): each queues its dialog
+    // through the event layer's builder; an offer then waits for the player's answer, which the
+    // dialog hands to the campaign when it closes.
+    void OnDiplomacyNotice(const SDiplomacyNotice& notice) override;
+    bool OnTreatyOffer(const STreatyOffer& offer) override;
+    bool OnNationOffersToJoin(int32_t nNationID, bool bSurrender) override;
+    bool QueueEventDialog(const SWrldEventDialogRequest& request);
 
     // The campaign and its map data: taken from the payload or read, then the map structures of a
     // campaign that comes fresh from a start list or a file. False when the world map cannot run:

@@ -2,6 +2,7 @@
 // preparation screen and, back from the results screen, the outcome handed to the campaign. The
 // rules are the campaign's (CampaignDataBattleHandOver.cpp); the screen asks and carries.
 #include "worldmap/DDModeWrld.h"
+#include "worldmap/WrldEventHooks.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyList.h"
@@ -62,6 +63,9 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     if (const auto* pAnswer = dynamic_cast<const CWrldCommandBattleAnswer*>(pDialog);
         pAnswer && pDialog->m_nDialogID == COMMAND_BATTLE_DIALOG_KIND)
         HandleCommandBattleAnswer(pAnswer->PlayerCommands(), pAnswer->GetSelectedArmyID(), pAnswer->GetCommanderID());
+    // A story event's question: the player's answer goes to the campaign.
+    if (const auto* pEventAnswer = dynamic_cast<const CWrldEventAnswer*>(pDialog); pEventAnswer && m_pCampaignData)
+        pEventAnswer->ApplyAnswer(*m_pCampaignData);
     return CDDMode::HandleDialogClosing(pDialog);
 }
 

@@ -152,6 +152,9 @@ bool CDDModeWrld::InitData()
     switch (m_WorldInfo.m_nType)
     {
     case CWorldInfo::TYPE_NEW_CAMPAIGN:
+        // A new campaign takes the game's story events; a saved one carries its own.
+        if (m_pCampaignData)
+            m_pCampaignData->m_EventDB.Load(GAME_GetEditionPath(CEventDB::FILE_PATH));
         if (m_pCampaignData)
             if (CNation* pPlayer = m_pCampaignData->FindNation(m_pCampaignData->m_nPlayerNationID))
                 pPlayer->m_bComputerControlled = false;

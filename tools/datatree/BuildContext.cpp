@@ -119,6 +119,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildCampaigns(context);
     DT_BuildWorldMapData(context);
     DT_BuildTexts(context);
+    DT_BuildEventDB(context);
+    DT_BuildEventPictures(context);
     DT_BuildYarvAfbtImages(context);
     return context.GetFailures().empty();
 }

@@ -133,5 +133,10 @@ std::string DT_GroundTextureName(const std::string& ground);
 // character is kept as written; cut to what a formation holds.
 std::string DT_FormationName(const std::string& pattern, int id);
 
+// The world map's story-event file from data/wrld/events.txt (EventDBBuilder.cpp).
+void DT_BuildEventDB(CBuildContext& context);
+// The story-event dialogs' sheets and boxes (EventPictureBuilder.cpp).
+void DT_BuildEventPictures(CBuildContext& context);
+
 // Runs every step into the working folder; false when any failed.
 bool DT_BuildTree(CBuildContext& context);

@@ -1,0 +1,53 @@
+#include "events/DlgComingOfAge.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "events/EventDialogParts.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+
+namespace
+{
+const CPoint2i DIALOG_AT(213, 171);
+constexpr int32_t EVERY_EDITION_STAMP = 9;
+constexpr int32_t PORTRAIT_SET = 1;
+} // namespace
+
+CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
+    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_bkgndGuestComing.bmp"), DIALOG_AT,
+                           true)
+{
+    m_pPerson = pPerson;
+    AddStamp(EVERY_EDITION_STAMP);
+    if (!m_pPerson)
+        return;
+    const std::string tag = EVT_Tag("WRLD_COMINGOFAGEDLG_") + GetTagSuffix(*m_pPerson, campaign);
+    if (DLG_IsBexaFamily())
+    {
+        EVT_AddText(*this, TEXT_MESSAGE, tag, CPoint2i(65, 27));
+        return;
+    }
+    BuildPlainLayout(campaign);
+}
+
+void CDlgComingOfAge::BuildPlainLayout(const CCampaignData& campaign)
+{
+    EVT_AddText(*this, TEXT_MESSAGE, std::string("LOCALTEXT_JUSK_COMINGOFAGEDLG_") + GetTagSuffix(*m_pPerson, campaign),
+                CPoint2i(57, 50));
+    EVT_AddText(*this, 103, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_TITLE", CPoint2i(57, 150));
+    EVT_AddPlainText(*this, 104, m_pPerson->GetLocalizedName(), CPoint2i(140, 150), EVENT_NAME_FONT);
+    EVT_AddText(*this, 101, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_CITY_TITLE", CPoint2i(57, 170));
+    if (const CCastle* pCastle = m_pPerson->GetCastle())
+        EVT_AddCityName(*this, 102, *pCastle, CPoint2i(140, 170));
+}
+
+const char* CDlgComingOfAge::GetTagSuffix(const CPerson& person, const CCampaignData& campaign)
+{
+    const CNation* pNation = campaign.FindNation(person.m_nNationID);
+    const int32_t nRulerID = pNation ? pNation->GetRulerID(false) : -1;
+    if (nRulerID <= 0 || (person.m_nFatherID != nRulerID && person.m_nMotherID != nRulerID))
+        return "GENERIC";
+    return person.m_bMale ? "SON" : "DAUGHTER";
+}

@@ -1,0 +1,115 @@
+#include "events/DlgDeclarationOfWar.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/DiplomacyNotice.h"
+#include "dialogs/DialogHelpers.h"
+#include "events/EventDialogParts.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+
+#include <cmath>
+
+namespace
+{
+const CPoint2i DIALOG_AT(213, 171);
+constexpr int32_t FLAG_SET = 2;
+constexpr int32_t PORTRAIT_SET = 4;
+constexpr int32_t INFO_BOX_SET = 5;
+constexpr int32_t SPEECH_SET = 10;
+constexpr int32_t ROW_HEIGHT = 20;
+constexpr int32_t VALUE_COLUMN = 130;
+
+// The reasons a nation gives, from code 22 on.
+constexpr const char* REASONS[] = {"PERSONAL_REVENGE",
+                                   "RELIGION",
+                                   "SELF_DEFENSE",
+                                   "ON_TO_PRASK",
+                                   "TRESPASSING",
+                                   "PLAYER_ACTION",
+                                   "FAILED_MARRIAGE",
+                                   "ALLY_CALL",
+                                   "CHOOSE_BETWEEN_ALLIES",
+                                   "HELP_ALLY",
+                                   "I_DONT_LIKE_YOU",
+                                   "AGAINST_BIGGEST_NATION",
+                                   "SHOGUN_CALL_JOINT_ATTACK",
+                                   "ALLY_CALL_JOINT_ATTACK",
+                                   "REBEL",
+                                   "YOU_ARE_WEAK",
+                                   "YOU_ARE_A_WEAK_ALLY"};
+constexpr int32_t FIRST_REASON = 22;
+constexpr int32_t REASON_COUNT = static_cast<int32_t>(sizeof(REASONS) / sizeof(REASONS[0]));
+
+std::u16string Number(int64_t nValue)
+{
+    const std::string text = std::to_string(nValue);
+    return std::u16string(text.begin(), text.end());
+}
+} // namespace
+
+CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCampaignData& campaign)
+    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"), DIALOG_AT, false),
+      m_pNation(campaign.FindNation(notice.nNationID)), m_nReason(notice.nReason)
+{
+    const bool bFlagged = DLG_IsBexaFamily();
+    if (bFlagged)
+        AddStamp(STAMP_ID);
+    const CPoint2i ptMessage = bFlagged ? CPoint2i(65, 27) : CPoint2i(57, 50);
+    EVT_AddText(*this, 0, bFlagged ? "LOCALTEXT_STD_DECLARE_WAR_MAINMESSAGE" : "LOCALTEXT_JUSK_DOW_MAINMESSAGE",
+                ptMessage);
+    if (!m_pNation)
+        return;
+    const CPoint2i box(40, 75);
+    if (bFlagged)
+        NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), INFO_BOX_SET, INFO_BOX_SET,
+                          1, 1, box.x, box.y, 1, true);
+    EVT_AddNationFlag(*this, *m_pNation, FLAG_SET, box + CPoint2i(10, 10));
+    EVT_AddNationName(*this, 1, *m_pNation, box + CPoint2i(50, 12));
+    AddFigures(campaign, box + CPoint2i(10, 45));
+    const CPoint2i ptSpeech = bFlagged ? CPoint2i(245, 60) : CPoint2i(182, 0);
+    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), SPEECH_SET, SPEECH_SET,
+                      1, 1, ptSpeech.x, ptSpeech.y, 1, true);
+    EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(257, 70) : CPoint2i(221, 152));
+}
+
+void CDlgDeclarationOfWar::AddFigures(CCampaignData& campaign, const CPoint2i& point)
+{
+    const bool bFlagged = DLG_IsBexaFamily();
+    CPerson* pRuler = m_pNation->GetRuler(false);
+    const int64_t nArmies = static_cast<int64_t>(campaign.GetNationArmyCount(m_pNation->GetID()));
+    struct SRow
+    {
+        const char* pStd;
+        const char* pJusk;
+        std::u16string value;
+    };
+    const SRow rows[] = {
+        {"LOCALTEXT_STD_DECLARE_WAR_NATION_RULER_TITLE", nullptr,
+         pRuler ? std::u16string(pRuler->GetLocalizedName()) : std::u16string()},
+        {"LOCALTEXT_STD_DECLARE_WAR_CITYCOUNT", "LOCALTEXT_JUSK_DOW_CITYCOUNT", Number(m_pNation->GetCastleCount())},
+        {"LOCALTEXT_STD_DECLARE_WAR_ARMYCOUNT", "LOCALTEXT_JUSK_DOW_ARMYCOUNT", Number(nArmies)},
+        {"LOCALTEXT_STD_DECLARE_WAR_NATIONSTRENGTH", "LOCALTEXT_JUSK_DOW_NATIONSTRENGTH",
+         Number(m_pNation->GetStrength())},
+        {"LOCALTEXT_STD_DECLARE_WAR_NATIONECONOMY", "LOCALTEXT_JUSK_DOW_NATIONECONOMY",
+         Number(std::lround(m_pNation->GetEconomyRating()))},
+    };
+    int32_t nRow = 0;
+    for (const SRow& row : rows)
+    {
+        const char* pTag = bFlagged ? row.pStd : row.pJusk;
+        if (!pTag)
+            continue;
+        const CPoint2i at = point + CPoint2i(0, nRow * ROW_HEIGHT);
+        EVT_AddText(*this, 3 + 2 * nRow, pTag, at);
+        EVT_AddPlainText(*this, 4 + 2 * nRow, row.value, at + CPoint2i(VALUE_COLUMN, 0), EVENT_VALUE_FONT);
+        ++nRow;
+    }
+}
+
+std::string CDlgDeclarationOfWar::GetWarReasonKey(int32_t nReason)
+{
+    const int32_t nIndex = nReason - FIRST_REASON;
+    const char* pName = nIndex >= 0 && nIndex < REASON_COUNT ? REASONS[nIndex] : "I_DONT_LIKE_YOU";
+    return std::string(DLG_IsBexaFamily() ? "LOCALTEXT_STD_DECLARE_WAR_REASON_" : "LOCALTEXT_JUSK_DOW_REASON_") + pName;
+}

@@ -1,0 +1,38 @@
+// The story-event dialogs the world map asks for, registered at start-up.
+#include "campaign/CampaignData.h"
+#include "events/DlgBreakTreaty.h"
+#include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmNationJoinPlayer.h"
+#include "events/DlgDeclarationOfWar.h"
+#include "events/DlgMarriageOffer.h"
+#include "worldmap/WrldEventHooks.h"
+
+namespace
+{
+CDDDialog* BuildEventDialog(const SWrldEventDialogRequest& request, CCampaignData& campaign)
+{
+    switch (request.eKind)
+    {
+    case WRLD_EVENT_WAR_DECLARED:
+        return campaign.FindNation(request.notice.nNationID) ? new CDlgDeclarationOfWar(request.notice, campaign)
+                                                             : nullptr;
+    case WRLD_EVENT_TREATIES_BROKEN:
+        if (CNation* pNation = campaign.FindNation(request.notice.nNationID))
+            return new CDlgBreakTreaty(pNation, request.notice.kinds);
+        return nullptr;
+    case WRLD_EVENT_NATION_JOINS:
+        if (CNation* pNation = campaign.FindNation(request.nJoiningNationID))
+            return new CDlgConfirmNationJoinPlayer(pNation, campaign.m_nPlayerNationID, request.bSurrender);
+        return nullptr;
+    case WRLD_EVENT_MARRIAGE_OFFER:
+        if (campaign.FindPerson(request.offer.nManID) && campaign.FindPerson(request.offer.nWomanID))
+            return new CDlgMarriageOffer(request.offer, campaign);
+        return nullptr;
+    case WRLD_EVENT_COMING_OF_AGE:
+        return request.pPerson ? new CDlgComingOfAge(request.pPerson, campaign) : nullptr;
+    }
+    return nullptr;
+}
+
+SEventDialogRegistration s_registration(BuildEventDialog);
+} // namespace

@@ -1,0 +1,35 @@
+// What the story-event dialogs put on their pictures: texts by tag in the edition's spelling,
+// plain texts, a nation's flag on its colour, a nation's or city's name and a person's medium
+// portrait labelled with his name.
+#pragma once
+
+#include "foundation/Point2i.h"
+#include "platform/WinTypes.h"
+
+#include <string>
+
+class CCastle;
+class CDDDialog;
+class CNation;
+class CPerson;
+class CTextBlock;
+
+// The label under a portrait and the values beside the labels.
+constexpr int32_t EVENT_NAME_FONT = 30;
+constexpr int32_t EVENT_VALUE_FONT = 28;
+// Texts stand above the pictures they are written on.
+constexpr int32_t EVENT_TEXT_DEPTH = 32717;
+
+// "LOCALTEXT_STD_<rest>" in the Cirn, Bexa and Dolv editions, else "LOCALTEXT_JUSK_<rest>".
+std::string EVT_Tag(const char* pRest);
+CTextBlock* EVT_AddText(CDDDialog& dialog, int32_t nID, const std::string& tag, const CPoint2i& point);
+CTextBlock* EVT_AddPlainText(CDDDialog& dialog, int32_t nID, const std::u16string& text, const CPoint2i& point,
+                             int32_t nFont);
+// The flag on its colour background: the background from the set of the id, the flag from the next.
+void EVT_AddNationFlag(CDDDialog& dialog, const CNation& nation, int32_t nImageSetID, const CPoint2i& point);
+// The nation's name from the text tables; its ruler's name when the tables have none.
+CTextBlock* EVT_AddNationName(CDDDialog& dialog, int32_t nID, const CNation& nation, const CPoint2i& point);
+CTextBlock* EVT_AddCityName(CDDDialog& dialog, int32_t nID, const CCastle& castle, const CPoint2i& point);
+// The person's medium picture labelled with his name; the child's picture when asked.
+void EVT_AddMediumPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point,
+                           bool bChildPicture);

@@ -1,0 +1,72 @@
+// The story events the campaign tells the player on the world map: a nation declared war on him or
+// broke its treaties with him, a nation offers to join him, a marriage is offered, a child of his
+// nation came of age. Each becomes a dialog in the map's queue; an offer's answer goes back to the
+// campaign when its dialog closes (HandleDialogClosing).
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "foundation/Log.h"
+#include "persons/Person.h"
+#include "worldmap/WrldEventHooks.h"
+
+bool CDDModeWrld::QueueEventDialog(const SWrldEventDialogRequest& request)
+{
+    const EventDialogBuilder pBuilder = WRLD_GetEventDialogBuilder();
+    if (!pBuilder || !m_pCampaignData)
+        return false;
+    CDDDialog* pDialog = pBuilder(request, *m_pCampaignData);
+    if (!pDialog)
+    {
+        LOG_Message(100, "CDDModeWrld::QueueEventDialog - event %d names nothing the campaign holds\n",
+                    static_cast<int>(request.eKind));
+        return false;
+    }
+    m_DialogQueue.push_back(pDialog);
+    return true;
+}
+
+void CDDModeWrld::OnDiplomacyNotice(const SDiplomacyNotice& notice)
+{
+    SWrldEventDialogRequest request;
+    request.notice = notice;
+    if (notice.nKind == DIPLOMACY_NOTICE_WAR_DECLARED && notice.nOtherNationID == GetPlayerNationID())
+        request.eKind = WRLD_EVENT_WAR_DECLARED;
+    else if (notice.nKind == DIPLOMACY_NOTICE_TREATIES_BROKEN)
+        request.eKind = WRLD_EVENT_TREATIES_BROKEN;
+    else
+        return;
+    // The job a notice may point at lives only as long as the call.
+    request.notice.pJob = nullptr;
+    QueueEventDialog(request);
+}
+
+bool CDDModeWrld::OnTreatyOffer(const STreatyOffer& offer)
+{
+    // Only a marriage is put to the player so far; the other offers are answered for him.
+    if (offer.nType != TREATY_OFFER_MARRIAGE)
+        return true;
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_MARRIAGE_OFFER;
+    request.offer = offer;
+    return !QueueEventDialog(request);
+}
+
+bool CDDModeWrld::OnNationOffersToJoin(int32_t nNationID, bool bSurrender)
+{
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_NATION_JOINS;
+    request.nJoiningNationID = nNationID;
+    request.bSurrender = bSurrender;
+    return !QueueEventDialog(request);
+}
+
+void CDDModeWrld::OnPersonComingOfAge(CPerson* pPerson)
+{
+    // The player hears of his own nation's children only.
+    if (!pPerson || pPerson->m_nNationID != GetPlayerNationID())
+        return;
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_COMING_OF_AGE;
+    request.pPerson = pPerson;
+    QueueEventDialog(request);
+}

@@ -1,0 +1,51 @@
+// The story-event dialogs the world map queues: a declaration of war, broken treaties, a nation
+// that offers to join, a marriage offered, a child come of age. They stand above the world map, so
+// their layer registers one builder at start-up, as the command-battle question does; without it
+// the world map shows no such dialog and the campaign answers the offers as a computer nation would.
+#pragma once
+
+#include "campaign/DiplomacyNotice.h"
+
+class CCampaignData;
+class CDDDialog;
+class CPerson;
+
+enum EWrldEventDialog : int32_t
+{
+    WRLD_EVENT_WAR_DECLARED,
+    WRLD_EVENT_TREATIES_BROKEN,
+    WRLD_EVENT_NATION_JOINS,
+    WRLD_EVENT_MARRIAGE_OFFER,
+    WRLD_EVENT_COMING_OF_AGE,
+};
+
+// What the dialog is to show: the notice (war, broken treaties), the offer (marriage), the nation
+// that offers to join, or the person come of age.
+struct SWrldEventDialogRequest
+{
+    EWrldEventDialog eKind = WRLD_EVENT_WAR_DECLARED;
+    SDiplomacyNotice notice;
+    STreatyOffer offer;
+    int32_t nJoiningNationID = -1;
+    bool bSurrender = false;
+    CPerson* pPerson = nullptr;
+};
+
+// A question's answer, carried out through the campaign's own operations when the dialog closes.
+class CWrldEventAnswer
+{
+public:
+    virtual ~CWrldEventAnswer() = default;
+    virtual void ApplyAnswer(CCampaignData& campaign) const = 0;
+};
+
+// Null when the campaign holds nothing the request names.
+using EventDialogBuilder = CDDDialog* (*)(const SWrldEventDialogRequest& request, CCampaignData& campaign);
+
+void WRLD_RegisterEventDialogBuilder(EventDialogBuilder pBuilder);
+EventDialogBuilder WRLD_GetEventDialogBuilder();
+
+struct SEventDialogRegistration
+{
+    explicit SEventDialogRegistration(EventDialogBuilder pBuilder) { WRLD_RegisterEventDialogBuilder(pBuilder); }
+};

@@ -1,0 +1,237 @@
+// The story-event dialogs over the tree the build made, on a small fixture campaign: what each
+// shows, and what the player's answer does to the campaign when the world map closes the dialog.
+#include "frontend/FrontendFixture.h"
+
+#include "campaigndialogs/PersonNameLookup.h"
+#include "persons/PersonNameText.h"
+#include "persons/PersonTalkText.h"
+
+#include "campaign/CampaignFixture.h"
+#include "events/DlgBreakTreaty.h"
+#include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmNationJoinPlayer.h"
+#include "events/DlgDeclarationOfWar.h"
+#include "events/DlgMarriageOffer.h"
+#include "foundation/Edition.h"
+#include "shell/EditionPaths.h"
+#include "worldmap/WrldEventHooks.h"
+
+#include <memory>
+
+namespace
+{
+constexpr int32_t PLAYER = 1;
+constexpr int32_t OTHER = 2;
+constexpr int32_t OTHER_CAPITAL = 102;
+
+struct EventDialogsTest : FrontendTest
+{
+    void SetUp() override
+    {
+        FrontendTest::SetUp();
+        // The persons' names as the program's start-up looks them up.
+        GAME_InstallPersonNameLookup();
+        FillFixtureCampaign(m_campaign);
+    }
+    void TearDown() override
+    {
+        PERSON_SetNameTextLookup(nullptr);
+        PERSON_SetTextIndexLookup(nullptr);
+        FrontendTest::TearDown();
+    }
+    CPerson* AddChild(int32_t nID, int32_t nFatherID, int32_t nMotherID, bool bMale)
+    {
+        CPerson* pChild = AddFixturePerson(m_campaign, nID, PLAYER, 101, PERSON_JOB_GENERAL);
+        pChild->m_nFatherID = nFatherID;
+        pChild->m_nMotherID = nMotherID;
+        pChild->m_bMale = bMale ? 1 : 0;
+        return pChild;
+    }
+    static LRESULT Send(CDDDialog& dialog, UINT nMessage, WPARAM wParam, const CPoint2i& point, bool& bPassOn)
+    {
+        const LPARAM lParam = static_cast<LPARAM>((point.y << 16) | (point.x & 0xFFFF));
+        return dialog.SpecificHandleMessage(nullptr, nMessage, wParam, lParam, bPassOn);
+    }
+    // The text as written, without the line breaks its block's width put in.
+    static std::u16string Unwrapped(const CTextBlock& block)
+    {
+        std::u16string text = block.GetTextString();
+        for (char16_t& c : text)
+            c = c == u'\n' ? u' ' : c;
+        return text;
+    }
+    CCampaignData m_campaign;
+};
+} // namespace
+
+TEST_F(EventDialogsTest, APictureDialogClosesAsItsSwitchesSay)
+{
+    struct SCase
+    {
+        const char* pWhat;
+        bool bClicksOnly;
+        bool bRightCloses;
+        UINT nMessage;
+        WPARAM wParam;
+        CPoint2i point;
+        bool bCloses;
+        bool bPassed;
+    };
+    const CPoint2i inside(300, 300);
+    const CPoint2i outside(5, 5);
+    const SCase cases[] = {
+        {"a left click by default", false, false, WM_LBUTTONDOWN, 0, outside, true, false},
+        {"Esc by default", false, false, WM_KEYDOWN, 27, inside, true, false},
+        {"another key by default", false, false, WM_KEYDOWN, 'A', inside, false, false},
+        {"a right click by default", false, false, WM_RBUTTONDOWN, 0, inside, false, false},
+        {"a right click when asked", false, true, WM_RBUTTONDOWN, 0, inside, true, false},
+        {"clicks only: a key", true, false, WM_KEYDOWN, 27, inside, false, true},
+        {"clicks only: a click outside", true, false, WM_LBUTTONDOWN, 0, outside, false, true},
+        {"clicks only: a click inside", true, false, WM_LBUTTONDOWN, 0, inside, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CDDDlgClickableImage dialog(GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), CPoint2i(213, 171),
+                                    true);
+        dialog.m_bClicksOnly = c.bClicksOnly;
+        dialog.m_bCloseOnRightClick = c.bRightCloses;
+        bool bPassOn = false;
+        Send(dialog, c.nMessage, c.wParam, c.point, bPassOn);
+        EXPECT_EQ(dialog.m_bCloseRequested, c.bCloses) << c.pWhat;
+        EXPECT_EQ(bPassOn, c.bPassed) << c.pWhat;
+    }
+}
+
+TEST_F(EventDialogsTest, TheStampShowsInTheFlaggedEditionsOnly)
+{
+    const DWORD editions[] = {EDITION_FLAG_CIRN, EDITION_FLAG_BEXA, EDITION_FLAG_DOLV, EDITION_FLAG_YARV, 0};
+    for (DWORD dwEdition : editions)
+    {
+        UseEdition(dwEdition);
+        CDDDlgClickableImage dialog("", CPoint2i(0, 0), true);
+        const bool bFlagged = dwEdition != EDITION_FLAG_YARV && dwEdition != 0;
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, bFlagged) << dwEdition;
+    }
+}
+
+TEST_F(EventDialogsTest, TheBrokenTreatiesAreListedALineEach)
+{
+    struct SCase
+    {
+        std::vector<int32_t> kinds;
+        std::vector<std::pair<int32_t, int32_t>> linesAtY; // text id, y
+    };
+    const SCase cases[] = {
+        {{2, 3}, {{2, 102}, {3, 127}}},
+        {{3}, {{2, 102}}},
+        {{9, 1}, {{3, 127}}},
+    };
+    for (const SCase& c : cases)
+    {
+        CIntList kinds;
+        for (int32_t nKind : c.kinds)
+            kinds.AddTail(nKind);
+        CDlgBreakTreaty dialog(m_campaign.FindNation(OTHER), kinds);
+        EXPECT_NE(dialog.GetTextBlock(0), nullptr);
+        int32_t nLines = 0;
+        for (int32_t nID = CDlgBreakTreaty::FIRST_KIND_TEXT; nID < CDlgBreakTreaty::FIRST_KIND_TEXT + 4; ++nID)
+            nLines += dialog.GetTextBlock(nID) ? 1 : 0;
+        EXPECT_EQ(nLines, static_cast<int32_t>(c.linesAtY.size()));
+        for (const auto& [nID, nY] : c.linesAtY)
+        {
+            const CTextBlock* pLine = dialog.GetTextBlock(nID);
+            ASSERT_NE(pLine, nullptr) << nID;
+            EXPECT_EQ(pLine->m_nY - dialog.GetTopLeft().y, nY) << nID;
+        }
+    }
+}
+
+TEST_F(EventDialogsTest, TheWarReasonReadsAsTheDeclarerGaveIt)
+{
+    struct SCase
+    {
+        int32_t nReason;
+        const char* pKey;
+    };
+    const SCase cases[] = {
+        {22, "LOCALTEXT_STD_DECLARE_WAR_REASON_PERSONAL_REVENGE"},
+        {26, "LOCALTEXT_STD_DECLARE_WAR_REASON_TRESPASSING"},
+        {38, "LOCALTEXT_STD_DECLARE_WAR_REASON_YOU_ARE_A_WEAK_ALLY"},
+        {21, "LOCALTEXT_STD_DECLARE_WAR_REASON_I_DONT_LIKE_YOU"},
+        {39, "LOCALTEXT_STD_DECLARE_WAR_REASON_I_DONT_LIKE_YOU"},
+        {-5, "LOCALTEXT_STD_DECLARE_WAR_REASON_I_DONT_LIKE_YOU"},
+    };
+    UseEdition(EDITION_FLAG_CIRN);
+    for (const SCase& c : cases)
+        EXPECT_EQ(CDlgDeclarationOfWar::GetWarReasonKey(c.nReason), c.pKey) << c.nReason;
+    UseEdition(0);
+    EXPECT_EQ(CDlgDeclarationOfWar::GetWarReasonKey(26), "LOCALTEXT_JUSK_DOW_REASON_TRESPASSING");
+
+    UseEdition(EDITION_FLAG_CIRN);
+    SDiplomacyNotice notice;
+    notice.nKind = DIPLOMACY_NOTICE_WAR_DECLARED;
+    notice.nNationID = OTHER;
+    notice.nOtherNationID = PLAYER;
+    notice.nReason = 26;
+    CDlgDeclarationOfWar dialog(notice, m_campaign);
+    EXPECT_EQ(dialog.m_pNation, m_campaign.FindNation(OTHER));
+    const CTextBlock* pReason = dialog.GetTextBlock(CDlgDeclarationOfWar::TEXT_REASON);
+    ASSERT_NE(pReason, nullptr);
+    EXPECT_EQ(Unwrapped(*pReason), u"Your soldiers tread our fields without leave. Enough.");
+}
+
+TEST_F(EventDialogsTest, AChildComesOfAgeAsTheRulersSonOrDaughterOrAsAnyone)
+{
+    const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
+    struct SCase
+    {
+        int32_t nFather;
+        int32_t nMother;
+        bool bMale;
+        const char* pSuffix;
+    };
+    const SCase cases[] = {
+        {nRuler, 0, true, "SON"},    {nRuler, 0, false, "DAUGHTER"}, {0, nRuler, true, "SON"},
+        {10003, 0, true, "GENERIC"}, {0, 0, false, "GENERIC"},
+    };
+    int32_t nID = 20000;
+    for (const SCase& c : cases)
+    {
+        CPerson* pChild = AddChild(++nID, c.nFather, c.nMother, c.bMale);
+        EXPECT_STREQ(CDlgComingOfAge::GetTagSuffix(*pChild, m_campaign), c.pSuffix) << nID;
+    }
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgComingOfAge dialog(AddChild(30000, nRuler, 0, false), m_campaign);
+    const CTextBlock* pText = dialog.GetTextBlock(CDlgComingOfAge::TEXT_MESSAGE);
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(Unwrapped(*pText), u"The ruler's daughter has come of age and takes her place at court.");
+}
+
+TEST_F(EventDialogsTest, ANationThePlayerAcceptsJoinsHisNation)
+{
+    for (const bool bYes : {false, true})
+    {
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        CDlgConfirmNationJoinPlayer dialog(campaign.FindNation(OTHER), PLAYER, false);
+        dialog.m_bYes = bYes ? 1 : 0;
+        static_cast<const CWrldEventAnswer&>(dialog).ApplyAnswer(campaign);
+        EXPECT_EQ(campaign.FindNation(OTHER) == nullptr, bYes);
+        EXPECT_EQ(campaign.FindCastle(OTHER_CAPITAL)->m_nOwnerNationID, bYes ? PLAYER : OTHER);
+    }
+}
+
+TEST_F(EventDialogsTest, ARefusedMarriageIsRememberedByTheNationThatOfferedIt)
+{
+    STreatyOffer offer;
+    offer.nType = TREATY_OFFER_MARRIAGE;
+    offer.nFromNationID = OTHER;
+    offer.nToNationID = PLAYER;
+    offer.nManID = 10003;
+    offer.nWomanID = AddFixturePerson(m_campaign, 10020, OTHER, OTHER_CAPITAL, PERSON_JOB_GENERAL)->m_nID;
+    CDlgMarriageOffer dialog(offer, m_campaign);
+    EXPECT_EQ(dialog.m_pHusband, m_campaign.FindPerson(10003));
+    dialog.m_bYes = 0;
+    dialog.ApplyAnswer(m_campaign);
+    EXPECT_TRUE(m_campaign.FindNation(OTHER)->m_AIData.m_listRecentRefusals.Contains(PLAYER));
+}

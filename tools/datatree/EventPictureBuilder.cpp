@@ -1,0 +1,76 @@
+// The pictures of the story-event dialogs: a sheet per kind of event with its own sign in the
+// lower left corner, where no text runs (a crown for a child come of age, two joined banners for a nation that
+// joins, two rings for a marriage), and the box that holds a nation's figures.
+#include "BuildContext.h"
+#include "DialogPictures.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+namespace
+{
+constexpr int SHEET_WIDTH = 598;
+constexpr int SHEET_HEIGHT = 350;
+// Left of the buttons, below the texts and portraits.
+constexpr float SIGN_X = 48.0f;
+constexpr float SIGN_Y = 300.0f;
+
+void PaintSheet(CCanvas& c)
+{
+    DT_PaintPanel(c, 0, 0, SHEET_WIDTH, SHEET_HEIGHT, 0.95f);
+}
+
+void PaintCrown(CCanvas& c)
+{
+    PaintSheet(c);
+    const SColor gold = DT_DialogGold();
+    c.FillPolygon({{SIGN_X - 30, SIGN_Y + 20},
+                   {SIGN_X - 30, SIGN_Y - 15},
+                   {SIGN_X - 15, SIGN_Y + 2},
+                   {SIGN_X, SIGN_Y - 22},
+                   {SIGN_X + 15, SIGN_Y + 2},
+                   {SIGN_X + 30, SIGN_Y - 15},
+                   {SIGN_X + 30, SIGN_Y + 20}},
+                  gold);
+    for (float dx : {-30.0f, 0.0f, 30.0f})
+        c.FillCircle(SIGN_X + dx, SIGN_Y - (dx == 0.0f ? 24.0f : 17.0f), 4.0f, DT_Rgb(0xC83030));
+}
+
+void PaintBanners(CCanvas& c)
+{
+    PaintSheet(c);
+    const SColor pole = DT_Rgb(0x8A6A3A);
+    for (float dx : {-18.0f, 18.0f})
+    {
+        c.Line(SIGN_X + dx, SIGN_Y - 30, SIGN_X + dx * 0.2f, SIGN_Y + 30, 3.0f, pole);
+        c.FillPolygon({{SIGN_X + dx, SIGN_Y - 30}, {SIGN_X + dx * 2.4f, SIGN_Y - 24}, {SIGN_X + dx, SIGN_Y - 10}},
+                      DT_Rgb(dx < 0 ? 0x3050A0 : 0xA03030));
+    }
+    c.Ring(SIGN_X, SIGN_Y + 8, 7.0f, 2.5f, DT_DialogGold());
+}
+
+void PaintRings(CCanvas& c)
+{
+    PaintSheet(c);
+    c.Ring(SIGN_X - 11, SIGN_Y, 16.0f, 4.0f, DT_DialogGold());
+    c.Ring(SIGN_X + 11, SIGN_Y, 16.0f, 4.0f, DT_Rgb(0xE0E0E8));
+}
+
+void PaintInfoBox(CCanvas& c)
+{
+    c.FillRoundRect(2, 2, static_cast<float>(c.Width() - 2), static_cast<float>(c.Height() - 2), 8.0f,
+                    DT_Rgb(0x2A1E12, 0.85f));
+    c.Bevel(2, 2, c.Width() - 2, c.Height() - 2, 2, 0.5f, true);
+}
+} // namespace
+
+void DT_BuildEventPictures(CBuildContext& context)
+{
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndGuestComing.bmp"),
+                          SHEET_WIDTH, SHEET_HEIGHT, PaintCrown, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgConfirmNationJoinPlayer_bkgnd.bmp"), SHEET_WIDTH,
+                          SHEET_HEIGHT, PaintBanners, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgMarriageOffer_bkgnd.bmp"), SHEET_WIDTH,
+                          SHEET_HEIGHT, PaintRings, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), 200, 170, PaintInfoBox,
+                          true);
+}

@@ -44,6 +44,14 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else
                 OpenCityPanel();
         }
+        // A opens and closes the castle's army panel.
+        if (wParam == 'A' || wParam == 'a')
+        {
+            if (m_bArmyPanelOpen)
+                CloseArmyPanel();
+            else if (!m_bCityPanelMoving)
+                OpenArmyPanel();
+        }
         break;
     case WM_KEYDOWN:
         switch (static_cast<int32_t>(wParam))
@@ -72,6 +80,8 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             // While the management panel is up, Esc puts it away.
             if (IsCityPanelActive())
                 CloseCityPanel();
+            else if (m_bArmyPanelOpen)
+                CloseArmyPanel();
             break;
         case VK_SUBTRACT:
             if (m_bCtrlDown)
@@ -96,6 +106,8 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         case VK_RIGHT:
             if (IsMapFree())
                 CycleCastles(wParam == VK_RIGHT);
+            else if (m_bArmyPanelOpen)
+                wParam == VK_RIGHT ? NextArmyPanelTab() : PrevArmyPanelTab();
             break;
         default:
             break;

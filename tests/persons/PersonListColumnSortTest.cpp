@@ -75,7 +75,7 @@ TEST(PersonListColumnSortTest, EachColumnSortsItsFirstClickOrderAndTheReverse)
          27,
          [](CPerson& p, int32_t, int32_t n) { p.m_nSpouseID = n % 2 == 0 ? 100 + n : -1; },
          {2, 4, 3, 1},
-         {3, 1, 4, 2}},
+         {1, 3, 4, 2}},
         {"sex", 45, [](CPerson& p, int32_t, int32_t n) { p.m_bMale = n % 2 == 0 ? 0 : 1; }, {2, 4, 3, 1}, {1, 3, 4, 2}},
         {"first ability (bit 0x1)",
          28,

@@ -56,7 +56,7 @@ const SControl COMMAND_BUTTONS[] = {
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_CANCEL"},
     {CDDModeWrld::ARMY_DISBAND_BUTTON, 250, 398, "LOCALTEXT_ARMY_BUTTON_DISBAND",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_DISBAND"},
-    {CDDModeWrld::ARMY_MARSHAL_BUTTON, 560, 346, "LOCALTEXT_ARMY_BUTTON_MARSHAL",
+    {CDDModeWrld::ARMY_MARSHAL_BUTTON, 600, 346, "LOCALTEXT_ARMY_BUTTON_MARSHAL",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_MARSHAL"},
     {CDDModeWrld::CLOSE_ARMY_PANEL_BUTTON, 884, 398, "LOCALTEXT_ARMY_BUTTON_CLOSE",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_CLOSE"},
@@ -110,8 +110,13 @@ void SetActive(CDDSprite* pButton, bool bActive)
 {
     if (!pButton)
         return;
+    // The alpha reaches the caption only while the button is translucent: an active button is
+    // made opaque again after its caption is.
+    if (bActive)
+        pButton->SetAlpha(1.0f);
     pButton->SetTranslucent(!bActive, true);
-    pButton->SetAlpha(bActive ? 1.0f : INACTIVE_ALPHA);
+    if (!bActive)
+        pButton->SetAlpha(INACTIVE_ALPHA);
 }
 } // namespace
 
@@ -138,7 +143,7 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
     {
         const std::string key = "LOCALTEXT_ARMY_UNIT_TYPE_" + std::to_string(k);
-        newButton(UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET, 18 + k * 104, UNIT_BUTTON_Y, key.c_str(),
+        newButton(UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET, 18 + k * 112, UNIT_BUTTON_Y, key.c_str(),
                   nullptr);
     }
     newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, 940, 296, nullptr, nullptr);

@@ -14,6 +14,7 @@
 #include "persons/Person.h"
 #include "persons/PersonJobText.h"
 #include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -451,8 +452,12 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
                 continue;
             const bool bShown = c < static_cast<int32_t>(columns.size());
             pCell->SetVisible(bShown);
-            if (bShown)
-                SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
+            if (!bShown)
+                continue;
+            SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
+            // One line per row: a long value is shortened to its column.
+            if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
+                GAME_FitTextToWidth(pText, pText->m_nWidth, -1, 1);
         }
     }
     if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))

@@ -22,8 +22,8 @@
 
 namespace
 {
-constexpr int32_t PLAYER_NATION = WORLD_TEST_NATION;
-constexpr DWORD FRAME_MS = 40;
+constexpr int32_t ARMY_PANEL_NATION = WORLD_TEST_NATION;
+constexpr DWORD ARMY_PANEL_FRAME_MS = 40;
 constexpr int32_t NAME_HEADER_TAB_1 = 104218;
 constexpr int32_t AGE_HEADER_TAB_1 = 104220;
 
@@ -35,7 +35,7 @@ struct WorldMapArmyPanelTest : WorldMapTest
         m_pMap = Open(NewCampaignRecord());
         ASSERT_NE(m_pMap, nullptr);
         m_pData = m_pMap->GetCampaignData();
-        m_pCapital = m_pData->GetCastleList().FindCapitalOf(PLAYER_NATION);
+        m_pCapital = m_pData->GetCastleList().FindCapitalOf(ARMY_PANEL_NATION);
         ASSERT_NE(m_pCapital, nullptr);
         m_pCapital->m_Resource.m_nSoldiers0 = 500;
         m_pCapital->m_Resource.m_nSupplies = 1000;
@@ -59,7 +59,7 @@ struct WorldMapArmyPanelTest : WorldMapTest
         m_pMap->SelectCastle(m_pCapital->m_nCastleID);
         Send(WM_CHAR, 'c', 0);
         for (int i = 0; i < 30 && m_pMap->m_bCityPanelMoving; ++i)
-            Pass(FRAME_MS);
+            Pass(ARMY_PANEL_FRAME_MS);
         ASSERT_TRUE(m_pMap->m_bCityPanelOpen);
         ClickSprite(Sprite(CDDModeWrld::OPEN_ARMY_PANEL_BUTTON));
         ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
@@ -131,7 +131,7 @@ TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastles
     EXPECT_FALSE(m_pMap->m_bArmyPanelOpen);
     EXPECT_EQ(Sprite(CDDModeWrld::ARMY_PANEL_FRAME_SPRITE), nullptr);
     for (int i = 0; i < 30 && m_pMap->m_bCityPanelMoving; ++i)
-        Pass(FRAME_MS);
+        Pass(ARMY_PANEL_FRAME_MS);
     EXPECT_TRUE(m_pMap->IsMapFree());
 }
 

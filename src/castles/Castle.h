@@ -8,6 +8,7 @@
 // ConvertLinkIDsToRealPointers, once the whole campaign is read.
 #pragma once
 
+#include "castles/ArmyOrder.h"
 #include "castles/CastleResource.h"
 #include "castles/CastleSabotage.h"
 #include "castles/Territory.h"
@@ -345,6 +346,34 @@ public:
                                 bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID,
                                 int32_t nUnused, bool bTakeAllGenerals, bool bOwnUnitTypes,
                                 const CIntList* pPreferredIDs);
+    // Army orders (CastleArmyForming.cpp): the player's army-management panel and a computer castle
+    // raise, re-equip and disband the castle's armies alike. An order is carried out whole or
+    // refused with its reason, the campaign left as it was.
+    static constexpr int32_t MAX_CASTLE_ARMIES = 4;
+    // The unit types an officer of the panel may lead.
+    static constexpr int32_t ARMY_UNIT_TYPE_COUNT = 5;
+    // Why the person cannot join an army of this castle (ARMY_JOIN_* bits; ARMY_JOIN_FREE when
+    // nothing stands in the way). Officers of pEdited count as free to stay in it.
+    uint32_t GetArmyJoinFlags(const CPerson& person, const CWorldArmy* pEdited) const;
+    // The troops an officer newly given the type gets: the castle's stock of it and himself, at
+    // most a full division; 1 for a type the panel does not offer.
+    int32_t GetFillTroops(int32_t nUnitType) const;
+    // Whether the person rules the castle's nation or governs this castle: such a person must
+    // command any army he joins.
+    bool MustCommandArmy(const CPerson& person) const;
+    EArmyOrderResult CheckArmyOrder(const SArmyOrder& order, const CWorldArmy* pEdited) const;
+    // A new army of the castle standing at it, its officers equipped from the castle's stocks.
+    EArmyOrderResult FormArmy(const SArmyOrder& order, CWorldArmy** ppArmy);
+    // The army (standing at the castle) takes the order's officers and troops: officers left out go
+    // home to the castle with their soldiers; an order without officers disbands it.
+    EArmyOrderResult EditArmy(CWorldArmy& army, const SArmyOrder& order);
+    // The army ends at the castle: soldiers, supplies and officers come home. The army is deleted.
+    EArmyOrderResult DisbandArmy(CWorldArmy& army);
+    // The person joins the army, as its commander when bMarshal.
+    void AddPersonToArmy(CWorldArmy* pArmy, CPerson* pPerson, bool bMarshal);
+    // The officer leads the troops of the type; the soldiers he held go back to their stock first.
+    void EquipOfficer(CPerson& person, int32_t nUnitType, int32_t nTroops);
+    void AddSoldiersOfUnitType(int32_t nUnitType, int32_t nAmount);
     // The castle's military step of a turn: its generals, the siege test, the reinforcement of its
     // armies, its counters and the arrivals of its persons (CastleTurnMilitary.cpp).
     void ProcessTurnMilitary(int32_t nUnused);

@@ -209,6 +209,12 @@ public:
     void SortBySexMalesFirst();
     void SortBySexFemalesFirst();
     void SortByRulerFamily(CPerson* pRuler, bool bFamilyFirst);
+    // The sort of a person table's column key (PersonListColumnSort.cpp) in its first-click order
+    // or the reverse; false, the list unchanged, for a key that sorts nothing. The ruler is the one
+    // whose family key 10 groups; the year is the age's.
+    bool SortByColumnKey(int32_t nKey, bool bFirstClickOrder, CPerson* pRuler, int32_t nYear);
+    // The ability bit a column key stands for; 0 for a key of no ability.
+    static int32_t GetColumnKeyAbilityBit(int32_t nKey);
     // Sorted insertions.
     void InsertByUnitTypeStrength(CPerson* pPerson, int32_t nUnitType);
     void InsertByCombatSkillDesc(CPerson* pPerson, bool bWithItems);

@@ -8,13 +8,16 @@
 #include "campaign/ArmyMoveOrder.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/MapLoadProgress.h"
+#include "castles/ArmyOrder.h"
 #include "dialogs/GameSaver.h"
 #include "foundation/ColorConversionDB.h"
 #include "foundation/Point2i.h"
 #include "foundation/UIntMap.h"
+#include "persons/PersonList.h"
 #include "shell/DDMode.h"
 #include "worldmap/WorldInfo.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
@@ -573,6 +576,111 @@ public:
     };
     SOfficerSlot m_aOfficerSlots[OFFICER_SLOT_COUNT];
     int32_t m_nOfficerSlotTop = 0;
+    // The army-management panel of the selected castle (DDModeWrldArmyPanel.cpp: its frame, tabs,
+    // person table and sorting; DDModeWrldArmyForming.cpp: the officers chosen for a new army or
+    // the army being edited, their unit types and troops, the marshal and the supplies;
+    // DDModeWrldArmyPanelInput.cpp: the clicks and drags). The panel only collects the player's
+    // choice: OK hands it to the castle as an army order, which the castle carries out or refuses
+    // with its reason, shown in the status line; until then nothing of the campaign changes.
+    static constexpr int32_t ARMY_PANEL_FRAME_SPRITE = 93784;
+    static constexpr int32_t ARMY_PANEL_FRAME_SET = 203300;
+    static constexpr int32_t ARMY_PANEL_X = 7;
+    static constexpr int32_t ARMY_PANEL_Y = 140;
+    static constexpr int32_t ARMY_PAGE_SPRITE = 104270;
+    static constexpr int32_t ARMY_TAB_COUNT = 5;
+    static constexpr int32_t ARMY_VISIBLE_ROWS = 12;
+    static constexpr int32_t ARMY_COLUMN_COUNT = 11;
+    static constexpr int32_t ARMY_ROW_SPRITE_FIRST = 1705410;
+    static constexpr int32_t ARMY_CELL_SPRITE_FIRST = 1705430;
+    static constexpr int32_t ARMY_SCROLL_UP_BUTTON = 154278;
+    static constexpr int32_t ARMY_SCROLL_DOWN_BUTTON = 154279;
+    static constexpr int32_t UNIT_TYPE_BUTTON_FIRST = 904296;
+    static constexpr int32_t ARMY_OK_BUTTON = 904303;
+    static constexpr int32_t ARMY_CANCEL_BUTTON = 904304;
+    static constexpr int32_t ARMY_MARSHAL_BUTTON = 904305;
+    static constexpr int32_t TROOP_SLIDER_BAR = 904306;
+    static constexpr int32_t SUPPLY_SLIDER_BAR = 904307;
+    static constexpr int32_t TROOP_SLIDER_KNOB = 904309;
+    static constexpr int32_t SUPPLY_SLIDER_KNOB = 904310;
+    static constexpr int32_t ARMY_DISBAND_BUTTON = 904311;
+    static constexpr int32_t ARMY_ICON_FIRST = 94096;
+    static constexpr int32_t ARMY_TITLE_SPRITE = 1705382;
+    static constexpr int32_t ARMY_EDITED_TEXT_SPRITE = 1705383;
+    static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705384;
+    static constexpr int32_t ARMY_TROOP_TEXT_SPRITE = 1705385;
+    static constexpr int32_t ARMY_SUPPLY_TEXT_SPRITE = 1705386;
+    static constexpr int32_t ARMY_TROOP_LABEL_SPRITE = 1705387;
+    static constexpr int32_t ARMY_SUPPLY_LABEL_SPRITE = 1705388;
+    static constexpr int32_t ARMY_OFFICERS_LABEL_SPRITE = 1705389;
+    // Sort keys: one direction flag per key, the keys 0 to 45.
+    static constexpr int32_t SORT_KEY_COUNT = 46;
+    static constexpr int32_t SORT_KEY_JOB_RANK = 2;
+
+    void OpenArmyPanel();
+    void CloseArmyPanel();
+    bool IsArmyPanelActive() const { return m_bArmyPanelOpen; }
+    void BuildArmyManagementPanel();
+    void BuildArmyPanelTabs(CDDSprite* pFrame);
+    void BuildArmyCreationPanel(CDDSprite* pFrame);
+    // The castle's persons for the table: the active and resting adults who are no guests, in
+    // order of job rank, highest first.
+    void BuildPersonList();
+    // Makes the tab current (1 to 5) and shows its headers and cells.
+    void SetArmyPanelTab(int32_t nTab);
+    void NextArmyPanelTab();
+    void PrevArmyPanelTab();
+    void RefreshArmyPanelTab();
+    // Keeps the top row within the list (no row beyond the last person) and fills the rows.
+    void ScrollPersonList(int32_t nTop);
+    // A header's click: its key's direction flips and the list is sorted by it; a second click on
+    // the same header reverses, another header starts again from its first-click order.
+    void HandleSortButton(int32_t nHeaderID);
+    void SortPersonList(int32_t nKey);
+    int32_t CountAppointablePersons(const CCastle* pCastle) const;
+    // The row under the point: the person it shows, or null.
+    CPerson* GetPersonAtRow(int32_t nRowSpriteID) const;
+
+    // Choosing officers (DDModeWrldArmyForming.cpp).
+    // A row's person chosen or put aside; a person who cannot join is refused with his reasons.
+    void TogglePersonChosen(CPerson& person);
+    void SelectChosenOfficer(int32_t nPersonID);
+    void SetOfficerUnitType(int32_t nUnitType);
+    void SetOfficerTroops(int32_t nTroops);
+    void SetArmySupplies(int32_t nSupplies);
+    // The officer being equipped becomes the marshal (the ruler or governor among the chosen
+    // keeps the command).
+    void AssignMarshal();
+    // The chosen officers of an army of the castle, for the player to change.
+    void OpenArmyForEditing(int32_t nArmyID);
+    void CancelArmyChoice();
+    // The order of the chosen officers handed to the castle; true when it was carried out.
+    bool ConfirmArmyOrder();
+    bool DisbandEditedArmy();
+    SArmyOrder GetArmyOrder() const;
+    SArmyOfficerOrder* FindChosenOfficer(int32_t nPersonID);
+    void ShowArmyOrderStatus(const char* pKey);
+    // The panel's texts, sliders, buttons and army icons after a change of the choice.
+    void RefreshArmyCreationControls();
+    void LayoutArmyIcons();
+    void UpdateSlider(int32_t nKnobID);
+    // Press, drag and release on the panel; true when the press was the panel's.
+    bool HandleArmyPanelPress(const CPoint2i& point);
+    void HandleArmyPanelDrag(const CPoint2i& point);
+    void HandleArmyPanelRelease(const CPoint2i& point);
+
+    CPersonList m_PersonList;
+    int32_t m_nPersonListTop = 0;
+    int32_t m_nArmyPanelTab = 1;
+    int32_t m_nSortKey = SORT_KEY_JOB_RANK;
+    std::array<bool, SORT_KEY_COUNT> m_abSortFlag = MakeSortFlags();
+    std::vector<SArmyOfficerOrder> m_ChosenOfficers;
+    int32_t m_nEditedOfficerID = -1;
+    int32_t m_nMarshalID = -1;
+    int32_t m_nArmySupplies = 0;
+    int32_t m_nEditedArmyID = -1;
+    int32_t m_nDraggedSliderID = -1;
+    // The armies of the castle behind the four army icons, -1 for an empty icon.
+    std::array<int32_t, 4> m_anArmyIconIDs = {-1, -1, -1, -1};
 
 private:
     // The frame: background, mini-map, info slot; false when the background does not load.
@@ -596,6 +704,12 @@ private:
     // Marks the route's steps from marker n on; returns the next free marker.
     int32_t MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n);
 
+    static std::array<bool, SORT_KEY_COUNT> MakeSortFlags()
+    {
+        std::array<bool, SORT_KEY_COUNT> flags;
+        flags.fill(true);
+        return flags;
+    }
     bool m_bInitFailed = false;
     // Where the pointer is is known only once it has moved over this screen: until then the edges
     // do not scroll the map.

@@ -78,6 +78,8 @@ const SPanelButton FRAME_BUTTONS[] = {
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_DEFENSIVE", "LOCALTEXT_CITY_MANAGEMENT_POLICY_DEFENSIVE"},
     {CDDModeWrld::POLICY_MANUAL_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(328, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_MANUAL", "LOCALTEXT_CITY_MANAGEMENT_POLICY_MANUAL"},
+    {CDDModeWrld::OPEN_ARMY_PANEL_BUTTON, 203316, "images\\wrld\\wrld_btn_CityArmies.bmp", CPoint2i(468, 400),
+     "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_RAISE_ARMY", "LOCALTEXT_CITY_MANAGEMENT_RAISE_ARMY_BUTTON"},
 };
 constexpr int32_t HIGHLIGHT_SET = 3027;
 constexpr const char* HIGHLIGHT_PATH = "images\\wrld\\wrld_icon_CityBuildingHighlight.bmp";
@@ -222,6 +224,8 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
 {
     CDDScrollScene* pScene = GetScrollScene();
     const CPoint2i point = DLG_PointOf(lParam);
+    if (m_bArmyPanelOpen && HandleArmyPanelPress(point))
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     if (m_bCityPanelOpen && !m_bCityPanelMoving && HandleCityPanelClick(point))
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     CDDSprite* pHit = pScene->GetSpriteAtPoint(point, false, false, false);
@@ -280,6 +284,7 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
 {
     CDDScrollScene* pScene = GetScrollScene();
     const CPoint2i point = DLG_PointOf(lParam);
+    HandleArmyPanelRelease(point);
     for (int32_t nID : PUSH_BUTTONS)
     {
         CDDSprite* pButton = pScene->GetSprite(nID);
@@ -326,6 +331,7 @@ int32_t CDDModeWrld::HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     const CPoint2i point = DLG_PointOf(lParam);
     if (m_bCityPanelOpen && !m_bCityPanelMoving)
         HandleCityPanelMouseMove(point);
+    HandleArmyPanelDrag(point);
     // The push buttons light up under the pointer; a pressed one keeps its look until released.
     CDDScrollScene* pScene = GetScrollScene();
     const CDDSprite* pHit = pScene->GetSpriteAtPoint(point, false, false, false);

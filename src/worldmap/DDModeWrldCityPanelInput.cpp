@@ -135,7 +135,8 @@ void CDDModeWrld::SlideCityManagementPanel()
     m_bCityPanelMoving = false;
     if (!m_bCityPanelOpen)
     {
-        m_bEscMenuAllowed = 1;
+        // The army panel, opened as this one went, keeps Esc for itself.
+        m_bEscMenuAllowed = m_bArmyPanelOpen ? 0 : 1;
         if (m_bClearCityPanelAtEnd)
         {
             m_bClearCityPanelAtEnd = false;
@@ -163,6 +164,12 @@ bool CDDModeWrld::HandleCityPanelClick(const CPoint2i& point)
     const CDDSprite* pFrame = m_pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE);
     if (!pCastle || !Hits(pFrame, point))
         return false;
+    // The castle's armies are raised and equipped in the army panel, which takes the panel's place.
+    if (Hits(m_pScene->GetSprite(OPEN_ARMY_PANEL_BUTTON), point))
+    {
+        OpenArmyPanel();
+        return true;
+    }
     // A build button acts when it shows its roll-over look: only an active one takes it.
     bool bActed = false;
     for (int32_t i = 0; i < BUILD_BUTTON_COUNT && !bActed; ++i)

@@ -49,6 +49,14 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         // T shows or hides the castles' names on the map.
         if (wParam == 'T' || wParam == 't')
             ToggleCastleNames();
+        // A opens and closes the castle's army panel.
+        if (wParam == 'A' || wParam == 'a')
+        {
+            if (m_bArmyPanelOpen)
+                CloseArmyPanel();
+            else if (!m_bCityPanelMoving)
+                OpenArmyPanel();
+        }
         break;
     case WM_KEYDOWN:
         switch (static_cast<int32_t>(wParam))
@@ -77,6 +85,8 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             // While the management panel is up, Esc puts it away.
             if (IsCityPanelActive())
                 CloseCityPanel();
+            else if (m_bArmyPanelOpen)
+                CloseArmyPanel();
             break;
         case VK_SUBTRACT:
             if (m_bCtrlDown)
@@ -101,6 +111,8 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         case VK_RIGHT:
             if (IsMapFree())
                 CycleCastles(wParam == VK_RIGHT);
+            else if (m_bArmyPanelOpen)
+                wParam == VK_RIGHT ? NextArmyPanelTab() : PrevArmyPanelTab();
             break;
         default:
             break;

@@ -7,12 +7,14 @@
 # click puts them away); the right arrow key centres
 # the next castle of Kessol, and the pointer at the screen's right edge scrolls the map east (each
 # changes the map view); the home button and a click on the capital open its management panel,
-# which Esc puts away; Enter ends the turn and the round runs to the next month; Esc then opens the
-# Esc menu, whose main-menu entry, confirmed with Y, leads back
-# to the main menu, whose buttons come in again; Alt+X ends it with code 0. The screenshots
+# which Esc puts away; opened again, its army button opens the army panel, where two officers
+# chosen by clicks are raised as an army standing at the capital; Enter ends the turn and the
+# round runs to the next month; Esc then opens the Esc menu, whose main-menu entry, confirmed with
+# Y, leads back to the main menu, whose buttons come in again; Alt+X ends it with code 0. The screenshots
 # (campaign_menu.png, campaign_panels.png, campaign_briefing.png, campaign_nation.png,
 # campaign_help.png, campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_home.png,
-# campaign_city_panel.png, campaign_city_closed.png, campaign_computer_turn.png, campaign_next_month.png,
+# campaign_city_panel.png, campaign_city_closed.png, campaign_army_panel.png, campaign_army_chosen.png,
+# campaign_army_raised.png, campaign_computer_turn.png, campaign_next_month.png,
 # campaign_escmenu.png, campaign_back.png) stay in the screenshot folder; the log holds no error.
 #     campaign_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
@@ -108,6 +110,38 @@ sleep 2
 grab "$shots/campaign_city_closed.png"
 (($(differing "$shots/campaign_city_panel.png" $PANEL "$shots/campaign_city_closed.png" $PANEL) > 20000)) ||
     fail "Esc did not put the castle's panel away"
+
+# The capital's panel again, and its army button (right of the policy buttons) opens the army
+# panel over the map: the table of the castle's persons, rank by rank. A click on the second and
+# third rows chooses those two as officers, each filled with troops from the castle's soldiers;
+# the order button raises the army, the panel goes and the new army stands at the capital.
+ARMY_PANEL=1010x428+7+140
+click_at 512 312
+wait_log 30 "the management panel of castle" || fail "a click on the capital did not open its panel again"
+sleep 2
+click_at 935 678
+wait_log 30 "the army panel of castle" || fail "the castle panel's army button did not open the army panel"
+sleep 0.5
+xdotool mousemove --window "$window" 600 120
+sleep 0.5
+grab "$shots/campaign_army_panel.png"
+(($(differing "$shots/campaign_city_closed.png" $ARMY_PANEL "$shots/campaign_army_panel.png" $ARMY_PANEL) > 100000)) ||
+    fail "the army panel did not come up over the map"
+click_at 200 220
+click_at 200 239
+xdotool mousemove --window "$window" 600 120
+sleep 0.5
+grab "$shots/campaign_army_chosen.png"
+(($(differing "$shots/campaign_army_panel.png" $ARMY_PANEL "$shots/campaign_army_chosen.png" $ARMY_PANEL) > 500)) ||
+    fail "choosing two officers did not mark their rows"
+click_at 80 549
+wait_log 30 "formed army" || fail "the order button did not raise the army"
+sleep 1
+xdotool mousemove --window "$window" 600 120
+sleep 0.5
+grab "$shots/campaign_army_raised.png"
+(($(differing "$shots/campaign_army_chosen.png" $ARMY_PANEL "$shots/campaign_army_raised.png" $ARMY_PANEL) > 100000)) ||
+    fail "the army panel did not go when the army was raised"
 
 # Enter ends the player's turn: the computer's turn runs (its header in the strip above) and the
 # player's next turn begins a month later, the view back where he left it and his castle chosen again.

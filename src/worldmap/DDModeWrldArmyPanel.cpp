@@ -1,0 +1,505 @@
+// The army-management panel of a castle: over the map, the castle's persons in a table of twelve
+// rows whose columns come in five tabs (standing and politics, military skills, fame, and two of
+// special abilities). A click on a column header sorts the table by that column, a second click
+// the other way round. Below the table the officers of the army being raised are equipped
+// (DDModeWrldArmyForming.cpp).
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "foundation/Log.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "persons/PersonJobText.h"
+#include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace
+{
+constexpr int32_t LOOK_NORMAL = 0;
+constexpr int32_t LOOK_PRESSED = 2;
+constexpr const char* FRAME_PATH = "images\\wrld\\dlgArmyManagement_frame.bmp";
+constexpr const char* TAB_PATH = "images\\wrld\\dlgArmyManagement_tab_top.BMP";
+constexpr const char* PAGE_PATH = "images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP";
+constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
+constexpr const char* CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
+constexpr const char* NAME_HEADER_PATH = "images\\cmn\\cmn_btn_152.bmp";
+constexpr const char* HEADER_PATH = "images\\cmn\\cmn_btn_84.bmp";
+// The panel's picture sets take ids of their own: the numbers of the tool bar's sets are taken.
+constexpr int32_t TAB_SET = 203301;
+constexpr int32_t PAGE_SET = 203302;
+constexpr int32_t ROW_SET = 203303;
+constexpr int32_t CELL_SET = 203304;
+constexpr int32_t NAME_HEADER_SET = 203305;
+constexpr int32_t HEADER_SET = 203306;
+constexpr int32_t TAB_WIDTH = 120;
+constexpr int32_t TAB_GAP = 6;
+constexpr int32_t NAME_WIDTH = 152;
+constexpr int32_t COLUMN_WIDTH = 84;
+constexpr int32_t PAGE_X = 9;
+constexpr int32_t PAGE_Y = 30;
+constexpr int32_t ROW_HEIGHT = 19;
+// The first row lies this far below the page's top edge, under the headers.
+constexpr int32_t FIRST_ROW_OFFSET = 22;
+constexpr int32_t CELL_FONT = 0;
+constexpr int32_t CELL_DEPTH = 3;
+constexpr float UNAVAILABLE_ALPHA = 0.72f;
+
+// What a column shows of a person.
+using CCellValue = std::function<std::u16string(const CPerson&, const CDDModeWrld&)>;
+
+struct SColumn
+{
+    int32_t nHeaderID;
+    const char* pCaption;
+    int32_t nSortKey;
+    CCellValue value;
+};
+
+std::u16string Number(int32_t n)
+{
+    const std::string text = std::to_string(n);
+    return std::u16string(text.begin(), text.end());
+}
+
+// A stored name is plain ASCII.
+std::u16string Narrow(const char* p)
+{
+    std::u16string text;
+    for (; p && *p; ++p)
+        text += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    return text;
+}
+
+std::u16string KeyText(const char* pKey)
+{
+    const CTextBlock* pText = DLG_GetTextTemplate(pKey);
+    return pText ? pText->GetTextString() : std::u16string();
+}
+
+std::u16string Name(const CPerson& person)
+{
+    const WCHAR* pName = const_cast<CPerson&>(person).GetLocalizedName();
+    return pName && *pName ? std::u16string(pName) : Narrow(person.GetFullName());
+}
+
+std::u16string YesOrBlank(bool b)
+{
+    return b ? KeyText("LOCALTEXT_ARMY_VALUE_YES") : std::u16string();
+}
+
+// At home, serving in an army, or on the road.
+std::u16string Status(const CPerson& person)
+{
+    if (person.m_nWorldArmyID != -1)
+        return KeyText("LOCALTEXT_ARMY_VALUE_IN_ARMY");
+    return KeyText(person.m_nAwayState > 0 ? "LOCALTEXT_ARMY_VALUE_AWAY" : "LOCALTEXT_ARMY_VALUE_HOME");
+}
+
+SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDivisionType)
+{
+    return {nHeaderID, pCaption, nKey, [nDivisionType](const CPerson& p, const CDDModeWrld&) {
+                return Number(p.GetDivisionTypeSkill(nDivisionType));
+            }};
+}
+
+SColumn Ability(int32_t nHeaderID, int32_t nKey)
+{
+    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_ABILITY", nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
+                return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0);
+            }};
+}
+
+SColumn NameColumn(int32_t nHeaderID)
+{
+    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_NAME", 0, [](const CPerson& p, const CDDModeWrld&) { return Name(p); }};
+}
+
+SColumn FamilyColumn(int32_t nHeaderID)
+{
+    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_FAMILY", 10,
+            [](const CPerson& p, const CDDModeWrld& screen)
+            {
+                const CCampaignData* pData = screen.GetCampaignData();
+                const CPerson* pRuler = pData ? pData->GetNationRuler(screen.GetPlayerNationID(), false) : nullptr;
+                return pRuler && (pRuler == &p || p.IsCloseRelativeOf(*pRuler)) ? std::u16string(u"X")
+                                                                                : std::u16string();
+            }};
+}
+
+SColumn SexColumn(int32_t nHeaderID)
+{
+    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_SEX", 45, [](const CPerson& p, const CDDModeWrld&) {
+                return KeyText(p.m_bMale ? "LOCALTEXT_ARMY_VALUE_MALE" : "LOCALTEXT_ARMY_VALUE_FEMALE");
+            }};
+}
+
+SColumn StatusColumn(int32_t nHeaderID)
+{
+    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_STATUS", 11,
+            [](const CPerson& p, const CDDModeWrld&) { return Status(p); }};
+}
+
+// The columns of each tab, left to right.
+const std::vector<SColumn>& TabColumns(int32_t nTab)
+{
+    static const std::vector<SColumn> tabs[CDDModeWrld::ARMY_TAB_COUNT] = {
+        {NameColumn(104218),
+         {104219, "LOCALTEXT_ARMY_COLUMN_JOB", 2,
+          [](const CPerson& p, const CDDModeWrld& s)
+          {
+              const CCampaignData* pData = s.GetCampaignData();
+              const CTextBlock* pJob =
+                  DLG_GetTextTemplate(GAME_GetPersonJobTextIndex(&p, pData ? &pData->GetCastleList() : nullptr));
+              return pJob ? pJob->GetTextString() : std::u16string();
+          }},
+         {104220, "LOCALTEXT_ARMY_COLUMN_AGE", 4,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetAge()); }},
+         {104221, "LOCALTEXT_ARMY_COLUMN_POLITICS", 5,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.m_nPoliticalSkill); }},
+         {104222, "LOCALTEXT_ARMY_COLUMN_INTELLIGENCE", 12,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetIntelligence(true)); }},
+         {104223, "LOCALTEXT_ARMY_COLUMN_POPULARITY", 6,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetPopularity()); }},
+         {104224, "LOCALTEXT_ARMY_COLUMN_LOYALTY", 8,
+          [](const CPerson& p, const CDDModeWrld&)
+          { return p.IsRuler() ? std::u16string(u"--") : Number(p.GetLoyalty()); }},
+         {104225, "LOCALTEXT_ARMY_COLUMN_LOCATION", 9,
+          [](const CPerson& p, const CDDModeWrld&)
+          {
+              const CCastle* pCastle = p.GetCastle();
+              return pCastle ? CDDModeWrld::GetCastleDisplayName(*pCastle) : std::u16string();
+          }},
+         FamilyColumn(104226),
+         SexColumn(104227),
+         StatusColumn(104228)},
+        {NameColumn(104230),
+         {104231, "LOCALTEXT_ARMY_COLUMN_LEADERSHIP", 18,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetLeadership(true)); }},
+         {104232, "LOCALTEXT_ARMY_COLUMN_COMBAT", 26,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetCombatSkill(true)); }},
+         Skill(104233, "LOCALTEXT_ARMY_COLUMN_SPEARMEN", 14, 0),
+         Skill(104234, "LOCALTEXT_ARMY_COLUMN_SWORDSMEN", 13, 1),
+         Skill(104235, "LOCALTEXT_ARMY_COLUMN_ARCHERS", 15, 4),
+         Skill(104236, "LOCALTEXT_ARMY_COLUMN_CAVALRY", 17, 2),
+         FamilyColumn(104237),
+         SexColumn(104238),
+         StatusColumn(104239)},
+        {NameColumn(104241),
+         {104242, "LOCALTEXT_ARMY_COLUMN_BRAVERY", 19,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetReward().GetScore(true)); }},
+         {104243, "LOCALTEXT_ARMY_COLUMN_BATTLES", 20,
+          [](const CPerson& p, const CDDModeWrld&)
+          { return Number(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
+         {104244, "LOCALTEXT_ARMY_COLUMN_FLAGS", 21,
+          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetReward().m_anCounters[8]); }},
+         {104245, "LOCALTEXT_ARMY_COLUMN_HEADS", 22,
+          [](const CPerson& p, const CDDModeWrld&)
+          { return Number(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
+         FamilyColumn(104246),
+         SexColumn(104247),
+         {104248, "LOCALTEXT_ARMY_COLUMN_MARRIED", 27,
+          [](const CPerson& p, const CDDModeWrld&) { return YesOrBlank(p.m_nSpouseID != -1); }},
+         StatusColumn(104249)},
+        {NameColumn(104251), Ability(104252, 28), Ability(104253, 29), Ability(104254, 30), Ability(104255, 31),
+         Ability(104256, 32), Ability(104257, 33), Ability(104258, 34), Ability(104259, 35), StatusColumn(104260)},
+        {NameColumn(104262), Ability(104263, 36), Ability(104264, 37), Ability(104265, 38), Ability(104266, 39),
+         Ability(104267, 40), StatusColumn(104268)},
+    };
+    return tabs[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
+}
+
+const char* const TAB_LABELS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    "LOCALTEXT_ARMY_TAB_GENERAL", "LOCALTEXT_ARMY_TAB_MILITARY", "LOCALTEXT_ARMY_TAB_FAME",
+    "LOCALTEXT_ARMY_TAB_ABILITIES_1", "LOCALTEXT_ARMY_TAB_ABILITIES_2"};
+const char* const TAB_TIPS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_GENERAL", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_MILITARY",
+    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_FAME", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_1",
+    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_2"};
+
+int32_t ColumnX(int32_t nColumn)
+{
+    return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * COLUMN_WIDTH;
+}
+
+int32_t CellSpriteID(int32_t nRow, int32_t nColumn)
+{
+    return CDDModeWrld::ARMY_CELL_SPRITE_FIRST + nRow * CDDModeWrld::ARMY_COLUMN_COUNT + nColumn;
+}
+
+// The header's tab and column; false for a sprite that is no header.
+bool FindHeader(int32_t nHeaderID, int32_t& nTab, int32_t& nColumn)
+{
+    for (nTab = 1; nTab <= CDDModeWrld::ARMY_TAB_COUNT; ++nTab)
+    {
+        const std::vector<SColumn>& columns = TabColumns(nTab);
+        for (nColumn = 0; nColumn < static_cast<int32_t>(columns.size()); ++nColumn)
+            if (columns[nColumn].nHeaderID == nHeaderID)
+                return true;
+    }
+    return false;
+}
+} // namespace
+
+int32_t CDDModeWrld::CountAppointablePersons(const CCastle* pCastle) const
+{
+    if (!pCastle)
+        return 0;
+    int32_t nCount = 0;
+    for (const CPerson* pPerson : pCastle->m_PersonList)
+        nCount += pPerson && pPerson->IsAppointable() ? 1 : 0;
+    return nCount;
+}
+
+void CDDModeWrld::OpenArmyPanel()
+{
+    if (!m_pSelectedCastle || !m_pScene || m_bArmyPanelOpen)
+        return;
+    // The panel is the player's at his own castles only.
+    if (m_pSelectedCastle->GetNationID() != GetPlayerNationID())
+        return;
+    if (m_bCityPanelOpen && !m_bCityPanelMoving)
+        CloseCityPanel();
+    LOG_Message(200, "CDDModeWrld: the army panel of castle %d opens\n", m_pSelectedCastle->m_nCastleID);
+    m_bArmyPanelOpen = true;
+    m_bEscMenuAllowed = 0;
+    m_ChosenOfficers.clear();
+    m_nEditedOfficerID = -1;
+    m_nMarshalID = -1;
+    m_nArmySupplies = 0;
+    m_nEditedArmyID = -1;
+    m_nDraggedSliderID = -1;
+    BuildPersonList();
+    BuildArmyManagementPanel();
+    SetArmyPanelTab(m_nArmyPanelTab);
+    RefreshArmyCreationControls();
+    if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
+        pCover->SetVisible(true);
+}
+
+void CDDModeWrld::CloseArmyPanel()
+{
+    if (!m_bArmyPanelOpen || !m_pScene)
+        return;
+    m_bArmyPanelOpen = false;
+    m_bEscMenuAllowed = 1;
+    m_ChosenOfficers.clear();
+    m_nEditedArmyID = -1;
+    m_nDraggedSliderID = -1;
+    m_PersonList.Clear(false);
+    m_pScene->RemoveSprite(ARMY_PANEL_FRAME_SPRITE, true);
+    if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
+        pCover->SetVisible(false);
+    SetTurnButtons(m_pSelectedCastle);
+}
+
+void CDDModeWrld::BuildPersonList()
+{
+    m_PersonList.Clear(false);
+    m_nPersonListTop = 0;
+    if (!m_pSelectedCastle)
+        return;
+    m_pSelectedCastle->CollectPersons(m_PersonList, false, false, -1, true, true, true);
+    m_PersonList.SortByJobRankDesc();
+    // A new castle's table starts in order of rank, the rank's next click reversing it.
+    m_nSortKey = SORT_KEY_JOB_RANK;
+    m_abSortFlag[SORT_KEY_JOB_RANK] = false;
+}
+
+void CDDModeWrld::BuildArmyManagementPanel()
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    m_pScene->RemoveSprite(ARMY_PANEL_FRAME_SPRITE, true);
+    const CDDSprite* pStrip = pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE);
+    const int32_t nDepth = (pStrip ? pStrip->m_nDepth : SCROLL_OVERLAY_DEPTH) + 10;
+    CDDSprite* pFrame =
+        pScene->NewOverlayImageSprite(GAME_GetEditionPath(FRAME_PATH), ARMY_PANEL_FRAME_SET, ARMY_PANEL_FRAME_SPRITE, 1,
+                                      1, ARMY_PANEL_X, ARMY_PANEL_Y, nDepth, true);
+    if (!pFrame)
+    {
+        LOG_Message(100, "CDDModeWrld: the army panel's frame is missing\n");
+        return;
+    }
+    BuildArmyPanelTabs(pFrame);
+    BuildArmyCreationPanel(pFrame);
+}
+
+void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
+    {
+        CDDSprite* pTab =
+            pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(TAB_PATH), TAB_SET, ARMY_PAGE_SPRITE + k,
+                                                  1, 3, 18 + (k - 1) * (TAB_WIDTH + TAB_GAP), 6, 2, true);
+        AttachLabel(pTab, 130, TAB_LABELS[k - 1]);
+        if (CRenderObj* pLabel = pTab ? pTab->GetLabel() : nullptr)
+        {
+            pLabel->m_nX = 4;
+            pLabel->m_nY = 2;
+        }
+        if (const CTextBlock* pTip = pTab ? DLG_GetTextTemplate(TAB_TIPS[k - 1]) : nullptr)
+            pScene->NewToolTip(pTab, pTip, 28, 744);
+    }
+    CDDSprite* pPage = pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(PAGE_PATH), PAGE_SET,
+                                                             ARMY_PAGE_SPRITE, 1, 1, PAGE_X, PAGE_Y, 1, true);
+    if (!pPage)
+        return;
+    for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
+    {
+        const std::vector<SColumn>& columns = TabColumns(nTab);
+        for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
+        {
+            CDDSprite* pHeader = pScene->NewOverlayImageSetSlaveSprite(
+                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : HEADER_PATH),
+                c == 0 ? NAME_HEADER_SET : HEADER_SET, columns[c].nHeaderID, 1, 3, ColumnX(c), 1, 2, true);
+            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
+            if (pHeader && pHeader->GetLabel())
+                pHeader->GetLabel()->m_nY = 2;
+        }
+    }
+    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
+    {
+        CDDSprite* pRow = pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(ROW_PATH), ROW_SET,
+                                                                ARMY_ROW_SPRITE_FIRST + r, 1, 3, 0,
+                                                                FIRST_ROW_OFFSET + r * ROW_HEIGHT, 2, true);
+        for (int32_t c = 0; c < ARMY_COLUMN_COUNT && pRow; ++c)
+        {
+            CDDSprite* pCell =
+                pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(CELL_PATH), CELL_SET,
+                                                      CellSpriteID(r, c), 1, 1, ColumnX(c) + 4, 1, CELL_DEPTH, true);
+            if (!pCell)
+                continue;
+            pCell->m_bNoHitTest = true;
+            AttachValue(pCell, CellSpriteID(r, c), CELL_FONT, c == 0 ? TEXT_ALIGN_LEFT : TEXT_ALIGN_CENTRE,
+                        (c == 0 ? NAME_WIDTH : COLUMN_WIDTH) - 8);
+        }
+    }
+}
+
+void CDDModeWrld::SetArmyPanelTab(int32_t nTab)
+{
+    m_nArmyPanelTab = std::clamp(nTab, 1, ARMY_TAB_COUNT);
+    RefreshArmyPanelTab();
+}
+
+void CDDModeWrld::NextArmyPanelTab()
+{
+    SetArmyPanelTab(m_nArmyPanelTab >= ARMY_TAB_COUNT ? 1 : m_nArmyPanelTab + 1);
+}
+
+void CDDModeWrld::PrevArmyPanelTab()
+{
+    SetArmyPanelTab(m_nArmyPanelTab <= 1 ? ARMY_TAB_COUNT : m_nArmyPanelTab - 1);
+}
+
+void CDDModeWrld::RefreshArmyPanelTab()
+{
+    if (!m_pScene || !m_bArmyPanelOpen)
+        return;
+    for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
+        if (CDDSprite* pTab = m_pScene->GetSprite(ARMY_PAGE_SPRITE + k))
+            pTab->SetCellColumn(k == m_nArmyPanelTab ? LOOK_PRESSED : LOOK_NORMAL);
+    for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
+        for (const SColumn& column : TabColumns(nTab))
+            if (CDDSprite* pHeader = m_pScene->GetSprite(column.nHeaderID))
+            {
+                pHeader->SetVisible(nTab == m_nArmyPanelTab);
+                pHeader->SetCellColumn(LOOK_NORMAL);
+            }
+    ScrollPersonList(m_nPersonListTop);
+}
+
+void CDDModeWrld::ScrollPersonList(int32_t nTop)
+{
+    const int32_t nLargest = std::max(0, m_PersonList.GetCount() - ARMY_VISIBLE_ROWS);
+    m_nPersonListTop = std::clamp(nTop, 0, nLargest);
+    if (!m_pScene)
+        return;
+    const std::vector<SColumn>& columns = TabColumns(m_nArmyPanelTab);
+    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
+    {
+        CDDSprite* pRow = m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + r);
+        if (!pRow)
+            continue;
+        const CPerson* pPerson = GetPersonAtRow(pRow->m_nID);
+        pRow->SetVisible(pPerson != nullptr);
+        if (!pPerson)
+            continue;
+        const bool bChosen =
+            std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
+                        [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
+        pRow->SetCellColumn(bChosen ? LOOK_PRESSED : LOOK_NORMAL);
+        // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
+        const CWorldArmy* pEdited = m_pCampaignData->FindWorldArmy(m_nEditedArmyID);
+        const bool bAway =
+            m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(*pPerson, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
+        pRow->SetTranslucent(bAway, true);
+        pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
+        for (int32_t c = 0; c < ARMY_COLUMN_COUNT; ++c)
+        {
+            CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c));
+            if (!pCell)
+                continue;
+            const bool bShown = c < static_cast<int32_t>(columns.size());
+            pCell->SetVisible(bShown);
+            if (!bShown)
+                continue;
+            SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
+            // One line per row: a long value is shortened to its column.
+            if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
+                GAME_FitTextToWidth(pText, pText->m_nWidth, -1, 1);
+        }
+    }
+    if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))
+        pUp->SetVisible(m_nPersonListTop > 0);
+    if (CDDSprite* pDown = m_pScene->GetSprite(ARMY_SCROLL_DOWN_BUTTON))
+        pDown->SetVisible(m_nPersonListTop < nLargest);
+}
+
+CPerson* CDDModeWrld::GetPersonAtRow(int32_t nRowSpriteID) const
+{
+    const int32_t r = nRowSpriteID - ARMY_ROW_SPRITE_FIRST;
+    if (r < 0 || r >= ARMY_VISIBLE_ROWS)
+        return nullptr;
+    const int32_t nIndex = m_nPersonListTop + r;
+    return nIndex < m_PersonList.GetCount() ? m_PersonList.GetAt(nIndex + 1) : nullptr;
+}
+
+void CDDModeWrld::HandleSortButton(int32_t nHeaderID)
+{
+    int32_t nTab = 0;
+    int32_t nColumn = 0;
+    if (m_PersonList.GetCount() == 0 || !FindHeader(nHeaderID, nTab, nColumn))
+        return;
+    const std::vector<SColumn>& columns = TabColumns(nTab);
+    const int32_t nKey = columns[nColumn].nSortKey;
+    const bool bWasSet = m_abSortFlag[nKey];
+    m_abSortFlag[nKey] = !bWasSet;
+    // Leaving a column's second-click order: every other column of the tab starts again from its
+    // first-click order.
+    if (bWasSet)
+        for (const SColumn& column : columns)
+            if (column.nSortKey != nKey)
+                m_abSortFlag[column.nSortKey] = true;
+    SortPersonList(nKey);
+}
+
+void CDDModeWrld::SortPersonList(int32_t nKey)
+{
+    if (nKey < 0 || nKey >= SORT_KEY_COUNT)
+        return;
+    CPerson* pRuler = m_pCampaignData ? m_pCampaignData->GetNationRuler(GetPlayerNationID(), false) : nullptr;
+    m_PersonList.SortByColumnKey(nKey, !m_abSortFlag[nKey], pRuler, m_pCampaignData->GetCurrentYear());
+    m_nSortKey = nKey;
+    RefreshArmyPanelTab();
+}

@@ -1,0 +1,294 @@
+// The army panel of the player's capital, driven by clicks as the player drives it: the castle
+// panel's army button opens it with the castle's persons, the tabs turn with the arrow keys, a
+// header's click sorts the table and a second click reverses it; two generals chosen and
+// confirmed stand as a new army at the castle with the castle's soldiers; an army opened from its
+// icon gives an officer back or is disbanded into the castle; a refused order says why in the
+// status line and changes nothing.
+#include "WorldMapFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "persons/Person.h"
+#include "platform/VirtualKeys.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t ARMY_PANEL_NATION = WORLD_TEST_NATION;
+constexpr DWORD ARMY_PANEL_FRAME_MS = 40;
+constexpr int32_t NAME_HEADER_TAB_1 = 104218;
+constexpr int32_t AGE_HEADER_TAB_1 = 104220;
+
+struct WorldMapArmyPanelTest : WorldMapTest
+{
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        m_pMap = Open(NewCampaignRecord());
+        ASSERT_NE(m_pMap, nullptr);
+        m_pData = m_pMap->GetCampaignData();
+        m_pCapital = m_pData->GetCastleList().FindCapitalOf(ARMY_PANEL_NATION);
+        ASSERT_NE(m_pCapital, nullptr);
+        m_pCapital->m_Resource.m_nSoldiers0 = 500;
+        m_pCapital->m_Resource.m_nSupplies = 1000;
+        Send(WM_MOUSEMOVE, 0, At(500, 300));
+    }
+    CDDSprite* Sprite(int32_t nID) const { return m_pMap->GetScrollScene()->GetSprite(nID); }
+    std::string Text(int32_t nSpriteID) const
+    {
+        const CDDSprite* pSprite = Sprite(nSpriteID);
+        const auto* pText = pSprite ? dynamic_cast<const CTextBlock*>(pSprite->GetLabel()) : nullptr;
+        return pText ? std::string(pText->GetTextString().begin(), pText->GetTextString().end()) : "<none>";
+    }
+    std::string StatusLine() const
+    {
+        const CTextBlock* pText = m_pMap->GetScrollScene()->GetTextBlock(CDDModeWrld::INFO_SLOT_TEXT);
+        return pText ? std::string(pText->GetTextString().begin(), pText->GetTextString().end()) : "<none>";
+    }
+    // Through the castle's management panel and its army button.
+    void OpenArmyPanel()
+    {
+        m_pMap->SelectCastle(m_pCapital->m_nCastleID);
+        Send(WM_CHAR, 'c', 0);
+        for (int i = 0; i < 30 && m_pMap->m_bCityPanelMoving; ++i)
+            Pass(ARMY_PANEL_FRAME_MS);
+        ASSERT_TRUE(m_pMap->m_bCityPanelOpen);
+        ClickSprite(Sprite(CDDModeWrld::OPEN_ARMY_PANEL_BUTTON));
+        ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
+        ASSERT_NE(Sprite(CDDModeWrld::ARMY_PANEL_FRAME_SPRITE), nullptr);
+    }
+    // Scrolls the person's row into view and clicks it.
+    void ClickPerson(const CPerson& person)
+    {
+        int32_t nIndex = -1;
+        for (int32_t i = 0; i < m_pMap->m_PersonList.GetCount(); ++i)
+            if (m_pMap->m_PersonList.GetAt(i + 1) == &person)
+                nIndex = i;
+        ASSERT_GE(nIndex, 0) << "person " << person.GetID() << " is not in the table";
+        while (nIndex >= m_pMap->m_nPersonListTop + CDDModeWrld::ARMY_VISIBLE_ROWS)
+            ClickSprite(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON));
+        while (nIndex < m_pMap->m_nPersonListTop)
+            ClickSprite(Sprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON));
+        ClickSprite(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + nIndex - m_pMap->m_nPersonListTop));
+    }
+    // Generals of the capital at home among its generals, free to join, who are neither its ruler
+    // nor its governor.
+    std::vector<CPerson*> FreeGenerals() const
+    {
+        std::vector<CPerson*> generals;
+        for (CPerson* pPerson : m_pMap->m_PersonList)
+            if (pPerson && m_pCapital->GetArmyJoinFlags(*pPerson, nullptr) == ARMY_JOIN_FREE &&
+                !m_pCapital->MustCommandArmy(*pPerson) && pPerson->GetJob() == PERSON_JOB_GENERAL &&
+                m_pCapital->m_GeneralList.FindByID(pPerson->GetID()))
+                generals.push_back(pPerson);
+        return generals;
+    }
+    int32_t Stock() const { return m_pCapital->m_Resource.m_nSoldiers0; }
+
+    CDDModeWrld* m_pMap = nullptr;
+    CCampaignData* m_pData = nullptr;
+    CCastle* m_pCapital = nullptr;
+};
+
+TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastlesPersons)
+{
+    OpenArmyPanel();
+    // Every appointable adult of the castle who is no guest has his row, rank by rank.
+    const int32_t nPersons = m_pMap->m_PersonList.GetCount();
+    ASSERT_GT(nPersons, 2);
+    for (const CPerson* pPerson : m_pMap->m_PersonList)
+        EXPECT_EQ(pPerson->m_nBaseCityID, m_pCapital->m_nCastleID);
+    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+        EXPECT_EQ(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r)->IsVisible(), r < nPersons) << r;
+    EXPECT_FALSE(m_pMap->IsMapFree());
+    EXPECT_TRUE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
+    EXPECT_FALSE(Sprite(104230)->IsVisible()) << "the second tab's headers wait";
+
+    // The arrow keys turn the tabs, wrapping at both ends.
+    Key(VK_RIGHT);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 2);
+    EXPECT_TRUE(Sprite(104230)->IsVisible());
+    EXPECT_FALSE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
+    EXPECT_EQ(Sprite(CDDModeWrld::ARMY_PAGE_SPRITE + 2)->m_nColumn, 2);
+    Key(VK_LEFT);
+    Key(VK_LEFT);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 5);
+    Key(VK_RIGHT);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 1);
+    ClickSprite(Sprite(CDDModeWrld::ARMY_PAGE_SPRITE + 3));
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 3);
+
+    // Esc puts the panel away and frees the map.
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(m_pMap->m_bArmyPanelOpen);
+    EXPECT_EQ(Sprite(CDDModeWrld::ARMY_PANEL_FRAME_SPRITE), nullptr);
+    for (int i = 0; i < 30 && m_pMap->m_bCityPanelMoving; ++i)
+        Pass(ARMY_PANEL_FRAME_MS);
+    EXPECT_TRUE(m_pMap->IsMapFree());
+}
+
+TEST_F(WorldMapArmyPanelTest, AHeaderSortsTheTableAndASecondClickReversesIt)
+{
+    OpenArmyPanel();
+    auto names = [this]
+    {
+        std::vector<std::u16string> list;
+        for (CPerson* pPerson : m_pMap->m_PersonList)
+            list.emplace_back(pPerson->GetLocalizedName());
+        return list;
+    };
+    auto ages = [this]
+    {
+        std::vector<int32_t> list;
+        for (const CPerson* pPerson : m_pMap->m_PersonList)
+            list.push_back(pPerson->GetAge());
+        return list;
+    };
+    ClickSprite(Sprite(NAME_HEADER_TAB_1));
+    std::vector<std::u16string> sorted = names();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    EXPECT_EQ(m_pMap->m_nSortKey, 0);
+    ClickSprite(Sprite(NAME_HEADER_TAB_1));
+    sorted = names();
+    EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend()));
+    // The first row shows the first person's name.
+    EXPECT_EQ(Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST), std::string(sorted.front().begin(), sorted.front().end()));
+    // Another header, then the name again: A to Z once more.
+    ClickSprite(Sprite(AGE_HEADER_TAB_1));
+    const std::vector<int32_t> age = ages();
+    EXPECT_TRUE(std::is_sorted(age.rbegin(), age.rend())) << "the oldest first";
+    ClickSprite(Sprite(NAME_HEADER_TAB_1));
+    sorted = names();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+}
+
+TEST_F(WorldMapArmyPanelTest, TwoGeneralsChosenAndConfirmedStandAsANewArmyAtTheCastle)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 2u);
+    const int32_t nArmies = m_pCapital->m_WorldArmyList.GetCount();
+    const int32_t nGenerals = m_pCapital->m_GeneralList.GetCount();
+    const int32_t nHeld = (generals[0]->m_nUnitType == 0 ? generals[0]->m_nTroops - 1 : 0) +
+                          (generals[1]->m_nUnitType == 0 ? generals[1]->m_nTroops - 1 : 0);
+    const int32_t nStock = Stock() + std::max(0, nHeld);
+    // Nothing chosen: the order button does nothing.
+    ClickSprite(Sprite(CDDModeWrld::ARMY_OK_BUTTON));
+    EXPECT_TRUE(m_pMap->m_bArmyPanelOpen);
+    EXPECT_EQ(m_pCapital->m_WorldArmyList.GetCount(), nArmies);
+
+    ClickPerson(*generals[0]);
+    ClickSprite(Sprite(CDDModeWrld::UNIT_TYPE_BUTTON_FIRST));
+    ClickPerson(*generals[1]);
+    ClickSprite(Sprite(CDDModeWrld::UNIT_TYPE_BUTTON_FIRST));
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 2u);
+    // Each is filled with a full division of spearmen from the stock of 500: 80 with himself.
+    EXPECT_EQ(m_pMap->m_ChosenOfficers[1].nTroops, 80);
+    EXPECT_EQ(Text(CDDModeWrld::ARMY_TROOP_TEXT_SPRITE), "80 / 80");
+    EXPECT_EQ(Stock(), 500) << "nothing moves before the order";
+    // The troop knob dragged to the bar's middle: 40.
+    const CDDSprite* pBar = Sprite(CDDModeWrld::TROOP_SLIDER_BAR);
+    const CDDSprite* pKnob = Sprite(CDDModeWrld::TROOP_SLIDER_KNOB);
+    Send(WM_MOUSEMOVE, 0, At(pKnob->m_nX + 5, pKnob->m_nY + 5));
+    Send(WM_LBUTTONDOWN, 0, At(pKnob->m_nX + 5, pKnob->m_nY + 5));
+    Send(WM_MOUSEMOVE, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pKnob->m_nY + 5));
+    Send(WM_LBUTTONUP, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pKnob->m_nY + 5));
+    EXPECT_EQ(m_pMap->m_ChosenOfficers[1].nTroops, 40);
+
+    ClickSprite(Sprite(CDDModeWrld::ARMY_OK_BUTTON));
+    EXPECT_FALSE(m_pMap->m_bArmyPanelOpen);
+    ASSERT_EQ(m_pCapital->m_WorldArmyList.GetCount(), nArmies + 1);
+    const CWorldArmy* pArmy = m_pCapital->m_WorldArmyList.GetAt(m_pCapital->m_WorldArmyList.GetCount());
+    ASSERT_NE(pArmy, nullptr);
+    EXPECT_EQ(pArmy->m_Officers.GetCount(), 2);
+    EXPECT_EQ(pArmy->GetCommander(), generals[0]) << "the first chosen commands";
+    EXPECT_EQ(Stock(), nStock - 79 - 39);
+    EXPECT_EQ(m_pCapital->m_GeneralList.GetCount(), nGenerals - 2);
+    EXPECT_EQ(pArmy->GetPosition(true), m_pCapital->GetMapPoint());
+    EXPECT_NE(Sprite(CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE + pArmy->GetID()), nullptr) << "the army is on the map";
+    EXPECT_NE(StatusLine().find("raised"), std::string::npos) << StatusLine();
+}
+
+TEST_F(WorldMapArmyPanelTest, AnArmyOpenedFromItsIconGivesAnOfficerBackOrIsDisbanded)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 2u);
+    const int32_t nGenerals = m_pCapital->m_GeneralList.GetCount();
+    SArmyOrder order;
+    order.officers = {{generals[0]->GetID(), 0, 50}, {generals[1]->GetID(), 0, 30}};
+    order.nMarshalID = generals[0]->GetID();
+    CWorldArmy* pArmy = nullptr;
+    ASSERT_EQ(m_pCapital->FormArmy(order, &pArmy), EArmyOrderResult::Done);
+    const int32_t nArmyID = pArmy->GetID();
+    const int32_t nStock = Stock();
+    m_pMap->CloseArmyPanel();
+    m_pMap->OpenArmyPanel();
+    ASSERT_EQ(m_pMap->m_anArmyIconIDs[0] == nArmyID || m_pMap->m_anArmyIconIDs[1] == nArmyID ||
+                  m_pMap->m_anArmyIconIDs[2] == nArmyID || m_pMap->m_anArmyIconIDs[3] == nArmyID,
+              true);
+    const int32_t nIcon =
+        static_cast<int32_t>(std::find(m_pMap->m_anArmyIconIDs.begin(), m_pMap->m_anArmyIconIDs.end(), nArmyID) -
+                             m_pMap->m_anArmyIconIDs.begin());
+    ClickSprite(Sprite(CDDModeWrld::ARMY_ICON_FIRST + nIcon));
+    EXPECT_EQ(m_pMap->m_nEditedArmyID, nArmyID);
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 2u);
+    EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_DISBAND_BUTTON)->IsVisible());
+    // The second officer's row put aside, the change confirmed: he is home with his 29 soldiers.
+    ClickPerson(*generals[1]);
+    ClickPerson(*generals[1]);
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 1u);
+    ClickSprite(Sprite(CDDModeWrld::ARMY_OK_BUTTON));
+    ASSERT_NE(m_pData->FindWorldArmy(nArmyID), nullptr);
+    EXPECT_EQ(pArmy->m_Officers.GetCount(), 1);
+    EXPECT_EQ(Stock(), nStock + 29);
+    EXPECT_EQ(m_pCapital->m_GeneralList.GetCount(), nGenerals - 1);
+
+    // Opened again and disbanded: the army is gone, its soldiers and general back.
+    m_pMap->OpenArmyPanel();
+    ClickSprite(Sprite(CDDModeWrld::ARMY_ICON_FIRST + nIcon));
+    ClickSprite(Sprite(CDDModeWrld::ARMY_DISBAND_BUTTON));
+    EXPECT_EQ(m_pData->FindWorldArmy(nArmyID), nullptr);
+    EXPECT_EQ(Stock(), nStock + 29 + 49);
+    EXPECT_FALSE(m_pMap->m_bArmyPanelOpen);
+    EXPECT_EQ(Sprite(CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE + nArmyID), nullptr);
+}
+
+TEST_F(WorldMapArmyPanelTest, ARefusedOrderSaysWhyAndLeavesTheCampaignAsItWas)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 1u);
+    ClickPerson(*generals[0]);
+    // Four armies already stand at the castle: a fifth is refused.
+    while (m_pCapital->m_WorldArmyList.CountOfKind(CWorldArmy::KIND_LAND) < CCastle::MAX_CASTLE_ARMIES)
+    {
+        CWorldArmy* pFiller = m_pData->CreateWorldArmy(-1);
+        pFiller->Init(m_pCapital->m_nCastleID, m_pCapital->GetMapPoint(), -1, CWorldArmy::KIND_LAND);
+        m_pCapital->m_WorldArmyList.Add(pFiller);
+    }
+    const int32_t nArmies = m_pData->m_WorldArmyList.GetCount();
+    const int32_t nStock = Stock();
+    const int32_t nSupplies = m_pCapital->m_Resource.m_nSupplies;
+    ClickSprite(Sprite(CDDModeWrld::ARMY_OK_BUTTON));
+    EXPECT_TRUE(m_pMap->m_bArmyPanelOpen) << "the panel stays for the player to change his choice";
+    EXPECT_EQ(m_pData->m_WorldArmyList.GetCount(), nArmies);
+    EXPECT_EQ(Stock(), nStock);
+    EXPECT_EQ(m_pCapital->m_Resource.m_nSupplies, nSupplies);
+    EXPECT_EQ(generals[0]->m_nWorldArmyID, -1);
+    EXPECT_NE(StatusLine().find("four armies"), std::string::npos) << StatusLine();
+
+    // Cancel puts the choice aside.
+    ClickSprite(Sprite(CDDModeWrld::ARMY_CANCEL_BUTTON));
+    EXPECT_TRUE(m_pMap->m_ChosenOfficers.empty());
+    EXPECT_EQ(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST)->m_nColumn, 0);
+}
+} // namespace

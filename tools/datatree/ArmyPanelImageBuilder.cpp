@@ -1,0 +1,124 @@
+// The pictures of the world map's army panel: its frame over the map, the tab plates and the page
+// under them, the column headers, the person rows (normal, lit, chosen), the command and
+// unit-type buttons, the list's arrows, the sliders' bars and knobs, the castle panel's army
+// button and a blank cell that only carries text. Button sheets hold three looks side by side:
+// normal, lit under the pointer, pressed.
+#include "BuildContext.h"
+#include "DialogPictures.h"
+#include "EditionPaths.h"
+
+#include <functional>
+#include <string>
+
+namespace
+{
+constexpr int FRAME_WIDTH = 1010;
+constexpr int FRAME_HEIGHT = 428;
+constexpr int PAGE_WIDTH = 992;
+constexpr int PAGE_HEIGHT = 258;
+constexpr int ROW_WIDTH = 992;
+constexpr int ROW_HEIGHT = 19;
+
+const SColor PARCHMENT_TOP = DT_Rgb(0x4A3A28);
+const SColor PARCHMENT_BOTTOM = DT_Rgb(0x241A12);
+
+void Well(CCanvas& c, int x0, int y0, int x1, int y1)
+{
+    c.FillRoundRect(float(x0), float(y0), float(x1), float(y1), 4, DT_Rgb(0x1C150E));
+    c.Bevel(x0, y0, x1, y1, 2, 0.4f, true);
+}
+
+void PaintFrame(CCanvas& c)
+{
+    c.FillRoundRect(1, 1, FRAME_WIDTH - 1, FRAME_HEIGHT - 1, 10, DT_DialogGold());
+    c.FillRoundRectGradient(3, 3, FRAME_WIDTH - 3, FRAME_HEIGHT - 3, 9, PARCHMENT_TOP, PARCHMENT_BOTTOM);
+    // The officers' lines, the equipment row and the command row under the table.
+    Well(c, 12, 294, FRAME_WIDTH - 76, 342);
+    Well(c, 12, 370, FRAME_WIDTH - 12, 394);
+    DT_KeyTheEdges(c);
+}
+
+void PaintPage(CCanvas& c)
+{
+    c.FillRoundRect(0, 0, PAGE_WIDTH, PAGE_HEIGHT, 3, DT_Rgb(0x1C150E));
+    c.Bevel(0, 0, PAGE_WIDTH, PAGE_HEIGHT, 2, 0.4f, true);
+}
+
+// The three looks of a person's row: plain, under the pointer, chosen as an officer.
+void PaintRows(CCanvas& c)
+{
+    const SColor looks[3][2] = {{DT_Rgb(0x2E2418), DT_Rgb(0x241C12)},
+                                {DT_Rgb(0x4A3A26), DT_Rgb(0x3A2C1C)},
+                                {DT_Rgb(0x7A6030), DT_Rgb(0x5A4620)}};
+    for (int i = 0; i < 3; ++i)
+    {
+        const float x0 = float(i * ROW_WIDTH);
+        c.FillRoundRectGradient(x0, 0, x0 + ROW_WIDTH, ROW_HEIGHT - 1, 0, looks[i][0], looks[i][1]);
+        c.Line(x0, ROW_HEIGHT - 0.5f, x0 + ROW_WIDTH, ROW_HEIGHT - 0.5f, 1.0f, DT_Rgb(0x120C08));
+    }
+}
+
+void Sheet(CBuildContext& context, const std::string& path, int w, int h, uint32_t base,
+           const std::function<void(CCanvas&, float, float)>& mark = nullptr)
+{
+    DT_BuildDialogPicture(
+        context, path, 3 * w, h,
+        [&](CCanvas& c)
+        {
+            DT_PaintDialogPlates(c, base, 3);
+            for (int i = 0; mark && i < 3; ++i)
+                mark(c, i * w + w / 2.0f, h / 2.0f + (i == 2 ? 1.0f : 0.0f));
+        },
+        true);
+}
+
+void Arrow(CCanvas& c, float cx, float cy, bool bUp)
+{
+    const float d = bUp ? -1.0f : 1.0f;
+    c.FillPolygon({{cx - 6, cy - d * 4}, {cx, cy + d * 5}, {cx + 6, cy - d * 4}}, DT_Rgb(0xF2D88E));
+}
+} // namespace
+
+void DT_BuildArmyPanelImages(CBuildContext& context)
+{
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_frame.bmp"), FRAME_WIDTH,
+                          FRAME_HEIGHT, PaintFrame, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP"), PAGE_WIDTH,
+                          PAGE_HEIGHT, PaintPage, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_info_slot.bmp"), 3 * ROW_WIDTH, ROW_HEIGHT,
+                          PaintRows, false);
+    // A cell that shows nothing of its own: all of it is the key colour.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\cmn\\cmn_cell_clear.bmp"), 8, 16, [](CCanvas&) {}, true);
+    Sheet(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_tab_top.BMP"), 120, 22, 0x5A4630);
+    Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_152.bmp"), 152, 20, 0x4A3A28);
+    Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_84.bmp"), 84, 20, 0x4A3A28);
+    Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyCommand.bmp"), 110, 22, 0x5A4A30);
+    Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_CityArmies.bmp"), 110, 22, 0x6A4A2A);
+    Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyListUp.bmp"), 24, 22, 0x5A4630,
+          [](CCanvas& c, float cx, float cy) { Arrow(c, cx, cy, true); });
+    Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyListDown.bmp"), 24, 22, 0x5A4630,
+          [](CCanvas& c, float cx, float cy) { Arrow(c, cx, cy, false); });
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\wrld_slider_bar.bmp"), 200, 10,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 200, 10, 4, DT_Rgb(0x120C08));
+            c.Bevel(0, 0, 200, 10, 1, 0.5f, true);
+        },
+        true);
+    for (const auto& [pPath, colour] : {std::pair{"images\\wrld\\wrld_slider_knob.bmp", 0xC8C0A8u},
+                                        std::pair{"images\\wrld\\wrld_slider_knob_gold.bmp", 0xE0B040u}})
+    {
+        const uint32_t rgb = colour;
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(pPath), 10, 18,
+            [rgb](CCanvas& c)
+            {
+                c.FillRoundRect(0, 0, 10, 18, 3, DT_Rgb(0x2A2016));
+                c.FillRoundRect(1, 1, 9, 17, 2, DT_Rgb(rgb));
+                DT_KeyTheEdges(c);
+            },
+            true);
+    }
+}

@@ -10,14 +10,14 @@
 
 namespace
 {
-const CPoint2i DIALOG_AT(213, 171);
+const CPoint2i COMING_OF_AGE_AT(213, 171);
 constexpr int32_t EVERY_EDITION_STAMP = 9;
 constexpr int32_t PORTRAIT_SET = 1;
 } // namespace
 
 CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
-    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_bkgndGuestComing.bmp"), DIALOG_AT,
-                           true)
+    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_bkgndGuestComing.bmp"),
+                           COMING_OF_AGE_AT, true)
 {
     m_pPerson = pPerson;
     AddStamp(EVERY_EDITION_STAMP);

@@ -12,11 +12,11 @@
 
 namespace
 {
-const CPoint2i DIALOG_AT(213, 171);
-const CPoint2i MESSAGE_AT(65, 27);
+const CPoint2i JOIN_DIALOG_AT(213, 171);
+const CPoint2i JOIN_MESSAGE_AT(65, 27);
 // The nation's card stands below the question.
 const CPoint2i CARD_AT(75, 130);
-constexpr int32_t FLAG_SET = 20;
+constexpr int32_t JOIN_FLAG_SET = 20;
 constexpr int32_t TEXT_NAME = 21;
 constexpr int32_t TEXT_RULER = 22;
 
@@ -32,9 +32,9 @@ std::string FileName(int nFileID)
 } // namespace
 
 CDlgConfirmNationJoinPlayer::CDlgConfirmNationJoinPlayer(CNation* pNation, int32_t nPlayerNationID, bool bSurrender)
-    : CDDDlgConfirm(DIALOG_AT, Path("images\\wrld\\dlgConfirmNationJoinPlayer_bkgnd.bmp").c_str(),
-                    FileName(FILEID_BUTTON_OK_SMALL).c_str(), FileName(FILEID_BUTTON_CANCEL_SMALL).c_str(), MESSAGE_AT,
-                    CPoint2i(333, 298), CPoint2i(433, 298),
+    : CDDDlgConfirm(JOIN_DIALOG_AT, Path("images\\wrld\\dlgConfirmNationJoinPlayer_bkgnd.bmp").c_str(),
+                    FileName(FILEID_BUTTON_OK_SMALL).c_str(), FileName(FILEID_BUTTON_CANCEL_SMALL).c_str(),
+                    JOIN_MESSAGE_AT, CPoint2i(333, 298), CPoint2i(433, 298),
                     bSurrender ? "LOCALTEXT_STD_WRLD_NATION_SURRENDERS_TO_PLAYER"
                                : "LOCALTEXT_STD_WRLD_NATION_JOINS_PLAYER",
                     false, CONFIRM_FLAGS_YES_NO, true),
@@ -43,7 +43,7 @@ CDlgConfirmNationJoinPlayer::CDlgConfirmNationJoinPlayer(CNation* pNation, int32
     m_nDialogID = DIALOG_TYPE;
     if (!pNation)
         return;
-    EVT_AddNationFlag(*this, *pNation, FLAG_SET, CARD_AT);
+    EVT_AddNationFlag(*this, *pNation, JOIN_FLAG_SET, CARD_AT);
     EVT_AddNationName(*this, TEXT_NAME, *pNation, CARD_AT + CPoint2i(50, 0));
     if (CPerson* pRuler = pNation->GetRuler(false))
         EVT_AddPlainText(*this, TEXT_RULER, pRuler->GetLocalizedName(), CARD_AT + CPoint2i(50, 22), EVENT_NAME_FONT);

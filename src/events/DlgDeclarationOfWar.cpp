@@ -12,9 +12,9 @@
 
 namespace
 {
-const CPoint2i DIALOG_AT(213, 171);
-constexpr int32_t FLAG_SET = 2;
-constexpr int32_t PORTRAIT_SET = 4;
+const CPoint2i WAR_DIALOG_AT(213, 171);
+constexpr int32_t WAR_FLAG_SET = 2;
+constexpr int32_t WAR_PORTRAIT_SET = 4;
 constexpr int32_t INFO_BOX_SET = 5;
 constexpr int32_t SPEECH_SET = 10;
 constexpr int32_t ROW_HEIGHT = 20;
@@ -49,7 +49,7 @@ std::u16string Number(int64_t nValue)
 } // namespace
 
 CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCampaignData& campaign)
-    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"), DIALOG_AT, false),
+    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"), WAR_DIALOG_AT, false),
       m_pNation(campaign.FindNation(notice.nNationID)), m_nReason(notice.nReason)
 {
     const bool bFlagged = DLG_IsBexaFamily();
@@ -64,7 +64,7 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
     if (bFlagged)
         NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), INFO_BOX_SET, INFO_BOX_SET,
                           1, 1, box.x, box.y, 1, true);
-    EVT_AddNationFlag(*this, *m_pNation, FLAG_SET, box + CPoint2i(10, 10));
+    EVT_AddNationFlag(*this, *m_pNation, WAR_FLAG_SET, box + CPoint2i(10, 10));
     EVT_AddNationName(*this, 1, *m_pNation, box + CPoint2i(50, 12));
     AddFigures(campaign, box + CPoint2i(10, 45));
     const CPoint2i ptSpeech = bFlagged ? CPoint2i(245, 60) : CPoint2i(182, 0);

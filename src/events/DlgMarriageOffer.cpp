@@ -12,26 +12,27 @@
 
 namespace
 {
-const CPoint2i DIALOG_AT(213, 171);
-const CPoint2i MESSAGE_AT(65, 27);
+const CPoint2i MARRIAGE_DIALOG_AT(213, 171);
+const CPoint2i MARRIAGE_MESSAGE_AT(65, 27);
 const CPoint2i HUSBAND_AT(90, 120);
 const CPoint2i WIFE_AT(330, 120);
 constexpr int32_t FLAG_OFFSET_Y = 150;
 
-std::string Path(const char* pRelative)
+std::string MarriagePicturePath(const char* pRelative)
 {
     return GAME_GetEditionPath(pRelative);
 }
 
-std::string FileName(int nFileID)
+std::string MarriagePictureFileName(int nFileID)
 {
     return FILE_GetFileName(nFileID);
 }
 } // namespace
 
 CDlgMarriageOffer::CDlgMarriageOffer(const STreatyOffer& offer, CCampaignData& campaign)
-    : CDDDlgConfirm(DIALOG_AT, Path("images\\wrld\\dlgMarriageOffer_bkgnd.bmp").c_str(),
-                    FileName(FILEID_BUTTON_OK_SMALL).c_str(), FileName(FILEID_BUTTON_CANCEL_SMALL).c_str(), MESSAGE_AT,
+    : CDDDlgConfirm(MARRIAGE_DIALOG_AT, MarriagePicturePath("images\\wrld\\dlgMarriageOffer_bkgnd.bmp").c_str(),
+                    MarriagePictureFileName(FILEID_BUTTON_OK_SMALL).c_str(),
+                    MarriagePictureFileName(FILEID_BUTTON_CANCEL_SMALL).c_str(), MARRIAGE_MESSAGE_AT,
                     CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_MARRIAGE_OFFER", false,
                     CONFIRM_FLAGS_YES_NO, true),
       m_pHusband(campaign.FindPerson(offer.nManID)), m_pWife(campaign.FindPerson(offer.nWomanID)), m_Offer(offer)

@@ -25,13 +25,13 @@
 
 namespace
 {
-constexpr int32_t LOOK_NORMAL = 0;
-constexpr int32_t LOOK_PRESSED = 2;
-constexpr const char* FRAME_PATH = "images\\wrld\\dlgArmyManagement_frame.bmp";
+constexpr int32_t ARMY_PANEL_LOOK_NORMAL = 0;
+constexpr int32_t ARMY_PANEL_LOOK_PRESSED = 2;
+constexpr const char* ARMY_PANEL_FRAME_PATH = "images\\wrld\\dlgArmyManagement_frame.bmp";
 constexpr const char* TAB_PATH = "images\\wrld\\dlgArmyManagement_tab_top.BMP";
 constexpr const char* PAGE_PATH = "images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP";
 constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
-constexpr const char* CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
+constexpr const char* ARMY_PANEL_CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
 constexpr const char* NAME_HEADER_PATH = "images\\cmn\\cmn_btn_152.bmp";
 constexpr const char* HEADER_PATH = "images\\cmn\\cmn_btn_84.bmp";
 // The panel's picture sets take ids of their own: the numbers of the tool bar's sets are taken.
@@ -65,7 +65,7 @@ struct SColumn
     CCellValue value;
 };
 
-std::u16string Number(int32_t n)
+std::u16string CellNumber(int32_t n)
 {
     const std::string text = std::to_string(n);
     return std::u16string(text.begin(), text.end());
@@ -80,7 +80,7 @@ std::u16string Narrow(const char* p)
     return text;
 }
 
-std::u16string KeyText(const char* pKey)
+std::u16string ArmyPanelKeyText(const char* pKey)
 {
     const CTextBlock* pText = DLG_GetTextTemplate(pKey);
     return pText ? pText->GetTextString() : std::u16string();
@@ -94,21 +94,21 @@ std::u16string Name(const CPerson& person)
 
 std::u16string YesOrBlank(bool b)
 {
-    return b ? KeyText("LOCALTEXT_ARMY_VALUE_YES") : std::u16string();
+    return b ? ArmyPanelKeyText("LOCALTEXT_ARMY_VALUE_YES") : std::u16string();
 }
 
 // At home, serving in an army, or on the road.
 std::u16string Status(const CPerson& person)
 {
     if (person.m_nWorldArmyID != -1)
-        return KeyText("LOCALTEXT_ARMY_VALUE_IN_ARMY");
-    return KeyText(person.m_nAwayState > 0 ? "LOCALTEXT_ARMY_VALUE_AWAY" : "LOCALTEXT_ARMY_VALUE_HOME");
+        return ArmyPanelKeyText("LOCALTEXT_ARMY_VALUE_IN_ARMY");
+    return ArmyPanelKeyText(person.m_nAwayState > 0 ? "LOCALTEXT_ARMY_VALUE_AWAY" : "LOCALTEXT_ARMY_VALUE_HOME");
 }
 
 SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDivisionType)
 {
     return {nHeaderID, pCaption, nKey, [nDivisionType](const CPerson& p, const CDDModeWrld&) {
-                return Number(p.GetDivisionTypeSkill(nDivisionType));
+                return CellNumber(p.GetDivisionTypeSkill(nDivisionType));
             }};
 }
 
@@ -139,7 +139,7 @@ SColumn FamilyColumn(int32_t nHeaderID)
 SColumn SexColumn(int32_t nHeaderID)
 {
     return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_SEX", 45, [](const CPerson& p, const CDDModeWrld&) {
-                return KeyText(p.m_bMale ? "LOCALTEXT_ARMY_VALUE_MALE" : "LOCALTEXT_ARMY_VALUE_FEMALE");
+                return ArmyPanelKeyText(p.m_bMale ? "LOCALTEXT_ARMY_VALUE_MALE" : "LOCALTEXT_ARMY_VALUE_FEMALE");
             }};
 }
 
@@ -163,16 +163,16 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
               return pJob ? pJob->GetTextString() : std::u16string();
           }},
          {104220, "LOCALTEXT_ARMY_COLUMN_AGE", 4,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetAge()); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetAge()); }},
          {104221, "LOCALTEXT_ARMY_COLUMN_POLITICS", 5,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.m_nPoliticalSkill); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.m_nPoliticalSkill); }},
          {104222, "LOCALTEXT_ARMY_COLUMN_INTELLIGENCE", 12,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetIntelligence(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetIntelligence(true)); }},
          {104223, "LOCALTEXT_ARMY_COLUMN_POPULARITY", 6,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetPopularity()); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetPopularity()); }},
          {104224, "LOCALTEXT_ARMY_COLUMN_LOYALTY", 8,
           [](const CPerson& p, const CDDModeWrld&)
-          { return p.IsRuler() ? std::u16string(u"--") : Number(p.GetLoyalty()); }},
+          { return p.IsRuler() ? std::u16string(u"--") : CellNumber(p.GetLoyalty()); }},
          {104225, "LOCALTEXT_ARMY_COLUMN_LOCATION", 9,
           [](const CPerson& p, const CDDModeWrld&)
           {
@@ -184,9 +184,9 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          StatusColumn(104228)},
         {NameColumn(104230),
          {104231, "LOCALTEXT_ARMY_COLUMN_LEADERSHIP", 18,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetLeadership(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetLeadership(true)); }},
          {104232, "LOCALTEXT_ARMY_COLUMN_COMBAT", 26,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetCombatSkill(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetCombatSkill(true)); }},
          Skill(104233, "LOCALTEXT_ARMY_COLUMN_SPEARMEN", 14, 0),
          Skill(104234, "LOCALTEXT_ARMY_COLUMN_SWORDSMEN", 13, 1),
          Skill(104235, "LOCALTEXT_ARMY_COLUMN_ARCHERS", 15, 4),
@@ -196,15 +196,15 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          StatusColumn(104239)},
         {NameColumn(104241),
          {104242, "LOCALTEXT_ARMY_COLUMN_BRAVERY", 19,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetReward().GetScore(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().GetScore(true)); }},
          {104243, "LOCALTEXT_ARMY_COLUMN_BATTLES", 20,
           [](const CPerson& p, const CDDModeWrld&)
-          { return Number(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
+          { return CellNumber(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
          {104244, "LOCALTEXT_ARMY_COLUMN_FLAGS", 21,
-          [](const CPerson& p, const CDDModeWrld&) { return Number(p.GetReward().m_anCounters[8]); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().m_anCounters[8]); }},
          {104245, "LOCALTEXT_ARMY_COLUMN_HEADS", 22,
           [](const CPerson& p, const CDDModeWrld&)
-          { return Number(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
+          { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
          FamilyColumn(104246),
          SexColumn(104247),
          {104248, "LOCALTEXT_ARMY_COLUMN_MARRIED", 27,
@@ -322,8 +322,8 @@ void CDDModeWrld::BuildArmyManagementPanel()
     const CDDSprite* pStrip = pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE);
     const int32_t nDepth = (pStrip ? pStrip->m_nDepth : SCROLL_OVERLAY_DEPTH) + 10;
     CDDSprite* pFrame =
-        pScene->NewOverlayImageSprite(GAME_GetEditionPath(FRAME_PATH), ARMY_PANEL_FRAME_SET, ARMY_PANEL_FRAME_SPRITE, 1,
-                                      1, ARMY_PANEL_X, ARMY_PANEL_Y, nDepth, true);
+        pScene->NewOverlayImageSprite(GAME_GetEditionPath(ARMY_PANEL_FRAME_PATH), ARMY_PANEL_FRAME_SET,
+                                      ARMY_PANEL_FRAME_SPRITE, 1, 1, ARMY_PANEL_X, ARMY_PANEL_Y, nDepth, true);
     if (!pFrame)
     {
         LOG_Message(100, "CDDModeWrld: the army panel's frame is missing\n");
@@ -375,7 +375,7 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         for (int32_t c = 0; c < ARMY_COLUMN_COUNT && pRow; ++c)
         {
             CDDSprite* pCell =
-                pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(CELL_PATH), CELL_SET,
+                pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(ARMY_PANEL_CELL_PATH), CELL_SET,
                                                       CellSpriteID(r, c), 1, 1, ColumnX(c) + 4, 1, CELL_DEPTH, true);
             if (!pCell)
                 continue;
@@ -408,13 +408,13 @@ void CDDModeWrld::RefreshArmyPanelTab()
         return;
     for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
         if (CDDSprite* pTab = m_pScene->GetSprite(ARMY_PAGE_SPRITE + k))
-            pTab->SetCellColumn(k == m_nArmyPanelTab ? LOOK_PRESSED : LOOK_NORMAL);
+            pTab->SetCellColumn(k == m_nArmyPanelTab ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
     for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
         for (const SColumn& column : TabColumns(nTab))
             if (CDDSprite* pHeader = m_pScene->GetSprite(column.nHeaderID))
             {
                 pHeader->SetVisible(nTab == m_nArmyPanelTab);
-                pHeader->SetCellColumn(LOOK_NORMAL);
+                pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
             }
     ScrollPersonList(m_nPersonListTop);
 }
@@ -438,7 +438,7 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
         const bool bChosen =
             std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
                         [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
-        pRow->SetCellColumn(bChosen ? LOOK_PRESSED : LOOK_NORMAL);
+        pRow->SetCellColumn(bChosen ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
         // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
         const CWorldArmy* pEdited = m_pCampaignData->FindWorldArmy(m_nEditedArmyID);
         const bool bAway =

@@ -16,9 +16,9 @@
 
 namespace
 {
-constexpr int32_t LOOK_NORMAL = 0;
-constexpr int32_t LOOK_PRESSED = 2;
-constexpr int32_t ARMY_ICON_COUNT = 4;
+constexpr int32_t ARMY_INPUT_LOOK_NORMAL = 0;
+constexpr int32_t ARMY_INPUT_LOOK_PRESSED = 2;
+constexpr int32_t ARMY_ICON_SLOTS = 4;
 // The headers' ids, of every tab.
 constexpr int32_t FIRST_HEADER = 104218;
 constexpr int32_t LAST_HEADER = 104268;
@@ -66,7 +66,7 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
         SetArmyPanelTab(nID - ARMY_PAGE_SPRITE);
     else if (nID >= UNIT_TYPE_BUTTON_FIRST && nID < UNIT_TYPE_BUTTON_FIRST + CCastle::ARMY_UNIT_TYPE_COUNT)
         SetOfficerUnitType(nID - UNIT_TYPE_BUTTON_FIRST);
-    else if (nID >= ARMY_ICON_FIRST && nID < ARMY_ICON_FIRST + ARMY_ICON_COUNT)
+    else if (nID >= ARMY_ICON_FIRST && nID < ARMY_ICON_FIRST + ARMY_ICON_SLOTS)
     {
         const int32_t nArmyID = m_anArmyIconIDs[nID - ARMY_ICON_FIRST];
         // A second press on the army being edited puts it down again.
@@ -76,7 +76,7 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
             OpenArmyForEditing(nArmyID);
     }
     else if (IsHeader(nID) || IsCommandButton(nID))
-        pHit->SetCellColumn(LOOK_PRESSED);
+        pHit->SetCellColumn(ARMY_INPUT_LOOK_PRESSED);
     return true;
 }
 
@@ -110,10 +110,10 @@ void CDDModeWrld::HandleArmyPanelRelease(const CPoint2i& point)
         CDDSprite* pButton = m_pScene->GetSprite(nID);
         if (!pButton)
             return;
-        if (pButton->m_nColumn == LOOK_PRESSED && pButton->IsVisible() &&
+        if (pButton->m_nColumn == ARMY_INPUT_LOOK_PRESSED && pButton->IsVisible() &&
             pButton->ContainsPoint(point, false, false, false))
             nActed = nID;
-        pButton->SetCellColumn(LOOK_NORMAL);
+        pButton->SetCellColumn(ARMY_INPUT_LOOK_NORMAL);
     };
     for (int32_t nID = FIRST_HEADER; nID <= LAST_HEADER; ++nID)
         release(nID);

@@ -21,13 +21,13 @@
 
 namespace
 {
-constexpr int32_t ROW_SET = 3018;
+constexpr int32_t CITY_PANEL_ROW_SET = 3018;
 constexpr int32_t SMALL_ROW_SET = 3019;
-constexpr const char* ROW_PATH = "images\\cmn\\cmn_textsprite.bmp";
+constexpr const char* CITY_PANEL_ROW_PATH = "images\\cmn\\cmn_textsprite.bmp";
 constexpr const char* SMALL_ROW_PATH = "images\\cmn\\cmn_textsprite_sml.bmp";
 constexpr const char* SLOT_PATH = "images\\wrld\\wrld_icon_develop_facilities.BMP";
-constexpr int32_t VALUE_FONT = 0;
-constexpr int32_t VALUE_WIDTH = 60;
+constexpr int32_t CITY_PANEL_VALUE_FONT = 0;
+constexpr int32_t CITY_PANEL_VALUE_WIDTH = 60;
 constexpr int32_t SYMBOL_BUILDING = 0;
 constexpr int32_t SYMBOL_FINISHED = 1;
 
@@ -167,16 +167,16 @@ void CDDModeWrld::BuildCityManagementPanel(CCastle* pCastle)
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !pCastle || !pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE))
         return;
-    if (!pScene->GetImageSet(ROW_SET))
-        pScene->NewImageSet(GAME_GetEditionPath(ROW_PATH), ROW_SET, 1, 1, nullptr, false);
+    if (!pScene->GetImageSet(CITY_PANEL_ROW_SET))
+        pScene->NewImageSet(GAME_GetEditionPath(CITY_PANEL_ROW_PATH), CITY_PANEL_ROW_SET, 1, 1, nullptr, false);
     if (!pScene->GetImageSet(SMALL_ROW_SET))
         pScene->NewImageSet(GAME_GetEditionPath(SMALL_ROW_PATH), SMALL_ROW_SET, 1, 1, nullptr, false);
     for (const SPanelLabel& label : SOLDIER_LABELS)
-        NewCityPanelLabel(label.nSpriteID, ROW_SET, label.at, 1, label.pKey, label.pToolTip);
+        NewCityPanelLabel(label.nSpriteID, CITY_PANEL_ROW_SET, label.at, 1, label.pKey, label.pToolTip);
     for (const SPanelLabel& label : FIGURE_LABELS)
     {
-        CDDSprite* pRow = NewCityPanelLabel(label.nSpriteID, label.pKey ? ROW_SET : SMALL_ROW_SET, label.at, 1,
-                                            label.pKey, label.pToolTip);
+        CDDSprite* pRow = NewCityPanelLabel(label.nSpriteID, label.pKey ? CITY_PANEL_ROW_SET : SMALL_ROW_SET, label.at,
+                                            1, label.pKey, label.pToolTip);
         if (pRow && !label.pKey)
         {
             AttachValue(pRow, label.nTextID, 0, TEXT_ALIGN_LEFT, 20);
@@ -202,7 +202,7 @@ void CDDModeWrld::NewTroopRowSeparators()
             const int32_t nID = FIRST_SEPARATOR + nRow * 2 + k;
             CDDSprite* pCell = NewCityPanelLabel(
                 nID, SMALL_ROW_SET, CPoint2i(SEPARATOR_COLUMNS[k], SOLDIER_ROW_Y[nRow]), 1, nullptr, nullptr);
-            AttachValue(pCell, nID, VALUE_FONT, TEXT_ALIGN_LEFT, 20);
+            AttachValue(pCell, nID, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT, 20);
             SetPanelText(nID, "/ ");
         }
 }
@@ -215,7 +215,8 @@ static void NewTroopRowValues(CDDModeWrld& mode, int32_t nRow)
         const int32_t nID = FIRST_SOLDIER_VALUE + nRow * 5 + c;
         CDDSprite* pCell = mode.NewCityPanelLabel(nID, SMALL_ROW_SET, CPoint2i(VALUE_COLUMNS[c], SOLDIER_ROW_Y[nRow]),
                                                   1, nullptr, nullptr);
-        mode.AttachValue(pCell, FIRST_VALUE_TEXT + nRow * 5 + c, VALUE_FONT, TEXT_ALIGN_LEFT, VALUE_WIDTH);
+        mode.AttachValue(pCell, FIRST_VALUE_TEXT + nRow * 5 + c, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT,
+                         CITY_PANEL_VALUE_WIDTH);
     }
 }
 
@@ -244,7 +245,7 @@ void CDDModeWrld::NewSupplyValues()
     {
         CDDSprite* pCell = NewCityPanelLabel(FIRST_SUPPLY_VALUE + c, SMALL_ROW_SET,
                                              CPoint2i(anColumns[c], SUPPLY_ROW_Y), 1, nullptr, nullptr);
-        AttachValue(pCell, FIRST_VALUE_TEXT + 20 + c, VALUE_FONT, TEXT_ALIGN_LEFT, VALUE_WIDTH);
+        AttachValue(pCell, FIRST_VALUE_TEXT + 20 + c, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT, CITY_PANEL_VALUE_WIDTH);
     }
 }
 
@@ -254,7 +255,7 @@ void CDDModeWrld::NewDevelopmentBonusValues()
     {
         CDDSprite* pCell = NewCityPanelLabel(FIRST_DEVELOPMENT_VALUE + i, SMALL_ROW_SET,
                                              CPoint2i(DEVELOPMENT_VALUE_X, 213 + 19 * i), 1, nullptr, nullptr);
-        AttachValue(pCell, FIRST_VALUE_TEXT + 30 + i, VALUE_FONT, TEXT_ALIGN_LEFT, VALUE_WIDTH);
+        AttachValue(pCell, FIRST_VALUE_TEXT + 30 + i, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT, CITY_PANEL_VALUE_WIDTH);
     }
 }
 

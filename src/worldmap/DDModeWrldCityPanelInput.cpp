@@ -20,9 +20,9 @@
 
 namespace
 {
-constexpr int32_t LOOK_NORMAL = 0;
-constexpr int32_t LOOK_ROLLOVER = 1;
-constexpr int32_t LOOK_PRESSED = 2;
+constexpr int32_t CITY_INPUT_LOOK_NORMAL = 0;
+constexpr int32_t CITY_INPUT_LOOK_ROLLOVER = 1;
+constexpr int32_t CITY_INPUT_LOOK_PRESSED = 2;
 constexpr float INACTIVE_ALPHA = 0.35f;
 // The building each build button orders, in the buttons' id order.
 constexpr int32_t BUILD_BUTTON_TYPES[] = {1, 9, 12, 8, 13, 14, 3, 4};
@@ -36,7 +36,7 @@ constexpr SHighlightRow HIGHLIGHT_ROWS[] = {{1, 213},  {9, 232},  {12, 251}, {8,
                                             {13, 289}, {14, 308}, {3, 327},  {4, 346}};
 constexpr int32_t HIGHLIGHT_X = 400;
 // The status area's height: it rides on top of the panel.
-constexpr int32_t STATUS_AREA_HEIGHT = 177;
+constexpr int32_t CITY_INPUT_STATUS_AREA_HEIGHT = 177;
 
 bool Hits(const CDDSprite* pSprite, const CPoint2i& point)
 {
@@ -61,7 +61,7 @@ void SetButtonActive(CDDSprite* pButton, bool bActive)
         return;
     pButton->SetTranslucent(!bActive, true);
     pButton->SetAlpha(bActive ? 1.0f : INACTIVE_ALPHA);
-    pButton->SetCellColumn(LOOK_NORMAL);
+    pButton->SetCellColumn(CITY_INPUT_LOOK_NORMAL);
 }
 } // namespace
 
@@ -129,7 +129,7 @@ void CDDModeWrld::SlideCityManagementPanel()
     const int32_t nStep = std::clamp(nTarget - pFrame->m_nY, -CITY_PANEL_SLIDE_STEP, CITY_PANEL_SLIDE_STEP);
     pFrame->SetPosition(pFrame->m_nX, pFrame->m_nY + nStep, false);
     if (CDDSprite* pArea = m_pScene->GetSprite(CITY_STATUS_AREA_SPRITE))
-        pArea->SetPosition(pArea->m_nX, pFrame->m_nY - STATUS_AREA_HEIGHT, false);
+        pArea->SetPosition(pArea->m_nX, pFrame->m_nY - CITY_INPUT_STATUS_AREA_HEIGHT, false);
     if (pFrame->m_nY != nTarget)
         return;
     m_bCityPanelMoving = false;
@@ -155,7 +155,7 @@ void CDDModeWrld::SetPolicyButtons(const CCastle* pCastle)
                                                              : POLICY_MANUAL_BUTTON;
     for (int32_t nID = POLICY_AGGRESSIVE_BUTTON; nID <= POLICY_MANUAL_BUTTON; ++nID)
         if (CDDSprite* pButton = m_pScene->GetSprite(nID))
-            pButton->SetCellColumn(nID == nPressed ? LOOK_PRESSED : LOOK_NORMAL);
+            pButton->SetCellColumn(nID == nPressed ? CITY_INPUT_LOOK_PRESSED : CITY_INPUT_LOOK_NORMAL);
 }
 
 bool CDDModeWrld::HandleCityPanelClick(const CPoint2i& point)
@@ -176,7 +176,7 @@ bool CDDModeWrld::HandleCityPanelClick(const CPoint2i& point)
     {
         const int32_t nID = FIRST_BUILD_BUTTON + i;
         CDDSprite* pButton = m_pScene->GetSprite(nID);
-        if (!Hits(pButton, point) || pButton->m_nColumn != LOOK_ROLLOVER || !m_pSelectedBlockSprite)
+        if (!Hits(pButton, point) || pButton->m_nColumn != CITY_INPUT_LOOK_ROLLOVER || !m_pSelectedBlockSprite)
             continue;
         bActed = true;
         const int32_t nSlot = m_pSelectedBlockSprite->m_nID - FIRST_SLOT_SPRITE;
@@ -240,7 +240,7 @@ void CDDModeWrld::HandleCityPanelMouseMove(const CPoint2i& point)
 {
     for (int32_t i = 0; i < BUILD_BUTTON_COUNT; ++i)
         if (CDDSprite* pButton = m_pScene->GetSprite(FIRST_BUILD_BUTTON + i))
-            pButton->SetCellColumn(LOOK_NORMAL);
+            pButton->SetCellColumn(CITY_INPUT_LOOK_NORMAL);
     for (int32_t i = 0; i < SLOT_SPRITE_COUNT; ++i)
         if (CDDSprite* pSlot = m_pScene->GetSprite(FIRST_SLOT_SPRITE + i))
         {
@@ -255,7 +255,7 @@ void CDDModeWrld::HandleCityPanelMouseMove(const CPoint2i& point)
     if (!pHit->IsTranslucent())
     {
         if (IsBuildButton(pHit->m_nID))
-            pHit->SetCellColumn(LOOK_ROLLOVER);
+            pHit->SetCellColumn(CITY_INPUT_LOOK_ROLLOVER);
         else if (IsSlot(pHit->m_nID) && pHit->m_nColumn <= SLOT_FREE_HOVER)
             pHit->SetCellColumn(SLOT_FREE_HOVER);
         else if (IsSlot(pHit->m_nID) && (pHit->m_nColumn == SLOT_BUILT || pHit->m_nColumn == SLOT_BUILT_HOVER))

@@ -30,14 +30,15 @@ namespace
 {
 constexpr uint32_t KEY = 0xFF00FF;
 constexpr uint32_t OUTLINE = 0x1A1010;
-constexpr uint32_t STEEL = 0xC8C8D0;
+constexpr uint32_t ICON_STEEL = 0xC8C8D0;
 constexpr uint32_t GOLD = 0xE0B040;
 constexpr uint32_t STONE = 0xB0A890;
 constexpr uint32_t STONE_DARK = 0x6A6050;
 constexpr uint32_t ROOF = 0x8A3A2A;
-constexpr uint32_t WOOD = 0x6A4420;
+constexpr uint32_t ICON_WOOD = 0x6A4420;
 // The colours a snapped picture keeps.
-const uint32_t SNAP_COLOURS[] = {KEY, OUTLINE, PURPLE_LIGHT, PURPLE_MID, PURPLE_DARK, STEEL, GOLD, WOOD, 0xF0F0F0};
+const uint32_t SNAP_COLOURS[] = {KEY,        OUTLINE, PURPLE_LIGHT, PURPLE_MID, PURPLE_DARK,
+                                 ICON_STEEL, GOLD,    ICON_WOOD,    0xF0F0F0};
 
 // Civilizations 1 to 9 by the names their pictures' files carry.
 const char* const CIVILIZATIONS[] = {"Quesmir",  "Belvaskor", "Malvorra", "Halvenna", "Kessolan",
@@ -125,16 +126,16 @@ void PaintArmySymbol(CCanvas& c, bool bImperial)
             const float cx = column * SYMBOL_CELL + SYMBOL_CELL * 0.5f;
             const float cy = row * SYMBOL_CELL + SYMBOL_CELL * 0.56f - float(column);
             const SPointF d = row < FACINGS ? FacingVector(row) : SPointF{0.0f, -1.0f};
-            c.Line(cx - d.x * 8.0f, cy - d.y * 8.0f, cx + d.x * 21.0f, cy + d.y * 21.0f, 3.0f, DT_Rgb(WOOD));
+            c.Line(cx - d.x * 8.0f, cy - d.y * 8.0f, cx + d.x * 21.0f, cy + d.y * 21.0f, 3.0f, DT_Rgb(ICON_WOOD));
             c.FillPolygon({{cx + d.x * 24.0f, cy + d.y * 24.0f},
                            {cx + d.x * 17.0f - d.y * 3.0f, cy + d.y * 17.0f + d.x * 3.0f},
                            {cx + d.x * 17.0f + d.y * 3.0f, cy + d.y * 17.0f - d.x * 3.0f}},
-                          DT_Rgb(STEEL));
+                          DT_Rgb(ICON_STEEL));
             c.FillCircle(cx, cy, 13.0f, DT_Rgb(OUTLINE));
             c.FillCircle(cx, cy, 11.5f, DT_Rgb(PURPLE_DARK));
             c.FillCircle(cx - 1.0f, cy - 1.0f, 10.0f, DT_Rgb(PURPLE_MID));
             c.FillCircle(cx - 4.0f, cy - 4.0f, 4.0f, DT_Rgb(PURPLE_LIGHT));
-            c.FillCircle(cx, cy, 3.0f, DT_Rgb(STEEL));
+            c.FillCircle(cx, cy, 3.0f, DT_Rgb(ICON_STEEL));
             if (bImperial)
                 c.FillPolygon({{cx - 9, cy - 12},
                                {cx - 9, cy - 20},
@@ -153,7 +154,7 @@ void PaintHull(CCanvas& c, float cx, float cy, float fScale, bool bImperial)
                    {cx + 22 * fScale, cy},
                    {cx + 15 * fScale, cy + 9 * fScale},
                    {cx - 15 * fScale, cy + 9 * fScale}},
-                  DT_Rgb(WOOD));
+                  DT_Rgb(ICON_WOOD));
     c.Line(cx, cy, cx, cy - 26 * fScale, 2.0f, DT_Rgb(OUTLINE));
     c.FillPolygon({{cx + 1, cy - 25 * fScale}, {cx + 15 * fScale, cy - 6 * fScale}, {cx + 1, cy - 4 * fScale}},
                   DT_Rgb(PURPLE_MID));

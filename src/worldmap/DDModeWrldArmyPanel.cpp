@@ -17,6 +17,8 @@
 #include "shell/TextFitting.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/FontManager.h"
+#include "ui/GameFont.h"
 #include "ui/TextBlock.h"
 
 #include <algorithm>
@@ -78,6 +80,14 @@ std::u16string Narrow(const char* p)
     for (; p && *p; ++p)
         text += static_cast<char16_t>(static_cast<unsigned char>(*p));
     return text;
+}
+
+// The height of one line in the block's font; any height (-1) where no font is loaded, since an
+// unmeasured text cannot be told to fit.
+int32_t OneLineHeight(const CTextBlock& text)
+{
+    const CGameFont* pFont = text.m_nFontID < 0 ? nullptr : FONT_GetManager().GetFont(text.m_nFontID);
+    return pFont ? static_cast<int32_t>(pFont->GetHeight()) : -1;
 }
 
 std::u16string ArmyPanelKeyText(const char* pKey)
@@ -455,9 +465,9 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
             if (!bShown)
                 continue;
             SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
-            // One line per row: a long value is shortened to its column.
+            // One line per row: a long value is shortened to its column's width on one line.
             if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
-                GAME_FitTextToWidth(pText, pText->m_nWidth, -1, 1);
+                GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
         }
     }
     if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))

@@ -95,17 +95,19 @@ void GAME_FitTextToWidth(CTextBlock* pBlock, int32_t nWidth, int32_t nHeight, in
     if (UsesTextVariants())
         nDots = 1;
     auto fits = [&](const CSize2i& size) { return size.cx <= nWidth && (nHeight == -1 || size.cy <= nHeight); };
+    // Measuring wraps the block's text; the cut shortens the text as written, so that a width too
+    // narrow for a character (the wrap breaks before every one) still ends the cut.
+    std::u16string source = pBlock->GetTextString();
     CSize2i size = GAME_GetTextBlockSize(pBlock, nWidth);
     if (fits(size))
         return;
-    std::u16string text = pBlock->GetTextString();
-    while (!text.empty() && !fits(size))
+    while (!source.empty() && !fits(size))
     {
-        text.pop_back();
-        pBlock->SetText(text);
+        source.pop_back();
+        pBlock->SetText(source);
         size = GAME_GetTextBlockSize(pBlock, nWidth);
-        text = pBlock->GetTextString();
     }
+    std::u16string text = pBlock->GetTextString();
     if (text.empty())
         return;
     size_t nMarked = std::min<size_t>(nDots > 0 ? static_cast<size_t>(nDots) : 0, text.size());

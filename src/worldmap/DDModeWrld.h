@@ -604,6 +604,8 @@ public:
     static constexpr int32_t SUPPLY_SLIDER_KNOB = 904310;
     static constexpr int32_t ARMY_DISBAND_BUTTON = 904311;
     static constexpr int32_t ARMY_ICON_FIRST = 94096;
+    // One icon for each of the castle's armies, at most four.
+    static constexpr int32_t ARMY_ICON_COUNT = 4;
     static constexpr int32_t ARMY_TITLE_SPRITE = 1705382;
     static constexpr int32_t ARMY_EDITED_TEXT_SPRITE = 1705383;
     static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705384;

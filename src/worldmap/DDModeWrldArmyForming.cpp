@@ -41,7 +41,6 @@ constexpr int32_t KNOB_SET = 203314;
 constexpr int32_t GOLD_KNOB_SET = 203315;
 constexpr int32_t TEXT_SET = 203304;
 constexpr int32_t KNOB_HALF_WIDTH = 5;
-constexpr int32_t ARMY_ICON_COUNT = 4;
 
 struct SControl
 {

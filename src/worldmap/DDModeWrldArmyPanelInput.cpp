@@ -18,7 +18,6 @@ namespace
 {
 constexpr int32_t ARMY_INPUT_LOOK_NORMAL = 0;
 constexpr int32_t ARMY_INPUT_LOOK_PRESSED = 2;
-constexpr int32_t ARMY_ICON_SLOTS = 4;
 // The headers' ids, of every tab.
 constexpr int32_t FIRST_HEADER = 104218;
 constexpr int32_t LAST_HEADER = 104268;
@@ -66,7 +65,7 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
         SetArmyPanelTab(nID - ARMY_PAGE_SPRITE);
     else if (nID >= UNIT_TYPE_BUTTON_FIRST && nID < UNIT_TYPE_BUTTON_FIRST + CCastle::ARMY_UNIT_TYPE_COUNT)
         SetOfficerUnitType(nID - UNIT_TYPE_BUTTON_FIRST);
-    else if (nID >= ARMY_ICON_FIRST && nID < ARMY_ICON_FIRST + ARMY_ICON_SLOTS)
+    else if (nID >= ARMY_ICON_FIRST && nID < ARMY_ICON_FIRST + ARMY_ICON_COUNT)
     {
         const int32_t nArmyID = m_anArmyIconIDs[nID - ARMY_ICON_FIRST];
         // A second press on the army being edited puts it down again.

@@ -100,21 +100,6 @@ bool CWorldArmyTurn::FindArmyPath(const CWorldArmy& army, const CPoint2i& target
     return bFound;
 }
 
-void CWorldArmyTurn::WalkArmy(CWorldArmy& army)
-{
-    const int32_t nArmyID = army.GetID();
-    CPoint2i origin = army.m_ptPosition;
-    CWorldArmy* pArmy = &army;
-    // Without a screen nobody commands an engagement: each is reckoned at once, so the walk never
-    // waits for the player here.
-    while (StepArmyWalk(*pArmy, origin) == EWalk::Walking)
-    {
-        pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
-        if (!pArmy)
-            return;
-    }
-}
-
 CWorldArmyTurn::EWalk CWorldArmyTurn::StepArmyWalk(CWorldArmy& army, CPoint2i& origin)
 {
     const int32_t nArmyID = army.GetID();

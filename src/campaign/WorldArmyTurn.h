@@ -51,8 +51,6 @@ public:
     // Empties the army's path and planned route and plans anew to its stored destination (an army
     // standing at its destination keeps an empty path).
     void ReplanArmyPath(CWorldArmy& army);
-    // Walks the army along its path until its points run out, its path ends or it meets an enemy.
-    void WalkArmy(CWorldArmy& army);
 
     // How a step of a walk ended: the army walks on; the walk is over (no step could be made); an
     // engagement was reckoned on the way (the army may be gone); or an engagement waits for the

@@ -53,7 +53,7 @@ void CDDModeBattle3D::InitFormationOrderPanels(CPoint2i origin)
     // The division panel offers the formations that stand on their own (no parent).
     std::vector<int32_t> divIDs;
     CDivFormationList standard(false);
-    set.m_DivFormations.CollectByFlags(0, standard, true);
+    set.m_DivFormations.GetStandardFormations(standard);
     for (const CDivFormation* pFormation : standard)
         divIDs.push_back(pFormation->m_nID);
     const CDDImageSet* pArmyBorder =

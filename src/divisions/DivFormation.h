@@ -66,6 +66,9 @@ public:
     // Appends, without ownership, every formation that holds every bit of the mask (and is a root
     // when asked).
     void CollectByFlags(DWORD dwMask, CDivFormationList& out, bool bRootsOnly) const;
+    // Appends, without ownership, the formations that stand on their own (no parent): the ones a
+    // commander may order a division into.
+    void GetStandardFormations(CDivFormationList& out) const { CollectByFlags(0, out, true); }
     // A random formation matching the mask; the first formation when none does; null when empty.
     CDivFormation* GetRandomFormationForUnitTypes(DWORD dwMask) const;
     // Every formation's child ids become exactly the formations whose parent it is.

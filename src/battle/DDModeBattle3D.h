@@ -455,6 +455,9 @@ public:
                                      bool bRedCross);
     // The markers of the general over his big portrait: dead, wounded, his skill's readiness.
     void RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare, CDivision& division);
+    // The portrait's alerts: a badly hurt leader under attack; a general fallen or gone.
+    static bool IsDivLeaderUnderAttack(CDivision& division);
+    static bool IsDivGeneralDown(CDivision& division);
     // The friendly army's mini portraits (DDModeBattle3DFriendPortraits.cpp): built once when an
     // allied computer army fights beside the player's, and brought up to date every pass.
     void InitFriendPortraits();

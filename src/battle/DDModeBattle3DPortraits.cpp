@@ -293,11 +293,23 @@ void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t 
         }
 }
 
+bool CDDModeBattle3D::IsDivLeaderUnderAttack(CDivision& division)
+{
+    const CUnit* pLeader = division.GetLeaderUnit(false, true, false);
+    return pLeader && pLeader->GetHealth() < BTTL3D::WOUNDED_HEALTH && pLeader->GetDangerValue() > 0.0;
+}
+
+bool CDDModeBattle3D::IsDivGeneralDown(CDivision& division)
+{
+    const CPerson* pGeneral = division.GetGeneral();
+    return !pGeneral || !pGeneral->m_bAlive;
+}
+
 void CDDModeBattle3D::RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare, CDivision& division)
 {
     C3DScrollScene& scene = *m_p3DScene;
     CPerson* pGeneral = division.GetGeneral();
-    const bool bAlive = pGeneral && pGeneral->m_bAlive;
+    const bool bAlive = !IsDivGeneralDown(division);
     if (CDDSprite* pDead =
             GetIcon(scene, portrait, BTTL3D::DEAD_MARKER_BASE + nSquare, BTTL3D::DEAD_MARKER_SET_ID, CPoint2i(2, 2), 5))
     {
@@ -310,9 +322,7 @@ void CDDModeBattle3D::RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare
                                       BTTL3D::WOUNDED_MARKER_SET_ID, CPoint2i(2, 2), 5))
     {
         // A threatened, badly hurt leader: the cross pulses back and forth over the portrait.
-        const CUnit* pLeader = division.GetLeaderUnit(false, true, false);
-        const bool bWounded =
-            bAlive && pLeader && pLeader->GetHealth() < BTTL3D::WOUNDED_HEALTH && pLeader->GetDangerValue() > 0.0;
+        const bool bWounded = bAlive && IsDivLeaderUnderAttack(division);
         pWounded->SetVisible(bWounded && portrait.IsVisible());
         if (bWounded)
             pWounded->SetCellColumn(BTTL3D::StepBackAndForth(pWounded->m_nColumn, pWounded->m_nUserData1,

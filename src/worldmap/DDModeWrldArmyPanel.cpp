@@ -302,11 +302,7 @@ void CDDModeWrld::CloseArmyPanel()
         return;
     m_bArmyPanelOpen = false;
     m_bEscMenuAllowed = 1;
-    m_ChosenOfficers.clear();
-    m_nEditedArmyID = -1;
-    m_nDraggedSliderID = -1;
-    m_PersonList.Clear(false);
-    m_pScene->RemoveSprite(ARMY_PANEL_FRAME_SPRITE, true);
+    ResetArmyManagement();
     if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
         pCover->SetVisible(false);
     SetTurnButtons(m_pSelectedCastle);
@@ -318,7 +314,7 @@ void CDDModeWrld::BuildPersonList()
     m_nPersonListTop = 0;
     if (!m_pSelectedCastle)
         return;
-    m_pSelectedCastle->CollectPersons(m_PersonList, false, false, -1, true, true, true);
+    CollectCastleGenerals(m_pSelectedCastle, m_PersonList);
     m_PersonList.SortByJobRankDesc();
     // A new castle's table starts in order of rank, the rank's next click reversing it.
     m_nSortKey = SORT_KEY_JOB_RANK;

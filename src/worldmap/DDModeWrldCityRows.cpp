@@ -9,8 +9,11 @@
 #include "castles/CastleCampaign.h"
 #include "castles/CastleDevelopmentTypes.h"
 #include "dialogs/DialogHelpers.h"
+#include "shell/TextFitting.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/FontManager.h"
+#include "ui/GameFont.h"
 #include "ui/TextBlock.h"
 
 #include <cstdio>
@@ -23,11 +26,12 @@ constexpr int32_t CITY_ROWS_CELL_SET = 3019;
 constexpr int32_t CITY_ROWS_FONT = 28;
 constexpr int32_t CITY_ROWS_SEPARATOR_FONT = 0;
 constexpr int32_t CITY_ROWS_CELL_WIDTH = 60;
-// The last cell holds two figures ("+12 / +3").
-constexpr int32_t CITY_ROWS_WIDE_CELL_WIDTH = 100;
+// The last cell holds two figures ("+1315 / +200"): its column starts early enough for them to
+// fit the panel's box on one line.
+constexpr int32_t CITY_ROWS_WIDE_CELL_WIDTH = 128;
 constexpr int32_t CITY_ROWS_SEPARATOR_WIDTH = 12;
 // Cell columns of a figure row: in the armies, in the castle, most, a month, shares.
-constexpr int32_t CITY_ROWS_COLUMNS[] = {140, 209, 295, 387, 494};
+constexpr int32_t CITY_ROWS_COLUMNS[] = {140, 209, 295, 387, 466};
 // Within a row the five cells take the row's first id plus these; the separators take +3, +4.
 constexpr int32_t CITY_ROWS_CELL_OFFSETS[] = {0, 1, 2, 5, 6};
 
@@ -56,24 +60,32 @@ struct SCityRowSeparator
     int32_t nTextID;
 };
 constexpr SCityRowSeparator CITY_ROW_SEPARATORS[] = {
-    {104151, 199, 34, 74},  {104152, 284, 34, 75},  {104158, 199, 53, 81},
-    {104159, 284, 53, 82},  {104165, 199, 72, 88},  {104166, 284, 72, 89},
-    {104172, 199, 91, 95},  {104173, 284, 91, 96},  {104185, 199, 142, 108},
+    {104151, 199, 34, 74}, {104152, 284, 34, 75}, {104158, 199, 53, 81}, {104159, 284, 53, 82},   {104165, 199, 72, 88},
+    {104166, 284, 72, 89}, {104172, 199, 91, 95}, {104173, 284, 91, 96}, {104185, 199, 142, 108},
 };
 
 constexpr int32_t CITY_SUPPLY_ROW_Y = 142;
 constexpr int32_t CITY_SUPPLY_SPRITES[] = {104183, 104184, 104186, 104187};
 constexpr int32_t CITY_SUPPLY_TEXTS[] = {106, 107, 109, 110};
-constexpr int32_t CITY_SUPPLY_COLUMNS[] = {140, 209, 387, 494};
+constexpr int32_t CITY_SUPPLY_COLUMNS[] = {140, 209, 387, 466};
 
 // The buildings in the order of the build buttons, 19 pixels apart.
 constexpr int32_t CITY_DEVELOPMENT_TYPES[] = {1, 9, 12, 8, 13, 14, 3, 4};
 constexpr int32_t CITY_DEVELOPMENT_FIRST_SPRITE = 104197;
 constexpr int32_t CITY_DEVELOPMENT_FIRST_TEXT = 120;
-constexpr int32_t CITY_DEVELOPMENT_X = 538;
+// Beside the buildings' names, inside their box.
+constexpr int32_t CITY_DEVELOPMENT_X = 500;
 constexpr int32_t CITY_DEVELOPMENT_FIRST_Y = 213;
 constexpr int32_t CITY_DEVELOPMENT_ROW_HEIGHT = 19;
 constexpr int32_t CITY_DEVELOPMENT_CELL_WIDTH = 70;
+
+// The height of one line in the cell's font; any height (-1) where no font is loaded, since an
+// unmeasured text cannot be told to fit.
+int32_t CityRowLineHeight(const CTextBlock& text)
+{
+    const CGameFont* pFont = text.m_nFontID < 0 ? nullptr : FONT_GetManager().GetFont(text.m_nFontID);
+    return pFont ? static_cast<int32_t>(pFont->GetHeight()) : -1;
+}
 
 std::string CityRowText(const char* pFormat, int32_t a, int32_t b = 0)
 {
@@ -87,7 +99,8 @@ std::array<int32_t, 6> CDDModeWrld::GetSoldierRowFigures(const CCastle& castle, 
                                                          int32_t nArmyCategory)
 {
     // The soldiers of the kind in the armies raised at the castle, as the campaign counts them.
-    const int32_t nInArmies = castle.m_pCampaignData ? castle.m_pCampaignData->GetArmySoldiers(castle, nArmyCategory) : 0;
+    const int32_t nInArmies =
+        castle.m_pCampaignData ? castle.m_pCampaignData->GetArmySoldiers(castle, nArmyCategory) : 0;
     return {nInArmies,
             castle.GetResourceTotal(nCastleCategory, false, false, false, false),
             castle.GetResourceCapacity(nCastleCategory, true),
@@ -134,8 +147,8 @@ CDDSprite* CDDModeWrld::AddCityPanelItem(int32_t nSpriteID, int32_t nSetID, int3
     return pItem;
 }
 
-void CDDModeWrld::SetCityRowCell(int32_t nSpriteID, const CPoint2i& at, int32_t nTextID, int32_t nFont,
-                                 int32_t nWidth, const std::string& text)
+void CDDModeWrld::SetCityRowCell(int32_t nSpriteID, const CPoint2i& at, int32_t nTextID, int32_t nFont, int32_t nWidth,
+                                 const std::string& text)
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene)
@@ -143,13 +156,18 @@ void CDDModeWrld::SetCityRowCell(int32_t nSpriteID, const CPoint2i& at, int32_t 
     // A cell is made once a build; later writes only change its text.
     if (!pScene->GetSprite(nSpriteID))
     {
-        CDDSprite* pCell = AddCityPanelItem(nSpriteID, CITY_ROWS_CELL_SET, at.x, at.y, 1, nTextID, nullptr,
-                                            CPoint2i(0, 0), nullptr);
+        CDDSprite* pCell =
+            AddCityPanelItem(nSpriteID, CITY_ROWS_CELL_SET, at.x, at.y, 1, nTextID, nullptr, CPoint2i(0, 0), nullptr);
         if (!pCell)
             return;
         AttachValue(pCell, nTextID, nFont, TEXT_ALIGN_LEFT, nWidth);
     }
     SetPanelText(nSpriteID, text.c_str());
+    // One line per cell: a figure too wide for its cell is shortened, never wrapped onto the row
+    // below.
+    if (const CDDSprite* pCell = pScene->GetSprite(nSpriteID))
+        if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
+            GAME_FitTextToWidth(pText, nWidth, CityRowLineHeight(*pText), 1);
 }
 
 static CTextBlock* ShowCitySoldierRow(CDDModeWrld& mode, CCastle* pCastle, const SCitySoldierRow& row)
@@ -206,8 +224,9 @@ void CDDModeWrld::BuildSuppliesRows(CCastle* pCastle)
         CityRowText("+%d", pCastle->GetOutput(nCategory)),
         CityRowText("+%d / +%d", pCastle->GetOutputWithGovernor(nCategory), pCastle->GetDevelopmentBonus(nCategory))};
     for (int32_t c = 0; c < static_cast<int32_t>(std::size(texts)); ++c)
-        SetCityRowCell(CITY_SUPPLY_SPRITES[c], CPoint2i(CITY_SUPPLY_COLUMNS[c], CITY_SUPPLY_ROW_Y), CITY_SUPPLY_TEXTS[c],
-                       CITY_ROWS_FONT, c == 3 ? CITY_ROWS_WIDE_CELL_WIDTH : CITY_ROWS_CELL_WIDTH, texts[c]);
+        SetCityRowCell(CITY_SUPPLY_SPRITES[c], CPoint2i(CITY_SUPPLY_COLUMNS[c], CITY_SUPPLY_ROW_Y),
+                       CITY_SUPPLY_TEXTS[c], CITY_ROWS_FONT, c == 3 ? CITY_ROWS_WIDE_CELL_WIDTH : CITY_ROWS_CELL_WIDTH,
+                       texts[c]);
 }
 
 void CDDModeWrld::BuildDevelopmentRows(CCastle* pCastle)

@@ -118,8 +118,8 @@ TEST_F(WorldMapPanelRowsTest, EachSoldierRowShowsItsKindInTheArmiesTheStockAndTh
         EXPECT_EQ(Text(row.nFirstSprite + 1), Number("%d", 111 * (c + 1))) << c;
         EXPECT_EQ(Text(row.nFirstSprite + 2), Number("%d", m_pCapital->GetResourceCapacity(c, true))) << c;
         EXPECT_EQ(Text(row.nFirstSprite + 5), Number("+%d", m_pCapital->GetOutput(c))) << c;
-        EXPECT_EQ(Text(row.nFirstSprite + 6), Number("+%d / +%d", m_pCapital->GetOutputWithGovernor(c),
-                                                      m_pCapital->GetDevelopmentBonus(c)))
+        EXPECT_EQ(Text(row.nFirstSprite + 6),
+                  Number("+%d / +%d", m_pCapital->GetOutputWithGovernor(c), m_pCapital->GetDevelopmentBonus(c)))
             << c;
         bSharesDiffer |= m_pCapital->GetOutput(c) != m_pCapital->GetOutputWithGovernor(c);
         // The separators between the first three cells.
@@ -197,8 +197,8 @@ TEST_F(WorldMapPanelRowsTest, TheStatusAreaNamesTheRulerAtTheCapitalAndTheGovern
 
 TEST_F(WorldMapPanelRowsTest, EachUnitTypeHasItsButtonAndNoOtherValueHasOne)
 {
-    const std::pair<int32_t, int32_t> cases[] = {{-1, -1}, {0, 904296}, {1, 904297}, {2, 904298},
-                                                 {3, 904299}, {4, 904300}, {5, -1}, {100, -1}};
+    const std::pair<int32_t, int32_t> cases[] = {{-1, -1},    {0, 904296}, {1, 904297}, {2, 904298},
+                                                 {3, 904299}, {4, 904300}, {5, -1},     {100, -1}};
     for (const auto& [nType, nButton] : cases)
         EXPECT_EQ(CDDModeWrld::GetUnitTypeSpriteID(nType), nButton) << nType;
 }

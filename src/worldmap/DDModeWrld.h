@@ -698,6 +698,22 @@ public:
     bool HandleArmyPanelPress(const CPoint2i& point);
     void HandleArmyPanelDrag(const CPoint2i& point);
     void HandleArmyPanelRelease(const CPoint2i& point);
+    // Where a person of the table is (DDModeWrldPersonSheet.cpp): on the road with the turns left of
+    // it (bound for an army that does not yet count him, or away and 15 or older), serving in an
+    // army, or at his castle; and the table's text for it.
+    enum class ESpreadsheetStatus
+    {
+        Travelling,
+        InArmy,
+        AtCastle,
+    };
+    struct SSpreadsheetStatus
+    {
+        ESpreadsheetStatus eStatus;
+        int32_t nTurns;
+    };
+    SSpreadsheetStatus GetSpreadsheetStatus(const CPerson& person) const;
+    std::u16string GetSpreadsheetStatusText(const CPerson& person) const;
     // The panel's rules (DDModeWrldUnitSelection.cpp). The button of a unit type (0 to 4), -1 for
     // any other.
     static int32_t GetUnitTypeSpriteID(int32_t nUnitType);

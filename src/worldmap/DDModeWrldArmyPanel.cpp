@@ -107,14 +107,6 @@ std::u16string YesOrBlank(bool b)
     return b ? ArmyPanelKeyText("LOCALTEXT_ARMY_VALUE_YES") : std::u16string();
 }
 
-// At home, serving in an army, or on the road.
-std::u16string Status(const CPerson& person)
-{
-    if (person.m_nWorldArmyID != -1)
-        return ArmyPanelKeyText("LOCALTEXT_ARMY_VALUE_IN_ARMY");
-    return ArmyPanelKeyText(person.m_nAwayState > 0 ? "LOCALTEXT_ARMY_VALUE_AWAY" : "LOCALTEXT_ARMY_VALUE_HOME");
-}
-
 SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDivisionType)
 {
     return {nHeaderID, pCaption, nKey, [nDivisionType](const CPerson& p, const CDDModeWrld&) {
@@ -156,7 +148,7 @@ SColumn SexColumn(int32_t nHeaderID)
 SColumn StatusColumn(int32_t nHeaderID)
 {
     return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_STATUS", 11,
-            [](const CPerson& p, const CDDModeWrld&) { return Status(p); }};
+            [](const CPerson& p, const CDDModeWrld& screen) { return screen.GetSpreadsheetStatusText(p); }};
 }
 
 // The columns of each tab, left to right.

@@ -278,3 +278,57 @@ TEST_F(WorldMapPanelRowsTest, TheRulerOrAGovernorAmongTheChosenMustLead)
     EXPECT_FALSE(m_pMap->HasRulerOrGovernorChosen());
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldMapPanelRowsTest, TheStatusColumnTellsTheRoadWithItsTurnsTheArmyOrTheCastle)
+{
+    CWorldArmy* pArmy = RaiseArmy();
+    ASSERT_NE(pArmy, nullptr);
+    CPerson* pOfficer = pArmy->m_Officers.GetAt(1);
+    ASSERT_NE(pOfficer, nullptr);
+    // Persons of the capital not in the army, one for each case.
+    std::vector<CPerson*> persons;
+    for (CPerson* pPerson : m_pCapital->m_PersonList)
+        if (pPerson && pPerson->m_nWorldArmyID == -1 && pPerson->m_nAwayState == 0)
+            persons.push_back(pPerson);
+    ASSERT_GE(persons.size(), 4u);
+    const int32_t nYear = m_pData->GetCurrentYear();
+    struct SCase
+    {
+        CPerson* pPerson;
+        int32_t nArmyID;
+        int32_t nAway;
+        int32_t nAge;
+        const char* pExpected;
+    };
+    const SCase cases[] = {
+        // Bound for an army that does not count him yet: on the road, even with no turns left.
+        {persons[0], pArmy->GetID(), 0, 30, "away 0"},
+        {persons[1], -1, 3, 30, "away 3"},
+        // A child away with his family is at the castle for the table; so is one of 15 not away.
+        {persons[2], -1, 2, 14, "at home"},
+        {persons[3], -1, 0, 15, "at home"},
+        {pOfficer, pArmy->GetID(), 0, pOfficer->GetAge(nYear), "in army"},
+    };
+    for (const SCase& c : cases)
+    {
+        c.pPerson->m_nWorldArmyID = c.nArmyID;
+        c.pPerson->m_nAwayState = c.nAway;
+        c.pPerson->m_nBirthYear = nYear - c.nAge;
+        const std::u16string text = m_pMap->GetSpreadsheetStatusText(*c.pPerson);
+        EXPECT_EQ(std::string(text.begin(), text.end()), c.pExpected) << c.pPerson->GetID();
+    }
+    // The table's status column shows the same for the row of the first case.
+    m_pMap->SelectCastle(m_pCapital->m_nCastleID);
+    m_pMap->OpenArmyPanel();
+    ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
+    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+        if (m_pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r) == persons[1])
+        {
+            EXPECT_EQ(Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + 10), "away 3");
+            return;
+        }
+    ADD_FAILURE() << "the person away is not among the first rows";
+}
+} // namespace

@@ -661,6 +661,13 @@ public:
     void NextArmyPanelTab();
     void PrevArmyPanelTab();
     void RefreshArmyPanelTab();
+    // A page of the table (1 to 5) shown with its headers and its rows' values, or put away.
+    void ShowSpreadsheetPage(int32_t nPage, bool bShow);
+    void ShowSpreadsheetPage1(bool bShow);
+    void ShowSpreadsheetPage2(bool bShow);
+    void ShowSpreadsheetPage3(bool bShow);
+    void ShowSpreadsheetPage4(bool bShow);
+    void ShowSpreadsheetPage5(bool bShow);
     // Keeps the top row within the list (no row beyond the last person) and fills the rows.
     void ScrollPersonList(int32_t nTop);
     // A header's click: its key's direction flips and the list is sorted by it; a second click on

@@ -407,14 +407,54 @@ void CDDModeWrld::RefreshArmyPanelTab()
     for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
         if (CDDSprite* pTab = m_pScene->GetSprite(ARMY_PAGE_SPRITE + k))
             pTab->SetCellColumn(k == m_nArmyPanelTab ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
+    // The other pages put away first, then the current one shown with its rows filled.
+    void (CDDModeWrld::*const apShowPage[ARMY_TAB_COUNT])(bool) = {
+        &CDDModeWrld::ShowSpreadsheetPage1, &CDDModeWrld::ShowSpreadsheetPage2, &CDDModeWrld::ShowSpreadsheetPage3,
+        &CDDModeWrld::ShowSpreadsheetPage4, &CDDModeWrld::ShowSpreadsheetPage5};
     for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
-        for (const SColumn& column : TabColumns(nTab))
-            if (CDDSprite* pHeader = m_pScene->GetSprite(column.nHeaderID))
-            {
-                pHeader->SetVisible(nTab == m_nArmyPanelTab);
-                pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
-            }
-    ScrollPersonList(m_nPersonListTop);
+        if (nTab != m_nArmyPanelTab)
+            (this->*apShowPage[nTab - 1])(false);
+    (this->*apShowPage[m_nArmyPanelTab - 1])(true);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage(int32_t nPage, bool bShow)
+{
+    if (!m_pScene || nPage < 1 || nPage > ARMY_TAB_COUNT)
+        return;
+    for (const SColumn& column : TabColumns(nPage))
+        if (CDDSprite* pHeader = m_pScene->GetSprite(column.nHeaderID))
+        {
+            pHeader->SetVisible(bShow);
+            pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
+        }
+    // The rows show the page on display: its columns' values for the persons in the window.
+    if (bShow && nPage == m_nArmyPanelTab)
+        ScrollPersonList(m_nPersonListTop);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage1(bool bShow)
+{
+    ShowSpreadsheetPage(1, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage2(bool bShow)
+{
+    ShowSpreadsheetPage(2, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage3(bool bShow)
+{
+    ShowSpreadsheetPage(3, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage4(bool bShow)
+{
+    ShowSpreadsheetPage(4, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage5(bool bShow)
+{
+    ShowSpreadsheetPage(5, bShow);
 }
 
 void CDDModeWrld::ScrollPersonList(int32_t nTop)

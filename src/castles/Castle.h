@@ -164,7 +164,7 @@ public:
     CPoint2i GetDevelopmentSlotPosition(int32_t nSlot) const;
     static CPoint2i GetDevelopmentSlotPanelPosition(const CCastle& castle, int32_t nSlot);
     static int32_t GetDevelopmentMonthlyPrice(int32_t nType);
-    static int32_t GetDevelopmentPrice(int32_t nType);
+    static int32_t GetDevelopmentCost(int32_t nType);
     static void SetDevelopmentBuildMonths(CTerritory& development);
     int32_t ChooseDevelopmentType() const;
     // The computer castle's building choice (CastleDevelopmentChoice.cpp): whether it has supplies

@@ -31,6 +31,7 @@ class CDDSprite;
 class CHexagon2i;
 class CNation;
 class CTerritory;
+class CTextBlock;
 class CDate;
 class CPt2iList;
 struct SWrldEventDialogRequest;
@@ -501,6 +502,34 @@ public:
     int32_t m_nPressedButtonID = -1;
     // The sprites the management panel's last build made, removed before the next.
     std::vector<int32_t> m_CityPanelSpriteIDs;
+    // The figure rows of the management panel (DDModeWrldCityRows.cpp), each cell made once a build
+    // and its text written afresh from the castle's own figures. A soldier row pairs the castle's
+    // category of a kind with the armies' category of the same soldiers.
+    // The six figures of a row: in the castle's armies, kept in the castle, the most it holds, a
+    // month's recruits, the governor's and the buildings' shares.
+    static std::array<int32_t, 6> GetSoldierRowFigures(const CCastle& castle, int32_t nCastleCategory,
+                                                       int32_t nArmyCategory);
+    // The five cell texts of a row: "%d" three times, "+%d", "+%d / +%d".
+    static std::array<std::string, 5> FormatFigureRow(const std::array<int32_t, 6>& figures);
+    // The light infantry, heavy infantry, archers' and cavalry rows; the last cell's text.
+    CTextBlock* ShowSoldierRowCategory1(CCastle* pCastle);
+    CTextBlock* ShowSoldierRowCategory0(CCastle* pCastle);
+    CTextBlock* ShowSoldierRowCategory3(CCastle* pCastle);
+    CTextBlock* ShowSoldierRowCategory2(CCastle* pCastle);
+    // An item of the panel: a sprite whose label (from the key, at the text's point) alone shows,
+    // with its tool tip; null when the frame or the sprite cannot be made.
+    CDDSprite* AddCityPanelItem(int32_t nSpriteID, int32_t nSetID, int32_t x, int32_t y, int32_t nDepth,
+                                int32_t nTextID, const char* pTextKey, const CPoint2i& textAt, const char* pToolTipKey);
+    void SetCityRowCell(int32_t nSpriteID, const CPoint2i& at, int32_t nTextID, int32_t nFont, int32_t nWidth,
+                        const std::string& text);
+    void BuildCityPanelSeparators();
+    void BuildSuppliesRows(CCastle* pCastle);
+    // "+standing (being built)" for each kind of building.
+    void BuildDevelopmentRows(CCastle* pCastle);
+    void RefreshCityPanelRows();
+    // The status area's governor (the ruler at the capital) and nation; the figures below them
+    // show "??" until they are written.
+    void ShowCityPanelHeader(const CCastle* pCastle);
 
     // The player's hands on his armies (DDModeWrldSelection.cpp, DDModeWrldMoveOrders.cpp): a click
     // on an army picks it; picking one of his own armies that takes his orders arms a move order,
@@ -632,6 +661,13 @@ public:
     void NextArmyPanelTab();
     void PrevArmyPanelTab();
     void RefreshArmyPanelTab();
+    // A page of the table (1 to 5) shown with its headers and its rows' values, or put away.
+    void ShowSpreadsheetPage(int32_t nPage, bool bShow);
+    void ShowSpreadsheetPage1(bool bShow);
+    void ShowSpreadsheetPage2(bool bShow);
+    void ShowSpreadsheetPage3(bool bShow);
+    void ShowSpreadsheetPage4(bool bShow);
+    void ShowSpreadsheetPage5(bool bShow);
     // Keeps the top row within the list (no row beyond the last person) and fills the rows.
     void ScrollPersonList(int32_t nTop);
     // A header's click: its key's direction flips and the list is sorted by it; a second click on
@@ -669,6 +705,35 @@ public:
     bool HandleArmyPanelPress(const CPoint2i& point);
     void HandleArmyPanelDrag(const CPoint2i& point);
     void HandleArmyPanelRelease(const CPoint2i& point);
+    // Where a person of the table is (DDModeWrldPersonSheet.cpp): on the road with the turns left of
+    // it (bound for an army that does not yet count him, or away and 15 or older), serving in an
+    // army, or at his castle; and the table's text for it.
+    enum class ESpreadsheetStatus
+    {
+        Travelling,
+        InArmy,
+        AtCastle,
+    };
+    struct SSpreadsheetStatus
+    {
+        ESpreadsheetStatus eStatus;
+        int32_t nTurns;
+    };
+    SSpreadsheetStatus GetSpreadsheetStatus(const CPerson& person) const;
+    std::u16string GetSpreadsheetStatusText(const CPerson& person) const;
+    // The panel's rules (DDModeWrldUnitSelection.cpp). The button of a unit type (0 to 4), -1 for
+    // any other.
+    static int32_t GetUnitTypeSpriteID(int32_t nUnitType);
+    // The sliders may change a new army, or an edited army that stands at its castle.
+    bool CanChangeArmyTroops(const CCastle* pCastle) const;
+    // The first chosen officer (but the one excepted) who must lead the army: the ruler or a
+    // governor; null when none.
+    const CPerson* FindChosenRulerOrGovernor(int32_t nExceptPersonID) const;
+    bool HasRulerOrGovernorChosen() const;
+    // The castle's persons the table lists, appended to the list; false when there are none.
+    bool CollectCastleGenerals(const CCastle* pCastle, CPersonList& list) const;
+    // The panel back at its start once it has closed: nothing chosen or edited, no list, no frame.
+    void ResetArmyManagement();
 
     CPersonList m_PersonList;
     int32_t m_nPersonListTop = 0;

@@ -281,15 +281,12 @@ void CDDModeWrld::AssignMarshal()
         ShowArmyOrderStatus("LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_SELECT_A_MARSHALL_TO_ASSIGN");
         return;
     }
-    for (const SArmyOfficerOrder& officer : m_ChosenOfficers)
-        if (const CPerson* pPerson = m_pCampaignData->FindPerson(officer.nPersonID);
-            pPerson && pPerson != pEdited && m_pSelectedCastle->MustCommandArmy(*pPerson))
-        {
-            ShowArmyOrderStatus(pPerson->IsRuler()
-                                    ? "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_RULER_MUST_BE_MARSHALL"
-                                    : "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_GOVERNOR_MUST_BE_MARSHALL");
-            return;
-        }
+    if (const CPerson* pPerson = FindChosenRulerOrGovernor(pEdited->GetID()))
+    {
+        ShowArmyOrderStatus(pPerson->IsRuler() ? "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_RULER_MUST_BE_MARSHALL"
+                                               : "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_GOVERNOR_MUST_BE_MARSHALL");
+        return;
+    }
     m_nMarshalID = pEdited->GetID();
     RefreshArmyCreationControls();
 }
@@ -420,7 +417,7 @@ void CDDModeWrld::RefreshArmyCreationControls()
     }
     SetPanelText(ARMY_EDITED_TEXT_SPRITE, edited);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
-        if (CDDSprite* pButton = m_pScene->GetSprite(UNIT_TYPE_BUTTON_FIRST + k))
+        if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {
             SetActive(pButton, pEdited && m_pSelectedCastle->IsDivTypeAvailable(k));
             pButton->SetCellColumn(pEdited && pEdited->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);

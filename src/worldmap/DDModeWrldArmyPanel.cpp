@@ -107,14 +107,6 @@ std::u16string YesOrBlank(bool b)
     return b ? ArmyPanelKeyText("LOCALTEXT_ARMY_VALUE_YES") : std::u16string();
 }
 
-// At home, serving in an army, or on the road.
-std::u16string Status(const CPerson& person)
-{
-    if (person.m_nWorldArmyID != -1)
-        return ArmyPanelKeyText("LOCALTEXT_ARMY_VALUE_IN_ARMY");
-    return ArmyPanelKeyText(person.m_nAwayState > 0 ? "LOCALTEXT_ARMY_VALUE_AWAY" : "LOCALTEXT_ARMY_VALUE_HOME");
-}
-
 SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDivisionType)
 {
     return {nHeaderID, pCaption, nKey, [nDivisionType](const CPerson& p, const CDDModeWrld&) {
@@ -156,7 +148,7 @@ SColumn SexColumn(int32_t nHeaderID)
 SColumn StatusColumn(int32_t nHeaderID)
 {
     return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_STATUS", 11,
-            [](const CPerson& p, const CDDModeWrld&) { return Status(p); }};
+            [](const CPerson& p, const CDDModeWrld& screen) { return screen.GetSpreadsheetStatusText(p); }};
 }
 
 // The columns of each tab, left to right.
@@ -302,11 +294,7 @@ void CDDModeWrld::CloseArmyPanel()
         return;
     m_bArmyPanelOpen = false;
     m_bEscMenuAllowed = 1;
-    m_ChosenOfficers.clear();
-    m_nEditedArmyID = -1;
-    m_nDraggedSliderID = -1;
-    m_PersonList.Clear(false);
-    m_pScene->RemoveSprite(ARMY_PANEL_FRAME_SPRITE, true);
+    ResetArmyManagement();
     if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
         pCover->SetVisible(false);
     SetTurnButtons(m_pSelectedCastle);
@@ -318,7 +306,7 @@ void CDDModeWrld::BuildPersonList()
     m_nPersonListTop = 0;
     if (!m_pSelectedCastle)
         return;
-    m_pSelectedCastle->CollectPersons(m_PersonList, false, false, -1, true, true, true);
+    CollectCastleGenerals(m_pSelectedCastle, m_PersonList);
     m_PersonList.SortByJobRankDesc();
     // A new castle's table starts in order of rank, the rank's next click reversing it.
     m_nSortKey = SORT_KEY_JOB_RANK;
@@ -419,14 +407,54 @@ void CDDModeWrld::RefreshArmyPanelTab()
     for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
         if (CDDSprite* pTab = m_pScene->GetSprite(ARMY_PAGE_SPRITE + k))
             pTab->SetCellColumn(k == m_nArmyPanelTab ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
+    // The other pages put away first, then the current one shown with its rows filled.
+    void (CDDModeWrld::*const apShowPage[ARMY_TAB_COUNT])(bool) = {
+        &CDDModeWrld::ShowSpreadsheetPage1, &CDDModeWrld::ShowSpreadsheetPage2, &CDDModeWrld::ShowSpreadsheetPage3,
+        &CDDModeWrld::ShowSpreadsheetPage4, &CDDModeWrld::ShowSpreadsheetPage5};
     for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
-        for (const SColumn& column : TabColumns(nTab))
-            if (CDDSprite* pHeader = m_pScene->GetSprite(column.nHeaderID))
-            {
-                pHeader->SetVisible(nTab == m_nArmyPanelTab);
-                pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
-            }
-    ScrollPersonList(m_nPersonListTop);
+        if (nTab != m_nArmyPanelTab)
+            (this->*apShowPage[nTab - 1])(false);
+    (this->*apShowPage[m_nArmyPanelTab - 1])(true);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage(int32_t nPage, bool bShow)
+{
+    if (!m_pScene || nPage < 1 || nPage > ARMY_TAB_COUNT)
+        return;
+    for (const SColumn& column : TabColumns(nPage))
+        if (CDDSprite* pHeader = m_pScene->GetSprite(column.nHeaderID))
+        {
+            pHeader->SetVisible(bShow);
+            pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
+        }
+    // The rows show the page on display: its columns' values for the persons in the window.
+    if (bShow && nPage == m_nArmyPanelTab)
+        ScrollPersonList(m_nPersonListTop);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage1(bool bShow)
+{
+    ShowSpreadsheetPage(1, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage2(bool bShow)
+{
+    ShowSpreadsheetPage(2, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage3(bool bShow)
+{
+    ShowSpreadsheetPage(3, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage4(bool bShow)
+{
+    ShowSpreadsheetPage(4, bShow);
+}
+
+void CDDModeWrld::ShowSpreadsheetPage5(bool bShow)
+{
+    ShowSpreadsheetPage(5, bShow);
 }
 
 void CDDModeWrld::ScrollPersonList(int32_t nTop)

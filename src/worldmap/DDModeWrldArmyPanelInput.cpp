@@ -81,7 +81,8 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
 
 void CDDModeWrld::HandleArmyPanelDrag(const CPoint2i& point)
 {
-    if (!m_bArmyPanelOpen || m_nDraggedSliderID == -1 || !m_pSelectedCastle)
+    // The sliders stay where they are while the army edited is away from the castle.
+    if (!m_bArmyPanelOpen || m_nDraggedSliderID == -1 || !m_pSelectedCastle || !CanChangeArmyTroops(m_pSelectedCastle))
         return;
     const bool bTroops = m_nDraggedSliderID == TROOP_SLIDER_KNOB;
     const CDDSprite* pBar = m_pScene->GetSprite(bTroops ? TROOP_SLIDER_BAR : SUPPLY_SLIDER_BAR);

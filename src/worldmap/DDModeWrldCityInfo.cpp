@@ -213,16 +213,27 @@ void CDDModeWrld::BuildCityInfoPanel()
         AttachValue(newRow(value.nSpriteID, value.at), value.nTextID, value.nFont, value.nAlignment);
 }
 
-void CDDModeWrld::UpdateCityInfoPanel(const CCastle* pCastle)
+void CDDModeWrld::ShowCityPanelHeader(const CCastle* pCastle)
 {
     if (!pCastle || !m_pScene)
         return;
-    SetPanelText(NATION_VALUE, NationName(pCastle->GetNation()));
+    // The capital is the ruler's: his name stands where a governor's would.
     CPerson* pLeader = pCastle->GetLeader();
     SetPanelText(GOVERNOR_VALUE, pLeader && pLeader->GetName() ? std::u16string(pLeader->GetName()) : u"??");
     if (const CDDSprite* pGovernor = m_pScene->GetSprite(GOVERNOR_VALUE))
         if (auto* pText = dynamic_cast<CTextBlock*>(pGovernor->GetLabel()))
             GAME_FitTextToWidth(pText, VALUE_WIDTH, -1, 1);
+    SetPanelText(NATION_VALUE, NationName(pCastle->GetNation()));
+    for (int32_t nSpriteID : {SUPPLIES_VALUE, GENERALS_VALUE, ARMIES_VALUE, POPULATION_VALUE, LIGHT_INFANTRY_VALUE,
+                              HEAVY_INFANTRY_VALUE, ARCHERS_VALUE, CAVALRY_VALUE})
+        SetPanelText(nSpriteID, u"??");
+}
+
+void CDDModeWrld::UpdateCityInfoPanel(const CCastle* pCastle)
+{
+    if (!pCastle || !m_pScene)
+        return;
+    ShowCityPanelHeader(pCastle);
     char szText[64];
     std::snprintf(szText, sizeof(szText), "%d", pCastle->m_GeneralList.GetCount());
     SetPanelText(GENERALS_VALUE, szText);

@@ -26,8 +26,6 @@ constexpr int32_t SMALL_ROW_SET = 3019;
 constexpr const char* CITY_PANEL_ROW_PATH = "images\\cmn\\cmn_textsprite.bmp";
 constexpr const char* SMALL_ROW_PATH = "images\\cmn\\cmn_textsprite_sml.bmp";
 constexpr const char* SLOT_PATH = "images\\wrld\\wrld_icon_develop_facilities.BMP";
-constexpr int32_t CITY_PANEL_VALUE_FONT = 0;
-constexpr int32_t CITY_PANEL_VALUE_WIDTH = 60;
 constexpr int32_t SYMBOL_BUILDING = 0;
 constexpr int32_t SYMBOL_FINISHED = 1;
 
@@ -60,7 +58,7 @@ const SPanelLabel FIGURE_LABELS[] = {
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_MAX_ARMY_LABEL"},
     {104137, CPoint2i(387, 14), 60, "LOCALTEXT_CITY_MANAGEMENT_RECRUIT_RATE_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_RECRUIT_RATE_LABEL"},
-    {104136, CPoint2i(494, 14), 59, "LOCALTEXT_CITY_MANAGEMENT_MODIFIER_LABEL",
+    {104136, CPoint2i(466, 14), 59, "LOCALTEXT_CITY_MANAGEMENT_MODIFIER_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_MODIFIER_LABEL"},
     {104135, CPoint2i(28, 142), 58, "LOCALTEXT_CITY_MANAGEMENT_SUPPLIES_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_SUPPLIES_LABEL"},
@@ -71,7 +69,7 @@ const SPanelLabel FIGURE_LABELS[] = {
     {104146, CPoint2i(199, 121), 68, nullptr, nullptr},
     {104144, CPoint2i(387, 121), 67, "LOCALTEXT_CITY_MANAGEMENT_PRODUCTION_RATE_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_PRODUCTION_RATE_LABEL"},
-    {104143, CPoint2i(494, 121), 66, "LOCALTEXT_CITY_MANAGEMENT_MODIFIER_LABEL",
+    {104143, CPoint2i(466, 121), 66, "LOCALTEXT_CITY_MANAGEMENT_MODIFIER_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_MODIFIER_LABEL"},
     {104188, CPoint2i(28, 402), 111, "LOCALTEXT_CITY_MANAGEMENT_CASTLE_POLICY_LABEL", nullptr},
     {104189, CPoint2i(404, 213), 112, "LOCALTEXT_CITY_MANAGEMENT_BARRACK_LABEL",
@@ -91,21 +89,6 @@ const SPanelLabel FIGURE_LABELS[] = {
     {104196, CPoint2i(404, 346), 119, "LOCALTEXT_CITY_MANAGEMENT_STABLE_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_STABLE_LABEL"},
 };
-
-// The value cells' columns (army, reserve, most, recruited a month, buildings' share) and the
-// separators between the first three.
-constexpr int32_t VALUE_COLUMNS[] = {140, 209, 295, 387, 494};
-constexpr int32_t SEPARATOR_COLUMNS[] = {199, 284};
-constexpr int32_t SOLDIER_ROW_Y[] = {34, 53, 72, 91};
-constexpr int32_t SUPPLY_ROW_Y = 142;
-// The soldier rows' resource categories: light infantry, heavy infantry, archers, cavalry.
-constexpr int32_t SOLDIER_CATEGORIES[] = {1, 0, 3, 2};
-constexpr int32_t FIRST_SOLDIER_VALUE = 104150;
-constexpr int32_t FIRST_SEPARATOR = 104170;
-constexpr int32_t FIRST_SUPPLY_VALUE = 104178;
-constexpr int32_t FIRST_DEVELOPMENT_VALUE = 104197;
-constexpr int32_t FIRST_VALUE_TEXT = 120;
-constexpr int32_t DEVELOPMENT_VALUE_X = 500;
 
 // The buildings in the panel's order: their type, the symbol's image set and its tool tip.
 struct SBuilding
@@ -133,33 +116,13 @@ const SBuilding* FindBuilding(int32_t nType)
     return nullptr;
 }
 
-std::string Format(const char* pFormat, int32_t a, int32_t b = 0)
-{
-    char szText[64];
-    std::snprintf(szText, sizeof(szText), pFormat, a, b);
-    return szText;
-}
 } // namespace
 
 CDDSprite* CDDModeWrld::NewCityPanelLabel(int32_t nSpriteID, int32_t nSetID, const CPoint2i& offset, int32_t nDepth,
                                           const char* pLabelKey, const char* pToolTipKey)
 {
-    CDDScrollScene* pScene = GetScrollScene();
-    CDDSprite* pFrame = pScene ? pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE) : nullptr;
-    if (!pFrame)
-        return nullptr;
-    CDDSprite* pRow = pScene->NewOverlaySlaveSprite1(pFrame, nSetID, nSpriteID, offset.x, offset.y, nDepth);
-    if (!pRow)
-        return nullptr;
-    m_CityPanelSpriteIDs.push_back(nSpriteID);
-    // Only the label shows: the row's picture is the place it takes and where its tip answers.
-    pRow->SetTranslucent(true, false);
-    pRow->SetAlpha(0.0f);
-    if (pLabelKey)
-        AttachLabel(pRow, nSpriteID, pLabelKey);
-    if (const CTextBlock* pTip = pToolTipKey ? DLG_GetTextTemplate(pToolTipKey) : nullptr)
-        pScene->NewToolTip(pRow, pTip, 28, 744);
-    return pRow;
+    return AddCityPanelItem(nSpriteID, nSetID, offset.x, offset.y, nDepth, nSpriteID, pLabelKey, CPoint2i(0, 0),
+                            pToolTipKey);
 }
 
 void CDDModeWrld::BuildCityManagementPanel(CCastle* pCastle)
@@ -194,104 +157,45 @@ void CDDModeWrld::BuildCityManagementPanel(CCastle* pCastle)
     UpdateDevelopmentValues();
 }
 
+// The value builders of the panel: the figure rows (DDModeWrldCityRows.cpp) for the castle shown.
 void CDDModeWrld::NewTroopRowSeparators()
 {
-    for (int32_t nRow = 0; nRow < 4; ++nRow)
-        for (int32_t k = 0; k < 2; ++k)
-        {
-            const int32_t nID = FIRST_SEPARATOR + nRow * 2 + k;
-            CDDSprite* pCell = NewCityPanelLabel(
-                nID, SMALL_ROW_SET, CPoint2i(SEPARATOR_COLUMNS[k], SOLDIER_ROW_Y[nRow]), 1, nullptr, nullptr);
-            AttachValue(pCell, nID, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT, 20);
-            SetPanelText(nID, "/ ");
-        }
-}
-
-// The value cells of one soldier row; their texts are written by UpdateDevelopmentValues.
-static void NewTroopRowValues(CDDModeWrld& mode, int32_t nRow)
-{
-    for (int32_t c = 0; c < 5; ++c)
-    {
-        const int32_t nID = FIRST_SOLDIER_VALUE + nRow * 5 + c;
-        CDDSprite* pCell = mode.NewCityPanelLabel(nID, SMALL_ROW_SET, CPoint2i(VALUE_COLUMNS[c], SOLDIER_ROW_Y[nRow]),
-                                                  1, nullptr, nullptr);
-        mode.AttachValue(pCell, FIRST_VALUE_TEXT + nRow * 5 + c, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT,
-                         CITY_PANEL_VALUE_WIDTH);
-    }
+    BuildCityPanelSeparators();
 }
 
 void CDDModeWrld::NewTroopRowValues1()
 {
-    NewTroopRowValues(*this, 0);
+    ShowSoldierRowCategory1(m_pSelectedCastle);
 }
+
 void CDDModeWrld::NewTroopRowValues2()
 {
-    NewTroopRowValues(*this, 1);
+    ShowSoldierRowCategory0(m_pSelectedCastle);
 }
+
 void CDDModeWrld::NewTroopRowValues3()
 {
-    NewTroopRowValues(*this, 2);
+    ShowSoldierRowCategory3(m_pSelectedCastle);
 }
+
 void CDDModeWrld::NewTroopRowValues4()
 {
-    NewTroopRowValues(*this, 3);
+    ShowSoldierRowCategory2(m_pSelectedCastle);
 }
 
 void CDDModeWrld::NewSupplyValues()
 {
-    // Supplies, most supplies, grown a month, the buildings' share.
-    const int32_t anColumns[] = {140, 209, 387, 494};
-    for (int32_t c = 0; c < 4; ++c)
-    {
-        CDDSprite* pCell = NewCityPanelLabel(FIRST_SUPPLY_VALUE + c, SMALL_ROW_SET,
-                                             CPoint2i(anColumns[c], SUPPLY_ROW_Y), 1, nullptr, nullptr);
-        AttachValue(pCell, FIRST_VALUE_TEXT + 20 + c, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT, CITY_PANEL_VALUE_WIDTH);
-    }
+    BuildSuppliesRows(m_pSelectedCastle);
 }
 
 void CDDModeWrld::NewDevelopmentBonusValues()
 {
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(BUILDINGS)); ++i)
-    {
-        CDDSprite* pCell = NewCityPanelLabel(FIRST_DEVELOPMENT_VALUE + i, SMALL_ROW_SET,
-                                             CPoint2i(DEVELOPMENT_VALUE_X, 213 + 19 * i), 1, nullptr, nullptr);
-        AttachValue(pCell, FIRST_VALUE_TEXT + 30 + i, CITY_PANEL_VALUE_FONT, TEXT_ALIGN_LEFT, CITY_PANEL_VALUE_WIDTH);
-    }
+    BuildDevelopmentRows(m_pSelectedCastle);
 }
 
 void CDDModeWrld::UpdateDevelopmentValues()
 {
-    const CCastle* pCastle = m_pCampaignData ? m_pCampaignData->FindCastle(m_nSelectedCastleID) : nullptr;
-    if (!pCastle)
-        return;
-    for (int32_t nRow = 0; nRow < 4; ++nRow)
-    {
-        const int32_t nCategory = SOLDIER_CATEGORIES[nRow];
-        const int32_t nReserve = pCastle->GetResourceTotal(nCategory, false, false, false, false);
-        const int32_t anValues[] = {pCastle->GetResourceTotal(nCategory, true, true, false, false) - nReserve, nReserve,
-                                    pCastle->GetResourceCapacity(nCategory, true)};
-        for (int32_t c = 0; c < 3; ++c)
-            SetPanelText(FIRST_SOLDIER_VALUE + nRow * 5 + c, Format("%d", anValues[c]).c_str());
-        SetPanelText(FIRST_SOLDIER_VALUE + nRow * 5 + 3,
-                     Format("+%d", pCastle->GetOutputWithGovernor(nCategory)).c_str());
-        SetPanelText(FIRST_SOLDIER_VALUE + nRow * 5 + 4,
-                     Format("+%d", pCastle->GetDevelopmentBonus(nCategory)).c_str());
-    }
-    SetPanelText(FIRST_SUPPLY_VALUE,
-                 Format("%d", pCastle->GetResourceTotal(CASTLE_CATEGORY_SUPPLIES, false, false, false, false)).c_str());
-    SetPanelText(FIRST_SUPPLY_VALUE + 1,
-                 Format("%d", pCastle->GetResourceCapacity(CASTLE_CATEGORY_SUPPLIES, true)).c_str());
-    SetPanelText(FIRST_SUPPLY_VALUE + 2,
-                 Format("+%d", pCastle->GetOutputWithGovernor(CASTLE_CATEGORY_SUPPLIES)).c_str());
-    SetPanelText(FIRST_SUPPLY_VALUE + 3, Format("+%d", pCastle->GetDevelopmentBonus(CASTLE_CATEGORY_SUPPLIES)).c_str());
-    // Each building: how many stand finished, and how many are still being built.
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(BUILDINGS)); ++i)
-    {
-        const int32_t nType = BUILDINGS[i].nType;
-        const int32_t nFinished = pCastle->CountDevelopments(nType, DEVELOPMENT_FINISHED);
-        SetPanelText(FIRST_DEVELOPMENT_VALUE + i,
-                     Format("+%d (%d)", nFinished, pCastle->CountDevelopments(nType, 0) - nFinished).c_str());
-    }
+    RefreshCityPanelRows();
 }
 
 void CDDModeWrld::BuildDevelopmentSlotIcons(CCastle* pCastle)

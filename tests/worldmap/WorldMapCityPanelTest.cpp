@@ -24,7 +24,7 @@ constexpr int32_t PLAYER_NATION = WORLD_TEST_NATION;
 constexpr int32_t INFO_SUPPLIES = 104120;
 constexpr int32_t INFO_GOVERNOR = 104114;
 constexpr int32_t INFO_NATION = 104113;
-constexpr int32_t PANEL_SUPPLIES = 104178;
+constexpr int32_t PANEL_SUPPLIES = 104183;
 constexpr int32_t BARRACK_BUTTON = CDDModeWrld::FIRST_BUILD_BUTTON;
 constexpr int32_t FARM_BUTTON = CDDModeWrld::FIRST_BUILD_BUTTON + 3;
 // A frame's worth of time: longer than the frame limiter waits.

@@ -1,0 +1,155 @@
+// The player's panels in a real window on the sample campaign, driven by input: a click on his
+// capital selects it, C raises its management panel, whose figures are read against what the
+// campaign dump tool prints for that castle of the same campaign saved; the army button raises the
+// army-management panel with the castle's persons; a tab's click turns the table to its second page
+// and the down arrow scrolls it. The pictures are saved in <build>/tests/screens/ for a person to
+// look at.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
+#include "dialogs/SaveSlotFiles.h"
+#include "frontend/NewCampaign.h"
+#include "persons/Person.h"
+#include "shell/OptionsInfo.h"
+#include "support/GameWindowTest.h"
+#include "ui/DDDialog.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr int32_t PANELS_CAMPAIGN = 2;
+constexpr int32_t PANELS_NATION = 5;
+constexpr int32_t PANELS_SAVE_SLOT = 1;
+
+using WorldMapPanelsWindowTest = TGameWindowTest<FrontendTest>;
+
+std::string PanelText(const CDDModeWrld& map, int32_t nSpriteID)
+{
+    const CDDSprite* pSprite = map.GetScrollScene()->GetSprite(nSpriteID);
+    const auto* pText = pSprite ? dynamic_cast<const CTextBlock*>(pSprite->GetLabel()) : nullptr;
+    return pText ? std::string(pText->GetTextString().begin(), pText->GetTextString().end()) : "<none>";
+}
+
+// A person's name as a cell shows it: whole, or cut short with a dot to fit its column.
+bool ShowsName(const std::string& text, CPerson& person)
+{
+    const std::u16string wide(person.GetLocalizedName());
+    const std::string name(wide.begin(), wide.end());
+    if (text == name)
+        return true;
+    return text.size() > 1 && text.back() == '.' && name.compare(0, text.size() - 1, text, 0, text.size() - 1) == 0;
+}
+
+// The figures the dump tool prints for the castle ("population 12000 soldiers ... supplies 900 ..."),
+// by name; empty when the tool or the castle's line is missing.
+std::map<std::string, std::string> DumpedCastle(const std::string& file, int32_t nCastleID)
+{
+    std::map<std::string, std::string> figures;
+    const std::string command = std::string(GAME_CAMPAIGN_DUMP) + " '" + file + "' 2>/dev/null";
+    FILE* pPipe = popen(command.c_str(), "r");
+    if (!pPipe)
+        return figures;
+    const std::string head = "  castle " + std::to_string(nCastleID) + " ";
+    char szLine[2048];
+    while (std::fgets(szLine, sizeof(szLine), pPipe))
+    {
+        const std::string line(szLine);
+        if (line.rfind(head, 0) != 0)
+            continue;
+        std::istringstream words(line.substr(line.find(" population ")));
+        std::string name;
+        std::string value;
+        while (words >> name >> value && name != "governor")
+            figures[name] = value;
+    }
+    pclose(pPipe);
+    return figures;
+}
+
+TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheArmyPanelItsPersons)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(PANELS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, PANELS_NATION, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, PANELS_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Play(1);
+    while (pMap->GetDialog())
+        pMap->CloseDialog();
+    CCastle* pCapital = pMap->GetCampaignData()->GetCastleList().FindCapitalOf(PANELS_NATION);
+    ASSERT_NE(pCapital, nullptr);
+    pMap->GetScrollScene()->CenterOn(pCapital->GetMapPoint());
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    Play(2);
+
+    // The player clicks his capital and raises its panel.
+    const CPoint2i at = pCapital->GetMapPoint() - pMap->GetScrollScene()->m_rcView.GetTopLeft();
+    Click(at.x, at.y);
+    ASSERT_EQ(pMap->m_nSelectedCastleID, pCapital->m_nCastleID) << "the click did not select the capital";
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    Send(WM_CHAR, 'c', 0);
+    Play(25);
+    ASSERT_TRUE(pMap->m_bCityPanelOpen);
+    ASSERT_FALSE(pMap->m_bCityPanelMoving);
+    TEST_SaveFrame(Play(2), "screens", "WorldMapPanelRows.png");
+
+    // The same campaign saved and dumped: the panel's figures are the dump's for that castle.
+    ASSERT_TRUE(pMap->SaveCampaign(PANELS_SAVE_SLOT, "Panels"));
+    const std::map<std::string, std::string> dumped =
+        DumpedCastle(CSaveSlotFiles::GetCampaignPath(PANELS_SAVE_SLOT), pCapital->m_nCastleID);
+    ASSERT_EQ(dumped.count("supplies"), 1u) << "the dump has no line for castle " << pCapital->m_nCastleID;
+    EXPECT_EQ(PanelText(*pMap, 104183), dumped.at("supplies"));
+    char szStock[32];
+    std::snprintf(szStock, sizeof(szStock), "%5d / ", std::stoi(dumped.at("supplies")));
+    EXPECT_EQ(PanelText(*pMap, 104120).substr(0, 8), szStock);
+    EXPECT_EQ(PanelText(*pMap, 104116), dumped.at("generals"));
+    EXPECT_EQ(PanelText(*pMap, 104119), std::to_string(std::stoi(dumped.at("population")) / 1000));
+
+    // The army button raises the army-management panel on the capital's persons, first by rank.
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::OPEN_ARMY_PANEL_BUTTON));
+    Play(3);
+    ASSERT_TRUE(pMap->m_bArmyPanelOpen);
+    const int32_t nPersons = pMap->m_PersonList.GetCount();
+    ASSERT_GT(nPersons, 0);
+    CPerson* pFirst = pMap->m_PersonList.GetAt(1);
+    EXPECT_TRUE(ShowsName(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST), *pFirst));
+    TEST_SaveFrame(Play(2), "screens", "WorldMapArmyManagement.png");
+
+    // The second tab: the military skills' headers and cells.
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 2));
+    EXPECT_EQ(pMap->m_nArmyPanelTab, 2);
+    EXPECT_TRUE(pMap->GetScrollScene()->GetSprite(104230)->IsVisible());
+    EXPECT_FALSE(pMap->GetScrollScene()->GetSprite(104218)->IsVisible());
+    EXPECT_EQ(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST + 1), std::to_string(pFirst->GetLeadership(true)));
+    TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage2.png");
+
+    // The down arrow shows the next twelve, while there are more than twelve.
+    const CDDSprite* pDown = pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON);
+    ASSERT_NE(pDown, nullptr);
+    ASSERT_EQ(pDown->IsVisible(), nPersons > CDDModeWrld::ARMY_VISIBLE_ROWS);
+    if (nPersons > CDDModeWrld::ARMY_VISIBLE_ROWS)
+    {
+        ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON));
+        EXPECT_GT(pMap->m_nPersonListTop, 0);
+        EXPECT_TRUE(ShowsName(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST),
+                              *pMap->m_PersonList.GetAt(pMap->m_nPersonListTop + 1)));
+        TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetScrolled.png");
+    }
+}
+} // namespace

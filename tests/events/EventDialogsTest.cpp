@@ -14,8 +14,11 @@
 #include "events/DlgMarriageOffer.h"
 #include "foundation/Edition.h"
 #include "shell/EditionPaths.h"
+#include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
 #include "worldmap/WrldEventHooks.h"
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -234,4 +237,66 @@ TEST_F(EventDialogsTest, ARefusedMarriageIsRememberedByTheNationThatOfferedIt)
     dialog.m_bYes = 0;
     dialog.ApplyAnswer(m_campaign);
     EXPECT_TRUE(m_campaign.FindNation(OTHER)->m_AIData.m_listRecentRefusals.Contains(PLAYER));
+}
+
+// Each event shows its persons' pictures of the size it was made for, labelled with their names:
+// a picture that did not load is the 4-pixel blank.
+TEST_F(EventDialogsTest, TheEventsShowTheirPersonsPicturesLabelled)
+{
+    const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
+    constexpr int32_t MEDIUM_WIDTH = 64;
+    constexpr int32_t SMALL_WIDTH = 56;
+    SDiplomacyNotice war;
+    war.nKind = DIPLOMACY_NOTICE_WAR_DECLARED;
+    war.nNationID = OTHER;
+    war.nOtherNationID = PLAYER;
+    war.nReason = 26;
+    STreatyOffer offer;
+    offer.nType = TREATY_OFFER_MARRIAGE;
+    offer.nFromNationID = OTHER;
+    offer.nToNationID = PLAYER;
+    offer.nManID = 10003;
+    offer.nWomanID = AddFixturePerson(m_campaign, 10021, OTHER, OTHER_CAPITAL, PERSON_JOB_GENERAL)->m_nID;
+    CPerson* pChild = AddChild(30001, nRuler, 0, true);
+    // A picture of the tree's Cirn folder; the edition without a flag has no portraits of its own.
+    for (int32_t nID : {nRuler, m_campaign.FindNation(OTHER)->GetRulerID(false), 10003, 10021, 30001})
+        CPerson::SetText(m_campaign.FindPerson(nID)->m_szPortrait, "images\\cmn\\portraits\\cmn_icon_Portrait9.bmp");
+    constexpr int32_t ANY_WIDTH = -1;
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwEdition;
+        std::function<CDDDialog*()> make;
+        std::vector<std::pair<int32_t, int32_t>> pictures; // sprite id, width
+    };
+    const SCase cases[] = {
+        {"coming of age",
+         EDITION_FLAG_CIRN,
+         [&] { return new CDlgComingOfAge(pChild, m_campaign); },
+         {{1, MEDIUM_WIDTH}}},
+        {"coming of age, plain layout", 0, [&] { return new CDlgComingOfAge(pChild, m_campaign); }, {{1, ANY_WIDTH}}},
+        {"war declared",
+         EDITION_FLAG_CIRN,
+         [&] { return new CDlgDeclarationOfWar(war, m_campaign); },
+         {{4, MEDIUM_WIDTH}}},
+        {"marriage",
+         EDITION_FLAG_CIRN,
+         [&] { return new CDlgMarriageOffer(offer, m_campaign); },
+         {{20, SMALL_WIDTH}, {30, SMALL_WIDTH}}},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        std::unique_ptr<CDDDialog> pDialog(c.make());
+        for (const auto& [nID, nWidth] : c.pictures)
+        {
+            const CDDSprite* pPicture = pDialog->GetSprite(nID);
+            ASSERT_NE(pPicture, nullptr) << c.pWhat << " " << nID;
+            if (nWidth != ANY_WIDTH)
+            {
+                EXPECT_EQ(pPicture->GetImageSet()->GetCellWidth(), nWidth) << c.pWhat << " " << nID;
+            }
+            EXPECT_NE(pPicture->GetLabel(), nullptr) << c.pWhat << " " << nID;
+        }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "campaign/CampaignFixture.h"
 #include "events/DlgBreakTreaty.h"
+#include "events/DlgCapitalMoved.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
 #include "events/DlgDeclarationOfWar.h"
@@ -299,4 +300,60 @@ TEST_F(EventDialogsTest, TheEventsShowTheirPersonsPicturesLabelled)
             EXPECT_NE(pPicture->GetLabel(), nullptr) << c.pWhat << " " << nID;
         }
     }
+}
+
+// The capital-moved notice: the player's own loss reads as his; the boxed editions show their
+// layout's stamp beside the picture dialog's own (Cirn) or alone (Yarv), the edition without a flag
+// neither; both nations' flags and the cities' names stand in their rows.
+TEST_F(EventDialogsTest, ACapitalMovedNoticeNamesBothNationsAndBothCapitals)
+{
+    CNation* pPlayer = m_campaign.FindNation(PLAYER);
+    CNation* pOther = m_campaign.FindNation(OTHER);
+    CCastle* pOld = m_campaign.FindCastle(101);
+    CCastle* pNew = m_campaign.FindCastle(OTHER_CAPITAL);
+    EXPECT_STREQ(CDlgCapitalMoved::GetMessageSuffix(pPlayer), "MSG_PLAYER");
+    EXPECT_STREQ(CDlgCapitalMoved::GetMessageSuffix(pOther), "MSG");
+    EXPECT_STREQ(CDlgCapitalMoved::GetMessageSuffix(nullptr), "MSG");
+    struct SCase
+    {
+        DWORD dwEdition;
+        bool bBaseStamp;
+        bool bLayoutStamp;
+        CPoint2i oldCityAt;
+        CPoint2i conqueringNameAt;
+    };
+    const SCase cases[] = {
+        {EDITION_FLAG_CIRN, true, true, {190, 100}, {468, 80}},
+        {EDITION_FLAG_YARV, false, true, {190, 100}, {468, 80}},
+        {0, false, false, {180, 135}, {108, 235}},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        CDlgCapitalMoved dialog(pOld, pNew, pPlayer, pOther);
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.m_nDialogID, CDlgCapitalMoved::DIALOG_TYPE);
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, c.bBaseStamp) << c.dwEdition;
+        EXPECT_EQ(dialog.GetSprite(CDlgCapitalMoved::LAYOUT_STAMP_ID) != nullptr, c.bLayoutStamp) << c.dwEdition;
+        const CTextBlock* pMessage = dialog.GetTextBlock(CDlgCapitalMoved::TEXT_MESSAGE);
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_NE(Unwrapped(*pMessage).find(u"Our capital"), std::u16string::npos) << c.dwEdition;
+        const CTextBlock* pOldCity = dialog.GetTextBlock(4);
+        ASSERT_NE(pOldCity, nullptr);
+        EXPECT_EQ(CPoint2i(pOldCity->m_nX, pOldCity->m_nY) - origin, c.oldCityAt) << c.dwEdition;
+        EXPECT_EQ(Unwrapped(*pOldCity), u"Aldmar Keep");
+        ASSERT_NE(dialog.GetTextBlock(6), nullptr);
+        EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(6)), u"Brenn Keep");
+        const CTextBlock* pConqueror = dialog.GetTextBlock(8);
+        ASSERT_NE(pConqueror, nullptr);
+        EXPECT_EQ(CPoint2i(pConqueror->m_nX, pConqueror->m_nY) - origin, c.conqueringNameAt) << c.dwEdition;
+        // Each nation's flag over its colour.
+        for (int32_t nSet : {0, 1, 2, 3})
+            EXPECT_NE(dialog.GetSprite(nSet), nullptr) << c.dwEdition << " flag sprite " << nSet;
+    }
+    // Another nation's loss.
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgCapitalMoved other(pNew, pOld, pOther, pPlayer);
+    EXPECT_EQ(Unwrapped(*other.GetTextBlock(CDlgCapitalMoved::TEXT_MESSAGE)).find(u"Our capital"),
+              std::u16string::npos);
 }

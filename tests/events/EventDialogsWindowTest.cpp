@@ -7,10 +7,10 @@
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "campaigndialogs/PersonNameLookup.h"
 #include "campaign/CampaignDataCodes.h"
 #include "campaign/NationDiplomacyTurn.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DlgComingOfAge.h"

@@ -55,6 +55,27 @@ void PaintRings(CCanvas& c)
     c.Ring(SIGN_X + 11, SIGN_Y, 16.0f, 4.0f, DT_Rgb(0xE0E0E8));
 }
 
+// A keep with its banner carried off along a road: a court that moved.
+void PaintMovedKeep(CCanvas& c)
+{
+    PaintSheet(c);
+    const SColor stone = DT_Rgb(0x8C8478);
+    c.FillPolygon({{SIGN_X - 30, SIGN_Y + 22},
+                   {SIGN_X - 30, SIGN_Y - 10},
+                   {SIGN_X - 24, SIGN_Y - 10},
+                   {SIGN_X - 24, SIGN_Y - 4},
+                   {SIGN_X - 18, SIGN_Y - 4},
+                   {SIGN_X - 18, SIGN_Y - 10},
+                   {SIGN_X - 12, SIGN_Y - 10},
+                   {SIGN_X - 12, SIGN_Y + 22}},
+                  stone);
+    c.Line(SIGN_X - 8, SIGN_Y + 14, SIGN_X + 26, SIGN_Y + 14, 3.0f, DT_DialogGold());
+    c.FillPolygon({{SIGN_X + 24, SIGN_Y + 6}, {SIGN_X + 34, SIGN_Y + 14}, {SIGN_X + 24, SIGN_Y + 22}}, DT_DialogGold());
+    c.Line(SIGN_X + 10, SIGN_Y - 20, SIGN_X + 10, SIGN_Y + 8, 2.0f, DT_Rgb(0x8A6A3A));
+    c.FillPolygon({{SIGN_X + 10, SIGN_Y - 20}, {SIGN_X + 26, SIGN_Y - 14}, {SIGN_X + 10, SIGN_Y - 8}},
+                  DT_Rgb(0xA03030));
+}
+
 void PaintInfoBox(CCanvas& c)
 {
     c.FillRoundRect(2, 2, static_cast<float>(c.Width() - 2), static_cast<float>(c.Height() - 2), 8.0f,
@@ -73,4 +94,8 @@ void DT_BuildEventPictures(CBuildContext& context)
                           SHEET_HEIGHT, PaintRings, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), 200, 170, PaintInfoBox,
                           true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgRetreatArmy_bkgnd.bmp"), SHEET_WIDTH, SHEET_HEIGHT,
+                          PaintMovedKeep, false);
+    // Both nations side by side over the capitals' rows.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_nation_flee_box.BMP"), 530, 75, PaintInfoBox, true);
 }

@@ -16,8 +16,7 @@ public:
     static constexpr int32_t LAYOUT_STAMP_ID = 4;
 
     // Any of the four may be null: what is missing is left out.
-    CDlgCapitalMoved(CCastle* pOldCapital, CCastle* pNewCapital, CNation* pConqueredNation,
-                     CNation* pConqueringNation);
+    CDlgCapitalMoved(CCastle* pOldCapital, CCastle* pNewCapital, CNation* pConqueredNation, CNation* pConqueringNation);
     // "_MSG_PLAYER" when the nation that lost its capital is the player's, else "_MSG".
     static const char* GetMessageSuffix(const CNation* pConqueredNation);
 

@@ -9,6 +9,7 @@
 #include "campaign/CampaignFixture.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCapitalMoved.h"
+#include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
 #include "events/DlgDeclarationOfWar.h"
@@ -356,4 +357,40 @@ TEST_F(EventDialogsTest, ACapitalMovedNoticeNamesBothNationsAndBothCapitals)
     CDlgCapitalMoved other(pNew, pOld, pOther, pPlayer);
     EXPECT_EQ(Unwrapped(*other.GetTextBlock(CDlgCapitalMoved::TEXT_MESSAGE)).find(u"Our capital"),
               std::u16string::npos);
+}
+
+// The castle taken by a tactic: the castle's flag 10 pixels after the surrender's box, the city's
+// name after the flag, the officer's picture, words and flag; a left click closes it, a key or a
+// right click does not.
+TEST_F(EventDialogsTest, ACastleTakenByATacticShowsItsFlagAfterTheSurrenderAndClosesOnAClick)
+{
+    CCastle* pCastle = m_campaign.FindCastle(OTHER_CAPITAL);
+    CPerson* pOfficer = m_campaign.FindPerson(10003);
+    for (const DWORD dwEdition : {EDITION_FLAG_CIRN, DWORD{0}})
+    {
+        UseEdition(dwEdition);
+        CDlgCastleTakenByTacticAbility dialog(pCastle, pOfficer);
+        EXPECT_EQ(dialog.m_nDialogID, CDlgCastleTakenByTacticAbility::DIALOG_TYPE);
+        const CPoint2i origin = dialog.GetTopLeft();
+        const CTextBlock* pSurrender = dialog.GetTextBlock(CDlgCastleTakenByTacticAbility::TEXT_SURRENDER);
+        ASSERT_NE(pSurrender, nullptr);
+        EXPECT_EQ(pSurrender->m_nWidth, 250);
+        const CDDSprite* pFlag = dialog.GetSprite(CDlgCastleTakenByTacticAbility::CASTLE_FLAG_ID);
+        ASSERT_NE(pFlag, nullptr);
+        EXPECT_EQ(pFlag->m_nX - origin.x, 50 + 250 + 10);
+        const CTextBlock* pCity = dialog.GetTextBlock(CDlgCastleTakenByTacticAbility::TEXT_CITY);
+        ASSERT_NE(pCity, nullptr);
+        EXPECT_EQ(pCity->m_nX - origin.x, 50 + 250 + 10 + pFlag->m_nWidth + 10);
+        EXPECT_EQ(Unwrapped(*pCity), u"Brenn Keep");
+        EXPECT_NE(dialog.GetSprite(CDlgCastleTakenByTacticAbility::PORTRAIT_ID), nullptr);
+        EXPECT_NE(dialog.GetSprite(CDlgCastleTakenByTacticAbility::PERFORMER_FLAG_ID), nullptr);
+        ASSERT_NE(dialog.GetTextBlock(CDlgCastleTakenByTacticAbility::TEXT_TALK), nullptr);
+    }
+    CDlgCastleTakenByTacticAbility dialog(pCastle, pOfficer);
+    bool bPassOn = false;
+    Send(dialog, WM_KEYDOWN, 27, CPoint2i(300, 300), bPassOn);
+    Send(dialog, WM_RBUTTONDOWN, 0, CPoint2i(300, 300), bPassOn);
+    EXPECT_FALSE(dialog.m_bCloseRequested);
+    Send(dialog, WM_LBUTTONDOWN, 0, CPoint2i(5, 5), bPassOn);
+    EXPECT_TRUE(dialog.m_bCloseRequested);
 }

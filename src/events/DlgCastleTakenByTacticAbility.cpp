@@ -24,14 +24,14 @@ constexpr int32_t TACTIC_GAP = 10;
 
 std::string TacticTag(const char* pRest)
 {
-    return std::string(EVT_IsFlagEdition() ? "LOCALTEXT_STD_WRLD_DLGCASTLETAKENTACTIC_" : "LOCALTEXT_JUSK_DLGCASTLETAKENTACTIC_") +
+    return std::string(EVT_IsFlagEdition() ? "LOCALTEXT_STD_WRLD_DLGCASTLETAKENTACTIC_"
+                                           : "LOCALTEXT_JUSK_DLGCASTLETAKENTACTIC_") +
            pRest;
 }
 } // namespace
 
 CDlgCastleTakenByTacticAbility::CDlgCastleTakenByTacticAbility(CCastle* pCastle, CPerson* pPerson)
-    : CDDDialog(GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), TACTIC_TAKEN_AT, -1, DIALOG_TYPE,
-                false),
+    : CDDDialog(GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), TACTIC_TAKEN_AT, -1, DIALOG_TYPE, false),
       m_pPerson(pPerson), m_pCastle(pCastle)
 {
     CDlgCastleTakenByTacticAbility::Init();
@@ -53,8 +53,8 @@ HRESULT CDlgCastleTakenByTacticAbility::Init()
                       TACTIC_PANEL_ID, 1, 1, TACTIC_PANEL_AT.x, TACTIC_PANEL_AT.y, 1, true);
     if (m_pPerson)
         EVT_AddPortrait(*this, *m_pPerson, PORTRAIT_ID, TACTIC_PORTRAIT_AT, false, "Small");
-    if (CTextBlock* pTalk = EVT_AddText(*this, TEXT_TALK, TacticTag("TACTIC_PERFORMER_TALK"),
-                                        TACTIC_PANEL_AT + CPoint2i(37, 11)))
+    if (CTextBlock* pTalk =
+            EVT_AddText(*this, TEXT_TALK, TacticTag("TACTIC_PERFORMER_TALK"), TACTIC_PANEL_AT + CPoint2i(37, 11)))
         pTalk->m_nDepth = TACTIC_TALK_DEPTH;
     if (const CNation* pNation = m_pPerson ? m_pPerson->GetNation() : nullptr)
         AddFlag(pNation->m_nNationFlagID, PERFORMER_FLAG_ID, TACTIC_PANEL_AT + CPoint2i(297, 40),

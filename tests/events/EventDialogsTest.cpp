@@ -7,6 +7,7 @@
 #include "persons/PersonTalkText.h"
 
 #include "campaign/CampaignFixture.h"
+#include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
@@ -15,6 +16,7 @@
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgMarriageOffer.h"
 #include "foundation/Edition.h"
+#include "nations/Job.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
@@ -393,4 +395,100 @@ TEST_F(EventDialogsTest, ACastleTakenByATacticShowsItsFlagAfterTheSurrenderAndCl
     EXPECT_FALSE(dialog.m_bCloseRequested);
     Send(dialog, WM_LBUTTONDOWN, 0, CPoint2i(5, 5), bPassOn);
     EXPECT_TRUE(dialog.m_bCloseRequested);
+}
+
+// What the computer's agents did, in the words of the edition: one text per mission, one per
+// damaged kind, none for the missions that say nothing; the governor's death only when his castle
+// still stands.
+TEST_F(EventDialogsTest, TheAgentsMissionResultTellsWhatTheMissionDid)
+{
+    struct SCase
+    {
+        DWORD dwType;
+        int32_t nResult;
+        DWORD dwDamage;
+        bool bCastleExists;
+        std::vector<std::string> keys;
+    };
+    const std::string pre = "LOCALTEXT_STD_MESSENGER_MISSION_RESULT_AI_";
+    const SCase cases[] = {
+        {0x1, 4, 0, true, {pre + "CASTLE_SPY_SUCCESS"}},
+        {0x2,
+         2,
+         0x40 | 0x10000,
+         true,
+         {pre + "CASTLE_DAMAGE_SUCCESS_BUILDING", pre + "CASTLE_DAMAGE_SUCCESS_INVENTORY_ARCHER_WEAPON"}},
+        {0x4, 4, 0, true, {}},
+        {0x10, 2, 0, true, {pre + "CASTLE_ASSASSINATION_SUCCESS_GOVERNOR"}},
+        {0x10, 2, 0, false, {pre + "CASTLE_ASSASSINATION_SUCCESS_GENERAL"}},
+        {0x10, 8, 0, true, {pre + "CASTLE_ASSASSINATION_SUCCESS_GENERAL"}},
+        {0x80, 4, 0, true, {}},
+        {0x100, 8, 0, true, {pre + "ARMY_BURN_SUPPLIES_SUCCESS"}},
+        {0x8, 16, 0, true, {pre + "CASTLE_FAILURE"}},
+        {0x20, 32, 0, true, {pre + "ARMY_FAILURE"}},
+        {0x20, 1, 0, true, {pre + "ARMY_FAILURE"}},
+    };
+    UseEdition(EDITION_FLAG_CIRN);
+    for (const SCase& c : cases)
+    {
+        CJob job(10003, c.dwType, OTHER_CAPITAL);
+        job.m_dwResultType = c.nResult;
+        job.m_dwDamageFlags = c.dwDamage;
+        EXPECT_EQ(CDlgAINinjaMissionResult::GetResultKeys(job, c.bCastleExists), c.keys)
+            << c.dwType << " " << c.nResult;
+    }
+    UseEdition(0);
+    CJob damage(10003, 0x2, OTHER_CAPITAL);
+    damage.m_dwResultType = 4;
+    damage.m_dwDamageFlags = 0x4000;
+    EXPECT_EQ(CDlgAINinjaMissionResult::GetResultKeys(damage, true),
+              std::vector<std::string>{"LOCALTEXT_JUSK_NINJA_MISSION_RESULT_AI_CASTLE_DAMAGE_SUCCESS_INVENTORY_KSAM"});
+}
+
+// The target line names the castle or the army's commander, and is left out for a target that is
+// gone; the agents' lines take the next rows.
+TEST_F(EventDialogsTest, TheAgentsMissionResultNamesItsTargetAndTheDead)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    const char* pBackground = GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp");
+    struct SCase
+    {
+        DWORD dwType;
+        int32_t nTarget;
+        bool bEnemyKilled;
+        int32_t nDefendersKilled;
+        bool bTargetLine;
+        int32_t nDefendersY; // -1: no line
+    };
+    const SCase cases[] = {
+        {0x1, OTHER_CAPITAL, true, 2, true, 270},
+        {0x1, 999, false, 1, false, 230},
+        {0x20, 4242, false, 0, false, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        CJob job(10003, c.dwType, c.nTarget);
+        job.m_dwResultType = 4;
+        job.m_bAttackingNinjaKilled = c.bEnemyKilled;
+        job.m_nDefendersKilled = c.nDefendersKilled;
+        CDlgAINinjaMissionResult dialog(&job, &m_campaign, pBackground);
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_TARGET_LABEL) != nullptr, c.bTargetLine);
+        if (c.bTargetLine)
+        {
+            ASSERT_NE(dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_TARGET), nullptr);
+            EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_TARGET)), u"Brenn Keep");
+        }
+        EXPECT_EQ(dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_ENEMY_KILLED) != nullptr, c.bEnemyKilled);
+        const CTextBlock* pDead = dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_DEFENDERS_DIED);
+        ASSERT_EQ(pDead != nullptr, c.nDefendersY >= 0);
+        if (pDead)
+        {
+            EXPECT_EQ(pDead->m_nY - origin.y, c.nDefendersY);
+            EXPECT_NE(Unwrapped(*pDead).find(c.nDefendersKilled == 1 ? u"One of" : u"Several"), std::u16string::npos);
+        }
+    }
+    // Without a job the picture stays empty.
+    CDlgAINinjaMissionResult empty(nullptr, &m_campaign, pBackground);
+    EXPECT_EQ(empty.GetTextBlock(CDlgAINinjaMissionResult::TEXT_RESULT), nullptr);
 }

@@ -15,6 +15,8 @@
 #include "events/DlgConfirmNationJoinPlayer.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgMarriageOffer.h"
+#include "events/DlgNationColorChange.h"
+#include "events/DlgNationEliminated.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
 #include "shell/EditionPaths.h"
@@ -491,4 +493,77 @@ TEST_F(EventDialogsTest, TheAgentsMissionResultNamesItsTargetAndTheDead)
     // Without a job the picture stays empty.
     CDlgAINinjaMissionResult empty(nullptr, &m_campaign, pBackground);
     EXPECT_EQ(empty.GetTextBlock(CDlgAINinjaMissionResult::TEXT_RESULT), nullptr);
+}
+
+// A nation under new colours: its name, castles and people, its banner on the colour.
+TEST_F(EventDialogsTest, ANationsNewColourShowsItsFiguresAndBanner)
+{
+    CNation* pOther = m_campaign.FindNation(OTHER);
+    m_campaign.FindCastle(OTHER_CAPITAL)->m_Resource.m_nPopulation = 4321;
+    struct SCase
+    {
+        DWORD dwEdition;
+        int32_t nNumberX;
+    };
+    for (const SCase& c : {SCase{EDITION_FLAG_BEXA, 150}, SCase{0, 158}})
+    {
+        UseEdition(c.dwEdition);
+        CDlgNationColorChange dialog(pOther);
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.m_nDialogID, CDlgNationColorChange::DIALOG_TYPE);
+        const CTextBlock* pCastles = dialog.GetTextBlock(CDlgNationColorChange::TEXT_CASTLES);
+        const CTextBlock* pPeople = dialog.GetTextBlock(CDlgNationColorChange::TEXT_POPULATION);
+        ASSERT_NE(pCastles, nullptr);
+        ASSERT_NE(pPeople, nullptr);
+        EXPECT_EQ(Unwrapped(*pCastles), u"1");
+        EXPECT_EQ(Unwrapped(*pPeople), u"4321");
+        EXPECT_EQ(pPeople->m_nX - origin.x, c.nNumberX);
+        EXPECT_NE(dialog.GetTextBlock(CDlgNationColorChange::TEXT_NAME), nullptr);
+        const CDDSprite* pBacking = dialog.GetSprite(CDlgNationColorChange::BACKING_ID);
+        ASSERT_NE(pBacking, nullptr);
+        EXPECT_EQ(CPoint2i(pBacking->m_nX, pBacking->m_nY) - origin, CPoint2i(58, 180));
+        EXPECT_NE(dialog.GetSprite(CDlgNationColorChange::BACKING_ID + 1), nullptr);
+    }
+}
+
+// A nation gone: both nations with their rulers' names and pictures and their flags, the stamp in
+// every edition.
+TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
+{
+    CNation* pGone = m_campaign.FindNation(OTHER);
+    CNation* pTaker = m_campaign.FindNation(PLAYER);
+    const int32_t nGoneRuler = pGone->GetRulerID(false);
+    const int32_t nTakerRuler = pTaker->GetRulerID(false);
+    struct SCase
+    {
+        DWORD dwEdition;
+        CPoint2i goneRulerAt;
+        CPoint2i takerFlagAt;
+    };
+    for (const SCase& c : {SCase{EDITION_FLAG_CIRN, {210, 197}, {330, 177}}, SCase{0, {150, 130}, {480, 70}}})
+    {
+        UseEdition(c.dwEdition);
+        CDlgNationEliminated dialog(false, pGone, pTaker, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED");
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.m_nDialogID, CDlgNationEliminated::DIALOG_TYPE);
+        EXPECT_NE(dialog.GetSprite(CDlgNationEliminated::LAYOUT_STAMP_ID), nullptr) << c.dwEdition;
+        ASSERT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE), nullptr);
+        EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE)),
+                  u"A nation has given itself up to another.");
+        const CTextBlock* pGoneRuler = dialog.GetTextBlock(CDlgNationEliminated::TEXT_ELIMINATED_RULER);
+        ASSERT_NE(pGoneRuler, nullptr);
+        EXPECT_EQ(CPoint2i(pGoneRuler->m_nX, pGoneRuler->m_nY) - origin, c.goneRulerAt);
+        EXPECT_EQ(pGoneRuler->GetTextString(), std::u16string(m_campaign.FindPerson(nGoneRuler)->GetLocalizedName()));
+        EXPECT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_TAKEOVER_RULER), nullptr);
+        EXPECT_NE(dialog.GetSprite(nGoneRuler + CDlgNationEliminated::PORTRAIT_OFFSET), nullptr);
+        EXPECT_NE(dialog.GetSprite(nTakerRuler + CDlgNationEliminated::PORTRAIT_OFFSET), nullptr);
+        const CDDSprite* pTakerFlag = dialog.GetSprite(5);
+        ASSERT_NE(pTakerFlag, nullptr);
+        EXPECT_EQ(CPoint2i(pTakerFlag->m_nX, pTakerFlag->m_nY) - origin, c.takerFlagAt);
+    }
+    // A nation that took nobody's lands: its side is left out.
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgNationEliminated alone(true, pGone, nullptr, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ELIMINATED");
+    EXPECT_EQ(alone.GetTextBlock(CDlgNationEliminated::TEXT_TAKEOVER_NAME), nullptr);
+    EXPECT_NE(alone.GetTextBlock(CDlgNationEliminated::TEXT_ELIMINATED_NAME), nullptr);
 }

@@ -549,7 +549,7 @@ TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
         EXPECT_NE(dialog.GetSprite(CDlgNationEliminated::LAYOUT_STAMP_ID), nullptr) << c.dwEdition;
         ASSERT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE), nullptr);
         EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE)),
-                  u"A nation has given itself up to another.");
+                  u"A nation has given itself up!");
         const CTextBlock* pGoneRuler = dialog.GetTextBlock(CDlgNationEliminated::TEXT_ELIMINATED_RULER);
         ASSERT_NE(pGoneRuler, nullptr);
         EXPECT_EQ(CPoint2i(pGoneRuler->m_nX, pGoneRuler->m_nY) - origin, c.goneRulerAt);

@@ -13,16 +13,23 @@
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DlgAINinjaMissionResult.h"
+#include "events/DlgCapitalMoved.h"
+#include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgDeclarationOfWar.h"
+#include "events/DlgNationColorChange.h"
+#include "events/DlgNationEliminated.h"
 #include "foundation/PathMapInformation.h"
 #include "frontend/NewCampaign.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
 #include "persons/PersonNameText.h"
 #include "persons/PersonTalkText.h"
 #include "platform/VirtualKeys.h"
+#include "shell/EditionPaths.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
@@ -33,6 +40,7 @@
 #include "worldmap/WrldEventHooks.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,6 +373,47 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         pMap->CloseDialog();
         Play(2);
         EXPECT_EQ(pMap->GetDialog(), nullptr);
+    }
+    // The notices the event queue builds by their own constructors.
+    CCastle* pOtherCapital = campaign.GetCastleList().FindCapitalOf(pOther->GetID());
+    CCastle* pPlayerCapital = campaign.GetCastleList().FindCapitalOf(KESSOL);
+    ASSERT_NE(pOtherCapital, nullptr);
+    CJob mission(pOther->GetRulerID(false), 0x2, pPlayerCapital->m_nCastleID);
+    mission.m_dwResultType = 4;
+    mission.m_dwDamageFlags = 0x2000;
+    mission.m_bAttackingNinjaKilled = true;
+    mission.m_nDefendersKilled = 2;
+    struct SNotice
+    {
+        const char* pName;
+        std::function<CDDDialog*()> make;
+    };
+    const SNotice notices[] = {
+        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); }},
+        {"EventCastleTakenByTactic", [&] { return new CDlgCastleTakenByTacticAbility(pOtherCapital, pChild); }},
+        {"EventAgentsMissionResult",
+         [&]
+         {
+             return new CDlgAINinjaMissionResult(&mission, &campaign,
+                                                 GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"));
+         }},
+        {"EventNationColourChanged", [&] { return new CDlgNationColorChange(pOther); }},
+        {"EventNationEliminated",
+         [&] { return new CDlgNationEliminated(false, pOther, pPlayer, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED"); }},
+    };
+    for (const SNotice& notice : notices)
+    {
+        SCOPED_TRACE(notice.pName);
+        pMap->m_DialogQueue.push_back(notice.make());
+        const STestFrame shown = Play(4);
+        CDDDialog* pDialog = pMap->GetDialog();
+        ASSERT_NE(pDialog, nullptr) << "the queued notice did not open";
+        ExpectShown(*pDialog, shown, map);
+        TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
+        // A left click closes each of them.
+        Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
+        Play(2);
+        EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
     }
     CloseAndTearDown();
 }

@@ -17,6 +17,7 @@
 #include "events/DlgMarriageOffer.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
+#include "events/DlgNonVendorVisitor.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
 #include "shell/EditionPaths.h"
@@ -566,4 +567,98 @@ TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
     CDlgNationEliminated alone(true, pGone, nullptr, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ELIMINATED");
     EXPECT_EQ(alone.GetTextBlock(CDlgNationEliminated::TEXT_TAKEOVER_NAME), nullptr);
     EXPECT_NE(alone.GetTextBlock(CDlgNationEliminated::TEXT_ELIMINATED_NAME), nullptr);
+}
+
+namespace
+{
+constexpr int32_t GUEST_CASTLE = 103;
+constexpr int32_t GUEST = 20500;
+
+// A second castle of the player's nation with a guest staying at it.
+void AddGuestAtPlayersCastle(CCampaignData& campaign, int32_t dwCategory)
+{
+    auto* pCastle = new CCastle();
+    pCastle->m_nCastleID = GUEST_CASTLE;
+    pCastle->m_strName = "Guest Tower";
+    pCastle->m_nOwnerNationID = PLAYER;
+    pCastle->m_ptMapPosition = CPoint2i(700, 500);
+    campaign.AddCastle(pCastle);
+    AddFixturePerson(campaign, GUEST, PLAYER, GUEST_CASTLE, PERSON_JOB_VISITOR)->m_dwCategory = dwCategory;
+    campaign.SetOwnerPointers();
+    campaign.ConvertLinkIDsToRealPointers();
+}
+} // namespace
+
+// A guest the player takes into service goes to the capital: as a general in the messenger
+// editions, as an agent in the others while the capital can pay him (and pays only a guest hired
+// for a wage); refused or turned away, the campaign is as it was.
+TEST_F(EventDialogsTest, AGuestThePlayerTakesInServesHimFromTheCapital)
+{
+    constexpr int32_t RECRUITED = 0x2000;
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwEdition;
+        int32_t nCategory;
+        int32_t nCapitalGold;
+        bool bYes;
+        int32_t nJobAfter;
+        int32_t nCastleAfter;
+        int32_t nGoldAfter;
+    };
+    const SCase cases[] = {
+        {"messenger edition, yes", EDITION_FLAG_CIRN, 0, 100, true, PERSON_JOB_GENERAL, 101, 100},
+        {"agent edition, yes, hired for a wage", EDITION_FLAG_YARV, RECRUITED, 300, true, PERSON_JOB_NINJA, 101, 50},
+        {"agent edition, yes, no wage", 0, 0, 300, true, PERSON_JOB_NINJA, 101, 300},
+        {"agent edition, yes, the wage exactly", 0, RECRUITED, 250, true, PERSON_JOB_NINJA, 101, 0},
+        {"agent edition, yes, too little gold", 0, RECRUITED, 249, true, PERSON_JOB_VISITOR, GUEST_CASTLE, 249},
+        {"a merchant", EDITION_FLAG_CIRN, 0x40, 300, true, PERSON_JOB_VISITOR, GUEST_CASTLE, 300},
+        {"turned away", EDITION_FLAG_CIRN, 0, 300, false, PERSON_JOB_VISITOR, GUEST_CASTLE, 300},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        AddGuestAtPlayersCastle(campaign, c.nCategory);
+        campaign.FindCastle(101)->m_Resource.m_nGold = c.nCapitalGold;
+        CDlgNonVendorVisitor dialog(campaign.FindPerson(GUEST), CDlgNonVendorVisitor::NO_GOLD, false);
+        dialog.m_bYes = c.bYes ? 1 : 0;
+        static_cast<const CWrldEventAnswer&>(dialog).ApplyAnswer(campaign);
+        const CPerson* pGuest = campaign.FindPerson(GUEST);
+        EXPECT_EQ(pGuest->m_dwJob, c.nJobAfter) << c.pWhat;
+        EXPECT_EQ(pGuest->m_nBaseCityID, c.nCastleAfter) << c.pWhat;
+        EXPECT_EQ(campaign.FindCastle(101)->m_Resource.m_nGold, c.nGoldAfter) << c.pWhat;
+    }
+    // Another nation's guest is not the player's to take.
+    CCampaignData campaign;
+    FillFixtureCampaign(campaign);
+    AddGuestAtPlayersCastle(campaign, 0);
+    campaign.FindCastle(GUEST_CASTLE)->m_nOwnerNationID = OTHER;
+    campaign.SetOwnerPointers();
+    EXPECT_EQ(campaign.TakeVisitorIntoService(GUEST), CCampaignData::EVisitorService::Refused);
+    EXPECT_EQ(campaign.TakeVisitorIntoService(99999), CCampaignData::EVisitorService::Refused);
+}
+
+// The gold line only where agents are paid: the label and the capital's gold.
+TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
+{
+    AddGuestAtPlayersCastle(m_campaign, 0);
+    CPerson* pGuest = m_campaign.FindPerson(GUEST);
+    UseEdition(EDITION_FLAG_YARV);
+    CDlgNonVendorVisitor without(pGuest, CDlgNonVendorVisitor::NO_GOLD, false);
+    EXPECT_EQ(without.m_nDialogID, CDlgNonVendorVisitor::DIALOG_TYPE);
+    EXPECT_EQ(without.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
+    EXPECT_EQ(without.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD), nullptr);
+    CDlgNonVendorVisitor with(pGuest, 300, false);
+    ASSERT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD), nullptr);
+    EXPECT_EQ(Unwrapped(*with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)), u"300");
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 36 + 170);
+    EXPECT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
+    EXPECT_NE(with.GetSprite(CDDDlgConfirmWithPortrait::SPRITE_PORTRAIT), nullptr);
+    // Y answers yes and closes.
+    bool bPassOn = false;
+    with.SpecificHandleMessage(nullptr, WM_CHAR, 'y', 0, bPassOn);
+    EXPECT_TRUE(with.m_bYes);
+    EXPECT_TRUE(with.m_bCloseRequested);
 }

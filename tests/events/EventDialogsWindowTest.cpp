@@ -20,6 +20,7 @@
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
+#include "events/DlgNonVendorVisitor.h"
 #include "foundation/PathMapInformation.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Job.h"
@@ -398,6 +399,7 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
                                                  GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"));
          }},
         {"EventNationColourChanged", [&] { return new CDlgNationColorChange(pOther); }},
+        {"EventGuestOffersService", [&] { return new CDlgNonVendorVisitor(pChild, 480, true); }},
         {"EventNationEliminated",
          [&] { return new CDlgNationEliminated(false, pOther, pPlayer, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED"); }},
     };
@@ -410,8 +412,11 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         ASSERT_NE(pDialog, nullptr) << "the queued notice did not open";
         ExpectShown(*pDialog, shown, map);
         TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
-        // A left click closes each of them.
-        Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
+        // A left click closes each notice; the guest's question is answered no.
+        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog))
+            Send(WM_CHAR, 'n', 0);
+        else
+            Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
         Play(2);
         EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
     }

@@ -2,9 +2,11 @@
 
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DialogHelpers.h"
 #include "events/EventDialogParts.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 
 #include <string>
 
@@ -26,13 +28,15 @@ std::u16string VisitorNumber(int32_t nValue)
 } // namespace
 
 CDlgNonVendorVisitor::CDlgNonVendorVisitor(CPerson* pVisitor, int32_t nGold, bool bRolloverButtons)
-    : CDDDlgConfirmWithPortrait(pVisitor, VISITOR_DIALOG_AT, VISITOR_PORTRAIT_AT,
-                                GAME_GetEditionPath("Images\\wrld\\dlgEngageArmy_bkgnd.bmp"), CPoint2i(65, 27),
-                                CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",
-                                CONFIRM_FLAGS_YES_NO, bRolloverButtons, true),
+    : CDDDlgConfirm(VISITOR_DIALOG_AT, GAME_GetEditionPath("Images\\wrld\\dlgEngageArmy_bkgnd.bmp"),
+                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                    CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",
+                    false, CONFIRM_FLAGS_YES_NO, bRolloverButtons),
       m_pPerson(pVisitor), m_nVisitorID(pVisitor ? pVisitor->m_nID : -1)
 {
     m_nDialogID = DIALOG_TYPE;
+    if (m_pPerson)
+        EVT_AddMediumPortrait(*this, *m_pPerson, SPRITE_PORTRAIT, VISITOR_PORTRAIT_AT, true);
     // The guest's words on the speech panel beside his picture.
     NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), VISITOR_PANEL_ID,
                       VISITOR_PANEL_ID, 1, 1, VISITOR_PANEL_AT.x, VISITOR_PANEL_AT.y, 1, true);

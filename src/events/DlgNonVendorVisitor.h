@@ -3,13 +3,16 @@
 // service through the campaign when the world map closes the dialog; no sends him away.
 #pragma once
 
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "worldmap/WrldEventHooks.h"
 
-class CDlgNonVendorVisitor : public CDDDlgConfirmWithPortrait, public CWrldEventAnswer
+class CPerson;
+
+class CDlgNonVendorVisitor : public CDDDlgConfirm, public CWrldEventAnswer
 {
 public:
     static constexpr int32_t DIALOG_TYPE = 49;
+    static constexpr int32_t SPRITE_PORTRAIT = 2;
     static constexpr int32_t TEXT_QUESTION = 10;
     static constexpr int32_t TEXT_GOLD_LABEL = 11;
     static constexpr int32_t TEXT_GOLD = 12;

@@ -655,7 +655,7 @@ TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
     EXPECT_EQ(Unwrapped(*with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)), u"300");
     EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 36 + 170);
     EXPECT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
-    EXPECT_NE(with.GetSprite(CDDDlgConfirmWithPortrait::SPRITE_PORTRAIT), nullptr);
+    EXPECT_NE(with.GetSprite(CDlgNonVendorVisitor::SPRITE_PORTRAIT), nullptr);
     // Y answers yes and closes.
     bool bPassOn = false;
     with.SpecificHandleMessage(nullptr, WM_CHAR, 'y', 0, bPassOn);

@@ -18,6 +18,7 @@
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
 #include "events/DlgNonVendorVisitor.h"
+#include "events/DlgTacticAbilityFailure.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
 #include "shell/EditionPaths.h"
@@ -661,4 +662,43 @@ TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
     with.SpecificHandleMessage(nullptr, WM_CHAR, 'y', 0, bPassOn);
     EXPECT_TRUE(with.m_bYes);
     EXPECT_TRUE(with.m_bCloseRequested);
+}
+
+// A failed tactic tells the first cost that is set: death before lost soldiers before delay.
+TEST_F(EventDialogsTest, AFailedTacticTellsItsFirstCost)
+{
+    struct SCase
+    {
+        int32_t nFlags;
+        const char* pTag;
+    };
+    const SCase cases[] = {
+        {2, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_DEATH"},
+        {6, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_DEATH"},
+        {4, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_LOST_SOLDIERS"},
+        {12, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_LOST_SOLDIERS"},
+        {8, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_ARMY_DELAYED"},
+        {1, ""},
+        {0, ""},
+    };
+    UseEdition(EDITION_FLAG_YARV);
+    for (const SCase& c : cases)
+        EXPECT_EQ(CDlgTacticAbilityFailure::GetResultTag(c.nFlags), c.pTag) << c.nFlags;
+    UseEdition(0);
+    EXPECT_EQ(CDlgTacticAbilityFailure::GetResultTag(8), "LOCALTEXT_JUSK_DLGTACTICABILITYFAILURE_RESULT_ARMY_DELAYED");
+
+    UseEdition(EDITION_FLAG_CIRN);
+    CPerson* pOfficer = m_campaign.FindPerson(10003);
+    CDlgTacticAbilityFailure none(pOfficer, 0);
+    EXPECT_EQ(none.m_nDialogID, CDlgTacticAbilityFailure::DIALOG_TYPE);
+    EXPECT_EQ(none.GetTextBlock(CDlgTacticAbilityFailure::TEXT_RESULT), nullptr);
+    CDlgTacticAbilityFailure died(pOfficer, 6);
+    ASSERT_NE(died.GetTextBlock(CDlgTacticAbilityFailure::TEXT_RESULT), nullptr);
+    EXPECT_NE(Unwrapped(*died.GetTextBlock(CDlgTacticAbilityFailure::TEXT_RESULT)).find(u"death"),
+              std::u16string::npos);
+    EXPECT_NE(died.GetSprite(CDlgTacticAbilityFailure::PORTRAIT_ID), nullptr);
+    EXPECT_NE(died.GetSprite(CDlgTacticAbilityFailure::FLAG_ID), nullptr);
+    bool bPassOn = false;
+    Send(died, WM_LBUTTONDOWN, 0, CPoint2i(5, 5), bPassOn);
+    EXPECT_TRUE(died.m_bCloseRequested);
 }

@@ -21,6 +21,7 @@
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
 #include "events/DlgNonVendorVisitor.h"
+#include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Job.h"
@@ -399,6 +400,7 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
                                                  GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"));
          }},
         {"EventNationColourChanged", [&] { return new CDlgNationColorChange(pOther); }},
+        {"EventTacticFailed", [&] { return new CDlgTacticAbilityFailure(pChild, 4); }},
         {"EventGuestOffersService", [&] { return new CDlgNonVendorVisitor(pChild, 480, true); }},
         {"EventNationEliminated",
          [&] { return new CDlgNationEliminated(false, pOther, pPlayer, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED"); }},

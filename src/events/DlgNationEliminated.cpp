@@ -9,7 +9,6 @@ namespace
 {
 const CPoint2i ELIMINATED_AT(213, 171);
 constexpr int32_t ELIMINATED_PANEL_ID = 400009;
-constexpr int32_t ELIMINATED_FIRST_FLAG_SET = 3;
 
 // Where one side of the notice stands: its nation's name and ruler, his picture and the flag.
 struct SEliminatedSide
@@ -75,7 +74,7 @@ void CDlgNationEliminated::AddNation(const CNation* pNation, int32_t nSide)
     const bool bFlagged = EVT_IsFlagEdition();
     const SEliminatedSide& side = (bFlagged ? ELIMINATED_BOXED : ELIMINATED_PLAIN)[nSide];
     EVT_AddNationName(*this, nSide == 0 ? TEXT_ELIMINATED_NAME : TEXT_TAKEOVER_NAME, *pNation, side.name);
-    EVT_AddNationFlag(*this, *pNation, ELIMINATED_FIRST_FLAG_SET + 2 * nSide, side.flag);
+    EVT_AddNationFlag(*this, *pNation, FIRST_FLAG_SET + 2 * nSide, side.flag);
     CPerson* pRuler = pNation->GetRuler(false);
     if (!pRuler)
         return;

@@ -21,6 +21,8 @@ public:
     static constexpr int32_t LAYOUT_STAMP_ID = 400008;
     // The rulers' pictures take the ruler's id plus this.
     static constexpr int32_t PORTRAIT_OFFSET = 4;
+    // Each nation's colour and flag, the fallen nation's first; clear of the stamp's picture (6).
+    static constexpr int32_t FIRST_FLAG_SET = 10;
 
     // Either nation may be null: what is missing is left out.
     CDlgNationEliminated(bool bWarning, CNation* pNation, CNation* pTakeoverNation, const char* pMessageTag);

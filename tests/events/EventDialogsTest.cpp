@@ -17,6 +17,7 @@
 #include "events/DlgMarriageOffer.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
+#include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/Edition.h"
@@ -549,6 +550,7 @@ TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
         const CPoint2i origin = dialog.GetTopLeft();
         EXPECT_EQ(dialog.m_nDialogID, CDlgNationEliminated::DIALOG_TYPE);
         EXPECT_NE(dialog.GetSprite(CDlgNationEliminated::LAYOUT_STAMP_ID), nullptr) << c.dwEdition;
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, c.dwEdition != 0) << c.dwEdition;
         ASSERT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE), nullptr);
         EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE)),
                   u"A nation has given itself up!");
@@ -559,7 +561,7 @@ TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
         EXPECT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_TAKEOVER_RULER), nullptr);
         EXPECT_NE(dialog.GetSprite(nGoneRuler + CDlgNationEliminated::PORTRAIT_OFFSET), nullptr);
         EXPECT_NE(dialog.GetSprite(nTakerRuler + CDlgNationEliminated::PORTRAIT_OFFSET), nullptr);
-        const CDDSprite* pTakerFlag = dialog.GetSprite(5);
+        const CDDSprite* pTakerFlag = dialog.GetSprite(CDlgNationEliminated::FIRST_FLAG_SET + 2);
         ASSERT_NE(pTakerFlag, nullptr);
         EXPECT_EQ(CPoint2i(pTakerFlag->m_nX, pTakerFlag->m_nY) - origin, c.takerFlagAt);
     }
@@ -701,4 +703,42 @@ TEST_F(EventDialogsTest, AFailedTacticTellsItsFirstCost)
     bool bPassOn = false;
     Send(died, WM_LBUTTONDOWN, 0, CPoint2i(5, 5), bPassOn);
     EXPECT_TRUE(died.m_bCloseRequested);
+}
+
+// A rebel's new nation beside the one it broke from: names, the new ruler and his picture, each
+// nation's castles and flag, in both layouts.
+TEST_F(EventDialogsTest, ANewNationStandsBesideTheOneItBrokeFrom)
+{
+    CNation* pNew = m_campaign.FindNation(OTHER);
+    CNation* pOld = m_campaign.FindNation(PLAYER);
+    for (const DWORD dwEdition : {EDITION_FLAG_CIRN, DWORD{0}})
+    {
+        UseEdition(dwEdition);
+        CDlgNewNation dialog(pNew, pOld);
+        EXPECT_EQ(dialog.m_nDialogID, CDlgNewNation::DIALOG_TYPE);
+        const CTextBlock* pMain = dialog.GetTextBlock(0);
+        const CTextBlock* pOldName = dialog.GetTextBlock(CDlgNewNation::TEXT_OLD_NAME);
+        ASSERT_NE(pMain, nullptr);
+        ASSERT_NE(pOldName, nullptr);
+        // The old nation's name follows the message, 10 pixels after its box.
+        EXPECT_EQ(pOldName->m_nX, pMain->m_nX + pMain->m_nWidth + 10) << dwEdition;
+        EXPECT_NE(dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_NAME), nullptr);
+        ASSERT_NE(dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_RULER), nullptr);
+        EXPECT_EQ(dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_RULER)->GetTextString(),
+                  std::u16string(pNew->GetRuler(false)->GetLocalizedName()));
+        EXPECT_NE(dialog.GetSprite(CDlgNewNation::PORTRAIT_ID), nullptr);
+        EXPECT_NE(dialog.GetSprite(CDlgNewNation::NEW_FLAG_SET + 1), nullptr);
+        EXPECT_NE(dialog.GetSprite(CDlgNewNation::OLD_FLAG_SET + 1), nullptr);
+        // The flags leave the picture dialog's stamp in place.
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, dwEdition != 0) << dwEdition;
+    }
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgNewNation boxed(pNew, pOld);
+    ASSERT_NE(boxed.GetTextBlock(CDlgNewNation::TEXT_NEW_CASTLES), nullptr);
+    EXPECT_EQ(Unwrapped(*boxed.GetTextBlock(CDlgNewNation::TEXT_NEW_CASTLES)), u"1");
+    EXPECT_EQ(boxed.GetTextBlock(CDlgNewNation::TEXT_NEW_CASTLES)->m_nX - boxed.GetTopLeft().x, 291 + 160);
+    // A new nation without the old one: its side alone.
+    CDlgNewNation alone(pNew, nullptr);
+    EXPECT_EQ(alone.GetTextBlock(CDlgNewNation::TEXT_OLD_NAME), nullptr);
+    EXPECT_EQ(alone.GetTextBlock(CDlgNewNation::TEXT_OLD_CASTLES), nullptr);
 }

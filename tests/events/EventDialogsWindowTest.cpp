@@ -20,6 +20,7 @@
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
+#include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
@@ -400,6 +401,7 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
                                                  GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"));
          }},
         {"EventNationColourChanged", [&] { return new CDlgNationColorChange(pOther); }},
+        {"EventNewNation", [&] { return new CDlgNewNation(pOther, pPlayer); }},
         {"EventTacticFailed", [&] { return new CDlgTacticAbilityFailure(pChild, 4); }},
         {"EventGuestOffersService", [&] { return new CDlgNonVendorVisitor(pChild, 480, true); }},
         {"EventNationEliminated",

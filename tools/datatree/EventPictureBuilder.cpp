@@ -133,6 +133,11 @@ void DT_BuildEventPictures(CBuildContext& context)
     // Both nations' rows under the message, the rulers' pictures at its ends.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgNationEliminated_Panel_NationInfo.BMP"), 562, 200,
                           PaintInfoBox, true);
+    // The rebels' banner beside the one they broke from.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndCivilWar.bmp"), SHEET_WIDTH,
+                          SHEET_HEIGHT, PaintBanners, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgNewNation_Rebel_Info_Box_Panel.BMP"), 312, 240,
+                          PaintInfoBox, true);
     // Both nations side by side over the capitals' rows.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_nation_flee_box.BMP"), 530, 75, PaintInfoBox, true);
 }

@@ -694,6 +694,18 @@ public:
     void WanderVisitors();
     void ProcessCastleVisitors(CCastle& castle);
     void OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor);
+    // The player took a guest of one of his castles into his service (CampaignDataVisitorService.cpp):
+    // in the messenger editions the guest goes to the capital as a general; in the others as an
+    // agent, when the capital holds an agent's wage, and the capital pays it for a guest who asks
+    // for one. Anything else leaves the campaign as it was.
+    enum class EVisitorService : int32_t
+    {
+        Taken,
+        NotEnoughGold,
+        // No such guest, not a guest of the player's castles, a merchant, or no capital to go to.
+        Refused,
+    };
+    EVisitorService TakeVisitorIntoService(int32_t nVisitorID);
     // The living agents the capital keeps: persons of the agent's job recruited by a castle.
     static int32_t CountCapitalAgents(const CCastle& capital);
     // The steps of the rebellion check: who speaks for a castle this month, the story's holds on

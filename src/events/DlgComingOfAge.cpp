@@ -13,6 +13,8 @@ namespace
 const CPoint2i COMING_OF_AGE_AT(213, 171);
 constexpr int32_t EVERY_EDITION_STAMP = 9;
 constexpr int32_t PORTRAIT_SET = 1;
+const CPoint2i COMING_OF_AGE_PORTRAIT_AT(36, 65);
+const CPoint2i COMING_OF_AGE_PLAIN_PORTRAIT_AT(57, 210);
 } // namespace
 
 CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
@@ -27,6 +29,8 @@ CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
     if (DLG_IsBexaFamily())
     {
         EVT_AddText(*this, TEXT_MESSAGE, tag, CPoint2i(65, 27));
+        // The picture the nation knew of the child: the person has just grown up.
+        EVT_AddMediumPortrait(*this, *m_pPerson, PORTRAIT_SET, COMING_OF_AGE_PORTRAIT_AT, true);
         return;
     }
     BuildPlainLayout(campaign);
@@ -41,6 +45,7 @@ void CDlgComingOfAge::BuildPlainLayout(const CCampaignData& campaign)
     EVT_AddText(*this, 101, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_CITY_TITLE", CPoint2i(57, 170));
     if (const CCastle* pCastle = m_pPerson->GetCastle())
         EVT_AddCityName(*this, 102, *pCastle, CPoint2i(140, 170));
+    EVT_AddMediumPortrait(*this, *m_pPerson, PORTRAIT_SET, COMING_OF_AGE_PLAIN_PORTRAIT_AT, false);
 }
 
 const char* CDlgComingOfAge::GetTagSuffix(const CPerson& person, const CCampaignData& campaign)

@@ -18,7 +18,9 @@ constexpr int32_t WAR_PORTRAIT_SET = 4;
 constexpr int32_t INFO_BOX_SET = 5;
 constexpr int32_t SPEECH_SET = 10;
 constexpr int32_t ROW_HEIGHT = 20;
-constexpr int32_t VALUE_COLUMN = 130;
+constexpr int32_t VALUE_COLUMN = 115;
+// The declaring ruler stands beside his words.
+const CPoint2i WAR_RULER_AT(410, 90);
 
 // The reasons a nation gives, from code 22 on.
 constexpr const char* REASONS[] = {"PERSONAL_REVENGE",
@@ -71,6 +73,8 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
     NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), SPEECH_SET, SPEECH_SET,
                       1, 1, ptSpeech.x, ptSpeech.y, 1, true);
     EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(257, 70) : CPoint2i(221, 152));
+    if (CPerson* pRuler = m_pNation->GetRuler(false))
+        EVT_AddMediumPortrait(*this, *pRuler, WAR_PORTRAIT_SET, WAR_RULER_AT, false);
 }
 
 void CDlgDeclarationOfWar::AddFigures(CCampaignData& campaign, const CPoint2i& point)

@@ -16,7 +16,7 @@ const CPoint2i MARRIAGE_DIALOG_AT(213, 171);
 const CPoint2i MARRIAGE_MESSAGE_AT(65, 27);
 const CPoint2i HUSBAND_AT(90, 120);
 const CPoint2i WIFE_AT(330, 120);
-constexpr int32_t FLAG_OFFSET_Y = 150;
+constexpr int32_t FLAG_OFFSET_Y = 100;
 
 std::string MarriagePicturePath(const char* pRelative)
 {
@@ -46,6 +46,7 @@ CDlgMarriageOffer::CDlgMarriageOffer(const STreatyOffer& offer, CCampaignData& c
 
 void CDlgMarriageOffer::AddPerson(CPerson& person, CCampaignData& campaign, const CPoint2i& point, int32_t nFirstID)
 {
+    EVT_AddPortrait(*this, person, nFirstID, point, false, "Small");
     if (const CNation* pNation = campaign.FindNation(person.m_nNationID))
     {
         const CPoint2i flagAt = point + CPoint2i(0, FLAG_OFFSET_Y);

@@ -2,6 +2,8 @@
 
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -33,6 +35,11 @@ CTextBlock* OnTop(CTextBlock* pBlock)
     return pBlock;
 }
 } // namespace
+
+bool EVT_IsFlagEdition()
+{
+    return (g_dwEditionFlags & EDITION_MASK_ROOTED) != 0;
+}
 
 std::string EVT_Tag(const char* pRest)
 {
@@ -84,10 +91,16 @@ CTextBlock* EVT_AddCityName(CDDDialog& dialog, int32_t nID, const CCastle& castl
 void EVT_AddMediumPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point,
                            bool bChildPicture)
 {
+    EVT_AddPortrait(dialog, person, nImageSetID, point, bChildPicture, "Medium");
+}
+
+void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,
+                     const char* pSize)
+{
     std::string path = person.GetPortraitFileName(bChildPicture);
     if (path.size() >= EXTENSION_LENGTH)
         path.resize(path.size() - EXTENSION_LENGTH);
-    path += "Medium.bmp";
+    path += std::string(pSize ? pSize : "") + ".bmp";
     // The localized name lives in a buffer the next name overwrites: the label copies it at once.
     dialog.NewLabeledImageSprite(path.c_str(), person.GetLocalizedName(), nImageSetID, nImageSetID, EVENT_NAME_FONT, 1,
                                  1, point.x, point.y, -1, false, CPoint2i(-1, -1), true);

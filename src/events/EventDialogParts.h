@@ -20,6 +20,8 @@ constexpr int32_t EVENT_VALUE_FONT = 28;
 // Texts stand above the pictures they are written on.
 constexpr int32_t EVENT_TEXT_DEPTH = 32717;
 
+// Any edition with a flag of its own (Yarv, Bexa, Cirn, Dolv): the boxed layouts and their texts.
+bool EVT_IsFlagEdition();
 // "LOCALTEXT_STD_<rest>" in the Cirn, Bexa and Dolv editions, else "LOCALTEXT_JUSK_<rest>".
 std::string EVT_Tag(const char* pRest);
 CTextBlock* EVT_AddText(CDDDialog& dialog, int32_t nID, const std::string& tag, const CPoint2i& point);
@@ -30,6 +32,9 @@ void EVT_AddNationFlag(CDDDialog& dialog, const CNation& nation, int32_t nImageS
 // The nation's name from the text tables; its ruler's name when the tables have none.
 CTextBlock* EVT_AddNationName(CDDDialog& dialog, int32_t nID, const CNation& nation, const CPoint2i& point);
 CTextBlock* EVT_AddCityName(CDDDialog& dialog, int32_t nID, const CCastle& castle, const CPoint2i& point);
-// The person's medium picture labelled with his name; the child's picture when asked.
+// The person's picture of the size ("" the full picture, "Medium", "Small") labelled with his name;
+// the child's picture when asked.
+void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,
+                     const char* pSize);
 void EVT_AddMediumPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point,
                            bool bChildPicture);

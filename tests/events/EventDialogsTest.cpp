@@ -7,15 +7,27 @@
 #include "persons/PersonTalkText.h"
 
 #include "campaign/CampaignFixture.h"
+#include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgBreakTreaty.h"
+#include "events/DlgCapitalMoved.h"
+#include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgMarriageOffer.h"
+#include "events/DlgNationColorChange.h"
+#include "events/DlgNationEliminated.h"
+#include "events/DlgNewNation.h"
+#include "events/DlgNonVendorVisitor.h"
+#include "events/DlgTacticAbilityFailure.h"
 #include "foundation/Edition.h"
+#include "nations/Job.h"
 #include "shell/EditionPaths.h"
+#include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
 #include "worldmap/WrldEventHooks.h"
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -234,4 +246,499 @@ TEST_F(EventDialogsTest, ARefusedMarriageIsRememberedByTheNationThatOfferedIt)
     dialog.m_bYes = 0;
     dialog.ApplyAnswer(m_campaign);
     EXPECT_TRUE(m_campaign.FindNation(OTHER)->m_AIData.m_listRecentRefusals.Contains(PLAYER));
+}
+
+// Each event shows its persons' pictures of the size it was made for, labelled with their names:
+// a picture that did not load is the 4-pixel blank.
+TEST_F(EventDialogsTest, TheEventsShowTheirPersonsPicturesLabelled)
+{
+    const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
+    constexpr int32_t MEDIUM_WIDTH = 64;
+    constexpr int32_t SMALL_WIDTH = 56;
+    SDiplomacyNotice war;
+    war.nKind = DIPLOMACY_NOTICE_WAR_DECLARED;
+    war.nNationID = OTHER;
+    war.nOtherNationID = PLAYER;
+    war.nReason = 26;
+    STreatyOffer offer;
+    offer.nType = TREATY_OFFER_MARRIAGE;
+    offer.nFromNationID = OTHER;
+    offer.nToNationID = PLAYER;
+    offer.nManID = 10003;
+    offer.nWomanID = AddFixturePerson(m_campaign, 10021, OTHER, OTHER_CAPITAL, PERSON_JOB_GENERAL)->m_nID;
+    CPerson* pChild = AddChild(30001, nRuler, 0, true);
+    // A picture of the tree's Cirn folder; the edition without a flag has no portraits of its own.
+    for (int32_t nID : {nRuler, m_campaign.FindNation(OTHER)->GetRulerID(false), 10003, 10021, 30001})
+        CPerson::SetText(m_campaign.FindPerson(nID)->m_szPortrait, "images\\cmn\\portraits\\cmn_icon_Portrait9.bmp");
+    constexpr int32_t ANY_WIDTH = -1;
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwEdition;
+        std::function<CDDDialog*()> make;
+        std::vector<std::pair<int32_t, int32_t>> pictures; // sprite id, width
+    };
+    const SCase cases[] = {
+        {"coming of age",
+         EDITION_FLAG_CIRN,
+         [&] { return new CDlgComingOfAge(pChild, m_campaign); },
+         {{1, MEDIUM_WIDTH}}},
+        {"coming of age, plain layout", 0, [&] { return new CDlgComingOfAge(pChild, m_campaign); }, {{1, ANY_WIDTH}}},
+        {"war declared",
+         EDITION_FLAG_CIRN,
+         [&] { return new CDlgDeclarationOfWar(war, m_campaign); },
+         {{4, MEDIUM_WIDTH}}},
+        {"marriage",
+         EDITION_FLAG_CIRN,
+         [&] { return new CDlgMarriageOffer(offer, m_campaign); },
+         {{20, SMALL_WIDTH}, {30, SMALL_WIDTH}}},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        std::unique_ptr<CDDDialog> pDialog(c.make());
+        for (const auto& [nID, nWidth] : c.pictures)
+        {
+            const CDDSprite* pPicture = pDialog->GetSprite(nID);
+            ASSERT_NE(pPicture, nullptr) << c.pWhat << " " << nID;
+            if (nWidth != ANY_WIDTH)
+            {
+                EXPECT_EQ(pPicture->GetImageSet()->GetCellWidth(), nWidth) << c.pWhat << " " << nID;
+            }
+            EXPECT_NE(pPicture->GetLabel(), nullptr) << c.pWhat << " " << nID;
+        }
+    }
+}
+
+// The capital-moved notice: the player's own loss reads as his; the boxed editions show their
+// layout's stamp beside the picture dialog's own (Cirn) or alone (Yarv), the edition without a flag
+// neither; both nations' flags and the cities' names stand in their rows.
+TEST_F(EventDialogsTest, ACapitalMovedNoticeNamesBothNationsAndBothCapitals)
+{
+    CNation* pPlayer = m_campaign.FindNation(PLAYER);
+    CNation* pOther = m_campaign.FindNation(OTHER);
+    CCastle* pOld = m_campaign.FindCastle(101);
+    CCastle* pNew = m_campaign.FindCastle(OTHER_CAPITAL);
+    EXPECT_STREQ(CDlgCapitalMoved::GetMessageSuffix(pPlayer), "MSG_PLAYER");
+    EXPECT_STREQ(CDlgCapitalMoved::GetMessageSuffix(pOther), "MSG");
+    EXPECT_STREQ(CDlgCapitalMoved::GetMessageSuffix(nullptr), "MSG");
+    struct SCase
+    {
+        DWORD dwEdition;
+        bool bBaseStamp;
+        bool bLayoutStamp;
+        CPoint2i oldCityAt;
+        CPoint2i conqueringNameAt;
+    };
+    const SCase cases[] = {
+        {EDITION_FLAG_CIRN, true, true, {190, 100}, {468, 80}},
+        {EDITION_FLAG_YARV, false, true, {190, 100}, {468, 80}},
+        {0, false, false, {180, 135}, {108, 235}},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        CDlgCapitalMoved dialog(pOld, pNew, pPlayer, pOther);
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.m_nDialogID, CDlgCapitalMoved::DIALOG_TYPE);
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, c.bBaseStamp) << c.dwEdition;
+        EXPECT_EQ(dialog.GetSprite(CDlgCapitalMoved::LAYOUT_STAMP_ID) != nullptr, c.bLayoutStamp) << c.dwEdition;
+        const CTextBlock* pMessage = dialog.GetTextBlock(CDlgCapitalMoved::TEXT_MESSAGE);
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_NE(Unwrapped(*pMessage).find(u"Our capital"), std::u16string::npos) << c.dwEdition;
+        const CTextBlock* pOldCity = dialog.GetTextBlock(4);
+        ASSERT_NE(pOldCity, nullptr);
+        EXPECT_EQ(CPoint2i(pOldCity->m_nX, pOldCity->m_nY) - origin, c.oldCityAt) << c.dwEdition;
+        EXPECT_EQ(Unwrapped(*pOldCity), u"Aldmar Keep");
+        ASSERT_NE(dialog.GetTextBlock(6), nullptr);
+        EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(6)), u"Brenn Keep");
+        const CTextBlock* pConqueror = dialog.GetTextBlock(8);
+        ASSERT_NE(pConqueror, nullptr);
+        EXPECT_EQ(CPoint2i(pConqueror->m_nX, pConqueror->m_nY) - origin, c.conqueringNameAt) << c.dwEdition;
+        // Each nation's flag over its colour.
+        for (int32_t nSet : {0, 1, 2, 3})
+            EXPECT_NE(dialog.GetSprite(nSet), nullptr) << c.dwEdition << " flag sprite " << nSet;
+    }
+    // Another nation's loss.
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgCapitalMoved other(pNew, pOld, pOther, pPlayer);
+    EXPECT_EQ(Unwrapped(*other.GetTextBlock(CDlgCapitalMoved::TEXT_MESSAGE)).find(u"Our capital"),
+              std::u16string::npos);
+}
+
+// The castle taken by a tactic: the castle's flag 10 pixels after the surrender's box, the city's
+// name after the flag, the officer's picture, words and flag; a left click closes it, a key or a
+// right click does not.
+TEST_F(EventDialogsTest, ACastleTakenByATacticShowsItsFlagAfterTheSurrenderAndClosesOnAClick)
+{
+    CCastle* pCastle = m_campaign.FindCastle(OTHER_CAPITAL);
+    CPerson* pOfficer = m_campaign.FindPerson(10003);
+    for (const DWORD dwEdition : {EDITION_FLAG_CIRN, DWORD{0}})
+    {
+        UseEdition(dwEdition);
+        CDlgCastleTakenByTacticAbility dialog(pCastle, pOfficer);
+        EXPECT_EQ(dialog.m_nDialogID, CDlgCastleTakenByTacticAbility::DIALOG_TYPE);
+        const CPoint2i origin = dialog.GetTopLeft();
+        const CTextBlock* pSurrender = dialog.GetTextBlock(CDlgCastleTakenByTacticAbility::TEXT_SURRENDER);
+        ASSERT_NE(pSurrender, nullptr);
+        EXPECT_EQ(pSurrender->m_nWidth, 250);
+        const CDDSprite* pFlag = dialog.GetSprite(CDlgCastleTakenByTacticAbility::CASTLE_FLAG_ID);
+        ASSERT_NE(pFlag, nullptr);
+        EXPECT_EQ(pFlag->m_nX - origin.x, 50 + 250 + 10);
+        const CTextBlock* pCity = dialog.GetTextBlock(CDlgCastleTakenByTacticAbility::TEXT_CITY);
+        ASSERT_NE(pCity, nullptr);
+        EXPECT_EQ(pCity->m_nX - origin.x, 50 + 250 + 10 + pFlag->m_nWidth + 10);
+        EXPECT_EQ(Unwrapped(*pCity), u"Brenn Keep");
+        EXPECT_NE(dialog.GetSprite(CDlgCastleTakenByTacticAbility::PORTRAIT_ID), nullptr);
+        EXPECT_NE(dialog.GetSprite(CDlgCastleTakenByTacticAbility::PERFORMER_FLAG_ID), nullptr);
+        ASSERT_NE(dialog.GetTextBlock(CDlgCastleTakenByTacticAbility::TEXT_TALK), nullptr);
+    }
+    CDlgCastleTakenByTacticAbility dialog(pCastle, pOfficer);
+    bool bPassOn = false;
+    Send(dialog, WM_KEYDOWN, 27, CPoint2i(300, 300), bPassOn);
+    Send(dialog, WM_RBUTTONDOWN, 0, CPoint2i(300, 300), bPassOn);
+    EXPECT_FALSE(dialog.m_bCloseRequested);
+    Send(dialog, WM_LBUTTONDOWN, 0, CPoint2i(5, 5), bPassOn);
+    EXPECT_TRUE(dialog.m_bCloseRequested);
+}
+
+// What the computer's agents did, in the words of the edition: one text per mission, one per
+// damaged kind, none for the missions that say nothing; the governor's death only when his castle
+// still stands.
+TEST_F(EventDialogsTest, TheAgentsMissionResultTellsWhatTheMissionDid)
+{
+    struct SCase
+    {
+        DWORD dwType;
+        int32_t nResult;
+        DWORD dwDamage;
+        bool bCastleExists;
+        std::vector<std::string> keys;
+    };
+    const std::string pre = "LOCALTEXT_STD_MESSENGER_MISSION_RESULT_AI_";
+    const SCase cases[] = {
+        {0x1, 4, 0, true, {pre + "CASTLE_SPY_SUCCESS"}},
+        {0x2,
+         2,
+         0x40 | 0x10000,
+         true,
+         {pre + "CASTLE_DAMAGE_SUCCESS_BUILDING", pre + "CASTLE_DAMAGE_SUCCESS_INVENTORY_ARCHER_WEAPON"}},
+        {0x4, 4, 0, true, {}},
+        {0x10, 2, 0, true, {pre + "CASTLE_ASSASSINATION_SUCCESS_GOVERNOR"}},
+        {0x10, 2, 0, false, {pre + "CASTLE_ASSASSINATION_SUCCESS_GENERAL"}},
+        {0x10, 8, 0, true, {pre + "CASTLE_ASSASSINATION_SUCCESS_GENERAL"}},
+        {0x80, 4, 0, true, {}},
+        {0x100, 8, 0, true, {pre + "ARMY_BURN_SUPPLIES_SUCCESS"}},
+        {0x8, 16, 0, true, {pre + "CASTLE_FAILURE"}},
+        {0x20, 32, 0, true, {pre + "ARMY_FAILURE"}},
+        {0x20, 1, 0, true, {pre + "ARMY_FAILURE"}},
+    };
+    UseEdition(EDITION_FLAG_CIRN);
+    for (const SCase& c : cases)
+    {
+        CJob job(10003, c.dwType, OTHER_CAPITAL);
+        job.m_dwResultType = c.nResult;
+        job.m_dwDamageFlags = c.dwDamage;
+        EXPECT_EQ(CDlgAINinjaMissionResult::GetResultKeys(job, c.bCastleExists), c.keys)
+            << c.dwType << " " << c.nResult;
+    }
+    UseEdition(0);
+    CJob damage(10003, 0x2, OTHER_CAPITAL);
+    damage.m_dwResultType = 4;
+    damage.m_dwDamageFlags = 0x4000;
+    EXPECT_EQ(CDlgAINinjaMissionResult::GetResultKeys(damage, true),
+              std::vector<std::string>{"LOCALTEXT_JUSK_NINJA_MISSION_RESULT_AI_CASTLE_DAMAGE_SUCCESS_INVENTORY_KSAM"});
+}
+
+// The target line names the castle or the army's commander, and is left out for a target that is
+// gone; the agents' lines take the next rows.
+TEST_F(EventDialogsTest, TheAgentsMissionResultNamesItsTargetAndTheDead)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    const char* pBackground = GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp");
+    struct SCase
+    {
+        DWORD dwType;
+        int32_t nTarget;
+        bool bEnemyKilled;
+        int32_t nDefendersKilled;
+        bool bTargetLine;
+        int32_t nDefendersY; // -1: no line
+    };
+    const SCase cases[] = {
+        {0x1, OTHER_CAPITAL, true, 2, true, 270},
+        {0x1, 999, false, 1, false, 230},
+        {0x20, 4242, false, 0, false, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        CJob job(10003, c.dwType, c.nTarget);
+        job.m_dwResultType = 4;
+        job.m_bAttackingNinjaKilled = c.bEnemyKilled;
+        job.m_nDefendersKilled = c.nDefendersKilled;
+        CDlgAINinjaMissionResult dialog(&job, &m_campaign, pBackground);
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_TARGET_LABEL) != nullptr, c.bTargetLine);
+        if (c.bTargetLine)
+        {
+            ASSERT_NE(dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_TARGET), nullptr);
+            EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_TARGET)), u"Brenn Keep");
+        }
+        EXPECT_EQ(dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_ENEMY_KILLED) != nullptr, c.bEnemyKilled);
+        const CTextBlock* pDead = dialog.GetTextBlock(CDlgAINinjaMissionResult::TEXT_DEFENDERS_DIED);
+        ASSERT_EQ(pDead != nullptr, c.nDefendersY >= 0);
+        if (pDead)
+        {
+            EXPECT_EQ(pDead->m_nY - origin.y, c.nDefendersY);
+            EXPECT_NE(Unwrapped(*pDead).find(c.nDefendersKilled == 1 ? u"One of" : u"Several"), std::u16string::npos);
+        }
+    }
+    // Without a job the picture stays empty.
+    CDlgAINinjaMissionResult empty(nullptr, &m_campaign, pBackground);
+    EXPECT_EQ(empty.GetTextBlock(CDlgAINinjaMissionResult::TEXT_RESULT), nullptr);
+}
+
+// A nation under new colours: its name, castles and people, its banner on the colour.
+TEST_F(EventDialogsTest, ANationsNewColourShowsItsFiguresAndBanner)
+{
+    CNation* pOther = m_campaign.FindNation(OTHER);
+    m_campaign.FindCastle(OTHER_CAPITAL)->m_Resource.m_nPopulation = 4321;
+    struct SCase
+    {
+        DWORD dwEdition;
+        int32_t nNumberX;
+    };
+    for (const SCase& c : {SCase{EDITION_FLAG_BEXA, 150}, SCase{0, 158}})
+    {
+        UseEdition(c.dwEdition);
+        CDlgNationColorChange dialog(pOther);
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.m_nDialogID, CDlgNationColorChange::DIALOG_TYPE);
+        const CTextBlock* pCastles = dialog.GetTextBlock(CDlgNationColorChange::TEXT_CASTLES);
+        const CTextBlock* pPeople = dialog.GetTextBlock(CDlgNationColorChange::TEXT_POPULATION);
+        ASSERT_NE(pCastles, nullptr);
+        ASSERT_NE(pPeople, nullptr);
+        EXPECT_EQ(Unwrapped(*pCastles), u"1");
+        EXPECT_EQ(Unwrapped(*pPeople), u"4321");
+        EXPECT_EQ(pPeople->m_nX - origin.x, c.nNumberX);
+        EXPECT_NE(dialog.GetTextBlock(CDlgNationColorChange::TEXT_NAME), nullptr);
+        const CDDSprite* pBacking = dialog.GetSprite(CDlgNationColorChange::BACKING_ID);
+        ASSERT_NE(pBacking, nullptr);
+        EXPECT_EQ(CPoint2i(pBacking->m_nX, pBacking->m_nY) - origin, CPoint2i(58, 180));
+        EXPECT_NE(dialog.GetSprite(CDlgNationColorChange::BACKING_ID + 1), nullptr);
+    }
+}
+
+// A nation gone: both nations with their rulers' names and pictures and their flags, the stamp in
+// every edition.
+TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
+{
+    CNation* pGone = m_campaign.FindNation(OTHER);
+    CNation* pTaker = m_campaign.FindNation(PLAYER);
+    const int32_t nGoneRuler = pGone->GetRulerID(false);
+    const int32_t nTakerRuler = pTaker->GetRulerID(false);
+    struct SCase
+    {
+        DWORD dwEdition;
+        CPoint2i goneRulerAt;
+        CPoint2i takerFlagAt;
+    };
+    for (const SCase& c : {SCase{EDITION_FLAG_CIRN, {210, 197}, {330, 177}}, SCase{0, {150, 130}, {480, 70}}})
+    {
+        UseEdition(c.dwEdition);
+        CDlgNationEliminated dialog(false, pGone, pTaker, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED");
+        const CPoint2i origin = dialog.GetTopLeft();
+        EXPECT_EQ(dialog.m_nDialogID, CDlgNationEliminated::DIALOG_TYPE);
+        EXPECT_NE(dialog.GetSprite(CDlgNationEliminated::LAYOUT_STAMP_ID), nullptr) << c.dwEdition;
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, c.dwEdition != 0) << c.dwEdition;
+        ASSERT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE), nullptr);
+        EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgNationEliminated::TEXT_MESSAGE)),
+                  u"A nation has given itself up!");
+        const CTextBlock* pGoneRuler = dialog.GetTextBlock(CDlgNationEliminated::TEXT_ELIMINATED_RULER);
+        ASSERT_NE(pGoneRuler, nullptr);
+        EXPECT_EQ(CPoint2i(pGoneRuler->m_nX, pGoneRuler->m_nY) - origin, c.goneRulerAt);
+        EXPECT_EQ(pGoneRuler->GetTextString(), std::u16string(m_campaign.FindPerson(nGoneRuler)->GetLocalizedName()));
+        EXPECT_NE(dialog.GetTextBlock(CDlgNationEliminated::TEXT_TAKEOVER_RULER), nullptr);
+        EXPECT_NE(dialog.GetSprite(nGoneRuler + CDlgNationEliminated::PORTRAIT_OFFSET), nullptr);
+        EXPECT_NE(dialog.GetSprite(nTakerRuler + CDlgNationEliminated::PORTRAIT_OFFSET), nullptr);
+        const CDDSprite* pTakerFlag = dialog.GetSprite(CDlgNationEliminated::FIRST_FLAG_SET + 2);
+        ASSERT_NE(pTakerFlag, nullptr);
+        EXPECT_EQ(CPoint2i(pTakerFlag->m_nX, pTakerFlag->m_nY) - origin, c.takerFlagAt);
+    }
+    // A nation that took nobody's lands: its side is left out.
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgNationEliminated alone(true, pGone, nullptr, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ELIMINATED");
+    EXPECT_EQ(alone.GetTextBlock(CDlgNationEliminated::TEXT_TAKEOVER_NAME), nullptr);
+    EXPECT_NE(alone.GetTextBlock(CDlgNationEliminated::TEXT_ELIMINATED_NAME), nullptr);
+}
+
+namespace
+{
+constexpr int32_t GUEST_CASTLE = 103;
+constexpr int32_t GUEST = 20500;
+
+// A second castle of the player's nation with a guest staying at it.
+void AddGuestAtPlayersCastle(CCampaignData& campaign, int32_t dwCategory)
+{
+    auto* pCastle = new CCastle();
+    pCastle->m_nCastleID = GUEST_CASTLE;
+    pCastle->m_strName = "Guest Tower";
+    pCastle->m_nOwnerNationID = PLAYER;
+    pCastle->m_ptMapPosition = CPoint2i(700, 500);
+    campaign.AddCastle(pCastle);
+    AddFixturePerson(campaign, GUEST, PLAYER, GUEST_CASTLE, PERSON_JOB_VISITOR)->m_dwCategory = dwCategory;
+    campaign.SetOwnerPointers();
+    campaign.ConvertLinkIDsToRealPointers();
+}
+} // namespace
+
+// A guest the player takes into service goes to the capital: as a general in the messenger
+// editions, as an agent in the others while the capital can pay him (and pays only a guest hired
+// for a wage); refused or turned away, the campaign is as it was.
+TEST_F(EventDialogsTest, AGuestThePlayerTakesInServesHimFromTheCapital)
+{
+    constexpr int32_t RECRUITED = 0x2000;
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwEdition;
+        int32_t nCategory;
+        int32_t nCapitalGold;
+        bool bYes;
+        int32_t nJobAfter;
+        int32_t nCastleAfter;
+        int32_t nGoldAfter;
+    };
+    const SCase cases[] = {
+        {"messenger edition, yes", EDITION_FLAG_CIRN, 0, 100, true, PERSON_JOB_GENERAL, 101, 100},
+        {"agent edition, yes, hired for a wage", EDITION_FLAG_YARV, RECRUITED, 300, true, PERSON_JOB_NINJA, 101, 50},
+        {"agent edition, yes, no wage", 0, 0, 300, true, PERSON_JOB_NINJA, 101, 300},
+        {"agent edition, yes, the wage exactly", 0, RECRUITED, 250, true, PERSON_JOB_NINJA, 101, 0},
+        {"agent edition, yes, too little gold", 0, RECRUITED, 249, true, PERSON_JOB_VISITOR, GUEST_CASTLE, 249},
+        {"a merchant", EDITION_FLAG_CIRN, 0x40, 300, true, PERSON_JOB_VISITOR, GUEST_CASTLE, 300},
+        {"turned away", EDITION_FLAG_CIRN, 0, 300, false, PERSON_JOB_VISITOR, GUEST_CASTLE, 300},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        AddGuestAtPlayersCastle(campaign, c.nCategory);
+        campaign.FindCastle(101)->m_Resource.m_nGold = c.nCapitalGold;
+        CDlgNonVendorVisitor dialog(campaign.FindPerson(GUEST), CDlgNonVendorVisitor::NO_GOLD, false);
+        dialog.m_bYes = c.bYes ? 1 : 0;
+        static_cast<const CWrldEventAnswer&>(dialog).ApplyAnswer(campaign);
+        const CPerson* pGuest = campaign.FindPerson(GUEST);
+        EXPECT_EQ(pGuest->m_dwJob, c.nJobAfter) << c.pWhat;
+        EXPECT_EQ(pGuest->m_nBaseCityID, c.nCastleAfter) << c.pWhat;
+        EXPECT_EQ(campaign.FindCastle(101)->m_Resource.m_nGold, c.nGoldAfter) << c.pWhat;
+    }
+    // Another nation's guest is not the player's to take.
+    CCampaignData campaign;
+    FillFixtureCampaign(campaign);
+    AddGuestAtPlayersCastle(campaign, 0);
+    campaign.FindCastle(GUEST_CASTLE)->m_nOwnerNationID = OTHER;
+    campaign.SetOwnerPointers();
+    EXPECT_EQ(campaign.TakeVisitorIntoService(GUEST), CCampaignData::EVisitorService::Refused);
+    EXPECT_EQ(campaign.TakeVisitorIntoService(99999), CCampaignData::EVisitorService::Refused);
+}
+
+// The gold line only where agents are paid: the label and the capital's gold.
+TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
+{
+    AddGuestAtPlayersCastle(m_campaign, 0);
+    CPerson* pGuest = m_campaign.FindPerson(GUEST);
+    UseEdition(EDITION_FLAG_YARV);
+    CDlgNonVendorVisitor without(pGuest, CDlgNonVendorVisitor::NO_GOLD, false);
+    EXPECT_EQ(without.m_nDialogID, CDlgNonVendorVisitor::DIALOG_TYPE);
+    EXPECT_EQ(without.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
+    EXPECT_EQ(without.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD), nullptr);
+    CDlgNonVendorVisitor with(pGuest, 300, false);
+    ASSERT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD), nullptr);
+    EXPECT_EQ(Unwrapped(*with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)), u"300");
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 36 + 170);
+    EXPECT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
+    EXPECT_NE(with.GetSprite(CDlgNonVendorVisitor::SPRITE_PORTRAIT), nullptr);
+    // Y answers yes and closes.
+    bool bPassOn = false;
+    with.SpecificHandleMessage(nullptr, WM_CHAR, 'y', 0, bPassOn);
+    EXPECT_TRUE(with.m_bYes);
+    EXPECT_TRUE(with.m_bCloseRequested);
+}
+
+// A failed tactic tells the first cost that is set: death before lost soldiers before delay.
+TEST_F(EventDialogsTest, AFailedTacticTellsItsFirstCost)
+{
+    struct SCase
+    {
+        int32_t nFlags;
+        const char* pTag;
+    };
+    const SCase cases[] = {
+        {2, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_DEATH"},
+        {6, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_DEATH"},
+        {4, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_LOST_SOLDIERS"},
+        {12, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_LOST_SOLDIERS"},
+        {8, "LOCALTEXT_STD_WRLD_DLGTACTICABILITYFAILURE_RESULT_ARMY_DELAYED"},
+        {1, ""},
+        {0, ""},
+    };
+    UseEdition(EDITION_FLAG_YARV);
+    for (const SCase& c : cases)
+        EXPECT_EQ(CDlgTacticAbilityFailure::GetResultTag(c.nFlags), c.pTag) << c.nFlags;
+    UseEdition(0);
+    EXPECT_EQ(CDlgTacticAbilityFailure::GetResultTag(8), "LOCALTEXT_JUSK_DLGTACTICABILITYFAILURE_RESULT_ARMY_DELAYED");
+
+    UseEdition(EDITION_FLAG_CIRN);
+    CPerson* pOfficer = m_campaign.FindPerson(10003);
+    CDlgTacticAbilityFailure none(pOfficer, 0);
+    EXPECT_EQ(none.m_nDialogID, CDlgTacticAbilityFailure::DIALOG_TYPE);
+    EXPECT_EQ(none.GetTextBlock(CDlgTacticAbilityFailure::TEXT_RESULT), nullptr);
+    CDlgTacticAbilityFailure died(pOfficer, 6);
+    ASSERT_NE(died.GetTextBlock(CDlgTacticAbilityFailure::TEXT_RESULT), nullptr);
+    EXPECT_NE(Unwrapped(*died.GetTextBlock(CDlgTacticAbilityFailure::TEXT_RESULT)).find(u"death"),
+              std::u16string::npos);
+    EXPECT_NE(died.GetSprite(CDlgTacticAbilityFailure::PORTRAIT_ID), nullptr);
+    EXPECT_NE(died.GetSprite(CDlgTacticAbilityFailure::FLAG_ID), nullptr);
+    bool bPassOn = false;
+    Send(died, WM_LBUTTONDOWN, 0, CPoint2i(5, 5), bPassOn);
+    EXPECT_TRUE(died.m_bCloseRequested);
+}
+
+// A rebel's new nation beside the one it broke from: names, the new ruler and his picture, each
+// nation's castles and flag, in both layouts.
+TEST_F(EventDialogsTest, ANewNationStandsBesideTheOneItBrokeFrom)
+{
+    CNation* pNew = m_campaign.FindNation(OTHER);
+    CNation* pOld = m_campaign.FindNation(PLAYER);
+    for (const DWORD dwEdition : {EDITION_FLAG_CIRN, DWORD{0}})
+    {
+        UseEdition(dwEdition);
+        CDlgNewNation dialog(pNew, pOld);
+        EXPECT_EQ(dialog.m_nDialogID, CDlgNewNation::DIALOG_TYPE);
+        const CTextBlock* pMain = dialog.GetTextBlock(0);
+        const CTextBlock* pOldName = dialog.GetTextBlock(CDlgNewNation::TEXT_OLD_NAME);
+        ASSERT_NE(pMain, nullptr);
+        ASSERT_NE(pOldName, nullptr);
+        // The old nation's name follows the message, 10 pixels after its box.
+        EXPECT_EQ(pOldName->m_nX, pMain->m_nX + pMain->m_nWidth + 10) << dwEdition;
+        EXPECT_NE(dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_NAME), nullptr);
+        ASSERT_NE(dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_RULER), nullptr);
+        EXPECT_EQ(dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_RULER)->GetTextString(),
+                  std::u16string(pNew->GetRuler(false)->GetLocalizedName()));
+        EXPECT_NE(dialog.GetSprite(CDlgNewNation::PORTRAIT_ID), nullptr);
+        EXPECT_NE(dialog.GetSprite(CDlgNewNation::NEW_FLAG_SET + 1), nullptr);
+        EXPECT_NE(dialog.GetSprite(CDlgNewNation::OLD_FLAG_SET + 1), nullptr);
+        // The flags leave the picture dialog's stamp in place.
+        EXPECT_EQ(dialog.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, dwEdition != 0) << dwEdition;
+    }
+    UseEdition(EDITION_FLAG_CIRN);
+    CDlgNewNation boxed(pNew, pOld);
+    ASSERT_NE(boxed.GetTextBlock(CDlgNewNation::TEXT_NEW_CASTLES), nullptr);
+    EXPECT_EQ(Unwrapped(*boxed.GetTextBlock(CDlgNewNation::TEXT_NEW_CASTLES)), u"1");
+    EXPECT_EQ(boxed.GetTextBlock(CDlgNewNation::TEXT_NEW_CASTLES)->m_nX - boxed.GetTopLeft().x, 291 + 160);
+    // A new nation without the old one: its side alone.
+    CDlgNewNation alone(pNew, nullptr);
+    EXPECT_EQ(alone.GetTextBlock(CDlgNewNation::TEXT_OLD_NAME), nullptr);
+    EXPECT_EQ(alone.GetTextBlock(CDlgNewNation::TEXT_OLD_CASTLES), nullptr);
 }

@@ -55,6 +55,55 @@ void PaintRings(CCanvas& c)
     c.Ring(SIGN_X + 11, SIGN_Y, 16.0f, 4.0f, DT_Rgb(0xE0E0E8));
 }
 
+// A keep with its banner carried off along a road: a court that moved.
+void PaintMovedKeep(CCanvas& c)
+{
+    PaintSheet(c);
+    const SColor stone = DT_Rgb(0x8C8478);
+    c.FillPolygon({{SIGN_X - 30, SIGN_Y + 22},
+                   {SIGN_X - 30, SIGN_Y - 10},
+                   {SIGN_X - 24, SIGN_Y - 10},
+                   {SIGN_X - 24, SIGN_Y - 4},
+                   {SIGN_X - 18, SIGN_Y - 4},
+                   {SIGN_X - 18, SIGN_Y - 10},
+                   {SIGN_X - 12, SIGN_Y - 10},
+                   {SIGN_X - 12, SIGN_Y + 22}},
+                  stone);
+    c.Line(SIGN_X - 8, SIGN_Y + 14, SIGN_X + 26, SIGN_Y + 14, 3.0f, DT_DialogGold());
+    c.FillPolygon({{SIGN_X + 24, SIGN_Y + 6}, {SIGN_X + 34, SIGN_Y + 14}, {SIGN_X + 24, SIGN_Y + 22}}, DT_DialogGold());
+    c.Line(SIGN_X + 10, SIGN_Y - 20, SIGN_X + 10, SIGN_Y + 8, 2.0f, DT_Rgb(0x8A6A3A));
+    c.FillPolygon({{SIGN_X + 10, SIGN_Y - 20}, {SIGN_X + 26, SIGN_Y - 14}, {SIGN_X + 10, SIGN_Y - 8}},
+                  DT_Rgb(0xA03030));
+}
+
+// A single banner raised high: a nation under new colours.
+void PaintRisingBanner(CCanvas& c)
+{
+    PaintSheet(c);
+    c.Line(SIGN_X, SIGN_Y + 30, SIGN_X, SIGN_Y - 30, 3.0f, DT_Rgb(0x8A6A3A));
+    c.FillPolygon({{SIGN_X, SIGN_Y - 30}, {SIGN_X + 34, SIGN_Y - 20}, {SIGN_X, SIGN_Y - 8}}, DT_Rgb(0x30A050));
+    c.Ring(SIGN_X, SIGN_Y - 33, 4.0f, 2.0f, DT_DialogGold());
+}
+
+// A banner broken on the ground: a nation that is no more.
+void PaintFallenBanner(CCanvas& c)
+{
+    PaintSheet(c);
+    const SColor pole = DT_Rgb(0x8A6A3A);
+    c.Line(SIGN_X - 30, SIGN_Y + 20, SIGN_X - 4, SIGN_Y + 8, 3.0f, pole);
+    c.Line(SIGN_X + 2, SIGN_Y + 10, SIGN_X + 30, SIGN_Y + 22, 3.0f, pole);
+    c.FillPolygon({{SIGN_X + 6, SIGN_Y + 12}, {SIGN_X + 26, SIGN_Y + 4}, {SIGN_X + 22, SIGN_Y + 20}}, DT_Rgb(0x603030));
+}
+
+// A red warning sign.
+void PaintWarning(CCanvas& c)
+{
+    PaintSheet(c);
+    c.FillPolygon({{SIGN_X, SIGN_Y - 26}, {SIGN_X + 28, SIGN_Y + 22}, {SIGN_X - 28, SIGN_Y + 22}}, DT_Rgb(0xC83030));
+    c.Line(SIGN_X, SIGN_Y - 10, SIGN_X, SIGN_Y + 8, 4.0f, DT_Rgb(0xF0E0C0));
+    c.FillCircle(SIGN_X, SIGN_Y + 15, 2.5f, DT_Rgb(0xF0E0C0));
+}
+
 void PaintInfoBox(CCanvas& c)
 {
     c.FillRoundRect(2, 2, static_cast<float>(c.Width() - 2), static_cast<float>(c.Height() - 2), 8.0f,
@@ -73,4 +122,22 @@ void DT_BuildEventPictures(CBuildContext& context)
                           SHEET_HEIGHT, PaintRings, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), 200, 170, PaintInfoBox,
                           true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgRetreatArmy_bkgnd.bmp"), SHEET_WIDTH, SHEET_HEIGHT,
+                          PaintMovedKeep, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndRiseNation.bmp"), SHEET_WIDTH,
+                          SHEET_HEIGHT, PaintRisingBanner, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_BkgndElimination.bmp"),
+                          SHEET_WIDTH, SHEET_HEIGHT, PaintFallenBanner, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgWarning_bkgnd.bmp"), SHEET_WIDTH, SHEET_HEIGHT,
+                          PaintWarning, false);
+    // Both nations' rows under the message, the rulers' pictures at its ends.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgNationEliminated_Panel_NationInfo.BMP"), 562, 200,
+                          PaintInfoBox, true);
+    // The rebels' banner beside the one they broke from.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndCivilWar.bmp"), SHEET_WIDTH,
+                          SHEET_HEIGHT, PaintBanners, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgNewNation_Rebel_Info_Box_Panel.BMP"), 312, 240,
+                          PaintInfoBox, true);
+    // Both nations side by side over the capitals' rows.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_nation_flee_box.BMP"), 530, 75, PaintInfoBox, true);
 }

@@ -1,0 +1,61 @@
+#include "events/DlgNonVendorVisitor.h"
+
+#include "campaign/CampaignData.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DialogHelpers.h"
+#include "events/EventDialogParts.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+
+#include <string>
+
+namespace
+{
+const CPoint2i VISITOR_DIALOG_AT(213, 171);
+const CPoint2i VISITOR_PORTRAIT_AT(36, 65);
+const CPoint2i VISITOR_PANEL_AT(245, 60);
+// Under the guest's picture, clear of his speech panel.
+const CPoint2i VISITOR_GOLD_AT(36, 250);
+constexpr int32_t VISITOR_PANEL_ID = 20;
+constexpr int32_t VISITOR_GOLD_COLUMN = 170;
+
+std::u16string VisitorNumber(int32_t nValue)
+{
+    const std::string text = std::to_string(nValue);
+    return std::u16string(text.begin(), text.end());
+}
+} // namespace
+
+CDlgNonVendorVisitor::CDlgNonVendorVisitor(CPerson* pVisitor, int32_t nGold, bool bRolloverButtons)
+    : CDDDlgConfirm(VISITOR_DIALOG_AT, GAME_GetEditionPath("Images\\wrld\\dlgEngageArmy_bkgnd.bmp"),
+                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                    CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",
+                    false, CONFIRM_FLAGS_YES_NO, bRolloverButtons),
+      m_pPerson(pVisitor), m_nVisitorID(pVisitor ? pVisitor->m_nID : -1)
+{
+    m_nDialogID = DIALOG_TYPE;
+    if (m_pPerson)
+        EVT_AddMediumPortrait(*this, *m_pPerson, SPRITE_PORTRAIT, VISITOR_PORTRAIT_AT, true);
+    // The guest's words on the speech panel beside his picture.
+    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), VISITOR_PANEL_ID,
+                      VISITOR_PANEL_ID, 1, 1, VISITOR_PANEL_AT.x, VISITOR_PANEL_AT.y, 1, true);
+    EVT_AddText(*this, TEXT_QUESTION, "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA",
+                VISITOR_PANEL_AT + CPoint2i(12, 10));
+    if (nGold == NO_GOLD)
+        return;
+    EVT_AddText(*this, TEXT_GOLD_LABEL,
+                EVT_IsFlagEdition() ? "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA_PLAYERS_GOLD"
+                                    : "LOCALTEXT_JUSK_VISITORDLG_BASICQUESTION_NINJA_PLAYERS_GOLD",
+                VISITOR_GOLD_AT);
+    EVT_AddPlainText(*this, TEXT_GOLD, VisitorNumber(nGold), VISITOR_GOLD_AT + CPoint2i(VISITOR_GOLD_COLUMN, 0),
+                     EVENT_VALUE_FONT);
+}
+
+void CDlgNonVendorVisitor::ApplyAnswer(CCampaignData& campaign) const
+{
+    // Turned away, the guest stays where he is; the campaign looks him up again, as he may have left
+    // while the question waited.
+    if (m_bYes)
+        campaign.TakeVisitorIntoService(m_nVisitorID);
+}

@@ -1,0 +1,428 @@
+// The story events on the world map in a real window over the data tree's own map and the
+// campaign the briefing hands over. A whole round, ended by Enter: the player's army marches into
+// the land of a neighbour that cannot stand him, which declares war, and a son of his ruler comes
+// of age at the month's turn; each notice is shown, looked at and closed with a click. Then each
+// event dialog the map can queue, opened over the map. The pictures are saved in
+// <build>/tests/screens/ for a person to look at.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignDataCodes.h"
+#include "campaign/NationDiplomacyTurn.h"
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/PersonNameLookup.h"
+#include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
+#include "events/DlgAINinjaMissionResult.h"
+#include "events/DlgCapitalMoved.h"
+#include "events/DlgCastleTakenByTacticAbility.h"
+#include "events/DlgComingOfAge.h"
+#include "events/DlgDeclarationOfWar.h"
+#include "events/DlgNationColorChange.h"
+#include "events/DlgNationEliminated.h"
+#include "events/DlgNewNation.h"
+#include "events/DlgNonVendorVisitor.h"
+#include "events/DlgTacticAbilityFailure.h"
+#include "foundation/PathMapInformation.h"
+#include "frontend/NewCampaign.h"
+#include "nations/Job.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "persons/PersonList.h"
+#include "persons/PersonNameText.h"
+#include "persons/PersonTalkText.h"
+#include "platform/VirtualKeys.h"
+#include "shell/EditionPaths.h"
+#include "shell/OptionsInfo.h"
+#include "support/GameWindowTest.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+#include "worldmap/WrldEventHooks.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t EVENTS_CAMPAIGN = 2;
+constexpr int32_t KESSOL = 5;
+// More frames than a round of the start campaign takes.
+constexpr int32_t EVENT_ROUND_FRAMES = 20000;
+// The rounds the army may need to cross the border.
+constexpr int32_t EVENT_ROUNDS = 8;
+constexpr int32_t EVENT_LAST_MONTH = 11;
+// The frames after a round in which its last notices open.
+constexpr int32_t EVENT_AFTER_ROUND_FRAMES = 10;
+constexpr int32_t EVENT_SEARCH_CELLS = 40;
+// A medium portrait, as the data tree paints it.
+constexpr int32_t EVENT_MEDIUM_WIDTH = 64;
+
+CWorldArmy* RaiseEventArmyAt(CCastle& castle)
+{
+    CPersonList ranks;
+    castle.SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+    ranks.Clear(false);
+    return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0, false,
+                                  false, nullptr);
+}
+
+void SetMutualFriendliness(CNation& a, CNation& b, int32_t nValue)
+{
+    a.m_mapFriendliness.Set(static_cast<DWORD>(b.GetID()), static_cast<DWORD>(nValue));
+    b.m_mapFriendliness.Set(static_cast<DWORD>(a.GetID()), static_cast<DWORD>(nValue));
+}
+
+// The player's castle nearest to another nation's castle, where his army starts.
+CCastle* FindBorderCastle(CCampaignData& campaign)
+{
+    CCastle* pBest = nullptr;
+    double dBest = 0;
+    for (CCastle* pOwn : campaign.GetCastleList())
+    {
+        if (!pOwn || pOwn->GetNationID() != KESSOL)
+            continue;
+        for (const CCastle* pOther : campaign.GetCastleList())
+        {
+            if (!pOther || pOther->GetNationID() == KESSOL || pOther->GetNationID() < 0)
+                continue;
+            const CPoint2i d = pOther->GetMapPoint() - pOwn->GetMapPoint();
+            const double dDistance = std::hypot(d.x, d.y);
+            if (!pBest || dDistance < dBest)
+            {
+                pBest = pOwn;
+                dBest = dDistance;
+            }
+        }
+    }
+    return pBest;
+}
+
+// The nearest point of another nation's land the army can walk to; its owner in nOwner.
+bool FindForeignLand(CCampaignData& campaign, const CWorldArmy& army, CPoint2i& target, int32_t& nOwner)
+{
+    const CPathMapInformation& map = campaign.m_PathMapInfo;
+    const CPoint2i home = map.WorldToCell(army.m_ptPosition);
+    for (int32_t nRing = 1; nRing <= EVENT_SEARCH_CELLS; ++nRing)
+        for (int32_t dy = -nRing; dy <= nRing; ++dy)
+            for (int32_t dx = -nRing; dx <= nRing; ++dx)
+            {
+                if (std::max(std::abs(dx), std::abs(dy)) != nRing)
+                    continue;
+                const CPoint2i point = map.CellToWorld(home + CPoint2i(dx, dy));
+                const CCastle* pCastle = campaign.FindCastle(campaign.GetCastleAt(point));
+                if (!pCastle || pCastle->GetNationID() == KESSOL || pCastle->GetNationID() < 0)
+                    continue;
+                CPt2iList route;
+                if (!campaign.PreviewArmyMove(KESSOL, army.GetID(), point, route, nullptr))
+                    continue;
+                target = point;
+                nOwner = pCastle->GetNationID();
+                return true;
+            }
+    return false;
+}
+
+struct EventDialogsWindowTest : TGameWindowTest<FrontendTest>
+{
+    void SetUp() override
+    {
+        TGameWindowTest<FrontendTest>::SetUp();
+        // The persons' names as the program's start-up looks them up.
+        GAME_InstallPersonNameLookup();
+    }
+    void TearDown() override
+    {
+        PERSON_SetNameTextLookup(nullptr);
+        PERSON_SetTextIndexLookup(nullptr);
+        TGameWindowTest<FrontendTest>::TearDown();
+    }
+    // The world map on the start campaign, the player's help page seen before.
+    CDDModeWrld* OpenMap(CCampaignData* pCampaign)
+    {
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, EVENTS_CAMPAIGN);
+        EXPECT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+        auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+        if (pMap)
+        {
+            Play(1);
+            if (pMap->GetDialog())
+                pMap->CloseDialog();
+        }
+        return pMap;
+    }
+    // The open dialog's picture: it stands on the screen where the dialog says, and differs from the
+    // map under it.
+    static void ExpectShown(const CDDDialog& dialog, const STestFrame& shown, const STestFrame& map)
+    {
+        const CPoint2i at = dialog.GetTopLeft();
+        const CRect2i area(at.x + 10, at.y + 10, at.x + 500, at.y + 300);
+        EXPECT_GT(shown.Difference(map, area), 10.0) << "the dialog does not show";
+    }
+    static void CloseAndTearDown()
+    {
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+};
+} // namespace
+
+TEST_F(EventDialogsWindowTest, AWarIsDeclaredAndASonComesOfAgeInARealRound)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+    CCastle* pBorder = FindBorderCastle(*pCampaign);
+    ASSERT_NE(pBorder, nullptr);
+    CWorldArmy* pArmy = RaiseEventArmyAt(*pBorder);
+    ASSERT_NE(pArmy, nullptr);
+    pArmy->m_bComputerControlled = false;
+    pArmy->m_nSupplies = 2000;
+    pArmy->StartTurn();
+    CNation* pPlayer = pCampaign->FindNation(KESSOL);
+    // A son of the ruler who turns grown-up at the year's turn.
+    const int32_t nRulerID = pPlayer->GetRulerID(false);
+    CPerson* pSon = nullptr;
+    for (CPerson* pPerson : pCampaign->GetPersonList())
+        if (pPerson && pPerson->m_bAlive && pPerson->m_dwJob == JOB_CHILD && pPerson->m_nFatherID == nRulerID)
+            pSon = pPerson;
+    ASSERT_NE(pSon, nullptr) << "the ruler has no child at court";
+    pSon->m_bMale = 1;
+    // The campaign in the year's last month: the son is fourteen now, fifteen when the year turns
+    // at the end of the first round.
+    const int32_t nYear = pCampaign->m_Date.GetYear();
+    pCampaign->m_Date = CDate(nYear, EVENT_LAST_MONTH, 1, 0, 0);
+    pSon->m_nBirthYear = nYear - 14;
+    const int32_t nSonID = pSon->m_nID;
+
+    CDDModeWrld* pMap = OpenMap(pCampaign);
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData* pData = pMap->GetCampaignData();
+    // The map knows whose land each cell is once it is open.
+    CPoint2i target;
+    int32_t nOwner = -1;
+    ASSERT_TRUE(FindForeignLand(*pData, *pArmy, target, nOwner)) << "no foreign land within reach";
+    CNation* pOwner = pData->FindNation(nOwner);
+    ASSERT_NE(pOwner, nullptr);
+    pMap->GetScrollScene()->CenterOn(pArmy->m_ptPosition);
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    Play(2);
+    const CRect2i& view = pMap->GetScrollScene()->m_rcView;
+    const CPoint2i armyAt = pArmy->m_ptPosition - view.GetTopLeft();
+    Click(armyAt.x, armyAt.y);
+    ASSERT_TRUE(pMap->m_bArmySelected) << "the click did not pick the army";
+    // The border may lie beyond the screen: the player looks there with the army still picked.
+    pMap->GetScrollScene()->CenterOn(target);
+    Play(2);
+    const CPoint2i targetAt = target - view.GetTopLeft();
+    Send(WM_MOUSEMOVE, 0, At(targetAt.x, targetAt.y));
+    Play(2);
+    Click(targetAt.x, targetAt.y);
+    ASSERT_EQ(pArmy->m_ptDestination, target) << "the click gave no order";
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    const STestFrame map = Play(2);
+
+    bool bWarShown = false;
+    bool bComingOfAgeShown = false;
+    // Looks at the open notice, saves it and closes it with a click; other dialogs are put away.
+    auto lookAtDialog = [&]()
+    {
+        CDDDialog* pDialog = pMap->GetDialog();
+        if (!pDialog)
+            return;
+        const STestFrame shown = Play(3);
+        const CPoint2i at = pDialog->GetTopLeft();
+        if (auto* pWar = dynamic_cast<CDlgDeclarationOfWar*>(pDialog))
+        {
+            ASSERT_NE(pWar->m_pNation, nullptr);
+            EXPECT_TRUE(pWar->m_pNation->IsAtWarWithNation(pPlayer));
+            const CDDSprite* pRuler = pWar->GetSprite(4);
+            ASSERT_NE(pRuler, nullptr) << "the declaring ruler's portrait";
+            EXPECT_EQ(pRuler->GetImageSet()->GetCellWidth(), EVENT_MEDIUM_WIDTH);
+            ExpectShown(*pWar, shown, map);
+            // The neighbour declares for the first reason it finds: the trespass or the weakness it
+            // sees; its allies follow it.
+            if (pWar->m_pNation == pOwner)
+            {
+                TEST_SaveFrame(shown, "screens", "EventWarDeclaredInTheRound.png");
+                bWarShown = true;
+            }
+        }
+        else if (auto* pAge = dynamic_cast<CDlgComingOfAge*>(pDialog))
+        {
+            EXPECT_EQ(pAge->m_pPerson->m_nID, nSonID);
+            const CTextBlock* pText = pAge->GetTextBlock(CDlgComingOfAge::TEXT_MESSAGE);
+            ASSERT_NE(pText, nullptr);
+            EXPECT_NE(pText->GetTextString().find(u"son"), std::u16string::npos);
+            ExpectShown(*pAge, shown, map);
+            TEST_SaveFrame(shown, "screens", "EventSonComesOfAgeInTheRound.png");
+            bComingOfAgeShown = true;
+        }
+        else
+        {
+            pMap->CloseDialog();
+            Play(1);
+            return;
+        }
+        Click(at.x + 200, at.y + 150);
+        Play(2);
+        EXPECT_NE(pMap->GetDialog(), pDialog) << "a click did not close the notice";
+    };
+    for (int32_t nRound = 0; nRound < EVENT_ROUNDS && !(bWarShown && bComingOfAgeShown); ++nRound)
+    {
+        // The neighbour's grudge against the player holds whatever the months bring.
+        SetMutualFriendliness(*pOwner, *pPlayer, CNationDiplomacyTurn::TRESPASS_WAR_BELOW - 10);
+        Send(WM_KEYDOWN, VK_RETURN, 0);
+        Send(WM_KEYUP, VK_RETURN, 0);
+        ASSERT_TRUE(pMap->m_bEndTurnRequested);
+        for (int32_t n = 0; pMap->m_bEndTurnRequested && n < EVENT_ROUND_FRAMES; ++n)
+        {
+            Play(1);
+            lookAtDialog();
+        }
+        ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
+        // The month's notices come when the round is over.
+        for (int32_t n = 0; n < EVENT_AFTER_ROUND_FRAMES; ++n)
+        {
+            Play(1);
+            lookAtDialog();
+        }
+    }
+    EXPECT_TRUE(bWarShown) << "the neighbour the army entered declared no war";
+    EXPECT_TRUE(bComingOfAgeShown) << "the son's coming of age was not told";
+    EXPECT_TRUE(pOwner->IsAtWarWithNation(pPlayer));
+    EXPECT_NE(pData->FindPerson(nSonID)->m_dwJob, JOB_CHILD);
+    CloseAndTearDown();
+}
+
+// Each event the map queues, opened over it with the campaign's own nations and persons.
+TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+    CDDModeWrld* pMap = OpenMap(pCampaign);
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CNation* pPlayer = campaign.FindNation(KESSOL);
+    CNation* pOther = nullptr;
+    for (CNation* pNation : campaign.m_NationList)
+        if (pNation && pNation != pPlayer && pNation->GetRuler(false) && !pOther)
+            pOther = pNation;
+    ASSERT_NE(pOther, nullptr);
+    CPerson* pChild = nullptr;
+    for (CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson && pPerson->m_nNationID == KESSOL && pPerson->m_nFatherID == pPlayer->GetRulerID(false))
+            pChild = pPerson;
+    ASSERT_NE(pChild, nullptr);
+
+    struct SRow
+    {
+        const char* pName;
+        SWrldEventDialogRequest request;
+    };
+    std::vector<SRow> rows;
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_WAR_DECLARED;
+    request.notice.nKind = DIPLOMACY_NOTICE_WAR_DECLARED;
+    request.notice.nNationID = pOther->GetID();
+    request.notice.nOtherNationID = KESSOL;
+    request.notice.nReason = CNationDiplomacyTurn::WAR_REASON_TRESPASSING;
+    rows.push_back({"EventWarDeclared", request});
+    request = {};
+    request.eKind = WRLD_EVENT_TREATIES_BROKEN;
+    request.notice.nKind = DIPLOMACY_NOTICE_TREATIES_BROKEN;
+    request.notice.nNationID = pOther->GetID();
+    request.notice.kinds.AddTail(1);
+    request.notice.kinds.AddTail(3);
+    rows.push_back({"EventTreatiesBroken", request});
+    request = {};
+    request.eKind = WRLD_EVENT_NATION_JOINS;
+    request.nJoiningNationID = pOther->GetID();
+    rows.push_back({"EventNationJoins", request});
+    request = {};
+    request.eKind = WRLD_EVENT_MARRIAGE_OFFER;
+    request.offer.nType = TREATY_OFFER_MARRIAGE;
+    request.offer.nFromNationID = pOther->GetID();
+    request.offer.nToNationID = KESSOL;
+    request.offer.nManID = pOther->GetRulerID(false);
+    request.offer.nWomanID = pChild->m_nID;
+    rows.push_back({"EventMarriageOffer", request});
+    request = {};
+    request.eKind = WRLD_EVENT_COMING_OF_AGE;
+    request.pPerson = pChild;
+    rows.push_back({"EventComingOfAge", request});
+
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    const STestFrame map = Play(2);
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.pName);
+        ASSERT_TRUE(pMap->QueueEventDialog(row.request));
+        const STestFrame shown = Play(4);
+        CDDDialog* pDialog = pMap->GetDialog();
+        ASSERT_NE(pDialog, nullptr) << "the queued dialog did not open";
+        ExpectShown(*pDialog, shown, map);
+        TEST_SaveFrame(shown, "screens", std::string(row.pName) + ".png");
+        pMap->CloseDialog();
+        Play(2);
+        EXPECT_EQ(pMap->GetDialog(), nullptr);
+    }
+    // The notices the event queue builds by their own constructors.
+    CCastle* pOtherCapital = campaign.GetCastleList().FindCapitalOf(pOther->GetID());
+    CCastle* pPlayerCapital = campaign.GetCastleList().FindCapitalOf(KESSOL);
+    ASSERT_NE(pOtherCapital, nullptr);
+    CJob mission(pOther->GetRulerID(false), 0x2, pPlayerCapital->m_nCastleID);
+    mission.m_dwResultType = 4;
+    mission.m_dwDamageFlags = 0x2000;
+    mission.m_bAttackingNinjaKilled = true;
+    mission.m_nDefendersKilled = 2;
+    struct SNotice
+    {
+        const char* pName;
+        std::function<CDDDialog*()> make;
+    };
+    const SNotice notices[] = {
+        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); }},
+        {"EventCastleTakenByTactic", [&] { return new CDlgCastleTakenByTacticAbility(pOtherCapital, pChild); }},
+        {"EventAgentsMissionResult",
+         [&]
+         {
+             return new CDlgAINinjaMissionResult(&mission, &campaign,
+                                                 GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"));
+         }},
+        {"EventNationColourChanged", [&] { return new CDlgNationColorChange(pOther); }},
+        {"EventNewNation", [&] { return new CDlgNewNation(pOther, pPlayer); }},
+        {"EventTacticFailed", [&] { return new CDlgTacticAbilityFailure(pChild, 4); }},
+        {"EventGuestOffersService", [&] { return new CDlgNonVendorVisitor(pChild, 480, true); }},
+        {"EventNationEliminated",
+         [&] { return new CDlgNationEliminated(false, pOther, pPlayer, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED"); }},
+    };
+    for (const SNotice& notice : notices)
+    {
+        SCOPED_TRACE(notice.pName);
+        pMap->m_DialogQueue.push_back(notice.make());
+        const STestFrame shown = Play(4);
+        CDDDialog* pDialog = pMap->GetDialog();
+        ASSERT_NE(pDialog, nullptr) << "the queued notice did not open";
+        ExpectShown(*pDialog, shown, map);
+        TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
+        // A left click closes each notice; the guest's question is answered no.
+        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog))
+            Send(WM_CHAR, 'n', 0);
+        else
+            Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
+        Play(2);
+        EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
+    }
+    CloseAndTearDown();
+}

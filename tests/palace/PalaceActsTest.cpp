@@ -136,7 +136,8 @@ TEST_F(PalaceActsTest, ARefusalCostsFriendlinessAndBelowFortyBringsWar)
         EMarriageProposal eExpected;
         bool bWar;
     };
-    for (const SCase& c : {SCase{60, EMarriageProposal::Refused, false}, SCase{45, EMarriageProposal::RefusedWithWar, true}})
+    for (const SCase& c :
+         {SCase{60, EMarriageProposal::Refused, false}, SCase{45, EMarriageProposal::RefusedWithWar, true}})
     {
         m_pData.reset(StartCampaign());
         pAsked = OtherNation();

@@ -119,13 +119,19 @@ TEST_F(PalaceTest, TabAndShiftTabWalkTheTabOrderThroughTheRanking)
         int32_t nTo;
     };
     const SStep steps[] = {
-        {PALACE_TAB_MAIN, false, PALACE_TAB_DIPLOMACY},      {PALACE_TAB_DIPLOMACY, false, PALACE_TAB_CITIES},
-        {PALACE_TAB_CITIES, false, PALACE_TAB_SPECIAL_ITEMS}, {PALACE_TAB_SPECIAL_ITEMS, false, PALACE_TAB_MARRIAGE},
-        {PALACE_TAB_NATIONS, false, PALACE_TAB_MAIN},         {PALACE_TAB_TECH_TREE, false, PALACE_TAB_NATIONS},
-        {PALACE_TAB_MAIN, true, PALACE_TAB_NATIONS},          {PALACE_TAB_DIPLOMACY, true, PALACE_TAB_MAIN},
-        {PALACE_TAB_MARRIAGE, true, PALACE_TAB_SPECIAL_ITEMS}, {PALACE_TAB_NATIONS, true, PALACE_TAB_TECH_TREE},
+        {PALACE_TAB_MAIN, false, PALACE_TAB_DIPLOMACY},
+        {PALACE_TAB_DIPLOMACY, false, PALACE_TAB_CITIES},
+        {PALACE_TAB_CITIES, false, PALACE_TAB_SPECIAL_ITEMS},
+        {PALACE_TAB_SPECIAL_ITEMS, false, PALACE_TAB_MARRIAGE},
+        {PALACE_TAB_NATIONS, false, PALACE_TAB_MAIN},
+        {PALACE_TAB_TECH_TREE, false, PALACE_TAB_NATIONS},
+        {PALACE_TAB_MAIN, true, PALACE_TAB_NATIONS},
+        {PALACE_TAB_DIPLOMACY, true, PALACE_TAB_MAIN},
+        {PALACE_TAB_MARRIAGE, true, PALACE_TAB_SPECIAL_ITEMS},
+        {PALACE_TAB_NATIONS, true, PALACE_TAB_TECH_TREE},
         // The ranking has no button: it shows without becoming current.
-        {PALACE_TAB_MARRIAGE, false, -1},                     {PALACE_TAB_TECH_TREE, true, -1},
+        {PALACE_TAB_MARRIAGE, false, -1},
+        {PALACE_TAB_TECH_TREE, true, -1},
     };
     for (const SStep& step : steps)
     {
@@ -189,7 +195,8 @@ TEST_F(PalaceTest, RowsShowTheirPageAndTheirChoice)
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
     ListPersons(*pPalace, *m_pData, 20);
     pPalace->ShowTabPanels(true, true);
-    auto row = [&](int32_t i) { return pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(i + 1)->GetID()); };
+    auto row = [&](int32_t i)
+    { return pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(i + 1)->GetID()); };
     for (int32_t i = 0; i < 12; ++i)
         ASSERT_TRUE(row(i) && row(i)->IsVisible()) << "row " << i;
     EXPECT_TRUE(row(12) == nullptr || !row(12)->IsVisible());

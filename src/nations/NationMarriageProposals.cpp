@@ -31,8 +31,7 @@ int32_t CNation::GetMarriageAcceptChance(const CNation* pProposerNation, const C
 
 bool CNation::AcceptsMarriageProposal(const CNation* pProposerNation, const CPerson* pProposer) const
 {
-    if (!pProposerNation || pProposerNation == this)
-        return true;
+    // Within the nation the chance is whole: the draw never exceeds it.
     const int32_t nChance = GetMarriageAcceptChance(pProposerNation, pProposer);
     return MATH_RandomInRange(0, 100, 0, __FILE__, __LINE__) <= nChance;
 }

@@ -4,18 +4,18 @@
 #include "palace/DDDlgPalace.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
 #include "nations/Nation.h"
+#include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "shell/Cursors.h"
 #include "shell/Game.h"
 #include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
-#include "palace/PalaceText.h"
 #include "ui/Renderer.h"
-#include "campaign/WorldArmy.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@
 namespace
 {
 // The tabs GetCurrentTab tries, in its order.
-constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,    PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
+constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                           PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_TAB_TECH_TREE,
                                           PALACE_TAB_NATIONS};
 constexpr int32_t PALACE_PRESSED = 2;

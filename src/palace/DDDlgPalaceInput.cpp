@@ -17,9 +17,9 @@ constexpr int32_t PALACE_PAGE_COUNT = 3;
 constexpr int32_t PALACE_HELP_FIRST_PAGE = 1;
 
 // The buttons a left-button-down tries, in their order.
-constexpr int32_t PALACE_CLICKABLE[] = {PALACE_TAB_MAIN,      PALACE_TAB_MARRIAGE, PALACE_TAB_CITIES,
+constexpr int32_t PALACE_CLICKABLE[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                         PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_BTN_RETURN,
-                                        PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS};
+                                        PALACE_TAB_TECH_TREE,     PALACE_TAB_NATIONS};
 
 // The tab order of the Tab key: each tab's next and previous. The court ranking between the
 // marriages and the learning has no button: it shows its view without becoming current.

@@ -12,10 +12,10 @@
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 
-#include <algorithm>
 #include "foundation/SysClock.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDBkgnd.h"
+#include <algorithm>
 
 namespace
 {
@@ -104,8 +104,7 @@ void CDDDlgPalace::InitImagesAndSprites()
         PalaceAddToolTip(*this, pButton, tab.pToolTip);
         x += (pButton ? pButton->m_nWidth : 0) + PALACE_TAB_GAP;
     }
-    CDDImageSet* pReturnSet =
-        NewButtonImageSet(GAME_GetEditionPath(PALACE_RETURN_PICTURE), PALACE_RETURN_SET, 3, true);
+    CDDImageSet* pReturnSet = NewButtonImageSet(GAME_GetEditionPath(PALACE_RETURN_PICTURE), PALACE_RETURN_SET, 3, true);
     CDDRolloverCmdBtn* pReturn = NewRolloverCmb(pReturnSet, PALACE_BTN_RETURN, PALACE_RETURN_AT.x, PALACE_RETURN_AT.y,
                                                 PALACE_BUTTON_DEPTH, false, CPoint2i(0, 0));
     PalaceLabelButton(pReturn, 3432072, "LOCALTEXT_PALACE_RETURN_LABEL", PALACE_RETURN_LABEL_AT);

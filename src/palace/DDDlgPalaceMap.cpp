@@ -132,10 +132,10 @@ void CDDDlgPalace::InitPlayersInfoPanel()
         if (pValue)
             NewTextBlock(INFO_FIRST_VALUE_TEXT + i, pValue, CPoint2i(at.x + PALACE_INFO_VALUE_DX, at.y));
     }
-    for (int32_t nID : {INFO_NATION_NAME_TEXT, INFO_FIRST_LABEL_TEXT, INFO_FIRST_LABEL_TEXT + 1,
-                        INFO_FIRST_LABEL_TEXT + 2, INFO_FIRST_LABEL_TEXT + 3, INFO_FIRST_LABEL_TEXT + 4,
-                        INFO_FIRST_VALUE_TEXT, INFO_FIRST_VALUE_TEXT + 1, INFO_FIRST_VALUE_TEXT + 2,
-                        INFO_FIRST_VALUE_TEXT + 3, INFO_FIRST_VALUE_TEXT + 4})
+    for (int32_t nID :
+         {INFO_NATION_NAME_TEXT, INFO_FIRST_LABEL_TEXT, INFO_FIRST_LABEL_TEXT + 1, INFO_FIRST_LABEL_TEXT + 2,
+          INFO_FIRST_LABEL_TEXT + 3, INFO_FIRST_LABEL_TEXT + 4, INFO_FIRST_VALUE_TEXT, INFO_FIRST_VALUE_TEXT + 1,
+          INFO_FIRST_VALUE_TEXT + 2, INFO_FIRST_VALUE_TEXT + 3, INFO_FIRST_VALUE_TEXT + 4})
         if (CTextBlock* pText = GetTextBlock(nID))
             pText->m_nDepth = PALACE_INFO_DEPTH;
     ShowPlayersInfo(false);
@@ -201,8 +201,8 @@ void CDDDlgPalace::ShowCastleSprites(bool bShow)
     for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
         if (CDDSprite* pIcon = GetSprite(ARMY_ICON_BASE + pArmy->GetID()))
         {
-            const bool bChosen = std::find(m_lstSelectedArmyIDs.begin(), m_lstSelectedArmyIDs.end(),
-                                           pArmy->GetID()) != m_lstSelectedArmyIDs.end();
+            const bool bChosen = std::find(m_lstSelectedArmyIDs.begin(), m_lstSelectedArmyIDs.end(), pArmy->GetID()) !=
+                                 m_lstSelectedArmyIDs.end();
             pIcon->SetVisible(bShow && m_nMapViewMode == 3);
             pIcon->SetCellColumn(bChosen ? 2 : 0);
         }

@@ -114,9 +114,9 @@ void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerI
 void CDDDlgPalace::CarryOutCityTransfer()
 {
     CCampaignData* pCampaign = GetCampaign();
-    // Only a general is sent; the others chosen with him stay where they are.
+    // The campaign sends only generals; the others chosen with them stay where they are.
     for (CPerson* pPerson : m_lstTransferPersons)
-        if (pCampaign && pPerson->GetJob() == PERSON_JOB_GENERAL)
+        if (pCampaign)
             pCampaign->TransferGeneral(pPerson->GetID(), m_nSelectedCastleID);
     HideTempSprites();
     m_lstTransferPersons.Clear(false);
@@ -150,9 +150,10 @@ void CDDDlgPalace::ShowResultPicture(const std::vector<const char*>& textTags)
         new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), PALACE_QUESTION_AT, false);
     for (size_t i = 0; i < textTags.size(); ++i)
         if (const CTextBlock* pText = DLG_GetTextTemplate(textTags[i]))
-            pPicture->NewTextBlock(PALACE_RESULT_TEXT_ID + static_cast<int32_t>(i), pText,
-                                   CPoint2i(PALACE_QUESTION_TEXT_AT.x,
-                                            PALACE_QUESTION_TEXT_AT.y + static_cast<int32_t>(i) * PALACE_RESULT_LINE_HEIGHT));
+            pPicture->NewTextBlock(
+                PALACE_RESULT_TEXT_ID + static_cast<int32_t>(i), pText,
+                CPoint2i(PALACE_QUESTION_TEXT_AT.x,
+                         PALACE_QUESTION_TEXT_AT.y + static_cast<int32_t>(i) * PALACE_RESULT_LINE_HEIGHT));
     if (m_pSubDialog)
         QueueDialog(pPicture);
     else

@@ -69,8 +69,8 @@ void CDDDlgPalace::CollectScopePersons(CPersonList& out) const
         // The chosen armies' officers, or those of all the nation's armies while none is chosen.
         for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
         {
-            const bool bChosen = std::find(m_lstSelectedArmyIDs.begin(), m_lstSelectedArmyIDs.end(),
-                                           pArmy->GetID()) != m_lstSelectedArmyIDs.end();
+            const bool bChosen = std::find(m_lstSelectedArmyIDs.begin(), m_lstSelectedArmyIDs.end(), pArmy->GetID()) !=
+                                 m_lstSelectedArmyIDs.end();
             if (m_lstSelectedArmyIDs.empty() ? pArmy->GetNationID() == m_nSelectedNationID : bChosen)
                 for (CPerson* pOfficer : pArmy->m_Officers)
                     take(pOfficer);
@@ -98,8 +98,8 @@ void CDDDlgPalace::RefreshPersonList(int32_t nSortOrder)
     m_lstSelectedRows.clear();
     std::erase_if(m_lstSelectedPersonIDs, [this](int32_t nID) { return !m_PersonList.FindByID(nID); });
     for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
-        if (std::find(m_lstSelectedPersonIDs.begin(), m_lstSelectedPersonIDs.end(), m_PersonList.GetAt(i + 1)->GetID()) !=
-            m_lstSelectedPersonIDs.end())
+        if (std::find(m_lstSelectedPersonIDs.begin(), m_lstSelectedPersonIDs.end(),
+                      m_PersonList.GetAt(i + 1)->GetID()) != m_lstSelectedPersonIDs.end())
             m_lstSelectedRows.push_back(i);
 }
 
@@ -129,8 +129,8 @@ CDDSprite* CDDDlgPalace::GetPersonRow(const CPerson& person)
     if (!pRow)
         return nullptr;
     pRow->m_nUserData1 = person.GetID();
-    if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_PERSON_ROW"), 0,
-                                              PALACE_ROW_TEXT_AT, pRow->m_nDepth + 1))
+    if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_PERSON_ROW"), 0, PALACE_ROW_TEXT_AT,
+                                              pRow->m_nDepth + 1))
         pRow->SetLabel(pText);
     pRow->SetVisible(false);
     return pRow;

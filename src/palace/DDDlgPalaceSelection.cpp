@@ -31,8 +31,8 @@ bool PalaceMapContains(const CPoint2i& point)
 }
 } // namespace
 
-void CDDDlgPalace::HandleListAndMapClick(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM wParam, LPARAM lParam,
-                                         bool& bHandled, bool bAllowDeselect)
+void CDDDlgPalace::HandleListAndMapClick(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM wParam, LPARAM lParam, bool& bHandled,
+                                         bool bAllowDeselect)
 {
     bHandled = false;
     const CPoint2i point = DLG_PointOf(lParam);

@@ -446,6 +446,10 @@ public:
     void CreatePalaceButton(int32_t x, int32_t y);
     bool IsIdleForPalace() const;
     bool OpenPalace();
+    // The palace while it is the screen's dialog (null otherwise), and what it is told.
+    CDDDialog* GetOpenPalace() const;
+    void TellPalacePersonDied();
+    void TellPalaceArmyRemoved(CWorldArmy* pArmy);
     void ShowCastlePicture(const CCastle* pCastle);
     void BuildCityInfoPanel();
     void UpdateCityInfoPanel(const CCastle* pCastle);

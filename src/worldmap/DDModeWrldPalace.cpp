@@ -5,6 +5,7 @@
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "shell/FileCatalogue.h"
+#include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -16,17 +17,36 @@ constexpr int32_t PALACE_BUTTON_FILE = 2867;
 constexpr int32_t PALACE_BUTTON_SET = 2453;
 constexpr int32_t PALACE_BUTTON_DEPTH = 32667;
 
-PalaceDialogBuilder s_pPalaceBuilder = nullptr;
+constexpr int32_t PALACE_DIALOG_KIND = 22;
+
+SPalaceHooks s_palaceHooks;
 } // namespace
 
-void WRLD_RegisterPalaceBuilder(PalaceDialogBuilder pBuilder)
+void WRLD_RegisterPalaceHooks(const SPalaceHooks& hooks)
 {
-    s_pPalaceBuilder = pBuilder;
+    s_palaceHooks = hooks;
 }
 
-PalaceDialogBuilder WRLD_GetPalaceBuilder()
+const SPalaceHooks& WRLD_GetPalaceHooks()
 {
-    return s_pPalaceBuilder;
+    return s_palaceHooks;
+}
+
+CDDDialog* CDDModeWrld::GetOpenPalace() const
+{
+    return m_pDialog && m_pDialog->m_nDialogID == PALACE_DIALOG_KIND ? m_pDialog : nullptr;
+}
+
+void CDDModeWrld::TellPalacePersonDied()
+{
+    if (CDDDialog* pPalace = GetOpenPalace(); pPalace && s_palaceHooks.pPersonDied)
+        s_palaceHooks.pPersonDied(*pPalace);
+}
+
+void CDDModeWrld::TellPalaceArmyRemoved(CWorldArmy* pArmy)
+{
+    if (CDDDialog* pPalace = GetOpenPalace(); pPalace && s_palaceHooks.pArmyRemoved)
+        s_palaceHooks.pArmyRemoved(*pPalace, pArmy);
 }
 
 void CDDModeWrld::CreatePalaceButton(int32_t x, int32_t y)
@@ -47,7 +67,7 @@ bool CDDModeWrld::IsIdleForPalace() const
 
 bool CDDModeWrld::OpenPalace()
 {
-    const PalaceDialogBuilder pBuilder = WRLD_GetPalaceBuilder();
+    const PalaceDialogBuilder pBuilder = s_palaceHooks.pBuilder;
     if (!pBuilder || !IsIdleForPalace())
         return false;
     CDDDialog* pPalace = pBuilder(*this);

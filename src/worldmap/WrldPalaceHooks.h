@@ -5,12 +5,25 @@
 class CDDDialog;
 class CDDModeWrld;
 
-using PalaceDialogBuilder = CDDDialog* (*)(CDDModeWrld& map);
+class CWorldArmy;
 
-void WRLD_RegisterPalaceBuilder(PalaceDialogBuilder pBuilder);
-PalaceDialogBuilder WRLD_GetPalaceBuilder();
+using PalaceDialogBuilder = CDDDialog* (*)(CDDModeWrld& map);
+// What the open palace hears of the campaign: a person died (its lists are rebuilt), an army went
+// away (its panels are rebuilt without it).
+using PalacePersonDeathNotice = void (*)(CDDDialog& palace);
+using PalaceArmyRemovedNotice = void (*)(CDDDialog& palace, CWorldArmy* pArmy);
+
+struct SPalaceHooks
+{
+    PalaceDialogBuilder pBuilder = nullptr;
+    PalacePersonDeathNotice pPersonDied = nullptr;
+    PalaceArmyRemovedNotice pArmyRemoved = nullptr;
+};
+
+void WRLD_RegisterPalaceHooks(const SPalaceHooks& hooks);
+const SPalaceHooks& WRLD_GetPalaceHooks();
 
 struct SPalaceRegistration
 {
-    explicit SPalaceRegistration(PalaceDialogBuilder pBuilder) { WRLD_RegisterPalaceBuilder(pBuilder); }
+    explicit SPalaceRegistration(const SPalaceHooks& hooks) { WRLD_RegisterPalaceHooks(hooks); }
 };

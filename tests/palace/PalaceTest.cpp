@@ -6,6 +6,7 @@
 #include "worldmap/WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "events/DDDlgClickableImage.h"
@@ -309,22 +310,48 @@ TEST_F(PalaceTest, ATransferAnsweredYesSendsOnlyTheGeneralsAndNoChangesNothing)
 
 TEST_F(PalaceTest, AMarriageAnsweredYesWithinTheNationIsCelebratedAndShown)
 {
-    std::vector<CPerson*> single;
-    for (CPerson* pPerson : m_pData->GetPersonList())
-        if (pPerson->GetNationID() == WORLD_TEST_NATION && pPerson->IsAliveAdult() &&
-            !(pPerson->GetJob() & PERSON_JOB_RULER) &&
-            (pPerson->m_nSpouseID <= 0 || !m_pData->FindPerson(pPerson->m_nSpouseID)))
-            single.push_back(pPerson);
-    ASSERT_GE(single.size(), 2u);
     CDDDlgPalace* pPalace = OpenPalace();
     ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    // Two unmarried persons of the overview's first page.
+    std::vector<CPerson*> single;
+    for (int32_t i = 0; i < CDDDlgPalace::LIST_PAGE_ROWS && i < pPalace->m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = pPalace->m_PersonList.GetAt(i + 1);
+        if (!(pPerson->GetJob() & PERSON_JOB_RULER) &&
+            (pPerson->m_nSpouseID <= 0 || !m_pData->FindPerson(pPerson->m_nSpouseID)))
+            single.push_back(pPerson);
+    }
+    ASSERT_GE(single.size(), 2u);
     pPalace->OpenMarriageConfirmation(single[0]->GetID(), single[1]->GetID());
     Send(WM_CHAR, 'y', 0);
-    Pass();
+    for (int i = 0; i < 3 && dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog); ++i)
+        Pass();
     EXPECT_EQ(single[0]->m_nSpouseID, single[1]->GetID());
     EXPECT_EQ(single[1]->m_nSpouseID, single[0]->GetID());
-    // The result picture follows the question.
+    // Each row carries the partner's tiny portrait, and the result picture follows the question.
+    for (const auto& [pOwner, pPartner] : {std::pair{single[0], single[1]}, std::pair{single[1], single[0]}})
+    {
+        const CDDSprite* pMarker = pPalace->GetSprite(CDDDlgPalace::SPOUSE_MARKER_BASE + pPartner->GetID());
+        ASSERT_NE(pMarker, nullptr);
+        EXPECT_EQ(pMarker->GetParent(), pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pOwner->GetID()));
+    }
     EXPECT_NE(dynamic_cast<CDDDlgClickableImage*>(pPalace->m_pSubDialog), nullptr);
+    // A No to a second proposal changes nothing.
+    std::vector<int32_t> spouses;
+    for (CPerson* pPerson : single)
+        spouses.push_back(pPerson->m_nSpouseID);
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    Pass();
+    if (single.size() >= 3)
+    {
+        pPalace->OpenMarriageConfirmation(single[2]->GetID(), single[0]->GetID());
+        Send(WM_CHAR, 'n', 0);
+        for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+            Pass();
+        for (size_t i = 0; i < single.size(); ++i)
+            EXPECT_EQ(single[i]->m_nSpouseID, spouses[i]);
+    }
 }
 
 TEST_F(PalaceTest, APalaceQueuedDialogOpensOnlyAfterTheOpenOneClosed)
@@ -343,6 +370,28 @@ TEST_F(PalaceTest, APalaceQueuedDialogOpensOnlyAfterTheOpenOneClosed)
     Pass();
     Pass();
     EXPECT_EQ(pPalace->m_pSubDialog, pSecond);
+}
+
+TEST_F(PalaceTest, ADeathKeepsTheTabAndAnArmyGoneReleasesItLeavingTheArmyListed)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    m_pMap->OnPersonDeath(nullptr, 0);
+    EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_MAIN);
+    ASSERT_GT(m_pData->m_WorldArmyList.GetCount(), 1);
+    CWorldArmy* pFirst = *m_pData->m_WorldArmyList.begin();
+    const int32_t nCount = m_pData->m_WorldArmyList.GetCount();
+    pPalace->OnWorldArmyRemoved(pFirst);
+    EXPECT_EQ(pPalace->GetCurrentTab(), -1);
+    EXPECT_EQ(m_pData->m_WorldArmyList.GetCount(), nCount);
+    CWorldArmy* pLast = nullptr;
+    for (CWorldArmy* pArmy : m_pData->m_WorldArmyList)
+        pLast = pArmy;
+    EXPECT_EQ(pLast, pFirst);
+    // With no tab current a refresh changes nothing.
+    pPalace->RefreshCurrentTab(0, 0);
+    EXPECT_EQ(pPalace->GetCurrentTab(), -1);
 }
 
 TEST_F(PalaceTest, TheWorldMapsPalaceButtonOpensItAndNotWhileAPanelIsUp)

@@ -76,10 +76,12 @@ TEST_F(PalaceWindowTest, OpenedFromTheMapItShowsEveryTabAndAPortraitDraggedOverT
         int32_t nTab;
         const char* pShot;
     };
-    const STab tabs[] = {{PALACE_TAB_DIPLOMACY, "PalaceTabDiplomacy.png"}, {PALACE_TAB_CITIES, "PalaceTabCities.png"},
+    const STab tabs[] = {{PALACE_TAB_DIPLOMACY, "PalaceTabDiplomacy.png"},
+                         {PALACE_TAB_CITIES, "PalaceTabCities.png"},
                          {PALACE_TAB_SPECIAL_ITEMS, "PalaceTabTreasures.png"},
                          {PALACE_TAB_MARRIAGE, "PalaceTabMarriages.png"},
-                         {PALACE_TAB_TECH_TREE, "PalaceTabLearning.png"}, {PALACE_TAB_NATIONS, "PalaceTabNations.png"},
+                         {PALACE_TAB_TECH_TREE, "PalaceTabLearning.png"},
+                         {PALACE_TAB_NATIONS, "PalaceTabNations.png"},
                          {PALACE_TAB_MAIN, "PalaceTabOverview.png"}};
     STestFrame overview;
     for (const STab& tab : tabs)

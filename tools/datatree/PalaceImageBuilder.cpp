@@ -162,8 +162,8 @@ void BuildBackground(CBuildContext& context)
 void DT_BuildPalaceImages(CBuildContext& context)
 {
     BuildBackground(context);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_actionpanel.BMP"), PANEL_WIDTH,
-                          PANEL_HEIGHT, PaintActionPanel, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_actionpanel.BMP"), PANEL_WIDTH, PANEL_HEIGHT,
+                          PaintActionPanel, false);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlgPalace_info_popup.BMP"), 180, 110,
         [](CCanvas& c)
@@ -172,8 +172,8 @@ void DT_BuildPalaceImages(CBuildContext& context)
             c.FillRoundRectGradient(2, 2, 178, 108, 5, DT_Rgb(0x4A3A28), DT_Rgb(0x241A12));
         },
         false);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_panel_info_slot_medium.BMP"),
-                          3 * ROW_WIDTH, ROW_HEIGHT, PaintRows, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_panel_info_slot_medium.BMP"), 3 * ROW_WIDTH,
+                          ROW_HEIGHT, PaintRows, false);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_actionpaneltab.BMP"), 120, 30, 0x6A4A2A, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\palace_return_button.BMP"), 80, 22, 0x7A3020, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgpalace_btn_uparrow.bmp"), 24, 22, 0x5A4630, 3,
@@ -184,8 +184,13 @@ void DT_BuildPalaceImages(CBuildContext& context)
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_MapViewNation.bmp"), 40, 40, 0x5A4630, 3,
           [](CCanvas& c, float cx, float cy)
           {
-              c.FillPolygon({{cx - 10, cy + 6}, {cx - 10, cy - 6}, {cx - 5, cy}, {cx, cy - 9}, {cx + 5, cy},
-                             {cx + 10, cy - 6}, {cx + 10, cy + 6}},
+              c.FillPolygon({{cx - 10, cy + 6},
+                             {cx - 10, cy - 6},
+                             {cx - 5, cy},
+                             {cx, cy - 9},
+                             {cx + 5, cy},
+                             {cx + 10, cy - 6},
+                             {cx + 10, cy + 6}},
                             PALACE_INK);
           });
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_MapViewCity.bmp"), 40, 40, 0x5A4630, 3,

@@ -43,10 +43,10 @@ std::u16string PalaceRowText(CPerson& person, const CCampaignData& campaign)
     std::u16string text = person.GetLocalizedName();
     const CCastle* pCastle = campaign.FindCastle(person.m_nBaseCityID);
     text += u"   ";
-    text += (person.GetJob() & PERSON_JOB_RULER)      ? u"Ruler"
-            : (person.GetJob() & PERSON_JOB_GOVERNOR) ? u"Governor"
-            : (person.GetJob() & PERSON_JOB_GENERAL)  ? u"General"
-                                                      : u"Court";
+    text += PalaceTagText((person.GetJob() & PERSON_JOB_RULER)      ? "LOCALTEXT_PALACE_JOB_RULER"
+                          : (person.GetJob() & PERSON_JOB_GOVERNOR) ? "LOCALTEXT_PALACE_JOB_GOVERNOR"
+                          : (person.GetJob() & PERSON_JOB_GENERAL)  ? "LOCALTEXT_PALACE_JOB_GENERAL"
+                                                                    : "LOCALTEXT_PALACE_JOB_COURT");
     if (pCastle)
         text += u"   " + CDDModeWrld::GetCastleDisplayName(*pCastle);
     text += u"   " + PalaceNumber(person.GetAge());

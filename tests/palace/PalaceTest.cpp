@@ -9,6 +9,7 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -392,6 +393,55 @@ TEST_F(PalaceTest, ADeathKeepsTheTabAndAnArmyGoneReleasesItLeavingTheArmyListed)
     // With no tab current a refresh changes nothing.
     pPalace->RefreshCurrentTab(0, 0);
     EXPECT_EQ(pPalace->GetCurrentTab(), -1);
+}
+
+TEST_F(PalaceTest, TheFirstOpeningShowsThePalacesHelpOnceThenTheTabsOwnPage)
+{
+    g_pOptionsInfo->m_abHelpShown[1] = 0;
+    g_pOptionsInfo->m_abHelpShown[6] = 0;
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    EXPECT_NE(dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog), nullptr);
+    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[1], 1);
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+        Pass();
+    ASSERT_EQ(pPalace->m_pSubDialog, nullptr);
+    // The overview's own page comes once, on its first visit.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_NE(dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog), nullptr);
+    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[6], 1);
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+        Pass();
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_CITIES));
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
+}
+
+TEST_F(PalaceTest, TheOverviewCountsTheNationsCitiesAndGenerals)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    int32_t nCities = 0, nGenerals = 0;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION)
+        {
+            ++nCities;
+            for (const CPerson* pPerson : pCastle->m_PersonList)
+                nGenerals += (pPerson->GetJob() & PERSON_JOB_GENERAL) ? 1 : 0;
+        }
+    ASSERT_GT(nCities, 0);
+    auto text = [&](int32_t nID)
+    {
+        const std::u16string value = pPalace->GetTextBlock(nID)->GetTextString();
+        return std::string(value.begin(), value.end());
+    };
+    EXPECT_EQ(text(CDDDlgPalace::INFO_FIRST_VALUE_TEXT + 1), std::to_string(nCities));
+    EXPECT_EQ(text(CDDDlgPalace::INFO_FIRST_VALUE_TEXT + 2), std::to_string(nGenerals));
+    const CMyString name = m_pData->FindNation(WORLD_TEST_NATION)->GetName();
+    EXPECT_EQ(text(CDDDlgPalace::INFO_NATION_NAME_TEXT), name.GetText());
 }
 
 TEST_F(PalaceTest, TheWorldMapsPalaceButtonOpensItAndNotWhileAPanelIsUp)

@@ -15,6 +15,7 @@
 #include "campaign/ArmyMoveOrder.h"
 #include "campaign/EngagementBattle.h"
 #include "campaign/EventDB.h"
+#include "campaign/PalaceActs.h"
 #include "campaign/PendingEngagement.h"
 #include "campaign/StateList.h"
 #include "campaign/WorldArmyCampaign.h"
@@ -237,6 +238,11 @@ public:
     // a computer nation's offer; the nations giving themselves up to others (NationJoining.cpp), and
     // one nation taking every castle of another.
     void AnswerTreatyOffer(const STreatyOffer& offer, bool bAccepted);
+    // The palace's acts on the campaign (CampaignDataPalace.cpp). A general of the nation sent to
+    // another of its castles (he travels there), or why not; a marriage proposed by one nation's
+    // person to another's, decided by the asked nation, with what it brought about.
+    EPalaceTransfer TransferGeneral(int32_t nPersonID, int32_t nCastleID);
+    EMarriageProposal ProposeMarriage(int32_t nAskedID, int32_t nProposerID);
     void AI_MainNationsWantingToJoinOthers();
     void ProcessNationAnnexation(int32_t nAnnexingID, int32_t nAnnexedID);
     // At the start of each round every nation draws its front line and its picture of the world

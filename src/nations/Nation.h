@@ -351,6 +351,14 @@ public:
     void ArrangeMarriagePair(const CNation* pOther, CPersonList& out) const;
     // The couple a computer nation proposes to the other: both persons, or nothing.
     void AI_ProposeMarriage(const CNation* pOther, CPersonList& out) const;
+    // A marriage asked of this nation by another's person (NationMarriageProposals.cpp): the
+    // percentage of acceptance (its own person's marriage always is), the decision drawn against
+    // it, and the refusals this nation remembers of each proposer, each lowering the next chance.
+    int32_t GetMarriageAcceptChance(const CNation* pProposerNation, const CPerson* pProposer) const;
+    bool AcceptsMarriageProposal(const CNation* pProposerNation, const CPerson* pProposer) const;
+    int32_t CountMarriageRefusals(int32_t nNationID) const;
+    void RecordMarriageRefusal(int32_t nNationID) { m_MarriageRefusals.push_back(nNationID); }
+    void ForgetMarriageRefusals(int32_t nNationID);
 
     // Requests the player's messenger brings (NationRequests.cpp). The best diplomat at the capital
     // (the ruler himself when he may and dares); null when nobody is at home.
@@ -634,6 +642,8 @@ public:
 
     // Marriage and court.
     bool m_bAcceptsMarriage = true;
+    // The nations whose marriage proposals this one refused, once per refusal (not stored).
+    std::vector<int32_t> m_MarriageRefusals;
     // The court nation whose government also takes this nation's grants of court posts; -1 none.
     int32_t m_nCourtNationID = -1;
     int32_t m_nVersion = WRITE_VERSION;

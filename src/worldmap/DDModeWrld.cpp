@@ -75,12 +75,16 @@ CPoint2i CDDModeWrld::GetMiniMapSize() const
 }
 
 // The campaign's news: what the player is told of them comes with the event dialogs.
-void CDDModeWrld::OnPersonDeath(CPerson*, int32_t) {}
+void CDDModeWrld::OnPersonDeath(CPerson*, int32_t)
+{
+    TellPalacePersonDied();
+}
 void CDDModeWrld::OnBabyBorn(CPerson*) {}
 void CDDModeWrld::OnWorldArmyRemoved(CWorldArmy* pArmy)
 {
     if (pArmy == m_pMovingArmy)
         m_pMovingArmy = nullptr;
+    TellPalaceArmyRemoved(pArmy);
     // Nothing of a disbanded or beaten army stays on the map.
     if (pArmy)
         RemoveArmySprites(*pArmy);

@@ -442,6 +442,15 @@ public:
     static constexpr int32_t CITY_PANEL_SLIDE_STEP = 30;
 
     void CreatePanelButtons();
+    // The palace (DDModeWrldPalace.cpp): its strip button, and the palace opened over the map
+    // while nothing else goes on there; false when it did not open.
+    void CreatePalaceButton(int32_t x, int32_t y);
+    bool IsIdleForPalace() const;
+    bool OpenPalace();
+    // The palace while it is the screen's dialog (null otherwise), and what it is told.
+    CDDDialog* GetOpenPalace() const;
+    void TellPalacePersonDied();
+    void TellPalaceArmyRemoved(CWorldArmy* pArmy);
     void ShowCastlePicture(const CCastle* pCastle);
     void BuildCityInfoPanel();
     void UpdateCityInfoPanel(const CCastle* pCastle);

@@ -92,6 +92,7 @@ constexpr int32_t PUSH_BUTTONS[] = {60227,
                                     60231,
                                     CDDModeWrld::END_TURN_BUTTON,
                                     CDDModeWrld::HOME_BUTTON,
+                                    CDDModeWrld::PALACE_BUTTON,
                                     CDDModeWrld::OPEN_CITY_PANEL_BUTTON,
                                     CDDModeWrld::CLOSE_CITY_PANEL_BUTTON,
                                     CDDModeWrld::PREVIOUS_CASTLE_BUTTON,
@@ -104,6 +105,7 @@ constexpr int32_t HIGHEST_CASTLE_ID = 37;
 bool IsMapButton(int32_t nID)
 {
     return nID == CDDModeWrld::END_TURN_BUTTON || nID == CDDModeWrld::HOME_BUTTON ||
+           nID == CDDModeWrld::PALACE_BUTTON ||
            (nID >= CDDModeWrld::FIRST_ZOOM_BUTTON &&
             nID < CDDModeWrld::FIRST_ZOOM_BUTTON + CDDModeWrld::ZOOM_BUTTON_COUNT);
 }
@@ -135,10 +137,10 @@ void CDDModeWrld::CreatePanelButtons()
                                                         1, 3, END_TURN_AT.x, END_TURN_AT.y, BUTTON_DEPTH, true);
     AddToolTip(*pScene, pEndTurn, "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_NEXT_TURN");
     const int32_t nHomeX = pEndTurn ? pEndTurn->m_nX + pEndTurn->m_nWidth + 1 : END_TURN_AT.x;
-    AddToolTip(*pScene,
-               pScene->NewOverlayImageSprite(FILE_GetFileName(HOME_FILE), HOME_SET, HOME_BUTTON, 1, 3, nHomeX,
-                                             END_TURN_AT.y, BUTTON_DEPTH, true),
-               "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_HOME");
+    CDDSprite* pHome = pScene->NewOverlayImageSprite(FILE_GetFileName(HOME_FILE), HOME_SET, HOME_BUTTON, 1, 3, nHomeX,
+                                                     END_TURN_AT.y, BUTTON_DEPTH, true);
+    AddToolTip(*pScene, pHome, "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_HOME");
+    CreatePalaceButton(pHome ? pHome->m_nX + pHome->m_nWidth + 1 : nHomeX, END_TURN_AT.y);
     if (CDDSprite* pCover =
             pScene->NewOverlayImageSprite(GAME_GetEditionPath(SECTION_COVER_PATH), SECTION_COVER_SET,
                                           SECTION_COVER_SPRITE, 1, 1, 0, 577, SECTION_COVER_DEPTH, true))
@@ -315,6 +317,8 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
                 SelectCastle(pCapital->m_nCastleID);
             }
         }
+        else if (nID == PALACE_BUTTON && IsMapFree())
+            OpenPalace();
         else if (nID == OPEN_CITY_PANEL_BUTTON)
             OpenCityPanel();
         else if (nID == CLOSE_CITY_PANEL_BUTTON)

@@ -49,6 +49,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         // T shows or hides the castles' names on the map.
         if (wParam == 'T' || wParam == 't')
             ToggleCastleNames();
+        // P opens the palace.
+        if (wParam == 'P' || wParam == 'p')
+            OpenPalace();
         // A opens and closes the castle's army panel.
         if (wParam == 'A' || wParam == 'a')
         {

@@ -116,6 +116,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMapClouds(context);
     DT_BuildWorldMapPanels(context);
     DT_BuildArmyPanelImages(context);
+    DT_BuildPalaceImages(context);
     DT_BuildWorldMapMarkers(context);
     DT_BuildCampaigns(context);
     DT_BuildWorldMapData(context);

@@ -106,6 +106,9 @@ void DT_BuildWorldMapClouds(CBuildContext& context);
 void DT_BuildWorldMapPanels(CBuildContext& context);
 // The world map's army panel: frame, tabs, table rows, buttons and sliders (ArmyPanelImageBuilder.cpp).
 void DT_BuildArmyPanelImages(CBuildContext& context);
+// The palace: background with the realm's map, panels, tabs, rows, buttons and map icons
+// (PalaceImageBuilder.cpp).
+void DT_BuildPalaceImages(CBuildContext& context);
 // The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
 void DT_BuildWorldMapMarkers(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the

@@ -1,0 +1,113 @@
+// The mouse moving over the palace: a press on a chosen person row that moves four pixels or more
+// picks up the person's portrait, which then follows the pointer (its lower-right corner at the
+// pointer, above everything) until a button-up drops it; the castle under the pointer becomes the
+// map's highlighted castle (the default castle when the pointer leaves them); and a large portrait
+// under the pointer shows its hover-only decorations.
+#include "palace/DDDlgPalace.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "persons/Person.h"
+
+namespace
+{
+constexpr int32_t PALACE_DRAG_THRESHOLD_SQUARED = 16;
+constexpr int32_t PALACE_ROW_CHOSEN = 2;
+
+bool PalaceIsLargePortrait(int32_t nID)
+{
+    return nID >= CDDDlgPalace::LARGE_PORTRAIT_BASE && nID <= CDDDlgPalace::LARGE_PORTRAIT_LAST;
+}
+} // namespace
+
+void CDDDlgPalace::OnMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    const int32_t nTab = GetCurrentTab();
+    if (nTab == PALACE_TAB_MAIN)
+        DragPersonPortraits(point);
+    if (nTab != -1 && nTab != PALACE_TAB_TECH_TREE)
+        HoverCastleAtPoint(point);
+    UpdateHoverChildren();
+}
+
+void CDDDlgPalace::DragPersonPortraits(const CPoint2i& point)
+{
+    if (m_ptDragStart.x != NO_DRAG || m_ptDragStart.y != NO_DRAG)
+    {
+        const CPoint2i d = point - m_ptDragStart;
+        if (d.x * d.x + d.y * d.y >= PALACE_DRAG_THRESHOLD_SQUARED)
+        {
+            m_ptDragStart = CPoint2i(NO_DRAG, NO_DRAG);
+            // The last chosen row in list order gives the portrait.
+            for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
+            {
+                CPerson* pPerson = m_PersonList.GetAt(i + 1);
+                const CDDSprite* pRow = GetSprite(PERSON_ROW_BASE + pPerson->GetID());
+                if (!pRow || pRow->IsTranslucent() || pRow->m_nColumn != PALACE_ROW_CHOSEN)
+                    continue;
+                CDDSprite* pPortrait = GetSprite(DRAG_PORTRAIT_BASE + pPerson->GetID());
+                if (!pPortrait)
+                    pPortrait = NewSprite2(GetPortraitSet(*pPerson, TINY_PORTRAIT_SET_BASE, "Tiny"),
+                                           DRAG_PORTRAIT_BASE + pPerson->GetID(), 0, 0, DRAG_DEPTH);
+                if (pPortrait)
+                {
+                    pPortrait->m_bNoHitTest = true;
+                    m_pDraggedSprite = pPortrait;
+                }
+            }
+            m_nPressedRowID = -1;
+        }
+    }
+    if (m_pDraggedSprite)
+        MoveDraggedSprite(m_pDraggedSprite, point);
+}
+
+void CDDDlgPalace::MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point)
+{
+    pSprite->SetPosition(point.x - pSprite->m_nWidth, point.y - pSprite->m_nHeight, false);
+    if (m_nDraggedSpriteDepth == -1)
+        m_nDraggedSpriteDepth = pSprite->m_nDepth;
+    pSprite->SetDepth(DRAG_DEPTH);
+    pSprite->SetVisible(true);
+}
+
+void CDDDlgPalace::DropDraggedSprite()
+{
+    if (!m_pDraggedSprite)
+        return;
+    if (m_nDraggedSpriteDepth != -1)
+        m_pDraggedSprite->SetDepth(m_nDraggedSpriteDepth);
+    m_nDraggedSpriteDepth = -1;
+    m_pDraggedSprite->SetVisible(false);
+    m_pDraggedSprite = nullptr;
+}
+
+void CDDDlgPalace::UpdateHoverChildren()
+{
+    const CDDSprite* pHit = GetSpriteAtPoint(m_ptMouse, true, false, false);
+    const int32_t nHitID = pHit ? pHit->m_nID : -1;
+    if (pHit && nHitID == m_nHoverGroupSpriteID)
+        return;
+    if (CDDSprite* pOld = GetSprite(m_nHoverGroupSpriteID); pOld && PalaceIsLargePortrait(pOld->m_nID))
+        pOld->SetChildrenVisible(false);
+    if (pHit && PalaceIsLargePortrait(nHitID))
+        GetSprite(nHitID)->SetChildrenVisible(true);
+    m_nHoverGroupSpriteID = nHitID;
+}
+
+void CDDDlgPalace::HoverCastleAtPoint(const CPoint2i& point)
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
+    const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
+    const int32_t nFlagCastle = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
+    const CCastle* pCastle = nFlagCastle >= 0 && nFlagCastle < OBJECT_RANGE ? pCampaign->FindCastle(nFlagCastle)
+                             : GetCurrentTab() == PALACE_TAB_NATIONS        ? pCampaign->FindCastle(m_nSelectedCastleID)
+                                                                            : m_pCapital;
+    if (!pCastle || pCastle->m_nCastleID == m_nHighlightedCastleID)
+        return;
+    m_nHighlightedCastleID = pCastle->m_nCastleID;
+}

@@ -1,0 +1,255 @@
+// The palace's input: window messages routed to the tabs, the tab buttons and the Return button,
+// the keys (Tab and Shift+Tab between tabs, the list's scroll keys, the page keys, Esc, F1), and
+// the scrolling of the current tab's person list. A button takes its pressed look when the left
+// button goes down on it and acts only when the button comes up over a button still pressed.
+#include "palace/DDDlgPalace.h"
+
+#include "dialogs/DialogHelpers.h"
+#include "dialogs/DlgHelp.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Window.h"
+
+namespace
+{
+constexpr int32_t PALACE_LOOK_NORMAL = 0;
+constexpr int32_t PALACE_LOOK_PRESSED = 2;
+constexpr int32_t PALACE_PAGE_COUNT = 3;
+constexpr int32_t PALACE_HELP_FIRST_PAGE = 1;
+
+// The buttons a left-button-down tries, in their order.
+constexpr int32_t PALACE_CLICKABLE[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
+                                        PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_BTN_RETURN,
+                                        PALACE_TAB_TECH_TREE,     PALACE_TAB_NATIONS};
+
+// The tab order of the Tab key: each tab's next and previous. The court ranking between the
+// marriages and the learning has no button: it shows its view without becoming current.
+struct SPalaceTabStep
+{
+    int32_t nTab;
+    int32_t nNext;
+    int32_t nPrevious;
+};
+constexpr SPalaceTabStep PALACE_TAB_ORDER[] = {
+    {PALACE_TAB_MAIN, PALACE_TAB_DIPLOMACY, PALACE_TAB_NATIONS},
+    {PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_MAIN},
+    {PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY},
+    {PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_MARRIAGE, PALACE_TAB_CITIES},
+    {PALACE_TAB_MARRIAGE, PALACE_TAB_RANKING, PALACE_TAB_SPECIAL_ITEMS},
+    {PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS, PALACE_TAB_RANKING},
+    {PALACE_TAB_NATIONS, PALACE_TAB_MAIN, PALACE_TAB_TECH_TREE},
+};
+
+int32_t PalaceWrapPage(int32_t nPage, int32_t nStep)
+{
+    const int32_t n = nPage < 1 ? 1 : nPage;
+    return (n - 1 + nStep + PALACE_PAGE_COUNT) % PALACE_PAGE_COUNT + 1;
+}
+} // namespace
+
+LRESULT CDDDlgPalace::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
+{
+    bPassOn = false;
+    switch (nMessage)
+    {
+    case WM_MOUSEMOVE:
+        OnMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(hWnd, nMessage, wParam, lParam);
+        break;
+    case WM_LBUTTONUP:
+        OnLButtonUp(hWnd, nMessage, wParam, lParam);
+        break;
+    case WM_KEYDOWN:
+        OnKeyDown(wParam);
+        break;
+    case WM_KEYUP:
+        OnKeyUp(wParam);
+        break;
+    default:
+        break;
+    }
+    return CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
+}
+
+void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    bool bEntered = true;
+    for (int32_t nID : PALACE_CLICKABLE)
+    {
+        CDDSprite* pButton = GetSprite(nID);
+        if (!pButton || !pButton->IsVisible() || !pButton->ContainsPoint(point, true, false, false))
+            continue;
+        if (nID != GetCurrentTab())
+            m_nGovernmentPage = 0;
+        if (nID == PALACE_BTN_RETURN)
+        {
+            pButton->SetCellColumn(PALACE_LOOK_PRESSED);
+            continue;
+        }
+        LeaveCurrentTab(true, true);
+        pButton->SetCellColumn(PALACE_LOOK_PRESSED);
+        m_PersonList.Clear(false);
+        bEntered = EnterTab(nID);
+    }
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+        OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() != -1)
+    {
+        bool bHandled = false;
+        HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
+    }
+}
+
+int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    m_ptDragStart = CPoint2i(NO_DRAG, NO_DRAG);
+    if (CDDSprite* pReturn = GetSprite(PALACE_BTN_RETURN); pReturn && pReturn->m_nColumn == PALACE_LOOK_PRESSED)
+    {
+        pReturn->SetCellColumn(PALACE_LOOK_NORMAL);
+        if (pReturn->ContainsPoint(point, true, false, false))
+        {
+            LeaveCurrentTab(true, true);
+            m_PersonList.Clear(false);
+            m_bCloseRequested = true;
+            return -1;
+        }
+    }
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+        OnMainTabLButtonUp(hWnd, nMessage, wParam, lParam);
+    else
+        DropDraggedSprite();
+    return -1;
+}
+
+void CDDDlgPalace::OnKeyDown(WPARAM wParam)
+{
+    switch (static_cast<int32_t>(wParam))
+    {
+    case VK_F1:
+        if (!m_pSubDialog)
+            SetSubDialog(new CDlgHelp(PALACE_HELP_FIRST_PAGE, true));
+        break;
+    case VK_ESCAPE:
+        m_bCloseRequested = true;
+        break;
+    case VK_UP:
+    case VK_PRIOR:
+        if (CDDSprite* pUp = GetSprite(LIST_UP_ARROW))
+            pUp->SetCellColumn(PALACE_LOOK_PRESSED);
+        ScrollListUp(LIST_PAGE_ROWS);
+        break;
+    case VK_DOWN:
+    case VK_NEXT:
+        if (CDDSprite* pDown = GetSprite(LIST_DOWN_ARROW))
+            pDown->SetCellColumn(PALACE_LOOK_PRESSED);
+        ScrollListDown(LIST_PAGE_ROWS);
+        break;
+    case VK_RIGHT:
+        NextPage();
+        break;
+    case VK_LEFT:
+        PreviousPage();
+        break;
+    case VK_TAB:
+        m_bShiftDown ? SelectPreviousTab() : SelectNextTab();
+        break;
+    case VK_SHIFT:
+        m_bShiftDown = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void CDDDlgPalace::OnKeyUp(WPARAM wParam)
+{
+    switch (static_cast<int32_t>(wParam))
+    {
+    case VK_UP:
+    case VK_PRIOR:
+        if (CDDSprite* pUp = GetSprite(LIST_UP_ARROW))
+            pUp->SetCellColumn(PALACE_LOOK_NORMAL);
+        break;
+    case VK_DOWN:
+    case VK_NEXT:
+        if (CDDSprite* pDown = GetSprite(LIST_DOWN_ARROW))
+            pDown->SetCellColumn(PALACE_LOOK_NORMAL);
+        break;
+    case VK_SHIFT:
+        m_bShiftDown = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void CDDDlgPalace::SelectNextTab()
+{
+    const int32_t nTab = GetCurrentTab();
+    for (const SPalaceTabStep& step : PALACE_TAB_ORDER)
+        if (step.nTab == nTab)
+        {
+            LeaveCurrentTab(true, true);
+            if (CDDSprite* pButton = GetSprite(step.nNext))
+                pButton->SetCellColumn(PALACE_LOOK_PRESSED);
+            EnterTab(step.nNext);
+            break;
+        }
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::SelectPreviousTab()
+{
+    const int32_t nTab = GetCurrentTab();
+    for (const SPalaceTabStep& step : PALACE_TAB_ORDER)
+        if (step.nTab == nTab)
+        {
+            LeaveCurrentTab(true, true);
+            if (CDDSprite* pButton = GetSprite(step.nPrevious))
+                pButton->SetCellColumn(PALACE_LOOK_PRESSED);
+            EnterTab(step.nPrevious);
+            break;
+        }
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::ScrollListUp(int32_t nRows)
+{
+    if (GetCurrentTab() == -1)
+        return;
+    const int32_t nCount = m_PersonList.GetCount();
+    if (m_nListScrollPos < 1 || m_nListScrollPos - nCount + 1 >= LIST_PAGE_ROWS)
+        return;
+    m_nListScrollPos -= nRows;
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::ScrollListDown(int32_t nRows)
+{
+    if (GetCurrentTab() == -1)
+        return;
+    const int32_t nCount = m_PersonList.GetCount();
+    if (nCount - m_nListScrollPos - 1 < LIST_PAGE_ROWS)
+        return;
+    m_nListScrollPos += nRows;
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::NextPage()
+{
+    m_nCityTablePage = PalaceWrapPage(m_nCityTablePage, 1);
+    m_nSpreadSheetPage = PalaceWrapPage(m_nSpreadSheetPage, 1);
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+        ShowPersonnelPanel(true);
+}
+
+void CDDDlgPalace::PreviousPage()
+{
+    m_nCityTablePage = PalaceWrapPage(m_nCityTablePage, -1);
+    m_nSpreadSheetPage = PalaceWrapPage(m_nSpreadSheetPage, -1);
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+        ShowPersonnelPanel(true);
+}

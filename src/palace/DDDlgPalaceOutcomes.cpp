@@ -1,0 +1,169 @@
+// The answers of the palace's child dialogs. Nothing in the palace changes the campaign when a
+// button is pressed or a portrait dropped: it asks first, and when the player answers Yes the act
+// is carried out here through the campaign's own operation, the result shown, and the lists
+// refreshed. A No leaves the campaign as it was and puts away what the question had shown.
+#include "palace/DDDlgPalace.h"
+
+#include "campaign/CampaignData.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DialogHelpers.h"
+#include "events/DDDlgClickableImage.h"
+#include "foundation/Log.h"
+#include "palace/PalaceText.h"
+#include "persons/Person.h"
+#include "shell/FileCatalogue.h"
+
+#include <algorithm>
+
+namespace
+{
+const CPoint2i PALACE_QUESTION_AT(213, 171);
+const CPoint2i PALACE_QUESTION_TEXT_AT(65, 27);
+const CPoint2i PALACE_YES_AT(333, 298);
+const CPoint2i PALACE_NO_AT(433, 298);
+constexpr int32_t PALACE_RESULT_TEXT_ID = 1001;
+constexpr int32_t PALACE_RESULT_LINE_HEIGHT = 40;
+
+CDDDlgConfirm* PalaceNewQuestion(const char* pTag, int32_t nID)
+{
+    auto* pQuestion = new CDDDlgConfirm(PALACE_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                                        FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                                        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), PALACE_QUESTION_TEXT_AT,
+                                        PALACE_YES_AT, PALACE_NO_AT, pTag, false, CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nTextID = nID;
+    return pQuestion;
+}
+
+// The texts that tell the player what a marriage brought about.
+std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
+{
+    switch (eOutcome)
+    {
+    case EMarriageProposal::SameNation:
+        return {"LOCALTEXT_PALACE_MARRIAGE_SAME_NATION"};
+    case EMarriageProposal::PeaceMade:
+        return {"LOCALTEXT_PALACE_MARRIAGE_ACCEPTED", "LOCALTEXT_PALACE_MARRIAGE_PEACE"};
+    case EMarriageProposal::AlliesCloser:
+        return {"LOCALTEXT_PALACE_MARRIAGE_ACCEPTED", "LOCALTEXT_PALACE_MARRIAGE_CLOSER"};
+    case EMarriageProposal::AllianceMade:
+        return {"LOCALTEXT_PALACE_MARRIAGE_ACCEPTED", "LOCALTEXT_PALACE_MARRIAGE_ALLIANCE"};
+    case EMarriageProposal::Refused:
+        return {"LOCALTEXT_PALACE_MARRIAGE_REFUSED"};
+    case EMarriageProposal::RefusedWithWar:
+        return {"LOCALTEXT_PALACE_MARRIAGE_REFUSED_WAR"};
+    case EMarriageProposal::Invalid:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
+{
+    const auto* pConfirm = dynamic_cast<const CDDDlgConfirm*>(pChild);
+    if (pChild && pChild->m_nDialogID == KIND_CONFIRM && pConfirm)
+    {
+        const int32_t nID = pChild->m_nTextID;
+        if (pConfirm->m_bYes)
+        {
+            if (nID == CONFIRM_CITY_TRANSFER)
+                CarryOutCityTransfer();
+            else if (nID == CONFIRM_MARRIAGE)
+                CarryOutMarriage();
+            else if (nID == CONFIRM_NOTHING_FIRST)
+                ConfirmedNothingFirst(nullptr, 0, 0, nullptr);
+            else if (nID == CONFIRM_NOTHING_FIRST + 1)
+                ConfirmedNothingSecond(nullptr, false, 0, 0, nullptr);
+            else if (nID == CONFIRM_NOTHING_LAST)
+                ConfirmedNothingThird(nullptr, 0, 0, 0, 0, nullptr);
+        }
+        else
+        {
+            HideTempSprites();
+            m_lstTransferPersons.Clear(false);
+        }
+        DropDraggedSprite();
+    }
+    LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");
+    return 0;
+}
+
+void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
+{
+    // The chosen generals go, the castle they go to is the one the portrait was dropped on.
+    m_lstTransferPersons.Clear(false);
+    for (int32_t nID : m_lstSelectedPersonIDs)
+        if (CPerson* pPerson = m_PersonList.FindByID(nID))
+            m_lstTransferPersons.Add(pPerson);
+    m_nSelectedCastleID = nCastleID;
+    if (CDDSprite* pRing = GetSprite(CASTLE_RING_BASE + nCastleID))
+    {
+        pRing->SetVisible(true);
+        m_lstTempSpriteIDs.push_back(pRing->m_nID);
+    }
+    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_CONFIRM_CITY_TRANSFER", CONFIRM_CITY_TRANSFER));
+}
+
+void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerID)
+{
+    m_nParam1 = nAskedID;
+    m_nParam2 = nProposerID;
+    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_CONFIRM_MARRIAGE", CONFIRM_MARRIAGE));
+}
+
+void CDDDlgPalace::CarryOutCityTransfer()
+{
+    CCampaignData* pCampaign = GetCampaign();
+    // The campaign sends only generals; the others chosen with them stay where they are.
+    for (CPerson* pPerson : m_lstTransferPersons)
+        if (pCampaign)
+            pCampaign->TransferGeneral(pPerson->GetID(), m_nSelectedCastleID);
+    HideTempSprites();
+    m_lstTransferPersons.Clear(false);
+    RefreshPersonList(m_nPersonSortOrder);
+    ClearSelection();
+    ShowTabPanels(true, true);
+    if (CDDSprite* pButton = GetSprite(TRANSFER_BUTTON))
+        pButton->SetVisible(false);
+}
+
+void CDDDlgPalace::CarryOutMarriage()
+{
+    CCampaignData* pCampaign = GetCampaign();
+    CPerson* pAsked = pCampaign ? pCampaign->FindPerson(m_nParam1) : nullptr;
+    CPerson* pProposer = pCampaign ? pCampaign->FindPerson(m_nParam2) : nullptr;
+    if (!pAsked || !pProposer)
+        return;
+    const EMarriageProposal eOutcome = pCampaign->ProposeMarriage(pAsked->GetID(), pProposer->GetID());
+    if (IsMarriageAccepted(eOutcome))
+        ShowSpousePortraits(pProposer, pAsked, false);
+    ShowResultPicture(PalaceMarriageTexts(eOutcome));
+    RefreshPersonList(m_nPersonSortOrder);
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::ShowResultPicture(const std::vector<const char*>& textTags)
+{
+    if (textTags.empty())
+        return;
+    auto* pPicture =
+        new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), PALACE_QUESTION_AT, false);
+    for (size_t i = 0; i < textTags.size(); ++i)
+        if (const CTextBlock* pText = DLG_GetTextTemplate(textTags[i]))
+            pPicture->NewTextBlock(
+                PALACE_RESULT_TEXT_ID + static_cast<int32_t>(i), pText,
+                CPoint2i(PALACE_QUESTION_TEXT_AT.x,
+                         PALACE_QUESTION_TEXT_AT.y + static_cast<int32_t>(i) * PALACE_RESULT_LINE_HEIGHT));
+    if (m_pSubDialog)
+        QueueDialog(pPicture);
+    else
+        SetSubDialog(pPicture);
+}
+
+void CDDDlgPalace::HideTempSprites()
+{
+    for (int32_t nID : m_lstTempSpriteIDs)
+        if (CDDSprite* pSprite = GetSprite(nID))
+            pSprite->SetVisible(false);
+    m_lstTempSpriteIDs.clear();
+}

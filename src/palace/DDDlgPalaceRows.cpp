@@ -1,0 +1,180 @@
+// The palace's person rows: the persons the map's view chooses (the nation's, one castle's, or the
+// chosen armies' officers), listed by name, twelve rows at a time from the scroll position. A row is
+// a slot cut from the row picture whose look is its state: normal, or chosen (a translucent row
+// shows normal even when chosen). A row is made the first time a refresh meets its person and then
+// only moved, refilled, shown and hidden; its text tells the person's name, post, castle and age.
+#include "palace/DDDlgPalace.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "nations/Nation.h"
+#include "palace/PalaceText.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* PALACE_ROW_PICTURE = "images\\wrld\\dlgPalace_panel_info_slot_medium.BMP";
+constexpr const char* PALACE_DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
+constexpr int32_t PALACE_ROW_SET = 22;
+constexpr int32_t PALACE_ROW_X = 40;
+constexpr int32_t PALACE_ROW_TOP = 397;
+constexpr int32_t PALACE_ROW_HEIGHT = 25;
+constexpr int32_t PALACE_ROW_DEPTH = 5;
+constexpr int32_t PALACE_ROW_LOOK_CHOSEN = 2;
+const CPoint2i PALACE_ROW_TEXT_AT(8, 4);
+constexpr int32_t PALACE_ARROW_X = 606;
+constexpr int32_t PALACE_ARROW_DEPTH = 20;
+
+std::string PalaceSizedPath(const std::string& path, const char* pSize)
+{
+    const size_t nDot = path.rfind('.');
+    return nDot == std::string::npos ? path + pSize : path.substr(0, nDot) + pSize + path.substr(nDot);
+}
+
+// What a row says of its person: name, post, castle and age.
+std::u16string PalaceRowText(CPerson& person, const CCampaignData& campaign)
+{
+    std::u16string text = person.GetLocalizedName();
+    const CCastle* pCastle = campaign.FindCastle(person.m_nBaseCityID);
+    text += u"   ";
+    text += PalaceTagText((person.GetJob() & PERSON_JOB_RULER)      ? "LOCALTEXT_PALACE_JOB_RULER"
+                          : (person.GetJob() & PERSON_JOB_GOVERNOR) ? "LOCALTEXT_PALACE_JOB_GOVERNOR"
+                          : (person.GetJob() & PERSON_JOB_GENERAL)  ? "LOCALTEXT_PALACE_JOB_GENERAL"
+                                                                    : "LOCALTEXT_PALACE_JOB_COURT");
+    if (pCastle)
+        text += u"   " + CDDModeWrld::GetCastleDisplayName(*pCastle);
+    text += u"   " + PalaceNumber(person.GetAge());
+    return text;
+}
+} // namespace
+
+void CDDDlgPalace::CollectScopePersons(CPersonList& out) const
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
+    auto take = [&out](CPerson* pPerson)
+    {
+        if (pPerson && pPerson->IsAliveAdult() && !out.FindByID(pPerson->GetID()))
+            out.Add(pPerson);
+    };
+    if (m_nMapViewMode == 3)
+    {
+        // The chosen armies' officers, or those of all the nation's armies while none is chosen.
+        for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
+        {
+            const bool bChosen = std::find(m_lstSelectedArmyIDs.begin(), m_lstSelectedArmyIDs.end(), pArmy->GetID()) !=
+                                 m_lstSelectedArmyIDs.end();
+            if (m_lstSelectedArmyIDs.empty() ? pArmy->GetNationID() == m_nSelectedNationID : bChosen)
+                for (CPerson* pOfficer : pArmy->m_Officers)
+                    take(pOfficer);
+        }
+        return;
+    }
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+    {
+        const bool bInScope = m_nMapViewMode == 0 ? pCastle->GetNationID() == m_nSelectedNationID
+                                                  : pCastle->m_nCastleID == m_nSelectedCastleID;
+        if (bInScope)
+            for (CPerson* pPerson : pCastle->m_PersonList)
+                take(pPerson);
+    }
+}
+
+void CDDDlgPalace::RefreshPersonList(int32_t nSortOrder)
+{
+    UpdatePersonRows(false);
+    m_PersonList.Clear(false);
+    CollectScopePersons(m_PersonList);
+    m_PersonList.SortByNameAsc();
+    m_nPersonSortOrder = nSortOrder;
+    // The selection follows its persons to their new rows; those no longer listed drop out.
+    m_lstSelectedRows.clear();
+    std::erase_if(m_lstSelectedPersonIDs, [this](int32_t nID) { return !m_PersonList.FindByID(nID); });
+    for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
+        if (std::find(m_lstSelectedPersonIDs.begin(), m_lstSelectedPersonIDs.end(),
+                      m_PersonList.GetAt(i + 1)->GetID()) != m_lstSelectedPersonIDs.end())
+            m_lstSelectedRows.push_back(i);
+}
+
+void CDDDlgPalace::ShowPersonnelPanel(bool bShow)
+{
+    if (!GetSprite(LIST_UP_ARROW))
+    {
+        NewSprite2(GetImageSet(201569), LIST_UP_ARROW, PALACE_ARROW_X, PALACE_ROW_TOP, PALACE_ARROW_DEPTH);
+        NewSprite2(GetImageSet(201570), LIST_DOWN_ARROW, PALACE_ARROW_X,
+                   PALACE_ROW_TOP + (LIST_PAGE_ROWS - 1) * PALACE_ROW_HEIGHT, PALACE_ARROW_DEPTH);
+    }
+    ShowListArrows(bShow);
+    UpdatePersonRows(bShow);
+}
+
+CDDSprite* CDDDlgPalace::GetPersonRow(const CPerson& person)
+{
+    const int32_t nID = PERSON_ROW_BASE + person.GetID();
+    if (CDDSprite* pRow = GetSprite(nID))
+        return pRow;
+    if (person.GetID() < 0 || person.GetID() >= PERSON_RANGE)
+        return nullptr;
+    CDDImageSet* pSet = GetImageSet(PALACE_ROW_SET);
+    if (!pSet)
+        pSet = NewButtonImageSet(GAME_GetEditionPath(PALACE_ROW_PICTURE), PALACE_ROW_SET, 3, false);
+    CDDSprite* pRow = NewSprite2(pSet, nID, 0, 0, PALACE_ROW_DEPTH);
+    if (!pRow)
+        return nullptr;
+    pRow->m_nUserData1 = person.GetID();
+    if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_PERSON_ROW"), 0, PALACE_ROW_TEXT_AT,
+                                              pRow->m_nDepth + 1))
+        pRow->SetLabel(pText);
+    pRow->SetVisible(false);
+    return pRow;
+}
+
+void CDDDlgPalace::UpdatePersonRows(bool bShow)
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = m_PersonList.GetAt(i + 1);
+        const bool bOnPage = i >= m_nListScrollPos && i < m_nListScrollPos + LIST_PAGE_ROWS;
+        CDDSprite* pRow = bShow && bOnPage ? GetPersonRow(*pPerson) : GetSprite(PERSON_ROW_BASE + pPerson->GetID());
+        if (!pRow)
+            continue;
+        pRow->SetVisible(bShow && bOnPage);
+        if (bShow && bOnPage && pCampaign)
+            PaintPersonRow(*pRow, *pPerson, i - m_nListScrollPos);
+    }
+}
+
+void CDDDlgPalace::PaintPersonRow(CDDSprite& row, CPerson& person, int32_t nRow)
+{
+    row.SetPosition(GetTopLeft().x + PALACE_ROW_X, GetTopLeft().y + PALACE_ROW_TOP + nRow * PALACE_ROW_HEIGHT, false);
+    const int32_t nIndex = nRow + m_nListScrollPos;
+    // A translucent row is never drawn chosen.
+    row.SetCellColumn(IsRowSelected(nIndex) && !row.IsTranslucent() ? PALACE_ROW_LOOK_CHOSEN : 0);
+    if (auto* pText = dynamic_cast<CTextBlock*>(row.GetLabel()))
+        pText->SetText(PalaceRowText(person, *GetCampaign()));
+}
+
+CDDImageSet* CDDDlgPalace::GetPortraitSet(CPerson& person, int32_t nBase, const char* pSize)
+{
+    const int32_t nSetID = nBase + person.GetID();
+    if (CDDImageSet* pSet = GetImageSet(nSetID))
+        return pSet;
+    const std::string own = PalaceSizedPath(person.GetPortraitFileName(false), pSize);
+    CDDImageSet* pSet = NewImageSet(own.c_str(), nSetID, 1, 1, false);
+    // A missing picture comes back as a blank set: the default face takes its place.
+    if (pSet && pSet->GetCellWidth() <= 4)
+    {
+        m_ImageSets.Remove(pSet);
+        pSet = NewImageSet(PalaceSizedPath(GAME_GetEditionPath(PALACE_DEFAULT_PORTRAIT), pSize).c_str(), nSetID, 1, 1,
+                           false);
+    }
+    return pSet;
+}

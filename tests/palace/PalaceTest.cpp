@@ -1,0 +1,458 @@
+// The palace over the world map of a fixture campaign, driven by keys and clicks as the player
+// drives it: it opens with P on the diplomacy tab for the player's nation and capital; the tab
+// buttons and the Tab key walk the tabs in their order; the person list scrolls a page at a time
+// within its rows; a row's look follows its choice; a press on a chosen row that moves four pixels
+// picks up the portrait; the answers of its questions change the campaign only on Yes.
+#include "worldmap/WorldMapFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DlgHelp.h"
+#include "events/DDDlgClickableImage.h"
+#include "nations/Nation.h"
+#include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
+#include "platform/VirtualKeys.h"
+#include "ui/DDScrollScene.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr int32_t PALACE_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
+constexpr WPARAM CTRL_HELD = 0x0008;
+
+struct PalaceTest : WorldMapTest
+{
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        // A player who has read the palace's help pages.
+        for (int32_t nPage : PALACE_HELP_PAGES)
+            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
+        m_pMap = Open(NewCampaignRecord());
+        ASSERT_NE(m_pMap, nullptr);
+        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
+            delete pDialog;
+        m_pMap->m_DialogQueue.clear();
+        m_pData = m_pMap->GetCampaignData();
+        Send(WM_MOUSEMOVE, 0, At(500, 300));
+    }
+    CDDDlgPalace* Palace() const { return dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog()); }
+    CDDDlgPalace* OpenPalace()
+    {
+        Send(WM_CHAR, 'p', 0);
+        return Palace();
+    }
+    // The person's row on the overview's first page, clicked (with Ctrl when asked).
+    void ClickRow(CDDDlgPalace& palace, const CPerson& person, WPARAM wKeys = 0)
+    {
+        const CDDSprite* pRow = palace.GetSprite(CDDDlgPalace::PERSON_ROW_BASE + person.GetID());
+        ASSERT_NE(pRow, nullptr);
+        ASSERT_TRUE(pRow->IsVisible());
+        const LPARAM at = At(pRow->m_nX + 30, pRow->m_nY + pRow->m_nHeight / 2);
+        Send(WM_MOUSEMOVE, 0, at);
+        Send(WM_LBUTTONDOWN, wKeys, at);
+        Send(WM_LBUTTONUP, wKeys, at);
+    }
+    // Fills the overview's list with the campaign's first persons, as many as asked.
+    static void ListPersons(CDDDlgPalace& palace, CCampaignData& data, int32_t nCount)
+    {
+        palace.UpdatePersonRows(false);
+        palace.m_PersonList.Clear(false);
+        for (CPerson* pPerson : data.GetPersonList())
+            if (palace.m_PersonList.GetCount() < nCount)
+                palace.m_PersonList.Add(pPerson);
+        ASSERT_EQ(palace.m_PersonList.GetCount(), nCount);
+    }
+    CDDModeWrld* m_pMap = nullptr;
+    CCampaignData* m_pData = nullptr;
+};
+
+TEST_F(PalaceTest, PKeyOpensItOnTheDiplomacyTabForThePlayersNationAndCapital)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    EXPECT_EQ(pPalace->m_nDialogID, CDDDlgPalace::DIALOG_KIND);
+    EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
+    const CCastle* pCapital = m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION);
+    ASSERT_NE(pCapital, nullptr);
+    EXPECT_EQ(pPalace->m_nSelectedCastleID, pCapital->m_nCastleID);
+    EXPECT_EQ(pPalace->m_nSelectedNationID, WORLD_TEST_NATION);
+    // Esc closes it and the map takes the keys again.
+    Key(VK_ESCAPE);
+    Pass();
+    EXPECT_EQ(m_pMap->GetDialog(), nullptr);
+}
+
+TEST_F(PalaceTest, EachTabButtonMakesItsTabTheOnlyCurrentOne)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    for (int32_t nTab : {PALACE_TAB_MAIN, PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS,
+                         PALACE_TAB_MARRIAGE, PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS, PALACE_TAB_MAIN})
+    {
+        ClickSprite(pPalace->GetSprite(nTab));
+        EXPECT_EQ(pPalace->GetCurrentTab(), nTab);
+        int32_t nPressed = 0;
+        for (int32_t nButton : {PALACE_TAB_MAIN, PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS,
+                                PALACE_TAB_MARRIAGE, PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS})
+            nPressed += pPalace->GetSprite(nButton)->m_nColumn == 2;
+        EXPECT_EQ(nPressed, 1) << "after tab " << nTab;
+    }
+    // The overview shows its rows and the players' figures; another tab hides them.
+    EXPECT_GT(pPalace->m_PersonList.GetCount(), 0);
+    EXPECT_TRUE(pPalace->GetTextBlock(CDDDlgPalace::INFO_NATION_NAME_TEXT)->IsVisible());
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_CITIES));
+    EXPECT_FALSE(pPalace->GetTextBlock(CDDDlgPalace::INFO_NATION_NAME_TEXT)->IsVisible());
+}
+
+TEST_F(PalaceTest, TabAndShiftTabWalkTheTabOrderThroughTheRanking)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    struct SStep
+    {
+        int32_t nFrom;
+        bool bShift;
+        int32_t nTo;
+    };
+    const SStep steps[] = {
+        {PALACE_TAB_MAIN, false, PALACE_TAB_DIPLOMACY},
+        {PALACE_TAB_DIPLOMACY, false, PALACE_TAB_CITIES},
+        {PALACE_TAB_CITIES, false, PALACE_TAB_SPECIAL_ITEMS},
+        {PALACE_TAB_SPECIAL_ITEMS, false, PALACE_TAB_MARRIAGE},
+        {PALACE_TAB_NATIONS, false, PALACE_TAB_MAIN},
+        {PALACE_TAB_TECH_TREE, false, PALACE_TAB_NATIONS},
+        {PALACE_TAB_MAIN, true, PALACE_TAB_NATIONS},
+        {PALACE_TAB_DIPLOMACY, true, PALACE_TAB_MAIN},
+        {PALACE_TAB_MARRIAGE, true, PALACE_TAB_SPECIAL_ITEMS},
+        {PALACE_TAB_NATIONS, true, PALACE_TAB_TECH_TREE},
+        // The ranking has no button: it shows without becoming current.
+        {PALACE_TAB_MARRIAGE, false, -1},
+        {PALACE_TAB_TECH_TREE, true, -1},
+    };
+    for (const SStep& step : steps)
+    {
+        ClickSprite(pPalace->GetSprite(step.nFrom));
+        ASSERT_EQ(pPalace->GetCurrentTab(), step.nFrom);
+        if (step.bShift)
+            Send(WM_KEYDOWN, VK_SHIFT, 0);
+        Key(VK_TAB);
+        if (step.bShift)
+            Send(WM_KEYUP, VK_SHIFT, 0);
+        EXPECT_EQ(pPalace->GetCurrentTab(), step.nTo) << "from " << step.nFrom << (step.bShift ? " back" : "");
+    }
+    // With no tab current a further Tab only redraws.
+    Key(VK_TAB);
+    EXPECT_EQ(pPalace->GetCurrentTab(), -1);
+}
+
+TEST_F(PalaceTest, TheReturnButtonClosesOnlyAfterItWasPressed)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    const CDDSprite* pReturn = pPalace->GetSprite(PALACE_BTN_RETURN);
+    ASSERT_NE(pReturn, nullptr);
+    const LPARAM at = At(pReturn->m_nX + pReturn->m_nWidth / 2, pReturn->m_nY + pReturn->m_nHeight / 2);
+    Send(WM_MOUSEMOVE, 0, at);
+    Send(WM_LBUTTONUP, 0, at);
+    EXPECT_FALSE(pPalace->m_bCloseRequested);
+    Send(WM_LBUTTONDOWN, 0, at);
+    Send(WM_LBUTTONUP, 0, at);
+    EXPECT_TRUE(pPalace->m_bCloseRequested);
+}
+
+TEST_F(PalaceTest, PageKeysMoveTheListAPageAtATimeWithinItsRows)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    ListPersons(*pPalace, *m_pData, 30);
+    // Down: 0, 12, then 24 brought back to the last page (18); a third press does nothing.
+    for (int32_t nExpected : {12, 18, 18})
+    {
+        Key(VK_NEXT);
+        EXPECT_EQ(pPalace->m_nListScrollPos, nExpected);
+    }
+    pPalace->m_nListScrollPos = 5;
+    for (int32_t nExpected : {0, 0})
+    {
+        Key(VK_PRIOR);
+        EXPECT_EQ(pPalace->m_nListScrollPos, nExpected);
+    }
+    // A list shorter than a page never moves.
+    ListPersons(*pPalace, *m_pData, 7);
+    Key(VK_NEXT);
+    EXPECT_EQ(pPalace->m_nListScrollPos, 0);
+}
+
+TEST_F(PalaceTest, RowsShowTheirPageAndTheirChoice)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    ListPersons(*pPalace, *m_pData, 20);
+    pPalace->ShowTabPanels(true, true);
+    auto row = [&](int32_t i)
+    { return pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(i + 1)->GetID()); };
+    for (int32_t i = 0; i < 12; ++i)
+        ASSERT_TRUE(row(i) && row(i)->IsVisible()) << "row " << i;
+    EXPECT_TRUE(row(12) == nullptr || !row(12)->IsVisible());
+    // A plain click chooses one row; Ctrl adds; the chosen rows show the chosen look.
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(2 + 1));
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(5 + 1));
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(7 + 1), CTRL_HELD);
+    EXPECT_EQ(pPalace->m_lstSelectedRows, (std::vector<int32_t>{5, 7}));
+    for (int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(row(i)->m_nColumn, i == 5 || i == 7 ? 2 : 0) << "row " << i;
+    // A plain click on a chosen row keeps the choice of several.
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(7 + 1));
+    EXPECT_EQ(pPalace->m_lstSelectedRows.size(), 2u);
+    // A translucent row is never drawn chosen, and is not picked.
+    row(5)->SetTranslucent(true, true);
+    pPalace->ShowTabPanels(true, false);
+    EXPECT_EQ(row(5)->m_nColumn, 0);
+    // Scrolled on, the first page's rows hide and the chosen row keeps its look on the new page.
+    Key(VK_NEXT);
+    EXPECT_FALSE(row(0)->IsVisible());
+    EXPECT_TRUE(row(19)->IsVisible());
+}
+
+TEST_F(PalaceTest, APressOnAChosenRowPicksUpThePortraitAfterFourPixels)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    ASSERT_GE(pPalace->m_PersonList.GetCount(), 2);
+    CPerson* pPerson = pPalace->m_PersonList.GetAt(1 + 1);
+    const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+    ASSERT_NE(pRow, nullptr);
+    const int32_t x = pRow->m_nX + 40, y = pRow->m_nY + 10;
+    // A press on a row not yet chosen chooses it; only a chosen row is dragged.
+    Send(WM_LBUTTONDOWN, 0, At(x, y));
+    Send(WM_MOUSEMOVE, 0, At(x + 3, y));
+    EXPECT_EQ(pPalace->m_pDraggedSprite, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(x + 3, y + 3));
+    ASSERT_NE(pPalace->m_pDraggedSprite, nullptr);
+    EXPECT_EQ(pPalace->m_pDraggedSprite->m_nID, CDDDlgPalace::DRAG_PORTRAIT_BASE + pPerson->GetID());
+    Send(WM_MOUSEMOVE, 0, At(x + 80, y - 120));
+    const CDDSprite* pPortrait = pPalace->m_pDraggedSprite;
+    EXPECT_EQ(pPortrait->m_nX + pPortrait->m_nWidth, x + 80);
+    EXPECT_EQ(pPortrait->m_nY + pPortrait->m_nHeight, y - 120);
+    EXPECT_EQ(pPortrait->m_nDepth, CDDDlgPalace::DRAG_DEPTH);
+    EXPECT_TRUE(pPortrait->IsVisible());
+    // Dropped over nothing, it goes away.
+    Send(WM_LBUTTONUP, 0, At(x + 80, y - 120));
+    EXPECT_EQ(pPalace->m_pDraggedSprite, nullptr);
+    EXPECT_FALSE(pPortrait->IsVisible());
+}
+
+// The player's general and a castle of his nation other than the general's.
+struct SPalaceTransferCase
+{
+    CPerson* pGeneral = nullptr;
+    CPerson* pCourtier = nullptr;
+    CCastle* pDestination = nullptr;
+};
+
+SPalaceTransferCase FindTransferCase(CCampaignData& data)
+{
+    SPalaceTransferCase found;
+    for (CCastle* pCastle : data.GetCastleList())
+        for (CPerson* pPerson : pCastle->m_PersonList)
+        {
+            if (pCastle->GetNationID() != WORLD_TEST_NATION || !pPerson->IsAliveAdult())
+                continue;
+            if (!found.pGeneral && pPerson->GetJob() == PERSON_JOB_GENERAL)
+                found.pGeneral = pPerson;
+            else if (!found.pCourtier && pPerson->GetJob() != PERSON_JOB_GENERAL)
+                found.pCourtier = pPerson;
+        }
+    for (CCastle* pCastle : data.GetCastleList())
+        if (found.pGeneral && pCastle->GetNationID() == WORLD_TEST_NATION &&
+            pCastle->m_nCastleID != found.pGeneral->m_nBaseCityID)
+            found.pDestination = pCastle;
+    return found;
+}
+
+TEST_F(PalaceTest, ATransferAnsweredYesSendsOnlyTheGeneralsAndNoChangesNothing)
+{
+    const SPalaceTransferCase c = FindTransferCase(*m_pData);
+    ASSERT_TRUE(c.pGeneral && c.pCourtier && c.pDestination);
+    const int32_t nGeneralHome = c.pGeneral->m_nBaseCityID;
+    const int32_t nCourtierHome = c.pCourtier->m_nBaseCityID;
+    for (bool bYes : {false, true})
+    {
+        CDDDlgPalace* pPalace = Palace() ? Palace() : OpenPalace();
+        ASSERT_NE(pPalace, nullptr);
+        ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+        pPalace->m_lstSelectedPersonIDs = {c.pGeneral->GetID(), c.pCourtier->GetID()};
+        pPalace->OpenTransferConfirmation(c.pDestination->m_nCastleID);
+        auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog);
+        ASSERT_NE(pQuestion, nullptr);
+        EXPECT_EQ(pPalace->m_lstTempSpriteIDs.size(), 1u);
+        Send(WM_CHAR, bYes ? 'y' : 'n', 0);
+        for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+            Pass();
+        EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
+        EXPECT_TRUE(pPalace->m_lstTempSpriteIDs.empty());
+        EXPECT_EQ(pPalace->m_lstTransferPersons.GetCount(), 0);
+        EXPECT_EQ(c.pCourtier->m_nBaseCityID, nCourtierHome);
+        if (!bYes)
+            EXPECT_EQ(c.pGeneral->m_nBaseCityID, nGeneralHome);
+        else
+            EXPECT_NE(c.pGeneral->m_nBaseCityID, nGeneralHome);
+    }
+}
+
+TEST_F(PalaceTest, AMarriageAnsweredYesWithinTheNationIsCelebratedAndShown)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    // Two unmarried persons of the overview's first page.
+    std::vector<CPerson*> single;
+    for (int32_t i = 0; i < CDDDlgPalace::LIST_PAGE_ROWS && i < pPalace->m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = pPalace->m_PersonList.GetAt(i + 1);
+        if (!(pPerson->GetJob() & PERSON_JOB_RULER) &&
+            (pPerson->m_nSpouseID <= 0 || !m_pData->FindPerson(pPerson->m_nSpouseID)))
+            single.push_back(pPerson);
+    }
+    ASSERT_GE(single.size(), 2u);
+    pPalace->OpenMarriageConfirmation(single[0]->GetID(), single[1]->GetID());
+    Send(WM_CHAR, 'y', 0);
+    for (int i = 0; i < 3 && dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog); ++i)
+        Pass();
+    EXPECT_EQ(single[0]->m_nSpouseID, single[1]->GetID());
+    EXPECT_EQ(single[1]->m_nSpouseID, single[0]->GetID());
+    // Each row carries the partner's tiny portrait, and the result picture follows the question.
+    for (const auto& [pOwner, pPartner] : {std::pair{single[0], single[1]}, std::pair{single[1], single[0]}})
+    {
+        const CDDSprite* pMarker = pPalace->GetSprite(CDDDlgPalace::SPOUSE_MARKER_BASE + pPartner->GetID());
+        ASSERT_NE(pMarker, nullptr);
+        EXPECT_EQ(pMarker->GetParent(), pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pOwner->GetID()));
+    }
+    EXPECT_NE(dynamic_cast<CDDDlgClickableImage*>(pPalace->m_pSubDialog), nullptr);
+    // A No to a second proposal changes nothing.
+    std::vector<int32_t> spouses;
+    for (CPerson* pPerson : single)
+        spouses.push_back(pPerson->m_nSpouseID);
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    Pass();
+    if (single.size() >= 3)
+    {
+        pPalace->OpenMarriageConfirmation(single[2]->GetID(), single[0]->GetID());
+        Send(WM_CHAR, 'n', 0);
+        for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+            Pass();
+        for (size_t i = 0; i < single.size(); ++i)
+            EXPECT_EQ(single[i]->m_nSpouseID, spouses[i]);
+    }
+}
+
+TEST_F(PalaceTest, APalaceQueuedDialogOpensOnlyAfterTheOpenOneClosed)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    auto* pFirst = new CDDDlgClickableImage("", CPoint2i(213, 171), false);
+    auto* pSecond = new CDDDlgClickableImage("", CPoint2i(213, 171), false);
+    pPalace->QueueDialog(pFirst);
+    pPalace->QueueDialog(pSecond);
+    Pass();
+    EXPECT_EQ(pPalace->m_pSubDialog, pFirst);
+    Pass();
+    EXPECT_EQ(pPalace->m_pSubDialog, pFirst);
+    pFirst->m_bCloseRequested = true;
+    Pass();
+    Pass();
+    EXPECT_EQ(pPalace->m_pSubDialog, pSecond);
+}
+
+TEST_F(PalaceTest, ADeathKeepsTheTabAndAnArmyGoneReleasesItLeavingTheArmyListed)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    m_pMap->OnPersonDeath(nullptr, 0);
+    EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_MAIN);
+    ASSERT_GT(m_pData->m_WorldArmyList.GetCount(), 1);
+    CWorldArmy* pFirst = *m_pData->m_WorldArmyList.begin();
+    const int32_t nCount = m_pData->m_WorldArmyList.GetCount();
+    pPalace->OnWorldArmyRemoved(pFirst);
+    EXPECT_EQ(pPalace->GetCurrentTab(), -1);
+    EXPECT_EQ(m_pData->m_WorldArmyList.GetCount(), nCount);
+    CWorldArmy* pLast = nullptr;
+    for (CWorldArmy* pArmy : m_pData->m_WorldArmyList)
+        pLast = pArmy;
+    EXPECT_EQ(pLast, pFirst);
+    // With no tab current a refresh changes nothing.
+    pPalace->RefreshCurrentTab(0, 0);
+    EXPECT_EQ(pPalace->GetCurrentTab(), -1);
+}
+
+TEST_F(PalaceTest, TheFirstOpeningShowsThePalacesHelpOnceThenTheTabsOwnPage)
+{
+    g_pOptionsInfo->m_abHelpShown[1] = 0;
+    g_pOptionsInfo->m_abHelpShown[6] = 0;
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    EXPECT_NE(dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog), nullptr);
+    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[1], 1);
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+        Pass();
+    ASSERT_EQ(pPalace->m_pSubDialog, nullptr);
+    // The overview's own page comes once, on its first visit.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_NE(dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog), nullptr);
+    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[6], 1);
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+        Pass();
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_CITIES));
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
+}
+
+TEST_F(PalaceTest, TheOverviewCountsTheNationsCitiesAndGenerals)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    int32_t nCities = 0, nGenerals = 0;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION)
+        {
+            ++nCities;
+            for (const CPerson* pPerson : pCastle->m_PersonList)
+                nGenerals += (pPerson->GetJob() & PERSON_JOB_GENERAL) ? 1 : 0;
+        }
+    ASSERT_GT(nCities, 0);
+    auto text = [&](int32_t nID)
+    {
+        const std::u16string value = pPalace->GetTextBlock(nID)->GetTextString();
+        return std::string(value.begin(), value.end());
+    };
+    EXPECT_EQ(text(CDDDlgPalace::INFO_FIRST_VALUE_TEXT + 1), std::to_string(nCities));
+    EXPECT_EQ(text(CDDDlgPalace::INFO_FIRST_VALUE_TEXT + 2), std::to_string(nGenerals));
+    const CMyString name = m_pData->FindNation(WORLD_TEST_NATION)->GetName();
+    EXPECT_EQ(text(CDDDlgPalace::INFO_NATION_NAME_TEXT), name.GetText());
+}
+
+TEST_F(PalaceTest, TheWorldMapsPalaceButtonOpensItAndNotWhileAPanelIsUp)
+{
+    const CDDSprite* pButton = m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::PALACE_BUTTON);
+    ASSERT_NE(pButton, nullptr);
+    m_pMap->m_bCityPanelOpen = true;
+    Send(WM_CHAR, 'p', 0);
+    EXPECT_EQ(Palace(), nullptr);
+    m_pMap->m_bCityPanelOpen = false;
+    ClickSprite(pButton);
+    EXPECT_NE(Palace(), nullptr);
+}
+} // namespace

@@ -16,6 +16,7 @@
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/SpecialItem.h"
 
 #include "foundation/RandStream.h"
 
@@ -296,6 +297,21 @@ bool AddRelations(CCampaignData& campaign, const SSource& source, std::string& e
     return true;
 }
 
+// The special items lie unowned in their castles, not yet in play.
+void AddItems(CCampaignData& campaign, const SSource& source)
+{
+    for (const SItemSource& itemSource : source.items)
+    {
+        auto* pItem = new CSpecialItem();
+        pItem->m_nType = itemSource.nType;
+        pItem->m_nCategory = itemSource.nCategory;
+        pItem->m_nValue = itemSource.nValue;
+        pItem->m_strName = itemSource.name.c_str();
+        pItem->PlaceAtCastle(itemSource.nCastle);
+        campaign.m_SpecialItemList.Add(pItem);
+    }
+}
+
 // The nation the player of the Cirn and Dolv editions rules.
 constexpr int32_t FIRST_NATION_ID = 1;
 
@@ -307,6 +323,7 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, boo
     pCampaign->m_nRandomSeed = static_cast<int32_t>(CAMPAIGN_PERSON_SEED) + c.nID;
     for (const SNationSource& nation : source.nations)
         AddNation(*pCampaign, source, nation);
+    AddItems(*pCampaign, source);
     pCampaign->SetOwnerPointers();
     pCampaign->ConvertLinkIDsToRealPointers();
     if (bRulersFamilies && source.offices.family.bSet)

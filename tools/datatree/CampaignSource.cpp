@@ -118,6 +118,21 @@ bool ReadLine(const std::string& line, SSource& source)
                std::any_of(source.castles.begin(), source.castles.end(),
                            [&item](const SCastleSource& c) { return c.nID == item.nCastle; });
     }
+    if (kind == "bride")
+    {
+        std::pair<int32_t, int32_t> bride;
+        words >> bride.first >> bride.second;
+        source.brides.push_back(bride);
+        return !words.fail() && bride.first != bride.second;
+    }
+    if (kind == "grudge")
+    {
+        int32_t nCastle = 0;
+        words >> nCastle;
+        source.grudges.push_back(nCastle);
+        return !words.fail() && std::any_of(source.castles.begin(), source.castles.end(),
+                                            [nCastle](const SCastleSource& c) { return c.nID == nCastle; });
+    }
     if (kind == "relation")
     {
         source.relations.emplace_back();

@@ -141,6 +141,10 @@ struct SSource
     std::vector<SCastleSource> castles;
     std::vector<SRelationSource> relations;
     std::vector<SItemSource> items;
+    // A ruler's grown daughter married into another nation's court: (her father's nation, hers).
+    std::vector<std::pair<int32_t, int32_t>> brides;
+    // The castles whose first general serves grudgingly.
+    std::vector<int32_t> grudges;
     SOfficeSource offices;
     std::vector<std::string> mapRows;
 };

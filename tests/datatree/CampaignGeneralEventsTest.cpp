@@ -1,8 +1,8 @@
 // Ten years of the data tree's first start campaign in the Cirn edition, with Drovan as the
 // player's nation played by the computer (at war within its first months, two of its castles' first
-// generals serving grudgingly, its ruler's daughter married into allied Halven): the month's chance events of the player's nation all happen (a
-// disloyal general goes over to the enemy, a citizen presents an item, a daughter married abroad
-// sends one), and each is carried out as it is told.
+// generals serving grudgingly, its ruler's daughter married into allied Halven): the month's chance events of the
+// player's nation all happen (a disloyal general goes over to the enemy, a citizen presents an item, a daughter married
+// abroad sends one), and each is carried out as it is told.
 #include "SharedTreeTest.h"
 
 #include "CampaignEditionFlags.h"
@@ -52,10 +52,9 @@ public:
         const CPerson* pPerson = m_Campaign.FindPerson(notice.nPersonID);
         const CSpecialItem* pItem = m_Campaign.m_SpecialItemList.GetAt(notice.nItemIndex);
         if (notice.eKind == GENERAL_EVENT_GENERAL_LEFT)
-            m_nWrong += pPerson && pPerson->GetNationID() == notice.nNationID &&
-                                notice.nNationID != GENERAL_EVENTS_PLAYER
-                            ? 0
-                            : 1;
+            m_nWrong +=
+                pPerson && pPerson->GetNationID() == notice.nNationID && notice.nNationID != GENERAL_EVENTS_PLAYER ? 0
+                                                                                                                   : 1;
         else
             m_nWrong += pItem && pItem->IsInNation(GENERAL_EVENTS_PLAYER) && pItem->m_bAvailable ? 0 : 1;
     }

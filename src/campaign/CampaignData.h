@@ -289,6 +289,35 @@ public:
     // castle to the enemy that backs him or founds a nation; at most one a month, told to the
     // campaign's interface. True when one rose.
     bool CheckForRebellion();
+    // The month's event checks (CampaignDataGeneralEvents.cpp), run after the month turns: the
+    // chance events of the player's nation in the Cirn edition, then the rebellion check in every
+    // edition. Without a player's nation only the rebellion check runs.
+    void CheckForEvents();
+    // The Cirn edition's chance events of the player's nation: one draw 1..100 decides the month.
+    // At most 10 a disloyal general may leave and a citizen may present an item; every month a
+    // daughter married abroad may send one.
+    void CheckForGeneralEventsCirn();
+    // The three events, each told to the campaign's interface when it happened. A disloyal general
+    // leaves for the strongest enemy; a daughter picked among those the draw lets send a gift sends
+    // an item on offer in her nation (nothing without one).
+    bool TryGeneralLeaves(CNation& nation);
+    bool TryDaughterGift(CNation& nation, int32_t nDraw);
+    // The first listed general of the nation's castles whose loyalty is at most 10; null when none.
+    CPerson* FindDisloyalGeneral(const CNation& nation) const;
+    // The general goes over to the strongest nation at war with his own: he joins it at its capital,
+    // keeping his job. False, nothing changed, without such a nation or a capital.
+    bool SendGeneralToStrongestEnemy(CPerson& general, const CNation& nation);
+    // A citizen's gift when the draw is below the nation's average loyalty: an item on offer in the
+    // nation becomes the nation's. False, nothing changed, when there is none on offer.
+    bool TryCitizenGift(CNation& nation, int32_t nDraw);
+    // The ruler's daughters married into nations not at war with his, for whom the month's draw is
+    // above the chance their nation's friendliness and the player's items give.
+    void CollectGiftingDaughters(const CNation& nation, int32_t nDraw, CPersonList& out) const;
+    // The chance (0..100) below which a daughter in the other nation sends nothing.
+    static double GetDaughterGiftChance(int32_t nFriendliness, int32_t nItemsHeld);
+    // An item on offer in the giver's nation passes to the nation; the item's index in the
+    // campaign's list, -1 when none is on offer.
+    int32_t GiveOfferedItem(const CNation& giver, CNation& receiver);
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.
     bool IsNationComputerControlled(int32_t nNationID) const override;

@@ -574,6 +574,10 @@ int32_t CCampaignData::GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID
 void CCampaignData::OnPersonDeath(CPerson& person, int32_t nCause)
 {
     GetCampaignInterface()->OnPersonDeath(&person, nCause);
+    // A nation that loses its ruler loses heart: every living member's morale is halved.
+    if (nCause != 0 && person.GetJob() == PERSON_JOB_RULER)
+        if (CNation* pNation = FindNation(person.GetNationID()))
+            pNation->HalveMembersAttribute(0.0);
 }
 
 bool CCampaignData::RecordDeadPlayerRuler(CPerson& person)

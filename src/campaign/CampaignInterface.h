@@ -26,6 +26,25 @@ struct SRebellionNotice
     bool bFoundedNation = false;
 };
 
+// A chance event of the player's nation in the Cirn edition: a disloyal general went over to the
+// strongest enemy (the person, the nation he joined), a citizen presented a special item, or a
+// daughter married abroad sent one (the item's index in the campaign's item list, the daughter).
+enum EGeneralEvent : int32_t
+{
+    GENERAL_EVENT_GENERAL_LEFT,
+    GENERAL_EVENT_CITIZEN_GIFT,
+    GENERAL_EVENT_DAUGHTER_GIFT,
+    GENERAL_EVENT_KIND_COUNT
+};
+
+struct SGeneralEventNotice
+{
+    EGeneralEvent eKind = GENERAL_EVENT_GENERAL_LEFT;
+    int32_t nPersonID = -1;
+    int32_t nNationID = -1;
+    int32_t nItemIndex = -1;
+};
+
 class CCampaignInterface
 {
 public:
@@ -37,6 +56,9 @@ public:
     virtual void OnWorldArmyRemoved(CWorldArmy* pArmy) = 0;
     virtual void OnPersonCaptured(CPerson* pPerson) = 0;
     virtual void OnRebellion(const SRebellionNotice& notice) = 0;
+    // A chance event of the player's nation happened (the model has carried it out); the world map
+    // shows its notice.
+    virtual void OnGeneralEvent(const SGeneralEventNotice& /*notice*/) {}
     // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
     // losses and is still whole. The world map tells the player when the army is his.
     virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}

@@ -192,7 +192,7 @@ void CCampaignRound::EndRound()
         pInterface->OnNationColoursChanged(m_Campaign.ReassignNationColorsReportingChanges());
     m_Campaign.AdvanceMonths(1);
     TrySpecialAbilities();
-    m_Campaign.CheckForRebellion();
+    m_Campaign.CheckForEvents();
     m_Campaign.BeginPlayerTurnArmies(true);
     pInterface->OnPlayerTurnBegins();
     if (IsLogRestartDate(m_Campaign.m_Date))

@@ -329,6 +329,9 @@ public:
     // The campaign's special items, in its order, that lie unowned in the nation's castles or are
     // carried by its persons; those that lie unowned in its castles; and those of neither owner nor
     // nation that can be found in one of its castles.
+    // The items lying unowned in the nation's castles that are not in play yet: what its people may
+    // still come upon and present.
+    void CollectOfferableSpecialItems(CSpecialItemList& out) const;
     void CollectSpecialItems(CSpecialItemList& out) const;
     void CollectItemsInCastles(CSpecialItemList& out) const;
     void CollectUnassignedItems(CSpecialItemList& out) const;

@@ -57,3 +57,14 @@ void CNation::CollectUnassignedItems(CSpecialItemList& out) const
                                                     m_pCampaignData->FindCastleOfNation(pItem->m_nCastleID, m_nID))
             out.Add(pItem);
 }
+
+void CNation::CollectOfferableSpecialItems(CSpecialItemList& out) const
+{
+    const CSpecialItemList* pItems = m_pCampaignData ? m_pCampaignData->GetSpecialItems() : nullptr;
+    if (!pItems)
+        return;
+    for (int32_t i = 0; i < pItems->GetCount(); ++i)
+        if (CSpecialItem* pItem = pItems->GetAt(i); pItem && pItem->IsUnassigned() && !pItem->m_bAvailable &&
+                                                    m_pCampaignData->FindCastleOfNation(pItem->m_nCastleID, m_nID))
+            out.Add(pItem);
+}

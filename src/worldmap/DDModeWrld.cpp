@@ -74,12 +74,7 @@ CPoint2i CDDModeWrld::GetMiniMapSize() const
     return GAME_GetEdition() == EDITION_DOLV ? CPoint2i(521, 150) : CPoint2i(218, 156);
 }
 
-// The campaign's news: what the player is told of them comes with the event dialogs.
-void CDDModeWrld::OnPersonDeath(CPerson*, int32_t)
-{
-    TellPalacePersonDied();
-}
-void CDDModeWrld::OnBabyBorn(CPerson*) {}
+// The campaign's news: the notices are queued in DDModeWrldEventQueue.cpp.
 void CDDModeWrld::OnWorldArmyRemoved(CWorldArmy* pArmy)
 {
     if (pArmy == m_pMovingArmy)
@@ -89,8 +84,6 @@ void CDDModeWrld::OnWorldArmyRemoved(CWorldArmy* pArmy)
     if (pArmy)
         RemoveArmySprites(*pArmy);
 }
-void CDDModeWrld::OnPersonCaptured(CPerson*) {}
-void CDDModeWrld::OnRebellion(const SRebellionNotice&) {}
 
 namespace
 {

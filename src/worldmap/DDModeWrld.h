@@ -35,6 +35,7 @@ class CTextBlock;
 class CDate;
 class CPt2iList;
 struct SWrldEventDialogRequest;
+struct SWrldNoticeRequest;
 class COrientation;
 class CWorldArmy;
 class CWorldArmyList;
@@ -114,6 +115,17 @@ public:
     bool OnTreatyOffer(const STreatyOffer& offer) override;
     bool OnNationOffersToJoin(int32_t nNationID, bool bSurrender) override;
     bool QueueEventDialog(const SWrldEventDialogRequest& request);
+    // The notices of deaths, captures, rebellions, births and the nation's chance events
+    // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
+    void OnGeneralEvent(const SGeneralEventNotice& notice) override;
+    bool QueueNoticeDialog(const SWrldNoticeRequest& request);
+    // Whom the player hears of: a notable adult of his nation, a notable person of another nation
+    // older than a year; a cause of 0 is no death to tell.
+    static bool IsDeathNoticed(const CPerson& person, int32_t nCause, int32_t nPlayerNationID);
+    // A notable adult of his nation, alive and no visitor.
+    static bool IsCaptureNoticed(const CPerson& person, int32_t nPlayerNationID);
+    // A child of his nation's ruler, whoever the other parent is.
+    static bool IsBirthNoticed(const CPerson& baby, const CCampaignData& campaign);
 
     // The campaign and its map data: taken from the payload or read, then the map structures of a
     // campaign that comes fresh from a start list or a file. False when the world map cannot run:

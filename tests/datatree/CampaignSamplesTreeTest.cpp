@@ -297,6 +297,17 @@ TEST_F(CampaignSamplesTreeTest, EveryRulerKeepsHisFamilyAtCourtWithChildrenToCom
             {
                 if (pPerson->m_nFatherID != pRuler->GetID())
                     continue;
+                // A grown daughter married into another nation lives at her husband's court.
+                if (pPerson->m_nNationID != pNation->GetID())
+                {
+                    const CPerson* pHusband = pCampaign->FindPerson(pPerson->m_nSpouseID);
+                    ASSERT_NE(pHusband, nullptr) << "a daughter abroad is married";
+                    EXPECT_FALSE(pPerson->m_bMale);
+                    EXPECT_EQ(pHusband->m_nSpouseID, pPerson->GetID());
+                    EXPECT_EQ(pHusband->m_nNationID, pPerson->m_nNationID);
+                    EXPECT_EQ(pPerson->m_nBaseCityID, pHusband->m_nBaseCityID);
+                    continue;
+                }
                 EXPECT_EQ(pPerson->m_nMotherID, pWife->GetID());
                 EXPECT_EQ(pPerson->m_dwJob, PERSON_JOB_RULER_SPOUSE);
                 EXPECT_EQ(pPerson->m_nBaseCityID, pNation->m_nCapitalID);

@@ -123,6 +123,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildTexts(context);
     DT_BuildEventDB(context);
     DT_BuildEventPictures(context);
+    DT_BuildEventNoticePictures(context);
     DT_BuildYarvAfbtImages(context);
     return context.GetFailures().empty();
 }

@@ -142,6 +142,7 @@ std::string DT_FormationName(const std::string& pattern, int id);
 void DT_BuildEventDB(CBuildContext& context);
 // The story-event dialogs' sheets and boxes (EventPictureBuilder.cpp).
 void DT_BuildEventPictures(CBuildContext& context);
+void DT_BuildEventNoticePictures(CBuildContext& context);
 
 // Runs every step into the working folder; false when any failed.
 bool DT_BuildTree(CBuildContext& context);

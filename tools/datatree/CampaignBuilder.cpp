@@ -16,6 +16,7 @@
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/SpecialItem.h"
 
 #include "foundation/RandStream.h"
 
@@ -38,6 +39,11 @@ constexpr int32_t TEXT_IDS_PER_CAMPAIGN = 1000;
 constexpr int32_t DEVELOPMENT_BUILD_MONTHS = 6;
 // A ruler's child at the start is a child still: he comes of age at 15.
 constexpr int32_t MAX_CHILD_AGE = 14;
+// The loyalty of a general who serves grudgingly.
+constexpr int32_t GRUDGING_LOYALTY = 1;
+// The age of a ruler's daughter married abroad.
+constexpr int32_t BRIDE_MIN_AGE = 17;
+constexpr int32_t BRIDE_MAX_AGE = 22;
 
 int32_t Draw(const SSkillRange& range)
 {
@@ -225,6 +231,50 @@ void AddRulersFamily(CCampaignData& campaign, const SNationSource& nation, const
         }
 }
 
+// A ruler's grown daughter, married to a general at the capital of the other nation, lives there as
+// one of its people: a member of his family, not one of the castle's generals.
+void AddBride(CCampaignData& campaign, const SSource& source, int32_t nFatherNationID, int32_t nNationID)
+{
+    const auto fathers = std::find_if(source.nations.begin(), source.nations.end(),
+                                      [nFatherNationID](const SNationSource& n) { return n.nID == nFatherNationID; });
+    CNation* pFathers = campaign.FindNation(nFatherNationID);
+    CNation* pHers = campaign.FindNation(nNationID);
+    CPerson* pRuler = pFathers ? pFathers->GetRulerNoCheck() : nullptr;
+    CCastle* pCapital = pHers ? campaign.FindCastle(pHers->m_nCapitalID) : nullptr;
+    if (fathers == source.nations.end() || !pRuler || !pCapital)
+        return;
+    CPerson* pHusband = nullptr;
+    for (CPerson* pPerson : campaign.GetPersonList())
+        if (!pHusband && pPerson && pPerson->GetNationID() == nNationID && pPerson->GetJob() == PERSON_JOB_GENERAL &&
+            pPerson->m_nBaseCityID == pCapital->m_nCastleID && pPerson->m_nSpouseID == -1)
+            pHusband = pPerson;
+    if (!pHusband)
+        return;
+    CPerson* pBride = GeneratePerson(campaign, *pCapital, *fathers, 1,
+                                     MATH_RandomInRange(BRIDE_MIN_AGE, BRIDE_MAX_AGE, 0, __FILE__, __LINE__),
+                                     PERSON_JOB_RULER_SPOUSE);
+    campaign.RemoveFromCastleGenerals(*pBride, pCapital->m_nCastleID);
+    ListPerson(campaign, *pBride);
+    pBride->m_nNationID = nNationID;
+    pBride->m_nFatherID = pRuler->GetID();
+    pBride->m_nMotherID = pRuler->m_nSpouseID;
+    pBride->m_nSpouseID = pHusband->GetID();
+    pHusband->m_nSpouseID = pBride->GetID();
+    pBride->m_dateMarried = pHusband->m_dateMarried = campaign.m_Date;
+}
+
+// The first general of the castle serves grudgingly: his loyalty is at its lowest.
+void AddGrudge(CCampaignData& campaign, int32_t nCastleID)
+{
+    for (CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson && pPerson->m_nBaseCityID == nCastleID && pPerson->GetJob() == PERSON_JOB_GENERAL)
+        {
+            pPerson->m_nLoyalty = GRUDGING_LOYALTY;
+            pPerson->m_nSatisfaction = GRUDGING_LOYALTY;
+            return;
+        }
+}
+
 // The castles' developments, ordered a build time before the campaign begins and finished by the
 // castle's own turn, so that they stand in their slots with their counts as a played game leaves them.
 bool AddDevelopments(CCampaignData& campaign, const SSource& source, std::string& error)
@@ -296,6 +346,21 @@ bool AddRelations(CCampaignData& campaign, const SSource& source, std::string& e
     return true;
 }
 
+// The special items lie unowned in their castles, not yet in play.
+void AddItems(CCampaignData& campaign, const SSource& source)
+{
+    for (const SItemSource& itemSource : source.items)
+    {
+        auto* pItem = new CSpecialItem();
+        pItem->m_nType = itemSource.nType;
+        pItem->m_nCategory = itemSource.nCategory;
+        pItem->m_nValue = itemSource.nValue;
+        pItem->m_strName = itemSource.name.c_str();
+        pItem->PlaceAtCastle(itemSource.nCastle);
+        campaign.m_SpecialItemList.Add(pItem);
+    }
+}
+
 // The nation the player of the Cirn and Dolv editions rules.
 constexpr int32_t FIRST_NATION_ID = 1;
 
@@ -307,11 +372,16 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, boo
     pCampaign->m_nRandomSeed = static_cast<int32_t>(CAMPAIGN_PERSON_SEED) + c.nID;
     for (const SNationSource& nation : source.nations)
         AddNation(*pCampaign, source, nation);
+    AddItems(*pCampaign, source);
     pCampaign->SetOwnerPointers();
     pCampaign->ConvertLinkIDsToRealPointers();
     if (bRulersFamilies && source.offices.family.bSet)
         for (const SNationSource& nation : source.nations)
             AddRulersFamily(*pCampaign, nation, source.offices.family);
+    for (const auto& [nFatherNationID, nNationID] : source.brides)
+        AddBride(*pCampaign, source, nFatherNationID, nNationID);
+    for (const int32_t nCastleID : source.grudges)
+        AddGrudge(*pCampaign, nCastleID);
     if (!AddDevelopments(*pCampaign, source, error) || !AddRelations(*pCampaign, source, error))
     {
         delete pCampaign;

@@ -108,6 +108,31 @@ bool ReadLine(const std::string& line, SSource& source)
     }
     if (kind == "development")
         return ReadDevelopments(words, source.castles);
+    if (kind == "item")
+    {
+        SItemSource item;
+        words >> item.nCastle >> item.nType >> item.nCategory >> item.nValue;
+        item.name = RestOfLine(words);
+        source.items.push_back(item);
+        return !words.fail() && item.nType >= 0 && item.nValue >= 0 && !item.name.empty() &&
+               std::any_of(source.castles.begin(), source.castles.end(),
+                           [&item](const SCastleSource& c) { return c.nID == item.nCastle; });
+    }
+    if (kind == "bride")
+    {
+        std::pair<int32_t, int32_t> bride;
+        words >> bride.first >> bride.second;
+        source.brides.push_back(bride);
+        return !words.fail() && bride.first != bride.second;
+    }
+    if (kind == "grudge")
+    {
+        int32_t nCastle = 0;
+        words >> nCastle;
+        source.grudges.push_back(nCastle);
+        return !words.fail() && std::any_of(source.castles.begin(), source.castles.end(),
+                                            [nCastle](const SCastleSource& c) { return c.nID == nCastle; });
+    }
     if (kind == "relation")
     {
         source.relations.emplace_back();

@@ -43,6 +43,17 @@ struct SCastleSource
     std::string name;
 };
 
+// A special item lying in a castle when a campaign begins, not yet come upon: what the nation's
+// people or a daughter married into it may present to a ruler.
+struct SItemSource
+{
+    int32_t nCastle = 0;
+    int32_t nType = 0;
+    int32_t nCategory = 0;
+    int32_t nValue = 0;
+    std::string name;
+};
+
 // How two nations stand when a campaign begins.
 enum class ERelationKind
 {
@@ -129,6 +140,11 @@ struct SSource
     std::vector<SNationSource> nations;
     std::vector<SCastleSource> castles;
     std::vector<SRelationSource> relations;
+    std::vector<SItemSource> items;
+    // A ruler's grown daughter married into another nation's court: (her father's nation, hers).
+    std::vector<std::pair<int32_t, int32_t>> brides;
+    // The castles whose first general serves grudgingly.
+    std::vector<int32_t> grudges;
     SOfficeSource offices;
     std::vector<std::string> mapRows;
 };

@@ -1,0 +1,41 @@
+// The notices the world map queues about the campaign's persons and castles: a death, a capture, a
+// rebellion, a child born to the ruler and the chance events of the player's nation. Their dialogs
+// stand above the world map, so their layer registers one builder at start-up; without it the
+// world map shows no notice (the campaign has already carried the event out).
+#pragma once
+
+#include "campaign/CampaignInterface.h"
+
+class CCampaignData;
+class CDDDialog;
+class CPerson;
+
+enum EWrldNotice : int32_t
+{
+    WRLD_NOTICE_DEATH,
+    WRLD_NOTICE_CAPTURED,
+    WRLD_NOTICE_REBELLION,
+    WRLD_NOTICE_GENERAL_EVENT,
+    WRLD_NOTICE_BABY_BORN,
+};
+
+struct SWrldNoticeRequest
+{
+    EWrldNotice eKind = WRLD_NOTICE_DEATH;
+    CPerson* pPerson = nullptr;
+    // The death's cause (CPerson::Kill).
+    int32_t nCause = 0;
+    SRebellionNotice rebellion;
+    SGeneralEventNotice general;
+};
+
+// Null when the campaign holds nothing the request names.
+using NoticeDialogBuilder = CDDDialog* (*)(const SWrldNoticeRequest& request, CCampaignData& campaign);
+
+void WRLD_RegisterNoticeDialogBuilder(NoticeDialogBuilder pBuilder);
+NoticeDialogBuilder WRLD_GetNoticeDialogBuilder();
+
+struct SNoticeDialogRegistration
+{
+    explicit SNoticeDialogRegistration(NoticeDialogBuilder pBuilder) { WRLD_RegisterNoticeDialogBuilder(pBuilder); }
+};

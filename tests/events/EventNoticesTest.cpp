@@ -1,0 +1,207 @@
+// The world map's notices over the tree the build made, on a small fixture campaign: whom the player
+// hears of (deaths, captures, births), the texts that name a death's cause and a rebellion's course,
+// and what each notice shows.
+#include "frontend/FrontendFixture.h"
+
+#include "campaigndialogs/PersonNameLookup.h"
+#include "persons/PersonNameText.h"
+#include "persons/PersonTalkText.h"
+
+#include "campaign/CampaignFixture.h"
+#include "events/DlgBabyBorn.h"
+#include "events/DlgGeneralEvent.h"
+#include "events/DlgPersonDeath.h"
+#include "events/DlgRebellion.h"
+#include "foundation/Edition.h"
+#include "persons/SpecialItem.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+#include "worldmap/WrldNoticeHooks.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr int32_t NOTICE_PLAYER = 1;
+constexpr int32_t NOTICE_OTHER = 2;
+
+struct EventNoticesTest : FrontendTest
+{
+    void SetUp() override
+    {
+        FrontendTest::SetUp();
+        UseEdition(EDITION_FLAG_CIRN);
+        GAME_InstallPersonNameLookup();
+        FillFixtureCampaign(m_campaign);
+    }
+    void TearDown() override
+    {
+        PERSON_SetNameTextLookup(nullptr);
+        PERSON_SetTextIndexLookup(nullptr);
+        FrontendTest::TearDown();
+    }
+    // A person of the nation born so many years before the campaign's year, notable or plain.
+    CPerson& AddPerson(int32_t nID, int32_t nNationID, int32_t nAge, bool bNotable)
+    {
+        CPerson* pPerson = AddFixturePerson(m_campaign, nID, nNationID, 100 + nNationID, PERSON_JOB_GENERAL);
+        pPerson->m_nBirthYear = m_campaign.GetCurrentYear() - nAge;
+        pPerson->m_bListed = bNotable;
+        m_campaign.SetOwnerPointers();
+        return *pPerson;
+    }
+    std::unique_ptr<CDDDialog> Build(const SWrldNoticeRequest& request)
+    {
+        const NoticeDialogBuilder pBuilder = WRLD_GetNoticeDialogBuilder();
+        return std::unique_ptr<CDDDialog>(pBuilder ? pBuilder(request, m_campaign) : nullptr);
+    }
+    CCampaignData m_campaign;
+};
+} // namespace
+
+TEST_F(EventNoticesTest, ThePlayerHearsOfNotableDeathsOfAdultsAtHomeAndOfAnyoneOlderThanAYearAbroad)
+{
+    const struct
+    {
+        const char* pWho;
+        int32_t nNationID;
+        int32_t nAge;
+        bool bNotable;
+        int32_t nCause;
+        bool bNoticed;
+    } cases[] = {
+        {"notable adult at home", NOTICE_PLAYER, 40, true, 7, true},
+        {"cause 0", NOTICE_PLAYER, 40, true, 0, false},
+        {"plain adult at home", NOTICE_PLAYER, 40, false, 9, false},
+        {"notable child at home", NOTICE_PLAYER, 10, true, 7, false},
+        {"notable child abroad", NOTICE_OTHER, 1, true, 7, true},
+        {"notable newborn abroad", NOTICE_OTHER, 0, true, 7, false},
+        {"plain adult abroad", NOTICE_OTHER, 40, false, 7, false},
+    };
+    int32_t nID = 20000;
+    for (const auto& c : cases)
+    {
+        const CPerson& person = AddPerson(++nID, c.nNationID, c.nAge, c.bNotable);
+        EXPECT_EQ(CDDModeWrld::IsDeathNoticed(person, c.nCause, NOTICE_PLAYER), c.bNoticed) << c.pWho;
+    }
+}
+
+TEST_F(EventNoticesTest, OnlyANotableAdultOfThePlayersOwnWhoIsNoVisitorIsACaptureToTell)
+{
+    CPerson& notable = AddPerson(20001, NOTICE_PLAYER, 40, true);
+    EXPECT_TRUE(CDDModeWrld::IsCaptureNoticed(notable, NOTICE_PLAYER));
+    EXPECT_FALSE(CDDModeWrld::IsCaptureNoticed(AddPerson(20002, NOTICE_PLAYER, 40, false), NOTICE_PLAYER));
+    EXPECT_FALSE(CDDModeWrld::IsCaptureNoticed(AddPerson(20003, NOTICE_PLAYER, 12, true), NOTICE_PLAYER));
+    EXPECT_FALSE(CDDModeWrld::IsCaptureNoticed(AddPerson(20004, NOTICE_OTHER, 40, true), NOTICE_PLAYER));
+    notable.m_dwJob = PERSON_JOB_VISITOR;
+    EXPECT_FALSE(CDDModeWrld::IsCaptureNoticed(notable, NOTICE_PLAYER));
+}
+
+TEST_F(EventNoticesTest, AChildOfThePlayersRulerIsAnnouncedWhoeverTheOtherParent)
+{
+    CPerson& byFather = AddPerson(20001, NOTICE_PLAYER, 0, false);
+    byFather.m_nFatherID = 10001;
+    CPerson& byMother = AddPerson(20002, NOTICE_PLAYER, 0, false);
+    byMother.m_nMotherID = 10001;
+    byMother.m_nFatherID = 10003;
+    CPerson& otherRulers = AddPerson(20003, NOTICE_OTHER, 0, false);
+    otherRulers.m_nFatherID = 10002;
+    EXPECT_TRUE(CDDModeWrld::IsBirthNoticed(byFather, m_campaign));
+    EXPECT_TRUE(CDDModeWrld::IsBirthNoticed(byMother, m_campaign));
+    EXPECT_FALSE(CDDModeWrld::IsBirthNoticed(otherRulers, m_campaign));
+}
+
+TEST_F(EventNoticesTest, EveryCauseOfDeathHasItsTextAndAnyOtherIsUnknown)
+{
+    const struct
+    {
+        int32_t nCause;
+        const char* pEnding;
+    } cases[] = {{2, "ASSASSIN"},
+                 {3, "PROTECTING_ASSASSINEE"},
+                 {4, "PERFORMING_ASSASSIN"},
+                 {5, "PERFORMING_NEG"},
+                 {6, "PERFORMING_STEAL"},
+                 {7, "DIED_NATURAL"},
+                 {8, "EX_RULER"},
+                 {9, "BATTLE"},
+                 {10, "CAPTURED"},
+                 {11, "NATION_TAKEN_OVER"},
+                 {1, "UNKNOWN"},
+                 {12, "UNKNOWN"},
+                 {-5, "UNKNOWN"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDlgPersonDeath::GetCauseKey(c.nCause), std::string("LOCALTEXT_STD_WRLD_DEATH_DLG_") + c.pEnding);
+}
+
+TEST_F(EventNoticesTest, TheRebellionsMessageFollowsWhereTheCastleWent)
+{
+    const struct
+    {
+        int32_t nFormer;
+        int32_t nNation;
+        bool bFounded;
+        const char* pKey;
+    } cases[] = {
+        {NOTICE_OTHER, NOTICE_PLAYER, false, "LOCALTEXT_STD_WRLD_REBELLIONDLG_MSG_JOIN_US"},
+        {NOTICE_PLAYER, NOTICE_OTHER, false, "LOCALTEXT_STD_WRLD_REBELLIONDLG_MSG_DEFECT_TO_ENEMY"},
+        {NOTICE_OTHER, 3, false, "LOCALTEXT_STD_WRLD_REBELLIONDLG_MSG_JOIN"},
+        {NOTICE_PLAYER, 7, true, "LOCALTEXT_STD_WRLD_REBELLIONDLG_MSG_DEFECT_TO_NEW_NATION"},
+        {NOTICE_PLAYER, -1, true, "LOCALTEXT_STD_WRLD_REBELLIONDLG_MSG_DEFECT_TO_NEW_NATION"},
+        {NOTICE_OTHER, 7, true, "LOCALTEXT_STD_WRLD_REBELLIONDLG_MSG"},
+    };
+    for (const auto& c : cases)
+    {
+        SRebellionNotice notice;
+        notice.nFormerNationID = c.nFormer;
+        notice.nNationID = c.nNation;
+        notice.bFoundedNation = c.bFounded;
+        EXPECT_EQ(CDlgRebellion::GetMessageKey(notice, NOTICE_PLAYER), c.pKey) << c.nFormer << " " << c.nNation;
+    }
+}
+
+TEST_F(EventNoticesTest, EachNoticeShowsWhatItTells)
+{
+    CPerson& dead = AddPerson(20001, NOTICE_PLAYER, 40, true);
+    SWrldNoticeRequest request;
+    request.pPerson = &dead;
+    request.nCause = 9;
+    auto pDeath = Build(request);
+    ASSERT_NE(pDeath, nullptr);
+    ASSERT_NE(pDeath->GetTextBlock(CDlgPersonDeath::TEXT_CAUSE), nullptr);
+    EXPECT_EQ(pDeath->GetTextBlock(CDlgPersonDeath::TEXT_AGE)->GetTextString(), u"40");
+
+    request.eKind = WRLD_NOTICE_CAPTURED;
+    auto pCapture = Build(request);
+    ASSERT_NE(pCapture, nullptr);
+    EXPECT_EQ(pCapture->GetTextBlock(CDlgPersonDeath::TEXT_CAUSE), nullptr) << "a captive has no cause of death";
+
+    request.eKind = WRLD_NOTICE_REBELLION;
+    request.rebellion.nCastleID = 999;
+    EXPECT_EQ(Build(request), nullptr) << "no such castle";
+    request.rebellion = {20001, 102, NOTICE_OTHER, -1, true};
+    auto pRebellion = Build(request);
+    ASSERT_NE(pRebellion, nullptr);
+    EXPECT_EQ(pRebellion->GetTextBlock(CDlgRebellion::TEXT_NATION), nullptr) << "the nation was not founded";
+    ASSERT_NE(pRebellion->GetTextBlock(CDlgRebellion::TEXT_CITY), nullptr);
+
+    auto* pItem = new CSpecialItem();
+    pItem->m_nType = 5;
+    pItem->m_strName = "The Stonemouth Sword";
+    m_campaign.m_SpecialItemList.Add(pItem);
+    request.eKind = WRLD_NOTICE_GENERAL_EVENT;
+    request.general = {GENERAL_EVENT_CITIZEN_GIFT, -1, NOTICE_PLAYER, 0};
+    auto pGift = Build(request);
+    ASSERT_NE(pGift, nullptr);
+    ASSERT_NE(pGift->GetTextBlock(CDlgGeneralEvent::TEXT_ITEM), nullptr);
+    EXPECT_EQ(pGift->GetTextBlock(CDlgGeneralEvent::TEXT_ITEM)->GetTextString(), u"The Stonemouth Sword");
+    request.general = {GENERAL_EVENT_GENERAL_LEFT, 20001, NOTICE_OTHER, -1};
+    auto pLeft = Build(request);
+    ASSERT_NE(pLeft, nullptr);
+    EXPECT_NE(pLeft->GetTextBlock(CDlgGeneralEvent::TEXT_SPEECH), nullptr);
+    EXPECT_EQ(pLeft->GetTextBlock(CDlgGeneralEvent::TEXT_ITEM), nullptr);
+
+    request.eKind = WRLD_NOTICE_BABY_BORN;
+    request.pPerson = nullptr;
+    EXPECT_EQ(Build(request), nullptr);
+}

@@ -1,0 +1,151 @@
+// The world map's notices in a real window over the data tree's own pictures: the campaign raises
+// one event of each kind a month can raise (a disloyal general leaves for the enemy, a citizen and
+// a daughter married abroad present items, a notable enemy falls, one of the player's notables is
+// taken, a castle rises and comes over to the player, a child is born to his ruler) and the map
+// shows their notices one by one in that order, each put away by the player. The pictures are saved
+// in <build>/tests/screenshots/ for a person to look at.
+#include "frontend/FrontendFixture.h"
+
+#include "campaigndialogs/PersonNameLookup.h"
+#include "persons/PersonNameText.h"
+#include "persons/PersonTalkText.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
+#include "events/DlgBabyBorn.h"
+#include "events/DlgGeneralEvent.h"
+#include "events/DlgPersonDeath.h"
+#include "events/DlgRebellion.h"
+#include "frontend/NewCampaign.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "platform/VirtualKeys.h"
+#include "shell/OptionsInfo.h"
+#include "support/GameWindowTest.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t NOTICES_CAMPAIGN = 0;
+constexpr int32_t NOTICES_PLAYER = 1;
+constexpr int32_t NOTICES_ENEMY = 2;
+
+struct EventNoticesWindowTest : TGameWindowTest<FrontendTest>
+{
+    // The persons' names as the program's start-up looks them up.
+    void SetUp() override
+    {
+        TGameWindowTest<FrontendTest>::SetUp();
+        GAME_InstallPersonNameLookup();
+    }
+    void TearDown() override
+    {
+        PERSON_SetNameTextLookup(nullptr);
+        PERSON_SetTextIndexLookup(nullptr);
+        TGameWindowTest<FrontendTest>::TearDown();
+    }
+    // The first person of the nation who is at home with the job, not its ruler.
+    static CPerson* FindAtHome(CCampaignData& campaign, int32_t nNationID, int32_t dwJob)
+    {
+        for (CPerson* pPerson : campaign.GetPersonList())
+            if (pPerson && pPerson->m_bAlive && pPerson->GetNationID() == nNationID && pPerson->GetJob() == dwJob &&
+                pPerson->m_nWorldArmyID == -1 && pPerson->GetCastle() && pPerson->IsAdult())
+                return pPerson;
+        return nullptr;
+    }
+    // What the open notice is, by its class and kind.
+    static std::string Describe(CDDDialog* pDialog)
+    {
+        if (auto* pEvent = dynamic_cast<CDlgGeneralEvent*>(pDialog))
+            return "general event " + std::to_string(pEvent->GetKind());
+        if (auto* pDeath = dynamic_cast<CDlgPersonDeath*>(pDialog))
+            return pDeath->IsCaptureNotice() ? "captured" : "death " + std::to_string(pDeath->GetCause());
+        if (dynamic_cast<CDlgRebellion*>(pDialog))
+            return "rebellion";
+        if (dynamic_cast<CDlgBabyBorn*>(pDialog))
+            return "birth";
+        return pDialog ? "another dialog" : "none";
+    }
+};
+} // namespace
+
+TEST_F(EventNoticesWindowTest, TheMonthsNoticesComeOneByOneInTheOrderRaised)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    for (CDDDialog* pDialog : pMap->m_DialogQueue)
+        delete pDialog;
+    pMap->m_DialogQueue.clear();
+    Play(3);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CNation& player = *campaign.FindNation(NOTICES_PLAYER);
+    CNation& enemy = *campaign.FindNation(NOTICES_ENEMY);
+    player.m_setAtWar.insert(NOTICES_ENEMY);
+    enemy.m_setAtWar.insert(NOTICES_PLAYER);
+
+    // A disloyal listed general leaves; the nation's people present what lies in its castles.
+    CPerson* pDeserter = FindAtHome(campaign, NOTICES_PLAYER, PERSON_JOB_GENERAL);
+    ASSERT_NE(pDeserter, nullptr);
+    pDeserter->m_bListed = true;
+    pDeserter->m_nLoyalty = 5;
+    ASSERT_TRUE(campaign.TryGeneralLeaves(player));
+    ASSERT_TRUE(campaign.TryCitizenGift(player, 0));
+    // Peace again, and a daughter of the ruler married into the other nation sends a gift.
+    player.m_setAtWar.erase(NOTICES_ENEMY);
+    enemy.m_setAtWar.erase(NOTICES_PLAYER);
+    CPerson* pDaughter = FindAtHome(campaign, NOTICES_ENEMY, PERSON_JOB_GENERAL);
+    ASSERT_NE(pDaughter, nullptr);
+    pDaughter->m_nFatherID = player.GetRulerID(false);
+    pDaughter->m_bMale = 0;
+    pDaughter->m_nSpouseID = enemy.GetRulerID(false);
+    ASSERT_TRUE(campaign.TryDaughterGift(player, 100));
+    // A notable of the enemy falls in battle; one of the player's is taken.
+    CPerson* pFallen = FindAtHome(campaign, NOTICES_ENEMY, PERSON_JOB_GOVERNOR);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bListed = true;
+    pFallen->Kill(9, -1, true);
+    CPerson* pTaken = FindAtHome(campaign, NOTICES_PLAYER, PERSON_JOB_GOVERNOR);
+    ASSERT_NE(pTaken, nullptr);
+    pTaken->m_bListed = true;
+    pMap->OnPersonCaptured(pTaken);
+    // An enemy castle's governor rises and brings his castle over; a child is born to the ruler.
+    CPerson* pRebel = FindAtHome(campaign, NOTICES_ENEMY, PERSON_JOB_GOVERNOR);
+    ASSERT_NE(pRebel, nullptr);
+    campaign.Rebel(*pRebel->GetCastle(), *pRebel, &player);
+    CPerson* pBaby = player.GetRuler(false)->CreateChild(0);
+    ASSERT_NE(pBaby, nullptr);
+    pMap->OnBabyBorn(pBaby);
+
+    const std::vector<std::string> expected = {
+        "general event 0", "general event 1", "general event 2", "death 9", "captured", "rebellion", "birth"};
+    const char* shots[] = {"NoticeGeneralLeft.png", "NoticeCitizenGift.png", "NoticeDaughterGift.png",
+                           "NoticeDeath.png",       "NoticeCaptured.png",    "NoticeRebellion.png",
+                           "NoticeBirth.png"};
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const STestFrame frame = Play(4);
+        shown.push_back(Describe(Dialog()));
+        TEST_SaveFrame(frame, "screenshots", shots[i]);
+        Key(VK_ESCAPE);
+        Play(1);
+    }
+    EXPECT_EQ(shown, expected);
+    Play(3);
+    EXPECT_EQ(Dialog(), nullptr) << "nothing more waits";
+}

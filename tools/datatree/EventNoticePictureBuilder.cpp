@@ -1,0 +1,101 @@
+// The pictures of the world map's notices: a sheet per kind with its own sign in the lower left
+// corner, where no text runs (a broken crown for a castle risen, a fallen banner for a general who
+// left, a chest for a treasure presented, a chest under two rings for a daughter's gift, a cradle for
+// a child born to the ruler).
+#include "BuildContext.h"
+#include "DialogPictures.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+namespace
+{
+constexpr int NOTICE_SHEET_WIDTH = 598;
+constexpr int NOTICE_SHEET_HEIGHT = 350;
+constexpr float NOTICE_SIGN_X = 48.0f;
+constexpr float NOTICE_SIGN_Y = 300.0f;
+
+void NoticeSheet(CCanvas& c)
+{
+    DT_PaintPanel(c, 0, 0, NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT, 0.95f);
+}
+
+void NoticeBrokenCrown(CCanvas& c, const SColor& stone)
+{
+    NoticeSheet(c);
+    const float x = NOTICE_SIGN_X;
+    const float y = NOTICE_SIGN_Y;
+    c.FillPolygon({{x - 30, y + 20}, {x - 30, y - 15}, {x - 15, y + 2}, {x - 4, y - 20}, {x - 4, y + 20}},
+                  DT_DialogGold());
+    c.FillPolygon({{x + 4, y + 24}, {x + 4, y - 16}, {x + 15, y + 6}, {x + 30, y - 11}, {x + 30, y + 24}}, stone);
+}
+
+void NoticeRiseNation(CCanvas& c)
+{
+    NoticeBrokenCrown(c, DT_Rgb(0xA03030));
+}
+
+void NoticeRiseNationJoinUs(CCanvas& c)
+{
+    NoticeBrokenCrown(c, DT_Rgb(0x3050A0));
+}
+
+void NoticeFallenBanner(CCanvas& c)
+{
+    NoticeSheet(c);
+    const float x = NOTICE_SIGN_X;
+    const float y = NOTICE_SIGN_Y;
+    c.Line(x - 32, y + 22, x + 30, y + 4, 3.0f, DT_Rgb(0x8A6A3A));
+    c.FillPolygon({{x + 28, y + 4}, {x + 6, y + 10}, {x + 10, y + 30}, {x + 30, y + 22}}, DT_Rgb(0x3050A0));
+}
+
+void NoticeChest(CCanvas& c, float y)
+{
+    const float x = NOTICE_SIGN_X;
+    c.FillRoundRect(x - 26, y - 10, x + 26, y + 22, 4.0f, DT_Rgb(0x7A4A22));
+    c.FillRoundRect(x - 26, y - 22, x + 26, y - 8, 8.0f, DT_Rgb(0x8F5A2A));
+    c.FillRoundRect(x - 4, y - 12, x + 4, y + 2, 2.0f, DT_DialogGold());
+}
+
+void NoticeCitizenGift(CCanvas& c)
+{
+    NoticeSheet(c);
+    NoticeChest(c, NOTICE_SIGN_Y + 4);
+}
+
+void NoticeDaughterGift(CCanvas& c)
+{
+    NoticeSheet(c);
+    NoticeChest(c, NOTICE_SIGN_Y + 12);
+    c.Ring(NOTICE_SIGN_X - 8, NOTICE_SIGN_Y - 28, 9.0f, 3.0f, DT_DialogGold());
+    c.Ring(NOTICE_SIGN_X + 8, NOTICE_SIGN_Y - 28, 9.0f, 3.0f, DT_Rgb(0xE0E0E8));
+}
+
+void NoticeCradle(CCanvas& c)
+{
+    NoticeSheet(c);
+    const float x = NOTICE_SIGN_X;
+    const float y = NOTICE_SIGN_Y;
+    c.FillPolygon({{x - 30, y - 4}, {x + 30, y - 4}, {x + 22, y + 16}, {x - 22, y + 16}}, DT_Rgb(0x8F5A2A));
+    c.Line(x - 24, y + 24, x + 24, y + 24, 4.0f, DT_Rgb(0x7A4A22));
+    c.FillCircle(x - 10, y - 10, 8.0f, DT_Rgb(0xF0D8C0));
+}
+} // namespace
+
+void DT_BuildEventNoticePictures(CBuildContext& context)
+{
+    const struct
+    {
+        const char* pPath;
+        void (*pPaint)(CCanvas&);
+    } pictures[] = {
+        {"images\\wrld\\dlgEventWithOptions_bkgndRiseNation.bmp", NoticeRiseNation},
+        {"images\\wrld\\dlgEventWithOptions_bkgndRiseNationJoinUs.bmp", NoticeRiseNationJoinUs},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgLeaveClanByLowLoyalty.bmp", NoticeFallenBanner},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgReceiveSpecialItemFromCitizen.bmp", NoticeCitizenGift},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgReceiveSpecialItemFromDaughter.bmp", NoticeDaughterGift},
+        {"images\\wrld\\dlgEventWithOptions_bkgndBabyBorn.bmp", NoticeCradle},
+    };
+    for (const auto& picture : pictures)
+        DT_BuildDialogPicture(context, DT_EditionPath(picture.pPath), NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT,
+                              picture.pPaint, false);
+}

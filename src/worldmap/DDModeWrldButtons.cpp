@@ -229,6 +229,9 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     if (m_bCityPanelOpen && !m_bCityPanelMoving && HandleCityPanelClick(point))
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     CDDSprite* pHit = pScene->GetSpriteAtPoint(point, false, false, false);
+    // The army menu's buttons come before everything else on the panels.
+    if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0 && HandleArmyMenuPress(*pHit))
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0)
     {
         const int32_t nID = pHit->m_nID;
@@ -285,6 +288,7 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     CDDScrollScene* pScene = GetScrollScene();
     const CPoint2i point = DLG_PointOf(lParam);
     HandleArmyPanelRelease(point);
+    HandleArmyMenuRelease(point);
     for (int32_t nID : PUSH_BUTTONS)
     {
         CDDSprite* pButton = pScene->GetSprite(nID);

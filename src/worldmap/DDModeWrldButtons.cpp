@@ -255,6 +255,17 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
         }
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     }
+    // The mini-map's castle dots lie on the mini-map, not on the map: a click on one moves the
+    // view there like any click on the mini-map, and gives no order.
+    if (pScene->m_rcMiniMap.Contains(point))
+    {
+        if (IsMapFree())
+        {
+            pScene->CenterOnMiniMapPoint(pScene->ScreenToMiniMap(point));
+            m_ptViewCenter = pScene->m_rcView.GetCenter();
+        }
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
+    }
     // An armed move order takes the map click, wherever it lands.
     if (CommitMoveOrder(point))
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));

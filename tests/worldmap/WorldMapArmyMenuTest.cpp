@@ -252,3 +252,24 @@ TEST_F(WorldMapArmyMenuTest, ARightClickOnAnOwnPersonsPortraitOpensHisCardAndNot
     WRLD_RegisterPersonCard(pBefore);
 }
 } // namespace
+
+namespace
+{
+// A castle's dot on the mini-map is part of the mini-map: a click on it while a move order is
+// armed moves the view there and gives no order.
+TEST_F(WorldMapArmyMenuTest, AClickOnAMiniMapDotMovesTheViewAndGivesNoOrder)
+{
+    ASSERT_TRUE(m_pMap->m_bMoveMode);
+    CDDSprite* pDot = Sprite(CDDModeWrld::CITY_DOT_SPRITE_BASE + 2);
+    ASSERT_NE(pDot, nullptr);
+    // The test's small field puts the dots beside the mini-map: this one is put in its middle.
+    const CRect2i& miniMap = m_pMap->GetScrollScene()->m_rcMiniMap;
+    pDot->MoveTo(CPoint2i((miniMap.left + miniMap.right) / 2, (miniMap.top + miniMap.bottom) / 2), false);
+    const CPoint2i centre = m_pMap->GetScrollScene()->m_rcView.GetCenter();
+    ClickSprite(pDot);
+    EXPECT_TRUE(m_pArmy->m_PathPoints.IsEmpty()) << "the click gave an order";
+    EXPECT_TRUE(m_pMap->m_bMoveMode) << "the order is still armed";
+    EXPECT_TRUE(m_pMap->m_bArmySelected);
+    EXPECT_NE(centre, m_pMap->GetScrollScene()->m_rcView.GetCenter()) << "the view stayed";
+}
+} // namespace

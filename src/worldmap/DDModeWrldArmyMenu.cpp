@@ -315,8 +315,8 @@ void CDDModeWrld::AskToDisbandSelectedArmy()
     const int32_t nQuestion = ArmyMenuTextIndex(pQuestion);
     auto* pDialog = new CDDDlgConfirm(
         CPoint2i(213, 171), FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
-        FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(50, 50),
-        CPoint2i(330, 100), CPoint2i(440, 100), nQuestion, -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO, true);
+        FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(105, 30),
+        CPoint2i(333, 298), CPoint2i(433, 298), nQuestion, -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO, true);
     // The answer is known by its question when the dialog closes; the army by its id, as it may
     // be gone by then.
     pDialog->m_nDialogID = DISBAND_QUESTION_DIALOG_KIND;

@@ -4,12 +4,13 @@
 # pair of one nation's castles in the sample); a click on the capital opens its panel, whose army
 # button opens the army panel; two officers chosen by clicks, with their soldiers, are raised as
 # an army at the capital. A click on the army picks it: its panel and army menu come up and its
-# move order is armed. A click on the mini-map brings Fennwatch into view, the pointer shows the
-# route there, and a click on Fennwatch gives the order. Enter ends the turn, and each following
-# turn is ended with Enter until the army stands at Fennwatch. The campaign saved into slot 2 from
-# the Esc menu is read back with campaign_dump: the army (two officers) stands at Fennwatch's
-# map point. Screenshots: march_army_raised.png, march_army_picked.png, march_route.png,
-# march_ordered.png, march_turn_<n>.png, march_arrived.png.
+# move order is armed; its disband button asks, and N keeps the army. A click on the mini-map
+# brings Fennwatch into view, the pointer shows the route there, and a click on Fennwatch gives
+# the order. Enter ends the turn, and each following turn is ended with Enter until the army
+# stands at Fennwatch. The campaign saved into slot 2 from the Esc menu is read back with
+# campaign_dump: the army (two officers) stands at Fennwatch's map point. Screenshots:
+# march_army_raised.png, march_army_picked.png, march_disband_question.png, march_route.png,
+# march_ordered.png, march_turn_<n>.png, march_arrived.png, and the dump march_dump.txt.
 #     army_march_window.sh <game> <datatree_build> <data folder> <screenshot folder> <campaign_dump>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -37,6 +38,8 @@ OK="863 736"
 # The world map opens centred on the capital.
 CAPITAL="512 312"
 ARMY_BUTTON="935 678"
+# The army menu's disband button on the army's panel.
+DISBAND="926 632"
 # Fennwatch (map point (2730, 1020)) on the mini-map (47, 583; 218 x 156 for 12960 x 6160): the
 # view centres on (2734, 1026), which puts Fennwatch at (508, 300) on the screen.
 MINIMAP_FENNWATCH="93 609"
@@ -98,6 +101,14 @@ grab "$shots/march_army_picked.png"
 PANEL=612x177+412+591
 (($(differing "$shots/march_army_raised.png" $PANEL "$shots/march_army_picked.png" $PANEL) > 20000)) ||
     fail "picking the army did not bring up its panel"
+# Beside its castle the army may be disbanded: the menu's disband button asks first; N keeps it.
+click_at $DISBAND
+sleep 1
+grab "$shots/march_disband_question.png"
+(($(differing "$shots/march_army_picked.png" $VIEW "$shots/march_disband_question.png" $VIEW) > 20000)) ||
+    fail "the disband button did not ask"
+xdotool key --window "$window" n
+sleep 1
 click_at $MINIMAP_FENNWATCH
 sleep 0.5
 xdotool mousemove --window "$window" $FENNWATCH

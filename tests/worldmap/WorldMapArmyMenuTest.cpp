@@ -273,3 +273,31 @@ TEST_F(WorldMapArmyMenuTest, AClickOnAMiniMapDotMovesTheViewAndGivesNoOrder)
     EXPECT_NE(centre, m_pMap->GetScrollScene()->m_rcView.GetCenter()) << "the view stayed";
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldMapArmyMenuTest, TheArrowsTurnThroughTheArmiesOfOneSpot)
+{
+    // A second army of the capital on the same spot.
+    CPersonList ranks;
+    m_pCapital->SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+    ranks.Clear(false);
+    CWorldArmy* pSecond = m_pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, m_pCapital->m_nArmyTypeCode, 8, 24, false,
+                                                      0, true, -1, 0, false, false, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    m_pCampaign->RemoveArmyFromCellIndex(pSecond, -1);
+    pSecond->m_ptPosition = m_pArmy->m_ptPosition;
+    m_pCampaign->AddArmyToCellIndex(pSecond, -1);
+    m_pMap->CreateMissingArmySprites();
+    CWorldArmyList sharing;
+    ASSERT_TRUE(m_pCampaign->GetArmiesInCell(m_pCampaign->GetArmyCellIndex(m_pArmy), sharing));
+    ASSERT_GE(sharing.GetCount(), 2);
+    m_pMap->PickWorldArmy(m_pArmy->GetID());
+    ASSERT_TRUE(Shown(CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON));
+    ClickSprite(Sprite(CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON));
+    EXPECT_NE(m_pArmy->GetID(), m_pMap->m_nSelectedArmyID) << "the next army of the spot is picked";
+    EXPECT_TRUE(m_pMap->m_bArmySelected);
+    ClickSprite(Sprite(CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON));
+    EXPECT_EQ(m_pArmy->GetID(), m_pMap->m_nSelectedArmyID) << "and back";
+}
+} // namespace

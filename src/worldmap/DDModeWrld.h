@@ -614,6 +614,39 @@ public:
     // The five figures as the player reads them: nation, soldiers, morale, supplies, home castle.
     std::vector<std::u16string> GetArmyInfoValues(const CWorldArmy& army) const;
     void ShowArmyInfoPanel(bool bShow);
+    // The army menu (DDModeWrldArmyMenu.cpp): order buttons and display switches on the army's
+    // panel, shown for the player's own armies; a switch is on while it shows its pressed look.
+    static constexpr int32_t ARMY_MENU_MOVE_BUTTON = 60198;
+    static constexpr int32_t ARMY_MENU_DISBAND_BUTTON = 60200;
+    static constexpr int32_t ARMY_MENU_RETURN_HOME_BUTTON = 60201;
+    static constexpr int32_t ARMY_MENU_FORTIFY_BUTTON = 60202;
+    static constexpr int32_t ARMY_MENU_REACH_SWITCH = 60203;
+    static constexpr int32_t ARMY_MENU_RANGE_SWITCH = 60204;
+    static constexpr int32_t ARMY_MENU_CONTROL_SWITCH = 60207;
+    static constexpr int32_t NEXT_ARMY_IN_CELL_BUTTON = 80234;
+    static constexpr int32_t PREVIOUS_ARMY_IN_CELL_BUTTON = 80235;
+    static constexpr int32_t DISBAND_QUESTION_DIALOG_KIND = 9;
+    void BuildArmyMenu();
+    void ShowArmyMenu(const CWorldArmy* pArmy);
+    bool IsArmyMenuSwitchOn(int32_t nID) const;
+    // A press on the menu: true when the sprite was one of its buttons.
+    bool HandleArmyMenuPress(CDDSprite& hit);
+    void HandleArmyMenuRelease(const CPoint2i& point);
+    void HandleArmyMenuDialogClosing(CDDDialog* pDialog);
+    void ToggleMoveMode();
+    void ToggleArmyFortified();
+    void ToggleArmyControl();
+    void ReturnSelectedArmyHome();
+    // Disbanding asks first; the answer disbands the army that was asked about.
+    void AskToDisbandSelectedArmy();
+    void CycleArmiesOnCell(bool bForward);
+    int32_t m_nDisbandQuestionArmyID = -1;
+    // The person card (DDModeWrldPersonCard.cpp): the person whose portrait the sprite is, null
+    // for any other sprite; his card opens for the player's own persons only (true when it did).
+    CPerson* FindPortraitPerson(int32_t nSpriteID) const;
+    bool ShowPortraitPersonCard(int32_t nSpriteID);
+    void GetPersonCardBrowseList(CPerson& person, CPersonList& browse) const;
+    void ShowPersonInfo(CPerson& person);
     CDDSprite* ShowCommanderPortrait(const CWorldArmy& army);
     void HideCommanderPortrait();
     int32_t m_nCommanderPortraitID = -1;
@@ -696,6 +729,12 @@ public:
     void HandleSortButton(int32_t nHeaderID);
     void SortPersonList(int32_t nKey);
     int32_t CountAppointablePersons(const CCastle* pCastle) const;
+    // The selected castle's persons who may take an office, counted when it is selected.
+    int32_t m_nAppointableCount = 0;
+    // The keys beyond those of SpecificHandleMessage (DDModeWrldKeys.cpp); true when the key was
+    // taken.
+    bool HandleWorldMapKeyDown(int32_t nKey);
+    void HandleWorldMapKeyUp(int32_t nKey);
     // The row under the point: the person it shows, or null.
     CPerson* GetPersonAtRow(int32_t nRowSpriteID) const;
 

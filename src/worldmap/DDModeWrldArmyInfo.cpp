@@ -123,6 +123,7 @@ void CDDModeWrld::BuildArmyInfoPanel()
                     TEXT_ALIGN_LEFT, VALUE_WIDTH);
     }
     pFrame->SetVisible(false);
+    BuildArmyMenu();
 }
 
 std::vector<std::u16string> CDDModeWrld::GetArmyInfoValues(const CWorldArmy& army) const
@@ -164,6 +165,7 @@ void CDDModeWrld::UpdateArmyInfo(const CWorldArmy& army)
     ShowCommanderPortrait(army);
     // The player sees who serves in his own armies only.
     ShowArmyOfficers(&army, army.GetNationID() == GetPlayerNationID());
+    ShowArmyMenu(&army);
 }
 
 void CDDModeWrld::ShowArmyInfoPanel(bool bShow)
@@ -180,6 +182,7 @@ void CDDModeWrld::ShowArmyInfoPanel(bool bShow)
     {
         HideCommanderPortrait();
         ShowArmyOfficers(nullptr, false);
+        ShowArmyMenu(nullptr);
     }
 }
 

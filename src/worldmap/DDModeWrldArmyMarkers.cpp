@@ -181,14 +181,17 @@ void CDDModeWrld::UpdateArmyRangeMarkers(const CWorldArmy* pArmy)
     if (!pScene || !pArmy || pArmy->m_bEncamped || !pArmy->m_pPathMap)
         return;
     int32_t n = 0;
-    for (const auto& entry : pArmy->m_ReachMap)
+    // The picked army's cells are those reckoned when it was picked; it strikes where it marches.
+    const bool bPicked = pArmy->GetID() == m_nPickedReachArmyID;
+    for (const auto& entry : bPicked ? m_PickedArmyReach : pArmy->m_ReachMap)
     {
         CDDSprite* pMarker = n < RANGE_MARKER_COUNT ? pScene->GetSprite(RANGE_MARKER_FIRST + n) : nullptr;
         if (!pMarker)
             break;
         const CPoint2i point =
             pArmy->m_pPathMap->CellToWorld(pArmy->m_pPathMap->IndexToCell(static_cast<int32_t>(entry.first)));
-        if (!pArmy->CanReach(point))
+        if (bPicked ? static_cast<double>(entry.second & REACH_COST_MASK) > pArmy->m_dMovePoints
+                    : !pArmy->CanReach(point))
             continue;
         ShowMarker(*pMarker, RANGE_COLUMN, MarkerPoint(*pArmy->m_pPathMap, point));
         ++n;

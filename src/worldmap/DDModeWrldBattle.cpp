@@ -66,6 +66,7 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     // A story event's question: the player's answer goes to the campaign.
     if (const auto* pEventAnswer = dynamic_cast<const CWrldEventAnswer*>(pDialog); pEventAnswer && m_pCampaignData)
         pEventAnswer->ApplyAnswer(*m_pCampaignData);
+    HandleArmyMenuDialogClosing(pDialog);
     return CDDMode::HandleDialogClosing(pDialog);
 }
 

@@ -231,6 +231,9 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     if (m_bCityPanelOpen && !m_bCityPanelMoving && HandleCityPanelClick(point))
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     CDDSprite* pHit = pScene->GetSpriteAtPoint(point, false, false, false);
+    // The army menu's buttons come before everything else on the panels.
+    if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0 && HandleArmyMenuPress(*pHit))
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0)
     {
         const int32_t nID = pHit->m_nID;
@@ -249,6 +252,17 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
         else if (IsMapFree() && pScene->m_rcMiniMap.Contains(point))
         {
             // A click on the mini-map takes the view there.
+            pScene->CenterOnMiniMapPoint(pScene->ScreenToMiniMap(point));
+            m_ptViewCenter = pScene->m_rcView.GetCenter();
+        }
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
+    }
+    // The mini-map's castle dots lie on the mini-map, not on the map: a click on one moves the
+    // view there like any click on the mini-map, and gives no order.
+    if (pScene->m_rcMiniMap.Contains(point))
+    {
+        if (IsMapFree())
+        {
             pScene->CenterOnMiniMapPoint(pScene->ScreenToMiniMap(point));
             m_ptViewCenter = pScene->m_rcView.GetCenter();
         }
@@ -287,6 +301,7 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     CDDScrollScene* pScene = GetScrollScene();
     const CPoint2i point = DLG_PointOf(lParam);
     HandleArmyPanelRelease(point);
+    HandleArmyMenuRelease(point);
     for (int32_t nID : PUSH_BUTTONS)
     {
         CDDSprite* pButton = pScene->GetSprite(nID);

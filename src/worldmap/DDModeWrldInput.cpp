@@ -98,6 +98,7 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
                 pScene->Zoom(-ZOOM_STEP);
             break;
         default:
+            HandleWorldMapKeyDown(static_cast<int32_t>(wParam));
             break;
         }
         break;
@@ -118,6 +119,7 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
                 wParam == VK_RIGHT ? NextArmyPanelTab() : PrevArmyPanelTab();
             break;
         default:
+            HandleWorldMapKeyUp(static_cast<int32_t>(wParam));
             break;
         }
         break;
@@ -158,6 +160,7 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
     ClearArmySelection();
     m_nSelectedCastleID = nCastleID;
     m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
+    m_nAppointableCount = CountAppointablePersons(m_pSelectedCastle);
     ShowCastlePicture(m_pSelectedCastle);
     SetTurnButtons(m_pSelectedCastle);
     if (!m_pSelectedCastle)

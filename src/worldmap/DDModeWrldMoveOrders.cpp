@@ -59,6 +59,7 @@ bool CDDModeWrld::CommitMoveOrder(const CPoint2i& screenPoint)
     m_ptPreviewTarget = CPoint2i(-999999999, -999999999);
     m_bMoveMode = false;
     ShowSelectedArmyMarkers();
+    ShowArmyMenu(pArmy);
     return true;
 }
 
@@ -66,6 +67,10 @@ int32_t CDDModeWrld::HandleRButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
 {
     if (!m_bArmyPanelOpen && m_bArmySelected && m_bMoveMode)
         DropMoveOrder();
+    // A portrait of one of the player's persons opens his card, panels open or not.
+    CDDScrollScene* pScene = GetScrollScene();
+    if (const CDDSprite* pHit = pScene ? pScene->GetSpriteAtPoint(DLG_PointOf(lParam), false, false, false) : nullptr)
+        ShowPortraitPersonCard(pHit->m_nID);
     return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
 }
 
@@ -76,6 +81,7 @@ void CDDModeWrld::DropMoveOrder()
     if (CWorldArmy* pArmy = GetSelectedArmy())
         pArmy->m_PreviewRoute.RemoveAll();
     UpdateArmyRouteMarkers();
+    ShowArmyMenu(GetSelectedArmy());
 }
 
 void CDDModeWrld::SetStatusText(const char* pKey)

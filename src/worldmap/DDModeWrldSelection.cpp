@@ -87,7 +87,15 @@ void CDDModeWrld::ShowSelectedArmyMarkers()
     // What a foreign army can reach and where it goes the player does not see.
     if (pArmy->GetNationID() != GetPlayerNationID())
         return;
-    UpdateArmyReachMarkers(pArmy);
+    // Each kind of marker shows while its switch on the army menu is on.
+    if (IsArmyMenuSwitchOn(ARMY_MENU_REACH_SWITCH) || !m_pScene->GetSprite(ARMY_MENU_REACH_SWITCH))
+        UpdateArmyReachMarkers(pArmy);
+    else
+        HideReachMarkers();
+    if (IsArmyMenuSwitchOn(ARMY_MENU_RANGE_SWITCH))
+        UpdateArmyRangeMarkers(pArmy);
+    else
+        HideRangeMarkers();
     // The supply tiles lie along the path the route tiles mark: drawn first, as they clear those.
     UpdateArmySupplyMarkers();
     UpdateArmyRouteMarkers();

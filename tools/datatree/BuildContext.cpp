@@ -115,6 +115,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMapIcons(context);
     DT_BuildWorldMapClouds(context);
     DT_BuildWorldMapPanels(context);
+    DT_BuildWorldMapArmyMenu(context);
     DT_BuildArmyPanelImages(context);
     DT_BuildPalaceImages(context);
     DT_BuildWorldMapMarkers(context);

@@ -104,6 +104,7 @@ void DT_BuildWorldMapClouds(CBuildContext& context);
 // The world map's panels, their plots and building symbols, and the buttons of the strip
 // (WorldMapPanelBuilder.cpp).
 void DT_BuildWorldMapPanels(CBuildContext& context);
+void DT_BuildWorldMapArmyMenu(CBuildContext& context);
 // The world map's army panel: frame, tabs, table rows, buttons and sliders (ArmyPanelImageBuilder.cpp).
 void DT_BuildArmyPanelImages(CBuildContext& context);
 // The palace: background with the realm's map, panels, tabs, rows, buttons and map icons

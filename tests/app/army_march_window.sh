@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# A turn played in the program itself as a player plays it, and the march that follows: a new
+# campaign of Quesmir (its capital Quesmir Hold and Fennwatch lie twenty cells apart, the nearest
+# pair of one nation's castles in the sample); a click on the capital opens its panel, whose army
+# button opens the army panel; two officers chosen by clicks, with their soldiers, are raised as
+# an army at the capital. A click on the army picks it: its panel and army menu come up and its
+# move order is armed; its disband button asks, and N keeps the army. A click on the mini-map
+# brings Fennwatch into view, the pointer shows the route there, and a click on Fennwatch gives
+# the order. Enter ends the turn, and each following turn is ended with Enter until the army
+# stands at Fennwatch. The campaign saved into slot 2 from the Esc menu is read back with
+# campaign_dump: the army (two officers) stands at Fennwatch's map point. Screenshots:
+# march_army_raised.png, march_army_picked.png, march_disband_question.png, march_route.png,
+# march_ordered.png, march_turn_<n>.png, march_arrived.png, and the dump march_dump.txt.
+#     army_march_window.sh <game> <datatree_build> <data folder> <screenshot folder> <campaign_dump>
+set -euo pipefail
+support="$(dirname "$0")/../support"
+source "$support/display.sh"
+source "$support/built_tree.sh"
+WINDOW_TEST=army_march_window
+source "$support/window_game.sh"
+need_display
+game=$1
+builder=$2
+data=$3
+shots=$4
+dump=$5
+need_tools xdotool import compare
+mkdir -p "$shots"
+open_game_folder
+make_tree "$builder" "$data" "$folder"
+cd "$folder"
+
+# The briefing's Quesmir Hold: cell (45, 45), map point (2730, 1820), its flag's foot at (142, 144).
+NEW_CAMPAIGN="512 445"
+SECOND_PANEL="511 311"
+QUESMIR_CASTLE="142 136"
+OK="863 736"
+# The world map opens centred on the capital.
+CAPITAL="512 312"
+ARMY_BUTTON="935 678"
+# The army menu's disband button on the army's panel.
+DISBAND="926 632"
+# Fennwatch (map point (2730, 1020)) on the mini-map (47, 583; 218 x 156 for 12960 x 6160): the
+# view centres on (2734, 1026), which puts Fennwatch at (508, 300) on the screen.
+MINIMAP_FENNWATCH="93 609"
+FENNWATCH="508 300"
+FENNWATCH_AT="\\(2730, 1020\\)"
+SAVE_ENTRY="840 130"
+SECOND_SLOT="400 247"
+VIEW=1024x600+0+0
+
+double_click_at() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 90 1; }
+# Waits until the log holds the text n times; false after the time-out.
+wait_log_count() {
+    local seconds=$1 text=$2 count=$3
+    local deadline=$((SECONDS + seconds))
+    until (($(grep -c -F "$text" result.txt 2>/dev/null || true) >= count)); do
+        ((SECONDS < deadline)) || return 1
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        sleep 0.3
+    done
+}
+
+start_game 300
+wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
+click_at $NEW_CAMPAIGN
+wait_log 60 "the campaign menu opens" || fail "the campaign menu never opened"
+sleep 4
+click_at $SECOND_PANEL
+wait_log 60 "the briefing opens on campaign 2" || fail "the briefing never opened on the second campaign"
+sleep 1
+click_at $QUESMIR_CASTLE
+sleep 0.5
+click_at $OK
+wait_log 60 "the campaign starts with nation 1" || fail "OK did not start the campaign of Quesmir"
+wait_log 120 "the world map opens on nation 1" || fail "the world map did not open on Quesmir"
+sleep 3
+click_at 512 300
+sleep 1
+
+# The capital's panel, its army button, two officers with their soldiers, the order button.
+click_at $CAPITAL
+wait_log 30 "the management panel of castle" || fail "a click on the capital did not open its panel"
+sleep 2
+click_at $ARMY_BUTTON
+wait_log 30 "the army panel of castle" || fail "the castle panel's army button did not open the army panel"
+sleep 0.5
+click_at 200 220
+click_at 200 239
+click_at 80 549
+wait_log 30 "formed army" || fail "the order button did not raise the army"
+sleep 1.5
+xdotool mousemove --window "$window" 600 120
+sleep 0.5
+grab "$shots/march_army_raised.png"
+
+# The army on the capital: picked, its panel and menu up, its move order armed.
+click_at $CAPITAL
+sleep 1
+grab "$shots/march_army_picked.png"
+PANEL=612x177+412+591
+(($(differing "$shots/march_army_raised.png" $PANEL "$shots/march_army_picked.png" $PANEL) > 20000)) ||
+    fail "picking the army did not bring up its panel"
+# Beside its castle the army may be disbanded: the menu's disband button asks first; N keeps it.
+click_at $DISBAND
+sleep 1
+grab "$shots/march_disband_question.png"
+(($(differing "$shots/march_army_picked.png" $VIEW "$shots/march_disband_question.png" $VIEW) > 20000)) ||
+    fail "the disband button did not ask"
+xdotool key --window "$window" n
+sleep 1
+click_at $MINIMAP_FENNWATCH
+sleep 0.5
+xdotool mousemove --window "$window" $FENNWATCH
+sleep 1
+grab "$shots/march_route.png"
+click_at $FENNWATCH
+sleep 1
+grab "$shots/march_ordered.png"
+
+# Enter ends each turn; the round walks the army on its path until it stands at Fennwatch.
+begun=$(grep -c -F "the player's turn begins" result.txt || true)
+for turn in $(seq 1 16); do
+    xdotool key --window "$window" Return
+    wait_log_count 120 "the player's turn begins" $((begun + turn)) || fail "the round of turn $turn never ended"
+    sleep 1
+    ((turn % 4 == 0)) && grab "$shots/march_turn_$turn.png"
+done
+grab "$shots/march_arrived.png"
+
+# The campaign saved into the second slot from the Esc menu.
+xdotool key --window "$window" Escape
+sleep 3
+click_at $SAVE_ENTRY
+sleep 3
+double_click_at $SECOND_SLOT
+sleep 1
+xdotool type --window "$window" --delay 60 "March"
+xdotool key --window "$window" Return
+wait_log 60 "the campaign is saved into slot 2 as 'March'" || fail "the campaign was not saved into slot 2"
+sleep 1
+end_with_alt_x
+((game_code == 0)) || fail "the program ended with code $game_code"
+
+save=$(find . -iname 'wrld_data_slot*_saved_game.ste' | head -1)
+[[ -n "$save" ]] || fail "no saved campaign file"
+"$dump" "$save" >dump.txt 2>dump_err.txt || fail "campaign_dump did not read the save"
+cp dump.txt "$shots/march_dump.txt"
+grep -E "^  army [0-9]+ base castle 1 commander [0-9]+ officers 2 at $FENNWATCH_AT" dump.txt ||
+    fail "the saved campaign has no army of two officers at Fennwatch: $(grep '^  army' dump.txt | head -5)"
+if grep -i -E 'error|cannot|fail' result.txt; then
+    fail "the log holds an error"
+fi
+echo "army march window test passed"

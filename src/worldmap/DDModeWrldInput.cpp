@@ -49,6 +49,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         // T shows or hides the castles' names on the map.
         if (wParam == 'T' || wParam == 't')
             ToggleCastleNames();
+        // N opens the negotiation with the nation of the castle chosen.
+        if (wParam == 'N' || wParam == 'n')
+            OpenTreatyNegotiationAtSelectedCastle();
         // A opens and closes the castle's army panel.
         if (wParam == 'A' || wParam == 'a')
         {

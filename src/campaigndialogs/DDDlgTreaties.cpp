@@ -24,7 +24,7 @@ const CPoint2i TREATIES_CHILD_AT(213, 171);
 const CPoint2i TREATIES_MESSAGE_AT(65, 27);
 // The question stands clear of the stamp; the other nation's flag and name at the right.
 const CPoint2i TREATIES_QUESTION_AT(100, 30);
-const CPoint2i TREATIES_NATION_AT(420, 80);
+const CPoint2i TREATIES_NATION_AT(420, 130);
 const CPoint2i TREATIES_OK_AT(333, 298);
 const CPoint2i TREATIES_CANCEL_AT(433, 298);
 constexpr int32_t TREATIES_BACKGROUND_FILE = 3457;
@@ -89,7 +89,7 @@ void CDDDlgTreaties::BuildOffers()
     EVT_AddText(*pOffers, 67, "LOCALTEXT_STD_TREATY_NATIONFRIENDLINESS", TREATIES_QUESTION_AT + CPoint2i(0, 60));
     const std::string friendliness = std::to_string(m_pOtherNation->GetFriendliness(m_pOwnNation)) + " / 100";
     EVT_AddPlainText(*pOffers, 68, std::u16string(friendliness.begin(), friendliness.end()),
-                     TREATIES_QUESTION_AT + CPoint2i(250, 60), EVENT_VALUE_FONT);
+                     TREATIES_QUESTION_AT + CPoint2i(280, 60), EVENT_VALUE_FONT);
     EVT_AddNationFlag(*pOffers, *m_pOtherNation, 60000, TREATIES_NATION_AT);
     const std::string name = m_pOtherNation->GetName().GetText();
     EVT_AddPlainText(*pOffers, 69, std::u16string(name.begin(), name.end()), TREATIES_NATION_AT + CPoint2i(50, 8),
@@ -203,11 +203,11 @@ void CDDDlgTreaties::OpenConfirmation(ETreatyProposal proposal)
                                     : EWarWarning::Plain;
     auto* pConfirm = new CDDDlgConfirmTreaty(
         nullptr, m_pOwnNation, m_pOtherNation, TREATIES_CHILD_AT, FILE_GetFileName(TREATIES_BACKGROUND_FILE),
-        FILE_GetFileName(TREATIES_BUTTON_OK_FILE), FILE_GetFileName(TREATIES_BUTTON_CANCEL_FILE), CPoint2i(65, 35),
+        FILE_GetFileName(TREATIES_BUTTON_OK_FILE), FILE_GetFileName(TREATIES_BUTTON_CANCEL_FILE), CPoint2i(100, 35),
         TREATIES_OK_AT, TREATIES_CANCEL_AT, GetQuestionKey(proposal, warning), false, CONFIRM_FLAGS_YES_NO);
     // A warning asks the plain question again under it.
     if (warning != EWarWarning::Plain)
-        EVT_AddText(*pConfirm, 10, "LOCALTEXT_STD_TREATY_NEGOTIATE_CONFIRM_DECLARE_WAR", CPoint2i(65, 35 + 25));
+        EVT_AddText(*pConfirm, 10, "LOCALTEXT_STD_TREATY_NEGOTIATE_CONFIRM_DECLARE_WAR", CPoint2i(100, 35 + 25));
     m_eConfirming = proposal;
     SetSubDialog(pConfirm);
 }

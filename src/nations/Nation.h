@@ -406,9 +406,9 @@ public:
     void UpdateTurnStatistics() { StartTurn(); }
     // A computer nation's January: its reward points spent on its governors and office holders.
     void AI_GiveCivilRewards() { DistributeRewards(CPersonList()); }
-    // One civil reward, as the player's token or the computer's pass gives it: the person of this
-    // nation gains popularity (and satisfaction by his ambition) and the pool pays for it. False,
-    // nothing changed, when the pool cannot pay or the person serves another nation.
+    // One civil reward, as the player's token or the computer's pass gives it: the person gains
+    // popularity (and satisfaction by his ambition) and the nation's pool pays for it. False,
+    // nothing changed, when the pool cannot pay.
     static constexpr int32_t POINTS_PER_REWARD = 100;
     static constexpr int32_t REWARD_POPULARITY = 100;
     bool GiveCivilReward(CPerson& person);

@@ -73,7 +73,7 @@ void CNation::DistributeRewards(CPersonList persons)
 
 bool CNation::GiveCivilReward(CPerson& person)
 {
-    if (m_nRewardPoints < POINTS_PER_REWARD || person.GetNationID() != m_nID)
+    if (m_nRewardPoints < POINTS_PER_REWARD)
         return false;
     person.AddPopularityAndSatisfaction(REWARD_POPULARITY);
     m_nRewardPoints -= POINTS_PER_REWARD;

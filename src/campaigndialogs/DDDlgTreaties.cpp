@@ -89,7 +89,7 @@ void CDDDlgTreaties::BuildOffers()
     EVT_AddText(*pOffers, 67, "LOCALTEXT_STD_TREATY_NATIONFRIENDLINESS", TREATIES_QUESTION_AT + CPoint2i(0, 60));
     const std::string friendliness = std::to_string(m_pOtherNation->GetFriendliness(m_pOwnNation)) + " / 100";
     EVT_AddPlainText(*pOffers, 68, std::u16string(friendliness.begin(), friendliness.end()),
-                     TREATIES_QUESTION_AT + CPoint2i(280, 60), EVENT_VALUE_FONT);
+                     TREATIES_QUESTION_AT + CPoint2i(310, 60), EVENT_VALUE_FONT);
     EVT_AddNationFlag(*pOffers, *m_pOtherNation, 60000, TREATIES_NATION_AT);
     const std::string name = m_pOtherNation->GetName().GetText();
     EVT_AddPlainText(*pOffers, 69, std::u16string(name.begin(), name.end()), TREATIES_NATION_AT + CPoint2i(50, 8),

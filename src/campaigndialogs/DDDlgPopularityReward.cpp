@@ -181,7 +181,7 @@ CDDSprite* CDDDlgPopularityReward::FindPortraitAt(const CPoint2i& point) const
 void CDDDlgPopularityReward::Refuse(const char* pTag)
 {
     auto* pPicture = new CDDDlgClickableImage(FILE_GetFileName(3723), CPoint2i(212, 170), true);
-    EVT_AddText(*pPicture, 0, pTag, CPoint2i(50, 50));
+    EVT_AddText(*pPicture, 0, pTag, CPoint2i(100, 50));
     SetSubDialog(pPicture);
 }
 

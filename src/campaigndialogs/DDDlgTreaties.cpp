@@ -261,14 +261,14 @@ void CDDDlgTreaties::ShowResult()
         return;
     }
     auto* pPicture = new CDDDlgClickableImage(FILE_GetFileName(TREATIES_PICTURE_FILE), TREATIES_CHILD_AT, true);
-    EVT_AddText(*pPicture, 0, pKey, CPoint2i(50, 50));
+    EVT_AddText(*pPicture, 0, pKey, CPoint2i(100, 50));
     if (m_Outcome.eResult == ETreatyResult::JointAttackRefused)
     {
         const std::string loss = "-" + std::to_string(m_Outcome.nFriendlinessLoss);
-        EVT_AddPlainText(*pPicture, 1, std::u16string(loss.begin(), loss.end()), CPoint2i(50, 110), EVENT_VALUE_FONT);
+        EVT_AddPlainText(*pPicture, 1, std::u16string(loss.begin(), loss.end()), CPoint2i(100, 110), EVENT_VALUE_FONT);
     }
     if (m_Outcome.bEnvoyLost)
-        EVT_AddText(*pPicture, 2, "LOCALTEXT_STD_TREATY_ENVOY_LOST", CPoint2i(50, 140));
+        EVT_AddText(*pPicture, 2, "LOCALTEXT_STD_TREATY_ENVOY_LOST", CPoint2i(100, 140));
     SetSubDialog(pPicture);
 }
 

@@ -493,6 +493,16 @@ public:
     bool HoldEngagementForPlayer(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
                                  int32_t nStartingArmyID, const CCastle* pCastle, double dCastleFactor);
     bool HasPendingEngagement() const { return m_PendingEngagement.IsPending(); }
+    // The succession of the player's ruler waits for his choice (CampaignDataSuccession.cpp).
+    bool HasPendingSuccession() const { return m_nPendingSuccessionNationID != -1; }
+    const std::vector<int32_t>& GetSuccessorCandidateIDs() const { return m_PendingSuccessorIDs; }
+    // Who may follow a ruler who died: the grown men of his family (his sons first when the
+    // family list is empty), alive, at most MAX_SUCCESSOR_CANDIDATES, in the family's order.
+    static constexpr int32_t MAX_SUCCESSOR_CANDIDATES = 7;
+    void CollectSuccessorCandidates(int32_t nFormerRulerID, const CPersonList& family, CPersonList& out) const;
+    // The player's choice: a candidate takes the throne; -1 leaves the choice to the nation's own
+    // rule. False, nothing changed, when no succession waits or the person is no candidate.
+    bool AppointSuccessor(int32_t nPersonID);
     const CPendingEngagement& GetPendingEngagement() const { return m_PendingEngagement; }
     // The player's choice of the army that leads his side (one of his own or an ally's) and, at a
     // castle, of its commander; an army of the other side or of no engagement is refused.
@@ -522,6 +532,10 @@ public:
     static std::string CastleMapOfCirn(int32_t nCastleID);
 
     CPendingEngagement m_PendingEngagement;
+    // The succession that waits for the player: his nation, the ruler who died, the candidates.
+    int32_t m_nPendingSuccessionNationID = -1;
+    int32_t m_nPendingFormerRulerID = -1;
+    std::vector<int32_t> m_PendingSuccessorIDs;
 
     // The sink of the campaign's notices; with bOwned the campaign deletes it.
     void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);
@@ -842,6 +856,13 @@ private:
     // Another nation forgets a removed nation as its target.
     void ForgetTarget(CNation& nation, int32_t nNationID) const;
     CPerson* ChooseHeirOfFamily(const CPersonList& candidates, int32_t nFormerRulerID) const;
+    // The nation's own rule: the family's heir, else one of the nation, else a new person.
+    void ChooseSuccessorByNationRule(CNation& nation, int32_t nFormerRulerID, const CPersonList& family);
+    // The heir takes the throne: his posts left, the former ruler's title, moved to the capital.
+    void InstallSuccessor(CNation& nation, CPerson& heir, int32_t nFormerRulerID);
+    // The player's nation lost its ruler (CampaignDataSuccession.cpp): the screen is asked to let
+    // the player choose among the candidates; true when it will (the choice is then pending).
+    bool AskPlayerForSuccessor(int32_t nNationID, int32_t nFormerRulerID, const CPersonList& family);
     CPerson* ChooseHeirOfNation(const CNation& nation, int32_t nFormerRulerID) const;
     // The Bexa edition's heirs of nation 7 when its ruler's family gives none.
     CPerson* ChooseBexaHeir(CPersonList& candidates) const;

@@ -113,6 +113,16 @@ void CCampaignData::ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, c
     CNation* pNation = FindNation(nNationID);
     if (!pNation)
         return;
+    // The player chooses his own ruler's successor when his screen asks him; the round waits.
+    if (nNationID == m_nPlayerNationID && AskPlayerForSuccessor(nNationID, nFormerRulerID, family))
+        return;
+    ChooseSuccessorByNationRule(*pNation, nFormerRulerID, family);
+}
+
+void CCampaignData::ChooseSuccessorByNationRule(CNation& nation, int32_t nFormerRulerID, const CPersonList& family)
+{
+    CNation* pNation = &nation;
+    const int32_t nNationID = nation.GetID();
     CPersonList candidates = family;
     if (candidates.GetCount() == 0)
         for (CPerson* pPerson : m_PersonList)
@@ -136,14 +146,19 @@ void CCampaignData::ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, c
                     nFormerRulerID);
         return;
     }
-    pHeir->RemoveFromPosts(false);
+    InstallSuccessor(*pNation, *pHeir, nFormerRulerID);
+}
+
+void CCampaignData::InstallSuccessor(CNation& nation, CPerson& heir, int32_t nFormerRulerID)
+{
+    const int32_t nNationID = nation.GetID();
+    heir.RemoveFromPosts(false);
     if (const CPerson* pFormer = FindPerson(nFormerRulerID))
-        pHeir->m_nTitleRank = pFormer->m_nTitleRank;
-    CCastle* pCapital = FindCastleOfNation(pNation->m_nCapitalID, nNationID);
-    if (pCapital && pHeir->m_pBaseCity && pHeir->m_pBaseCity != pCapital)
-        pHeir->m_pBaseCity->TransferPerson(pHeir, pCapital, CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), false,
-                                           false);
-    SetNationRuler(nNationID, pHeir);
+        heir.m_nTitleRank = pFormer->m_nTitleRank;
+    CCastle* pCapital = FindCastleOfNation(nation.m_nCapitalID, nNationID);
+    if (pCapital && heir.m_pBaseCity && heir.m_pBaseCity != pCapital)
+        heir.m_pBaseCity->TransferPerson(&heir, pCapital, CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), false, false);
+    SetNationRuler(nNationID, &heir);
 }
 
 CPerson* CCampaignData::ChooseHeirOfFamily(const CPersonList& candidates, int32_t nFormerRulerID) const

@@ -92,6 +92,14 @@ public:
     // An officer with the morale ability lifted his beaten army's morale; the world map tells the
     // player when the army is his.
     virtual void OnMoraleBoost(CWorldArmy* /*pArmy*/, CPerson* /*pBooster*/) {}
+    // The player's ruler died: true when the screen lets the player choose among the candidates
+    // (the round waits until CCampaignData::AppointSuccessor has his choice); false, and the
+    // nation's own rule chooses at once.
+    virtual bool OnSuccessorChoice(int32_t /*nNationID*/, int32_t /*nFormerRulerID*/,
+                                   const std::vector<int32_t>& /*candidateIDs*/)
+    {
+        return false;
+    }
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface

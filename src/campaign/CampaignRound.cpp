@@ -24,7 +24,7 @@ CCampaignRound::CCampaignRound(CCampaignData& campaign) : m_Campaign(campaign), 
 CCampaignRound::EStep CCampaignRound::Step()
 {
     // Nothing moves on while an engagement waits for the player's answer or his battle.
-    if (m_Campaign.HasPendingEngagement())
+    if (m_Campaign.HasPendingEngagement() || m_Campaign.HasPendingSuccession())
         return EStep::WaitingForPlayer;
     if (!m_bRunning)
         BeginRound();

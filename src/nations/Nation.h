@@ -340,6 +340,28 @@ public:
     bool SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
                               double dBonus);
 
+    // What another nation's negotiator meets here (NationTreatyOffers.cpp). The gold this nation
+    // asks of the payer for peace: half the payer's capital gold in the share of this nation's
+    // strength, never below PEACE_COST_MIN (that much when the payer has no capital).
+    static constexpr int32_t PEACE_COST_MIN = 3000;
+    int32_t GetPeaceCost(const CNation* pPayer) const;
+    // Whether the sender's envoy is kept here (the messenger rule: he fails to get through).
+    bool RollEnvoyLoss(const CNation* pSender, const CPerson* pEnvoy) const
+    {
+        return TestMessengerSuccess(pSender, pEnvoy);
+    }
+    // Whether this nation joins the requester's joint attack on the target (the rule of a war
+    // asked of it; a refusal lowers its friendliness toward the requester and writes the loss).
+    bool AgreesToJointAttack(CNation* pRequester, const CNation* pTarget, int32_t* pGoldDemand, int32_t* pLoss)
+    {
+        (void)pGoldDemand;
+        return DecideToJoinWar(pRequester, pTarget, 0, pLoss);
+    }
+    bool HasRecentTreatyWith(const CNation* pOther, int32_t nYears) const
+    {
+        return SignedMilitaryTreatyWithin(pOther, nYears);
+    }
+
     // The ruling family and its marriages (NationMarriages.cpp). Nothing without a ruler or capital.
     // The family: the ruler (when asked), then his living close relatives oldest first; of other
     // nations, children (counting the unborn) and his spouse only when asked; never a ruler.
@@ -395,6 +417,12 @@ public:
     void UpdateTurnStatistics() { StartTurn(); }
     // A computer nation's January: its reward points spent on its governors and office holders.
     void AI_GiveCivilRewards() { DistributeRewards(CPersonList()); }
+    // One civil reward, as the player's token or the computer's pass gives it: the person gains
+    // popularity (and satisfaction by his ambition) and the nation's pool pays for it. False,
+    // nothing changed, when the pool cannot pay.
+    static constexpr int32_t POINTS_PER_REWARD = 100;
+    static constexpr int32_t REWARD_POPULARITY = 100;
+    bool GiveCivilReward(CPerson& person);
     // The governors of the nation's castles, put at the front of the list (so in reverse castle
     // order before what it held), and the office holders (the ruler first when asked, then offices
     // 1 to 5 that are filled); no office holders without a capital (NationRewards.cpp).

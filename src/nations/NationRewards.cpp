@@ -8,11 +8,9 @@
 
 namespace
 {
-constexpr int32_t POINTS_PER_REWARD = 100;
 constexpr int32_t REWARDS_PER_PASS = 16;
 // Below this loyalty a person is rewarded in the first pass.
 constexpr int32_t REWARD_FIRST_BELOW_LOYALTY = 75;
-constexpr int32_t REWARD_POPULARITY = 100;
 } // namespace
 
 void CNation::CollectGovernors(CPersonList& out) const
@@ -58,8 +56,7 @@ void CNation::DistributeRewards(CPersonList persons)
         CPerson* pPerson = persons.PopFront();
         if (!pPerson || pPerson->m_nLoyalty >= REWARD_FIRST_BELOW_LOYALTY)
             continue;
-        pPerson->AddPopularityAndSatisfaction(REWARD_POPULARITY);
-        m_nRewardPoints -= POINTS_PER_REWARD;
+        GiveCivilReward(*pPerson);
         others.Remove(pPerson, false);
         ++nRewarded;
     }
@@ -69,8 +66,16 @@ void CNation::DistributeRewards(CPersonList persons)
         CPerson* pPerson = others.PopFront();
         if (!pPerson)
             continue;
-        pPerson->AddPopularityAndSatisfaction(REWARD_POPULARITY);
-        m_nRewardPoints -= POINTS_PER_REWARD;
+        GiveCivilReward(*pPerson);
         ++nRewarded;
     }
+}
+
+bool CNation::GiveCivilReward(CPerson& person)
+{
+    if (m_nRewardPoints < POINTS_PER_REWARD)
+        return false;
+    person.AddPopularityAndSatisfaction(REWARD_POPULARITY);
+    m_nRewardPoints -= POINTS_PER_REWARD;
+    return true;
 }

@@ -36,6 +36,7 @@ class CDate;
 class CPt2iList;
 struct SWrldEventDialogRequest;
 struct SWrldNoticeRequest;
+struct SWrldCampaignDialogRequest;
 class COrientation;
 class CWorldArmy;
 class CWorldArmyList;
@@ -126,6 +127,16 @@ public:
     static bool IsCaptureNoticed(const CPerson& person, int32_t nPlayerNationID);
     // A child of his nation's ruler, whoever the other parent is.
     static bool IsBirthNoticed(const CPerson& baby, const CCampaignData& campaign);
+    // The campaign dialogs (DDModeWrldTreaty.cpp): N on a castle of another nation opens the
+    // negotiation with that nation, through the campaign dialogs' builder. False when nothing
+    // opened: no other nation, a dialog already open, the round running, or no builder.
+    bool OpenTreatyNegotiation(int32_t nOtherNationID);
+    bool OpenTreatyNegotiationAtSelectedCastle();
+    // The player's ruler died: the successor dialog is queued and the round waits for his choice.
+    bool OnSuccessorChoice(int32_t nNationID, int32_t nFormerRulerID,
+                           const std::vector<int32_t>& candidateIDs) override;
+    bool QueueCampaignDialog(const SWrldCampaignDialogRequest& request);
+    bool QueueCivilRewardDialog(int32_t nNationID, int32_t nRewards);
 
     // The campaign and its map data: taken from the payload or read, then the map structures of a
     // campaign that comes fresh from a start list or a file. False when the world map cannot run:

@@ -2,6 +2,7 @@
 // preparation screen and, back from the results screen, the outcome handed to the campaign. The
 // rules are the campaign's (CampaignDataBattleHandOver.cpp); the screen asks and carries.
 #include "worldmap/DDModeWrld.h"
+#include "worldmap/WrldCampaignDialogHooks.h"
 #include "worldmap/WrldEventHooks.h"
 
 #include "campaign/CampaignData.h"
@@ -67,6 +68,9 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     if (const auto* pEventAnswer = dynamic_cast<const CWrldEventAnswer*>(pDialog); pEventAnswer && m_pCampaignData)
         pEventAnswer->ApplyAnswer(*m_pCampaignData);
     HandleArmyMenuDialogClosing(pDialog);
+    // The successor the player chose (or none: the nation's rule) takes the throne.
+    if (const auto* pSuccessor = dynamic_cast<const CWrldSuccessorAnswer*>(pDialog); pSuccessor && m_pCampaignData)
+        m_pCampaignData->AppointSuccessor(pSuccessor->GetChosenPersonID());
     return CDDMode::HandleDialogClosing(pDialog);
 }
 

@@ -27,6 +27,12 @@ bool CDDModeWrld::QueueEventDialog(const SWrldEventDialogRequest& request)
 
 void CDDModeWrld::OnDiplomacyNotice(const SDiplomacyNotice& notice)
 {
+    // January's rewards of the player's nation: his reward dialog.
+    if (notice.nKind == DIPLOMACY_NOTICE_REWARDS_DUE)
+    {
+        QueueCivilRewardDialog(notice.nNationID, notice.nCount);
+        return;
+    }
     SWrldEventDialogRequest request;
     request.notice = notice;
     if (notice.nKind == DIPLOMACY_NOTICE_WAR_DECLARED && notice.nOtherNationID == GetPlayerNationID())

@@ -52,6 +52,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         // P opens the palace.
         if (wParam == 'P' || wParam == 'p')
             OpenPalace();
+        // N opens the negotiation with the nation of the castle chosen.
+        if (wParam == 'N' || wParam == 'n')
+            OpenTreatyNegotiationAtSelectedCastle();
         // A opens and closes the castle's army panel.
         if (wParam == 'A' || wParam == 'a')
         {

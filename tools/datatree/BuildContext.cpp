@@ -84,6 +84,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildAfbtImages(context);
     DT_BuildDialogImages(context);
     DT_BuildCampaignDialogImages(context);
+    DT_BuildWorldMapDialogImages(context);
     DT_BuildCampaignMenuImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);

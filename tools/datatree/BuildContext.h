@@ -53,6 +53,7 @@ void DT_BuildAfbtImages(CBuildContext& context);
 void DT_BuildYarvAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildCampaignDialogImages(CBuildContext& context);
+void DT_BuildWorldMapDialogImages(CBuildContext& context);
 // The campaign menu's panels, the briefing's map and the nations' castle and panel flags.
 void DT_BuildCampaignMenuImages(CBuildContext& context);
 // The person card's background, icons and buttons.

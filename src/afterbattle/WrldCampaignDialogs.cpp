@@ -1,0 +1,54 @@
+// The campaign dialogs the world map opens, registered for it: the treaty negotiation with
+// another nation, its envoy the player's prime minister; the choice of the player's ruler's
+// successor; January's civil rewards.
+#include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgPopularityReward.h"
+#include "campaigndialogs/DDDlgSuccessorSel.h"
+#include "campaigndialogs/DDDlgTreaties.h"
+#include "nations/Nation.h"
+#include "worldmap/WrldCampaignDialogHooks.h"
+
+namespace
+{
+CDDDialog* BuildWrldCampaignDialog(const SWrldCampaignDialogRequest& request, CCampaignData& campaign)
+{
+    CNation* pOwn = campaign.FindNation(request.nOwnNationID);
+    if (!pOwn)
+        return nullptr;
+    switch (request.eKind)
+    {
+    case WRLD_DIALOG_TREATIES:
+    {
+        CNation* pOther = campaign.FindNation(request.nOtherNationID);
+        if (!pOther || pOther == pOwn)
+            return nullptr;
+        auto* pDialog = new CDDDlgTreaties(campaign, pOwn, pOther, pOwn->GetPrimeMinister(true));
+        // Nothing to propose: no dialog at all.
+        if (pDialog->m_bCloseRequested)
+        {
+            delete pDialog;
+            return nullptr;
+        }
+        return pDialog;
+    }
+    case WRLD_DIALOG_SUCCESSOR:
+    {
+        CPersonList candidates;
+        for (int32_t nID : request.candidateIDs)
+            if (CPerson* pPerson = campaign.FindPerson(nID))
+                candidates.Add(pPerson);
+        return candidates.GetCount() > 0 ? new CDDDlgSuccessorSel(candidates, campaign) : nullptr;
+    }
+    case WRLD_DIALOG_CIVIL_REWARD:
+    {
+        CPersonList persons;
+        pOwn->CollectGovernors(persons);
+        pOwn->CollectOfficeHolders(true, persons);
+        return persons.GetCount() > 0 ? new CDDDlgPopularityReward(*pOwn, request.nRewards, persons) : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+const SCampaignDialogRegistration s_campaignDialogRegistration(BuildWrldCampaignDialog);
+} // namespace

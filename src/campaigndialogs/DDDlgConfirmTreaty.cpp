@@ -1,0 +1,120 @@
+#include "campaigndialogs/DDDlgConfirmTreaty.h"
+
+#include "events/EventDialogParts.h"
+
+#include "nations/Nation.h"
+#include "nations/NationCampaign.h"
+#include "nations/NationList.h"
+
+#include <string>
+
+namespace
+{
+const CPoint2i TREATY_LEFT_PANEL(39, 100);
+const CPoint2i TREATY_RIGHT_PANEL(315, 100);
+constexpr int32_t TREATY_TITLE_Y = 80;
+constexpr int32_t TREATY_VALUE_X = 165;
+constexpr int32_t TREATY_LABEL_X = 60;
+constexpr int32_t TREATY_ROW_STEP = 88;
+
+// The nation's own name, as the castle panel shows it.
+std::u16string TreatyWide(const char* pText)
+{
+    std::u16string text;
+    for (const char* p = pText; p && *p; ++p)
+        text += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    return text;
+}
+
+std::u16string TreatyNumber(int32_t nValue)
+{
+    const std::string text = std::to_string(nValue);
+    return std::u16string(text.begin(), text.end());
+}
+} // namespace
+
+CDDDlgConfirmTreaty::CDDDlgConfirmTreaty(CPerson* pEnvoy, CNation* pOffering, CNation* pReceiving,
+                                         const CPoint2i& position, const char* pBackground, const char* pButton1Image,
+                                         const char* pButton2Image, const CPoint2i& ptMessage,
+                                         const CPoint2i& ptButton1, const CPoint2i& ptButton2, const char* pMessageTag,
+                                         bool bNeutralTitles, int32_t dwFlags)
+    : CDDDlgConfirm(position, pBackground, pButton1Image, pButton2Image, ptMessage, ptButton1, ptButton2, pMessageTag,
+                    false, dwFlags, true),
+      m_pOfferingNation(pOffering), m_pReceivingNation(pReceiving), m_pEnvoy(pEnvoy), m_bNeutralTitles(bNeutralTitles)
+{
+    EVT_AddText(*this, 1,
+                bNeutralTitles ? "LOCALTEXT_STD_TREATYCONFIRM_NATION_A" : "LOCALTEXT_STD_TREATYCONFIRM_OFFERING_NATION",
+                CPoint2i(TREATY_LEFT_PANEL.x, TREATY_TITLE_Y));
+    EVT_AddText(*this, 2,
+                bNeutralTitles ? "LOCALTEXT_STD_TREATYCONFIRM_NATION_B"
+                               : "LOCALTEXT_STD_TREATYCONFIRM_RECEIVING_NATION",
+                CPoint2i(TREATY_RIGHT_PANEL.x, TREATY_TITLE_Y));
+    if (m_pOfferingNation)
+        BuildNationPanel(*m_pOfferingNation, TREATY_LEFT_PANEL, true);
+    if (m_pReceivingNation && m_pReceivingNation != m_pOfferingNation)
+        BuildNationPanel(*m_pReceivingNation, TREATY_RIGHT_PANEL, false);
+}
+
+void CDDDlgConfirmTreaty::CollectTopNations(const CNation& nation, int32_t nMask, CNationList& out)
+{
+    out.Clear(false);
+    const CNationCampaign* pCampaign = nation.GetCampaign();
+    if (!pCampaign)
+        return;
+    CNationList related;
+    pCampaign->GetNationList().CollectByRelation(related, &nation, nMask);
+    related.SortByStrengthDesc();
+    for (int32_t i = 1; i <= related.GetCount() && i <= TOP_NATIONS; ++i)
+        out.Add(related.GetAt(i));
+}
+
+void CDDDlgConfirmTreaty::BuildNationPanel(const CNation& nation, const CPoint2i& point, bool bLeft)
+{
+    // Ids of the right-hand panel lie apart from the left's, so one nation may stand in both.
+    const int32_t nBase = nation.GetID() + (bLeft ? 0 : 1002);
+    EVT_AddNationFlag(*this, nation, m_nNextFlagSet, point);
+    m_nNextFlagSet += 2;
+    EVT_AddPlainText(*this, nBase + ID_NAME, TreatyWide(nation.GetName().GetText()),
+                     point + CPoint2i(TREATY_LABEL_X, 0), EVENT_NAME_FONT);
+    EVT_AddText(*this, nBase + 511, "LOCALTEXT_STD_TREATYCONFIRM_NATION_MILITARY_STRENGTH",
+                point + CPoint2i(TREATY_LABEL_X, 20));
+    const CNationCampaign* pCampaign = nation.GetCampaign();
+    EVT_AddPlainText(*this, nBase + ID_MILITARY_VALUE,
+                     TreatyNumber(pCampaign ? pCampaign->GetMilitaryPowerOf(nation.GetID()) : 0),
+                     point + CPoint2i(TREATY_VALUE_X, 20), EVENT_VALUE_FONT);
+    EVT_AddText(*this, nBase + 1012, "LOCALTEXT_STD_TREATYCONFIRM_NATION_ECO_STRENGTH",
+                point + CPoint2i(TREATY_LABEL_X, 40));
+    EVT_AddPlainText(*this, nBase + ID_ECONOMY_VALUE,
+                     TreatyNumber(static_cast<int32_t>(nation.GetEconomyRating() * 100.0)),
+                     point + CPoint2i(TREATY_VALUE_X, 40), EVENT_VALUE_FONT);
+    CNationList allies;
+    CollectTopNations(nation, RELATION_MASK_ALLY, allies);
+    EVT_AddText(*this, nBase + 3517, "LOCALTEXT_STD_TREATYCONFIRM_TOP_3_STRONG_ALLIES", point + CPoint2i(5, 65));
+    AddNationRow(allies, nation, point + CPoint2i(5, 85), nBase + ID_FIRST_ALLY, nBase + ID_NO_ALLY);
+    CNationList enemies;
+    CollectTopNations(nation, RELATION_MASK_ENEMY, enemies);
+    EVT_AddText(*this, nBase + 4018, "LOCALTEXT_STD_TREATYCONFIRM_TOP_3_STRONG_ENEMIES",
+                point + CPoint2i(5, 65 + TREATY_ROW_STEP));
+    AddNationRow(enemies, nation, point + CPoint2i(5, 85 + TREATY_ROW_STEP), nBase + ID_FIRST_ENEMY,
+                 nBase + ID_NO_ENEMY);
+}
+
+void CDDDlgConfirmTreaty::AddNationRow(const CNationList& nations, const CNation& /*panelNation*/,
+                                       const CPoint2i& point, int32_t nFirstID, int32_t nNoneID)
+{
+    if (nations.GetCount() == 0)
+    {
+        EVT_AddText(*this, nNoneID, "LOCALTEXT_STD_TREATYCONFIRM_NONE", point);
+        return;
+    }
+    // Each nation of the row: its flag, its name under it.
+    for (int32_t i = 1; i <= nations.GetCount(); ++i)
+    {
+        const CNation* pNation = nations.GetAt(i);
+        const CPoint2i at = point + CPoint2i((i - 1) * 82, 0);
+        EVT_AddNationFlag(*this, *pNation, m_nNextFlagSet, at);
+        m_nNextFlagSet += 2;
+        EVT_AddPlainText(*this, nFirstID + i - 1, TreatyWide(pNation->GetName().GetText()), at + CPoint2i(0, 40),
+                         EVENT_NAME_FONT);
+    }
+}

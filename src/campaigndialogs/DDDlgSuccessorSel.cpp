@@ -1,0 +1,102 @@
+#include "campaigndialogs/DDDlgSuccessorSel.h"
+
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "events/EventDialogParts.h"
+
+#include "campaign/CampaignData.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+
+#include <string>
+
+namespace
+{
+const CPoint2i SUCCESSOR_AT(213, 171);
+constexpr int32_t SUCCESSOR_FIRST_X = 101;
+constexpr int32_t SUCCESSOR_SECOND_X = 369;
+constexpr int32_t SUCCESSOR_FIRST_Y = 100;
+constexpr int32_t SUCCESSOR_LABELS_YES_NO = 0x600;
+
+CIntList SuccessorOptions(int32_t nCount)
+{
+    // The options carry no caption of their own: each candidate's row names him.
+    CIntList options;
+    for (int32_t i = 0; i < nCount; ++i)
+        options.Add(-1);
+    return options;
+}
+
+std::u16string SuccessorText(const std::string& text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+} // namespace
+
+CDDDlgSuccessorSel::CDDDlgSuccessorSel(const CPersonList& candidates, CCampaignData& campaign)
+    : CDDDlgMessageWithOptions(SUCCESSOR_AT, "LOCALTEXT_STD_CMPGNEND_CONTINUE_WITH_SUCCESSOR",
+                               &static_cast<const CIntList&>(SuccessorOptions(candidates.GetCount())),
+                               GAME_GetEditionPath("images\\wrld\\wrld_dlg_bkgnd_treatyOffer.bmp"),
+                               CPoint2i(SUCCESSOR_AT.x + 62, SUCCESSOR_AT.y + SUCCESSOR_FIRST_Y + 20), 55, nullptr,
+                               ROWS_IN_FIRST_COLUMN, CPoint2i(333, 298), CPoint2i(433, 298), true, true,
+                               SUCCESSOR_SECOND_X - SUCCESSOR_FIRST_X, CPoint2i(65, 27), 1, SUCCESSOR_LABELS_YES_NO),
+      m_Candidates(candidates), m_Campaign(campaign)
+{
+    BuildCandidateRows(campaign);
+}
+
+CPoint2i CDDDlgSuccessorSel::GetRowPoint(int32_t nIndex)
+{
+    if (nIndex < ROWS_IN_FIRST_COLUMN)
+        return CPoint2i(SUCCESSOR_FIRST_X, SUCCESSOR_FIRST_Y + ROW_HEIGHT * nIndex);
+    return CPoint2i(SUCCESSOR_SECOND_X, SUCCESSOR_FIRST_Y + ROW_HEIGHT * (nIndex - ROWS_IN_FIRST_COLUMN));
+}
+
+int32_t CDDDlgSuccessorSel::CountChildren(const CCampaignData& campaign, const CPerson& person)
+{
+    int32_t nCount = 0;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        nCount += pPerson->IsChildOf(person.GetID()) ? 1 : 0;
+    return nCount;
+}
+
+void CDDDlgSuccessorSel::BuildCandidateRows(CCampaignData& campaign)
+{
+    int32_t nIndex = 0;
+    for (CPerson* pPerson : m_Candidates)
+    {
+        const int32_t p = pPerson->GetID();
+        const CPoint2i at = GetRowPoint(nIndex++);
+        const std::string portrait = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*pPerson, "Small");
+        int32_t nWidth = 0;
+        if (CDDSprite* pPortrait =
+                NewImageSetSprite(portrait.c_str(), p + 50517, p + ID_PORTRAIT, 1, 1, at.x, at.y, 1, false))
+        {
+            pPortrait->m_nUserData1 = p;
+            nWidth = pPortrait->m_nWidth;
+        }
+        const CPoint2i text = at + CPoint2i(nWidth + 10, -5);
+        EVT_AddPlainText(*this, p + ID_NAME, pPerson->GetLocalizedName(), text, EVENT_NAME_FONT);
+        EVT_AddText(*this, p + 68, "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_AGE_LABEL", text + CPoint2i(0, 18));
+        EVT_AddPlainText(*this, p + ID_AGE, SuccessorText(std::to_string(pPerson->GetAge(campaign.GetCurrentYear()))),
+                         text + CPoint2i(120, 18), EVENT_VALUE_FONT);
+        EVT_AddText(*this, p + 100070, "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_MARITAL_STATUS_LABEL",
+                    text + CPoint2i(0, 36));
+        const bool bMarried = pPerson->m_nSpouseID > 0 && campaign.FindPerson(pPerson->m_nSpouseID);
+        EVT_AddText(*this, p + ID_MARRIED,
+                    bMarried ? "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_MARRIED"
+                             : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_SINGLE",
+                    text + CPoint2i(120, 36));
+        EVT_AddText(*this, p + 200072, "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_NUM_CHILDREN_LABEL",
+                    text + CPoint2i(0, 54));
+        EVT_AddPlainText(*this, p + ID_CHILDREN, SuccessorText(std::to_string(CountChildren(campaign, *pPerson))),
+                         text + CPoint2i(120, 54), EVENT_VALUE_FONT);
+    }
+}
+
+int32_t CDDDlgSuccessorSel::GetChosenPersonID() const
+{
+    if (!m_bAccepted || m_nChosenOption < 1 || m_nChosenOption > m_Candidates.GetCount())
+        return -1;
+    const CPerson* pPerson = m_Candidates.GetAt(m_nChosenOption);
+    return pPerson ? pPerson->GetID() : -1;
+}

@@ -1,0 +1,54 @@
+// The campaign dialogs the world map opens: the treaty negotiation with another nation, the civil
+// rewards of January and the choice of a successor to the player's ruler. They stand above the
+// world map, so their layer registers one builder at start-up; without it the world map opens
+// none of them and the campaign decides in the player's place.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+class CCampaignData;
+class CDDDialog;
+
+enum EWrldCampaignDialog : int32_t
+{
+    WRLD_DIALOG_TREATIES,
+    WRLD_DIALOG_CIVIL_REWARD,
+    WRLD_DIALOG_SUCCESSOR,
+};
+
+struct SWrldCampaignDialogRequest
+{
+    EWrldCampaignDialog eKind = WRLD_DIALOG_TREATIES;
+    int32_t nOwnNationID = -1;
+    // The nation negotiated with.
+    int32_t nOtherNationID = -1;
+    // The reward tokens the player may hand out.
+    int32_t nRewards = 0;
+    // The ruler who died and the persons who may follow him, in the order shown.
+    int32_t nFormerRulerID = -1;
+    std::vector<int32_t> candidateIDs;
+};
+
+// A successor chosen by the player, installed through the campaign when the dialog closes.
+class CWrldSuccessorAnswer
+{
+public:
+    virtual ~CWrldSuccessorAnswer() = default;
+    virtual int32_t GetChosenPersonID() const = 0;
+};
+
+// Null when the campaign holds nothing the request names.
+using CampaignDialogBuilder = CDDDialog* (*)(const SWrldCampaignDialogRequest& request, CCampaignData& campaign);
+
+void WRLD_RegisterCampaignDialogBuilder(CampaignDialogBuilder pBuilder);
+CampaignDialogBuilder WRLD_GetCampaignDialogBuilder();
+
+struct SCampaignDialogRegistration
+{
+    explicit SCampaignDialogRegistration(CampaignDialogBuilder pBuilder)
+    {
+        WRLD_RegisterCampaignDialogBuilder(pBuilder);
+    }
+};

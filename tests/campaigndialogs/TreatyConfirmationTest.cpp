@@ -1,0 +1,92 @@
+// The treaty confirmation's nation panels on a small campaign of seven nations: each panel names a
+// nation's three strongest allies and enemies, strongest first, and says "none" when it has none.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignFixture.h"
+#include "campaigndialogs/DDDlgConfirmTreaty.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "nations/NationList.h"
+#include "ui/TextBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace treaty_confirmation_test
+{
+constexpr int32_t TREATY_OWN = 1;
+constexpr int32_t TREATY_OTHER = 2;
+
+struct TreatyConfirmationTest : FrontendTest
+{
+    void SetUp() override
+    {
+        FrontendTest::SetUp();
+        FillFixtureCampaign(m_campaign);
+        for (int32_t nID = 3; nID <= 7; ++nID)
+            AddFixtureNation(m_campaign, nID, ("Nation " + std::to_string(nID)).c_str(), nID, 100 + nID,
+                             10000 + 10 * nID);
+        m_campaign.SetOwnerPointers();
+        m_campaign.ConvertLinkIDsToRealPointers();
+        // Strength grows with the id, except nation 6, the weakest.
+        for (CNation* pNation : m_campaign.m_NationList)
+            pNation->m_Intelligence.m_anStrength[CNationalIntelligence::STRENGTH_BLEND][RELATION_SELF] =
+                pNation->GetID() == 6 ? 1 : 100 * pNation->GetID();
+    }
+    CNation& N(int32_t nID) { return *m_campaign.FindNation(nID); }
+    void Allies(int32_t a, int32_t b)
+    {
+        N(a).m_setMilitaryTreaties.insert(b);
+        N(b).m_setMilitaryTreaties.insert(a);
+    }
+    static std::vector<int32_t> IDs(const CNationList& nations)
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 1; i <= nations.GetCount(); ++i)
+            ids.push_back(nations.GetAt(i)->GetID());
+        return ids;
+    }
+    CDDDlgConfirmTreaty* Confirm()
+    {
+        return new CDDDlgConfirmTreaty(nullptr, &N(TREATY_OWN), &N(TREATY_OTHER), CPoint2i(213, 171), "", "", "",
+                                       CPoint2i(65, 35), CPoint2i(333, 298), CPoint2i(433, 298),
+                                       "LOCALTEXT_STD_TREATY_NEGOTIATE_CONFIRM_SIGN_MILITARY", false,
+                                       CONFIRM_FLAGS_YES_NO);
+    }
+
+    CCampaignData m_campaign;
+};
+
+TEST_F(TreatyConfirmationTest, OfFiveAlliesTheThreeStrongestAreShownStrongestFirst)
+{
+    for (int32_t nID = 3; nID <= 7; ++nID)
+        Allies(TREATY_OWN, nID);
+    CNationList top;
+    CDDDlgConfirmTreaty::CollectTopNations(N(TREATY_OWN), CDDDlgConfirmTreaty::RELATION_MASK_ALLY, top);
+    EXPECT_EQ(IDs(top), (std::vector<int32_t>{7, 5, 4}));
+    N(TREATY_OTHER).m_setAtWar.insert(6);
+    N(6).m_setAtWar.insert(TREATY_OTHER);
+    N(TREATY_OTHER).m_setAtWar.insert(3);
+    N(3).m_setAtWar.insert(TREATY_OTHER);
+    CDDDlgConfirmTreaty::CollectTopNations(N(TREATY_OTHER), CDDDlgConfirmTreaty::RELATION_MASK_ENEMY, top);
+    EXPECT_EQ(IDs(top), (std::vector<int32_t>{3, 6}));
+    CDDDlgConfirmTreaty::CollectTopNations(N(TREATY_OTHER), CDDDlgConfirmTreaty::RELATION_MASK_ALLY, top);
+    EXPECT_TRUE(top.GetCount() == 0);
+}
+
+TEST_F(TreatyConfirmationTest, APanelWithoutAlliesOrEnemiesSaysNone)
+{
+    Allies(TREATY_OWN, 4);
+    std::unique_ptr<CDDDlgConfirmTreaty> pDialog(Confirm());
+    // The offering nation has its ally named and no "none"; it has no enemy.
+    EXPECT_NE(pDialog->GetTextBlock(TREATY_OWN + CDDDlgConfirmTreaty::ID_FIRST_ALLY), nullptr);
+    EXPECT_EQ(pDialog->GetTextBlock(TREATY_OWN + CDDDlgConfirmTreaty::ID_NO_ALLY), nullptr);
+    EXPECT_NE(pDialog->GetTextBlock(TREATY_OWN + CDDDlgConfirmTreaty::ID_NO_ENEMY), nullptr);
+    // The receiving nation's ids lie apart from the offering nation's.
+    const int32_t nRight = TREATY_OTHER + 1002;
+    EXPECT_NE(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_NO_ALLY), nullptr);
+    EXPECT_NE(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_NO_ENEMY), nullptr);
+    EXPECT_EQ(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_FIRST_ALLY), nullptr);
+    EXPECT_NE(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_NAME), nullptr);
+}
+} // namespace treaty_confirmation_test

@@ -88,6 +88,8 @@ public:
     static constexpr int32_t CELL_HEIGHT = 40;
     // The node cap of the path finder that floods the land from each castle.
     static constexpr int32_t MOVE_COST_NODE_CAP = 500;
+    // The year in which every new campaign of the Yarv edition begins, whatever its list says.
+    static constexpr int32_t YARV_START_YEAR = 213;
     // A bit of the state flags, which a battle sets while it is fought (not stored).
     static constexpr DWORD STATE_IN_BATTLE = 0x2;
     // A bit of m_dwCampaignFlags: the player's ruler does not die of old age.

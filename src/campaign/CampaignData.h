@@ -718,6 +718,11 @@ public:
     // Game preparation (CampaignDataPreparation.cpp). At the start the persons' abilities are scaled
     // by edition; later (between tournament rounds) the computer's persons train.
     void PrepareNewGame(bool bStart, bool bTransfer);
+    // A new campaign's first steps (CampaignDataNewCampaign.cpp), the same on the world map and in a
+    // campaign run without a window: every ruler's reign record takes his nation's opening figures,
+    // the game is prepared, and the castles produce and spend once before the first turn.
+    void BeginNewCampaign();
+    void RecordOpeningFigures();
     // A draw of 1..100 above the threshold trains nothing; type -1 trains the skills of division
     // types 0, 1, 2 and 4, type 3 and others nothing.
     void TrainPersonAbilities(CPerson* pPerson, int32_t nUnused, int32_t nThreshold, int32_t nType);
@@ -791,6 +796,9 @@ private:
     bool CityMoveCostsFitCastle(int32_t nCity) const;
     // A reign record for the ruler of the nation when his history has none for it.
     void AddMissingReignRecord(CNation& nation, CPerson& ruler);
+    // The nation's figures as the reign opens (its castles' value, economy, happiness, population)
+    // with the ruler and the nation it is of.
+    static void SetReignOpening(CHistoryRecord& record, const CNation& nation, const CPerson& ruler);
 
     // The succession (CampaignDataWorld.cpp): an heir among the former ruler's family, or else among
     // the nation's persons; null when none.

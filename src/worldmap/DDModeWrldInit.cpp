@@ -144,6 +144,7 @@ bool CDDModeWrld::InitFrame()
 bool CDDModeWrld::InitData()
 {
     SetLoadingText("CAMPAIGN_DATA");
+    ClearStatsFolder();
     CFileStream conversion;
     if (conversion.Open(GAME_GetEditionPath(COLOR_CONVERSION_PATH), "rb"))
     {

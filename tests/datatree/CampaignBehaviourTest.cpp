@@ -54,7 +54,6 @@ const std::vector<uint32_t> SEEDS =
     TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 6, 77777} : std::vector<uint32_t>{11, 6, 4093, 77777, 123456789};
 constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
 constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
-constexpr DWORD JUSK_FLAGS = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
 // The world's path-map picture, its sea colour and the map units of its cells.
 constexpr int FILEID_PATH_PICTURE = 2333;
 constexpr DWORD PICTURE_SEA = 0x804000;

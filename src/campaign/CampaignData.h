@@ -89,6 +89,8 @@ public:
     static constexpr int32_t CELL_HEIGHT = 40;
     // The node cap of the path finder that floods the land from each castle.
     static constexpr int32_t MOVE_COST_NODE_CAP = 500;
+    // The year in which every new campaign of the Yarv edition begins, whatever its list says.
+    static constexpr int32_t YARV_START_YEAR = 213;
     // A bit of the state flags, which a battle sets while it is fought (not stored).
     static constexpr DWORD STATE_IN_BATTLE = 0x2;
     // A bit of m_dwCampaignFlags: the player's ruler does not die of old age.
@@ -777,6 +779,11 @@ public:
     // Game preparation (CampaignDataPreparation.cpp). At the start the persons' abilities are scaled
     // by edition; later (between tournament rounds) the computer's persons train.
     void PrepareNewGame(bool bStart, bool bTransfer);
+    // A new campaign's first steps (CampaignDataNewCampaign.cpp), the same on the world map and in a
+    // campaign run without a window: every ruler's reign record takes his nation's opening figures,
+    // the game is prepared, and the castles produce and spend once before the first turn.
+    void BeginNewCampaign();
+    void RecordOpeningFigures();
     // A draw of 1..100 above the threshold trains nothing; type -1 trains the skills of division
     // types 0, 1, 2 and 4, type 3 and others nothing.
     void TrainPersonAbilities(CPerson* pPerson, int32_t nUnused, int32_t nThreshold, int32_t nType);
@@ -850,6 +857,9 @@ private:
     bool CityMoveCostsFitCastle(int32_t nCity) const;
     // A reign record for the ruler of the nation when his history has none for it.
     void AddMissingReignRecord(CNation& nation, CPerson& ruler);
+    // The nation's figures as the reign opens (its castles' value, economy, happiness, population)
+    // with the ruler and the nation it is of.
+    static void SetReignOpening(CHistoryRecord& record, const CNation& nation, const CPerson& ruler);
 
     // The succession (CampaignDataWorld.cpp): an heir among the former ruler's family, or else among
     // the nation's persons; null when none.

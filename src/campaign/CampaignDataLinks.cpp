@@ -207,14 +207,19 @@ void CCampaignData::AddMissingReignRecord(CNation& nation, CPerson& ruler)
     auto* pRecord = new CHistoryRecord();
     pRecord->m_nID = m_HistoryList.GetHighestID() + 1;
     pRecord->m_dateStart = m_Date;
-    pRecord->m_anReign[CHistoryRecord::REIGN_CASTLE_VALUE_AT_START] = RoundHundredths(nation.GetCastleValueRatio());
-    pRecord->m_anReign[CHistoryRecord::REIGN_ECONOMY_AT_START] = RoundHundredths(nation.GetEconomyRating());
-    pRecord->m_anReign[CHistoryRecord::REIGN_HAPPINESS_AT_START] = RoundHundredths(nation.GetHappinessRating());
-    pRecord->m_anReign[CHistoryRecord::REIGN_POPULATION_AT_START] = nation.GetPopulation();
-    pRecord->m_nPersonID = ruler.GetID();
-    pRecord->m_nNationID = nation.GetID();
+    SetReignOpening(*pRecord, nation, ruler);
     m_HistoryList.AddTail(pRecord);
     ruler.m_lstHistoryRefs.AddTail(pRecord);
+}
+
+void CCampaignData::SetReignOpening(CHistoryRecord& record, const CNation& nation, const CPerson& ruler)
+{
+    record.m_anReign[CHistoryRecord::REIGN_CASTLE_VALUE_AT_START] = RoundHundredths(nation.GetCastleValueRatio());
+    record.m_anReign[CHistoryRecord::REIGN_ECONOMY_AT_START] = RoundHundredths(nation.GetEconomyRating());
+    record.m_anReign[CHistoryRecord::REIGN_HAPPINESS_AT_START] = RoundHundredths(nation.GetHappinessRating());
+    record.m_anReign[CHistoryRecord::REIGN_POPULATION_AT_START] = nation.GetPopulation();
+    record.m_nPersonID = ruler.GetID();
+    record.m_nNationID = nation.GetID();
 }
 
 void CCampaignData::LinkWorldArmies()

@@ -74,8 +74,9 @@ bool CCampaignData::InitPathfinderData()
     if (!MAPDATA_LoadPicture(path, picture))
         return false;
     const CSize2i grid = m_PathMapInfo.GetGridSize();
+    const EEdition painted = MAPDATA_PictureEdition(FILEID_PATH_COLOR_MAP);
     if (picture.GetWidth() != grid.cx || picture.GetHeight() != grid.cy ||
-        !CWrldPathfinderColorMap::ReadColorMap(picture, GAME_GetEdition(), m_PathMapInfo, m_SeaPathMap))
+        !CWrldPathfinderColorMap::ReadColorMap(picture, painted, m_PathMapInfo, m_SeaPathMap))
     {
         LOG_Message(100, "CCampaignData::InitPathfinderData - the colour map '%s' (%d x %d) does not fit the grid\n",
                     path.c_str(), picture.GetWidth(), picture.GetHeight());
@@ -84,7 +85,7 @@ bool CCampaignData::InitPathfinderData()
     std::vector<CPoint2i> cellsToLink;
     for (int32_t y = 0; y < picture.GetHeight(); ++y)
         for (int32_t x = 0; x < picture.GetWidth(); ++x)
-            if (CWrldPathfinderColorMap::IsLinkColor(GAME_GetEdition(), picture.GetPixelColor(x, y) & 0xFFFFFF))
+            if (CWrldPathfinderColorMap::IsLinkColor(painted, picture.GetPixelColor(x, y) & 0xFFFFFF))
                 cellsToLink.emplace_back(x, y);
     if (!LinkImpassableCells(cellsToLink))
         return false;
@@ -197,7 +198,7 @@ bool CCampaignData::ReadPathfinderColorMap()
     if (!MAPDATA_LoadPicture(path, picture))
         return false;
     if (picture.GetWidth() != m_PathMapInfo.GetGridSize().cx || picture.GetHeight() != m_PathMapInfo.GetGridSize().cy ||
-        !CWrldTerrainColorMap::ReadColorMap(picture, GAME_GetEdition(), m_InfluenceMap))
+        !CWrldTerrainColorMap::ReadColorMap(picture, MAPDATA_PictureEdition(FILEID_PATH_COLOR_MAP), m_InfluenceMap))
     {
         LOG_Message(100, "CCampaignData::ReadPathfinderColorMap - the colour map '%s' does not fit the grid\n",
                     path.c_str());

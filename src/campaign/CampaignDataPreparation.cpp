@@ -19,7 +19,6 @@
 namespace
 {
 constexpr int32_t MAX_LUCK = 95;
-constexpr int32_t YARV_START_YEAR = 213;
 constexpr int32_t TRAINING_BRAVERY = 300;
 
 struct SStartingGenerals
@@ -148,7 +147,7 @@ void CCampaignData::PrepareNewGame(bool bStart, bool bTransfer)
                 ScaleForBexa(*pPerson);
         break;
     case EDITION_YARV:
-        m_Date.SetYear(YARV_START_YEAR);
+        m_Date.SetYear(CCampaignData::YARV_START_YEAR);
         for (CPerson* pPerson : m_PersonList)
             if (pPerson)
             {

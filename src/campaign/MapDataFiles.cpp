@@ -3,6 +3,7 @@
 #include "ui/MyImage.h"
 
 #include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SafeFileWrite.h"
 #include "platform/File.h"
@@ -35,6 +36,13 @@ std::string Chosen(const std::string& own, const std::string& game)
 std::string MAPDATA_FilePath(int nFileId)
 {
     return Chosen(Resolved(FILE_GetFileName(nFileId)), Resolved(FILE_GetCirnFileName(nFileId)));
+}
+
+EEdition MAPDATA_PictureEdition(int nFileId)
+{
+    const std::string game = Resolved(FILE_GetCirnFileName(nFileId));
+    const std::string chosen = Chosen(Resolved(FILE_GetFileName(nFileId)), game);
+    return !game.empty() && chosen == game ? EDITION_CIRN : GAME_GetEdition();
 }
 
 std::string MAPDATA_EditionPath(const char* pRelative)

@@ -6,6 +6,8 @@
 // its edition's folder holds no such file, and writes what it computes under its edition's names.
 #pragma once
 
+#include "foundation/Edition.h"
+
 #include <functional>
 #include <string>
 
@@ -14,6 +16,10 @@ class CMyImage;
 
 // The path of a file id; empty when the edition has no such file.
 std::string MAPDATA_FilePath(int nFileId);
+// The edition whose colours the picture of a file id is painted in: the game's own world's (the Cirn
+// edition's) when the running edition's folder holds no such picture and the game's is read in its
+// place, so that its colours keep their meaning (the sea stays sea under another edition's rules).
+EEdition MAPDATA_PictureEdition(int nFileId);
 // The path of a file under the edition's folder.
 std::string MAPDATA_EditionPath(const char* pRelative);
 bool MAPDATA_Exists(const std::string& path);

@@ -248,10 +248,7 @@ int32_t CCastleList::GetTotalCastleScore() const
 
 int32_t CCastleList::GetTotalSoldiers() const
 {
-    int64_t nSum = 0;
-    for (const CCastle* pCastle : m_lstCastles)
-        nSum += pCastle->GetTotalSoldiers();
-    return CASTLE_ClampToInt(nSum);
+    return GetTotalForces(true);
 }
 
 int32_t CCastleList::GetTotalPopulation(int32_t nNationID) const
@@ -319,6 +316,15 @@ int32_t CCastleList::GetTotalBaseOutputFoot(bool bAll) const
             dSum += pCastle->m_Resource.m_dBaseOutput4 + pCastle->m_Resource.m_dBaseOutput1 +
                     pCastle->m_Resource.m_dBaseOutput0;
     return MATH_TruncateToInt(dSum);
+}
+
+int32_t CCastleList::GetTotalForces(bool bAll) const
+{
+    int64_t nSum = 0;
+    for (const CCastle* pCastle : m_lstCastles)
+        if (bAll || !pCastle->HasNoDevelopments())
+            nSum += pCastle->GetTotalSoldiers();
+    return CASTLE_ClampToInt(nSum);
 }
 
 void CCastleList::LowerOrder(int32_t nAmount)

@@ -68,6 +68,9 @@ public:
     int32_t GetTotalBaseOutputType3(bool bAll) const;
     int32_t GetTotalBaseOutputType2(bool bAll) const;
     int32_t GetTotalBaseOutputFoot(bool bAll) const;
+    // The soldiers of the castles and of their persons' troops: every castle, or (bAll false) only
+    // the castles that have developments, as the other totals choose them.
+    int32_t GetTotalForces(bool bAll) const;
     void LowerOrder(int32_t nAmount);
     // The castles' supply harvest of a turn, for the castles of a nation (-1 all); CastleListTurn.cpp.
     void ProduceSuppliesAll(int32_t nNationID, double dFactor);

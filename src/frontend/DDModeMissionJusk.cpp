@@ -307,15 +307,16 @@ void CDDModeMissionJusk::SelectNation(int32_t nNationID)
     if (pName && pName->GetTextString() == u"?")
         pName = nullptr; // the block of a tag the text file lacks
     SetText(MISSION_TEXT_NATION_NAME, pName ? pName->GetTextString() : ToWide(pNation->GetName().GetText()));
-    int32_t nCastles = 0, nGenerals = 0, nSoldiers = 0, nSupplies = 0;
+    int32_t nCastles = 0, nGenerals = 0, nSupplies = 0;
     for (const CCastle* pCastle : pCampaign->m_CastleList)
     {
         if (!pCastle || pCastle->GetNationID() != nNationID)
             continue;
         ++nCastles;
-        nSoldiers += pCastle->GetTotalSoldiers(false);
         nSupplies += pCastle->m_Resource.m_nSupplies;
     }
+    const CCastleList* pCastles = pCampaign->GetNationCastles(nNationID);
+    const int32_t nSoldiers = pCastles ? pCastles->GetTotalForces(true) : 0;
     CPersonList persons;
     SNationPersonFilter filter;
     filter.bAliveAtHome = true;

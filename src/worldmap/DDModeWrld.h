@@ -142,6 +142,9 @@ public:
     // campaign that comes fresh from a start list or a file. False when the world map cannot run:
     // no campaign, or map data missing or damaged (the reason is logged).
     bool InitData();
+    // The statistics folder "stats" of the working folder, made when missing and emptied of its
+    // files (a campaign's statistics begin afresh); DDModeWrldStats.cpp.
+    static void ClearStatsFolder();
     // The timed world pass of a frame: markers, armies, the fixed 20 ms step.
     void UpdateWorld();
     // Every 20 ms the view moves toward the screen edge the mouse touches.

@@ -81,8 +81,11 @@ int32_t CDDModeWrld::Init()
     if (m_WorldInfo.m_nType == CWorldInfo::TYPE_NEW_CAMPAIGN)
     {
         QueueFirstVisitHelp();
-        m_pCampaignData->PrepareNewGame(true, true);
-        AI_MainProductionAndSpending();
+        GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+        m_pCampaignData->BeginNewCampaign();
+        CreateMissingArmySprites();
+        if (g_pRenderer)
+            g_pRenderer->PopCursor();
         BeginPlayerTurn(true);
     }
     else if (m_WorldInfo.m_nType == CWorldInfo::TYPE_AFTER_BATTLE && m_pCampaignData->GetRound().IsRunning())
@@ -141,6 +144,7 @@ bool CDDModeWrld::InitFrame()
 bool CDDModeWrld::InitData()
 {
     SetLoadingText("CAMPAIGN_DATA");
+    ClearStatsFolder();
     CFileStream conversion;
     if (conversion.Open(GAME_GetEditionPath(COLOR_CONVERSION_PATH), "rb"))
     {

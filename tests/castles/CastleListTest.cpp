@@ -284,6 +284,20 @@ TEST_F(CastleListTest, TotalsOfTheCastlesFigures)
     EXPECT_EQ(m_list.GetTotalSoldiers(), 15);
 }
 
+// The briefing's soldiers: every castle's, or only those of the castles with developments.
+TEST_F(CastleListTest, TotalForcesOfEveryCastleOrOfThoseWithDevelopments)
+{
+    Add(3)->m_Resource.m_nSoldiers1 = 10;
+    CCastle* pBuilt = Add(5);
+    pBuilt->m_Resource.m_nSoldiers3 = 5;
+    EXPECT_EQ(m_list.GetTotalForces(false), 0);
+    CTerritory development;
+    pBuilt->m_lstDevelopments.Add(&development);
+    EXPECT_EQ(m_list.GetTotalForces(true), 15);
+    EXPECT_EQ(m_list.GetTotalForces(false), 5);
+    pBuilt->m_lstDevelopments.Remove(&development);
+}
+
 TEST_F(CastleListTest, SelectionByCriterionKeepsThisListsFirstCastles)
 {
     Add(3)->m_nOrder = 10;

@@ -7,6 +7,8 @@
 // are sent and succeed or fail, and no nation fares alike on every seed.
 #include "SharedTreeTest.h"
 
+#include "BuildContext.h"
+
 #include "CampaignEditionFlags.h"
 #include "CampaignTreeFiles.h"
 
@@ -26,6 +28,8 @@
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
 #include "support/Sanitizers.h"
+#include "support/TempFolder.h"
+#include "ui/MyImage.h"
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -50,6 +54,11 @@ const std::vector<uint32_t> SEEDS =
     TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 6, 77777} : std::vector<uint32_t>{11, 6, 4093, 77777, 123456789};
 constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
 constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
+// The world's path-map picture, its sea colour and the map units of its cells.
+constexpr int FILEID_PATH_PICTURE = 2333;
+constexpr DWORD PICTURE_SEA = 0x804000;
+constexpr int32_t CELL_WIDTH = 60;
+constexpr int32_t CELL_HEIGHT = 40;
 // The castles of the north-eastern island (Belvask Keep, Greyhall, Tarrow, Kessol Spire, Highcairn,
 // Eastreach), which the Kessol neck joins to the south.
 const std::set<int32_t> ISLAND_CASTLES = {4, 5, 6, 13, 14, 15};
@@ -140,6 +149,8 @@ struct SRunRecord
     int32_t nWentOver = 0;
     // Army-months of an army raised on the island standing in the south's land, or the other way.
     int32_t nCrossings = 0;
+    // Army-months of a land army standing on a cell the world's picture paints as sea.
+    int32_t nSeaStands = 0;
     CCountingInterface told;
     // The answers of nations to armies in their territory (nation, trespasser, month), and the
     // nations ever at war at a month's end.
@@ -269,6 +280,32 @@ void CountCrossings(const CCampaignData& campaign, SRunRecord& record)
     }
 }
 
+// The world's picture as the data tree paints it, read once.
+const CMyImage& PathPicture()
+{
+    static CMyImage s_picture;
+    static const bool s_bLoaded =
+        SUCCEEDED(s_picture.LoadBmp(PLAT_ResolvePath(FILE_GetCirnFileName(FILEID_PATH_PICTURE)).c_str()));
+    EXPECT_TRUE(s_bLoaded);
+    return s_picture;
+}
+
+void CountSeaStands(const CCampaignData& campaign, SRunRecord& record)
+{
+    const CMyImage& picture = PathPicture();
+    const CWorldArmyList* pArmies = campaign.GetWorldArmies();
+    for (int32_t i = 1; pArmies && i <= pArmies->GetCount(); ++i)
+    {
+        const CWorldArmy* pArmy = pArmies->GetAt(i);
+        if (!pArmy || pArmy->IsFleet())
+            continue;
+        const int32_t x = pArmy->m_ptPosition.x / CELL_WIDTH;
+        const int32_t y = pArmy->m_ptPosition.y / CELL_HEIGHT;
+        if (x >= 0 && y >= 0 && x < picture.GetWidth() && y < picture.GetHeight())
+            record.nSeaStands += (picture.GetPixelColor(x, y) & 0xFFFFFF) == PICTURE_SEA ? 1 : 0;
+    }
+}
+
 void CountMissions(const CCampaignData& campaign, SRunRecord& record)
 {
     for (const CJob* pJob : campaign.m_JobList)
@@ -280,6 +317,20 @@ void CountMissions(const CCampaignData& campaign, SRunRecord& record)
         record.nMissionsSucceeded += (nKind & JOB_MISSION_SUCCEEDED) != 0 ? 1 : 0;
         record.nMissionsFailed += (nKind & (JOB_RESULTS_FAILURE | JOB_RESULTS_FAILURE_CAUGHT)) != 0 ? 1 : 0;
     }
+}
+
+// The start list of an edition with a list of its own (the Yarv edition's begins in its own year),
+// made by the builder as the game's tree makes it; the others play the tree's list.
+std::string StartListBytes(DWORD dwFlags)
+{
+    if (dwFlags != YARV_FLAGS)
+        return FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    CTempFolder folder;
+    const std::string path = "yarv_start_list.ste";
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), true);
+    DT_BuildStartList(context, path, DT_EditionStartListKind(EDITION_YARV));
+    EXPECT_TRUE(context.GetFailures().empty());
+    return FileBytes(PLAT_ResolvePath(path.c_str()));
 }
 
 SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
@@ -313,6 +364,7 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
         FoldNationFigures(campaign, record.nationHistories);
         CountDiplomacy(campaign, record);
         CountCrossings(campaign, record);
+        CountSeaStands(campaign, record);
         castles.swap(castlesNow);
         persons.swap(personsNow);
         alliances.swap(alliancesNow);
@@ -343,7 +395,7 @@ protected:
         auto found = s_runs.find(dwFlags);
         if (found != s_runs.end())
             return found->second;
-        const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+        const std::string bytes = StartListBytes(dwFlags);
         std::vector<SRunRecord>& runs = s_runs[dwFlags];
         for (const uint32_t nSeed : SEEDS)
         {
@@ -352,14 +404,14 @@ protected:
             std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
                         "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
-                        "engagements won %d lost %d the player's reported %d morale lifted %d\n",
+                        "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d\n",
                         static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
                         run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
                         run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
                         run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
                         run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
                         static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon,
-                        run.nEngagementsLost, run.told.m_nBattleReports, run.told.m_nMoraleBoosts);
+                        run.nEngagementsLost, run.told.m_nBattleReports, run.told.m_nMoraleBoosts, run.nSeaStands);
         }
         return runs;
     }
@@ -496,6 +548,7 @@ TEST_F(CampaignBehaviourTest, RulersChildrenAreBornInTheYearsTheyAreDue)
 {
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nBirths > 0; }), AllSeeds());
     EXPECT_EQ(SeedsWhere(DOLV_FLAGS, [](const SRunRecord& run) { return run.told.m_nBirths > 0; }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(YARV_FLAGS, [](const SRunRecord& run) { return run.told.m_nBirths > 0; }), AllSeeds());
 }
 
 // No army crosses the sea in the Cirn edition; the island's nations and the south's meet over the
@@ -503,5 +556,17 @@ TEST_F(CampaignBehaviourTest, RulersChildrenAreBornInTheYearsTheyAreDue)
 TEST_F(CampaignBehaviourTest, ArmiesMarchBetweenTheIslandAndTheSouth)
 {
     EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nCrossings > 0; }), AllSeeds() / 2);
+}
+
+// The world's sea is sea under every edition's rules: no land army of any edition stands on it, and
+// the armies of each edition march (so that standing nowhere does not pass for keeping off the sea).
+TEST_F(CampaignBehaviourTest, NoArmyOfAnyEditionStandsOnTheSea)
+{
+    for (const DWORD dwFlags : {YARV_FLAGS, BEXA_FLAGS, JUSK_FLAGS})
+    {
+        SCOPED_TRACE(dwFlags);
+        EXPECT_EQ(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nSeaStands == 0; }), AllSeeds());
+        EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nEngagementsWon > 0; }), 0);
+    }
 }
 } // namespace

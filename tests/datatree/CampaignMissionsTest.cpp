@@ -33,7 +33,6 @@ namespace
 {
 constexpr int32_t MONTHS_OF_MISSIONS = 24;
 constexpr int32_t AGENTS_PER_CAPITAL = 4;
-constexpr DWORD JUSK_FLAGS = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
 
 class CampaignMissionsTest : public CSharedTreeTest
 {

@@ -153,7 +153,8 @@ TEST_F(CampaignSamplesTreeTest, EveryCapitalKeepsAgentsWhoseIntelligenceAMission
         CEditionScope edition(cirnFlags);
         CCampaignSim sim;
         ASSERT_TRUE(sim.Load(m_Bytes, nCampaign, 2026, cirnFlags));
-        sim.StartNewGame();
+        // The edition's cut alone: the first turn's production, which follows it, may send them out.
+        sim.GetCampaign()->PrepareNewGame(true, true);
         for (const CNation* pNation : sim.GetCampaign()->m_NationList)
         {
             CCastle* pCapital = pNation->GetCapital();
@@ -370,7 +371,7 @@ TEST(CampaignSamplesBuilderTest, AnEditionsStartListRenumbersThePlayersNationWit
     CTempFolder folder;
     const std::string path = "Bexa\\data\\wrld\\wrld_data_CampaignStartMasterList.ste";
     CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), true);
-    DT_BuildStartList(context, path, BEXA_PLAYER_NATION, false);
+    DT_BuildStartList(context, path, {BEXA_PLAYER_NATION, false, 0});
     ASSERT_TRUE(context.GetFailures().empty());
     const std::string bytes = FileBytes(PLAT_ResolvePath(path.c_str()));
     CCampaignDataList list;
@@ -392,4 +393,47 @@ TEST(CampaignSamplesBuilderTest, AnEditionsStartListRenumbersThePlayersNationWit
     ASSERT_NE(pAlly, nullptr);
     EXPECT_TRUE(pPlayer->HasMilitaryTreatyWith(pAlly));
     EXPECT_TRUE(pAlly->HasMilitaryTreatyWith(pPlayer));
+}
+
+// The Yarv edition's campaigns begin in the year 213 whatever the list says: its list is dated in
+// that year, so that every person of the start is alive at his office's age, and its rulers keep
+// their wives with children due in the years just ahead.
+TEST(CampaignSamplesBuilderTest, TheYarvStartListIsDatedInItsCampaignsYearWithHeirsToCome)
+{
+    constexpr int32_t YARV_YEAR = 213;
+    CTempFolder folder;
+    const std::string path = "Yarv\\data\\wrld\\wrld_data_CampaignStartMasterList.ste";
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), true);
+    DT_BuildStartList(context, path, DT_EditionStartListKind(EDITION_YARV));
+    ASSERT_TRUE(context.GetFailures().empty());
+    const std::string bytes = FileBytes(PLAT_ResolvePath(path.c_str()));
+    CCampaignDataList list;
+    CFileStream stream;
+    ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
+    ASSERT_TRUE(list.Read(stream));
+    ASSERT_EQ(list.GetCount(), CAMPAIGNS);
+    for (const CCampaignData* pCampaign : list)
+    {
+        SCOPED_TRACE("campaign " + std::to_string(pCampaign->GetCampaignID()));
+        EXPECT_EQ(pCampaign->m_Date.GetYear(), YARV_YEAR);
+        int32_t nDue = 0;
+        for (const CPerson* pPerson : pCampaign->GetPersonList())
+        {
+            const int32_t nAge = YARV_YEAR - pPerson->m_nBirthYear;
+            const bool bToCome = pPerson->m_nFatherID != -1 && nAge < 0;
+            nDue += bToCome && nAge >= -3 ? 1 : 0;
+            if (!bToCome)
+            {
+                EXPECT_TRUE(nAge >= 1 && nAge <= 70) << pPerson->m_szName << " is " << nAge;
+            }
+        }
+        // One child or two due in each of the nations' courts.
+        EXPECT_GE(nDue, pCampaign->m_NationList.GetCount());
+        for (const CNation* pNation : pCampaign->m_NationList)
+        {
+            const CPerson* pRuler = pNation->GetRulerNoCheck();
+            ASSERT_NE(pRuler, nullptr);
+            EXPECT_NE(pRuler->m_nSpouseID, -1) << pNation->m_strName.GetText() << "'s ruler is not married";
+        }
+    }
 }

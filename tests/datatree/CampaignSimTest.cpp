@@ -163,7 +163,8 @@ TEST_F(CampaignSimTest, TheStartListsCampaignIsPreparedForANewGameAndASavedOneIs
     ASSERT_TRUE(loaded.Load(bytes, -1, 2026, YARV_FLAGS, false));
     CCampaignSim started;
     ASSERT_TRUE(started.Load(bytes, -1, 2026, YARV_FLAGS, false));
-    started.StartNewGame();
+    // The preparation alone: the first production, which follows it, brings persons of its own.
+    started.GetCampaign()->PrepareNewGame(true, true);
     EXPECT_EQ(started.GetCampaign()->m_Date.GetYear(), YARV_START_YEAR);
     // Every person starts as a general of one soldier of the first type, his skills at seven tenths.
     int32_t nScaled = 0;

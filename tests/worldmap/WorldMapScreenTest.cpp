@@ -17,6 +17,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace
@@ -52,6 +53,20 @@ TEST_F(WorldMapScreenTest, ANewCampaignOpensOnThePlayersCapitalInHisTurn)
         ASSERT_EQ(Pass(), 0);
     EXPECT_EQ(WorldMap(), pMap);
     EXPECT_EQ(pMap->GetScrollScene()->m_rcView, view);
+}
+
+// The statistics of the last campaign go when a campaign opens; a folder put there stays.
+TEST_F(WorldMapScreenTest, OpeningACampaignEmptiesTheStatisticsFolderOfItsFiles)
+{
+    std::filesystem::create_directories("stats/kept");
+    std::ofstream("stats/last.txt") << "last campaign";
+    ASSERT_NE(Open(NewCampaignRecord()), nullptr);
+    EXPECT_FALSE(std::filesystem::exists("stats/last.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory("stats/kept"));
+    std::filesystem::remove_all("stats");
+    // Made when missing.
+    ASSERT_NE(Open(NewCampaignRecord()), nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory("stats"));
 }
 
 TEST_F(WorldMapScreenTest, TheHelpPagesOpenOnTheFirstCampaignOnlyAndOnF1)

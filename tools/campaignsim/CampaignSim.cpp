@@ -71,8 +71,8 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
 
 void CCampaignSim::StartNewGame()
 {
-    m_pCampaign->PrepareNewGame(true, true);
     m_pCampaign->m_nRandomSeed = static_cast<int32_t>(m_nSeed);
+    m_pCampaign->BeginNewCampaign();
     // The persons the preparation moved or changed are the campaign's start, not its changes.
     TallyChanges(false);
 }

@@ -4,6 +4,8 @@
 // which is the working folder while the builder runs).
 #pragma once
 
+#include "foundation/Edition.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -120,7 +122,19 @@ void DT_BuildWorldMapData(CBuildContext& context);
 void DT_BuildCampaigns(CBuildContext& context);
 // The start list at the path, the first nation numbered as the given one (the nation an edition's
 // quick battle gives the player), with the rulers' families or without them.
-void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID, bool bRulersFamilies);
+// How an edition's start list is made: the nation its player rules (the start's nation 1 is
+// renumbered to it), whether the rulers start with their families, and the year every campaign of
+// the list begins in (0: each campaign's own), for an edition whose new campaign sets its own year:
+// the persons' birth years and the children's due years count from it.
+struct SStartListKind
+{
+    int32_t nPlayerNationID = 1;
+    bool bRulersFamilies = true;
+    int32_t nYear = 0;
+};
+void DT_BuildStartList(CBuildContext& context, const std::string& path, const SStartListKind& kind);
+// How the start list of an edition with its own is made (Bexa, Yarv and the edition without a flag).
+SStartListKind DT_EditionStartListKind(EEdition edition);
 // The battle runner's sample set-ups, after the person data.
 void DT_BuildSampleSetups(CBuildContext& context);
 // The sample replays, recorded by the battle runner from the sample set-ups.

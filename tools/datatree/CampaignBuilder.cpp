@@ -364,18 +364,19 @@ void AddItems(CCampaignData& campaign, const SSource& source)
 // The nation the player of the Cirn and Dolv editions rules.
 constexpr int32_t FIRST_NATION_ID = 1;
 
-CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, bool bRulersFamilies, std::string& error)
+CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, const SStartListKind& kind,
+                            std::string& error)
 {
     auto* pCampaign = new CCampaignData(c.nID);
     pCampaign->m_strCampaignName = c.name.c_str();
-    pCampaign->m_Date = CDate(c.nYear, 0, 1, 0, 0);
+    pCampaign->m_Date = CDate(kind.nYear > 0 ? kind.nYear : c.nYear, 0, 1, 0, 0);
     pCampaign->m_nRandomSeed = static_cast<int32_t>(CAMPAIGN_PERSON_SEED) + c.nID;
     for (const SNationSource& nation : source.nations)
         AddNation(*pCampaign, source, nation);
     AddItems(*pCampaign, source);
     pCampaign->SetOwnerPointers();
     pCampaign->ConvertLinkIDsToRealPointers();
-    if (bRulersFamilies && source.offices.family.bSet)
+    if (kind.bRulersFamilies && source.offices.family.bSet)
         for (const SNationSource& nation : source.nations)
             AddRulersFamily(*pCampaign, nation, source.offices.family);
     for (const auto& [nFatherNationID, nNationID] : source.brides)
@@ -415,10 +416,30 @@ void DT_BuildCampaigns(CBuildContext& context)
     const std::string path = DT_FilePath(FILEID_START_LIST);
     if (path.empty())
         return context.Fail("the campaign start list has no file name");
-    DT_BuildStartList(context, path, FIRST_NATION_ID, true);
+    DT_BuildStartList(context, path, DT_EditionStartListKind(EDITION_CIRN));
 }
 
-void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID, bool bRulersFamilies)
+SStartListKind DT_EditionStartListKind(EEdition edition)
+{
+    // The Bexa edition makes every member of a court a general when a campaign begins, so its rulers
+    // start without their families. The Yarv edition does too, but its rulers keep their wives and
+    // children to come, so that its courts have heirs; its campaigns begin in their own year, from
+    // which its persons' ages and the children's due years count (a list dated in the 1500s would
+    // leave every person unborn and every child due more than a thousand years on).
+    switch (edition)
+    {
+    case EDITION_BEXA:
+        return {12, false, 0};
+    case EDITION_YARV:
+        return {7, true, CCampaignData::YARV_START_YEAR};
+    case EDITION_JUSK:
+        return {7, true, 0};
+    default:
+        return {FIRST_NATION_ID, true, 0};
+    }
+}
+
+void DT_BuildStartList(CBuildContext& context, const std::string& path, const SStartListKind& kind)
 {
     const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
     const std::filesystem::path officePath = context.Source("wrld/offices.txt");
@@ -434,12 +455,12 @@ void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t 
     for (const SCastleSource& castle : source.castles)
         if (!DT_IsLand(source.mapRows, castle.nColumn, castle.nRow))
             return context.Fail("castle " + castle.name + " does not stand on land");
-    RenumberPlayerNation(source, nPlayerNationID);
+    RenumberPlayerNation(source, kind.nPlayerNationID);
     MATH_SeedRandomStream(0, CAMPAIGN_PERSON_SEED);
     CCampaignDataList list;
     for (const SCampaignSource& c : source.campaigns)
     {
-        CCampaignData* pCampaign = MakeCampaign(source, c, bRulersFamilies, error);
+        CCampaignData* pCampaign = MakeCampaign(source, c, kind, error);
         if (!pCampaign)
             return context.Fail(error);
         list.Add(pCampaign);

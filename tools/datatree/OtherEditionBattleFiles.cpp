@@ -483,11 +483,9 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
     // The start lists first, so that the Cirn list is not shared where an edition's player rules
     // another nation: the Bexa player nation 12, the Yarv player and the one without a flag 7.
     const char* const START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
-    // The Bexa and Yarv editions make every member of a court a general when a campaign begins, so
-    // their rulers start without their families.
-    DT_BuildStartList(context, std::string("Bexa\\") + START_LIST, 12, false);
-    DT_BuildStartList(context, std::string("Yarv\\") + START_LIST, 7, false);
-    DT_BuildStartList(context, START_LIST, 7, true);
+    DT_BuildStartList(context, std::string("Bexa\\") + START_LIST, DT_EditionStartListKind(EDITION_BEXA));
+    DT_BuildStartList(context, std::string("Yarv\\") + START_LIST, DT_EditionStartListKind(EDITION_YARV));
+    DT_BuildStartList(context, START_LIST, DT_EditionStartListKind(EDITION_JUSK));
     ShareCirnFiles(context);
     ShareCatalogueFiles(context);
     // The edition without a flag: its order panels, its generals' faces and its plain pop-up.

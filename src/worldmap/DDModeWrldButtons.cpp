@@ -232,6 +232,8 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0)
     {
         const int32_t nID = pHit->m_nID;
+        if (HandleMiniMapSwitch(nID))
+            return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
         const bool bPanelResting = !m_bCityPanelMoving && m_pSelectedCastle;
         bool bPress = false;
         if (IsMapButton(nID))

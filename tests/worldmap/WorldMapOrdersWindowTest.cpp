@@ -37,7 +37,7 @@ constexpr int32_t ORDERS_CAMPAIGN = 2;
 constexpr int32_t KESSOL = 5;
 constexpr int32_t MARCH_CELLS = 5;
 // More frames than a round of the start campaign takes.
-constexpr int32_t ROUND_FRAME_LIMIT = 20000;
+constexpr int32_t ORDERS_ROUND_FRAME_LIMIT = 20000;
 
 struct WorldMapOrdersWindowTest : TGameWindowTest<FrontendTest>
 {
@@ -105,7 +105,7 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     Send(WM_KEYDOWN, VK_RETURN, 0);
     Send(WM_KEYUP, VK_RETURN, 0);
     ASSERT_TRUE(pMap->m_bEndTurnRequested);
-    for (int32_t n = 0; pMap->m_bEndTurnRequested && n < ROUND_FRAME_LIMIT; ++n)
+    for (int32_t n = 0; pMap->m_bEndTurnRequested && n < ORDERS_ROUND_FRAME_LIMIT; ++n)
         Play(1);
     ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
     const STestFrame marched = Play(2);

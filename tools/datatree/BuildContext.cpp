@@ -117,6 +117,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMapPanels(context);
     DT_BuildArmyPanelImages(context);
     DT_BuildWorldMapMarkers(context);
+    DT_BuildWorldMapSwitches(context);
     DT_BuildCampaigns(context);
     DT_BuildWorldMapData(context);
     DT_BuildTexts(context);

@@ -2,7 +2,8 @@
 // campaign, its fifth nation) in an OpenGL window of 1024 x 768, the view on the player's capital,
 // the influence overlay switched on and the clouds drifting, each frame the screen's own pass (its
 // world update, clouds included) then drawn and shown. Printed: frames per second and the
-// milliseconds of the pass and of drawing, with the overlay on and, for comparison, off.
+// milliseconds of the pass and of drawing, with the overlay on and, for comparison, off, and the
+// milliseconds the overlay takes to paint when its switch is pressed.
 //
 //   bench_worldmapframes [--frames N]     (default 300)
 //
@@ -129,7 +130,10 @@ int main(int argc, char** argv)
                 screen->GetScrollScene()->CenterOn(pCapital->GetMapPoint());
             printf("world map, campaign %d, nation %d, %d x %d\n", CAMPAIGN, NATION, WIDTH, HEIGHT);
             Measure(*screen, nFrames / 5, "warm-up, overlay off");
+            // The overlay is painted once, when its switch is pressed.
+            const CClock::time_point beforePaint = CClock::now();
             screen->HandleMiniMapSwitch(CDDModeWrld::INFLUENCE_ZONES_BUTTON);
+            printf("overlay painted in %.1f ms\n", Milliseconds(CClock::now() - beforePaint));
             Measure(*screen, nFrames, "overlay and clouds on");
             screen->HandleMiniMapSwitch(CDDModeWrld::INFLUENCE_ZONES_BUTTON);
             Measure(*screen, nFrames, "clouds on, overlay off");

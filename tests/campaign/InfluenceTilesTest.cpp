@@ -26,7 +26,8 @@ protected:
     InfluenceTilesTest()
     {
         m_grid.Init(40, 30, 10, 10, 1, 0, 0, nullptr, 0.0, 0.0);
-        m_map.Init(&m_grid, nullptr, {{INFLUENCE_WEST_CASTLE, CPoint2i(5, 5)}, {INFLUENCE_EAST_CASTLE, CPoint2i(35, 5)}});
+        m_map.Init(&m_grid, nullptr,
+                   {{INFLUENCE_WEST_CASTLE, CPoint2i(5, 5)}, {INFLUENCE_EAST_CASTLE, CPoint2i(35, 5)}});
         for (int32_t x = 0; x < 4; ++x)
             for (int32_t y = 0; y < 3; ++y)
             {
@@ -40,7 +41,8 @@ protected:
     CInfluenceTiles Build(const std::map<int32_t, int32_t>& rows)
     {
         CInfluenceTiles tiles;
-        EXPECT_TRUE(tiles.Build(m_map, [this](int32_t nCastleID) { return m_nations.at(nCastleID); }, rows));
+        EXPECT_TRUE(tiles.Build(
+            m_map, [this](int32_t nCastleID) { return m_nations.at(nCastleID); }, rows));
         return tiles;
     }
 

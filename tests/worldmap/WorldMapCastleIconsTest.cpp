@@ -31,7 +31,7 @@ TEST_F(WorldMapCastleIconsTest, EachModeGivesItsClass)
     ASSERT_NE(pMap, nullptr);
     CCastle* pCastle = pMap->GetCampaignData()->GetCastleList().FindCapitalOf(pMap->GetPlayerNationID());
     ASSERT_NE(pCastle, nullptr);
-    const std::pair<int32_t, int32_t> supplies[] = {{-5, 0},   {0, 1},    {999, 1}, {1000, 2},
+    const std::pair<int32_t, int32_t> supplies[] = {{-5, 0},   {0, 1},    {999, 1},  {1000, 2},
                                                     {4999, 5}, {5000, 6}, {90000, 6}};
     for (const auto& [nSupplies, nColumn] : supplies)
     {

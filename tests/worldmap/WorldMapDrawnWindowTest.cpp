@@ -1,6 +1,7 @@
 // The world map drawn, in a real window over the data tree's own map, on the sample campaign with
 // an army raised at Kessol's capital: the castles with their flags and marks; the influence switch
-// clicked, the nations' lands tinted in their colours (the panels below the map unchanged); the
+// clicked, the nations' lands tinted in their colours (the panels below the map unchanged), and
+// the border with the nearest neighbour; the
 // army picked, its reach and its route north; the order given and the turn ended, the army caught
 // on its way; a cloud drifting over the map. Each picture is saved in <build>/tests/screens/ for a
 // person to look at, and each must differ from the one before where it should.
@@ -10,6 +11,7 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
+#include "foundation/MathHelpers.h"
 #include "foundation/PathMapInformation.h"
 #include "frontend/NewCampaign.h"
 #include "persons/PersonList.h"
@@ -92,6 +94,19 @@ TEST_F(WorldMapDrawnWindowTest, CastlesTheInfluenceOverlayAnArmysReachItsMarchAn
     EXPECT_GT(castles.Difference(influence, DRAWN_MAP_VIEW), 12.0);
     EXPECT_LT(castles.Difference(influence, DRAWN_STATUS_AREA), 1.0);
     EXPECT_GT(castles.Difference(influence, Around(switchAt, 12)), 5.0) << "the switch shows no pressed look";
+    // Halfway to the nearest castle of another nation the tint changes colour along a dark edge.
+    const CCastle* pNeighbour = nullptr;
+    for (const CCastle* pCastle : pData->GetCastleList())
+        if (pCastle->GetNationID() != DRAWN_KESSOL &&
+            (!pNeighbour ||
+             MATH_Distance(pCastle->GetMapPoint().x, pCastle->GetMapPoint().y, home.x, home.y) <
+                 MATH_Distance(pNeighbour->GetMapPoint().x, pNeighbour->GetMapPoint().y, home.x, home.y)))
+            pNeighbour = pCastle;
+    ASSERT_NE(pNeighbour, nullptr);
+    const CPoint2i viewCentre = scene.m_rcView.GetCenter();
+    scene.CenterOn(CPoint2i((home.x + pNeighbour->GetMapPoint().x) / 2, (home.y + pNeighbour->GetMapPoint().y) / 2));
+    TEST_SaveFrame(Play(2), "screens", "WorldMapDrawnInfluenceBorder.png");
+    scene.CenterOn(viewCentre);
     Click(switchAt.x, switchAt.y);
     Send(WM_MOUSEMOVE, 0, At(512, 40));
     const STestFrame off = Play(2);

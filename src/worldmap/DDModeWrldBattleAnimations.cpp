@@ -71,8 +71,8 @@ void CDDModeWrld::StartArmyBattleAnimation(const CWorldArmy& army)
 void CDDModeWrld::AnimateArmyBattleSprites(CWorldArmy* pArmy)
 {
     CDDScrollScene* pScene = GetScrollScene();
-    const auto it = pArmy ? std::find(m_AnimatedArmies.begin(), m_AnimatedArmies.end(), pArmy->GetID())
-                          : m_AnimatedArmies.end();
+    const auto it =
+        pArmy ? std::find(m_AnimatedArmies.begin(), m_AnimatedArmies.end(), pArmy->GetID()) : m_AnimatedArmies.end();
     if (!pScene || it == m_AnimatedArmies.end())
         return;
     const DWORD dwNow = SYS_GetTime();
@@ -90,8 +90,8 @@ void CDDModeWrld::AnimateArmyBattleSprites(CWorldArmy* pArmy)
 void CDDModeWrld::AnimateArmyBattleSprites2(CWorldArmy* pArmy)
 {
     CDDScrollScene* pScene = GetScrollScene();
-    const auto it = pArmy ? std::find(m_AnimatedArmies2.begin(), m_AnimatedArmies2.end(), pArmy->GetID())
-                          : m_AnimatedArmies2.end();
+    const auto it =
+        pArmy ? std::find(m_AnimatedArmies2.begin(), m_AnimatedArmies2.end(), pArmy->GetID()) : m_AnimatedArmies2.end();
     if (!pScene || it == m_AnimatedArmies2.end())
         return;
     const DWORD dwNow = SYS_GetTime();

@@ -136,8 +136,8 @@ bool CDDModeWrld::AreAllCastlesOnLand() const
     bool bOnLand = true;
     for (const CCastle* pCastle : m_pCampaignData->GetCastleList())
     {
-        const int32_t nCode =
-            m_pCampaignData->m_InfluenceMap.GetTerrainAt(m_pCampaignData->m_PathMapInfo.WorldToCell(pCastle->GetMapPoint()));
+        const int32_t nCode = m_pCampaignData->m_InfluenceMap.GetTerrainAt(
+            m_pCampaignData->m_PathMapInfo.WorldToCell(pCastle->GetMapPoint()));
         if (nCode >= CASTLE_ICON_FIRST_SEA_CODE && nCode <= CASTLE_ICON_LAST_SEA_CODE)
             bOnLand = false;
     }

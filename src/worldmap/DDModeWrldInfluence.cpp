@@ -55,8 +55,8 @@ CDDImageSet* InfluenceOverlaySet(CDDScrollScene& scene, int32_t nWidth, int32_t 
         return nullptr;
     scene.RemoveSprite(CDDModeWrld::INFLUENCE_AREA_SPRITE, true);
     scene.RemoveImageSet(CDDModeWrld::INFLUENCE_OVERLAY_SET, true);
-    pSet = new CDDImageSet(CDDModeWrld::INFLUENCE_OVERLAY_SET, 1, 1, nWidth, nHeight, false, false,
-                           pPicture.release(), nullptr);
+    pSet = new CDDImageSet(CDDModeWrld::INFLUENCE_OVERLAY_SET, 1, 1, nWidth, nHeight, false, false, pPicture.release(),
+                           nullptr);
     scene.m_ImageSets.AddTail(pSet);
     return pSet;
 }
@@ -122,8 +122,8 @@ bool CDDModeWrld::IsInfluenceOverlayShown() const
 
 bool CDDModeWrld::HandleMiniMapSwitch(int32_t nSpriteID)
 {
-    const bool bCastleSwitch = nSpriteID == CASTLE_SUPPLY_BUTTON || nSpriteID == CASTLE_CONTROL_BUTTON ||
-                               nSpriteID == CASTLE_SOLDIERS_BUTTON;
+    const bool bCastleSwitch =
+        nSpriteID == CASTLE_SUPPLY_BUTTON || nSpriteID == CASTLE_CONTROL_BUTTON || nSpriteID == CASTLE_SOLDIERS_BUTTON;
     if (nSpriteID != INFLUENCE_ZONES_BUTTON && nSpriteID != TREATY_MAP_BUTTON && !bCastleSwitch)
         return false;
     CDDScrollScene* pScene = GetScrollScene();

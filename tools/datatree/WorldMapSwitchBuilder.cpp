@@ -48,7 +48,12 @@ void PaintTreatyMark(CCanvas& c, float cx, float cy)
 }
 void PaintGovernmentMark(CCanvas& c, float cx, float cy)
 {
-    c.FillPolygon({{cx - 11, cy + 7}, {cx - 11, cy - 6}, {cx - 5, cy}, {cx, cy - 9}, {cx + 5, cy}, {cx + 11, cy - 6},
+    c.FillPolygon({{cx - 11, cy + 7},
+                   {cx - 11, cy - 6},
+                   {cx - 5, cy},
+                   {cx, cy - 9},
+                   {cx + 5, cy},
+                   {cx + 11, cy - 6},
                    {cx + 11, cy + 7}},
                   DT_Rgb(0xE0B030));
     c.FillCircle(cx, cy + 3, 2.5f, DT_Rgb(0xB02020));

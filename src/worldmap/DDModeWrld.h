@@ -430,6 +430,17 @@ public:
     // An animation ends after its cycle (the second pair's always do).
     bool m_bStopArmyAnimations = true;
 
+    // The ring round the castle under the pointer (DDModeWrldCastleHover.cpp), by its standing
+    // toward the player: own or military ally, at war, any other (then three markers of the
+    // editions' clans, made hidden).
+    static constexpr int32_t CITY_SELECTION_MARKER_FIRST = 1504386;
+    static constexpr int32_t CITY_SELECTION_SET_FIRST = 3000;
+    void CreateCitySelectionMarkers();
+    int32_t GetHoverRelationMarker(const CCastle& castle) const;
+    // One frame of the ring; every ring hidden when the pointer is on no castle.
+    void UpdateHoverCastleRelationMarker();
+    int32_t m_nHoverCastleID = -1;
+
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
     // Nations whose new colour the player is still to be told of (the colour-change notice).
     std::vector<int32_t> m_NationColourNotices;

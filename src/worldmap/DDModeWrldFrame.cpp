@@ -72,6 +72,7 @@ void CDDModeWrld::UpdateWorld()
         if (!pArmy->IsFleet())
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
+    UpdateHoverCastleRelationMarker();
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();
     UpdateClouds();

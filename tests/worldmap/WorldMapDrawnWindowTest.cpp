@@ -1,5 +1,6 @@
 // The world map drawn, in a real window over the data tree's own map, on the sample campaign with
-// an army raised at Kessol's capital: the castles with their flags and marks; the influence switch
+// an army raised at Kessol's capital: the castles with their flags, supply plates and the ring of
+// the town under the pointer; the influence switch
 // clicked, the nations' lands tinted in their colours (the panels below the map unchanged), and
 // the border with the nearest neighbour; the
 // army picked, its reach and its route north; the order given and the turn ended, the army caught
@@ -79,8 +80,25 @@ TEST_F(WorldMapDrawnWindowTest, CastlesTheInfluenceOverlayAnArmysReachItsMarchAn
     scene.CenterOn(CPoint2i(home.x, (home.y + target.y) / 2));
     Send(WM_MOUSEMOVE, 0, At(512, 40));
 
-    const STestFrame castles = Play(2);
+    const STestFrame bare = Play(2);
+    // The supply switch clicked, the pointer resting on the town: the castles show their supply
+    // plates and the town its ring.
+    const CDDSprite* pSupplySwitch = scene.GetSprite(CDDModeWrld::CASTLE_SUPPLY_BUTTON);
+    ASSERT_NE(pSupplySwitch, nullptr);
+    const CPoint2i supplyAt = ScreenCentre(*pSupplySwitch);
+    Click(supplyAt.x, supplyAt.y);
+    // The army stands on the town's middle: the pointer rests on its wall.
+    const CPoint2i townAt = home - scene.m_rcView.GetTopLeft() + CPoint2i(-22, 12);
+    Send(WM_MOUSEMOVE, 0, At(townAt.x, townAt.y));
+    ASSERT_EQ(pMap->m_nHoverCastleID, pCapital->m_nCastleID) << "the pointer is not on the town";
+    const STestFrame castles = Play(3);
     TEST_SaveFrame(castles, "screens", "WorldMapDrawnCastles.png");
+    const CDDSprite* pPlate = scene.GetSprite(pCapital->m_nCastleID + CDDModeWrld::CASTLE_ICON_SPRITE_BASE);
+    ASSERT_TRUE(pPlate && pPlate->IsVisible()) << "the capital shows no supply plate";
+    const CPoint2i plateAt = ScreenCentre(*pPlate) - scene.m_rcView.GetTopLeft();
+    EXPECT_GT(bare.Difference(castles, Around(plateAt, 8)), 10.0) << "no plate drawn";
+    EXPECT_GT(bare.Difference(castles, Around(townAt, 45)), 3.0) << "no ring round the town";
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
 
     // The influence switch, clicked: the map tinted, the status area as it was.
     const CDDSprite* pSwitch = scene.GetSprite(CDDModeWrld::INFLUENCE_ZONES_BUTTON);

@@ -55,18 +55,15 @@ TEST_F(WorldMapCastleHoverTest, TheRingTakesTheCastlesStandingAndGoesWithThePoin
         const CCastle* pCastle;
         int32_t nRing;
     };
-    const SCase cases[] = {{pOwn, HOVER_TEST_OWN},
-                           {&ally, HOVER_TEST_OWN},
-                           {&enemy, HOVER_TEST_ENEMY},
-                           {&other, HOVER_TEST_OTHER}};
+    const SCase cases[] = {
+        {pOwn, HOVER_TEST_OWN}, {&ally, HOVER_TEST_OWN}, {&enemy, HOVER_TEST_ENEMY}, {&other, HOVER_TEST_OTHER}};
     for (const SCase& c : cases)
     {
         pMap->m_nHoverCastleID = c.pCastle->m_nCastleID;
         pMap->UpdateHoverCastleRelationMarker();
         EXPECT_EQ(ShownRing(scene), c.nRing) << c.pCastle->m_nCastleID;
         const CDDSprite* pRing = scene.GetSprite(c.nRing);
-        const CDDSprite* pTown =
-            scene.GetSprite(c.pCastle->m_nCastleID + CDDModeWrld::CITY_ICON_SPRITE_BASE);
+        const CDDSprite* pTown = scene.GetSprite(c.pCastle->m_nCastleID + CDDModeWrld::CITY_ICON_SPRITE_BASE);
         ASSERT_TRUE(pRing && pTown);
         EXPECT_EQ(pRing->m_nX + pRing->m_nWidth / 2, pTown->m_nX + pTown->m_nWidth / 2);
         EXPECT_LT(pRing->m_nDepth, pTown->m_nDepth);

@@ -25,6 +25,7 @@
 
 class CCampaignData;
 class CCastle;
+class CCastleList;
 class CDDImageSet;
 class CDDScrollScene;
 class CDDSprite;
@@ -340,6 +341,11 @@ public:
     // While the supply switch is pressed: a tile on each step of the selected army's path by how
     // long its supplies last there.
     void UpdateArmySupplyMarkers();
+    // The army menu's display switches name the pools by what they show of the selected army.
+    void ShowMovementRadius() { UpdateArmyReachMarkers(GetSelectedArmy()); }
+    void ShowAttackRadius() { UpdateArmyRangeMarkers(GetSelectedArmy()); }
+    void ShowArmyRouteMarkers() { UpdateArmyRouteMarkers(); }
+    void ShowSelectedArmyPath() { UpdateArmySupplyMarkers(); }
     void HideSupplyMarkers();
     // 11 a turn's supplies or more, 2 over half, 1 over a quarter, 0 at least one, 9 none.
     static int32_t GetSupplyMarkerColumn(int32_t nSupplies, int32_t nUsePerTurn);
@@ -389,6 +395,78 @@ public:
     static std::string GetCloudImagePath(int32_t nImageSetID);
     static int32_t GetCloudImageSetID(const std::string& path);
     std::deque<int32_t> m_FreeCloudSpriteIDs;
+
+    // The influence overlay (DDModeWrldInfluence.cpp): every cell of the world's grid painted in a
+    // translucent tile of its owner's colour (the influence-zone switch) or of his standing toward
+    // the player (the treaty switch), bordered where the owner changes or the sea begins. The
+    // campaign says whose each cell is; the screen paints its answer into one picture, again
+    // whenever a switch is pressed and when the player's turn begins.
+    static constexpr int32_t INFLUENCE_ZONES_BUTTON = 60219;
+    static constexpr int32_t TREATY_MAP_BUTTON = 60226;
+    static constexpr int32_t INFLUENCE_OVERLAY_SET = 2471;
+    static constexpr int32_t INFLUENCE_TILE_SET = 2472;
+    // The picture holds a cell in a quarter of its size each way; the sprite stretches it back.
+    static constexpr int32_t INFLUENCE_OVERLAY_SCALE = 4;
+    static constexpr int32_t INFLUENCE_VIEW_COLOURS = 1;
+    static constexpr int32_t INFLUENCE_VIEW_RELATIONS = 2;
+    void CreateMiniMapSwitches();
+    // A press on one of the mini-map's switches: an overlay switch flips, the other goes off, the
+    // overlay is painted and shown while one is on; a castle switch goes to the castle icons.
+    // False for any other sprite.
+    bool HandleMiniMapSwitch(int32_t nSpriteID);
+    void UpdateInfluenceMap();
+    // The colour row of each nation in the colour view: its colour index.
+    std::map<int32_t, int32_t> GetInfluenceColourRows() const;
+    bool IsInfluenceOverlayShown() const;
+    int32_t m_nInfluenceDisplayMode = 0;
+    // How many times the overlay's picture was painted (a switch left off paints nothing).
+    int32_t m_nInfluencePaintCount = 0;
+
+    // The castle icons the mini-map's three castle switches choose (DDModeWrldCastleIcons.cpp): over
+    // every castle the player sees, a plate of its supplies, of who governs it or of its soldiers,
+    // in seven classes; none over castles out of his sight. Pressing a switch again hides them.
+    static constexpr int32_t CASTLE_SUPPLY_BUTTON = 60220;
+    static constexpr int32_t CASTLE_CONTROL_BUTTON = 60221;
+    static constexpr int32_t CASTLE_SOLDIERS_BUTTON = 60222;
+    static constexpr int32_t CASTLE_ICON_SPRITE_BASE = 93963;
+    static constexpr int32_t CASTLE_ICON_SUPPLIES = 0;
+    static constexpr int32_t CASTLE_ICON_CONTROL = 1;
+    static constexpr int32_t CASTLE_ICON_SOLDIERS = 2;
+    static constexpr int32_t CASTLE_ICON_HIDDEN = 3;
+    // The icon's column for the mode: supplies by the edition's unit, the computer's role or the
+    // player's hand, soldiers by 500; -1 for the hidden mode.
+    static int32_t GetCastleOverlayColumn(const CCastle& castle, int32_t nMode);
+    void SetCastleOverlayIcon(const CCastle& castle, int32_t nMode);
+    void UpdateCastleIcons(const CCastleList& castles, int32_t nMode);
+    // A castle switch pressed: it flips, the other two go off, every castle shows its icon.
+    void OnCastleIconModeButton(CDDSprite* pButton);
+    // No castle stands on a port or water cell of the influence map.
+    bool AreAllCastlesOnLand() const;
+    int32_t m_nCastleIconMode = CASTLE_ICON_HIDDEN;
+
+    // The battle animations over armies (DDModeWrldBattleAnimations.cpp): an officer's cheer over a
+    // beaten army whose morale he lifted plays its two sprites once, a frame every 150 ms; the
+    // frame pass steps every army of the lists, kept by id.
+    void OnMoraleBoost(CWorldArmy* pArmy, CPerson* pBooster) override;
+    void StartArmyBattleAnimation(const CWorldArmy& army);
+    void AnimateArmyBattleSprites(CWorldArmy* pArmy);
+    void AnimateArmyBattleSprites2(CWorldArmy* pArmy);
+    void AnimateBattleArmies();
+    std::vector<int32_t> m_AnimatedArmies;
+    std::vector<int32_t> m_AnimatedArmies2;
+    // An animation ends after its cycle (the second pair's always do).
+    bool m_bStopArmyAnimations = true;
+
+    // The ring round the castle under the pointer (DDModeWrldCastleHover.cpp), by its standing
+    // toward the player: own or military ally, at war, any other (then three markers of the
+    // editions' clans, made hidden).
+    static constexpr int32_t CITY_SELECTION_MARKER_FIRST = 1504386;
+    static constexpr int32_t CITY_SELECTION_SET_FIRST = 3000;
+    void CreateCitySelectionMarkers();
+    int32_t GetHoverRelationMarker(const CCastle& castle) const;
+    // One frame of the ring; every ring hidden when the pointer is on no castle.
+    void UpdateHoverCastleRelationMarker();
+    int32_t m_nHoverCastleID = -1;
 
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
     // Nations whose new colour the player is still to be told of (the colour-change notice).

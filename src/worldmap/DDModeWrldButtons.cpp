@@ -237,6 +237,8 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0)
     {
         const int32_t nID = pHit->m_nID;
+        if (HandleMiniMapSwitch(nID))
+            return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
         const bool bPanelResting = !m_bCityPanelMoving && m_pSelectedCastle;
         bool bPress = false;
         if (IsMapButton(nID))
@@ -357,6 +359,8 @@ int32_t CDDModeWrld::HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     for (int32_t nID : PUSH_BUTTONS)
         if (CDDSprite* pButton = pScene->GetSprite(nID); pButton && pButton->m_nColumn != LOOK_PRESSED)
             pButton->SetCellColumn(pButton == pHit ? LOOK_ROLLOVER : LOOK_NORMAL);
+    // The castle under the pointer is ringed in its standing's colour.
+    m_nHoverCastleID = pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) == 0 ? FindCastleAtPoint(point) : -1;
     // Over the map, an armed move order shows the route to where the pointer is.
     if (!pHit || (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) == 0)
         PreviewMoveOrder(point);

@@ -71,6 +71,8 @@ void CDDModeWrld::UpdateWorld()
     for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
         if (!pArmy->IsFleet())
             AnimateArmyStatusIcons(*pArmy);
+    AnimateBattleArmies();
+    UpdateHoverCastleRelationMarker();
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();
     UpdateClouds();
@@ -104,6 +106,9 @@ void CDDModeWrld::BeginPlayerTurn(bool bResetArmies)
 {
     m_pCampaignData->BeginPlayerTurnArmies(bResetArmies);
     ShowPlayerTurn();
+    // Castles may have changed hands and treaties been made or broken in the round.
+    UpdateInfluenceMap();
+    UpdateCastleIcons(m_pCampaignData->GetCastleList(), m_nCastleIconMode);
 }
 
 void CDDModeWrld::ShowPlayerTurn()

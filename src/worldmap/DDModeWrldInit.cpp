@@ -74,6 +74,11 @@ int32_t CDDModeWrld::Init()
     InitClouds();
     InitSprites();
     CreatePanelButtons();
+    CreateMiniMapSwitches();
+    CreateCitySelectionMarkers();
+    // A castle in the sea would be drawn where no army can reach it: the map data is at fault.
+    if (!AreAllCastlesOnLand())
+        LOG_Message(100, "warning: a castle of the campaign stands on a port or water cell of the map\n");
     if (m_pSelectedCastle)
         m_ptViewCenter = m_pSelectedCastle->GetMapPoint();
     if (CDDSprite* pInfluence = m_pScene->GetSprite(INFLUENCE_AREA_SPRITE))

@@ -115,6 +115,7 @@ void DT_BuildArmyPanelImages(CBuildContext& context);
 void DT_BuildPalaceImages(CBuildContext& context);
 // The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
 void DT_BuildWorldMapMarkers(CBuildContext& context);
+void DT_BuildWorldMapSwitches(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
 // path-map picture and the start list: after both.
 void DT_BuildWorldMapData(CBuildContext& context);

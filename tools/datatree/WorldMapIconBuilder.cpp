@@ -462,6 +462,67 @@ void PaintStatusPlates(CCanvas& c, int nRows, int nColumns, int nCell)
         }
 }
 
+// The castle plates of the mini-map's castle switches, a row per kind and a column per class: the
+// supplies as a rising stack of sacks' bars, the governing hand as its sign (the player's crown, the
+// handed-over castle's seal, the computer's sword, shield or sack by the castle's role, its cog
+// without one), the soldiers as a rising count of pikes. Parchment plates, no key colour: the map
+// shows them whole.
+void PaintCastleIconPlates(CCanvas& c, int nCell)
+{
+    const SColor ink = DT_Rgb(0x2A1C10);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 7; ++column)
+        {
+            const float x0 = float(column * nCell), y0 = float(row * nCell), m = nCell / 2.0f;
+            c.FillRoundRect(x0, y0, x0 + nCell, y0 + nCell, 0, DT_Rgb(OUTLINE));
+            c.FillRoundRect(x0 + 2, y0 + 2, x0 + nCell - 2, y0 + nCell - 2, 2, DT_Rgb(0xE8D8B0));
+            if (row != 1)
+            {
+                const SColor fill = DT_Rgb(row == 0 ? 0xC08830 : 0xB02828);
+                for (int i = 0; i < column; ++i)
+                {
+                    const float x = x0 + 4 + i * 2.7f, top = y0 + nCell - 5 - (row == 0 ? 2.0f * (i + 1) : 12.0f);
+                    c.FillRoundRect(x, top, x + 2.0f, y0 + nCell - 4, 0, fill);
+                }
+                continue;
+            }
+            const float cx = x0 + m, cy = y0 + m;
+            switch (column)
+            {
+            case 0: // the player's crown
+                c.FillPolygon({{cx - 7, cy + 5},
+                               {cx - 7, cy - 4},
+                               {cx - 3, cy},
+                               {cx, cy - 6},
+                               {cx + 3, cy},
+                               {cx + 7, cy - 4},
+                               {cx + 7, cy + 5}},
+                              DT_Rgb(0xD0A020));
+                break;
+            case 1: // handed over: a seal
+                c.FillCircle(cx, cy, 6, DT_Rgb(0xA02020));
+                break;
+            case 3: // attack: a sword
+                c.Line(cx - 6, cy + 6, cx + 6, cy - 6, 2.0f, ink);
+                c.Line(cx - 6, cy + 1, cx - 1, cy + 6, 2.0f, ink);
+                break;
+            case 4: // defence: a shield
+                c.FillPolygon({{cx - 6, cy - 6}, {cx + 6, cy - 6}, {cx + 5, cy + 2}, {cx, cy + 7}, {cx - 5, cy + 2}},
+                              DT_Rgb(0x3050A0));
+                break;
+            case 5: // supply: a sack
+                c.FillCircle(cx, cy + 2, 5, DT_Rgb(0xC08830));
+                c.FillRoundRect(cx - 2, cy - 6, cx + 2, cy - 2, 1, DT_Rgb(0xC08830));
+                break;
+            case 6: // the computer's own: a cog
+                c.Ring(cx, cy, 5, 2.5f, ink);
+                break;
+            default:
+                break;
+            }
+        }
+}
+
 void BuildCastleMarkers(CBuildContext& context)
 {
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_anim_CityFire.bmp"), 30 * 60, 60, PaintCityFire,
@@ -474,7 +535,7 @@ void BuildCastleMarkers(CBuildContext& context)
         [](CCanvas& c) { PaintExclamations(c, 10, 14); }, true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\wrld_icon_city_status.bmp"), 7 * 24, 3 * 24,
-        [](CCanvas& c) { PaintStatusPlates(c, 3, 7, 24); }, true);
+        [](CCanvas& c) { PaintCastleIconPlates(c, 24); }, false);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlgPalace_icon_production.bmp"), 24, 24,
         [](CCanvas& c) { PaintStatusPlates(c, 1, 1, 24); }, true);
@@ -486,12 +547,15 @@ void BuildCastleMarkers(CBuildContext& context)
         {"images\\wrld\\wrld_anim_city_selection_varosa.BMP", 0x40A0E0},
         {"images\\wrld\\wrld_anim_city_selection_hesk.BMP", 0xB060E0},
         {"images\\wrld\\wrld_anim_city_selection_ulvreth_wystrevan.BMP", 0xE0E0E0}};
+    // The map loads the rings without a key: they carry their own transparency.
     for (const auto& selection : selections)
     {
-        const uint32_t rgb = selection.second;
-        DT_BuildDialogPicture(
-            context, DT_EditionPath(selection.first), 7 * 180, 70, [rgb](CCanvas& c) { PaintCitySelection(c, rgb); },
-            true);
+        const std::string path = DT_EditionPath(selection.first);
+        if (context.IsUpToDate({path}, {}))
+            continue;
+        CCanvas canvas(7 * 180, 70, SColor{0.0f, 0.0f, 0.0f, 0.0f});
+        PaintCitySelection(canvas, selection.second);
+        DT_SavePicture(context, path, canvas, true);
     }
 }
 } // namespace

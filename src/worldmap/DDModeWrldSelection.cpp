@@ -89,14 +89,14 @@ void CDDModeWrld::ShowSelectedArmyMarkers()
         return;
     // Each kind of marker shows while its switch on the army menu is on.
     if (IsArmyMenuSwitchOn(ARMY_MENU_REACH_SWITCH) || !m_pScene->GetSprite(ARMY_MENU_REACH_SWITCH))
-        UpdateArmyReachMarkers(pArmy);
+        ShowMovementRadius();
     else
         HideReachMarkers();
     if (IsArmyMenuSwitchOn(ARMY_MENU_RANGE_SWITCH))
-        UpdateArmyRangeMarkers(pArmy);
+        ShowAttackRadius();
     else
         HideRangeMarkers();
     // The supply tiles lie along the path the route tiles mark: drawn first, as they clear those.
-    UpdateArmySupplyMarkers();
-    UpdateArmyRouteMarkers();
+    ShowSelectedArmyPath();
+    ShowArmyRouteMarkers();
 }

@@ -48,6 +48,7 @@ int32_t CDDModeWrld::SpecificAction()
             {
                 CDDDialog* pDialog = m_DialogQueue.front();
                 m_DialogQueue.pop_front();
+                LOG_Message(200, "CDDModeWrld: a waiting dialog opens over the map\n");
                 NewDialog(pDialog);
             }
         }

@@ -16,6 +16,7 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
+#include "events/DDDlgClickableImage.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "platform/VirtualKeys.h"
@@ -92,9 +93,11 @@ struct WorldMapBattleRoadTest : WorldMapTest
         return dynamic_cast<CDDDlgBattleReportJusk*>(Dialog());
     }
     // The player reads the report of an engagement of his reckoned on the map and puts it away.
+    // The battle's report and the month's news (a general fallen in the battle) are read and put
+    // away.
     static void PutAwayReport()
     {
-        if (dynamic_cast<CDDDlgBattleReport*>(Dialog()))
+        if (dynamic_cast<CDDDlgBattleReport*>(Dialog()) || dynamic_cast<CDDDlgClickableImage*>(Dialog()))
             Key(VK_ESCAPE);
     }
     // A castle of another nation than the player's, by its list order.

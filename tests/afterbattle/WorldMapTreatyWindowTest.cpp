@@ -271,7 +271,15 @@ TEST_F(WorldMapTreatyWindowTest, WhenTheRulerDiesThePlayerChoosesHisSuccessorAnd
     if (!pMap->m_bEndTurnRequested)
         EndTurn();
     for (int32_t n = 0; pMap->m_bEndTurnRequested && n < TREATY_ROUND_FRAME_LIMIT; ++n)
+    {
+        // The news of the month (the old ruler's death first) is read and put away.
+        if (dynamic_cast<CDDDlgClickableImage*>(pMap->GetDialog()))
+        {
+            Send(WM_KEYDOWN, VK_ESCAPE, 0);
+            Send(WM_KEYUP, VK_ESCAPE, 0);
+        }
         Play(1);
+    }
     EXPECT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
     EXPECT_NE(pData->m_Date.GetMonth(), before.GetMonth());
     Save(Play(2), "SuccessorReigns.png");

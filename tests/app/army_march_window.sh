@@ -120,9 +120,28 @@ grab "$shots/march_ordered.png"
 
 # Enter ends each turn; the round walks the army on its path until it stands at Fennwatch.
 begun=$(grep -c -F "the player's turn begins" result.txt || true)
+# The month's news (deaths, births, gifts, reports) opens over the map and waits: the player reads
+# each and puts it away with Escape.
+put_away_news() {
+    local opened
+    opened=$(grep -c -F "a waiting dialog opens over the map" result.txt 2>/dev/null || true)
+    while ((opened > read_news)); do
+        sleep 0.5
+        xdotool key --window "$window" Escape
+        read_news=$((read_news + 1))
+    done
+}
+read_news=$(grep -c -F "a waiting dialog opens over the map" result.txt 2>/dev/null || true)
 for turn in $(seq 1 16); do
     xdotool key --window "$window" Return
-    wait_log_count 120 "the player's turn begins" $((begun + turn)) || fail "the round of turn $turn never ended"
+    deadline=$((SECONDS + 120))
+    until (($(grep -c -F "the player's turn begins" result.txt || true) >= begun + turn)); do
+        ((SECONDS < deadline)) || fail "the round of turn $turn never ended"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        put_away_news
+        sleep 0.3
+    done
+    put_away_news
     sleep 1
     ((turn % 4 == 0)) && grab "$shots/march_turn_$turn.png"
 done

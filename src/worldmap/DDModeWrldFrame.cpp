@@ -7,6 +7,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/FlagWords.h"
+#include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "nations/Nation.h"
 #include "ui/DDScrollScene.h"

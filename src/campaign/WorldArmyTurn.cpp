@@ -132,7 +132,13 @@ bool CWorldArmyTurn::MoveArmyStep(CWorldArmy& army, CPoint2i& origin)
     if (dCost > dFree || (!bFirstStep && dFree - dCost < KEPT_POINTS_SHARE * army.m_dMovePoints))
         return false;
     const CPoint2i here = army.m_ptPosition;
-    if (MATH_Round(MATH_Distance(here.x, here.y, next.x, next.y)) < REACH_POINT_DISTANCE)
+    const CPoint2i step(here.x + std::clamp(next.x - here.x, -DETOUR_STEP, DETOUR_STEP),
+                        here.y + std::clamp(next.y - here.y, -DETOUR_STEP, DETOUR_STEP));
+    // Between two cells that touch at a corner the way passes over the corner, which belongs to a
+    // third cell: where the army may not stand there (the sea beside a coast), it goes on to the
+    // point at once, as no army may stop where no path leads out again.
+    const bool bStepEnterable = map.IsPassableWorld(step);
+    if (MATH_Round(MATH_Distance(here.x, here.y, next.x, next.y)) < REACH_POINT_DISTANCE || !bStepEnterable)
     {
         army.m_PathPoints.PopFront();
         army.m_dMovePointsLeft -= dCost;
@@ -140,8 +146,6 @@ bool CWorldArmyTurn::MoveArmyStep(CWorldArmy& army, CPoint2i& origin)
         PlaceArmy(army, next);
         return true;
     }
-    const CPoint2i step(here.x + std::clamp(next.x - here.x, -DETOUR_STEP, DETOUR_STEP),
-                        here.y + std::clamp(next.y - here.y, -DETOUR_STEP, DETOUR_STEP));
     PlaceArmy(army, step);
     return true;
 }

@@ -131,6 +131,17 @@ put_away_news() {
         read_news=$((read_news + 1))
     done
 }
+# The next waiting dialog opens only once the one before is put away: the news is over when none
+# has opened for a second and a half.
+put_away_news_until_quiet() {
+    local quiet=0 before
+    while ((quiet < 3)); do
+        sleep 0.5
+        before=$read_news
+        put_away_news
+        if ((read_news == before)); then quiet=$((quiet + 1)); else quiet=0; fi
+    done
+}
 read_news=$(grep -c -F "a waiting dialog opens over the map" result.txt 2>/dev/null || true)
 for turn in $(seq 1 16); do
     xdotool key --window "$window" Return
@@ -141,7 +152,7 @@ for turn in $(seq 1 16); do
         put_away_news
         sleep 0.3
     done
-    put_away_news
+    put_away_news_until_quiet
     sleep 1
     ((turn % 4 == 0)) && grab "$shots/march_turn_$turn.png"
 done

@@ -50,6 +50,11 @@ void CCampaignRound::BeginRound()
     m_bRunning = true;
     m_nMovingArmyID = -1;
     m_Campaign.m_nCurrentNationID = -1;
+    // A round begins with no army marked as walked: the marks are not saved, and an army that went
+    // over to a nation whose walk had begun would otherwise keep last round's mark and stand still
+    // in a campaign played on, yet walk in the same campaign read from its save.
+    for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
+        pArmy->m_bMovedThisTurn = false;
     m_Campaign.SeedMonthStreams();
     m_Campaign.InformNations();
     LOG_Message(100, "World Mode::ProceddEndTurn:Entering From AI_Main\n");

@@ -216,7 +216,8 @@ void DT_BuildDialogImages(CBuildContext& context)
     using namespace std::placeholders;
     auto buttons = [](uint32_t base, int cells) { return [=](CCanvas& c) { PaintButtons(c, cells, base); }; };
     // The question box and the text input.
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_stamp.bmp"), 64, 64, PaintStamp, true);
+    // The stamp sits at (30, 25) of a picture dialog, whose title begins at x 65: it stays left of it.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_stamp.bmp"), 34, 34, PaintStamp, true);
     DT_BuildDialogPicture(context, DT_FilePath(215), 3 * 96, 32, buttons(0x3A5A20, 3), true);
     DT_BuildDialogPicture(context, DT_FilePath(216), 3 * 96, 32, buttons(0x5A2A20, 3), true);
     // The file picker.

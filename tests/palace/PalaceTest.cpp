@@ -343,7 +343,9 @@ TEST_F(PalaceTest, AMarriageAnsweredYesWithinTheNationIsCelebratedAndShown)
     for (CPerson* pPerson : single)
         spouses.push_back(pPerson->m_nSpouseID);
     pPalace->m_pSubDialog->m_bCloseRequested = true;
-    Pass();
+    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
+        Pass();
+    ASSERT_EQ(pPalace->m_pSubDialog, nullptr) << "the result picture stayed open";
     if (single.size() >= 3)
     {
         pPalace->OpenMarriageConfirmation(single[2]->GetID(), single[0]->GetID());

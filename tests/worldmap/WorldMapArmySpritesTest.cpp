@@ -527,8 +527,8 @@ TEST_F(WorldMapArmySpritesTest, TheSupplyMarkersFollowThePathWhileTheirSwitchIsP
     // Without the switch pressed nothing shows.
     m_pMap->UpdateArmySupplyMarkers();
     EXPECT_FALSE(Sprite(CDDModeWrld::SUPPLY_MARKER_FIRST)->IsVisible());
-    CDDSprite* pSwitch = m_pMap->GetScrollScene()->NewFieldSprite1(CDDModeWrld::ARMY_STATUS_SET,
-                                                                   CDDModeWrld::SUPPLY_SWITCH_SPRITE, 0, 0, -1);
+    // The army menu's supply switch, pressed.
+    CDDSprite* pSwitch = m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::SUPPLY_SWITCH_SPRITE);
     ASSERT_NE(pSwitch, nullptr);
     pSwitch->SetCellColumn(2);
     m_pMap->UpdateArmySupplyMarkers();

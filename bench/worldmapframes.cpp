@@ -8,6 +8,7 @@
 //   bench_worldmapframes [--frames N]     (default 300)
 //
 // Needs a display (under Xvfb, Mesa's software renderer); the data tree is the one the build makes.
+#include "GameWindowBench.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "foundation/FlagWords.h"
@@ -40,11 +41,6 @@ constexpr int32_t DEFAULT_FRAMES = 300;
 constexpr int32_t CAMPAIGN = 2;
 constexpr int32_t NATION = 5;
 constexpr int32_t DIFFICULTY = 2;
-
-LRESULT BenchWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
 
 using CClock = std::chrono::steady_clock;
 
@@ -88,22 +84,9 @@ int main(int argc, char** argv)
             nFrames = std::max(1, atoi(argv[++i]));
     if (!TEST_EnterBuiltTree())
         return 1;
-    g_dwEditionFlags = GAME_EDITION_FLAGS;
-    PLAT_ResetMessageQueue();
-    GAME_SetFlagWords();
-    GAME_InstallUIShellInterface();
-    GAME_InitFontFileMaps();
-    GAME_InitLocalText();
-    auto pRenderer = std::make_unique<CGLRenderer>();
-    CIntList depths;
-    depths.Add(24);
-    if (pRenderer->CreateAppWindow(nullptr, SW_SHOW, BenchWndProc, "Cirn", false) != S_OK ||
-        pRenderer->CreateDisplay(&depths, WIDTH, HEIGHT, false) != S_OK)
-    {
-        fprintf(stderr, "worldmapframes: no OpenGL window (is there a display?)\n");
+    const std::unique_ptr<CGLRenderer> pRenderer = BENCH_OpenGameWindow("worldmapframes", WIDTH, HEIGHT);
+    if (!pRenderer)
         return 77;
-    }
-    g_pRenderer = pRenderer.get();
     CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(CAMPAIGN);
     if (!pCampaign)
         return 1;

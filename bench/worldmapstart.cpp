@@ -8,6 +8,7 @@
 //   bench_worldmapstart [--runs N]     (default 5)
 //
 // Needs a display; the data tree is the one the build makes.
+#include "GameWindowBench.h"
 #include "campaign/CampaignData.h"
 #include "foundation/FlagWords.h"
 #include "foundation/IntList.h"
@@ -38,11 +39,6 @@ constexpr int32_t DEFAULT_RUNS = 5;
 constexpr int32_t CAMPAIGN = 2;
 constexpr int32_t NATION = 5;
 constexpr int32_t DIFFICULTY = 2;
-
-LRESULT BenchWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
 
 using CClock = std::chrono::steady_clock;
 
@@ -108,22 +104,9 @@ int main(int argc, char** argv)
             nRuns = std::max(1, atoi(argv[++i]));
     if (!TEST_EnterBuiltTree())
         return 1;
-    g_dwEditionFlags = GAME_EDITION_FLAGS;
-    PLAT_ResetMessageQueue();
-    GAME_SetFlagWords();
-    GAME_InstallUIShellInterface();
-    GAME_InitFontFileMaps();
-    GAME_InitLocalText();
-    auto pRenderer = std::make_unique<CGLRenderer>();
-    CIntList depths;
-    depths.Add(24);
-    if (pRenderer->CreateAppWindow(nullptr, SW_SHOW, BenchWndProc, "Cirn", false) != S_OK ||
-        pRenderer->CreateDisplay(&depths, WIDTH, HEIGHT, false) != S_OK)
-    {
-        fprintf(stderr, "worldmapstart: no OpenGL window (is there a display?)\n");
+    const std::unique_ptr<CGLRenderer> pRenderer = BENCH_OpenGameWindow("worldmapstart", WIDTH, HEIGHT);
+    if (!pRenderer)
         return 77;
-    }
-    g_pRenderer = pRenderer.get();
     printf("briefing start to the world map's first frame, campaign %d, nation %d, %d x %d\n", CAMPAIGN, NATION, WIDTH,
            HEIGHT);
     SRun sum;

@@ -31,10 +31,7 @@ make_tree "$builder" "$data" "$folder"
 cd "$folder"
 
 # The briefing's Quesmir Hold: cell (45, 45), map point (2730, 1820), its flag's foot at (142, 144).
-NEW_CAMPAIGN="512 445"
-SECOND_PANEL="511 311"
 QUESMIR_CASTLE="142 136"
-OK="863 736"
 # The world map opens centred on the capital.
 CAPITAL="512 312"
 ARMY_BUTTON="935 678"
@@ -49,34 +46,7 @@ SAVE_ENTRY="840 130"
 SECOND_SLOT="400 247"
 VIEW=1024x600+0+0
 
-double_click_at() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 90 1; }
-# Waits until the log holds the text n times; false after the time-out.
-wait_log_count() {
-    local seconds=$1 text=$2 count=$3
-    local deadline=$((SECONDS + seconds))
-    until (($(grep -c -F "$text" result.txt 2>/dev/null || true) >= count)); do
-        ((SECONDS < deadline)) || return 1
-        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-        sleep 0.3
-    done
-}
-
-start_game 300
-wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
-click_at $NEW_CAMPAIGN
-wait_log 60 "the campaign menu opens" || fail "the campaign menu never opened"
-sleep 4
-click_at $SECOND_PANEL
-wait_log 60 "the briefing opens on campaign 2" || fail "the briefing never opened on the second campaign"
-sleep 1
-click_at $QUESMIR_CASTLE
-sleep 0.5
-click_at $OK
-wait_log 60 "the campaign starts with nation 1" || fail "OK did not start the campaign of Quesmir"
-wait_log 120 "the world map opens on nation 1" || fail "the world map did not open on Quesmir"
-sleep 3
-click_at 512 300
-sleep 1
+start_campaign_of $QUESMIR_CASTLE 1
 
 # The capital's panel, its army button, two officers with their soldiers, the order button.
 click_at $CAPITAL

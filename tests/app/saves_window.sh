@@ -25,33 +25,15 @@ open_game_folder
 make_tree "$builder" "$data" "$folder"
 cd "$folder"
 
-# The road into the world map (as campaign_window.sh plays it), the Esc menu's save entry (the
-# second from the top), the second slot's row of the dialogs, and the main menu's Load button.
-NEW_CAMPAIGN="512 445"
-SECOND_PANEL="511 311"
+# The briefing's Kessol castle (the shared start plays the road into the world map), the Esc menu's
+# save entry (the second from the top), the second slot's row of the dialogs, and the main menu's
+# Load button.
 KESSOL_CASTLE="479 218"
-OK="863 736"
 SAVE_ENTRY="840 130"
 SECOND_SLOT="400 223"
 LOAD="512 497"
 
-double_click_at() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 90 1; }
-
-start_game 300
-wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
-click_at $NEW_CAMPAIGN
-wait_log 60 "the campaign menu opens" || fail "the campaign menu never opened"
-sleep 4
-click_at $SECOND_PANEL
-wait_log 60 "the briefing opens on campaign 2" || fail "the briefing never opened on the second campaign"
-sleep 1
-click_at $KESSOL_CASTLE
-sleep 0.5
-click_at $OK
-wait_log 120 "the world map opens on nation 5" || fail "the world map did not open on Kessol"
-sleep 3
-click_at 512 300
-sleep 1
+start_campaign_of $KESSOL_CASTLE 5
 
 xdotool key --window "$window" Return
 wait_log 120 "the player's turn begins" || fail "Enter did not end the turn, or the round never ended"

@@ -175,3 +175,40 @@ end_with_alt_x() {
     done
     collect_exit_code
 }
+
+double_click_at() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 90 1; }
+
+# Waits until the log holds the text the given number of times; false after the time-out.
+wait_log_count() {
+    local seconds=$1 text=$2 count=$3
+    local deadline=$((SECONDS + seconds))
+    until (($(grep -c -F "$text" result.txt 2>/dev/null || true) >= count)); do
+        ((SECONDS < deadline)) || return 1
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        sleep 0.3
+    done
+}
+
+# Starts the program and plays the road into a new campaign of the second sample: New campaign on
+# the main menu, the campaign menu's second panel, the nation's castle on the briefing's map, OK;
+# returns once the world map is open on that nation and has the keyboard.
+#     start_campaign_of <castle x> <castle y> <nation id>
+start_campaign_of() {
+    local castle_x=$1 castle_y=$2 nation=$3
+    start_game 300
+    wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
+    click_at 512 445
+    wait_log 60 "the campaign menu opens" || fail "the campaign menu never opened"
+    sleep 4
+    click_at 511 311
+    wait_log 60 "the briefing opens on campaign 2" || fail "the briefing never opened on the second campaign"
+    sleep 1
+    click_at "$castle_x" "$castle_y"
+    sleep 0.5
+    click_at 863 736
+    wait_log 60 "the campaign starts with nation $nation" || fail "OK did not start the campaign of nation $nation"
+    wait_log 120 "the world map opens on nation $nation" || fail "the world map did not open on nation $nation"
+    sleep 3
+    click_at 512 300
+    sleep 1
+}

@@ -390,6 +390,19 @@ void CDDDlgSaveSlots::PlayFinishSound()
     g_pSoundManager->Play(SLOTS_FINISH_SOUND_ID, 0, 10000, 10000, CPoint2i());
 }
 
+void CDDDlgSaveSlots::EndSlide()
+{
+    if (m_bOpening)
+    {
+        PlayFinishSound();
+        if (!m_bArrivalLogged)
+            LOG_Message(200, "CDDDlgSaveSlots: the saved games' rows are in\n");
+        m_bArrivalLogged = 1;
+    }
+    if (m_nCloseRequest == 0)
+        m_bCloseRequested = true;
+}
+
 void CDDDlgSaveSlots::Animate()
 {
     const DWORD dwElapsed = SYS_GetTime() - m_dwAnimStart;
@@ -409,10 +422,7 @@ void CDDDlgSaveSlots::AnimateRows(DWORD dwElapsed)
     // Shown, the panel rises before the dialog closes; hidden, the rows' leaving is enough.
     if ((bDown && AreSlotRowsIn()) || bUp || (!m_bOpening && !m_bShowBackground && AreSlotRowsOut()))
     {
-        if (m_bOpening)
-            PlayFinishSound();
-        if (m_nCloseRequest == 0)
-            m_bCloseRequested = true;
+        EndSlide();
         return;
     }
     const int32_t t = static_cast<int32_t>(std::min<DWORD>(dwElapsed, SLIDE_MS));
@@ -447,10 +457,7 @@ void CDDDlgSaveSlots::AnimatePanel(DWORD dwElapsed)
     const int32_t nHeight = pPanel->m_nHeight;
     if ((m_bOpening && pPanel->m_nY >= 0) || (!m_bOpening && pPanel->m_nY <= -nHeight))
     {
-        if (m_bOpening)
-            PlayFinishSound();
-        if (m_nCloseRequest == 0)
-            m_bCloseRequested = true;
+        EndSlide();
         return;
     }
     const int32_t t = static_cast<int32_t>(std::min<DWORD>(dwElapsed, SLIDE_MS));

@@ -121,6 +121,8 @@ public:
     DWORD m_dwAnimStart = 0;
     int32_t m_nCloseRequest = -1;
     BYTE m_bFinishSoundPlayed = 0;
+    // The rows' arrival has been logged (scripts wait for it before they click a row).
+    BYTE m_bArrivalLogged = 0;
     // How far a sliding row moves in one frame.
     int32_t m_nRowStep = 55;
     int32_t m_nSelectedSlot = -1;
@@ -150,6 +152,8 @@ private:
     void AnimateRows(DWORD dwElapsed);
     void AnimatePanel(DWORD dwElapsed);
     void PlayFinishSound();
+    // The slide has ended: the rows are in (logged once) or the dialog may close.
+    void EndSlide();
     void UpdateDeleteButton();
     CDDSprite* GetRow(int32_t nSlot) const { return GetSprite(FIRST_ROW_ID + nSlot); }
     int32_t m_nPressedButton = -1;

@@ -42,8 +42,7 @@ CDDCmdBtn* CDDDlgSaveTaticForm::MakeButton(int32_t nID, int32_t nFileID, const C
     if (pButton)
     {
         const char* pTag = DLG_IsBexaFamily() ? pBexaTag : pYarvTag;
-        CTextBlock* pLabel =
-            DLG_CopyTextBlock(DLG_GetTextTemplate(pTag), nID, CPoint2i(0, 3), pButton->m_nDepth + 1);
+        CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(pTag), nID, CPoint2i(0, 3), pButton->m_nDepth + 1);
         DLG_SetButtonLabels(pButton, pLabel, pLabel);
     }
     return pButton;

@@ -175,6 +175,10 @@ public:
 
     // Hover and dragging (DDDlgPalaceHover.cpp).
     void OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The person card from a right click on a list row (PalacePersonCard.cpp).
+    void OnRButtonDown(LPARAM lParam);
+    CPerson* FindPersonRowAt(const CPoint2i& point) const;
+    bool ShowPersonCard(CPerson& person);
     void DragPersonPortraits(const CPoint2i& point);
     void MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point);
     void UpdateHoverChildren();

@@ -91,9 +91,8 @@ int32_t CDDModeCLoad::Init()
                       GAME_GetNationColorName(c));
         m_pScene->NewImageSet(GAME_GetEditionPath(szGround), CLOAD_GROUND_SETS + c, 1, 3, nullptr, false);
     }
-    if (CTextBlock* pLatest =
-            m_pScene->NewTextBlock(TEXT_LATEST, DLG_GetTextTemplate("LOCALTEXT_CMN_LATEST_SAVED_GAME_SLOT"),
-                                   CPoint2i(0, 0)))
+    if (CTextBlock* pLatest = m_pScene->NewTextBlock(
+            TEXT_LATEST, DLG_GetTextTemplate("LOCALTEXT_CMN_LATEST_SAVED_GAME_SLOT"), CPoint2i(0, 0)))
     {
         pLatest->m_nDepth = CLOAD_DEPTH + 2;
         pLatest->SetVisible(false);
@@ -153,7 +152,7 @@ void CDDModeCLoad::PaintSlot(int32_t nSlot, const CSaveSlotFiles::SSlot& slot)
         // A damaged save says so; it is never loaded as if it were empty or whole.
         SetText(CLoadTextID(nSlot, 0), nullptr,
                 slot.eState == CSaveSlotFiles::ESlotState::Empty ? "LOCALTEXT_OPTIONS_SAVE_SLOT_EMPTY_UP"
-                                                                  : "LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_DAMAGED",
+                                                                 : "LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_DAMAGED",
                 CLOAD_FONT_TEXT, at + CPoint2i(10, 20));
         PaintPictures(nSlot, CSavedGameSlotInfo());
         return;
@@ -235,8 +234,8 @@ void CDDModeCLoad::BuildButtons()
     if (m_pLoadButton)
         if (const CTextBlock* pTip = DLG_GetTextTemplate("LOCALTEXT_TOOLTIP_LOAD"))
             m_pScene->NewToolTip(m_pLoadButton, pTip, m_pLoadButton->m_nX, m_pLoadButton->m_nY - 24);
-    CDDImageSet* pBack = m_pScene->NewImageSet(FILE_GetFileName(CLOAD_BACK_BUTTON_FILE_ID), CLOAD_BACK_SET, 1, 2,
-                                               nullptr, true);
+    CDDImageSet* pBack =
+        m_pScene->NewImageSet(FILE_GetFileName(CLOAD_BACK_BUTTON_FILE_ID), CLOAD_BACK_SET, 1, 2, nullptr, true);
     m_pBackButton = pBack ? m_pScene->NewCmb1(pBack, BACK_ID, 820, 700, CLOAD_DEPTH) : nullptr;
     // Nothing is chosen yet: load and delete are disabled.
     for (CDDSprite* pButton : {static_cast<CDDSprite*>(m_pLoadButton), static_cast<CDDSprite*>(pDeleteButton)})
@@ -302,7 +301,8 @@ LRESULT CDDModeCLoad::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPa
         for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
             if (CDDSprite* pFrame = m_pScene->GetSprite(FIRST_FRAME_ID + s); on(pFrame) && IsSlotChoosable(s))
             {
-                if (CDDSprite* pChosen = m_pScene->GetSprite(FIRST_FRAME_ID + m_nSelectedSlot); pChosen && s != m_nSelectedSlot)
+                if (CDDSprite* pChosen = m_pScene->GetSprite(FIRST_FRAME_ID + m_nSelectedSlot);
+                    pChosen && s != m_nSelectedSlot)
                     pChosen->SetCellColumn(0);
                 pFrame->SetCellColumn(1);
                 break;

@@ -26,8 +26,8 @@ struct SDialogEdition
     DWORD dwFlag;
     int32_t nRowX;
 };
-const SDialogEdition SAVE_DIALOG_EDITIONS[] = {{"cirn", EDITION_FLAG_CIRN, 215}, {"yarv", EDITION_FLAG_YARV, 200},
-                                                {"jusk", 0, 304 + 68}};
+const SDialogEdition SAVE_DIALOG_EDITIONS[] = {
+    {"cirn", EDITION_FLAG_CIRN, 215}, {"yarv", EDITION_FLAG_YARV, 200}, {"jusk", 0, 304 + 68}};
 
 struct EditionSaveDialogsWindowTest : TGameWindowTest<FrontendTest>
 {

@@ -205,7 +205,7 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
 void CDDDlgSaveSlots::ReadAndPaintSlots()
 {
     m_slots = CSaveSlotFiles::ReadSlots();
-    m_nLatestSlot = CSaveSlotFiles::FindLatestSlot();
+    MarkLatestSaveSlot();
     for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
     {
         PaintSlot(s);
@@ -277,6 +277,24 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
     PaintPictures(s);
 }
 
+void CDDDlgSaveSlots::MarkLatestSaveSlot()
+{
+    // The slot whose description was written last; the painters put the mark on it.
+    m_nLatestSlot = CSaveSlotFiles::FindLatestSlot();
+}
+
+int32_t CDDDlgSaveSlots::GetPortraitImageSet(const char* pPath, int32_t nPersonID)
+{
+    // Our portraits are one picture each.
+    return GetPictureSet(pPath, FIRST_PORTRAIT_SET + nPersonID, 1);
+}
+
+int32_t CDDDlgSaveSlots::GetFlagImageSet(const char* pPath, int32_t nNationID)
+{
+    // Our flags have three looks side by side.
+    return GetPictureSet(pPath, FIRST_FLAG_SET + nNationID, 3);
+}
+
 int32_t CDDDlgSaveSlots::GetPictureSet(const char* pPath, int32_t nSetID, int32_t nColumns)
 {
     if (!GetImageSet(nSetID))
@@ -312,8 +330,8 @@ void CDDDlgSaveSlots::PaintPictures(int32_t s)
     const bool bPortrait = bUsed && info.m_nRulerID >= 0 && info.m_nRulerID < LAST_PICTURE_OWNER &&
                            info.m_strPortraitImage.GetLength() > 0;
     place(FIRST_PORTRAIT_ID + s,
-          bPortrait ? GetPictureSet(info.m_strPortraitImage.GetText(), FIRST_PORTRAIT_SET + info.m_nRulerID, 1) : -1,
-          SLOTS_PORTRAIT_AT, SLOTS_PICTURE_DEPTH);
+          bPortrait ? GetPortraitImageSet(info.m_strPortraitImage.GetText(), info.m_nRulerID) : -1, SLOTS_PORTRAIT_AT,
+          SLOTS_PICTURE_DEPTH);
     if (!m_pLayout->bFlags)
         return;
     const bool bGround = bUsed && info.m_nNationColor >= 0 && info.m_nNationColor < FLAG_GROUND_COUNT;
@@ -321,8 +339,7 @@ void CDDDlgSaveSlots::PaintPictures(int32_t s)
           SLOTS_FLAG_AT + CPoint2i(8, 40), SLOTS_PICTURE_DEPTH);
     const bool bFlag = bUsed && info.m_nNationID >= 0 && info.m_nNationID < FIRST_PORTRAIT_SET - FIRST_FLAG_SET &&
                        info.m_strFlagImage.GetLength() > 0;
-    place(FIRST_FLAG_ID + s,
-          bFlag ? GetPictureSet(info.m_strFlagImage.GetText(), FIRST_FLAG_SET + info.m_nNationID, 3) : -1,
+    place(FIRST_FLAG_ID + s, bFlag ? GetFlagImageSet(info.m_strFlagImage.GetText(), info.m_nNationID) : -1,
           SLOTS_FLAG_AT, SLOTS_PICTURE_DEPTH + 4);
 }
 

@@ -106,6 +106,12 @@ public:
     void DeleteSelectedSlot();
     bool IsSlotEmpty(int32_t nSlot) const;
     bool IsSlotDamaged(int32_t nSlot) const;
+    // Finds the slot saved last (the lower slot among equal times), which carries the mark.
+    void MarkLatestSaveSlot();
+    // The image set of a ruler's portrait / a nation's flag, loaded on first use; two slots of one
+    // ruler or nation share it.
+    int32_t GetPortraitImageSet(const char* pPath, int32_t nPersonID);
+    int32_t GetFlagImageSet(const char* pPath, int32_t nNationID);
     // Every row stands where it rests / has left the screen (true when there are no rows).
     bool AreSlotRowsIn() const;
     bool AreSlotRowsOut() const;

@@ -43,35 +43,35 @@ struct SPalaceDecor
     const char* apFamilyPath[4];
 };
 
-const SPalaceDecor PALACE_LARGE_DECOR = {
-    2273796,
-    203119,
-    "images\\cmn\\cmn_icon_GoldRewardStar.bmp",
-    true,
-    CPoint2i(5, 53),
-    2574320,
-    203120,
-    "images\\cmn\\cmn_icon_JobType.bmp",
-    CPoint2i(46, 3),
-    {4586907, 4887431, 5187955, 5488479},
-    {203124, 203125, 203126, 203127},
-    {"images\\cmn\\cmn_icon_bigRuler.bmp", "images\\cmn\\cmn_icon_bigSpouse.bmp", "images\\cmn\\cmn_icon_bigChild.bmp",
-     "images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"}};
+const SPalaceDecor PALACE_LARGE_DECOR = {2273796,
+                                         203119,
+                                         "images\\cmn\\cmn_icon_GoldRewardStar.bmp",
+                                         true,
+                                         CPoint2i(5, 53),
+                                         2574320,
+                                         203120,
+                                         "images\\cmn\\cmn_icon_JobType.bmp",
+                                         CPoint2i(46, 3),
+                                         {4586907, 4887431, 5187955, 5488479},
+                                         {203124, 203125, 203126, 203127},
+                                         {"images\\cmn\\cmn_icon_bigRuler.bmp", "images\\cmn\\cmn_icon_bigSpouse.bmp",
+                                          "images\\cmn\\cmn_icon_bigChild.bmp",
+                                          "images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"}};
 
-const SPalaceDecor PALACE_MINI_DECOR = {
-    3278360,
-    203122,
-    "images\\cmn\\cmn_icon_MiniGoldRewardStar.bmp",
-    false,
-    CPoint2i(1, 26),
-    2874844,
-    203121,
-    "images\\cmn\\cmn_icon_MiniJobType.bmp",
-    CPoint2i(24, 1),
-    {6089527, 6493043, 6896559, 7300075},
-    {203128, 203129, 203130, 203131},
-    {"images\\cmn\\cmn_icon_miniRuler.bmp", "images\\cmn\\cmn_icon_miniSpouse.bmp",
-     "images\\cmn\\cmn_icon_miniChild.bmp", "images\\cmn\\cmn_icon_miniOtherRoyalFamilyMember.bmp"}};
+const SPalaceDecor PALACE_MINI_DECOR = {3278360,
+                                        203122,
+                                        "images\\cmn\\cmn_icon_MiniGoldRewardStar.bmp",
+                                        false,
+                                        CPoint2i(1, 26),
+                                        2874844,
+                                        203121,
+                                        "images\\cmn\\cmn_icon_MiniJobType.bmp",
+                                        CPoint2i(24, 1),
+                                        {6089527, 6493043, 6896559, 7300075},
+                                        {203128, 203129, 203130, 203131},
+                                        {"images\\cmn\\cmn_icon_miniRuler.bmp", "images\\cmn\\cmn_icon_miniSpouse.bmp",
+                                         "images\\cmn\\cmn_icon_miniChild.bmp",
+                                         "images\\cmn\\cmn_icon_miniOtherRoyalFamilyMember.bmp"}};
 
 constexpr int32_t PALACE_GRADE_BASE = 1973272;
 constexpr int32_t PALACE_GRADE_SET = 203118;

@@ -88,12 +88,12 @@ CDDDialog* CDDDlgEscMenu::MakeSaveDialog() const
 {
     // The screen the menu stands over saves its own game; one that cannot save makes the dialog
     // say so when the player tries.
-    return new CDDDlgSaveGameBexa(dynamic_cast<CGameSaver*>(g_pCurrentMode), false);
+    return DLG_NewSaveGameDialog(dynamic_cast<CGameSaver*>(g_pCurrentMode), false);
 }
 
 CDDDialog* CDDDlgEscMenu::MakeLoadDialog() const
 {
-    auto* pLoad = new CDDDlgLoadGameBexa(false);
+    CDDDlgLoadGame* pLoad = DLG_NewLoadGameDialog(false);
     pLoad->m_nLoadKind = m_nLoadKind == 3 ? 3 : CDDDlgLoadGame::LOAD_KIND_CAMPAIGN;
     return pLoad;
 }

@@ -1,7 +1,11 @@
 #include "dialogs/DDDlgLoadGame.h"
 
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "shell/DDInterModeData.h"
+#include "shell/EditionPaths.h"
+#include "shell/Game.h"
+#include "shell/SoundX.h"
 
 #include <atomic>
 #include <utility>
@@ -9,6 +13,9 @@
 namespace
 {
 std::atomic<LoadedCampaignBuilder> g_pLoadedCampaignBuilder{nullptr};
+// The rows of a load dialog slide this far a frame.
+constexpr int32_t LOAD_ROW_STEP = 55;
+constexpr int32_t LOAD_START_SOUND_ID = 20;
 } // namespace
 
 void DLG_SetLoadedCampaignBuilder(LoadedCampaignBuilder pBuilder)
@@ -16,7 +23,16 @@ void DLG_SetLoadedCampaignBuilder(LoadedCampaignBuilder pBuilder)
     g_pLoadedCampaignBuilder = pBuilder;
 }
 
-CDDDlgLoadGame::CDDDlgLoadGame(bool bShowBackground) : CDDDlgSaveSlots(DIALOG_TYPE_LOAD_GAME, bShowBackground) {}
+CDDInterModeDataObj* DLG_BuildLoadedCampaign(int32_t nFileID)
+{
+    const LoadedCampaignBuilder pBuilder = g_pLoadedCampaignBuilder;
+    return pBuilder ? pBuilder(nFileID) : nullptr;
+}
+
+CDDDlgLoadGame::CDDDlgLoadGame(bool bShowBackground) : CDDDlgSaveSlots(DIALOG_TYPE_LOAD_GAME, bShowBackground)
+{
+    m_nRowStep = LOAD_ROW_STEP;
+}
 
 CDDDlgLoadGame::~CDDDlgLoadGame()
 {
@@ -53,4 +69,50 @@ HRESULT CDDDlgLoadGameBexa::Init()
 {
     BuildSlots("LOCALTEXT_Bexa_LOADGAME_TITLE");
     return 0;
+}
+
+CDDDlgLoadGameYarv::CDDDlgLoadGameYarv(bool bShowBackground) : CDDDlgLoadGame(bShowBackground)
+{
+    m_pLayout = &YarvLayout();
+    CDDDlgLoadGameYarv::Init();
+}
+
+HRESULT CDDDlgLoadGameYarv::Init()
+{
+    BuildSlots("LOCALTEXT_Bexa_LOADGAME_TITLE");
+    return 0;
+}
+
+CDDDlgLoadGameJusk::CDDDlgLoadGameJusk() : CDDDlgLoadGame(true)
+{
+    m_pLayout = &JuskLayout();
+    CDDDlgLoadGameJusk::Init();
+}
+
+HRESULT CDDDlgLoadGameJusk::Init()
+{
+    BuildSlots("LOCALTEXT_Jusk_LOADGAME_LOADGAMETITLE");
+    return 0;
+}
+
+void CDDDlgLoadGameJusk::OnSlotChosen(int32_t nSlot)
+{
+    CDDDlgLoadGame::OnSlotChosen(nSlot);
+    if (!m_bGameChosen || !g_pSoundManager)
+        return;
+    g_pSoundManager->NewSound(GAME_GetEditionPath("sound\\cmn\\effects\\cmnl_sfx_GameStart.wav"), LOAD_START_SOUND_ID);
+    g_pSoundManager->Play(LOAD_START_SOUND_ID, 0, 10000, 10000, CPoint2i());
+}
+
+CDDDlgLoadGame* DLG_NewLoadGameDialog(bool bShowBackground)
+{
+    switch (GAME_GetEdition())
+    {
+    case EDITION_YARV:
+        return new CDDDlgLoadGameYarv(bShowBackground);
+    case EDITION_JUSK:
+        return new CDDDlgLoadGameJusk();
+    default:
+        return new CDDDlgLoadGameBexa(bShowBackground);
+    }
 }

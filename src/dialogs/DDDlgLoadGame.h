@@ -14,6 +14,8 @@ constexpr int32_t DIALOG_TYPE_LOAD_GAME = 59;
 // layer registers it (the dialogs know no campaign).
 using LoadedCampaignBuilder = CDDInterModeDataObj* (*)(int32_t nFileID);
 void DLG_SetLoadedCampaignBuilder(LoadedCampaignBuilder pBuilder);
+// The record that opens the saved campaign of a file id; null while no builder is registered.
+CDDInterModeDataObj* DLG_BuildLoadedCampaign(int32_t nFileID);
 
 class CDDDlgLoadGame : public CDDDlgSaveSlots
 {
@@ -43,3 +45,26 @@ public:
     explicit CDDDlgLoadGameBexa(bool bShowBackground);
     HRESULT Init() override;
 };
+
+// The Yarv edition's: its own texts, rows further apart, and the mission a save was made in.
+class CDDDlgLoadGameYarv : public CDDDlgLoadGame
+{
+public:
+    explicit CDDDlgLoadGameYarv(bool bShowBackground);
+    HRESULT Init() override;
+};
+
+// The edition without a flag's: the whole panel drops in from above and each row shows the
+// nation's flag; a chosen game starts with a fanfare.
+class CDDDlgLoadGameJusk : public CDDDlgLoadGame
+{
+public:
+    CDDDlgLoadGameJusk();
+    HRESULT Init() override;
+
+protected:
+    void OnSlotChosen(int32_t nSlot) override;
+};
+
+// The running edition's load dialog.
+CDDDlgLoadGame* DLG_NewLoadGameDialog(bool bShowBackground);

@@ -4,6 +4,7 @@
 #include "dialogs/DDDlgUserInput.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/GameSaver.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
@@ -12,14 +13,15 @@
 
 namespace
 {
-constexpr const char* NAME_PROMPT = "LOCALTEXT_Bexa_SAVEGAME_NAME_PROMPT";
-constexpr const char* OVERWRITE_QUESTION = "LOCALTEXT_Bexa_OPTIONS_SAVE_CONFIRM_OVERWRITE";
 constexpr const char* SAVE_FAILED = "LOCALTEXT_Bexa_OPTIONS_SAVE_FAILED";
+// The rows of a save dialog slide this far a frame.
+constexpr int32_t SAVE_ROW_STEP = 100;
 } // namespace
 
 CDDDlgSaveGame::CDDDlgSaveGame(CGameSaver* pSaver, bool bShowBackground)
     : CDDDlgSaveSlots(DIALOG_TYPE_SAVE_GAME, bShowBackground), m_pSaver(pSaver)
 {
+    m_nRowStep = SAVE_ROW_STEP;
 }
 
 void CDDDlgSaveGame::SetName(const char* pName)
@@ -50,16 +52,16 @@ void CDDDlgSaveGame::OnSlotChosen(int32_t nSlot)
         AskName();
     }
     else
-        Ask(OVERWRITE_QUESTION, CONFIRM_FLAGS_YES_NO);
+        Ask(m_pLayout->pOverwriteTag, CONFIRM_FLAGS_YES_NO);
 }
 
 void CDDDlgSaveGame::AskName()
 {
     const std::string bar = GAME_GetEditionPath(USER_INPUT_ENTRY_BAR_IMAGE);
     auto* pPrompt = new CDDDlgUserInput(CPoint2i(213, 171), CPoint2i(333, 298), CPoint2i(433, 298), CPoint2i(65, 27),
-                                        CPoint2i(50, 80), m_szSaveName, sizeof(m_szSaveName), NAME_PROMPT,
+                                        CPoint2i(50, 80), m_szSaveName, sizeof(m_szSaveName), m_pLayout->pNamePromptTag,
                                         FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY), bar.c_str());
-    pPrompt->m_nTextID = TextIndex(NAME_PROMPT);
+    pPrompt->m_nTextID = TextIndex(m_pLayout->pNamePromptTag);
     delete m_pSubDialog;
     SetSubDialog(pPrompt);
 }
@@ -74,7 +76,8 @@ void CDDDlgSaveGame::OnQuestionClosed(CDDDialog* pChild)
         return;
     }
     auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pChild);
-    if (pQuestion && pChild->m_nTextID == TextIndex(OVERWRITE_QUESTION) && pQuestion->m_bYes && m_nSelectedSlot >= 0)
+    if (pQuestion && pChild->m_nTextID == TextIndex(m_pLayout->pOverwriteTag) && pQuestion->m_bYes &&
+        m_nSelectedSlot >= 0)
     {
         // The old name is offered again.
         SetName(m_slots[static_cast<size_t>(m_nSelectedSlot)].info.m_strSlotName.GetText());
@@ -92,4 +95,42 @@ HRESULT CDDDlgSaveGameBexa::Init()
 {
     BuildSlots("LOCALTEXT_Bexa_SAVEGAME_TITLE");
     return 0;
+}
+
+CDDDlgSaveGameYarv::CDDDlgSaveGameYarv(CGameSaver* pSaver, bool bShowBackground)
+    : CDDDlgSaveGame(pSaver, bShowBackground)
+{
+    m_pLayout = &YarvLayout();
+    CDDDlgSaveGameYarv::Init();
+}
+
+HRESULT CDDDlgSaveGameYarv::Init()
+{
+    BuildSlots("LOCALTEXT_Bexa_SAVEGAME_TITLE");
+    return 0;
+}
+
+CDDDlgSaveGameJusk::CDDDlgSaveGameJusk(CGameSaver* pSaver) : CDDDlgSaveGame(pSaver, true)
+{
+    m_pLayout = &JuskLayout();
+    CDDDlgSaveGameJusk::Init();
+}
+
+HRESULT CDDDlgSaveGameJusk::Init()
+{
+    BuildSlots("LOCALTEXT_Jusk_SAVEGAME_SAVEGAMETITLE");
+    return 0;
+}
+
+CDDDlgSaveGame* DLG_NewSaveGameDialog(CGameSaver* pSaver, bool bShowBackground)
+{
+    switch (GAME_GetEdition())
+    {
+    case EDITION_YARV:
+        return new CDDDlgSaveGameYarv(pSaver, bShowBackground);
+    case EDITION_JUSK:
+        return new CDDDlgSaveGameJusk(pSaver);
+    default:
+        return new CDDDlgSaveGameBexa(pSaver, bShowBackground);
+    }
 }

@@ -41,3 +41,23 @@ public:
     CDDDlgSaveGameBexa(CGameSaver* pSaver, bool bShowBackground);
     HRESULT Init() override;
 };
+
+// The Yarv edition's: its own texts, rows further apart, and the mission a save was made in.
+class CDDDlgSaveGameYarv : public CDDDlgSaveGame
+{
+public:
+    CDDDlgSaveGameYarv(CGameSaver* pSaver, bool bShowBackground);
+    HRESULT Init() override;
+};
+
+// The edition without a flag's: the whole panel drops in from above and each row shows the
+// nation's flag.
+class CDDDlgSaveGameJusk : public CDDDlgSaveGame
+{
+public:
+    explicit CDDDlgSaveGameJusk(CGameSaver* pSaver);
+    HRESULT Init() override;
+};
+
+// The running edition's save dialog.
+CDDDlgSaveGame* DLG_NewSaveGameDialog(CGameSaver* pSaver, bool bShowBackground);

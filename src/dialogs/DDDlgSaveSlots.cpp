@@ -4,16 +4,22 @@
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "foundation/StringConversion.h"
+#include "foundation/SysClock.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WinWindow.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/Game.h"
+#include "shell/NationColorName.h"
+#include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -29,6 +35,15 @@ constexpr int32_t FONT_NAME = 0;
 constexpr int32_t FONT_SMALL = 28;
 constexpr int32_t TEXT_TITLE = 70;
 const CPoint2i QUESTION_AT(213, 171);
+// The pictures of a row, right of the texts: the flag on its coloured ground, then the portrait.
+const CPoint2i SLOTS_FLAG_AT(478, 34);
+const CPoint2i SLOTS_PORTRAIT_AT(530, 30);
+constexpr int32_t SLOTS_PICTURE_DEPTH = 1;
+// The edition without a flag hangs its panel at this point; its rows and buttons hang from it.
+const CPoint2i SLOTS_PANEL_AT(304, 0);
+constexpr int32_t SLOTS_PANEL_BUTTONS_Y = 712;
+constexpr int32_t SLOTS_FINISH_SOUND_ID = 19;
+constexpr int32_t SLOTS_MISSION_COUNT = 30;
 
 std::u16string Widened(const char* pText)
 {
@@ -50,14 +65,104 @@ int32_t CDDDlgSaveSlots::TextIndex(const char* pTag)
     return g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(pTag) : -1;
 }
 
+const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::BexaLayout()
+{
+    static const SLayout s_layout{"LOCALTEXT_Bexa_BUTTON_LABEL_RETURN_TO_GAME",
+                                  "LOCALTEXT_Bexa_BUTTON_LABEL_SAVED_GAME_DELETE",
+                                  "LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_EMPTY",
+                                  "LOCALTEXT_Bexa_SAVEGAME_LATEST_SAVE_SLOT",
+                                  "LOCALTEXT_Bexa_CMN_DELETE_SAVED_SLOT",
+                                  "LOCALTEXT_Bexa_OPTIONS_SAVE_NATION_LABEL",
+                                  "LOCALTEXT_Bexa_OPTIONS_SAVE_RULER_LABEL",
+                                  "LOCALTEXT_Bexa_OPTIONS_SAVE_CMP_DATE_LABEL",
+                                  "LOCALTEXT_Bexa_OPTIONS_SAVE_CONFIRM_OVERWRITE",
+                                  "LOCALTEXT_Bexa_SAVEGAME_NAME_PROMPT",
+                                  ROW_X,
+                                  FIRST_ROW_Y,
+                                  -ROW_OVERLAP,
+                                  false,
+                                  false,
+                                  false};
+    return s_layout;
+}
+
+const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::YarvLayout()
+{
+    static const SLayout s_layout{"LOCALTEXT_Yarv_BUTTON_LABEL_RETURN_TO_GAME",
+                                  "LOCALTEXT_Yarv_BUTTON_LABEL_SAVED_GAME_DELETE",
+                                  "LOCALTEXT_Jusk_SAVEGAMEMENU_SAVE_SLOT_EMPTY",
+                                  "LOCALTEXT_Jusk_SAVEGAME_LATEST_SAVE_SLOT",
+                                  "LOCALTEXT_Jusk_CMN_DELETE_SAVED_SLOT",
+                                  "LOCALTEXT_Jusk_SAVEGAMEMENU_NATION_NAME_LABEL",
+                                  "LOCALTEXT_Jusk_OPTIONS_SAVE_RULER_LABEL",
+                                  "LOCALTEXT_Jusk_OPTIONS_SAVE_CMP_DATE_LABEL",
+                                  "LOCALTEXT_Jusk_OPTIONS_SAVE_CONFIRM_OVERWRITE",
+                                  "LOCALTEXT_Jusk_SAVEGAME_NAME_PROMPT",
+                                  200,
+                                  FIRST_ROW_Y,
+                                  15,
+                                  false,
+                                  false,
+                                  true};
+    return s_layout;
+}
+
+const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::JuskLayout()
+{
+    static const SLayout s_layout{"LOCALTEXT_Yarv_BUTTON_LABEL_RETURN_TO_GAME",
+                                  "LOCALTEXT_Yarv_BUTTON_LABEL_SAVED_GAME_DELETE",
+                                  "LOCALTEXT_Jusk_SAVEGAMEMENU_SAVE_SLOT_EMPTY",
+                                  "LOCALTEXT_Jusk_SAVEGAME_LATEST_SAVE_SLOT",
+                                  "LOCALTEXT_Jusk_CMN_DELETE_SAVED_SLOT",
+                                  "LOCALTEXT_Jusk_SAVEGAMEMENU_NATION_NAME_LABEL",
+                                  "LOCALTEXT_Jusk_OPTIONS_SAVE_RULER_LABEL",
+                                  "LOCALTEXT_Jusk_OPTIONS_SAVE_CMP_DATE_LABEL",
+                                  "LOCALTEXT_Jusk_OPTIONS_SAVE_CONFIRM_OVERWRITE",
+                                  "LOCALTEXT_Jusk_SAVEGAME_NAME_PROMPT",
+                                  SLOTS_PANEL_AT.x + 68,
+                                  130,
+                                  2,
+                                  true,
+                                  true,
+                                  false};
+    return s_layout;
+}
+
+const char* CDDDlgSaveSlots::GetMissionNameTag(int32_t nMission)
+{
+    static const std::array<std::string, SLOTS_MISSION_COUNT> s_tags = []
+    {
+        std::array<std::string, SLOTS_MISSION_COUNT> tags;
+        for (int32_t i = 0; i < SLOTS_MISSION_COUNT; ++i)
+        {
+            char szTag[48] = {};
+            std::snprintf(szTag, sizeof(szTag), "LOCALTEXT_Yarv_MISSION%02d_NAME", i + 1);
+            tags[static_cast<size_t>(i)] = szTag;
+        }
+        return tags;
+    }();
+    return nMission >= 1 && nMission <= SLOTS_MISSION_COUNT ? s_tags[static_cast<size_t>(nMission - 1)].c_str() : "";
+}
+
 void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
 {
-    const auto path = [](const char* pRelative) { return std::string(GAME_GetEditionDir()) + pRelative; };
+    const SLayout& layout = *m_pLayout;
+    // The edition without a flag reads its pictures from the game folder's own images.
+    const auto path = [&layout](const char* pRelative)
+    {
+        return layout.bPanelSlides ? std::string(GAME_GetEditionPath(pRelative))
+                                   : std::string(GAME_GetEditionDir()) + pRelative;
+    };
     CDDImageSet* pBackground =
         NewImageSet(path("images\\options\\options_PopUp.bmp").c_str(), SET_BACKGROUND, 1, 1, true);
-    if (CDDSprite* pSprite = NewSprite2(pBackground, BACKGROUND_ID, 0, 0, 1))
-        pSprite->SetVisible(m_bShowBackground != 0);
-    if (CTextBlock* pTitle = NewTextBlock(TEXT_TITLE, DLG_GetTextTemplate(pTitleTag), CPoint2i(ROW_X + 20, 30)))
+    const int32_t nPanelHeight = pBackground ? pBackground->GetCellHeight() : 768;
+    // Off the screen until the slide brings it: the panel above, the rows and buttons to the right.
+    const int32_t nStartDY = layout.bPanelSlides ? -static_cast<int32_t>(SLIDE_MS) : 0;
+    if (CDDSprite* pSprite = NewSprite2(pBackground, BACKGROUND_ID, layout.bPanelSlides ? SLOTS_PANEL_AT.x : 0,
+                                        layout.bPanelSlides ? nStartDY : -nPanelHeight, 1))
+        pSprite->SetVisible(m_bShowBackground != 0 || layout.bPanelSlides);
+    if (CTextBlock* pTitle =
+            NewTextBlock(TEXT_TITLE, DLG_GetTextTemplate(pTitleTag), CPoint2i(layout.nRowX + 20, 30 + nStartDY)))
         pTitle->m_nDepth = TEXT_DEPTH;
     const struct
     {
@@ -65,28 +170,42 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
         int32_t nSet;
         int32_t nY;
         const char* pTag;
-    } buttons[] = {{RETURN_ID, SET_RETURN, RETURN_Y, "LOCALTEXT_Bexa_BUTTON_LABEL_RETURN_TO_GAME"},
-                   {DELETE_ID, SET_DELETE, DELETE_Y, "LOCALTEXT_Bexa_BUTTON_LABEL_SAVED_GAME_DELETE"}};
+    } buttons[] = {{RETURN_ID, SET_RETURN, RETURN_Y, layout.pReturnTag},
+                   {DELETE_ID, SET_DELETE, DELETE_Y, layout.pDeleteTag}};
     for (const auto& b : buttons)
     {
         CDDImageSet* pSet =
             NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), b.nSet, 3, true);
         const int32_t nWidth = pSet ? pSet->GetCellWidth() : 200;
-        CDDCmdBtn* pButton = NewCmb1(pSet, b.nID, 1024 - nWidth, b.nY, ROW_DEPTH);
+        // On the falling panel the two buttons stand side by side below the rows.
+        const int32_t nX =
+            !layout.bPanelSlides ? SCREEN_RIGHT : SCREEN_RIGHT - nWidth * (b.nID == DELETE_ID ? 2 : 1) - 10;
+        const int32_t nY = layout.bPanelSlides ? SLOTS_PANEL_BUTTONS_Y : b.nY;
+        CDDCmdBtn* pButton = NewCmb1(pSet, b.nID, nX, nY + nStartDY, ROW_DEPTH);
         CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(b.pTag), b.nID, CPoint2i(50, 12), ROW_DEPTH + 1);
         DLG_SetButtonLabels(pButton, pLabel, pLabel);
     }
+    if (layout.bFlags)
+        for (int32_t c = 0; c < FLAG_GROUND_COUNT; ++c)
+        {
+            char szGround[160] = {};
+            std::snprintf(szGround, sizeof(szGround), "images\\cmn\\nationflags\\cmn_btn_NationFlagBkgnd%sMini.bmp",
+                          GAME_GetNationColorName(c));
+            NewButtonImageSet(GAME_GetEditionPath(szGround), FIRST_FLAG_GROUND_SET + c, 3, false);
+        }
     CDDImageSet* pRows = NewImageSet(path("Images\\options\\options_save_slots.bmp").c_str(), SET_ROW, 1, 3, true);
-    const int32_t nStep = (pRows ? pRows->GetCellHeight() : 110) - ROW_OVERLAP;
+    const int32_t nStep = (pRows ? pRows->GetCellHeight() : 110) + layout.nRowGap;
     for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
-        NewSprite2(pRows, FIRST_ROW_ID + s, ROW_X, FIRST_ROW_Y + s * nStep, ROW_DEPTH);
+        NewSprite2(pRows, FIRST_ROW_ID + s, layout.bPanelSlides ? layout.nRowX : SCREEN_RIGHT,
+                   layout.nFirstRowY + s * nStep + nStartDY, ROW_DEPTH);
     ReadAndPaintSlots();
+    m_dwAnimStart = SYS_GetTime();
 }
 
 void CDDDlgSaveSlots::ReadAndPaintSlots()
 {
     m_slots = CSaveSlotFiles::ReadSlots();
-    m_nLatestSlot = CSaveSlotFiles::FindLatestSlot();
+    MarkLatestSaveSlot();
     for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
     {
         PaintSlot(s);
@@ -102,7 +221,7 @@ void CDDDlgSaveSlots::ReadAndPaintSlots()
 void CDDDlgSaveSlots::RemoveSlotTexts(int32_t nSlot)
 {
     for (int32_t nBase : {TEXT_LATEST, TEXT_NAME, TEXT_NATION, TEXT_NATION_LABEL, TEXT_DATE, TEXT_TIME, TEXT_RULER,
-                          TEXT_RULER_LABEL, TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL})
+                          TEXT_RULER_LABEL, TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL, TEXT_MISSION})
         delete m_TextBlocks.Remove(nBase + nSlot);
 }
 
@@ -121,12 +240,14 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
     const CDDSprite* pRow = GetRow(s);
     if (!pRow)
         return;
+    const SLayout& layout = *m_pLayout;
     const CPoint2i at(pRow->m_nX, pRow->m_nY);
+    m_aPaintedAt[static_cast<size_t>(s)] = at;
     const CSaveSlotFiles::SSlot& slot = m_slots[static_cast<size_t>(s)];
     if (slot.eState != CSaveSlotFiles::ESlotState::Used)
     {
         const char* pTag = slot.eState == CSaveSlotFiles::ESlotState::Empty
-                               ? "LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_EMPTY"
+                               ? layout.pEmptyTag
                                : "LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_DAMAGED";
         AddText(TEXT_NAME + s, pTag, nullptr, FONT_NAME, at + CPoint2i(78, 35));
     }
@@ -139,20 +260,238 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
         AddText(TEXT_NAME + s, nullptr, &name, FONT_NAME, at + CPoint2i(20, 12));
         AddText(TEXT_DATE + s, nullptr, &date, FONT_SMALL, at + CPoint2i(20, 42));
         AddText(TEXT_TIME + s, nullptr, &time, FONT_SMALL, at + CPoint2i(125, 42));
-        AddText(TEXT_NATION_LABEL + s, "LOCALTEXT_Bexa_OPTIONS_SAVE_NATION_LABEL", nullptr, FONT_SMALL,
-                at + CPoint2i(250, 20));
+        AddText(TEXT_NATION_LABEL + s, layout.pNationLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 20));
         AddText(TEXT_NATION + s, nullptr, &info.m_wstrNationName.GetStdString(), FONT_SMALL, at + CPoint2i(340, 20));
-        AddText(TEXT_RULER_LABEL + s, "LOCALTEXT_Bexa_OPTIONS_SAVE_RULER_LABEL", nullptr, FONT_SMALL,
-                at + CPoint2i(250, 40));
+        AddText(TEXT_RULER_LABEL + s, layout.pRulerLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 40));
         AddText(TEXT_RULER + s, nullptr, &info.m_wstrRulerName.GetStdString(), FONT_SMALL, at + CPoint2i(340, 40));
-        AddText(TEXT_CAMPAIGN_DATE_LABEL + s, "LOCALTEXT_Bexa_OPTIONS_SAVE_CMP_DATE_LABEL", nullptr, FONT_SMALL,
-                at + CPoint2i(250, 60));
+        AddText(TEXT_CAMPAIGN_DATE_LABEL + s, layout.pDateLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 60));
         AddText(TEXT_CAMPAIGN_DATE + s, nullptr, &info.m_wstrCampaignDate.GetStdString(), FONT_SMALL,
                 at + CPoint2i(340, 60));
+        // A save made in a mission names it; a mission number out of range finds no name.
+        if (layout.bMissionName && info.m_nMissionNumber != -1)
+            if (const char* pMission = GetMissionNameTag(info.m_nMissionNumber); *pMission)
+                AddText(TEXT_MISSION + s, pMission, nullptr, FONT_SMALL, at + CPoint2i(250, 80));
     }
     if (s == m_nLatestSlot)
-        AddText(TEXT_LATEST + s, "LOCALTEXT_Bexa_SAVEGAME_LATEST_SAVE_SLOT", nullptr, FONT_SMALL,
-                at + CPoint2i(20, 66));
+        AddText(TEXT_LATEST + s, layout.pLatestTag, nullptr, FONT_SMALL, at + CPoint2i(20, 66));
+    PaintPictures(s);
+}
+
+void CDDDlgSaveSlots::MarkLatestSaveSlot()
+{
+    // The slot whose description was written last; the painters put the mark on it.
+    m_nLatestSlot = CSaveSlotFiles::FindLatestSlot();
+}
+
+int32_t CDDDlgSaveSlots::GetPortraitImageSet(const char* pPath, int32_t nPersonID)
+{
+    // Our portraits are one picture each.
+    return GetPictureSet(pPath, FIRST_PORTRAIT_SET + nPersonID, 1);
+}
+
+int32_t CDDDlgSaveSlots::GetFlagImageSet(const char* pPath, int32_t nNationID)
+{
+    // Our flags have three looks side by side.
+    return GetPictureSet(pPath, FIRST_FLAG_SET + nNationID, 3);
+}
+
+int32_t CDDDlgSaveSlots::GetPictureSet(const char* pPath, int32_t nSetID, int32_t nColumns)
+{
+    if (!GetImageSet(nSetID))
+        NewButtonImageSet(pPath, nSetID, nColumns, false);
+    return nSetID;
+}
+
+void CDDDlgSaveSlots::PaintPictures(int32_t s)
+{
+    CDDSprite* pRow = GetRow(s);
+    const CSaveSlotFiles::SSlot& slot = m_slots[static_cast<size_t>(s)];
+    const CSavedGameSlotInfo& info = slot.info;
+    const bool bUsed = slot.eState == CSaveSlotFiles::ESlotState::Used;
+    // Sets a picture sprite of the row to an image set (made on first use); hidden without one.
+    const auto place = [this, pRow](int32_t nID, int32_t nSet, const CPoint2i& at, int32_t nDepth)
+    {
+        CDDSprite* pSprite = GetSprite(nID);
+        CDDImageSet* pSet = nSet >= 0 ? GetImageSet(nSet) : nullptr;
+        if (!pSprite && pSet)
+            pSprite = NewSlaveSprite2(pRow, pSet, nID, at.x, at.y, nDepth);
+        if (!pSprite)
+            return;
+        if (pSet)
+        {
+            pSprite->m_pImageSet = pSet;
+            pSprite->m_nWidth = pSet->GetCellWidth();
+            pSprite->m_nHeight = pSet->GetCellHeight();
+        }
+        pSprite->m_bIndependent = pSet == nullptr;
+        pSprite->SetVisible(pSet != nullptr && pRow->IsVisible());
+    };
+    // Our portraits and flags are pictures of their own (the portrait one cell, the flag three).
+    const bool bPortrait = bUsed && info.m_nRulerID >= 0 && info.m_nRulerID < LAST_PICTURE_OWNER &&
+                           info.m_strPortraitImage.GetLength() > 0;
+    place(FIRST_PORTRAIT_ID + s,
+          bPortrait ? GetPortraitImageSet(info.m_strPortraitImage.GetText(), info.m_nRulerID) : -1, SLOTS_PORTRAIT_AT,
+          SLOTS_PICTURE_DEPTH);
+    if (!m_pLayout->bFlags)
+        return;
+    const bool bGround = bUsed && info.m_nNationColor >= 0 && info.m_nNationColor < FLAG_GROUND_COUNT;
+    place(FIRST_FLAG_GROUND_ID + s, bGround ? FIRST_FLAG_GROUND_SET + info.m_nNationColor : -1,
+          SLOTS_FLAG_AT + CPoint2i(8, 40), SLOTS_PICTURE_DEPTH);
+    const bool bFlag = bUsed && info.m_nNationID >= 0 && info.m_nNationID < FIRST_PORTRAIT_SET - FIRST_FLAG_SET &&
+                       info.m_strFlagImage.GetLength() > 0;
+    place(FIRST_FLAG_ID + s, bFlag ? GetFlagImageSet(info.m_strFlagImage.GetText(), info.m_nNationID) : -1,
+          SLOTS_FLAG_AT, SLOTS_PICTURE_DEPTH + 4);
+}
+
+void CDDDlgSaveSlots::MoveRow(int32_t nSlot, int32_t x, int32_t y)
+{
+    CDDSprite* pRow = GetRow(nSlot);
+    if (!pRow)
+        return;
+    pRow->SetPosition(x, y, false);
+    // The slot's texts stand in the dialog's list, placed from the row: they keep their place on it.
+    CPoint2i& painted = m_aPaintedAt[static_cast<size_t>(nSlot)];
+    const CPoint2i delta(x - painted.x, y - painted.y);
+    if (delta.x == 0 && delta.y == 0)
+        return;
+    for (int32_t nBase : {TEXT_LATEST, TEXT_NAME, TEXT_NATION, TEXT_NATION_LABEL, TEXT_DATE, TEXT_TIME, TEXT_RULER,
+                          TEXT_RULER_LABEL, TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL, TEXT_MISSION})
+        if (CTextBlock* pText = GetTextBlock(nBase + nSlot))
+        {
+            pText->m_nX += delta.x;
+            pText->m_nY += delta.y;
+        }
+    painted = CPoint2i(x, y);
+}
+
+bool CDDDlgSaveSlots::AreSlotRowsIn() const
+{
+    for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
+        if (const CDDSprite* pRow = GetRow(s); pRow && pRow->m_nX > m_pLayout->nRowX)
+            return false;
+    return true;
+}
+
+bool CDDDlgSaveSlots::AreSlotRowsOut() const
+{
+    for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
+        if (const CDDSprite* pRow = GetRow(s); pRow && pRow->m_nX < SCREEN_RIGHT)
+            return false;
+    return true;
+}
+
+void CDDDlgSaveSlots::StartClosing()
+{
+    if (!m_bOpening)
+        return;
+    m_bOpening = 0;
+    m_dwAnimStart = SYS_GetTime();
+    m_nCloseRequest = 0;
+}
+
+HRESULT CDDDlgSaveSlots::UpdateRollover()
+{
+    Animate();
+    return CDDDialog::UpdateRollover();
+}
+
+void CDDDlgSaveSlots::PlayFinishSound()
+{
+    if (m_bFinishSoundPlayed)
+        return;
+    m_bFinishSoundPlayed = 1;
+    if (!g_pSoundManager)
+        return;
+    g_pSoundManager->NewSound(GAME_GetEditionPath("sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav"),
+                              SLOTS_FINISH_SOUND_ID);
+    g_pSoundManager->Play(SLOTS_FINISH_SOUND_ID, 0, 10000, 10000, CPoint2i());
+}
+
+void CDDDlgSaveSlots::EndSlide()
+{
+    if (m_bOpening)
+    {
+        PlayFinishSound();
+        if (!m_bArrivalLogged)
+            LOG_Message(200, "CDDDlgSaveSlots: the saved games' rows are in\n");
+        m_bArrivalLogged = 1;
+    }
+    if (m_nCloseRequest == 0)
+        m_bCloseRequested = true;
+}
+
+void CDDDlgSaveSlots::Animate()
+{
+    const DWORD dwElapsed = SYS_GetTime() - m_dwAnimStart;
+    if (m_pLayout->bPanelSlides)
+        AnimatePanel(dwElapsed);
+    else
+        AnimateRows(dwElapsed);
+}
+
+void CDDDlgSaveSlots::AnimateRows(DWORD dwElapsed)
+{
+    CDDSprite* pPanel = GetSprite(BACKGROUND_ID);
+    const int32_t nPanelHeight = pPanel ? pPanel->m_nHeight : 0;
+    const int32_t nPanelY = pPanel ? pPanel->m_nY : 0;
+    const bool bDown = m_bOpening && nPanelY >= 0;
+    const bool bUp = !m_bOpening && nPanelY <= -nPanelHeight;
+    // Shown, the panel rises before the dialog closes; hidden, the rows' leaving is enough.
+    if ((bDown && AreSlotRowsIn()) || bUp || (!m_bOpening && !m_bShowBackground && AreSlotRowsOut()))
+    {
+        EndSlide();
+        return;
+    }
+    const int32_t t = static_cast<int32_t>(std::min<DWORD>(dwElapsed, SLIDE_MS));
+    const int32_t nPanelTarget = m_bOpening ? t - static_cast<int32_t>(SLIDE_MS) : -std::min(t, nPanelHeight);
+    for (int32_t k = 0; k < CSaveSlotFiles::SLOT_COUNT; ++k)
+    {
+        CDDSprite* pRow = GetRow(k);
+        if (!pRow)
+            continue;
+        int32_t x = pRow->m_nX;
+        if (m_bOpening && dwElapsed >= SLIDE_MS + ROW_DELAY_MS * static_cast<DWORD>(k))
+            x = std::max(m_pLayout->nRowX, x - m_nRowStep);
+        else if (!m_bOpening)
+            x = std::min(SCREEN_RIGHT, x + m_nRowStep);
+        MoveRow(k, x, pRow->m_nY);
+    }
+    if (pPanel)
+        pPanel->SetY(nPanelTarget);
+    if (nPanelTarget == 0 && m_bOpening)
+        PlayFinishSound();
+    // The buttons stand at the screen's right edge while the panel is down.
+    for (int32_t nID : {RETURN_ID, DELETE_ID})
+        if (CDDSprite* pButton = GetSprite(nID))
+            pButton->SetX(m_bOpening && nPanelTarget == 0 ? SCREEN_RIGHT - pButton->m_nWidth : SCREEN_RIGHT);
+}
+
+void CDDDlgSaveSlots::AnimatePanel(DWORD dwElapsed)
+{
+    CDDSprite* pPanel = GetSprite(BACKGROUND_ID);
+    if (!pPanel)
+        return;
+    const int32_t nHeight = pPanel->m_nHeight;
+    if ((m_bOpening && pPanel->m_nY >= 0) || (!m_bOpening && pPanel->m_nY <= -nHeight))
+    {
+        EndSlide();
+        return;
+    }
+    const int32_t t = static_cast<int32_t>(std::min<DWORD>(dwElapsed, SLIDE_MS));
+    const int32_t nTarget = m_bOpening ? t - static_cast<int32_t>(SLIDE_MS) : -std::min(t, nHeight);
+    // Everything hangs from the panel: it all moves by the panel's step.
+    const int32_t dy = nTarget - pPanel->m_nY;
+    pPanel->SetY(nTarget);
+    for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
+        if (const CDDSprite* pRow = GetRow(s))
+            MoveRow(s, pRow->m_nX, pRow->m_nY + dy);
+    for (int32_t nID : {RETURN_ID, DELETE_ID})
+        if (CDDSprite* pButton = GetSprite(nID))
+            pButton->SetY(pButton->m_nY + dy);
+    if (CTextBlock* pTitle = GetTextBlock(TEXT_TITLE))
+        pTitle->m_nY += dy;
+    if (nTarget == 0 && m_bOpening)
+        PlayFinishSound();
 }
 
 int32_t CDDDlgSaveSlots::GetSlotAt(const CPoint2i& point) const
@@ -222,7 +561,7 @@ HRESULT CDDDlgSaveSlots::HandleDialogClosing(CDDDialog* pChild)
     if (!pChild)
         return 0;
     auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pChild);
-    if (pQuestion && pChild->m_nTextID == TextIndex("LOCALTEXT_Bexa_CMN_DELETE_SAVED_SLOT"))
+    if (pQuestion && pChild->m_nTextID == TextIndex(m_pLayout->pDeleteQuestionTag))
     {
         if (pQuestion->m_bYes)
             DeleteSelectedSlot();
@@ -256,10 +595,10 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         break;
     case WM_LBUTTONUP:
         if (m_nPressedButton == RETURN_ID && pReturn && pReturn->ContainsPoint(point, false, false, false))
-            m_bCloseRequested = true;
+            StartClosing();
         else if (m_nPressedButton == DELETE_ID && bDeleteUsable && pDelete &&
                  pDelete->ContainsPoint(point, false, false, false))
-            Ask("LOCALTEXT_Bexa_CMN_DELETE_SAVED_SLOT", CONFIRM_FLAGS_YES_NO);
+            Ask(m_pLayout->pDeleteQuestionTag, CONFIRM_FLAGS_YES_NO);
         m_nPressedButton = -1;
         if (pReturn)
             pReturn->SetActive(false);
@@ -275,7 +614,7 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         break;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE)
-            m_bCloseRequested = true;
+            StartClosing();
         break;
     default:
         break;

@@ -153,7 +153,7 @@ void CDDModeMenu::CarryOutItem(int32_t nItem)
     {
         // The buttons stay away until the dialog's closing brings them back (or a game starts).
         m_nChosenItem = MENU_ITEM_NONE;
-        NewDialog(new CDDDlgLoadGameBexa(true));
+        NewDialog(DLG_NewLoadGameDialog(true));
         return;
     }
     int32_t nMode = GetItemMode(nItem);

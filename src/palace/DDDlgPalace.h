@@ -175,6 +175,19 @@ public:
 
     // Hover and dragging (DDDlgPalaceHover.cpp).
     void OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // A portrait's decorations: stars, job kind, family mark, and a large one's unit grade shown
+    // on hover (PalacePortraitDecorations.cpp). The index is the portrait's place in its id range.
+    void DecoratePortrait(CDDSprite* pParent, int32_t nIndex, const CPerson& person);
+    void DecorateMiniPortrait(CDDSprite* pParent, int32_t nIndex, const CPerson* pPerson);
+    // 0 the ruler, 1 his spouse, 2 his child, 3 another of the ruling family; -1 none of them.
+    static int32_t GetFamilyMarkKind(const CPerson& person);
+    CDDSprite* PlaceDecoration(CDDSprite* pParent, int32_t nID, int32_t nSet, const char* pPath, int32_t nRows,
+                               int32_t nColumns, const CPoint2i& at);
+    void DecorateWith(CDDSprite* pParent, int32_t nIndex, const CPerson& person, bool bLarge);
+    // The person card from a right click on a list row (PalacePersonCard.cpp).
+    void OnRButtonDown(LPARAM lParam);
+    CPerson* FindPersonRowAt(const CPoint2i& point) const;
+    bool ShowPersonCard(CPerson& person);
     void DragPersonPortraits(const CPoint2i& point);
     void MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point);
     void UpdateHoverChildren();

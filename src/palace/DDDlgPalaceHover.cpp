@@ -90,10 +90,17 @@ void CDDDlgPalace::UpdateHoverChildren()
     const int32_t nHitID = pHit ? pHit->m_nID : -1;
     if (pHit && nHitID == m_nHoverGroupSpriteID)
         return;
+    // Only the hover-only decorations (the unit's grade) come and go; stars and marks stay.
+    const auto showHoverChildren = [](CDDSprite* pPortrait, bool bShow)
+    {
+        for (CDDSprite* pChild : pPortrait->m_Children)
+            if (pChild->m_bIndependent)
+                pChild->SetVisible(bShow);
+    };
     if (CDDSprite* pOld = GetSprite(m_nHoverGroupSpriteID); pOld && PalaceIsLargePortrait(pOld->m_nID))
-        pOld->SetChildrenVisible(false);
+        showHoverChildren(pOld, false);
     if (pHit && PalaceIsLargePortrait(nHitID))
-        GetSprite(nHitID)->SetChildrenVisible(true);
+        showHoverChildren(GetSprite(nHitID), true);
     m_nHoverGroupSpriteID = nHitID;
 }
 

@@ -60,6 +60,9 @@ LRESULT CDDDlgPalace::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPa
     case WM_LBUTTONUP:
         OnLButtonUp(hWnd, nMessage, wParam, lParam);
         break;
+    case WM_RBUTTONDOWN:
+        OnRButtonDown(lParam);
+        break;
     case WM_KEYDOWN:
         OnKeyDown(wParam);
         break;

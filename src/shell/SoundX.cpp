@@ -89,6 +89,13 @@ CSound* CSoundX::NewSound(const char* pPath, int32_t nId)
     CSound* pSound = nullptr;
     if (pPath && strlen(pPath) < MAX_SOUND_PATH && SUCCEEDED(CreateSoundOfId(&pSound, pPath, nId)) && pSound)
     {
+        // A screen that loads its own sound under an id another screen used replaces that sound:
+        // kept, the older one would be found (and played) under the id instead.
+        if (CSound* pOld = m_sounds.Find(nId))
+        {
+            pOld->Stop();
+            m_sounds.Delete(pOld);
+        }
         m_sounds.Add(std::unique_ptr<CSound>(pSound));
         return pSound;
     }

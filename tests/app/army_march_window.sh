@@ -132,7 +132,8 @@ grab "$shots/march_arrived.png"
 xdotool key --window "$window" Escape
 sleep 3
 click_at $SAVE_ENTRY
-sleep 3
+wait_log 30 "the saved games' rows are in" || fail "the save dialog's rows never came in"
+sleep 0.5
 double_click_at $SECOND_SLOT
 sleep 1
 xdotool type --window "$window" --delay 60 "March"

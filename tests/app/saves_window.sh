@@ -42,7 +42,8 @@ xdotool key --window "$window" Escape
 sleep 3
 grab "$shots/saves_escmenu.png"
 click_at $SAVE_ENTRY
-sleep 3
+wait_log 30 "the saved games' rows are in" || fail "the save dialog's rows never came in"
+sleep 0.5
 grab "$shots/saves_dialog.png"
 double_click_at $SECOND_SLOT
 sleep 1
@@ -63,7 +64,8 @@ start_game 300
 wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest the second time"
 click_at $LOAD
 wait_log 30 "slot 2 holds the save 'Second slot' (the latest)" || fail "the load dialog does not list slot 2"
-sleep 2
+wait_log 30 "the saved games' rows are in" || fail "the load dialog's rows never came in"
+sleep 0.5
 grab "$shots/saves_load_dialog.png"
 double_click_at $SECOND_SLOT
 wait_log 120 "the campaign of slot 2 is loaded" || fail "the second slot's campaign was not loaded"

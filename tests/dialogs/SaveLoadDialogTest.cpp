@@ -13,9 +13,11 @@
 #include "foundation/FlagWords.h"
 #include "platform/WinWindow.h"
 #include "shell/DDInterModeData.h"
+#include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -105,6 +107,13 @@ struct SaveLoadDialogTest : DialogTestBase
         Send(dialog, WM_LBUTTONDBLCLK, ROW_X, RowY(nSlot));
         Send(dialog, WM_LBUTTONUP, ROW_X, RowY(nSlot));
     }
+    // Runs the frames of the slide until every row has come in (the last starts 1.5 s after the
+    // dialog opened).
+    static void Settle(CDDDialog& dialog)
+    {
+        for (int i = 0; i < 120; ++i)
+            Frame(dialog, 20);
+    }
     // Clicks the delete button (bottom right) and lets the dialog's frame run.
     static void ClickDelete(CDDDialog& dialog)
     {
@@ -125,6 +134,7 @@ TEST_F(SaveLoadDialogTest, TheRowsShowEachSlotsSaveEmptinessOrDamageAndTheLatest
     Written(2, 30);
     Written(4, 5);
     CDDDlgLoadGameBexa dialog(true);
+    Settle(dialog);
     const struct
     {
         int32_t nSlot;
@@ -151,12 +161,14 @@ TEST_F(SaveLoadDialogTest, ADoubleClickOnAUsedSlotChoosesItsCampaignAndOthersDoN
     for (int32_t nSlot : {0, 3})
     {
         CDDDlgLoadGameBexa dialog(true);
+        Settle(dialog);
         DoubleClick(dialog, nSlot);
         EXPECT_FALSE(dialog.m_bGameChosen) << nSlot;
         EXPECT_FALSE(dialog.m_bCloseRequested) << nSlot;
         EXPECT_EQ(dialog.GetWorldInfo(), nullptr) << nSlot;
     }
     CDDDlgLoadGameBexa dialog(true);
+    Settle(dialog);
     DoubleClick(dialog, 1);
     EXPECT_TRUE(dialog.m_bGameChosen);
     EXPECT_TRUE(dialog.m_bCloseRequested);
@@ -173,6 +185,7 @@ TEST_F(SaveLoadDialogTest, DeleteAsksFirstAndOnlyAYesDeletesBothFiles)
     Written(0, 1);
     Written(2, 2);
     CDDDlgLoadGameBexa dialog(true);
+    Settle(dialog);
     // Nothing selected: the delete button is disabled.
     ClickDelete(dialog);
     EXPECT_EQ(dialog.m_pSubDialog, nullptr);
@@ -202,6 +215,7 @@ TEST_F(SaveLoadDialogTest, SavingIntoAnEmptySlotAsksForANameAndIntoAUsedOneAsksT
     Save(3, "Old name");
     STestSaver saver;
     CDDDlgSaveGameBexa dialog(&saver, false);
+    Settle(dialog);
     DoubleClick(dialog, 1);
     ASSERT_NE(dynamic_cast<CDDDlgUserInput*>(dialog.m_pSubDialog), nullptr);
     Type(dialog, "Harvest\r");
@@ -229,6 +243,7 @@ TEST_F(SaveLoadDialogTest, ASaveThatCannotBeMadeSaysSoAndLeavesTheSlot)
     STestSaver saver;
     saver.bCanSave = false;
     CDDDlgSaveGameBexa dialog(&saver, false);
+    Settle(dialog);
     DoubleClick(dialog, 0);
     Type(dialog, "Refused\r");
     Frame(dialog, 20);
@@ -238,5 +253,205 @@ TEST_F(SaveLoadDialogTest, ASaveThatCannotBeMadeSaysSoAndLeavesTheSlot)
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(pMessage->m_nTextID, TextIndex("LOCALTEXT_Bexa_OPTIONS_SAVE_FAILED"));
     EXPECT_EQ(CSaveSlotFiles::ReadSlot(0).eState, CSaveSlotFiles::ESlotState::Empty);
+}
+// A save as the world map describes it: its ruler's portrait, its nation's flag and colour, and
+// the mission it was made in.
+void SaveDescribed(int32_t nSlot, int32_t nRuler, int32_t nNation, int32_t nColour, int32_t nMission)
+{
+    CSavedGameSlotInfo info;
+    info.m_strSlotName.SetText("Described");
+    info.m_strPortraitImage.SetText("Cirn\\images\\cmn\\portraits\\rulerMini.bmp");
+    info.m_strFlagImage.SetText("Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag003.bmp");
+    info.m_nRulerID = nRuler;
+    info.m_nNationID = nNation;
+    info.m_nNationColor = nColour;
+    info.m_nMissionNumber = nMission;
+    ASSERT_TRUE(CSaveSlotFiles::WriteSlot(nSlot, info, [](CFileStream& s) { return s.Write("game", 4); }));
+}
+
+int32_t RowX(const CDDDialog& dialog, int32_t nSlot)
+{
+    return dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + nSlot)->m_nX;
+}
+
+TEST_F(SaveLoadDialogTest, TheRowsSlideInOneAfterAnotherAndLeaveBeforeTheDialogCloses)
+{
+    Save(0, "Winter camp");
+    const struct
+    {
+        bool bLoad;
+        int32_t nStep;
+    } dialogs[] = {{true, 55}, {false, 100}};
+    for (const auto& d : dialogs)
+    {
+        STestSaver saver;
+        std::unique_ptr<CDDDlgSaveSlots> pDialog;
+        if (d.bLoad)
+            pDialog = std::make_unique<CDDDlgLoadGameBexa>(false);
+        else
+            pDialog = std::make_unique<CDDDlgSaveGameBexa>(&saver, false);
+        CDDDlgSaveSlots& dialog = *pDialog;
+        for (int32_t s = 0; s < 5; ++s)
+            EXPECT_EQ(RowX(dialog, s), 1024) << "off the screen at first: " << s;
+        // The panel's time first, then the rows one after another.
+        Frame(dialog, 699);
+        EXPECT_EQ(RowX(dialog, 0), 1024);
+        Frame(dialog, 1);
+        EXPECT_EQ(RowX(dialog, 0), 1024 - d.nStep);
+        EXPECT_EQ(RowX(dialog, 1), 1024);
+        Frame(dialog, 200);
+        EXPECT_EQ(RowX(dialog, 0), 1024 - 2 * d.nStep);
+        EXPECT_EQ(RowX(dialog, 1), 1024 - d.nStep);
+        Settle(dialog);
+        for (int32_t s = 0; s < 5; ++s)
+            EXPECT_EQ(RowX(dialog, s), 215) << s;
+        const CTextBlock* pName = dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_NAME);
+        ASSERT_NE(pName, nullptr);
+        EXPECT_EQ(pName->m_nX, 215 + 20) << "the texts come with their row";
+        const CDDSprite* pReturn = dialog.GetSprite(CDDDlgSaveSlots::RETURN_ID);
+        EXPECT_EQ(pReturn->m_nX, 1024 - pReturn->m_nWidth);
+
+        Click(dialog, pReturn->m_nX + 10, pReturn->m_nY + 10);
+        Frame(dialog, 20);
+        EXPECT_FALSE(dialog.m_bCloseRequested) << "the rows leave first";
+        EXPECT_EQ(RowX(dialog, 0), 215 + d.nStep);
+        Settle(dialog);
+        EXPECT_TRUE(dialog.m_bCloseRequested);
+        for (int32_t s = 0; s < 5; ++s)
+            EXPECT_EQ(RowX(dialog, s), 1024) << s;
+    }
+}
+
+TEST_F(SaveLoadDialogTest, TheYarvDialogsRowsRestFurtherLeftApartAndNameTheSavesMission)
+{
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+    AddImage("Yarv\\images\\options\\options_PopUp.bmp", 1024, 768);
+    AddImage("Yarv\\images\\options\\options_btn_default.bmp", 600, 44);
+    AddImage("Yarv\\Images\\options\\options_save_slots.bmp", 3 * 594, 90);
+    AddText("LOCALTEXT_Yarv_MISSION03_NAME", u"The ford");
+    AddText("LOCALTEXT_Yarv_MISSION30_NAME", u"The last stand");
+    const struct
+    {
+        int32_t nMission;
+        const char16_t* pName; // null: none shown
+    } rows[] = {{3, u"The ford"}, {-1, nullptr}, {30, u"The last stand"}, {31, nullptr}, {0, nullptr}};
+    for (int32_t s = 0; s < 5; ++s)
+        SaveDescribed(s, 1, 1, 1, rows[s].nMission);
+    CDDDlgLoadGameYarv dialog(true);
+    Settle(dialog);
+    EXPECT_EQ(RowX(dialog, 0), 200);
+    EXPECT_EQ(dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 1)->m_nY -
+                  dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID)->m_nY,
+              90 + 15);
+    for (int32_t s = 0; s < 5; ++s)
+    {
+        if (rows[s].pName)
+        {
+            EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_MISSION + s), rows[s].pName) << s;
+        }
+        else
+        {
+            EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_MISSION + s), nullptr) << s;
+        }
+    }
+}
+
+TEST_F(SaveLoadDialogTest, EachEditionOpensItsOwnLoadAndSaveDialogs)
+{
+    const struct
+    {
+        DWORD dwFlag;
+        const char* pLoad;
+        const char* pSave;
+    } editions[] = {{EDITION_FLAG_CIRN, "Bexa", "Bexa"},
+                    {EDITION_FLAG_BEXA, "Bexa", "Bexa"},
+                    {EDITION_FLAG_DOLV, "Bexa", "Bexa"},
+                    {EDITION_FLAG_YARV, "Yarv", "Yarv"},
+                    {0, "Jusk", "Jusk"}};
+    for (const auto& e : editions)
+    {
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | e.dwFlag;
+        std::unique_ptr<CDDDlgLoadGame> pLoad(DLG_NewLoadGameDialog(false));
+        std::unique_ptr<CDDDlgSaveGame> pSave(DLG_NewSaveGameDialog(nullptr, false));
+        const std::string load = dynamic_cast<CDDDlgLoadGameYarv*>(pLoad.get())   ? "Yarv"
+                                 : dynamic_cast<CDDDlgLoadGameJusk*>(pLoad.get()) ? "Jusk"
+                                 : dynamic_cast<CDDDlgLoadGameBexa*>(pLoad.get()) ? "Bexa"
+                                                                                  : "?";
+        const std::string save = dynamic_cast<CDDDlgSaveGameYarv*>(pSave.get())   ? "Yarv"
+                                 : dynamic_cast<CDDDlgSaveGameJusk*>(pSave.get()) ? "Jusk"
+                                 : dynamic_cast<CDDDlgSaveGameBexa*>(pSave.get()) ? "Bexa"
+                                                                                  : "?";
+        EXPECT_EQ(load, e.pLoad) << std::hex << e.dwFlag;
+        EXPECT_EQ(save, e.pSave) << std::hex << e.dwFlag;
+    }
+}
+
+TEST_F(SaveLoadDialogTest, TheJuskPanelDropsWithItsRowsAndEachRowShowsItsFlagAndPortrait)
+{
+    g_dwEditionFlags = g_dwEditionFlags & ~EDITION_MASK_ROOTED;
+    AddImage("Images\\options\\options_PopUp.bmp", 720, 768);
+    AddImage("images\\options\\options_btn_default.bmp", 600, 44);
+    AddImage("Images\\options\\options_save_slots.bmp", 3 * 594, 90);
+    AddImage("Cirn\\images\\cmn\\portraits\\rulerMini.bmp", 40, 50);
+    AddImage("Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag003.bmp", 3 * 40, 36);
+    SaveDescribed(0, 7, 3, 2, -1);
+    // Colour 18 has no ground of its own.
+    SaveDescribed(1, 7, 3, 18, -1);
+    CDDDlgLoadGameJusk dialog;
+    const CDDSprite* pPanel = dialog.GetSprite(CDDDlgSaveSlots::BACKGROUND_ID);
+    const CDDSprite* pRow = dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID);
+    EXPECT_EQ(pPanel->m_nY, -700);
+    EXPECT_EQ(pRow->m_nY, 130 - 700);
+    Frame(dialog, 350);
+    EXPECT_EQ(pPanel->m_nY, -350);
+    EXPECT_EQ(pRow->m_nY, 130 - 350) << "the rows hang from the panel";
+    Settle(dialog);
+    EXPECT_EQ(pPanel->m_nY, 0);
+    EXPECT_EQ(pRow->GetPosition(), CPoint2i(304 + 68, 130));
+
+    const CDDSprite* pPortrait = dialog.GetSprite(CDDDlgSaveSlots::FIRST_PORTRAIT_ID);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_TRUE(pPortrait->IsVisible());
+    EXPECT_EQ(pPortrait->GetImageSet(), dialog.GetImageSet(CDDDlgSaveSlots::FIRST_PORTRAIT_SET + 7));
+    EXPECT_EQ(pPortrait->m_nWidth, 40) << "the ruler's own picture, not a flag ground of the same number";
+    EXPECT_EQ(dialog.GetSprite(CDDDlgSaveSlots::FIRST_PORTRAIT_ID + 1)->GetImageSet(), pPortrait->GetImageSet())
+        << "one ruler, one picture";
+    const CDDSprite* pFlag = dialog.GetSprite(CDDDlgSaveSlots::FIRST_FLAG_ID);
+    ASSERT_NE(pFlag, nullptr);
+    EXPECT_EQ(pFlag->GetImageSet(), dialog.GetImageSet(CDDDlgSaveSlots::FIRST_FLAG_SET + 3));
+    EXPECT_EQ(pFlag->m_nWidth, 40);
+    const CDDSprite* pGround = dialog.GetSprite(CDDDlgSaveSlots::FIRST_FLAG_GROUND_ID);
+    ASSERT_NE(pGround, nullptr);
+    EXPECT_EQ(pGround->GetImageSet(), dialog.GetImageSet(5 + 2));
+    const CDDSprite* pNoGround = dialog.GetSprite(CDDDlgSaveSlots::FIRST_FLAG_GROUND_ID + 1);
+    EXPECT_TRUE(pNoGround == nullptr || !pNoGround->IsVisible());
+    EXPECT_EQ(dialog.GetSprite(CDDDlgSaveSlots::FIRST_PORTRAIT_ID + 2), nullptr) << "an empty slot has none";
+    EXPECT_TRUE(pPortrait->IsDescendantOf(pRow)) << "the pictures move with their row";
+
+    // A click only selects; a double click loads.
+    Click(dialog, 400, 160);
+    EXPECT_EQ(dialog.m_nSelectedSlot, 0);
+    EXPECT_FALSE(dialog.m_bGameChosen);
+    Send(dialog, WM_LBUTTONDBLCLK, 400, 160);
+    EXPECT_TRUE(dialog.m_bGameChosen);
+    delete dialog.GetWorldInfo();
+}
+
+TEST_F(SaveLoadDialogTest, ADeletedSavesPortraitLeavesWithIt)
+{
+    AddImage("Cirn\\images\\cmn\\portraits\\rulerMini.bmp", 40, 50);
+    SaveDescribed(2, 4, 1, 1, -1);
+    CDDDlgLoadGameBexa dialog(true);
+    Settle(dialog);
+    const CDDSprite* pPortrait = dialog.GetSprite(CDDDlgSaveSlots::FIRST_PORTRAIT_ID + 2);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_TRUE(pPortrait->IsVisible());
+    EXPECT_EQ(pPortrait->GetPosition(), CPoint2i(215 + 530, 73 + 2 * 100 + 30));
+    EXPECT_EQ(dialog.GetSprite(CDDDlgSaveSlots::FIRST_FLAG_ID + 2), nullptr) << "this edition shows no flags";
+    Click(dialog, ROW_X, RowY(2));
+    ClickDelete(dialog);
+    Type(dialog, "y");
+    Frame(dialog, 20);
+    EXPECT_FALSE(pPortrait->IsVisible());
 }
 } // namespace

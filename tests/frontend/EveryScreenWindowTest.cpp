@@ -61,6 +61,7 @@ const SScreenRow SCREENS[] = {
     {"CDDModeMenuYarv", MODE_MENU, YARV},       {"CDDModeMenuJusk", MODE_MENU, JUSK},
     {"CDDModeExit", MODE_EXIT, CIRN},           {"CDDModeCMenuJusk", MODE_CMENU, CIRN},
     {"CDDModeMissionJusk", MODE_MISSION, CIRN}, {"CDDModeWrld", MODE_WRLD, CIRN, NewCampaignRecord},
+    {"CDDModeCLoad", MODE_CLOAD, JUSK},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are

@@ -167,3 +167,16 @@ TEST_F(SoundStreamTest, ALostRingIsRefilledFromTheStart)
     std::vector<int16_t> again = Play(RING_FRAMES + 10);
     EXPECT_EQ(again, Slice(samples, 0, again.size()));
 }
+
+TEST_F(SoundStreamTest, ASoundLoadedUnderAnIdInUseReplacesTheOldOne)
+{
+    CSound* pFirst = Load(MUSIC_ID, Ramp(100));
+    ASSERT_NE(pFirst, nullptr);
+    m_folder.WriteBytes("other.wav", TEST_MakeWav(1, RATE, 16, TEST_Samples16(Ramp(200))));
+    CSound* pSecond = m_sound.NewSound("other.wav", MUSIC_ID);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(m_sound.GetSounds().Find(MUSIC_ID), pSecond) << "the id names the sound loaded last";
+    EXPECT_EQ(m_sound.GetSounds().GetCount(), 1);
+    m_sound.StopAndFreeSound(MUSIC_ID, true);
+    EXPECT_EQ(m_sound.GetSounds().Find(MUSIC_ID), nullptr) << "freed, the id holds nothing";
+}

@@ -10,6 +10,10 @@
 #include "JpegWriter.h"
 #include "Scenery.h"
 
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "shell/FileCatalogue.h"
+
 #include <functional>
 #include <string>
 
@@ -209,6 +213,30 @@ void PaintPanelButtons(CCanvas& canvas, uint32_t base)
         canvas.FillCircle(i * w + 7.0f, h / 2.0f, 2.5f, DT_Rgb(i == 2 ? 0xFFF0C0 : 0xC8A048));
     }
 }
+// The catalogue's path of a file id in the edition without a flag.
+std::string CLoadJuskFilePath(int nFileId)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    std::string path = FILE_GetFileName(nFileId);
+    g_dwEditionFlags = dwSaved;
+    return path;
+}
+
+// The load screen's slot frames: a plain dark frame and the chosen one with a gold line.
+void PaintCLoadFrames(CCanvas& canvas)
+{
+    const int w = canvas.Width() / 2, h = canvas.Height();
+    for (int i = 0; i < 2; ++i)
+    {
+        canvas.FillRoundRectGradient(static_cast<float>(i * w + 2), 2, static_cast<float>(i * w + w - 2),
+                                     static_cast<float>(h - 2), 8, DT_Rgb(i ? 0x6E5230 : 0x3E2C1A), DT_Rgb(0x140E08));
+        canvas.Bevel(i * w + 4, 4, i * w + w - 4, h - 4, 2, 0.35f, i == 1);
+        if (i == 1)
+            canvas.Line(static_cast<float>(i * w + 14), static_cast<float>(h - 9), static_cast<float>(i * w + w - 14),
+                        static_cast<float>(h - 9), 2.0f, DT_Rgb(0xC8A048));
+    }
+}
 } // namespace
 
 void DT_BuildDialogImages(CBuildContext& context)
@@ -346,4 +374,34 @@ void DT_BuildDialogImages(CBuildContext& context)
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\options\\dlgoptions_btn_resolution.BMP"), 170, 24,
         [](CCanvas& c) { c.FillRoundRect(1, 1, 169, 23, 4, DT_Rgb(0x1C140C)); }, true);
+    // The campaign load screen, which only the catalogue of the edition without a flag names: its
+    // backdrop, the five slot frames (plain, chosen), the back, load and delete buttons (normal,
+    // pressed). The frames are wide enough for the flag, the portrait and the nation, ruler and
+    // date columns right of them.
+    DT_BuildDialogPicture(
+        context, CLoadJuskFilePath(222), 1024, 768,
+        [](CCanvas& c)
+        {
+            DT_PaintLandscape(c, 0.45f, 0.2f);
+            c.Vignette(0.75f);
+        },
+        false);
+    DT_BuildDialogPicture(
+        context, CLoadJuskFilePath(141), 2 * 680, 95, [](CCanvas& c) { PaintCLoadFrames(c); }, true);
+    // This edition's buttons carry their word in the picture.
+    const auto worded = [](uint32_t base, const char16_t* pWord)
+    {
+        return [=](CCanvas& c)
+        {
+            PaintButtons(c, 2, base);
+            for (int i = 0; i < 2; ++i)
+                c.DrawTextCentred(pWord, i * c.Width() / 2 + c.Width() / 4 + i, c.Height() / 2 + 7 + i,
+                                  DT_BodyStyle(20, true));
+        };
+    };
+    DT_BuildDialogPicture(context, CLoadJuskFilePath(245), 2 * 180, 44, worded(0x5A3A20, u"Back"), true);
+    DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_loadSavedSlot.bmp", 2 * 150, 40, worded(0x3A5A20, u"Load"),
+                          true);
+    DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_deleteSavedSlot.bmp", 2 * 150, 40, worded(0x5A2A20, u"Delete"),
+                          true);
 }

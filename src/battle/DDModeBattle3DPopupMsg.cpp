@@ -33,6 +33,27 @@ CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* 
         pText->m_nDepth = BTTL3D::POPUP_TEXT_DEPTH;
 }
 
+CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant3(const char* pBackground, const char* pPortrait,
+                                                              const CPoint2i& position, const CPoint2i& ptPortrait,
+                                                              int32_t nTextIndex, const CPoint2i& ptText)
+{
+    return new CDlgBttlArmyPopupMsg(pBackground, pPortrait, position, ptPortrait, nTextIndex, ptText);
+}
+
+CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant2(const char* pPortrait, CDDSprite& hudPortrait,
+                                                              int32_t nHudSpriteID, const char* pFace,
+                                                              const char* pBubble, const CPoint2i& ptFace,
+                                                              const CPoint2i& ptBubble, bool bShowPortraitAgain,
+                                                              int32_t nTextIndex, const CPoint2i& ptText)
+{
+    auto* pDialog = new CDlgBttlArmyPopupMsg(pFace, pPortrait, ptFace, hudPortrait.GetPosition(), nTextIndex, ptText);
+    pDialog->AddPicture(pBubble, BUBBLE_SPRITE_ID, ptBubble);
+    hudPortrait.SetVisible(false);
+    pDialog->m_nHiddenPortraitSprite = nHudSpriteID;
+    pDialog->m_bShowPortraitAgain = bShowPortraitAgain;
+    return pDialog;
+}
+
 bool CDlgBttlArmyPopupMsg::AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen)
 {
     const CPoint2i offset(ptScreen.x - m_rcDialog.left, ptScreen.y - m_rcDialog.top);

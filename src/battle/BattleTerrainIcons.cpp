@@ -12,7 +12,7 @@ int32_t GetTerrainIconTypeId(int32_t nRecordIndex)
 int32_t GetTerrainIconBillboardId(int32_t nObjectId, DWORD dwTypeFlags)
 {
     return nObjectId + ((dwTypeFlags & (TERRAIN_BANNER | TERRAIN_CARRIED_BANNER)) != 0 ? TERRAIN_BANNER_ICON_ID_OFFSET
-                                                                                      : TERRAIN_ICON_ID_OFFSET);
+                                                                                       : TERRAIN_ICON_ID_OFFSET);
 }
 
 std::string GetTerrainIconPicture(const char* szName)

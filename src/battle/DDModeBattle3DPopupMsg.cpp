@@ -22,8 +22,7 @@ CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* 
     m_bModal = false;
     NewBackground(FILE_GetPath(pBackground).c_str());
     if (pPortrait && *pPortrait)
-        NewImageSetSprite(FILE_GetPath(pPortrait).c_str(), PORTRAIT_SET_ID, PORTRAIT_SPRITE_ID, 1, 1,
-                          ptPortrait.x - position.x, ptPortrait.y - position.y, BTTL3D::POPUP_PORTRAIT_DEPTH, false);
+        SetPortraitPicture(pPortrait, ptPortrait);
     CTextBlock* pText = nullptr;
     if (const CTextBlock* pTemplate = DLG_GetTextTemplate(nTextIndex))
         pText = NewTextBlock(BTTL3D::POPUP_TEXT_ID, pTemplate, ptText);
@@ -52,6 +51,13 @@ CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant2(const char* pPortr
     pDialog->m_nHiddenPortraitSprite = nHudSpriteID;
     pDialog->m_bShowPortraitAgain = bShowPortraitAgain;
     return pDialog;
+}
+
+bool CDlgBttlArmyPopupMsg::SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait)
+{
+    return NewImageSetSprite(FILE_GetPath(pPortrait).c_str(), PORTRAIT_SET_ID, PORTRAIT_SPRITE_ID, 1, 1,
+                             ptPortrait.x - m_rcDialog.left, ptPortrait.y - m_rcDialog.top,
+                             BTTL3D::POPUP_PORTRAIT_DEPTH, false) != nullptr;
 }
 
 bool CDlgBttlArmyPopupMsg::AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen)

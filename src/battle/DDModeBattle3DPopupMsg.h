@@ -31,6 +31,9 @@ public:
                                                    const char* pFace, const char* pBubble, const CPoint2i& ptFace,
                                                    const CPoint2i& ptBubble, bool bShowPortraitAgain,
                                                    int32_t nTextIndex, const CPoint2i& ptText);
+    // The speaker's portrait picture at its screen point (the plain pop-up's, made without one);
+    // false when no sprite can be made.
+    bool SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait);
     // One more picture at its screen point (the speaking general's bubble beside his face): it takes
     // the clicks as the background does. False when it does not load.
     bool AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen);

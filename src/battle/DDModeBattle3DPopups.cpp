@@ -160,9 +160,10 @@ CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewPanelPopup(const CDivision* pDivision,
         // Anyone else speaks from the plain pop-up in the corner, with his small portrait.
         const std::string portrait = bAlive ? MiniPortrait(pSpeaker->GetPortraitFileName(true))
                                             : std::string(GAME_GetEditionPath(GENERIC_CAPTAIN_PORTRAIT));
-        return CDlgBttlArmyPopupMsg::ConstructVariant3(
-            std::string(GAME_GetEditionPath(PLAIN_POPUP)).c_str(), portrait.c_str(), PLAIN_POPUP_POINT,
-            PLAIN_POPUP_POINT + BTTL3D::POPUP_PORTRAIT_INSET, nTextIndex, PLAIN_POPUP_TEXT);
+        auto* pPlain = new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(PLAIN_POPUP)).c_str(), "",
+                                                PLAIN_POPUP_POINT, PLAIN_POPUP_POINT, nTextIndex, PLAIN_POPUP_TEXT);
+        pPlain->SetPortraitPicture(portrait.c_str(), PLAIN_POPUP_POINT + BTTL3D::POPUP_PORTRAIT_INSET);
+        return pPlain;
     }
     const std::string face = BTTL3D::GetPopupFace(nMessageID);
     const BTTL3D::SJuskBubbleLayout layout = BTTL3D::GetJuskBubbleLayout(pPortrait->GetPosition().x);

@@ -46,8 +46,8 @@ void CDDModeBattle3D::LoadTerrainObjectBillboards(const CTerrain& object)
         m_FailedSheets.insert(nTypeId);
         return;
     }
-    CBillboardType* pType = m_p3DScene->NewBillboardType(
-        nTypeId, nTypeId * BTTL3D::TERRAIN_ICON_TEXTURES_PER_TYPE, BILLBOARD_ONE_TEXTURE);
+    CBillboardType* pType =
+        m_p3DScene->NewBillboardType(nTypeId, nTypeId * BTTL3D::TERRAIN_ICON_TEXTURES_PER_TYPE, BILLBOARD_ONE_TEXTURE);
     if (!pType)
         return;
     pType->LoadGrid(std::max(1, pRecord->m_nValue1), 1, path.c_str());

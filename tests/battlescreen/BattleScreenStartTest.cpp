@@ -1082,6 +1082,20 @@ TEST_F(BattleScreenStartTest, ASkillIsSpokenForTwoSecondsByTheGeneralOrByNobodyO
     PERSON_SetTextIndexLookup(nullptr);
 }
 
+// A pop-up made without a portrait takes the speaker's picture later, at its screen point.
+TEST_F(BattleScreenStartTest, APlainPopupTakesItsPortraitAtItsScreenPoint)
+{
+    CDlgBttlArmyPopupMsg popup("", "", CPoint2i(750, 490), CPoint2i(750, 490), 2924, CPoint2i(60, 10));
+    EXPECT_EQ(popup.GetSprite(CDlgBttlArmyPopupMsg::PORTRAIT_SPRITE_ID), nullptr);
+    ASSERT_TRUE(popup.SetPortraitPicture(
+        std::string(GAME_GetEditionPath("images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp")).c_str(),
+        CPoint2i(766, 500)));
+    const CDDSprite* pPortrait = popup.GetSprite(CDlgBttlArmyPopupMsg::PORTRAIT_SPRITE_ID);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_EQ(pPortrait->m_nX, 766);
+    EXPECT_EQ(pPortrait->m_nY, 500);
+}
+
 // The frame-rate figures: the time between passes is measured, and every fifth step the current,
 // average and lowest rates are written into hidden text blocks 6 to 8.
 TEST_F(BattleScreenStartTest, TheFrameRateFiguresFollowTheTimeBetweenPasses)

@@ -29,7 +29,8 @@ struct STreeIconRandom
 void TreeIconBlob(CCanvas& c, float cx, float cy, float radius, const SColor& light, const SColor& dark,
                   STreeIconRandom& random)
 {
-    const int x0 = std::max(0, static_cast<int>(cx - radius)), x1 = std::min(c.Width() - 1, static_cast<int>(cx + radius));
+    const int x0 = std::max(0, static_cast<int>(cx - radius)),
+              x1 = std::min(c.Width() - 1, static_cast<int>(cx + radius));
     const int y0 = std::max(0, static_cast<int>(cy - radius)),
               y1 = std::min(c.Height() - 1, static_cast<int>(cy + radius));
     for (int y = y0; y <= y1; ++y)
@@ -40,7 +41,8 @@ void TreeIconBlob(CCanvas& c, float cx, float cy, float radius, const SColor& li
             if (d >= 1.0f || (d > 0.8f && random.Next() < 0.5f))
                 continue;
             // Lit from the upper left: lighter there, darker toward the lower right.
-            const float shade = std::clamp(0.5f + (dx + dy) / (2.5f * radius) + (random.Next() - 0.5f) * 0.3f, 0.0f, 1.0f);
+            const float shade =
+                std::clamp(0.5f + (dx + dy) / (2.5f * radius) + (random.Next() - 0.5f) * 0.3f, 0.0f, 1.0f);
             SColor out = DT_Mix(light, dark, shade);
             out.a = 1.0f;
             c.Set(x, y, out);
@@ -79,7 +81,8 @@ CCanvas BushIcon(const SWoodsPlant& plant, uint32_t seed)
     STreeIconRandom random{seed};
     for (int i = 0; i < 12; ++i)
     {
-        const float x = plant.nWidth * (0.2f + 0.6f * random.Next()), y = plant.nHeight * (0.35f + 0.4f * random.Next());
+        const float x = plant.nWidth * (0.2f + 0.6f * random.Next()),
+                    y = plant.nHeight * (0.35f + 0.4f * random.Next());
         TreeIconBlob(c, x, y, plant.nHeight * (0.2f + 0.12f * random.Next()), DT_Rgb(0xA08850), DT_Rgb(0x54442A),
                      random);
     }
@@ -90,7 +93,8 @@ CCanvas BushIcon(const SWoodsPlant& plant, uint32_t seed)
 void DT_BuildTerrainIcons(CBuildContext& context)
 {
     // Crown colours by plant (light, dark): two red maples, a green one, a yellow one.
-    const uint32_t crowns[][2] = {{0xD04830, 0x6A1C14}, {0xC83C2C, 0x5E1810}, {0x6EA040, 0x24401C}, {0xE0B838, 0x7A5418}};
+    const uint32_t crowns[][2] = {
+        {0xD04830, 0x6A1C14}, {0xC83C2C, 0x5E1810}, {0x6EA040, 0x24401C}, {0xE0B838, 0x7A5418}};
     uint32_t seed = 601;
     size_t nTree = 0;
     for (const SWoodsPlant& plant : DT_GetWoodsPlants())

@@ -42,6 +42,11 @@ constexpr SPopupFace FACES[] = {
 constexpr const char* FACE_WORDS[] = {"", "Normal", "Sad", "Excite"};
 constexpr int32_t RESERVES_LOST_TEXT = 2903;
 constexpr int32_t LAST_RESERVES_LOST_TEXT = 2906;
+// The skills' words: three wordings of 32 messages, the last nobody's in particular.
+constexpr int32_t SKILL_TEXTS_FIRST = 3332;
+constexpr int32_t SKILL_TEXTS_LAST = 3427;
+constexpr int32_t SKILL_TEXTS_NOBODY = 3396;
+constexpr int32_t SKILL_TEXTS_PER_WORDING = 32;
 constexpr int32_t WEATHER_FIRST = 52;
 constexpr int32_t WEATHER_LAST = 59;
 constexpr int32_t WEATHER_TEXT_OFFSET = 3624;
@@ -66,6 +71,25 @@ bool GetPopupTextIndex(int32_t nMessageID, bool bFlagged, int32_t& nTextIndex)
             return true;
         }
     return false;
+}
+
+bool GetSkillPopupText(int32_t nTextIndex, bool bSpeaker, bool bSpeakerAlive, bool bSpeakerOfLocalNation,
+                       int32_t& nShown)
+{
+    const auto within = [nTextIndex](int32_t nLow, int32_t nHigh) { return nTextIndex >= nLow && nTextIndex <= nHigh; };
+    const bool bShown = within(SKILL_TEXTS_FIRST, SKILL_TEXTS_LAST) || within(3497, 3528) || within(3539, 3550) ||
+                        (within(3579, 3589) && bSpeaker && bSpeakerOfLocalNation);
+    if (!bShown)
+        return false;
+    if (bSpeaker && bSpeakerAlive)
+    {
+        nShown = nTextIndex;
+        return true;
+    }
+    if (!within(SKILL_TEXTS_FIRST, SKILL_TEXTS_LAST))
+        return false;
+    nShown = SKILL_TEXTS_NOBODY + (nTextIndex - SKILL_TEXTS_FIRST) % SKILL_TEXTS_PER_WORDING;
+    return true;
 }
 
 uint32_t GetPopupDisplayTime(int32_t nMessageID)

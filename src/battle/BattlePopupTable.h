@@ -22,6 +22,12 @@ const CPoint2i POPUP_PORTRAIT_INSET(16, 10);
 // The text index of the message (the flagged editions' text for message 9 differs); false for a
 // message that shows nothing.
 bool GetPopupTextIndex(int32_t nMessageID, bool bFlagged, int32_t& nTextIndex);
+// The text a special skill's message shows: its own for a living speaker when it is a skill's text
+// (those of 3579 to 3589 only to the player's own nation); a fallen or absent speaker's words in
+// the voice of nobody in particular (3332 to 3427 onto 3396 to 3427), and nothing for others.
+// False when nothing is shown.
+bool GetSkillPopupText(int32_t nTextIndex, bool bSpeaker, bool bSpeakerAlive, bool bSpeakerOfLocalNation,
+                       int32_t& nShown);
 // How long the message's bubble stays, in milliseconds.
 uint32_t GetPopupDisplayTime(int32_t nMessageID);
 

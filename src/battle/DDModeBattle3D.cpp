@@ -9,6 +9,7 @@
 #include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "campaign/CampaignData.h"
 #include "divisions/AfbtInfo.h"
 #include "engine3d/3DScrollScene.h"
@@ -21,6 +22,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "foundation/SysTimer.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"
@@ -108,6 +110,7 @@ void CDDModeBattle3D::Release()
         g_pRenderer->DeleteAllTextures(true);
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer); pGL && m_pScene)
         pGL->ResetState();
+    StopPassTimer();
     m_pInput.reset();
     m_pPicker.reset();
     m_pInputHost.reset();
@@ -200,6 +203,7 @@ int32_t CDDModeBattle3D::Init()
     // player reading them before the start.
     if (!m_pLockstep)
         ShowFirstBattleHelp();
+    StartPassTimer();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
     // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
@@ -523,6 +527,9 @@ BTTL3D::ECivilization6Side CDDModeBattle3D::GetCivilization6Side(int32_t nArmy) 
 
 void CDDModeBattle3D::InitImageSets()
 {
+    for (const CBattlefieldTerrain* pEntry : m_pBattle->GetBattlefield()->GetTerrainObjects())
+        if (const CTerrain* pObject = CTerrain::From(pEntry); pObject && pObject->IsMapObject())
+            LoadTerrainObjectBillboards(*pObject);
     // Every soldier's sheet, once: the soldiers of one sheet share it.
     if (IsUnitModelMode())
         return;
@@ -533,6 +540,7 @@ void CDDModeBattle3D::InitImageSets()
 
 void CDDModeBattle3D::InitSprites()
 {
+    CreateTerrainObjBillboards();
     CreateUnitBillboards();
     InitUnitEmotionBillboards();
 }
@@ -677,6 +685,7 @@ bool CDDModeBattle3D::IsPassDue(DWORD dwNow) const
 
 void CDDModeBattle3D::RunPass(DWORD dwNow)
 {
+    MeasurePass(dwNow);
     m_dwLastStepTime = dwNow;
     const int32_t nStepsBefore = m_nSteps;
     for (int32_t i = 0; i < (m_pLockstep ? 1 : m_nStepsPerPass); ++i)
@@ -684,6 +693,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         // A fast-forwarded playback stops at the recorded battle's last step, not at its pass's.
         if (m_pBattle->IsPlaybackAtEnd())
             break;
+        UpdateTimerVars();
         if (!m_pLockstep)
             m_pBattle->ProcessFrame();
         else if (!RunLockstepStep())
@@ -721,6 +731,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     if (IsBattleMusicDue())
         StartBattleMusic();
     UpdateTerrainObjMeshInsts();
+    UpdateTerrainObjBillboards();
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();
     UpdateWeatherObjBillboards();

@@ -41,6 +41,7 @@ class CPerson;
 class CFormationOrderPanel;
 class CDDModeBattle3DEffectView;
 class CScenePicker;
+class CSysTimerRegistry;
 class CMesh;
 class CMeshInst;
 class CTerrain;
@@ -245,6 +246,13 @@ public:
     void LoadBillboard(int32_t nFileId);
     // Loads the image set of a file id into the scene (once), recoloured when its descriptor says.
     void LoadImageSet(int32_t nFileId);
+    // The battle map's own objects (trees, bushes; DDModeBattle3DTerrainIcons.cpp): the picture of
+    // the object's database type made into a billboard type once, one billboard per object, and
+    // every pass the column its state shows.
+    void LoadTerrainObjectBillboards(const CTerrain& object);
+    void CreateTerrainObjBillboards();
+    void UpdateTerrainObjBillboards();
+    int32_t GetTerrainIconCount() const { return m_nTerrainIcons; }
     // The soldiers' dots on the minimap (DDModeBattle3DMiniMap.cpp): one per unit, placed per pass.
     void CreateMiniMapDots();
     void UpdateMiniMapDot(const CUnit& unit);
@@ -365,6 +373,25 @@ public:
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
     int32_t GetMeshTextureId(const std::string& strTexture);
     int32_t GetStepCount() const { return m_nSteps; }
+    // The frame-rate figures (DDModeBattle3DTimers.cpp): the time between the battle's passes is
+    // measured by the profiling timer of that name; every fifth step the figures are read from it
+    // into hidden text blocks 6 to 8, the lowest kept from the first step on.
+    static constexpr const char* PASS_TIMER_NAME = "TimeBetweenBattleGameActions";
+    static constexpr int32_t FPS_TEXT_FIRST_ID = 6;
+    static constexpr int32_t FPS_STEPS = 5;
+    void UpdateTimerVars();
+    void StartPassTimer();
+    void StopPassTimer();
+    void MeasurePass(DWORD dwNow);
+    float GetCurrentFPS() const { return m_fCurrentFPS; }
+    float GetAverageFPS() const { return m_fAverageFPS; }
+    float GetMinFPS() const { return m_fMinFPS; }
+    // How far a height stands above the top of the first object whose footprint holds the point (a
+    // water object's surface, a platform's floor); 0 where none stands. Below 0: under that top.
+    double GetHeightAboveTerrainTop(const CPoint2i& pt, double dHeight) const;
+    // The ground a division's markers stand on (battlefield point): on the walls and towers that
+    // stand there in the flagged editions, else the field's ground.
+    float GetMarkerGround(const CPoint2i& pt) const;
 
     // The battle's dialogs (DDModeBattle3DDialogs.cpp): one is open at a time, the others wait in
     // order. The screen owns every waiting dialog; the framework owns the open one.
@@ -430,6 +457,10 @@ public:
     // talk bubble once no dialog is open; an open one closes after its display time.
     bool ShowNextPopup();
     void DisplayPopup(const CPopupMsgDataSet& message);
+    // A general's special skill (message 46): its words in a bubble of two seconds, by the skill's
+    // text; a dead general's words by a voice of no one in particular; nothing for a text that
+    // is no skill's or that only the general's own nation may see.
+    void DisplaySkillPopup(const CPopupMsgDataSet& message);
     void ClosePopupAfterItsTime(DWORD dwNow);
     // A closed pop-up that told of lost reserves takes the reserve division's portrait away.
     void CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popup);
@@ -607,6 +638,13 @@ private:
     std::map<std::string, int32_t> m_MeshTextureIDs;
     std::vector<SFlagView> m_FlagViews;
     int32_t m_nCamps = 0;
+    int32_t m_nTerrainIcons = 0;
+    // The pass timer's registry when the screen made it (none was installed), and the last pass's time.
+    std::unique_ptr<CSysTimerRegistry> m_pTimerRegistry;
+    DWORD m_dwPreviousPassTime = 0;
+    float m_fCurrentFPS = 0.0f;
+    float m_fAverageFPS = 0.0f;
+    float m_fMinFPS = 0.0f;
     std::vector<int32_t> m_ProjectileInstIds;
     std::vector<int32_t> m_ProjectileKinds;
     int32_t m_nProjectilesShown = 0;

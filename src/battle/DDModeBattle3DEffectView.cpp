@@ -206,14 +206,8 @@ void CDDModeBattle3DEffectView::UpdateFires(const CBattlefield& battlefield)
                                [pEffect](const SFireLook& fire) { return fire.pFire == pEffect; });
         if (it == m_Fires.end())
         {
-            SFireLook fire;
-            fire.pFire = pEffect;
-            fire.nId = m_Pools.Take(FIRE_POOL);
-            if (fire.nId == CEffectBillboardPools::NO_ID)
+            if (!CreateFire(*pEffect))
                 continue;
-            fire.nFirstFrame = m_Looks.Draw(0, FIRE_FRAMES - 1);
-            NewLookInst(fire.nId, FIRE_TYPES + m_Looks.Draw(0, 2));
-            m_Fires.push_back(fire);
             it = m_Fires.end() - 1;
         }
         it->bSeen = true;
@@ -254,6 +248,20 @@ void CDDModeBattle3DEffectView::UpdateFires(const CBattlefield& battlefield)
         AddBurnMark(fire.ptPosition);
     }
     m_Fires.swap(burning);
+}
+
+bool CDDModeBattle3DEffectView::CreateFire(const CWeatherFadeObj& fire)
+{
+    SFireLook look;
+    look.pFire = &fire;
+    look.nId = m_Pools.Take(FIRE_POOL);
+    // With the pool spent the fire burns on unseen.
+    if (look.nId == CEffectBillboardPools::NO_ID)
+        return false;
+    look.nFirstFrame = m_Looks.Draw(0, FIRE_FRAMES - 1);
+    NewLookInst(look.nId, FIRE_TYPES + m_Looks.Draw(0, 2));
+    m_Fires.push_back(look);
+    return true;
 }
 
 void CDDModeBattle3DEffectView::AddBurnMark(const CPoint2i& pt)

@@ -76,6 +76,9 @@ private:
         bool bSeen = false;
     };
     bool LoadPicture(int32_t nTypeId, int32_t nColumns, const CPoint2i& pivot, const std::string& path);
+    // A fire of the battle seen for the first time: its flame, one of the three pictures, from the
+    // fire pool, starting at a frame of its own; false when the pool is spent.
+    bool CreateFire(const CWeatherFadeObj& fire);
     CBillboardInst* NewLookInst(int32_t nId, int32_t nTypeId);
     void PlaceLooks();
     void UpdateFires(const CBattlefield& battlefield);

@@ -8,12 +8,16 @@
 #include "battle/DDModeBattle3DInput.h"
 
 #include "battlefield/Battlefield.h"
+#include "battlefield/BattlefieldTerrainList.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
 #include "engine3d/BillboardType.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "units/Unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -123,12 +127,38 @@ void CDDModeBattle3D::UpdateDivisionMarkers()
             if (!pMarker)
                 return;
             const CPoint2i pt(rcField.left + ptMap.x, rcField.top + ptMap.y);
-            pMarker->m_vPosition = CVector3f(static_cast<float>(pt.x), m_p3DScene->GetHeightAt(pt) + MARKER_LIFT,
-                                             static_cast<float>(pt.y));
+            pMarker->m_vPosition =
+                CVector3f(static_cast<float>(pt.x), GetMarkerGround(ptMap) + MARKER_LIFT, static_cast<float>(pt.y));
         };
         place(pCentre, pDivision->GetPosition());
         place(pTarget, pDivision->GetOrderTargetPoint());
         if (pTarget)
             pTarget->m_vPosition.z -= 0.1f;
     }
+}
+
+double CDDModeBattle3D::GetHeightAboveTerrainTop(const CPoint2i& pt, double dHeight) const
+{
+    CBattlefieldTerrainList under;
+    m_pBattle->GetBattlefield()->CollectStructuresAt(pt, &under);
+    if (under.IsEmpty())
+        return 0.0;
+    return dHeight - under.GetFirst()->GetTopHeight();
+}
+
+float CDDModeBattle3D::GetMarkerGround(const CPoint2i& pt) const
+{
+    const CRect2i& rcField = m_p3DScene->m_rcField;
+    double dGround = m_p3DScene->GetHeightAt(CPoint2i(rcField.left + pt.x, rcField.top + pt.y));
+    if ((g_dwEditionFlags & (EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN)) == 0)
+        return static_cast<float>(dGround);
+    // Under a platform's floor the marker comes up to it; over a wall or tower it stands on top.
+    const double dAbove = GetHeightAboveTerrainTop(pt, dGround);
+    if (dAbove < 0.0)
+        dGround -= dAbove;
+    CBattlefieldTerrainList under;
+    m_pBattle->GetBattlefield()->CollectStructuresAt(pt, &under);
+    if (!under.IsEmpty())
+        dGround = std::max(dGround, under.GetFirst()->GetHeightAt(pt));
+    return static_cast<float>(dGround);
 }

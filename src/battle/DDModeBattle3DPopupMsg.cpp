@@ -22,8 +22,7 @@ CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* 
     m_bModal = false;
     NewBackground(FILE_GetPath(pBackground).c_str());
     if (pPortrait && *pPortrait)
-        NewImageSetSprite(FILE_GetPath(pPortrait).c_str(), PORTRAIT_SET_ID, PORTRAIT_SPRITE_ID, 1, 1,
-                          ptPortrait.x - position.x, ptPortrait.y - position.y, BTTL3D::POPUP_PORTRAIT_DEPTH, false);
+        SetPortraitPicture(pPortrait, ptPortrait);
     CTextBlock* pText = nullptr;
     if (const CTextBlock* pTemplate = DLG_GetTextTemplate(nTextIndex))
         pText = NewTextBlock(BTTL3D::POPUP_TEXT_ID, pTemplate, ptText);
@@ -31,6 +30,34 @@ CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* 
         pText = NewTextBlockFromText(BTTL3D::POPUP_TEXT_ID, 0, u"", ptText);
     if (pText)
         pText->m_nDepth = BTTL3D::POPUP_TEXT_DEPTH;
+}
+
+CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant3(const char* pBackground, const char* pPortrait,
+                                                              const CPoint2i& position, const CPoint2i& ptPortrait,
+                                                              int32_t nTextIndex, const CPoint2i& ptText)
+{
+    return new CDlgBttlArmyPopupMsg(pBackground, pPortrait, position, ptPortrait, nTextIndex, ptText);
+}
+
+CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant2(const char* pPortrait, CDDSprite& hudPortrait,
+                                                              int32_t nHudSpriteID, const char* pFace,
+                                                              const char* pBubble, const CPoint2i& ptFace,
+                                                              const CPoint2i& ptBubble, bool bShowPortraitAgain,
+                                                              int32_t nTextIndex, const CPoint2i& ptText)
+{
+    auto* pDialog = new CDlgBttlArmyPopupMsg(pFace, pPortrait, ptFace, hudPortrait.GetPosition(), nTextIndex, ptText);
+    pDialog->AddPicture(pBubble, BUBBLE_SPRITE_ID, ptBubble);
+    hudPortrait.SetVisible(false);
+    pDialog->m_nHiddenPortraitSprite = nHudSpriteID;
+    pDialog->m_bShowPortraitAgain = bShowPortraitAgain;
+    return pDialog;
+}
+
+bool CDlgBttlArmyPopupMsg::SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait)
+{
+    return NewImageSetSprite(FILE_GetPath(pPortrait).c_str(), PORTRAIT_SET_ID, PORTRAIT_SPRITE_ID, 1, 1,
+                             ptPortrait.x - m_rcDialog.left, ptPortrait.y - m_rcDialog.top,
+                             BTTL3D::POPUP_PORTRAIT_DEPTH, false) != nullptr;
 }
 
 bool CDlgBttlArmyPopupMsg::AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen)

@@ -6,6 +6,8 @@
 
 #include "ui/DDDialog.h"
 
+class CDDSprite;
+
 class CDlgBttlArmyPopupMsg : public CDDDialog
 {
 public:
@@ -17,6 +19,21 @@ public:
     // text file lacks gives an empty text.
     CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
                          const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText);
+    // The talk bubble: the background at its position, the portrait picture at its screen point,
+    // the text at its point inside the bubble.
+    static CDlgBttlArmyPopupMsg* ConstructVariant3(const char* pBackground, const char* pPortrait,
+                                                   const CPoint2i& position, const CPoint2i& ptPortrait,
+                                                   int32_t nTextIndex, const CPoint2i& ptText);
+    // The general speaking from his portrait on the panel (the sprite of that id): his face picture
+    // at its position over the portrait's place, his portrait picture there, the bubble picture
+    // beside it; the panel's portrait is hidden while he speaks and comes back after it when asked.
+    static CDlgBttlArmyPopupMsg* ConstructVariant2(const char* pPortrait, CDDSprite& hudPortrait, int32_t nHudSpriteID,
+                                                   const char* pFace, const char* pBubble, const CPoint2i& ptFace,
+                                                   const CPoint2i& ptBubble, bool bShowPortraitAgain,
+                                                   int32_t nTextIndex, const CPoint2i& ptText);
+    // The speaker's portrait picture at its screen point (the plain pop-up's, made without one);
+    // false when no sprite can be made.
+    bool SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait);
     // One more picture at its screen point (the speaking general's bubble beside his face): it takes
     // the clicks as the background does. False when it does not load.
     bool AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen);

@@ -11,6 +11,7 @@
 #include "battle/DDModeBattle3DPopupMsg.h"
 
 #include "army/Army.h"
+#include "battlefield/Battlefield.h"
 #include "divisions/DivList.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -20,6 +21,7 @@
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "persons/Person.h"
+#include "persons/PersonBattleSides.h"
 #include "shell/EditionPaths.h"
 #include "shell/Game.h"
 #include "ui/DDSprite.h"
@@ -45,6 +47,20 @@ constexpr int32_t LOST_RESERVES_TEXT = 2903;
 constexpr int32_t LAST_RESERVES_TEXT = 2906;
 constexpr int32_t RESERVE_FIRST = 12;
 constexpr int32_t RESERVE_LAST = 17;
+
+// Whose side a skill's words are told from: the battlefield knows the generals' armies.
+class CPopupBattleSides : public CPersonBattleSides
+{
+public:
+    explicit CPopupBattleSides(const CBattlefield& battlefield) : m_Battlefield(battlefield) {}
+    bool HasCommanderWithRelation(const CPerson* pPerson, int32_t nRelation) const override
+    {
+        return m_Battlefield.HasCommanderWithRelation(pPerson, nRelation);
+    }
+
+private:
+    const CBattlefield& m_Battlefield;
+};
 
 // The "Medium" picture beside a portrait file.
 std::string MediumPortrait(const std::string& file)
@@ -91,6 +107,12 @@ bool CDDModeBattle3D::ShowNextPopup()
 
 void CDDModeBattle3D::DisplayPopup(const CPopupMsgDataSet& message)
 {
+    if (message.m_nMessageID == BTTL3D::POPUP_SKILL_MESSAGE)
+    {
+        if (g_dwEditionFlags & (EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN))
+            DisplaySkillPopup(message);
+        return;
+    }
     int32_t nTextIndex = -1;
     const bool bFlagged = (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
     if (!BTTL3D::GetPopupTextIndex(message.m_nMessageID, bFlagged, nTextIndex))
@@ -119,8 +141,9 @@ CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewTalkBubble(const CDivision* pDivision,
                                 : CPoint2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
     const BTTL3D::SPopupLayout layout = BTTL3D::GetPopupLayout(
         screen, (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0);
-    return new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(), portrait.c_str(),
-                                    layout.ptDialog, layout.ptPortrait, nTextIndex, layout.ptText - layout.ptDialog);
+    return CDlgBttlArmyPopupMsg::ConstructVariant3(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(),
+                                                   portrait.c_str(), layout.ptDialog, layout.ptPortrait, nTextIndex,
+                                                   layout.ptText - layout.ptDialog);
 }
 
 CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewPanelPopup(const CDivision* pDivision, int32_t nMessageID, int32_t nTextIndex)
@@ -137,23 +160,20 @@ CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewPanelPopup(const CDivision* pDivision,
         // Anyone else speaks from the plain pop-up in the corner, with his small portrait.
         const std::string portrait = bAlive ? MiniPortrait(pSpeaker->GetPortraitFileName(true))
                                             : std::string(GAME_GetEditionPath(GENERIC_CAPTAIN_PORTRAIT));
-        return new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(PLAIN_POPUP)).c_str(), portrait.c_str(),
-                                        PLAIN_POPUP_POINT, PLAIN_POPUP_POINT + BTTL3D::POPUP_PORTRAIT_INSET, nTextIndex,
-                                        PLAIN_POPUP_TEXT);
+        auto* pPlain = new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(PLAIN_POPUP)).c_str(), "",
+                                                PLAIN_POPUP_POINT, PLAIN_POPUP_POINT, nTextIndex, PLAIN_POPUP_TEXT);
+        pPlain->SetPortraitPicture(portrait.c_str(), PLAIN_POPUP_POINT + BTTL3D::POPUP_PORTRAIT_INSET);
+        return pPlain;
     }
     const std::string face = BTTL3D::GetPopupFace(nMessageID);
     const BTTL3D::SJuskBubbleLayout layout = BTTL3D::GetJuskBubbleLayout(pPortrait->GetPosition().x);
     const std::string facePicture = GAME_GetEditionPath((std::string(EMOTION_FACE) + face + ".bmp").c_str());
     const std::string bubble =
         GAME_GetEditionPath((std::string(layout.bPointsRight ? RIGHT_BUBBLE : LEFT_BUBBLE) + face + ".bmp").c_str());
-    auto* pDialog =
-        new CDlgBttlArmyPopupMsg(facePicture.c_str(), GetPanelPortraitFile(*pSpeaker).c_str(), layout.ptFace,
-                                 pPortrait->GetPosition(), nTextIndex, layout.ptText - layout.ptFace);
-    pDialog->AddPicture(bubble.c_str(), CDlgBttlArmyPopupMsg::BUBBLE_SPRITE_ID, layout.ptBubble);
-    pPortrait->SetVisible(false);
-    pDialog->m_nHiddenPortraitSprite = nSprite;
-    pDialog->m_bShowPortraitAgain = !BTTL3D::KeepsPortraitHidden(nTextIndex);
-    return pDialog;
+    return CDlgBttlArmyPopupMsg::ConstructVariant2(GetPanelPortraitFile(*pSpeaker).c_str(), *pPortrait, nSprite,
+                                                   facePicture.c_str(), bubble.c_str(), layout.ptFace, layout.ptBubble,
+                                                   !BTTL3D::KeepsPortraitHidden(nTextIndex), nTextIndex,
+                                                   layout.ptText - layout.ptFace);
 }
 
 const CDivision* CDDModeBattle3D::FindLocalDivisionOf(const CPerson& general) const
@@ -204,4 +224,32 @@ void CDDModeBattle3D::CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popu
                           CDDModeBattle3DInput::DEAD_MARKER_FIRST})
         if (CDDSprite* pSprite = m_p3DScene->GetSprite(nBase + nSquare))
             pSprite->SetVisible(false);
+}
+
+void CDDModeBattle3D::DisplaySkillPopup(const CPopupMsgDataSet& message)
+{
+    if (message.m_nMessageID != BTTL3D::POPUP_SKILL_MESSAGE)
+        return;
+    CDivision* pDivision = FindPopupDivision(message.m_pSubject);
+    CPerson* pSpeaker = pDivision ? pDivision->GetGeneral() : nullptr;
+    // A skill's own message names its bit and which of its words (use, success, failure, end); the
+    // worded ones carry their text.
+    int32_t nTextIndex = message.m_nParam2;
+    if (message.m_nParam1 > 0)
+    {
+        const CPopupBattleSides sides(*m_pBattle->GetBattlefield());
+        nTextIndex = CPerson::GetSkillMessageText(message.m_nParam1, message.m_nParam2, &sides, pSpeaker);
+    }
+    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    const bool bOwnNation = pSpeaker && pLocal && pSpeaker->m_nNationID == pLocal->m_nNationID;
+    int32_t nShown = -1;
+    if (nTextIndex < 0 ||
+        !BTTL3D::GetSkillPopupText(nTextIndex, pSpeaker != nullptr, pSpeaker && pSpeaker->m_bAlive, bOwnNation, nShown))
+        return;
+    // A fallen general's words come from nobody's face.
+    const bool bAlive = pSpeaker && pSpeaker->m_bAlive;
+    CDlgBttlArmyPopupMsg* pDialog = NewTalkBubble(bAlive ? pDivision : nullptr, nShown);
+    pDialog->m_dwDisplayTime = BTTL3D::GetPopupDisplayTime(BTTL3D::POPUP_SKILL_MESSAGE);
+    pDialog->m_nSquareNumber = pDivision ? pDivision->GetDivisionNo() : -1;
+    OpenOrQueueDialog(pDialog);
 }

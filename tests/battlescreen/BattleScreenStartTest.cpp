@@ -10,12 +10,14 @@
 #include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetups.h"
+#include "battle/BattleTerrainIcons.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "battlefield/WeatherParams.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
@@ -31,7 +33,10 @@
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
+#include "foundation/SysHooks.h"
+#include "foundation/SysTimer.h"
 #include "persons/Person.h"
+#include "persons/PersonTalkText.h"
 #include "platform/File.h"
 #include "platform/VirtualKeys.h"
 #include "shell/DDInterModeData.h"
@@ -920,6 +925,62 @@ TEST_F(BattleScreenStartTest, TheAbilityRingHasItsBillboardsWhichShowTheReachInT
     EXPECT_EQ(shown(), 0);
 }
 
+// A map with woods has its trees and bushes on the field: every object the map places stands as a
+// billboard of its type's picture on the ground at its point, foot down, and shows the column of
+// its image every pass.
+TEST_F(BattleScreenStartTest, TheMapsTreesStandOnTheGroundAsBillboardsOfTheirPictures)
+{
+    SBattleSetupChoice choice;
+    choice.szMap = "bttl_data_TerrainData_Cirn_F7";
+    choice.nMapSize = 104 * 64;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetBattle(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    std::vector<CTerrain*> plants;
+    for (CBattlefieldTerrain* pEntry : screen.GetBattle()->GetBattlefield()->GetTerrainObjects())
+        if (CTerrain* pObject = CTerrain::From(pEntry); pObject && pObject->IsMapObject())
+            plants.push_back(pObject);
+    ASSERT_GT(plants.size(), 20u) << "the map's woods hold no trees";
+    EXPECT_EQ(screen.GetTerrainIconCount(), static_cast<int32_t>(plants.size()));
+    for (const CTerrain* pPlant : plants)
+    {
+        const CBillboardInst* pInst = scene.GetBillboardInst(pPlant->m_nID + 40003);
+        ASSERT_NE(pInst, nullptr) << pPlant->m_nID;
+        EXPECT_EQ(pInst->m_pType, scene.GetBillboardType(pPlant->m_nTypeID + 2404));
+        EXPECT_TRUE(pInst->m_bVisible);
+        const CPoint2i pt = pPlant->GetPosition() + scene.m_rcField.GetTopLeft();
+        EXPECT_EQ(pInst->m_vPosition.x, static_cast<float>(pt.x));
+        EXPECT_EQ(pInst->m_vPosition.z, static_cast<float>(pt.y));
+        EXPECT_NEAR(pInst->m_vPosition.y, scene.GetHeightAt(pt), 0.01f) << "not on the ground";
+    }
+    // The first red maple's picture, 112 x 176 with its foot at (56, 174), stands on its foot.
+    const CBillboardType* pMaple = scene.GetBillboardType(101 + 2404);
+    ASSERT_NE(pMaple, nullptr);
+    EXPECT_EQ(pMaple->m_ptPivot, CPoint2i(-56, -2));
+    ASSERT_FALSE(pMaple->m_aFrameRects.empty());
+    EXPECT_EQ(pMaple->m_aFrameRects.front().bottom, 176);
+    // A picture of four columns: the billboard follows the object's image, pass by pass.
+    CTerrain& plant = *plants.front();
+    CBillboardInst* pInst = scene.GetBillboardInst(plant.m_nID + 40003);
+    CBillboardType* pType = scene.GetBillboardType(plant.m_nTypeID + 2404);
+    pType->LoadGrid(4, 1, BTTL3D::GetTerrainIconPicture("Treeredmaple1").c_str());
+    plant.m_nFrame = 6;
+    screen.UpdateTerrainObjBillboards();
+    EXPECT_EQ(pInst->m_nFrameColumn, 2);
+    // Every pass brings it up to date: the battle's step puts a still tree's image back at its
+    // first.
+    pInst->m_nFrameColumn = 3;
+    screen.Action();
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(plant.m_nFrame, 0);
+    EXPECT_EQ(pInst->m_nFrameColumn, 0);
+}
+
 TEST_F(BattleScreenStartTest, TheGeneralsWordsOpenInTurnAsBubblesWhenDueAndCloseAfterTheirTime)
 {
     SBattleSetupChoice choice;
@@ -966,6 +1027,109 @@ TEST_F(BattleScreenStartTest, TheGeneralsWordsOpenInTurnAsBubblesWhenDueAndClose
     ASSERT_NE(pNext, nullptr);
     EXPECT_EQ(pNext->m_nTextIndex, 2925) << "the next due message, spoken by nobody";
     EXPECT_EQ(pNext->m_nSquareNumber, -1);
+}
+
+namespace
+{
+// The text file's index of the fire skill's words when it is used, told from the general's own side.
+int32_t FireSkillTextIndex(const char* pKey)
+{
+    return std::string(pKey) == "LOCALTEXT_Yarv_BTTL_POPUP_SPORDER_CREATE_FIRE_USE_0" ? 3335 : 0;
+}
+} // namespace
+
+// A general's special skill is spoken for two seconds in his own words; once he has fallen, in the
+// voice of nobody in particular; a text that is no skill's shows nothing.
+TEST_F(BattleScreenStartTest, ASkillIsSpokenForTwoSecondsByTheGeneralOrByNobodyOnceHeHasFallen)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    screen.Action(); // the loading dialog closes
+    ASSERT_EQ(screen.GetDialog(), nullptr);
+    PERSON_SetTextIndexLookup(FireSkillTextIndex);
+    CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+    CDivision* pDivision = pArmy->GetDivision(0, false);
+    ASSERT_NE(pDivision, nullptr);
+    ASSERT_NE(pDivision->GetGeneral(), nullptr);
+    auto speak = [&](auto post) -> const CDlgBttlArmyPopupMsg*
+    {
+        post();
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        return dynamic_cast<const CDlgBttlArmyPopupMsg*>(screen.GetDialog());
+    };
+    const CDlgBttlArmyPopupMsg* pPopup = speak([&] { pArmy->PostDivisionPopupMessage(pDivision, 0x2, 0); });
+    ASSERT_NE(pPopup, nullptr) << "the skill's words are not shown";
+    EXPECT_EQ(pPopup->m_nTextIndex, 3335);
+    EXPECT_EQ(pPopup->m_dwDisplayTime, 2000u);
+    EXPECT_EQ(pPopup->m_nSquareNumber, pDivision->GetDivisionNo());
+    g_dwNow += 2100;
+    screen.Action();
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), nullptr) << "still open after two seconds";
+    // A worded skill message of the army's own (its text in the message): a text outside the
+    // skills' shows nothing.
+    EXPECT_EQ(speak([&] { pArmy->PostDivisionPopupMessage(pDivision, 3450); }), nullptr);
+    pDivision->GetGeneral()->m_bAlive = false;
+    pPopup = speak([&] { pArmy->PostDivisionPopupMessage(pDivision, 0x2, 0); });
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(pPopup->m_nTextIndex, 3399) << "a fallen general's words are nobody's";
+    PERSON_SetTextIndexLookup(nullptr);
+}
+
+// A pop-up made without a portrait takes the speaker's picture later, at its screen point.
+TEST_F(BattleScreenStartTest, APlainPopupTakesItsPortraitAtItsScreenPoint)
+{
+    CDlgBttlArmyPopupMsg popup("", "", CPoint2i(750, 490), CPoint2i(750, 490), 2924, CPoint2i(60, 10));
+    EXPECT_EQ(popup.GetSprite(CDlgBttlArmyPopupMsg::PORTRAIT_SPRITE_ID), nullptr);
+    ASSERT_TRUE(popup.SetPortraitPicture(
+        std::string(GAME_GetEditionPath("images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp")).c_str(),
+        CPoint2i(766, 500)));
+    const CDDSprite* pPortrait = popup.GetSprite(CDlgBttlArmyPopupMsg::PORTRAIT_SPRITE_ID);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_EQ(pPortrait->m_nX, 766);
+    EXPECT_EQ(pPortrait->m_nY, 500);
+}
+
+// The frame-rate figures: the time between passes is measured, and every fifth step the current,
+// average and lowest rates are written into hidden text blocks 6 to 8.
+TEST_F(BattleScreenStartTest, TheFrameRateFiguresFollowTheTimeBetweenPasses)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    ASSERT_NE(Sys_GetTimer(CDDModeBattle3D::PASS_TIMER_NAME), nullptr) << "no pass timer";
+    for (int i = 0; i < 12; ++i)
+    {
+        g_dwNow += 100;
+        screen.Action();
+    }
+    EXPECT_NEAR(screen.GetCurrentFPS(), 10.0f, 0.01f);
+    EXPECT_NEAR(screen.GetAverageFPS(), 10.0f, 0.01f);
+    EXPECT_NEAR(screen.GetMinFPS(), 10.0f, 0.01f);
+    // Slower passes: the current rate falls and the lowest follows it.
+    for (int i = 0; i < 12; ++i)
+    {
+        g_dwNow += 250;
+        screen.Action();
+    }
+    EXPECT_NEAR(screen.GetCurrentFPS(), 4.0f, 0.01f);
+    EXPECT_NEAR(screen.GetMinFPS(), 4.0f, 0.01f);
+    EXPECT_GT(screen.GetAverageFPS(), 4.0f);
+    const CTextBlock* pCurrent = screen.GetScrollScene()->GetTextBlock(CDDModeBattle3D::FPS_TEXT_FIRST_ID);
+    ASSERT_NE(pCurrent, nullptr);
+    EXPECT_EQ(std::u16string(pCurrent->GetText()), u"Current FPS: 4.000000");
+    EXPECT_FALSE(pCurrent->IsVisible());
+    const CTextBlock* pMin = screen.GetScrollScene()->GetTextBlock(CDDModeBattle3D::FPS_TEXT_FIRST_ID + 2);
+    ASSERT_NE(pMin, nullptr);
+    EXPECT_EQ(std::u16string(pMin->GetText()), u"Min FPS: 4.000000");
+    // The screen's own registry goes with it.
+    m_pScreen.reset();
+    EXPECT_EQ(Sys_GetTimer(CDDModeBattle3D::PASS_TIMER_NAME), nullptr);
 }
 
 // In the edition without a flag a general speaks from his portrait on the panel: the bubble turns

@@ -2,6 +2,8 @@
 // their runs, the sheet a unit is drawn from, the unit numbers, the facing rows with their mirroring
 // and correction, the darkening of the fallen, the highlight rows, the one-pass recolouring, the
 // timer's text and the pacing's limits.
+#include "battle/BattlePopupTable.h"
+#include "battle/BattleTerrainIcons.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "foundation/ColorConversionDB.h"
@@ -464,4 +466,66 @@ TEST(BattleScreenTables, CivilizationSixShowsItsWallSheetsOnTheWallAndTheTablesO
             << c.nSheet << " local " << c.bLocal << " wall " << c.bOnWall;
     for (int32_t nType = 0; nType < 10; ++nType)
         EXPECT_EQ(BTTL3D::HasWallSheet(nType), nType == 0 || nType == 1 || nType == 2 || nType == 7) << nType;
+}
+
+// The map's own objects: a type's picture loads as billboard type 2404 up, an object shows through
+// billboard 40003 above its id (banners 150600 above), its picture's foot stands on its point, and
+// its column follows its image within the picture's columns.
+TEST(BattleScreenTables, TerrainObjectIconsNumbersAndFoot)
+{
+    EXPECT_EQ(BTTL3D::GetTerrainIconTypeId(0), 2404);
+    EXPECT_EQ(BTTL3D::GetTerrainIconTypeId(101), 2505);
+    struct SIdCase
+    {
+        int32_t nObjectId;
+        DWORD dwFlags;
+        int32_t nExpected;
+    };
+    for (const SIdCase& c : {SIdCase{5100, 0x40, 45103}, SIdCase{5100, 0x1000, 155700}, SIdCase{120, 0x1000000, 150720},
+                             SIdCase{120, 0x800, 40123}})
+        EXPECT_EQ(BTTL3D::GetTerrainIconBillboardId(c.nObjectId, c.dwFlags), c.nExpected) << c.dwFlags;
+    EXPECT_EQ(BTTL3D::GetTerrainIconPicture("Drybush1"), "images\\bttl\\terrain\\bttl_icon_Drybush1.bmp");
+    // A 176-high picture whose foot is at (56, 174): drawn 56 to the left, 2 below and 174 above.
+    EXPECT_EQ(BTTL3D::GetTerrainIconPivot(CPoint2i(56, 174), 176), CPoint2i(-56, -2));
+    struct SColumnCase
+    {
+        int32_t nFrame;
+        int32_t nColumns;
+        int32_t nExpected;
+    };
+    for (const SColumnCase& c : {SColumnCase{0, 4, 0}, SColumnCase{3, 4, 3}, SColumnCase{6, 4, 2}, SColumnCase{5, 1, 0},
+                                 SColumnCase{-1, 4, 0}})
+        EXPECT_EQ(BTTL3D::GetTerrainIconColumn(c.nFrame, c.nColumns), c.nExpected) << c.nFrame << "/" << c.nColumns;
+}
+
+// What a special skill's message shows: its own text for a living speaker within the skills' texts
+// (the nation's own only to that nation), nobody's words for a fallen or absent one, else nothing.
+TEST(BattleScreenTables, SkillWordsByTextAndSpeaker)
+{
+    struct SCase
+    {
+        int32_t nText;
+        bool bSpeaker;
+        bool bAlive;
+        bool bOwnNation;
+        int32_t nShown; // -1: nothing
+    };
+    const SCase cases[] = {
+        {3370, true, true, false, 3370},  {3370, true, false, false, 3402}, {3370, false, false, false, 3402},
+        {3332, true, false, false, 3396}, {3427, true, false, false, 3427}, {3363, true, false, false, 3427},
+        {3500, true, true, false, 3500},  {3500, true, false, false, -1},   {3545, true, true, false, 3545},
+        {3580, true, true, true, 3580},   {3580, true, true, false, -1},    {3580, false, false, true, -1},
+        {3331, true, true, false, -1},    {3428, true, true, false, -1},    {3496, true, true, false, -1},
+        {3529, true, true, false, -1},    {3560, true, true, false, -1},    {3590, true, true, true, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        int32_t nShown = -1;
+        const bool bShown = BTTL3D::GetSkillPopupText(c.nText, c.bSpeaker, c.bAlive, c.bOwnNation, nShown);
+        EXPECT_EQ(bShown, c.nShown >= 0) << c.nText << " alive " << c.bAlive;
+        if (bShown)
+        {
+            EXPECT_EQ(nShown, c.nShown) << c.nText << " alive " << c.bAlive;
+        }
+    }
 }

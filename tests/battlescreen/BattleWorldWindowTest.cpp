@@ -7,10 +7,13 @@
 #include "BattleWindowTest.h"
 #include "army/Army.h"
 #include "battle/BattleSetupFile.h"
+#include "battle/BattleSetups.h"
 #include "battle/BattleSoundView.h"
+#include "battle/BattleTerrainIcons.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
@@ -27,6 +30,7 @@
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "persons/PersonTalkText.h"
 #include "platform/DirectSound.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -45,6 +49,7 @@
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/GLRenderer.h"
+#include "ui/LocalTextManager.h"
 #include "units/Player.h"
 #include "units/Projectile.h"
 #include "units/ProjectileList.h"
@@ -620,4 +625,112 @@ TEST_F(BattleWorldWindowTest, EmotionSignsFloatOverTheSoldiersHeads)
         const CBillboardInst* pSign = scene.GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(*pUnit));
         EXPECT_TRUE(pSign && !pSign->m_bVisible);
     }
+}
+
+namespace
+{
+int32_t WoodsTestTextIndex(const char* pKey)
+{
+    return g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(pKey) : 0;
+}
+} // namespace
+
+// A field with woods: its trees and bushes stand on the ground as billboards (the picture without
+// them differs), a fire burns among them, and a general's fire skill is spoken in a bubble.
+TEST_F(BattleWorldWindowTest, TheWoodsStandOnTheFieldAndAGeneralSpeaksOfHisSkill)
+{
+    SBattleSetupChoice choice;
+    choice.szMap = "bttl_data_TerrainData_Cirn_F7";
+    choice.nMapSize = 104 * 64;
+    choice.nDivisions = 4;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    CBattleSetupFixture fixture;
+    auto* pSetup = new CBattleInfo;
+    fixture.Make(choice, *pSetup);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = pSetup;
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    ASSERT_GT(Screen()->GetTerrainIconCount(), 20) << "no trees on the field";
+    CBattle& battle = *Screen()->GetBattle();
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    // The camera, as the battle opens it, moved over the middle of the trees.
+    std::vector<const CTerrain*> plants;
+    CPoint2i sum(0, 0);
+    for (const CBattlefieldTerrain* pEntry : battle.GetBattlefield()->GetTerrainObjects())
+        if (const CTerrain* pObject = CTerrain::From(pEntry); pObject && pObject->IsMapObject())
+            plants.push_back(pObject);
+    ASSERT_FALSE(plants.empty());
+    const CTerrain& middle = *plants[plants.size() / 2];
+    scene.CentreOn(middle.GetPosition() + scene.m_rcField.GetTopLeft());
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    const std::vector<BYTE> woods = Shot("woods_trees");
+    auto showPlants = [&](bool bShow)
+    {
+        for (const CTerrain* pPlant : plants)
+            if (CBillboardInst* pInst =
+                    scene.GetBillboardInst(BTTL3D::GetTerrainIconBillboardId(pPlant->m_nID, pPlant->m_dwTypeFlags)))
+                pInst->m_bVisible = bShow ? 1 : 0;
+    };
+    showPlants(false);
+    GAME_DrawScene();
+    EXPECT_GT(Differing(woods, Shot("woods_trees_hidden")), 2000u) << "the trees change nothing in the picture";
+    showPlants(true);
+
+    // A fire among the trees, drawn before the battle's next step puts it out.
+    CWeatherParams& weather = battle.GetBattlefield()->GetWeather();
+    const float velocity[3] = {0.0f, 10.0f, 0.0f};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(weather.SpawnFire(-1, middle.GetPosition() + CPoint2i(40 * i - 40, 60), 0.9, 0.9, 3, 0, 1.07, 0.6,
+                                    0.01, velocity, WEATHER_KIND_FIRE),
+                  nullptr);
+    Screen()->UpdateEffectLooks();
+    GAME_DrawScene();
+    EXPECT_EQ(Screen()->GetEffectView()->GetFiresShown(), 3);
+    Shot("woods_fire");
+
+    // The general of the player's first division calls down fire: his words in a bubble.
+    PERSON_SetTextIndexLookup(WoodsTestTextIndex);
+    CDivision* pSpeaker = battle.GetLocalArmy()->GetDivision(0, false);
+    ASSERT_NE(pSpeaker, nullptr);
+    battle.GetLocalArmy()->PostDivisionPopupMessage(pSpeaker, 0x2, 0);
+    bool bSpoken = false;
+    for (int i = 0; i < 150 && !bSpoken; ++i)
+    {
+        Pass();
+        bSpoken = Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38;
+    }
+    PERSON_SetTextIndexLookup(nullptr);
+    ASSERT_TRUE(bSpoken) << "no bubble for the skill";
+    const auto* pBubble = dynamic_cast<const CDlgBttlArmyPopupMsg*>(Screen()->GetDialog());
+    ASSERT_NE(pBubble, nullptr);
+    EXPECT_EQ(pBubble->m_nTextIndex, 3335);
+    Shot("skill_popup");
+}
+
+// A division's markers stand on the top of a wall under them and on the ground elsewhere; nothing
+// stands over the open field, and a wall has no floor above which a height would count.
+TEST_F(BattleWorldWindowTest, MarkersStandOnTheWallsTopAndOnTheOpenGround)
+{
+    CDDInterModeData* pRecord = MakeRecord("castle_assault");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    const CTerrain* pWall = nullptr;
+    for (const CBattlefieldTerrain* pEntry : Screen()->GetBattle()->GetBattlefield()->GetTerrainObjects())
+        if (const CTerrain* pObject = CTerrain::From(pEntry); pObject && pObject->IsWall() && !pWall)
+            pWall = pObject;
+    ASSERT_NE(pWall, nullptr);
+    const C3DScrollScene& scene = *Screen()->GetScrollScene();
+    const CPoint2i onWall = pWall->GetPosition();
+    const double dTop = pWall->GetHeightAt(onWall);
+    ASSERT_GT(dTop, scene.GetHeightAt(onWall + scene.m_rcField.GetTopLeft()) + 10.0) << "the wall stands no higher";
+    EXPECT_NEAR(Screen()->GetMarkerGround(onWall), dTop, 0.01);
+    const CPoint2i open(64, 64);
+    EXPECT_NEAR(Screen()->GetMarkerGround(open), scene.GetHeightAt(open + scene.m_rcField.GetTopLeft()), 0.01);
+    EXPECT_EQ(Screen()->GetHeightAboveTerrainTop(open, 123.0), 0.0);
+    EXPECT_EQ(Screen()->GetHeightAboveTerrainTop(onWall, 123.0), 123.0);
 }

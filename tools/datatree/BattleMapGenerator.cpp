@@ -662,6 +662,8 @@ bool DT_ParseBattleMapLine(const std::string& line, SBattleMapSource& source, st
             bOk = IsOneOf(value, {"none", "river", "lake", "moat"}) && (source.water = value, true);
         else if (key == "woods")
             bOk = ParseNumber(value, 0, 20, source.nWoods);
+        else if (key == "plants")
+            bOk = IsOneOf(value, {"yes", "no"}) && (source.bPlants = value == "yes", true);
         else if (key == "rocks")
             bOk = ParseNumber(value, 0, 20, source.nRocks);
         else if (key == "walls")
@@ -758,5 +760,7 @@ bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info
     FillRecord(source, info);
     DT_AddCastleStructures(source, layout, info);
     DT_AddBridges(bridges, info);
+    if (source.bPlants)
+        DT_AddWoodsPlants(source, features.woods, info);
     return true;
 }

@@ -20,6 +20,8 @@ struct SBattleMapSource
     std::string ground = "grass";
     std::string water = "none";
     int32_t nWoods = 3;
+    // Trees and bushes drawn in the woods (map objects of the battle).
+    bool bPlants = false;
     int32_t nRocks = 2;
     int32_t nWalls = 40;
     int32_t nGates = 2;

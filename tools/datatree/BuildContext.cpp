@@ -108,6 +108,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildHelpImages(context);
     DT_BuildSelectionMarks(context);
     DT_BuildEffectImages(context);
+    DT_BuildTerrainIcons(context);
     DT_BuildEmotionImages(context);
     DT_BuildUnitModel(context);
     DT_BuildTerrainTextures(context);

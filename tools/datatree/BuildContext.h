@@ -85,6 +85,8 @@ void DT_BuildOtherEditionFlags(CBuildContext& context);
 void DT_BuildSelectionMarks(CBuildContext& context);
 // The passing looks of the battle: dust, smoke, flames, muzzle smoke, splashes, burn marks.
 void DT_BuildEffectImages(CBuildContext& context);
+// The pictures of the plants in the battle maps' woods (TerrainIconBuilder.cpp).
+void DT_BuildTerrainIcons(CBuildContext& context);
 // The signs of the soldiers' emotions that float over their heads.
 void DT_BuildEmotionImages(CBuildContext& context);
 // The model that stands for every soldier in the unit-model mode, and its texture.

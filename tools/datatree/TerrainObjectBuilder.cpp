@@ -239,6 +239,14 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_X, "moat bridge along x", false, 9999, 0, BridgeShapes(7, 4, false));
     SetType(db, DT_TYPE_OIL_POT, "oil pot", true, 50, 0, Solid(Box(16, 16), 22));
     SetType(db, DT_TYPE_CAMP, "camp", true, 1, 1, Solid(Box(100, 100), 1));
+    // Plants stop nobody: no footprint. Their picture's foot is its reference point, one column.
+    for (const SWoodsPlant& plant : DT_GetWoodsPlants())
+    {
+        SetType(db, plant.nType, plant.szName, false, 9999, 0, {});
+        CTerrainRectRecord& r = *db.GetRecord(plant.nType);
+        r.m_ptReference = CPoint2i(plant.nWidth / 2, plant.nHeight - 2);
+        r.m_nValue1 = 1;
+    }
     for (int32_t n = DT_TYPE_FIRST_FLAG; n <= DT_TYPE_LAST_FLAG; ++n)
         SetType(db, n, "battle flag", true, 250, 500, Solid(Box(8, 8), 1));
     return DT_TYPE_LAST_FLAG + 1;
@@ -341,6 +349,46 @@ void DT_AddBridges(const std::vector<SBridgePlace>& bridges, CBattlefieldInfo& i
                                             : CRect2i(rc.left, rc.top + 32, rc.right, rc.bottom - 32);
         placer.Place(nType, TERRAIN_TYPE_BRIDGE, rc.GetCenter(), bridge.bAlongY ? 0.0f : 90.0f, deck);
     }
+}
+
+const std::vector<SWoodsPlant>& DT_GetWoodsPlants()
+{
+    static const std::vector<SWoodsPlant> plants = {
+        {101, "Treeredmaple1", 112, 176},    {102, "Treeredmaple2", 96, 150}, {111, "Treeruralmaple1", 120, 184},
+        {151, "Treeyellowmaple1", 104, 164}, {166, "Drybush1", 64, 44},
+    };
+    return plants;
+}
+
+void DT_AddWoodsPlants(const SBattleMapSource& source, const std::vector<CRect2i>& woods, CBattlefieldInfo& info)
+{
+    // Record numbers of their own, above every structure's, so that a structure's map index never
+    // finds a plant's record.
+    constexpr int32_t FIRST_PLANT_NUMBER = 5000;
+    constexpr int32_t MAX_PLANTS = 4000;
+    constexpr int32_t PLANT_SPACING = 2;
+    const std::vector<SWoodsPlant>& plants = DT_GetWoodsPlants();
+    uint32_t state = source.nSeed * 2654435761u + 12345u;
+    auto next = [&state](uint32_t nRange)
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int32_t>((state >> 8) % nRange);
+    };
+    int32_t nNumber = FIRST_PLANT_NUMBER;
+    for (const CRect2i& wood : woods)
+        for (int32_t y = wood.top; y <= wood.bottom; y += PLANT_SPACING)
+            for (int32_t x = wood.left; x <= wood.right && nNumber < FIRST_PLANT_NUMBER + MAX_PLANTS;
+                 x += PLANT_SPACING)
+            {
+                const CRect2i rc = World(CRect2i(x, y, x, y));
+                auto pRecord = std::make_unique<CTerrainObjRecord>();
+                pRecord->m_nNumber = nNumber++;
+                pRecord->m_nType = plants[static_cast<size_t>(next(static_cast<uint32_t>(plants.size())))].nType;
+                pRecord->m_ptPosition = CPoint2i(rc.left + next(static_cast<uint32_t>(MAP_CELL * PLANT_SPACING)),
+                                                 rc.top + next(static_cast<uint32_t>(MAP_CELL * PLANT_SPACING)));
+                pRecord->m_Facing = COrientation(360, 0);
+                info.m_TerrainObjRecordList.AddTail(std::move(pRecord));
+            }
 }
 
 void DT_BuildTerrainObjectDB(CBuildContext& context)

@@ -42,6 +42,18 @@ enum ETerrainObjectType : int32_t
     DT_TYPE_LAST_FLAG = 504,
 };
 
+// The trees and bushes that stand in a map's woods: their database types (numbered as their
+// pictures are in the file catalogue), their names (the picture is "bttl_icon_<name>.bmp" in the
+// edition's terrain pictures) and the picture's size; the foot stands at the bottom's middle.
+struct SWoodsPlant
+{
+    int32_t nType;
+    const char* szName;
+    int32_t nWidth;
+    int32_t nHeight;
+};
+const std::vector<SWoodsPlant>& DT_GetWoodsPlants();
+
 // Fills the database with our types; the count of records to write.
 int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& database);
 // The structures of the layout, appended to the map's stored terrain objects.
@@ -49,3 +61,6 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
 // The bridges over the map's water, appended to its stored terrain objects: each stands over its
 // deck, which is open on the path grid, with a rail along either side.
 void DT_AddBridges(const std::vector<SBridgePlace>& bridges, CBattlefieldInfo& info);
+// The trees of a map's woods (inclusive grid cells), placed by the map's seed: map objects of the
+// plants' types, appended to the map's record list.
+void DT_AddWoodsPlants(const SBattleMapSource& source, const std::vector<CRect2i>& woods, CBattlefieldInfo& info);

@@ -13,6 +13,7 @@
 // dialogs) and DDDlgPalaceMarriage.cpp (the couple's markers and the empty confirmed operations).
 #pragma once
 
+#include "campaign/TreatyOptionRequest.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
 #include "persons/PersonList.h"
@@ -23,6 +24,7 @@
 
 class CCampaignData;
 class CCastle;
+class CDDDlgMessageWithOptions;
 class CDDModeWrld;
 class CNation;
 class CPerson;
@@ -248,6 +250,87 @@ public:
     int32_t m_nParam2 = -1;
 
     static constexpr int32_t NO_DRAG = -1000;
+
+    // The order of the person lists (PalacePersonSorts.cpp): a direction flag per sort key.
+    static constexpr int32_t PERSON_SORT_KEYS = 46;
+    bool m_abPersonSortFlags[PERSON_SORT_KEYS] = {};
+    void ResetPersonSortFlags();
+    // The key a column heading sorts by; -1 for another sprite.
+    static int32_t GetHeadingSortKey(int32_t nButtonID);
+    void SortPersonList(int32_t nSortOrder);
+    bool IsFirstListedPersonKnown() const;
+    // True when the heading's click sorted the list (a hidden figure flips the flag only).
+    bool ClickSpreadSheetHeading(int32_t nButtonID);
+    void HandleSpreadSheetHeadingClick(const CPoint2i& point);
+
+    // The diplomacy tab (PalaceDiplomacy.cpp): the messenger is the first picked person, the target
+    // the nation whose flag is pressed; an action button and OK send him.
+    static constexpr int32_t MESSENGER_PANEL_SPRITE = 9714866;
+    static constexpr int32_t NATION_FLAG_BASE = 9714876;
+    static constexpr int32_t MESSENGER_OK_BUTTON = 9717386;
+    static constexpr int32_t ACTION_BUTTON_BASE = 9717389;
+    static constexpr int32_t ACTION_GROUP_STEP = 11;
+    static constexpr int32_t ACTION_BUTTON_FIRST = 9717388;
+    static constexpr int32_t ACTION_BUTTON_LAST = 9717485;
+    static constexpr int32_t TARGET_LINE_SPRITE = 10067530;
+    static constexpr int32_t TARGET_KIND_TEXT = 3482577;
+    static constexpr int32_t TARGET_NAME_TEXT = 3482578;
+    // The nation action groups: an enemy, a friend, a nation the player could declare war on.
+    static constexpr int32_t GROUP_NATION_ENEMY = 0;
+    static constexpr int32_t GROUP_NATION_FRIEND = 1;
+    static constexpr int32_t GROUP_NATION_NEUTRAL = 2;
+    // The nation actions by their button: negotiate, and the three requests about a third nation.
+    static constexpr int32_t ACTION_NEGOTIATE = 0;
+    static constexpr int32_t ACTION_REQUEST_WAR = 1;
+    static constexpr int32_t ACTION_REQUEST_ATTACK = 2;
+    static constexpr int32_t ACTION_REQUEST_ALLY = 3;
+    // The child dialogs of a request: its list of nations, then the question.
+    static constexpr int32_t KIND_MESSAGE_WITH_OPTIONS = 13;
+    static constexpr int32_t KIND_TREATIES = 52;
+    static constexpr int32_t MENU_REQUEST_ATTACK = 4423;
+    static constexpr int32_t MENU_REQUEST_ALLY = 4427;
+    static constexpr int32_t MENU_REQUEST_WAR = 4624;
+    static constexpr int32_t CONFIRM_REQUEST_WAR = 3903;
+    static constexpr int32_t CONFIRM_REQUEST_ATTACK = 3904;
+    static constexpr int32_t CONFIRM_REQUEST_ALLY = 3905;
+
+    void InitDiplomacyPanel();
+    bool EnterDiplomacyTab();
+    void ShowDiplomacyPanel(bool bShow);
+    void LayOutNationFlags(int32_t nFirst);
+    void DiplomacyLeftButtonDown(const CPoint2i& point);
+    void DiplomacyLeftButtonUp(const CPoint2i& point);
+    // Shows the action group that fits the messenger and the chosen nation; false hides them all.
+    void UpdateMessengerActions(bool bShow);
+    // The nation group the player's relation to the nation calls for; -1 for his own or none.
+    int32_t GetNationActionGroup(const CNation* pNation) const;
+    CPerson* GetMessenger() const;
+    CNation* GetDiplomacyNation() const;
+    // OK: the chosen action for the chosen nation.
+    void StartMessengerAction();
+    void RequestAllyOption(CNation* pAsked, CPerson* pMessenger);
+    void RequestDeclareWarOption(CNation* pAsked, CPerson* pMessenger);
+    void RequestJointAttackOption(CNation* pAsked, CPerson* pMessenger);
+    void OpenTreatyRequestMenu(ETreatyOptionRequest eKind, CNation* pAsked, CPerson* pMessenger);
+    void OnTreatyRequestMenuClosed(const CDDDlgMessageWithOptions& menu);
+    void CarryOutTreatyRequest(int32_t nConfirmID);
+    void OpenNegotiation(CNation* pOther, CPerson* pMessenger);
+    void OnNegotiationClosed(const CDDDialog* pChild);
+    // The diplomacy tab's part of a child dialog's closing: request lists, questions, negotiations.
+    void HandleDiplomacyClosing(CDDDialog* pChild);
+    // After a messenger's errand: his choice and the actions put away, the list refreshed.
+    void EndMessengerErrand();
+
+    std::vector<int32_t> m_lstNationFlags;
+    int32_t m_nFirstNationFlag = 0;
+    int32_t m_nSelectedNationSpriteID = -1;
+    int32_t m_nSelectedActionSpriteID = -1;
+    // The third nation of a request, while its question is open.
+    int32_t m_nParam3 = -1;
+    // The requests' nation lists, by option (the palace asks, the list remembers the ids).
+    std::vector<int32_t> m_lstRequestNationIDs;
+    // The last request's outcome, as the result picture told it.
+    STreatyOptionOutcome m_LastRequestOutcome;
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

@@ -92,8 +92,7 @@ void CDDDlgPalace::RefreshPersonList(int32_t nSortOrder)
     UpdatePersonRows(false);
     m_PersonList.Clear(false);
     CollectScopePersons(m_PersonList);
-    m_PersonList.SortByNameAsc();
-    m_nPersonSortOrder = nSortOrder;
+    SortPersonList(nSortOrder);
     // The selection follows its persons to their new rows; those no longer listed drop out.
     m_lstSelectedRows.clear();
     std::erase_if(m_lstSelectedPersonIDs, [this](int32_t nID) { return !m_PersonList.FindByID(nID); });

@@ -33,7 +33,8 @@ constexpr SRequestRefusal REQUEST_REFUSALS[] = {
 // A refusal against a certain chance (the one draw in a hundred) has no reason of its own: the
 // court's diplomat says it will not be drawn in.
 constexpr int32_t REQUEST_REFUSAL_WITHOUT_REASON = 1;
-constexpr const char* REQUEST_NOT_MADE_SPEECH = "LOCALTEXT_STD_TREATY_OPTION_REQUEST_DECLARE_WAR_FAIL_ADVISOR_SPEECH_HARD_TARGET";
+constexpr const char* REQUEST_NOT_MADE_SPEECH =
+    "LOCALTEXT_STD_TREATY_OPTION_REQUEST_DECLARE_WAR_FAIL_ADVISOR_SPEECH_HARD_TARGET";
 
 const char* RequestRefusedTag(ETreatyOptionRequest eKind)
 {
@@ -56,8 +57,8 @@ bool CTreatyOptionRequest::IsJointAttackFull(const CNation& player) const
            player.m_JointAttack.m_listMemberIDs.GetCount() >= JOINT_ATTACK_MEMBERS_MAX;
 }
 
-void CTreatyOptionRequest::CollectThirdNations(ETreatyOptionRequest eKind, const CNation& player,
-                                               const CNation& asked, CNationList& out) const
+void CTreatyOptionRequest::CollectThirdNations(ETreatyOptionRequest eKind, const CNation& player, const CNation& asked,
+                                               CNationList& out) const
 {
     out.Clear(false);
     if (eKind == ETreatyOptionRequest::JointAttack && player.m_JointAttack.m_nTargetID != -1)
@@ -119,9 +120,10 @@ void CTreatyOptionRequest::Grant(ETreatyOptionRequest eKind, CNation& player, CN
     case ETreatyOptionRequest::Ally:
         // The court agreed to offer it; the third nation's own answer decides the treaty.
         outcome.bGranted = asked.SignMilitaryTreaty(&third, REQUEST_TREATY_CAUSE, -1.0, nullptr, 0.0, false);
-        outcome.pResultTag = outcome.bGranted ? "LOCALTEXT_PALACE_REQUEST_ALLY_MADE" : "LOCALTEXT_PALACE_REQUEST_ALLY_REFUSED";
-        outcome.pSpeechTag =
-            outcome.bGranted ? "LOCALTEXT_STD_TREATY_OPTION_REQUEST_ALLY_SUCC_MESSENGER_SPEECH" : REQUEST_NOT_MADE_SPEECH;
+        outcome.pResultTag =
+            outcome.bGranted ? "LOCALTEXT_PALACE_REQUEST_ALLY_MADE" : "LOCALTEXT_PALACE_REQUEST_ALLY_REFUSED";
+        outcome.pSpeechTag = outcome.bGranted ? "LOCALTEXT_STD_TREATY_OPTION_REQUEST_ALLY_SUCC_MESSENGER_SPEECH"
+                                              : REQUEST_NOT_MADE_SPEECH;
         break;
     case ETreatyOptionRequest::DeclareWar:
         asked.DeclareWar(&third, REQUEST_WAR_REASON, 0, nullptr, nullptr);
@@ -133,8 +135,8 @@ void CTreatyOptionRequest::Grant(ETreatyOptionRequest eKind, CNation& player, CN
         outcome.bGranted = player.SignJointAttack(&asked, 1.0, pMessenger, &third);
         outcome.pResultTag =
             outcome.bGranted ? "LOCALTEXT_PALACE_REQUEST_ATTACK_JOINED" : "LOCALTEXT_PALACE_REQUEST_ATTACK_NOT_JOINED";
-        outcome.pSpeechTag =
-            outcome.bGranted ? "LOCALTEXT_STD_TREATY_JOINT_MILITARY_ATTACK_SUCC_MESSENGER_SPEECH" : REQUEST_NOT_MADE_SPEECH;
+        outcome.pSpeechTag = outcome.bGranted ? "LOCALTEXT_STD_TREATY_JOINT_MILITARY_ATTACK_SUCC_MESSENGER_SPEECH"
+                                              : REQUEST_NOT_MADE_SPEECH;
         break;
     }
     outcome.bNotMade = !outcome.bGranted;
@@ -142,7 +144,8 @@ void CTreatyOptionRequest::Grant(ETreatyOptionRequest eKind, CNation& player, CN
 
 void CTreatyOptionRequest::Refuse(ETreatyOptionRequest eKind, CNation& asked, STreatyOptionOutcome& outcome)
 {
-    const int32_t nReason = outcome.nReason >= 0 && outcome.nReason < 4 ? outcome.nReason : REQUEST_REFUSAL_WITHOUT_REASON;
+    const int32_t nReason =
+        outcome.nReason >= 0 && outcome.nReason < 4 ? outcome.nReason : REQUEST_REFUSAL_WITHOUT_REASON;
     const SRequestRefusal& refusal = REQUEST_REFUSALS[nReason];
     outcome.pResultTag = RequestRefusedTag(eKind);
     outcome.pSpeechTag = refusal.pSpeechTag;

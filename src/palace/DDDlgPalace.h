@@ -275,6 +275,7 @@ public:
     static constexpr int32_t TARGET_LINE_SPRITE = 10067530;
     static constexpr int32_t TARGET_KIND_TEXT = 3482577;
     static constexpr int32_t TARGET_NAME_TEXT = 3482578;
+    static constexpr int32_t TARGET_RELATION_TEXT = 3482579;
     // The nation action groups: an enemy, a friend, a nation the player could declare war on.
     static constexpr int32_t GROUP_NATION_ENEMY = 0;
     static constexpr int32_t GROUP_NATION_FRIEND = 1;

@@ -42,12 +42,14 @@ constexpr int32_t DIPLOMACY_FLAG_GAP = 12;
 constexpr int32_t DIPLOMACY_FLAGS_IN_VIEW = 6;
 const CPoint2i DIPLOMACY_TARGET_AT(623, 548);
 constexpr int32_t DIPLOMACY_TARGET_NAME_DX = 120;
+constexpr int32_t DIPLOMACY_RELATION_DX = 270;
 const CPoint2i DIPLOMACY_ACTIONS_AT(630, 575);
-constexpr int32_t DIPLOMACY_BUTTON_GAP = 2;
+constexpr int32_t DIPLOMACY_BUTTON_GAP = 0;
 const CPoint2i DIPLOMACY_BUTTON_LABEL_AT(30, 5);
 const CPoint2i DIPLOMACY_OK_AT(890, 655);
 constexpr int32_t DIPLOMACY_PANEL_DEPTH = 1;
 constexpr int32_t DIPLOMACY_BUTTON_DEPTH = 5;
+constexpr int32_t DIPLOMACY_FLAG_DEPTH = 3;
 constexpr int32_t DIPLOMACY_PRESSED = 2;
 constexpr int32_t DIPLOMACY_CHOSEN = 1;
 constexpr int32_t DIPLOMACY_NATION_GROUPS = 3;
@@ -117,6 +119,18 @@ int32_t DiplomacyNationNameIndex(const CNation& nation)
     return pRuler && g_pLocalTextManager ? g_pLocalTextManager->GetPersonNameIndex(pRuler->GetNameTextKey()) : 0;
 }
 
+// How the player stands with the nation, as the target line tells it.
+const char* DiplomacyRelationTag(const CNation& player, const CNation& nation)
+{
+    if (player.HasMilitaryTreatyWith(&nation))
+        return "LOCALTEXT_PALACE_MESSENGER_RELATION_ALLY";
+    if (player.IsAtWarWithNation(&nation))
+        return "LOCALTEXT_PALACE_MESSENGER_RELATION_WAR";
+    if (player.IsFriendlyTo(&nation))
+        return "LOCALTEXT_PALACE_MESSENGER_RELATION_FRIEND";
+    return "LOCALTEXT_PALACE_MESSENGER_RELATION_PEACE";
+}
+
 std::u16string DiplomacyNationName(const CNation& nation)
 {
     const CMyString name = nation.GetName();
@@ -126,27 +140,34 @@ std::u16string DiplomacyNationName(const CNation& nation)
 
 void CDDDlgPalace::InitDiplomacyPanel()
 {
-    CDDImageSet* pPanel = NewImageSet(GAME_GetEditionPath(DIPLOMACY_PANEL_PICTURE), DIPLOMACY_PANEL_SET, 1, 1,
-                                      false);
+    CDDImageSet* pPanel = NewImageSet(GAME_GetEditionPath(DIPLOMACY_PANEL_PICTURE), DIPLOMACY_PANEL_SET, 1, 1, false);
     if (CDDSprite* pSprite = NewSprite2(pPanel, MESSENGER_PANEL_SPRITE, DIPLOMACY_PANEL_AT.x, DIPLOMACY_PANEL_AT.y,
                                         DIPLOMACY_PANEL_DEPTH))
         pSprite->SetVisible(false);
     // The target line: what kind of target, and its name.
     if (const CTextBlock* pKind = DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NATION"))
-        NewTextBlock(TARGET_KIND_TEXT, pKind, DIPLOMACY_TARGET_AT);
+        if (CTextBlock* pText = NewTextBlock(TARGET_KIND_TEXT, pKind, DIPLOMACY_TARGET_AT))
+            pText->m_nDepth = DIPLOMACY_BUTTON_DEPTH;
     if (const CTextBlock* pName = DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"))
-        NewTextBlock(TARGET_NAME_TEXT, pName,
-                     CPoint2i(DIPLOMACY_TARGET_AT.x + DIPLOMACY_TARGET_NAME_DX, DIPLOMACY_TARGET_AT.y));
+        if (CTextBlock* pText =
+                NewTextBlock(TARGET_NAME_TEXT, pName,
+                             CPoint2i(DIPLOMACY_TARGET_AT.x + DIPLOMACY_TARGET_NAME_DX, DIPLOMACY_TARGET_AT.y)))
+            pText->m_nDepth = DIPLOMACY_BUTTON_DEPTH;
+    if (const CTextBlock* pRelation = DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_RELATION_PEACE"))
+        if (CTextBlock* pText =
+                NewTextBlock(TARGET_RELATION_TEXT, pRelation,
+                             CPoint2i(DIPLOMACY_TARGET_AT.x + DIPLOMACY_RELATION_DX, DIPLOMACY_TARGET_AT.y)))
+            pText->m_nDepth = DIPLOMACY_BUTTON_DEPTH;
     // The nation groups share their looks; only their ids tell the relation.
     CDDImageSet* pButtons =
-        NewButtonImageSet(GAME_GetEditionPath(DIPLOMACY_BUTTON_PICTURE), DIPLOMACY_BUTTON_SET, 2, false);
+        NewButtonImageSet(GAME_GetEditionPath(DIPLOMACY_BUTTON_PICTURE), DIPLOMACY_BUTTON_SET, 2, true);
     for (int32_t g = 0; g < DIPLOMACY_NATION_GROUPS; ++g)
     {
         int32_t y = DIPLOMACY_ACTIONS_AT.y;
         for (int32_t i = 0; i < DIPLOMACY_NATION_ACTIONS; ++i)
         {
-            CDDSprite* pButton = NewSprite2(pButtons, DiplomacyActionButtonID(g, i), DIPLOMACY_ACTIONS_AT.x, y,
-                                            DIPLOMACY_BUTTON_DEPTH);
+            CDDSprite* pButton =
+                NewSprite2(pButtons, DiplomacyActionButtonID(g, i), DIPLOMACY_ACTIONS_AT.x, y, DIPLOMACY_BUTTON_DEPTH);
             if (!pButton)
                 continue;
             if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(DIPLOMACY_ACTION_TAGS[i]), 0,
@@ -156,10 +177,15 @@ void CDDDlgPalace::InitDiplomacyPanel()
             y += pButton->m_nHeight + DIPLOMACY_BUTTON_GAP;
         }
     }
-    CDDImageSet* pOk = NewButtonImageSet(FILE_GetFileName(FILEID_BUTTON_OK_SMALL), DIPLOMACY_OK_SET, 3, false);
+    CDDImageSet* pOk = NewButtonImageSet(FILE_GetFileName(FILEID_BUTTON_OK_SMALL), DIPLOMACY_OK_SET, 3, true);
     if (CDDSprite* pOkButton =
             NewSprite2(pOk, MESSENGER_OK_BUTTON, DIPLOMACY_OK_AT.x, DIPLOMACY_OK_AT.y, DIPLOMACY_BUTTON_DEPTH))
+    {
+        if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_CMN_BTN_OK_LABEL"), 0, CPoint2i(0, 3),
+                                                   pOkButton->m_nDepth + 1))
+            pOkButton->SetLabel(pLabel);
         pOkButton->SetVisible(false);
+    }
     // The flags of every nation, in the campaign's order.
     m_lstNationFlags.clear();
     if (const CCampaignData* pCampaign = GetCampaign())
@@ -171,9 +197,9 @@ void CDDDlgPalace::InitDiplomacyPanel()
             char path[96];
             std::snprintf(path, sizeof(path), DIPLOMACY_FLAG_PICTURE,
                           pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : n);
-            CDDImageSet* pSet =
-                NewButtonImageSet(GAME_GetEditionPath(path), DIPLOMACY_FLAG_SET_BASE + n, 3, false);
-            if (CDDSprite* pFlag = NewSprite2(pSet, NATION_FLAG_BASE + n, 0, DIPLOMACY_FLAG_ROW_AT.y, 1))
+            CDDImageSet* pSet = NewButtonImageSet(GAME_GetEditionPath(path), DIPLOMACY_FLAG_SET_BASE + n, 3, false);
+            if (CDDSprite* pFlag =
+                    NewSprite2(pSet, NATION_FLAG_BASE + n, 0, DIPLOMACY_FLAG_ROW_AT.y, DIPLOMACY_FLAG_DEPTH))
             {
                 pFlag->SetVisible(false);
                 m_lstNationFlags.push_back(pFlag->m_nID);
@@ -190,7 +216,8 @@ void CDDDlgPalace::LayOutNationFlags(int32_t nFirst)
         if (CDDSprite* pFlag = GetSprite(m_lstNationFlags[k]))
         {
             const int32_t nSlot = static_cast<int32_t>(k) - m_nFirstNationFlag;
-            pFlag->SetPosition(GetTopLeft().x + DIPLOMACY_FLAG_ROW_AT.x + nSlot * (pFlag->m_nWidth + DIPLOMACY_FLAG_GAP),
+            pFlag->SetPosition(GetTopLeft().x + DIPLOMACY_FLAG_ROW_AT.x +
+                                   nSlot * (pFlag->m_nWidth + DIPLOMACY_FLAG_GAP),
                                GetTopLeft().y + DIPLOMACY_FLAG_ROW_AT.y, false);
         }
 }
@@ -245,8 +272,9 @@ CPerson* CDDDlgPalace::GetMessenger() const
 CNation* CDDDlgPalace::GetDiplomacyNation() const
 {
     const CCampaignData* pCampaign = GetCampaign();
-    return pCampaign && m_nSelectedNationSpriteID >= 0 ? pCampaign->FindNation(m_nSelectedNationSpriteID - NATION_FLAG_BASE)
-                                                       : nullptr;
+    return pCampaign && m_nSelectedNationSpriteID >= 0
+               ? pCampaign->FindNation(m_nSelectedNationSpriteID - NATION_FLAG_BASE)
+               : nullptr;
 }
 
 int32_t CDDDlgPalace::GetNationActionGroup(const CNation* pNation) const
@@ -279,6 +307,12 @@ void CDDDlgPalace::UpdateMessengerActions(bool bShow)
         pName->SetVisible(bTarget);
         if (pNation)
             pName->SetText(DiplomacyNationName(*pNation));
+    }
+    if (CTextBlock* pRelation = GetTextBlock(TARGET_RELATION_TEXT))
+    {
+        pRelation->SetVisible(bTarget && m_pPlayerNation);
+        if (pNation && m_pPlayerNation)
+            pRelation->SetText(PalaceTagText(DiplomacyRelationTag(*m_pPlayerNation, *pNation)));
     }
     // OK is offered once a messenger and a nation are chosen.
     if (CDDSprite* pOk = GetSprite(MESSENGER_OK_BUTTON))
@@ -396,8 +430,9 @@ void CDDDlgPalace::OpenTreatyRequestMenu(ETreatyOptionRequest eKind, CNation* pA
     const SDiplomacyRequest& request = DiplomacyRequestOf(eKind);
     const bool bFull = eKind == ETreatyOptionRequest::JointAttack && requests.IsJointAttackFull(*m_pPlayerNation);
     auto* pMenu = new CDDDlgMessageWithOptions(
-        DIPLOMACY_QUESTION_AT, bFull ? "LOCALTEXT_STD_TREATY_OPTION_JOINT_MILITARY_ATTACK_MAX_JOINED_NATIONS" : request.pTitleTag,
-        &texts, GAME_GetEditionPath(DIPLOMACY_REQUEST_BACKGROUND), DIPLOMACY_MENU_OPTIONS_AT, 5, nullptr,
+        DIPLOMACY_QUESTION_AT,
+        bFull ? "LOCALTEXT_STD_TREATY_OPTION_JOINT_MILITARY_ATTACK_MAX_JOINED_NATIONS" : request.pTitleTag, &texts,
+        GAME_GetEditionPath(DIPLOMACY_REQUEST_BACKGROUND), DIPLOMACY_MENU_OPTIONS_AT, 5, nullptr,
         CTreatyOptionRequest::JOINT_ATTACK_LIST_MAX, DIPLOMACY_YES_AT, DIPLOMACY_NO_AT, !bFull, true, 195,
         DIPLOMACY_QUESTION_TEXT_AT, 2, DIPLOMACY_MENU_LABELS);
     pMenu->m_nTextID = request.nMenuID;
@@ -421,11 +456,11 @@ void CDDDlgPalace::OnTreatyRequestMenuClosed(const CDDDlgMessageWithOptions& men
     if (!pThird || !pCampaign->FindNation(m_nParam1))
         return;
     m_nParam3 = pThird->GetID();
-    auto* pQuestion = new CDDDlgConfirm(DIPLOMACY_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
-                                        FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                                        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), DIPLOMACY_QUESTION_TEXT_AT,
-                                        DIPLOMACY_YES_AT, DIPLOMACY_NO_AT, pRequest->pQuestionTag, false,
-                                        CONFIRM_FLAGS_YES_NO, true);
+    auto* pQuestion =
+        new CDDDlgConfirm(DIPLOMACY_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          DIPLOMACY_QUESTION_TEXT_AT, DIPLOMACY_YES_AT, DIPLOMACY_NO_AT, pRequest->pQuestionTag, false,
+                          CONFIRM_FLAGS_YES_NO, true);
     pQuestion->m_nTextID = pRequest->nConfirmID;
     QueueDialog(pQuestion);
 }

@@ -74,7 +74,8 @@ struct PalaceDiplomacyTest : WorldMapTest
     CNation* ForeignNationInView() const
     {
         for (int32_t nFlag : m_pPalace->m_lstNationFlags)
-            if (const CDDSprite* pFlag = m_pPalace->GetSprite(nFlag); pFlag && pFlag->IsVisible() && !pFlag->IsTranslucent())
+            if (const CDDSprite* pFlag = m_pPalace->GetSprite(nFlag);
+                pFlag && pFlag->IsVisible() && !pFlag->IsTranslucent())
                 return m_pData->FindNation(nFlag - CDDDlgPalace::NATION_FLAG_BASE);
         return nullptr;
     }
@@ -206,7 +207,11 @@ TEST_F(PalaceDiplomacyTest, TheFlagsOfferTheButtonsOfThePlayersRelationAndNeverH
     CNation* pMine = m_pData->FindNation(WORLD_TEST_NATION);
     const SCase cases[] = {
         {[&] { pMine->DeclareWar(pOther, 0, 0, nullptr, nullptr); }, CDDDlgPalace::GROUP_NATION_ENEMY},
-        {[&] { pMine->SignPeace(pOther, 0, nullptr, 1.0, 0.0); pMine->SignMilitaryTreaty(pOther, 0, 1.0, nullptr, 0.0, false); },
+        {[&]
+         {
+             pMine->SignPeace(pOther, 0, nullptr, 1.0, 0.0);
+             pMine->SignMilitaryTreaty(pOther, 0, 1.0, nullptr, 0.0, false);
+         },
          CDDDlgPalace::GROUP_NATION_FRIEND},
     };
     for (const SCase& c : cases)
@@ -240,7 +245,8 @@ TEST_F(PalaceDiplomacyTest, TheDeclareWarRequestGoesThroughTheListAndTheQuestion
         ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pAsked->GetID()));
         const int32_t nGroup = m_pPalace->GetNationActionGroup(pAsked);
         ASSERT_GE(nGroup, 0);
-        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::ACTION_BUTTON_BASE + 11 * nGroup + CDDDlgPalace::ACTION_REQUEST_WAR));
+        ClickSprite(
+            m_pPalace->GetSprite(CDDDlgPalace::ACTION_BUTTON_BASE + 11 * nGroup + CDDDlgPalace::ACTION_REQUEST_WAR));
         ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MESSENGER_OK_BUTTON));
         auto* pMenu = dynamic_cast<CDDDlgMessageWithOptions*>(m_pPalace->m_pSubDialog);
         ASSERT_NE(pMenu, nullptr);

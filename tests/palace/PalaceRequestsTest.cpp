@@ -120,7 +120,8 @@ TEST_F(PalaceRequestsTest, ACleverMessengerGetsTheWarDeclaredAndADullOneIsOutwit
     EXPECT_EQ(refused.nReason, 0);
     EXPECT_EQ(refused.eSpeaker, ERequestSpeaker::CourtDiplomat);
     EXPECT_STREQ(refused.pResultTag, "LOCALTEXT_PALACE_REQUEST_WAR_REFUSED");
-    EXPECT_STREQ(refused.pSpeechTag, "LOCALTEXT_STD_TREATY_OPTION_REQUEST_DECLARE_WAR_FAIL_ADVISOR_SPEECH_LOW_INT_MESSENGER");
+    EXPECT_STREQ(refused.pSpeechTag,
+                 "LOCALTEXT_STD_TREATY_OPTION_REQUEST_DECLARE_WAR_FAIL_ADVISOR_SPEECH_LOW_INT_MESSENGER");
     EXPECT_FALSE(m_pAsked->IsAtWarWithNation(m_pThird));
 
     m_pMessenger->m_nIntelligence = 20000;

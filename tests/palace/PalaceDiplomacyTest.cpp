@@ -145,8 +145,9 @@ TEST_F(PalaceDiplomacyTest, ASecondClickTurnsTheOrderAndAnotherHeadingOfThePageS
         int32_t nButton;
         const std::vector<int32_t>* pExpected;
     };
-    // Leadership is of another page: it leaves popularity's direction alone.
-    const SStep steps[] = {{POPULARITY, &highest}, {POPULARITY, &lowest}, {AGE, nullptr},
+    // Age, of the same page, sets popularity back to its first-click order; leadership, of another
+    // page, leaves it alone.
+    const SStep steps[] = {{POPULARITY, &highest}, {POPULARITY, &lowest}, {POPULARITY, &highest}, {AGE, nullptr},
                            {POPULARITY, &highest}, {LEADERSHIP, nullptr}, {POPULARITY, &lowest}};
     for (const SStep& step : steps)
     {

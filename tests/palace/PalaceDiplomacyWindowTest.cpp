@@ -107,7 +107,8 @@ TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAn
     {
         CNation* pNation = pData->FindNation(nFlag - CDDDlgPalace::NATION_FLAG_BASE);
         const CDDSprite* pFlag = pPalace->GetSprite(nFlag);
-        if (!pNeighbour && pNation && pNation != pPlayer && pFlag && pFlag->IsVisible() && pPlayer->IsBordering(pNation))
+        if (!pNeighbour && pNation && pNation != pPlayer && pFlag && pFlag->IsVisible() &&
+            pPlayer->IsBordering(pNation))
         {
             const std::vector<ETreatyProposal> offers = CTreatyNegotiation(*pData).CollectProposals(*pPlayer, *pNation);
             if (std::find(offers.begin(), offers.end(), ETreatyProposal::SignMilitary) != offers.end())

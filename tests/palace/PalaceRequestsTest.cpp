@@ -179,10 +179,10 @@ TEST_F(PalaceRequestsTest, TheMessengerTravelsHomeFromTheCourtsCapitalWithHisPos
 
 TEST_F(PalaceRequestsTest, AMissionIsRefusedBeforeAnyJobOnADelayedArmyAndMadeAndRunOtherwise)
 {
-    CWorldArmy* pArmy = nullptr;
-    for (CWorldArmy* pCandidate : m_pData->m_WorldArmyList)
-        if (pCandidate->GetNationID() == m_pAsked->GetID())
-            pArmy = pCandidate;
+    // An army of the court's, held up already (the start campaign has none in the field).
+    auto* pArmy = new CWorldArmy();
+    pArmy->m_nArmyID = 900;
+    m_pData->m_WorldArmyList.Add(pArmy);
     const CCastle* pCastle = m_pData->FindCastle(m_pAsked->m_nCapitalID);
     ASSERT_NE(pCastle, nullptr);
     CMessengerMission missions(*m_pData);
@@ -190,12 +190,9 @@ TEST_F(PalaceRequestsTest, AMissionIsRefusedBeforeAnyJobOnADelayedArmyAndMadeAnd
     EMessengerMissionRefusal eRefusal = EMessengerMissionRefusal::None;
     EXPECT_EQ(missions.Send(m_pMessenger, NINJA_ACTION_CASTLE_SPY, 9999, &eRefusal), nullptr);
     EXPECT_EQ(eRefusal, EMessengerMissionRefusal::Missing);
-    if (pArmy)
-    {
-        pArmy->m_nDelayTurns = 2;
-        EXPECT_EQ(missions.Send(m_pMessenger, NINJA_ACTION_ARMY_DELAY, pArmy->GetID(), &eRefusal), nullptr);
-        EXPECT_EQ(eRefusal, EMessengerMissionRefusal::AlreadyDelayed);
-    }
+    pArmy->m_nDelayTurns = 2;
+    EXPECT_EQ(missions.Send(m_pMessenger, NINJA_ACTION_ARMY_DELAY, pArmy->GetID(), &eRefusal), nullptr);
+    EXPECT_EQ(eRefusal, EMessengerMissionRefusal::AlreadyDelayed);
     EXPECT_EQ(m_pData->m_JobList.GetCount(), nJobs);
     const CJob* pJob = missions.Send(m_pMessenger, NINJA_ACTION_CASTLE_RUMOUR, pCastle->m_nCastleID, &eRefusal);
     ASSERT_NE(pJob, nullptr);

@@ -20,6 +20,7 @@
 #include "ui/DDDialog.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class CCampaignData;
@@ -262,6 +263,11 @@ public:
     // True when the heading's click sorted the list (a hidden figure flips the flag only).
     bool ClickSpreadSheetHeading(int32_t nButtonID);
     void HandleSpreadSheetHeadingClick(const CPoint2i& point);
+    // What a column (by its heading button) says of the person (PalaceSpreadSheetCells.cpp).
+    std::u16string GetSpreadSheetCellText(int32_t nButtonID, CPerson& person) const;
+    // A person in one of the player's castles or in one he spies on: all his figures are shown.
+    bool IsPersonKnown(const CPerson& person) const;
+    static const char* GetJobTag(const CPerson& person);
 
     // The diplomacy tab (PalaceDiplomacy.cpp): the messenger is the first picked person, the target
     // the nation whose flag is pressed; an action button and OK send him.

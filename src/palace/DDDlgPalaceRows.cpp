@@ -43,10 +43,7 @@ std::u16string PalaceRowText(CPerson& person, const CCampaignData& campaign)
     std::u16string text = person.GetLocalizedName();
     const CCastle* pCastle = campaign.FindCastle(person.m_nBaseCityID);
     text += u"   ";
-    text += PalaceTagText((person.GetJob() & PERSON_JOB_RULER)      ? "LOCALTEXT_PALACE_JOB_RULER"
-                          : (person.GetJob() & PERSON_JOB_GOVERNOR) ? "LOCALTEXT_PALACE_JOB_GOVERNOR"
-                          : (person.GetJob() & PERSON_JOB_GENERAL)  ? "LOCALTEXT_PALACE_JOB_GENERAL"
-                                                                    : "LOCALTEXT_PALACE_JOB_COURT");
+    text += PalaceTagText(CDDDlgPalace::GetJobTag(person));
     if (pCastle)
         text += u"   " + CDDModeWrld::GetCastleDisplayName(*pCastle);
     text += u"   " + PalaceNumber(person.GetAge());

@@ -155,12 +155,8 @@ void CDDDlgPalace::SortPersonList(int32_t nSortOrder)
 
 bool CDDDlgPalace::IsFirstListedPersonKnown() const
 {
-    const CCampaignData* pCampaign = GetCampaign();
     const CPerson* pFirst = m_PersonList.GetAt(1);
-    if (!pCampaign || !pFirst || !m_pPlayerNation)
-        return false;
-    const CCastle* pHome = pCampaign->FindCastle(pFirst->m_nBaseCityID);
-    return pHome && (pHome->GetNationID() == m_pPlayerNation->GetID() || pHome->IsSpiedOnBy(m_pPlayerNation));
+    return pFirst && IsPersonKnown(*pFirst);
 }
 
 bool CDDDlgPalace::ClickSpreadSheetHeading(int32_t nButtonID)

@@ -278,3 +278,58 @@ TEST_F(PalaceDiplomacyTest, TheDeclareWarRequestGoesThroughTheListAndTheQuestion
     EXPECT_TRUE(m_pPalace->m_lstSelectedPersonIDs.empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PalaceDiplomacyTest, EachColumnShowsItsFigureOfAKnownPersonAndAQuestionMarkOfAStranger)
+{
+    // The ruler and a person of a foreign castle the player does not watch, with figures set.
+    const CNation* pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
+    CPerson* pRuler = pPlayer->GetRulerNoCheck();
+    ASSERT_NE(pRuler, nullptr);
+    CPerson* pStranger = nullptr;
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (const CCastle* pHome = m_pData->FindCastle(pPerson->m_nBaseCityID);
+            !pStranger && pHome && pHome->GetNationID() != WORLD_TEST_NATION && !pHome->IsSpiedOnBy(pPlayer))
+            pStranger = pPerson;
+    ASSERT_NE(pStranger, nullptr);
+    for (CPerson* pPerson : {pRuler, pStranger})
+    {
+        pPerson->m_nPoliticalSkill = 61;
+        pPerson->m_nLoyalty = 77;
+        pPerson->m_bMale = 1;
+        pPerson->GetReward().m_nBattlesA = 3;
+        pPerson->GetReward().m_nBattlesB = 4;
+        pPerson->GetReward().m_anCounters[11] = 2;
+        pPerson->GetReward().m_anCounters[12] = 5;
+    }
+    struct SCase
+    {
+        int32_t nButton;
+        const char16_t* pRuler;
+        const char16_t* pStranger;
+    };
+    const SCase cases[] = {
+        {7706661, u"61", u"?"}, // political skill
+        {7706664, u"--", u"?"}, // the ruler owes no loyalty
+        {7706666, u"X", u""},   // the ruling family; a stranger's stays empty
+        {7706667, u"M", u"M"},  // sex is always shown
+        {7706683, u"7", u"?"},  // battles of both kinds
+        {7706685, u"7", u"?"},  // heads of both kinds
+        {7706692, u"", u"?"},   // a skill he lacks
+    };
+    for (const SCase& c : cases)
+    {
+        EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(c.nButton, *pRuler), c.pRuler) << c.nButton;
+        EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(c.nButton, *pStranger), c.pStranger) << c.nButton;
+    }
+    // Name and place are always whole; the stranger's own nation sees his figures.
+    EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(7706658, *pStranger), std::u16string(pStranger->GetLocalizedName()));
+    EXPECT_FALSE(m_pPalace->GetSpreadSheetCellText(7706665, *pStranger).empty());
+    CNation* pPalaceNation = m_pPalace->m_pPlayerNation;
+    m_pPalace->m_pPlayerNation = m_pData->FindNation(m_pData->FindCastle(pStranger->m_nBaseCityID)->GetNationID());
+    EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(7706661, *pStranger), u"61");
+    EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(7706683, *pStranger), u"7");
+    m_pPalace->m_pPlayerNation = pPalaceNation;
+}
+} // namespace

@@ -26,6 +26,7 @@
 class CCampaignData;
 class CCastle;
 class CDDDlgMessageWithOptions;
+class CJob;
 class CDDModeWrld;
 class CNation;
 class CPerson;
@@ -327,6 +328,40 @@ public:
     void HandleDiplomacyClosing(CDDDialog* pChild);
     // After a messenger's errand: his choice and the actions put away, the list refreshed.
     void EndMessengerErrand();
+
+    // The messenger's missions against a castle of the chosen nation (PalaceMessengerMissions.cpp):
+    // the nation's castles as rows, the actions its relation allows, a question, the job's result.
+    static constexpr int32_t CASTLE_ROW_BASE = 9715384;
+    static constexpr int32_t GROUP_CASTLE_ENEMY = 3;
+    static constexpr int32_t GROUP_CASTLE_ALLY = 4;
+    static constexpr int32_t GROUP_CASTLE_NEUTRAL = 5;
+    static constexpr int32_t ACTION_GROUPS = 6;
+    // The castle actions by their button (an ally's castle offers the rumour alone).
+    static constexpr int32_t ACTION_SPY = 0;
+    static constexpr int32_t ACTION_DAMAGE = 1;
+    static constexpr int32_t ACTION_RUMOUR = 2;
+    static constexpr int32_t ACTION_CORRUPTION = 3;
+    // The missions' questions.
+    static constexpr int32_t CONFIRM_CORRUPTION_RULER = 3881;
+    static constexpr int32_t CONFIRM_CORRUPTION_GOVERNOR = 3882;
+    static constexpr int32_t CONFIRM_SPY = 3893;
+    static constexpr int32_t CONFIRM_DAMAGE = 3894;
+    static constexpr int32_t CONFIRM_RUMOUR = 3895;
+    static int32_t GetActionCount(int32_t nGroup);
+    static const char* GetActionTag(int32_t nGroup, int32_t nIndex);
+    static const char* GetCastleActionTag(int32_t nGroup, int32_t nIndex);
+    // Whether the button is offered for the castle (corruption needs someone to corrupt and a
+    // messenger who knows how).
+    bool IsActionOffered(int32_t nGroup, int32_t nIndex, const CCastle* pCastle) const;
+    CCastle* GetTargetCastle() const;
+    int32_t GetCastleActionGroup(const CCastle* pCastle) const;
+    void ShowTargetCastleRows(bool bShow);
+    void StartCastleMission(CPerson* pMessenger, CCastle* pCastle);
+    static bool IsMissionConfirmation(int32_t nID);
+    void CarryOutMessengerMission(int32_t nConfirmID);
+    // The mission's result, or its refusal, as a picture; the errand ends either way.
+    void ShowMessengerResult(const CPerson* pMessenger, const CJob* pJob);
+    int32_t m_nSelectedCastleSpriteID = -1;
 
     std::vector<int32_t> m_lstNationFlags;
     int32_t m_nFirstNationFlag = 0;

@@ -52,7 +52,7 @@ constexpr int32_t DIPLOMACY_BUTTON_DEPTH = 5;
 constexpr int32_t DIPLOMACY_FLAG_DEPTH = 3;
 constexpr int32_t DIPLOMACY_PRESSED = 2;
 constexpr int32_t DIPLOMACY_CHOSEN = 1;
-constexpr int32_t DIPLOMACY_NATION_GROUPS = 3;
+
 constexpr int32_t DIPLOMACY_NATION_ACTIONS = 4;
 constexpr float DIPLOMACY_OWN_FLAG_ALPHA = 0.25f;
 const CPoint2i DIPLOMACY_QUESTION_AT(213, 171);
@@ -161,16 +161,16 @@ void CDDDlgPalace::InitDiplomacyPanel()
     // The nation groups share their looks; only their ids tell the relation.
     CDDImageSet* pButtons =
         NewButtonImageSet(GAME_GetEditionPath(DIPLOMACY_BUTTON_PICTURE), DIPLOMACY_BUTTON_SET, 2, true);
-    for (int32_t g = 0; g < DIPLOMACY_NATION_GROUPS; ++g)
+    for (int32_t g = 0; g < ACTION_GROUPS; ++g)
     {
         int32_t y = DIPLOMACY_ACTIONS_AT.y;
-        for (int32_t i = 0; i < DIPLOMACY_NATION_ACTIONS; ++i)
+        for (int32_t i = 0; i < GetActionCount(g); ++i)
         {
             CDDSprite* pButton =
                 NewSprite2(pButtons, DiplomacyActionButtonID(g, i), DIPLOMACY_ACTIONS_AT.x, y, DIPLOMACY_BUTTON_DEPTH);
             if (!pButton)
                 continue;
-            if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(DIPLOMACY_ACTION_TAGS[i]), 0,
+            if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(GetActionTag(g, i)), 0,
                                                        DIPLOMACY_BUTTON_LABEL_AT, pButton->m_nDepth + 1))
                 pButton->SetLabel(pLabel);
             pButton->SetVisible(false);
@@ -257,8 +257,9 @@ void CDDDlgPalace::ShowDiplomacyPanel(bool bShow)
         }
     if (!bShow)
     {
-        // Leaving the tab forgets the nation chosen.
+        // Leaving the tab forgets the nation and the castle chosen.
         m_nSelectedNationSpriteID = -1;
+        m_nSelectedCastleSpriteID = -1;
         m_nSelectedActionSpriteID = -1;
     }
     UpdateMessengerActions(bShow);
@@ -291,21 +292,32 @@ int32_t CDDDlgPalace::GetNationActionGroup(const CNation* pNation) const
 void CDDDlgPalace::UpdateMessengerActions(bool bShow)
 {
     const CNation* pNation = GetDiplomacyNation();
-    const int32_t nGroup = bShow && GetMessenger() ? GetNationActionGroup(pNation) : -1;
-    for (int32_t g = 0; g < DIPLOMACY_NATION_GROUPS; ++g)
-        for (int32_t i = 0; i < DIPLOMACY_NATION_ACTIONS; ++i)
+    const CCastle* pCastle = GetTargetCastle();
+    const int32_t nGroup = !bShow || !GetMessenger() ? -1
+                           : pCastle                 ? GetCastleActionGroup(pCastle)
+                                                     : GetNationActionGroup(pNation);
+    ShowTargetCastleRows(bShow && pNation && m_pPlayerNation && pNation != m_pPlayerNation);
+    for (int32_t g = 0; g < ACTION_GROUPS; ++g)
+        for (int32_t i = 0; i < GetActionCount(g); ++i)
             if (CDDSprite* pButton = GetSprite(DiplomacyActionButtonID(g, i)))
             {
-                pButton->SetVisible(g == nGroup);
+                pButton->SetVisible(g == nGroup && IsActionOffered(g, i, pCastle));
                 pButton->SetCellColumn(pButton->m_nID == m_nSelectedActionSpriteID ? DIPLOMACY_CHOSEN : 0);
             }
     const bool bTarget = bShow && pNation;
+    // The target line names the castle chosen, else the nation.
     if (CTextBlock* pKind = GetTextBlock(TARGET_KIND_TEXT))
+    {
         pKind->SetVisible(bTarget);
+        pKind->SetText(PalaceTagText(pCastle ? "LOCALTEXT_PALACE_MESSENGER_TARGET_CASTLE"
+                                             : "LOCALTEXT_PALACE_MESSENGER_TARGET_NATION"));
+    }
     if (CTextBlock* pName = GetTextBlock(TARGET_NAME_TEXT))
     {
         pName->SetVisible(bTarget);
-        if (pNation)
+        if (pCastle)
+            pName->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
+        else if (pNation)
             pName->SetText(DiplomacyNationName(*pNation));
     }
     if (CTextBlock* pRelation = GetTextBlock(TARGET_RELATION_TEXT))
@@ -345,7 +357,14 @@ void CDDDlgPalace::DiplomacyLeftButtonDown(const CPoint2i& point)
             pOld->SetCellColumn(0);
         m_nSelectedNationSpriteID = nID;
         m_nSelectedActionSpriteID = -1;
+        m_nSelectedCastleSpriteID = -1;
         pHit->SetCellColumn(DIPLOMACY_PRESSED);
+    }
+    if (nID >= CASTLE_ROW_BASE && nID < CASTLE_ROW_BASE + OBJECT_RANGE)
+    {
+        // A castle of the nation: its actions replace the nation's; a second press lets it go.
+        m_nSelectedCastleSpriteID = nID == m_nSelectedCastleSpriteID ? -1 : nID;
+        m_nSelectedActionSpriteID = -1;
     }
     UpdateMessengerActions(true);
 }
@@ -372,6 +391,11 @@ void CDDDlgPalace::StartMessengerAction()
 {
     CPerson* pMessenger = GetMessenger();
     CNation* pNation = GetDiplomacyNation();
+    if (CCastle* pCastle = GetTargetCastle())
+    {
+        StartCastleMission(pMessenger, pCastle);
+        return;
+    }
     const int32_t nGroup = GetNationActionGroup(pNation);
     if (!pMessenger || nGroup < 0 || m_nSelectedActionSpriteID < 0)
         return;
@@ -543,6 +567,12 @@ void CDDDlgPalace::HandleDiplomacyClosing(CDDDialog* pChild)
         return;
     }
     const auto* pConfirm = dynamic_cast<const CDDDlgConfirm*>(pChild);
+    if (pConfirm && IsMissionConfirmation(pChild->m_nTextID))
+    {
+        if (pConfirm->m_bYes)
+            CarryOutMessengerMission(pChild->m_nTextID);
+        return;
+    }
     const SDiplomacyRequest* pRequest = pConfirm ? DiplomacyFindRequest(pChild->m_nTextID) : nullptr;
     if (!pRequest || pRequest->nConfirmID != pChild->m_nTextID)
         return;
@@ -550,4 +580,11 @@ void CDDDlgPalace::HandleDiplomacyClosing(CDDDialog* pChild)
     if (pConfirm->m_bYes)
         CarryOutTreatyRequest(pChild->m_nTextID);
     m_nParam3 = -1;
+}
+
+const char* CDDDlgPalace::GetActionTag(int32_t nGroup, int32_t nIndex)
+{
+    if (nGroup < GROUP_CASTLE_ENEMY)
+        return nIndex >= 0 && nIndex < DIPLOMACY_NATION_ACTIONS ? DIPLOMACY_ACTION_TAGS[nIndex] : nullptr;
+    return GetCastleActionTag(nGroup, nIndex);
 }

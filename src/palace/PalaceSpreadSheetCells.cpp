@@ -47,17 +47,17 @@ struct SPalaceCellColumn
 
 using enum EPalaceCell;
 constexpr SPalaceCellColumn PALACE_CELL_COLUMNS[] = {
-    {7706658, Name, 0},         {7706659, Job, 0},          {7706660, Age, 0},        {7706661, Political, 0},
-    {7706662, Intelligence, 0}, {7706663, Popularity, 0},   {7706664, Loyalty, 0},    {7706665, Location, 0},
-    {7706666, Family, 0},       {7706667, Sex, 0},          {7706670, Name, 0},       {7706671, Leadership, 0},
-    {7706672, Combat, 0},       {7706673, DivisionSkill, 0}, {7706674, DivisionSkill, 1}, {7706675, DivisionSkill, 4},
-    {7706676, DivisionSkill, 2}, {7706677, Family, 0},      {7706678, Sex, 0},        {7706681, Name, 0},
-    {7706682, Bravery, 0},      {7706683, Battles, 0},      {7706684, Flags, 0},      {7706685, Heads, 0},
-    {7706686, Family, 0},       {7706687, Sex, 0},          {7706688, Spouse, 0},     {7706691, Name, 0},
-    {7706692, Ability, 0x1},    {7706693, Ability, 0x2},    {7706694, Ability, 0x10}, {7706695, Ability, 0x20},
-    {7706696, Ability, 0x10000}, {7706697, Ability, 0x80},  {7706698, Ability, 0x100}, {7706699, Ability, 0x200},
-    {7706702, Name, 0},         {7706703, Ability, 0x400},  {7706704, Ability, 0x1000}, {7706705, Ability, 0x800},
-    {7706706, Ability, 0x2000}, {7706707, Ability, 0x4000},
+    {7706658, Name, 0},          {7706659, Job, 0},           {7706660, Age, 0},           {7706661, Political, 0},
+    {7706662, Intelligence, 0},  {7706663, Popularity, 0},    {7706664, Loyalty, 0},       {7706665, Location, 0},
+    {7706666, Family, 0},        {7706667, Sex, 0},           {7706670, Name, 0},          {7706671, Leadership, 0},
+    {7706672, Combat, 0},        {7706673, DivisionSkill, 0}, {7706674, DivisionSkill, 1}, {7706675, DivisionSkill, 4},
+    {7706676, DivisionSkill, 2}, {7706677, Family, 0},        {7706678, Sex, 0},           {7706681, Name, 0},
+    {7706682, Bravery, 0},       {7706683, Battles, 0},       {7706684, Flags, 0},         {7706685, Heads, 0},
+    {7706686, Family, 0},        {7706687, Sex, 0},           {7706688, Spouse, 0},        {7706691, Name, 0},
+    {7706692, Ability, 0x1},     {7706693, Ability, 0x2},     {7706694, Ability, 0x10},    {7706695, Ability, 0x20},
+    {7706696, Ability, 0x10000}, {7706697, Ability, 0x80},    {7706698, Ability, 0x100},   {7706699, Ability, 0x200},
+    {7706702, Name, 0},          {7706703, Ability, 0x400},   {7706704, Ability, 0x1000},  {7706705, Ability, 0x800},
+    {7706706, Ability, 0x2000},  {7706707, Ability, 0x4000},
 };
 
 // Columns shown whatever the player knows of the person.

@@ -11,9 +11,12 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "events/DDDlgClickableImage.h"
+#include "nations/Job.h"
+#include "nations/JobList.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
+#include "ui/TextBlock.h"
 
 #include <functional>
 #include <vector>
@@ -331,5 +334,67 @@ TEST_F(PalaceDiplomacyTest, EachColumnShowsItsFigureOfAKnownPersonAndAQuestionMa
     EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(7706661, *pStranger), u"61");
     EXPECT_EQ(m_pPalace->GetSpreadSheetCellText(7706683, *pStranger), u"7");
     m_pPalace->m_pPlayerNation = pPalaceNation;
+}
+} // namespace
+
+namespace
+{
+TEST_F(PalaceDiplomacyTest, AMessengerSentToSpreadARumourInAForeignCastleRunsHisJobAndAnAllyOffersOnlyThat)
+{
+    CNation* pOther = ForeignNationInView();
+    ASSERT_NE(pOther, nullptr);
+    CNation* pMine = m_pData->FindNation(WORLD_TEST_NATION);
+    CPerson* pMessenger = m_pPalace->m_PersonList.GetAt(1);
+    ClickRow(*pMessenger);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pOther->GetID()));
+    // The nation's castles are listed; one is chosen.
+    const CCastle* pTarget = nullptr;
+    for (const CCastle* pCastle : m_pData->GetCastleList())
+        if (!pTarget && pCastle->GetNationID() == pOther->GetID())
+            pTarget = pCastle;
+    ASSERT_NE(pTarget, nullptr);
+    const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pTarget->m_nCastleID);
+    ASSERT_NE(pRow, nullptr);
+    ASSERT_TRUE(pRow->IsVisible());
+    ClickSprite(pRow);
+    ASSERT_EQ(m_pPalace->GetTargetCastle(), pTarget);
+    EXPECT_EQ(m_pPalace->GetTextBlock(CDDDlgPalace::TARGET_NAME_TEXT)->GetTextString(),
+              CDDModeWrld::GetCastleDisplayName(*pTarget));
+    const int32_t nGroup = m_pPalace->GetCastleActionGroup(pTarget);
+    ASSERT_TRUE(nGroup == CDDDlgPalace::GROUP_CASTLE_ENEMY || nGroup == CDDDlgPalace::GROUP_CASTLE_NEUTRAL);
+    const CDDSprite* pRumour =
+        m_pPalace->GetSprite(CDDDlgPalace::ACTION_BUTTON_BASE + 11 * nGroup + CDDDlgPalace::ACTION_RUMOUR);
+    ASSERT_NE(pRumour, nullptr);
+    ASSERT_TRUE(pRumour->IsVisible());
+    // The nation's own buttons give way to the castle's.
+    EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::ACTION_BUTTON_BASE + 11 * m_pPalace->GetNationActionGroup(pOther))
+                     ->IsVisible());
+    ClickSprite(pRumour);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MESSENGER_OK_BUTTON));
+    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_EQ(pQuestion->m_nTextID, CDDDlgPalace::CONFIRM_RUMOUR);
+    const int32_t nJobs = m_pData->m_JobList.GetCount();
+    Send(WM_CHAR, 'y', 0);
+    for (int i = 0; i < 3 && dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog); ++i)
+        Pass();
+    ASSERT_EQ(m_pData->m_JobList.GetCount(), nJobs + 1);
+    const CJob* pJob = m_pData->m_JobList.FindByID(m_pData->m_JobList.GetHighestID());
+    ASSERT_NE(pJob, nullptr);
+    EXPECT_EQ(pJob->m_dwMissionType, NINJA_ACTION_CASTLE_RUMOUR);
+    EXPECT_EQ(pJob->m_nTargetID, pTarget->m_nCastleID);
+    EXPECT_TRUE(pMessenger->m_lstJobs.Contains(pJob->m_nID));
+    EXPECT_TRUE(m_pPalace->m_lstSelectedPersonIDs.empty());
+    if (m_pPalace->m_pSubDialog)
+        m_pPalace->m_pSubDialog->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && m_pPalace->m_pSubDialog; ++i)
+        Pass();
+
+    // An ally's castle hears a rumour and nothing else.
+    pMine->SignPeace(pOther, 0, nullptr, 1.0, 0.0);
+    pMine->SignMilitaryTreaty(pOther, 0, 1.0, nullptr, 0.0, false);
+    ASSERT_EQ(m_pPalace->GetCastleActionGroup(pTarget), CDDDlgPalace::GROUP_CASTLE_ALLY);
+    EXPECT_EQ(CDDDlgPalace::GetActionCount(CDDDlgPalace::GROUP_CASTLE_ALLY), 1);
+    EXPECT_STREQ(CDDDlgPalace::GetActionTag(CDDDlgPalace::GROUP_CASTLE_ALLY, 0), "LOCALTEXT_PALACE_MESSENGER_RUMOUR");
 }
 } // namespace

@@ -257,8 +257,7 @@ public:
     static constexpr int32_t PERSON_SORT_KEYS = 46;
     bool m_abPersonSortFlags[PERSON_SORT_KEYS] = {};
     void ResetPersonSortFlags();
-    // The key a column heading sorts by; -1 for another sprite.
-    static int32_t GetHeadingSortKey(int32_t nButtonID);
+
     void SortPersonList(int32_t nSortOrder);
     bool IsFirstListedPersonKnown() const;
     // True when the heading's click sorted the list (a hidden figure flips the flag only).

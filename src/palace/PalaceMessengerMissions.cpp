@@ -156,8 +156,9 @@ void CDDDlgPalace::ShowTargetCastleRows(bool bShow)
         {
             pRow = NewSprite2(pSet, CASTLE_ROW_BASE + c, 0, 0, MISSION_ROW_DEPTH);
             if (pRow)
-                if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
-                                                           MISSION_ROW_LABEL_AT, pRow->m_nDepth + 1))
+                if (CTextBlock* pLabel =
+                        DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
+                                          MISSION_ROW_LABEL_AT, pRow->m_nDepth + 1))
                 {
                     pLabel->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
                     pRow->SetLabel(pLabel);
@@ -168,9 +169,9 @@ void CDDDlgPalace::ShowTargetCastleRows(bool bShow)
         // Six castles at a time, in two columns.
         const bool bShown = bListed && k < MISSION_ROWS_SHOWN;
         if (bShown)
-            pRow->SetPosition(GetTopLeft().x + MISSION_ROWS_AT.x + (k / MISSION_ROWS_PER_COLUMN) * MISSION_ROW_COLUMN_WIDTH,
-                              GetTopLeft().y + MISSION_ROWS_AT.y + (k % MISSION_ROWS_PER_COLUMN) * pRow->m_nHeight,
-                              false);
+            pRow->SetPosition(
+                GetTopLeft().x + MISSION_ROWS_AT.x + (k / MISSION_ROWS_PER_COLUMN) * MISSION_ROW_COLUMN_WIDTH,
+                GetTopLeft().y + MISSION_ROWS_AT.y + (k % MISSION_ROWS_PER_COLUMN) * pRow->m_nHeight, false);
         pRow->SetVisible(bShown);
         pRow->SetCellColumn(pRow->m_nID == m_nSelectedCastleSpriteID ? 1 : 0);
         k += bListed ? 1 : 0;
@@ -197,11 +198,11 @@ void CDDDlgPalace::StartCastleMission(CPerson* pMessenger, CCastle* pCastle)
         return;
     m_nParam1 = pCastle->m_nCastleID;
     m_nParam2 = pMessenger->GetID();
-    auto* pQuestion = new CDDDlgConfirm(MISSION_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
-                                        FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                                        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), MISSION_QUESTION_TEXT_AT,
-                                        MISSION_YES_AT, MISSION_NO_AT, pMission->pQuestionTag, false,
-                                        CONFIRM_FLAGS_YES_NO, true);
+    auto* pQuestion =
+        new CDDDlgConfirm(MISSION_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          MISSION_QUESTION_TEXT_AT, MISSION_YES_AT, MISSION_NO_AT, pMission->pQuestionTag, false,
+                          CONFIRM_FLAGS_YES_NO, true);
     pQuestion->m_nTextID = nConfirmID;
     SetSubDialog(pQuestion);
 }

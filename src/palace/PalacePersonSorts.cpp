@@ -130,12 +130,6 @@ void CDDDlgPalace::ResetPersonSortFlags()
     m_abPersonSortFlags[PALACE_KEY_AGENT_COMBAT] = false;
 }
 
-int32_t CDDDlgPalace::GetHeadingSortKey(int32_t nButtonID)
-{
-    const SPalaceHeading* pHeading = PalaceFindHeading(nButtonID);
-    return pHeading ? pHeading->nKey : -1;
-}
-
 void CDDDlgPalace::SortPersonList(int32_t nSortOrder)
 {
     const int32_t nOrder = PalaceIsSortKey(nSortOrder) ? nSortOrder : PALACE_KEY_NAME;

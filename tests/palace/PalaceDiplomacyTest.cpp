@@ -132,7 +132,6 @@ TEST_F(PalaceDiplomacyTest, EachHeadingSortsTheListAsThePersonListsOwnSortForIts
         const std::vector<int32_t> expected = Expected(c.sort);
         EXPECT_TRUE(m_pPalace->ClickSpreadSheetHeading(c.nButton)) << c.nButton;
         EXPECT_EQ(ListedIDs(), expected) << "heading " << c.nButton;
-        EXPECT_EQ(m_pPalace->m_nPersonSortOrder, CDDDlgPalace::GetHeadingSortKey(c.nButton));
     }
 }
 

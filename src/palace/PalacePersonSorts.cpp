@@ -117,6 +117,45 @@ const SPalaceHeading* PalaceFindHeading(int32_t nButtonID)
 }
 
 // Whether the list may be sorted by the key at all (the orders the table knows).
+// The keys no army-panel column has: the palace's own headings (and callers) sort by them with the
+// person list's sorts, first-click order when the flag is clear.
+bool PalaceSortByOwnKey(CPersonList& list, int32_t nKey, bool bFirstClick)
+{
+    const bool f = bFirstClick;
+    switch (nKey)
+    {
+    case 3:
+        f ? list.SortByBackgroundDesc() : list.SortByBackgroundAsc();
+        return true;
+    case 7:
+        f ? list.SortByVirtueDesc() : list.SortByVirtueAsc();
+        return true;
+    case 16:
+        f ? list.SortByDivisionSkillDesc(3) : list.SortByDivisionSkillAsc(3);
+        return true;
+    case 23:
+        f ? list.SortTraitHoldersLast() : list.SortTraitHoldersFirst();
+        return true;
+    case 24:
+        f ? list.SortTwoTraitsLast() : list.SortTwoTraitsFirst();
+        return true;
+    case 25:
+        f ? list.SortThreeTraitsLast() : list.SortThreeTraitsFirst();
+        return true;
+    case 41:
+        f ? list.SortByCombatSkillDesc(false) : list.SortByCombatSkillAsc(false);
+        return true;
+    case 42:
+        f ? list.SortByMissionSuccessDesc() : list.SortByMissionSuccessAsc();
+        return true;
+    case 43:
+        f ? list.SortByCurrentMissionDesc() : list.SortByCurrentMissionAsc();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PalaceIsSortKey(int32_t nKey)
 {
     return nKey >= 0 && nKey <= CDDDlgPalace::PERSON_SORT_KEYS - 1 && nKey != 44;
@@ -143,7 +182,9 @@ void CDDDlgPalace::SortPersonList(int32_t nSortOrder)
         return;
     const int32_t nYear = pCampaign ? pCampaign->GetCurrentYear() : 0;
     // The key's flag clear is its first-click order.
-    if (!m_PersonList.SortByColumnKey(nOrder, !m_abPersonSortFlags[nOrder], pRuler, nYear))
+    const bool bFirstClick = !m_abPersonSortFlags[nOrder];
+    if (!m_PersonList.SortByColumnKey(nOrder, bFirstClick, pRuler, nYear) &&
+        !PalaceSortByOwnKey(m_PersonList, nOrder, bFirstClick))
         m_abPersonSortFlags[nOrder] ? m_PersonList.SortByNameDesc() : m_PersonList.SortByNameAsc();
 }
 

@@ -101,34 +101,6 @@ bool CPersonList::SortByColumnKey(int32_t nKey, bool bFirstClickOrder, CPerson* 
     case 45:
         f ? SortBySexFemalesFirst() : SortBySexMalesFirst();
         return true;
-    // Keys no army panel column uses: the palace's lists sort by them too.
-    case 3:
-        f ? SortByBackgroundDesc() : SortByBackgroundAsc();
-        return true;
-    case 7:
-        f ? SortByVirtueDesc() : SortByVirtueAsc();
-        return true;
-    case 16:
-        divisionSkill(3);
-        return true;
-    case 23:
-        f ? SortTraitHoldersLast() : SortTraitHoldersFirst();
-        return true;
-    case 24:
-        f ? SortTwoTraitsLast() : SortTwoTraitsFirst();
-        return true;
-    case 25:
-        f ? SortThreeTraitsLast() : SortThreeTraitsFirst();
-        return true;
-    case 41:
-        f ? SortByCombatSkillDesc(false) : SortByCombatSkillAsc(false);
-        return true;
-    case 42:
-        f ? SortByMissionSuccessDesc() : SortByMissionSuccessAsc();
-        return true;
-    case 43:
-        f ? SortByCurrentMissionDesc() : SortByCurrentMissionAsc();
-        return true;
     default:
         return false;
     }

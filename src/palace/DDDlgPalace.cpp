@@ -140,7 +140,11 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
     if (nTab == PALACE_TAB_DIPLOMACY)
+    {
         ShowDiplomacyPanel(false);
+        if (bReleaseButton)
+            ForgetDiplomacyChoices();
+    }
     if (bReleaseButton)
         if (CDDSprite* pButton = GetSprite(nTab))
             pButton->SetCellColumn(0);
@@ -246,6 +250,11 @@ void CDDDlgPalace::RefreshCurrentTab(int32_t /*nUnused1*/, int32_t /*nUnused2*/)
     {
         ShowPersonnelPanel(true);
         ShowPlayersInfo(true);
+    }
+    if (nTab == PALACE_TAB_DIPLOMACY)
+    {
+        ShowPersonnelPanel(true);
+        ShowDiplomacyPanel(true);
     }
     ShowTabPanels(true, true);
 }

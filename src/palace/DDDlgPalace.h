@@ -304,6 +304,8 @@ public:
     void InitDiplomacyPanel();
     bool EnterDiplomacyTab();
     void ShowDiplomacyPanel(bool bShow);
+    // Leaving the tab forgets the nation, the castle and the action chosen.
+    void ForgetDiplomacyChoices();
     void LayOutNationFlags(int32_t nFirst);
     void DiplomacyLeftButtonDown(const CPoint2i& point);
     void DiplomacyLeftButtonUp(const CPoint2i& point);

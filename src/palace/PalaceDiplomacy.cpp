@@ -222,6 +222,15 @@ void CDDDlgPalace::LayOutNationFlags(int32_t nFirst)
         }
 }
 
+void CDDDlgPalace::ForgetDiplomacyChoices()
+{
+    if (CDDSprite* pFlag = GetSprite(m_nSelectedNationSpriteID))
+        pFlag->SetCellColumn(0);
+    m_nSelectedNationSpriteID = -1;
+    m_nSelectedCastleSpriteID = -1;
+    m_nSelectedActionSpriteID = -1;
+}
+
 bool CDDDlgPalace::EnterDiplomacyTab()
 {
     m_nMapViewMode = 0;
@@ -255,13 +264,6 @@ void CDDDlgPalace::ShowDiplomacyPanel(bool bShow)
             pFlag->SetAlpha(bOwn ? DIPLOMACY_OWN_FLAG_ALPHA : 1.0f);
             pFlag->SetCellColumn(bShow && pFlag->m_nID == m_nSelectedNationSpriteID ? DIPLOMACY_PRESSED : 0);
         }
-    if (!bShow)
-    {
-        // Leaving the tab forgets the nation and the castle chosen.
-        m_nSelectedNationSpriteID = -1;
-        m_nSelectedCastleSpriteID = -1;
-        m_nSelectedActionSpriteID = -1;
-    }
     UpdateMessengerActions(bShow);
 }
 

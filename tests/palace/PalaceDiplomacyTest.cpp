@@ -397,3 +397,22 @@ TEST_F(PalaceDiplomacyTest, AMessengerSentToSpreadARumourInAForeignCastleRunsHis
     EXPECT_STREQ(CDDDlgPalace::GetActionTag(CDDDlgPalace::GROUP_CASTLE_ALLY, 0), "LOCALTEXT_PALACE_MESSENGER_RUMOUR");
 }
 } // namespace
+
+namespace
+{
+TEST_F(PalaceDiplomacyTest, ARefreshKeepsTheNationChosenAndLeavingTheTabForgetsIt)
+{
+    CNation* pOther = ForeignNationInView();
+    ASSERT_NE(pOther, nullptr);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pOther->GetID()));
+    ASSERT_EQ(m_pPalace->GetDiplomacyNation(), pOther);
+    // A death in the campaign refreshes the open tab: its panel stays, with the nation chosen.
+    m_pPalace->RefreshCurrentTab(0, 0);
+    EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::MESSENGER_PANEL_SPRITE)->IsVisible());
+    EXPECT_EQ(m_pPalace->GetDiplomacyNation(), pOther);
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::MESSENGER_PANEL_SPRITE)->IsVisible());
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_DIPLOMACY));
+    EXPECT_EQ(m_pPalace->GetDiplomacyNation(), nullptr);
+}
+} // namespace

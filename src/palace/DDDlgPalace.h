@@ -273,6 +273,8 @@ public:
     // the nation whose flag is pressed; an action button and OK send him.
     static constexpr int32_t MESSENGER_PANEL_SPRITE = 9714866;
     static constexpr int32_t NATION_FLAG_BASE = 9714876;
+    static constexpr int32_t FLAGS_LEFT_BUTTON = 9714870;
+    static constexpr int32_t FLAGS_RIGHT_BUTTON = 9714871;
     static constexpr int32_t MESSENGER_OK_BUTTON = 9717386;
     static constexpr int32_t ACTION_BUTTON_BASE = 9717389;
     static constexpr int32_t ACTION_GROUP_STEP = 11;

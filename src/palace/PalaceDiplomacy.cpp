@@ -39,6 +39,12 @@ constexpr int32_t DIPLOMACY_FLAG_SET_BASE = 205754;
 const CPoint2i DIPLOMACY_PANEL_AT(612, 390);
 const CPoint2i DIPLOMACY_FLAG_ROW_AT(633, 396);
 constexpr int32_t DIPLOMACY_FLAG_GAP = 12;
+constexpr const char* DIPLOMACY_LEFT_PICTURE = "images\\wrld\\dlgPalace_btn_flagsleft.bmp";
+constexpr const char* DIPLOMACY_RIGHT_PICTURE = "images\\wrld\\dlgPalace_btn_flagsright.bmp";
+constexpr int32_t DIPLOMACY_LEFT_SET = 205750;
+constexpr int32_t DIPLOMACY_RIGHT_SET = 205751;
+const CPoint2i DIPLOMACY_LEFT_AT(615, 400);
+const CPoint2i DIPLOMACY_RIGHT_AT(945, 400);
 constexpr int32_t DIPLOMACY_FLAGS_IN_VIEW = 6;
 const CPoint2i DIPLOMACY_TARGET_AT(623, 548);
 constexpr int32_t DIPLOMACY_TARGET_NAME_DX = 120;
@@ -186,6 +192,17 @@ void CDDDlgPalace::InitDiplomacyPanel()
             pOkButton->SetLabel(pLabel);
         pOkButton->SetVisible(false);
     }
+    // The arrows either side of the flags, for more nations than the row shows.
+    for (const bool bLeft : {true, false})
+    {
+        CDDImageSet* pArrow =
+            NewButtonImageSet(GAME_GetEditionPath(bLeft ? DIPLOMACY_LEFT_PICTURE : DIPLOMACY_RIGHT_PICTURE),
+                              bLeft ? DIPLOMACY_LEFT_SET : DIPLOMACY_RIGHT_SET, 3, true);
+        const CPoint2i at = bLeft ? DIPLOMACY_LEFT_AT : DIPLOMACY_RIGHT_AT;
+        if (CDDSprite* pButton =
+                NewSprite2(pArrow, bLeft ? FLAGS_LEFT_BUTTON : FLAGS_RIGHT_BUTTON, at.x, at.y, DIPLOMACY_BUTTON_DEPTH))
+            pButton->SetVisible(false);
+    }
     // The flags of every nation, in the campaign's order.
     m_lstNationFlags.clear();
     if (const CCampaignData* pCampaign = GetCampaign())
@@ -252,6 +269,9 @@ void CDDDlgPalace::ShowDiplomacyPanel(bool bShow)
 {
     if (CDDSprite* pPanel = GetSprite(MESSENGER_PANEL_SPRITE))
         pPanel->SetVisible(bShow);
+    for (int32_t nID : {FLAGS_LEFT_BUTTON, FLAGS_RIGHT_BUTTON})
+        if (CDDSprite* pArrow = GetSprite(nID))
+            pArrow->SetVisible(bShow && static_cast<int32_t>(m_lstNationFlags.size()) > DIPLOMACY_FLAGS_IN_VIEW);
     const int32_t nOwnFlag = m_pPlayerNation ? NATION_FLAG_BASE + m_pPlayerNation->GetID() : -1;
     for (size_t k = 0; k < m_lstNationFlags.size(); ++k)
         if (CDDSprite* pFlag = GetSprite(m_lstNationFlags[k]))
@@ -339,7 +359,7 @@ void CDDDlgPalace::DiplomacyLeftButtonDown(const CPoint2i& point)
     if (!pHit)
         return;
     const int32_t nID = pHit->m_nID;
-    if (nID == MESSENGER_OK_BUTTON)
+    if (nID == MESSENGER_OK_BUTTON || nID == FLAGS_LEFT_BUTTON || nID == FLAGS_RIGHT_BUTTON)
     {
         pHit->SetCellColumn(DIPLOMACY_PRESSED);
         return;
@@ -380,6 +400,17 @@ void CDDDlgPalace::DiplomacyLeftButtonUp(const CPoint2i& point)
     }
     DropDraggedSprite();
     HandleSpreadSheetHeadingClick(point);
+    // The arrows move the row of flags by one nation, within its ends.
+    for (const int32_t nArrow : {FLAGS_LEFT_BUTTON, FLAGS_RIGHT_BUTTON})
+        if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == DIPLOMACY_PRESSED)
+        {
+            pArrow->SetCellColumn(0);
+            if (pArrow->ContainsPoint(point, true, false, false))
+            {
+                LayOutNationFlags(m_nFirstNationFlag + (nArrow == FLAGS_LEFT_BUTTON ? -1 : 1));
+                ShowDiplomacyPanel(true);
+            }
+        }
     if (CDDSprite* pOk = GetSprite(MESSENGER_OK_BUTTON); pOk && pOk->m_nColumn == DIPLOMACY_PRESSED)
     {
         pOk->SetCellColumn(0);

@@ -416,3 +416,22 @@ TEST_F(PalaceDiplomacyTest, ARefreshKeepsTheNationChosenAndLeavingTheTabForgetsI
     EXPECT_EQ(m_pPalace->GetDiplomacyNation(), nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PalaceDiplomacyTest, SixNationsOrFewerShowEveryFlagWithoutArrowsAndTheRowStaysPut)
+{
+    // The sample's nations all fit the row: every flag shows, and the row cannot be moved.
+    const int32_t nFlags = static_cast<int32_t>(m_pPalace->m_lstNationFlags.size());
+    ASSERT_GT(nFlags, 1);
+    ASSERT_LE(nFlags, 6);
+    for (int32_t nFlag : m_pPalace->m_lstNationFlags)
+        EXPECT_TRUE(m_pPalace->GetSprite(nFlag)->IsVisible()) << nFlag;
+    EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON)->IsVisible());
+    for (int32_t nFirst : {1, -1, 5})
+    {
+        m_pPalace->LayOutNationFlags(nFirst);
+        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0) << nFirst;
+    }
+}
+} // namespace

@@ -22,7 +22,8 @@ CDDDialog* BuildWrldCampaignDialog(const SWrldCampaignDialogRequest& request, CC
         CNation* pOther = campaign.FindNation(request.nOtherNationID);
         if (!pOther || pOther == pOwn)
             return nullptr;
-        auto* pDialog = new CDDDlgTreaties(campaign, pOwn, pOther, pOwn->GetPrimeMinister(true));
+        CPerson* pEnvoy = campaign.FindPerson(request.nNegotiatorID);
+        auto* pDialog = new CDDDlgTreaties(campaign, pOwn, pOther, pEnvoy ? pEnvoy : pOwn->GetPrimeMinister(true));
         // Nothing to propose: no dialog at all.
         if (pDialog->m_bCloseRequested)
         {

@@ -7,6 +7,7 @@
 
 #include "campaign/TreatyNegotiation.h"
 #include "ui/DDDialog.h"
+#include "worldmap/WrldCampaignDialogHooks.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ class CDDDlgConfirmTreaty;
 class CNation;
 class CPerson;
 
-class CDDDlgTreaties : public CDDDialog
+class CDDDlgTreaties : public CDDDialog, public CWrldNegotiationAnswer
 {
 public:
     static constexpr int32_t DIALOG_TYPE = 52;
@@ -26,6 +27,7 @@ public:
 
     HRESULT Init() override { return 0; }
     HRESULT HandleDialogClosing(CDDDialog* pChild) override;
+    bool WasCalledOff() const override { return m_bCancelled != 0; }
 
     // The result picture's text for an outcome (null for none).
     static const char* GetResultKey(ETreatyResult eResult);

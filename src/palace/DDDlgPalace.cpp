@@ -80,6 +80,7 @@ CDDDlgPalace::CDDDlgPalace(const CPoint2i& position, CDDModeWrld* pOwner)
         m_pPlayerNation = pCampaign->FindNation(pCampaign->m_nPlayerNationID);
         m_pCapital = pCampaign->GetCastleList().FindCapitalOf(pCampaign->m_nPlayerNationID);
     }
+    ResetPersonSortFlags();
     Init();
 }
 
@@ -138,6 +139,12 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         return;
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
+    if (nTab == PALACE_TAB_DIPLOMACY)
+    {
+        ShowDiplomacyPanel(false);
+        if (bReleaseButton)
+            ForgetDiplomacyChoices();
+    }
     if (bReleaseButton)
         if (CDDSprite* pButton = GetSprite(nTab))
             pButton->SetCellColumn(0);
@@ -152,6 +159,8 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
     case PALACE_TAB_RANKING:
         ShowRankingPanel(true);
         return false;
+    case PALACE_TAB_DIPLOMACY:
+        return EnterDiplomacyTab();
     default:
         return EnterEmptyTab(nTab);
     }
@@ -241,6 +250,11 @@ void CDDDlgPalace::RefreshCurrentTab(int32_t /*nUnused1*/, int32_t /*nUnused2*/)
     {
         ShowPersonnelPanel(true);
         ShowPlayersInfo(true);
+    }
+    if (nTab == PALACE_TAB_DIPLOMACY)
+    {
+        ShowPersonnelPanel(true);
+        ShowDiplomacyPanel(true);
     }
     ShowTabPanels(true, true);
 }

@@ -13,16 +13,20 @@
 // dialogs) and DDDlgPalaceMarriage.cpp (the couple's markers and the empty confirmed operations).
 #pragma once
 
+#include "campaign/TreatyOptionRequest.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
 #include "persons/PersonList.h"
 #include "ui/DDDialog.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class CCampaignData;
 class CCastle;
+class CDDDlgMessageWithOptions;
+class CJob;
 class CDDModeWrld;
 class CNation;
 class CPerson;
@@ -261,6 +265,130 @@ public:
     int32_t m_nParam2 = -1;
 
     static constexpr int32_t NO_DRAG = -1000;
+
+    // The order of the person lists (PalacePersonSorts.cpp): a direction flag per sort key.
+    static constexpr int32_t PERSON_SORT_KEYS = 46;
+    bool m_abPersonSortFlags[PERSON_SORT_KEYS] = {};
+    void ResetPersonSortFlags();
+
+    void SortPersonList(int32_t nSortOrder);
+    bool IsFirstListedPersonKnown() const;
+    // True when the heading's click sorted the list (a hidden figure flips the flag only).
+    bool ClickSpreadSheetHeading(int32_t nButtonID);
+    void HandleSpreadSheetHeadingClick(const CPoint2i& point);
+    // What a column (by its heading button) says of the person (PalaceSpreadSheetCells.cpp).
+    std::u16string GetSpreadSheetCellText(int32_t nButtonID, CPerson& person) const;
+    // A person in one of the player's castles or in one he spies on: all his figures are shown.
+    bool IsPersonKnown(const CPerson& person) const;
+    static const char* GetJobTag(const CPerson& person);
+
+    // The diplomacy tab (PalaceDiplomacy.cpp): the messenger is the first picked person, the target
+    // the nation whose flag is pressed; an action button and OK send him.
+    static constexpr int32_t MESSENGER_PANEL_SPRITE = 9714866;
+    static constexpr int32_t NATION_FLAG_BASE = 9714876;
+    static constexpr int32_t FLAGS_LEFT_BUTTON = 9714870;
+    static constexpr int32_t FLAGS_RIGHT_BUTTON = 9714871;
+    static constexpr int32_t MESSENGER_OK_BUTTON = 9717386;
+    static constexpr int32_t ACTION_BUTTON_BASE = 9717389;
+    static constexpr int32_t ACTION_GROUP_STEP = 11;
+    static constexpr int32_t ACTION_BUTTON_FIRST = 9717388;
+    static constexpr int32_t ACTION_BUTTON_LAST = 9717485;
+    static constexpr int32_t TARGET_LINE_SPRITE = 10067530;
+    static constexpr int32_t TARGET_KIND_TEXT = 3482577;
+    static constexpr int32_t TARGET_NAME_TEXT = 3482578;
+    static constexpr int32_t TARGET_RELATION_TEXT = 3482579;
+    // The nation action groups: an enemy, a friend, a nation the player could declare war on.
+    static constexpr int32_t GROUP_NATION_ENEMY = 0;
+    static constexpr int32_t GROUP_NATION_FRIEND = 1;
+    static constexpr int32_t GROUP_NATION_NEUTRAL = 2;
+    // The nation actions by their button: negotiate, and the three requests about a third nation.
+    static constexpr int32_t ACTION_NEGOTIATE = 0;
+    static constexpr int32_t ACTION_REQUEST_WAR = 1;
+    static constexpr int32_t ACTION_REQUEST_ATTACK = 2;
+    static constexpr int32_t ACTION_REQUEST_ALLY = 3;
+    // The child dialogs of a request: its list of nations, then the question.
+    static constexpr int32_t KIND_MESSAGE_WITH_OPTIONS = 13;
+    static constexpr int32_t KIND_TREATIES = 52;
+    static constexpr int32_t MENU_REQUEST_ATTACK = 4423;
+    static constexpr int32_t MENU_REQUEST_ALLY = 4427;
+    static constexpr int32_t MENU_REQUEST_WAR = 4624;
+    static constexpr int32_t CONFIRM_REQUEST_WAR = 3903;
+    static constexpr int32_t CONFIRM_REQUEST_ATTACK = 3904;
+    static constexpr int32_t CONFIRM_REQUEST_ALLY = 3905;
+
+    void InitDiplomacyPanel();
+    bool EnterDiplomacyTab();
+    void ShowDiplomacyPanel(bool bShow);
+    // Leaving the tab forgets the nation, the castle and the action chosen.
+    void ForgetDiplomacyChoices();
+    void LayOutNationFlags(int32_t nFirst);
+    void DiplomacyLeftButtonDown(const CPoint2i& point);
+    void DiplomacyLeftButtonUp(const CPoint2i& point);
+    // Shows the action group that fits the messenger and the chosen nation; false hides them all.
+    void UpdateMessengerActions(bool bShow);
+    // The nation group the player's relation to the nation calls for; -1 for his own or none.
+    int32_t GetNationActionGroup(const CNation* pNation) const;
+    CPerson* GetMessenger() const;
+    CNation* GetDiplomacyNation() const;
+    // OK: the chosen action for the chosen nation.
+    void StartMessengerAction();
+    void RequestAllyOption(CNation* pAsked, CPerson* pMessenger);
+    void RequestDeclareWarOption(CNation* pAsked, CPerson* pMessenger);
+    void RequestJointAttackOption(CNation* pAsked, CPerson* pMessenger);
+    void OpenTreatyRequestMenu(ETreatyOptionRequest eKind, CNation* pAsked, CPerson* pMessenger);
+    void OnTreatyRequestMenuClosed(const CDDDlgMessageWithOptions& menu);
+    void CarryOutTreatyRequest(int32_t nConfirmID);
+    void OpenNegotiation(CNation* pOther, CPerson* pMessenger);
+    void OnNegotiationClosed(const CDDDialog* pChild);
+    // The diplomacy tab's part of a child dialog's closing: request lists, questions, negotiations.
+    void HandleDiplomacyClosing(CDDDialog* pChild);
+    // After a messenger's errand: his choice and the actions put away, the list refreshed.
+    void EndMessengerErrand();
+
+    // The messenger's missions against a castle of the chosen nation (PalaceMessengerMissions.cpp):
+    // the nation's castles as rows, the actions its relation allows, a question, the job's result.
+    static constexpr int32_t CASTLE_ROW_BASE = 9715384;
+    static constexpr int32_t GROUP_CASTLE_ENEMY = 3;
+    static constexpr int32_t GROUP_CASTLE_ALLY = 4;
+    static constexpr int32_t GROUP_CASTLE_NEUTRAL = 5;
+    static constexpr int32_t ACTION_GROUPS = 6;
+    // The castle actions by their button (an ally's castle offers the rumour alone).
+    static constexpr int32_t ACTION_SPY = 0;
+    static constexpr int32_t ACTION_DAMAGE = 1;
+    static constexpr int32_t ACTION_RUMOUR = 2;
+    static constexpr int32_t ACTION_CORRUPTION = 3;
+    // The missions' questions.
+    static constexpr int32_t CONFIRM_CORRUPTION_RULER = 3881;
+    static constexpr int32_t CONFIRM_CORRUPTION_GOVERNOR = 3882;
+    static constexpr int32_t CONFIRM_SPY = 3893;
+    static constexpr int32_t CONFIRM_DAMAGE = 3894;
+    static constexpr int32_t CONFIRM_RUMOUR = 3895;
+    static int32_t GetActionCount(int32_t nGroup);
+    static const char* GetActionTag(int32_t nGroup, int32_t nIndex);
+    static const char* GetCastleActionTag(int32_t nGroup, int32_t nIndex);
+    // Whether the button is offered for the castle (corruption needs someone to corrupt and a
+    // messenger who knows how).
+    bool IsActionOffered(int32_t nGroup, int32_t nIndex, const CCastle* pCastle) const;
+    CCastle* GetTargetCastle() const;
+    int32_t GetCastleActionGroup(const CCastle* pCastle) const;
+    void ShowTargetCastleRows(bool bShow);
+    void StartCastleMission(CPerson* pMessenger, CCastle* pCastle);
+    static bool IsMissionConfirmation(int32_t nID);
+    void CarryOutMessengerMission(int32_t nConfirmID);
+    // The mission's result, or its refusal, as a picture; the errand ends either way.
+    void ShowMessengerResult(const CPerson* pMessenger, const CJob* pJob);
+    int32_t m_nSelectedCastleSpriteID = -1;
+
+    std::vector<int32_t> m_lstNationFlags;
+    int32_t m_nFirstNationFlag = 0;
+    int32_t m_nSelectedNationSpriteID = -1;
+    int32_t m_nSelectedActionSpriteID = -1;
+    // The third nation of a request, while its question is open.
+    int32_t m_nParam3 = -1;
+    // The requests' nation lists, by option (the palace asks, the list remembers the ids).
+    std::vector<int32_t> m_lstRequestNationIDs;
+    // The last request's outcome, as the result picture told it.
+    STreatyOptionOutcome m_LastRequestOutcome;
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

@@ -102,6 +102,8 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
     {
         bool bHandled = false;
         HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
+        if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)
+            DiplomacyLeftButtonDown(point);
     }
 }
 
@@ -122,6 +124,8 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
     }
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         OnMainTabLButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)
+        DiplomacyLeftButtonUp(point);
     else
         DropDraggedSprite();
     return -1;

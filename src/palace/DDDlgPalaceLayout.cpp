@@ -116,6 +116,7 @@ void CDDDlgPalace::InitImagesAndSprites()
     InitMapImagesAndSprites();
     LOG_Message(100, " - Done after %f seconds\n", (SYS_GetTime() - dwStart) * 0.001);
     InitPlayersInfoPanel();
+    InitDiplomacyPanel();
     // The palace opens on its diplomacy tab with the player's nation and capital chosen.
     if (CDDSprite* pOpening = GetSprite(PALACE_OPENING_TAB))
         pOpening->SetCellColumn(2);

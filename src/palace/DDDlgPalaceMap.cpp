@@ -154,10 +154,11 @@ void CDDDlgPalace::ShowPlayersInfo(bool bShow)
 void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
 {
     ClampListScrollPositions();
-    if (GetCurrentTab() == PALACE_TAB_MAIN)
+    const bool bListed = GetCurrentTab() == PALACE_TAB_MAIN || GetCurrentTab() == PALACE_TAB_DIPLOMACY;
+    if (bListed)
         UpdatePersonRows(bShow);
     ShowMapButtons(bShow);
-    ShowListArrows(bShow && GetCurrentTab() == PALACE_TAB_MAIN);
+    ShowListArrows(bShow && bListed);
     ShowCastleSprites(bShow);
 }
 

@@ -84,6 +84,7 @@ HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
         }
         DropDraggedSprite();
     }
+    HandleDiplomacyClosing(pChild);
     LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");
     return 0;
 }

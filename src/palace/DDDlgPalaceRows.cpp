@@ -30,6 +30,11 @@ constexpr int32_t PALACE_ROW_LOOK_CHOSEN = 2;
 const CPoint2i PALACE_ROW_TEXT_AT(8, 4);
 constexpr int32_t PALACE_ARROW_X = 606;
 constexpr int32_t PALACE_ARROW_DEPTH = 20;
+// The columns (by their heading) whose cells a row shows.
+constexpr int32_t PALACE_COLUMN_NAME = 7706658;
+constexpr int32_t PALACE_COLUMN_JOB = 7706659;
+constexpr int32_t PALACE_COLUMN_AGE = 7706660;
+constexpr int32_t PALACE_COLUMN_LOCATION = 7706665;
 
 std::string PalaceSizedPath(const std::string& path, const char* pSize)
 {
@@ -37,21 +42,6 @@ std::string PalaceSizedPath(const std::string& path, const char* pSize)
     return nDot == std::string::npos ? path + pSize : path.substr(0, nDot) + pSize + path.substr(nDot);
 }
 
-// What a row says of its person: name, post, castle and age.
-std::u16string PalaceRowText(CPerson& person, const CCampaignData& campaign)
-{
-    std::u16string text = person.GetLocalizedName();
-    const CCastle* pCastle = campaign.FindCastle(person.m_nBaseCityID);
-    text += u"   ";
-    text += PalaceTagText((person.GetJob() & PERSON_JOB_RULER)      ? "LOCALTEXT_PALACE_JOB_RULER"
-                          : (person.GetJob() & PERSON_JOB_GOVERNOR) ? "LOCALTEXT_PALACE_JOB_GOVERNOR"
-                          : (person.GetJob() & PERSON_JOB_GENERAL)  ? "LOCALTEXT_PALACE_JOB_GENERAL"
-                                                                    : "LOCALTEXT_PALACE_JOB_COURT");
-    if (pCastle)
-        text += u"   " + CDDModeWrld::GetCastleDisplayName(*pCastle);
-    text += u"   " + PalaceNumber(person.GetAge());
-    return text;
-}
 } // namespace
 
 void CDDDlgPalace::CollectScopePersons(CPersonList& out) const
@@ -92,8 +82,7 @@ void CDDDlgPalace::RefreshPersonList(int32_t nSortOrder)
     UpdatePersonRows(false);
     m_PersonList.Clear(false);
     CollectScopePersons(m_PersonList);
-    m_PersonList.SortByNameAsc();
-    m_nPersonSortOrder = nSortOrder;
+    SortPersonList(nSortOrder);
     // The selection follows its persons to their new rows; those no longer listed drop out.
     m_lstSelectedRows.clear();
     std::erase_if(m_lstSelectedPersonIDs, [this](int32_t nID) { return !m_PersonList.FindByID(nID); });
@@ -158,8 +147,15 @@ void CDDDlgPalace::PaintPersonRow(CDDSprite& row, CPerson& person, int32_t nRow)
     const int32_t nIndex = nRow + m_nListScrollPos;
     // A translucent row is never drawn chosen.
     row.SetCellColumn(IsRowSelected(nIndex) && !row.IsTranslucent() ? PALACE_ROW_LOOK_CHOSEN : 0);
+    // A row says what the table's first columns say of its person: name, post, castle and age.
     if (auto* pText = dynamic_cast<CTextBlock*>(row.GetLabel()))
-        pText->SetText(PalaceRowText(person, *GetCampaign()));
+    {
+        std::u16string text;
+        for (int32_t nColumn : {PALACE_COLUMN_NAME, PALACE_COLUMN_JOB, PALACE_COLUMN_LOCATION, PALACE_COLUMN_AGE})
+            if (const std::u16string cell = GetSpreadSheetCellText(nColumn, person); !cell.empty())
+                text += (text.empty() ? u"" : u"   ") + cell;
+        pText->SetText(text);
+    }
 }
 
 CDDImageSet* CDDDlgPalace::GetPortraitSet(CPerson& person, int32_t nBase, const char* pSize)

@@ -223,6 +223,10 @@ public:
     const char* GetPersonalName() const { return m_szPersonalName; }
     const char* GetFullName() const { return m_szName; }
     const CReward& GetReward() const { return m_Reward; }
+    // The deeds his reward record counts, as the person tables show and sort them.
+    int32_t GetBattleCount() const { return m_Reward.m_nBattlesA + m_Reward.m_nBattlesB; }
+    int32_t GetFlagsTaken() const { return m_Reward.m_anCounters[8]; }
+    int32_t GetHeadsTaken() const { return m_Reward.m_anCounters[11] + m_Reward.m_anCounters[12]; }
     CReward& GetReward() { return m_Reward; }
     const CPersonMemory& GetMemory() const { return m_Memory; }
     CPersonMemory& GetMemory() { return m_Memory; }

@@ -135,9 +135,9 @@ auto LoyaltyKey = [](const CPerson& p) { return p.m_nLoyalty; };
 auto PoliticalKey = [](const CPerson& p) { return p.m_nPoliticalSkill; };
 auto VirtueKey = [](const CPerson& p) { return p.m_nVirtue; };
 auto BraveryKey = [](const CPerson& p) { return p.GetReward().GetScore(true); };
-auto BattleKey = [](const CPerson& p) { return p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB; };
-auto FlagKey = [](const CPerson& p) { return p.GetReward().m_anCounters[8]; };
-auto HeadKey = [](const CPerson& p) { return p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]; };
+auto BattleKey = [](const CPerson& p) { return p.GetBattleCount(); };
+auto FlagKey = [](const CPerson& p) { return p.GetFlagsTaken(); };
+auto HeadKey = [](const CPerson& p) { return p.GetHeadsTaken(); };
 auto BackgroundKey = [](const CPerson& p) { return static_cast<uint32_t>(p.m_nBackground); };
 auto RatingKey = [](const CPerson& p) { return const_cast<CPerson&>(p).GetOverallRating(); };
 } // namespace

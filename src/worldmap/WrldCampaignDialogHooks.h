@@ -22,8 +22,9 @@ struct SWrldCampaignDialogRequest
 {
     EWrldCampaignDialog eKind = WRLD_DIALOG_TREATIES;
     int32_t nOwnNationID = -1;
-    // The nation negotiated with.
+    // The nation negotiated with, and the envoy sent (-1: the prime minister goes).
     int32_t nOtherNationID = -1;
+    int32_t nNegotiatorID = -1;
     // The reward tokens the player may hand out.
     int32_t nRewards = 0;
     // The ruler who died and the persons who may follow him, in the order shown.
@@ -37,6 +38,15 @@ class CWrldSuccessorAnswer
 public:
     virtual ~CWrldSuccessorAnswer() = default;
     virtual int32_t GetChosenPersonID() const = 0;
+};
+
+// A negotiation's end as its opener reads it: whether the player called it off before the envoy
+// set out.
+class CWrldNegotiationAnswer
+{
+public:
+    virtual ~CWrldNegotiationAnswer() = default;
+    virtual bool WasCalledOff() const = 0;
 };
 
 // Null when the campaign holds nothing the request names.

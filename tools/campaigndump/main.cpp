@@ -1,8 +1,8 @@
 // campaign_dump <file> [id...]: reads a campaign list file (the start list, a tournament list, a
 // saved game) and prints each campaign's counts, its nations with their rulers and capitals, its
-// castles with owners and governors, and its world armies with their base castles, every link as
-// the campaign resolved it. With ids only those campaigns are read (through the list's index).
-// Exits with 1 when the file does not read.
+// castles with owners and governors, its nations' wars and treaties, the persons on the road, and its
+// world armies with their base castles, every link as the campaign resolved it. With ids only those campaigns are read
+// (through the list's index). Exits with 1 when the file does not read.
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/WorldArmy.h"
@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -36,6 +37,37 @@ void PrintNations(const CCampaignData& campaign)
                     pRulerAt ? pRulerAt->GetName() : "(nowhere)",
                     pRulerAt && pRulerAt == pCapital ? "" : " (not at the capital)");
     }
+}
+
+// Each nation's wars and military treaties, by the other nations' ids.
+void PrintRelations(const CCampaignData& campaign)
+{
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        std::string wars;
+        std::string allies;
+        for (const CNation* pOther : campaign.m_NationList)
+        {
+            if (pOther == pNation)
+                continue;
+            if (pNation->IsAtWarWithNation(pOther))
+                wars += " " + std::to_string(pOther->GetID());
+            if (pNation->HasMilitaryTreatyWith(pOther))
+                allies += " " + std::to_string(pOther->GetID());
+        }
+        std::printf("  relations %d at war%s allies%s\n", pNation->GetID(), wars.empty() ? " none" : wars.c_str(),
+                    allies.empty() ? " none" : allies.c_str());
+    }
+}
+
+// The persons on the road: whose, to which castle, and how many turns they still travel.
+void PrintTravellers(const CCampaignData& campaign)
+{
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson->m_bAlive && pPerson->m_nAwayState > 0)
+            std::printf("  travelling person %d %s nation %d castle %d turns %d job %d\n", pPerson->GetID(),
+                        NameOf(pPerson), pPerson->GetNationID(), pPerson->m_nBaseCityID, pPerson->m_nAwayState,
+                        pPerson->GetJob());
 }
 
 void PrintCastles(const CCampaignData& campaign)
@@ -65,7 +97,9 @@ void PrintCampaign(const CCampaignData& campaign)
                 campaign.m_WorldArmyList.GetCount(), campaign.m_SpecialItemList.GetCount(),
                 campaign.m_HistoryList.GetCount());
     PrintNations(campaign);
+    PrintRelations(campaign);
     PrintCastles(campaign);
+    PrintTravellers(campaign);
     for (const CWorldArmy* pArmy : campaign.m_WorldArmyList)
         std::printf("  army %d base castle %d commander %d officers %d at (%d, %d)\n", pArmy->GetID(),
                     pArmy->GetBaseCastleID(), pArmy->m_nCommanderID, pArmy->m_Officers.GetCount(),

@@ -225,6 +225,28 @@ void DT_BuildPalaceImages(CBuildContext& context)
         },
         true);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_Specialitems.BMP"), 380, 30, 0x4A3A28, 2);
+    // The arrows that scroll the diplomacy tab's row of flags.
+    for (const bool bLeft : {true, false})
+        Sheet(context,
+              DT_EditionPath(bLeft ? "images\\wrld\\dlgPalace_btn_flagsleft.bmp"
+                                   : "images\\wrld\\dlgPalace_btn_flagsright.bmp"),
+              16, 28, 0x5A4630, 3,
+              [bLeft](CCanvas& c, float cx, float cy)
+              {
+                  const float d = bLeft ? -1.0f : 1.0f;
+                  c.FillPolygon({{cx - 4 * d, cy - 7}, {cx + 4 * d, cy}, {cx - 4 * d, cy + 7}}, PALACE_INK);
+              });
+    // The diplomacy tab's messenger panel: the flags along its top, the actions in its well.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlgPalace_panel_messenger.BMP"), 396, 300,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 396, 300, 6, DT_DialogGold());
+            c.FillRoundRectGradient(2, 2, 394, 298, 5, DT_Rgb(0x4A3A28), DT_Rgb(0x241A12));
+            c.FillRoundRect(8, 150, 388, 292, 4, DT_Rgb(0x1C150E));
+            c.Bevel(8, 150, 388, 292, 2, 0.4f, true);
+        },
+        false);
     // The strip's palace button: a palace's front with its dome.
     Sheet(context, DT_FilePath(FILEID_PALACE_BUTTON), 40, 40, 0x5A4630, 3,
           [](CCanvas& c, float cx, float cy)

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace
@@ -114,9 +115,25 @@ SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDi
             }};
 }
 
+// The headings of the ability columns, in the order of their sort keys (28 on).
+constexpr int32_t FIRST_ABILITY_SORT_KEY = 28;
+const char* const ABILITY_CAPTIONS[] = {
+    "LOCALTEXT_ARMY_COLUMN_WIND",       "LOCALTEXT_ARMY_COLUMN_FIRE",     "LOCALTEXT_ARMY_COLUMN_MORALE",
+    "LOCALTEXT_ARMY_COLUMN_FEAR",       "LOCALTEXT_ARMY_COLUMN_DRUMS",    "LOCALTEXT_ARMY_COLUMN_FALSE_COMMAND",
+    "LOCALTEXT_ARMY_COLUMN_LURE",       "LOCALTEXT_ARMY_COLUMN_PARALYZE", "LOCALTEXT_ARMY_COLUMN_VICTORY_BOOST",
+    "LOCALTEXT_ARMY_COLUMN_PROPAGANDA", "LOCALTEXT_ARMY_COLUMN_RUMOUR",   "LOCALTEXT_ARMY_COLUMN_SABOTAGE",
+    "LOCALTEXT_ARMY_COLUMN_TRICK"};
+
+const char* AbilityCaption(int32_t nKey)
+{
+    const int32_t n = nKey - FIRST_ABILITY_SORT_KEY;
+    return n >= 0 && n < static_cast<int32_t>(std::size(ABILITY_CAPTIONS)) ? ABILITY_CAPTIONS[n]
+                                                                           : "LOCALTEXT_ARMY_COLUMN_ABILITY";
+}
+
 SColumn Ability(int32_t nHeaderID, int32_t nKey)
 {
-    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_ABILITY", nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
+    return {nHeaderID, AbilityCaption(nKey), nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
                 return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0);
             }};
 }
@@ -227,6 +244,14 @@ const char* const TAB_TIPS[CDDModeWrld::ARMY_TAB_COUNT] = {
     "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_GENERAL", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_MILITARY",
     "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_FAME", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_1",
     "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_2"};
+
+// "LOCALTEXT_ARMY_COLUMN_X" explained by "LOCALTEXT_STD_TOOLTIP_ARMY_COLUMN_X".
+std::string ArmyColumnToolTipKey(const char* pCaption)
+{
+    const std::string caption = pCaption ? pCaption : "";
+    const std::string prefix = "LOCALTEXT_";
+    return caption.rfind(prefix, 0) == 0 ? "LOCALTEXT_STD_TOOLTIP_" + caption.substr(prefix.size()) : std::string();
+}
 
 int32_t ColumnX(int32_t nColumn)
 {
@@ -363,6 +388,10 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
             AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
             if (pHeader && pHeader->GetLabel())
                 pHeader->GetLabel()->m_nY = 2;
+            // What the column tells, for a heading that can only be a word or two.
+            if (const CTextBlock* pTip =
+                    pHeader ? DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()) : nullptr)
+                pScene->NewToolTip(pHeader, pTip, 28, 744);
         }
     }
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)

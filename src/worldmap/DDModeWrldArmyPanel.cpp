@@ -253,9 +253,33 @@ std::string ArmyColumnToolTipKey(const char* pCaption)
     return caption.rfind(prefix, 0) == 0 ? "LOCALTEXT_STD_TOOLTIP_" + caption.substr(prefix.size()) : std::string();
 }
 
-int32_t ColumnX(int32_t nColumn)
+// A tab's columns after the name share the page's width: the fewer they are, the wider each, so
+// that their headings are read whole (84 pixels cut "Leadership" short).
+struct SHeaderLook
 {
-    return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * COLUMN_WIDTH;
+    int32_t nWidth;
+    const char* pPath;
+    int32_t nSet;
+};
+const SHeaderLook HEADER_LOOKS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    {COLUMN_WIDTH, HEADER_PATH, HEADER_SET},       {93, "images\\cmn\\cmn_btn_93.bmp", 203307},
+    {104, "images\\cmn\\cmn_btn_104.bmp", 203308}, {93, "images\\cmn\\cmn_btn_93.bmp", 203307},
+    {138, "images\\cmn\\cmn_btn_138.bmp", 203309},
+};
+
+const SHeaderLook& HeaderLook(int32_t nTab)
+{
+    return HEADER_LOOKS[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
+}
+
+int32_t ColumnWidth(int32_t nTab, int32_t nColumn)
+{
+    return nColumn == 0 ? NAME_WIDTH : HeaderLook(nTab).nWidth;
+}
+
+int32_t ColumnX(int32_t nTab, int32_t nColumn)
+{
+    return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * HeaderLook(nTab).nWidth;
 }
 
 int32_t CellSpriteID(int32_t nRow, int32_t nColumn)
@@ -382,12 +406,17 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         const std::vector<SColumn>& columns = TabColumns(nTab);
         for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
         {
+            const SHeaderLook& look = HeaderLook(nTab);
             CDDSprite* pHeader = pScene->NewOverlayImageSetSlaveSprite(
-                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : HEADER_PATH),
-                c == 0 ? NAME_HEADER_SET : HEADER_SET, columns[c].nHeaderID, 1, 3, ColumnX(c), 1, 2, true);
+                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
+                c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3, ColumnX(nTab, c), 1, 2, true);
             AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
             if (pHeader && pHeader->GetLabel())
+            {
                 pHeader->GetLabel()->m_nY = 2;
+                // The heading is centred over its header's whole width.
+                pHeader->GetLabel()->m_nWidth = ColumnWidth(nTab, c);
+            }
             // What the column tells, for a heading that can only be a word or two.
             if (const CTextBlock* pTip =
                     pHeader ? DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()) : nullptr)
@@ -403,12 +432,12 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         {
             CDDSprite* pCell =
                 pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(ARMY_PANEL_CELL_PATH), CELL_SET,
-                                                      CellSpriteID(r, c), 1, 1, ColumnX(c) + 4, 1, CELL_DEPTH, true);
+                                                      CellSpriteID(r, c), 1, 1, ColumnX(1, c) + 4, 1, CELL_DEPTH, true);
             if (!pCell)
                 continue;
             pCell->m_bNoHitTest = true;
             AttachValue(pCell, CellSpriteID(r, c), CELL_FONT, c == 0 ? TEXT_ALIGN_LEFT : TEXT_ALIGN_CENTRE,
-                        (c == 0 ? NAME_WIDTH : COLUMN_WIDTH) - 8);
+                        ColumnWidth(1, c) - 8);
         }
     }
 }
@@ -521,6 +550,10 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
             pCell->SetVisible(bShown);
             if (!bShown)
                 continue;
+            // The cells stand under the current tab's headers.
+            pCell->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, c) + 4);
+            if (CRenderObj* pLabel = pCell->GetLabel())
+                pLabel->m_nWidth = ColumnWidth(m_nArmyPanelTab, c) - 8;
             SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
             // One line per row: a long value is shortened to its column's width on one line.
             if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))

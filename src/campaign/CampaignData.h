@@ -706,6 +706,22 @@ public:
     // tactic ability, ready, takes the first enemy castle near his army's path without a battle (the
     // player's capital is never taken so); the player is asked for his own commanders.
     void TryTacticAbility(CPerson* pPerson);
+    // Whether a castle the player's commander tries his tactic on gives itself up: the stronger the
+    // castle's side near it and the fewer its people, the likelier (false without a castle).
+    bool RollCastleTakenByTactic(const CCastle* pCastle) const;
+    // The chance in percent from the castle's strength ratio (range 2) and its population.
+    static int32_t GetTacticTakeChance(double dStrengthRatio, int32_t nPopulation);
+    // The development ability at a round's end, in one edition only (CampaignDataDevelopment
+    // Ability.cpp): one round in two, a ready governor who has it offers to develop his castle for
+    // seven tenths of its supply room in gold from the capital; the player is asked for his own, a
+    // computer governor takes it three times in four. A castle under siege is passed over; one
+    // whose capital cannot pay is marked so until it can, and its governor waits six rounds.
+    void TryDevelopmentAbility(CPerson* pPerson);
+    // The governor develops his castle: the capital pays the cost and the castle starts a building
+    // of its own choice in its first free plot, free of its supplies. False, and nothing changes,
+    // when the person governs no castle, the capital cannot pay or no plot is free.
+    bool UseDevelopmentAbility(CPerson& person, int32_t nCost);
+    static int32_t GetDevelopmentAbilityCost(const CCastle& castle);
     std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.

@@ -11,14 +11,23 @@
 #include "campaign/WorldArmyTurn.h"
 
 #include "castles/Castle.h"
+#include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
+
+#include <algorithm>
 
 namespace
 {
 constexpr int32_t TRAIT_TACTIC_ABILITY = 0x100;
 constexpr int32_t TACTIC_CASTLE_DISTANCE = 65;
 constexpr int32_t COMPUTER_TACTIC_CHANCE = 50;
+// A castle of this many people or more is too big to be talked into giving itself up by its
+// numbers alone.
+constexpr double TACTIC_FULL_POPULATION = 3000.0;
+// The strength ratio that cancels out the castle's people.
+constexpr double TACTIC_STRENGTH_SCALE = 3.0;
+constexpr int32_t TACTIC_STRENGTH_RANGE = 2;
 } // namespace
 
 void CCampaignData::TryTacticAbility(CPerson* pPerson)
@@ -48,4 +57,21 @@ void CCampaignData::TryTacticAbility(CPerson* pPerson)
     else if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= COMPUTER_TACTIC_CHANCE)
         CWorldArmyTurn(*this).ChangeCityClan(*pTarget, pPerson->m_nNationID, true);
     pPerson->m_nEventCooldown += CCampaignRound::ABILITY_COOLDOWN_ROUNDS;
+}
+
+int32_t CCampaignData::GetTacticTakeChance(double dStrengthRatio, int32_t nPopulation)
+{
+    const double s = dStrengthRatio / TACTIC_STRENGTH_SCALE;
+    const double p = std::min(1.0, nPopulation / TACTIC_FULL_POPULATION);
+    return MATH_Round((1.0 - p + s) * 0.5 * 100.0);
+}
+
+bool CCampaignData::RollCastleTakenByTactic(const CCastle* pCastle) const
+{
+    if (!pCastle)
+        return false;
+    const int32_t nChance = GetTacticTakeChance(pCastle->GetStrengthRatio(TACTIC_STRENGTH_RANGE, nullptr, nullptr),
+                                                pCastle->GetPopulation());
+    // Drawn whatever the chance, so that the month's draws do not depend on it.
+    return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < nChance;
 }

@@ -71,6 +71,11 @@ public:
     // A commander of the player's nation may take the castle near his army's path without a battle:
     // the world map asks the player. Without a screen nobody is asked and nothing is taken.
     virtual void AskTacticAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/) {}
+    // The player's governor offers to develop his castle for the cost; the capital holds the gold.
+    // Without a screen nobody answers and nothing is developed.
+    virtual void AskDevelopmentAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/, int32_t /*nCost*/, int32_t /*nGold*/)
+    {
+    }
     // What the computer nations' diplomacy tells the player (the world map queues its dialog).
     virtual void OnDiplomacyNotice(const SDiplomacyNotice& /*notice*/) {}
     // A computer nation's offer to the player's nation. True: the campaign answers it now as a

@@ -5,6 +5,7 @@
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
 
+#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/LogRestart.h"
@@ -208,6 +209,10 @@ void CCampaignRound::EndRound()
 void CCampaignRound::TrySpecialAbilities()
 {
     m_Campaign.CountDownEventCooldowns();
+    // Governors develop their castles by their ability in one edition only.
+    if (GAME_GetEdition() == EDITION_JUSK)
+        for (CPerson* pPerson : m_Campaign.GetPersonList())
+            m_Campaign.TryDevelopmentAbility(pPerson);
     std::vector<int32_t> tacticians;
     for (const CPerson* pPerson : m_Campaign.GetPersonList())
         if (pPerson && pPerson->m_nEventCooldown == 0 && (pPerson->GetTraitFlags() & TRAIT_TACTIC_ABILITY) != 0)

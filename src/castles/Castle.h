@@ -53,6 +53,8 @@ constexpr int32_t CASTLE_CATEGORY_SUPPLIES = 5;
 constexpr int32_t CASTLE_CATEGORY_SOLDIERS = -2;
 // The value of m_dwStateFlags that marks a besieged castle.
 constexpr DWORD CASTLE_STATE_BESIEGED = 8;
+// The governor's offer to develop the castle by his ability could not be paid by the capital.
+constexpr DWORD CASTLE_STATE_DEVELOPMENT_UNPAID = 0x10000;
 // The bits of m_dwFlags: the strategic role (1, 2, 4) and the computer's control (19, 20).
 constexpr DWORD CASTLE_FLAGS_ROLE = 0x7;
 constexpr DWORD CASTLE_FLAGS_COMPUTER = 0x180000;

@@ -1,7 +1,9 @@
 // The notices the world map asks for about persons and castles, registered at start-up.
 #include "campaign/CampaignData.h"
 #include "events/DlgBabyBorn.h"
+#include "events/DlgCannotJoinArmy.h"
 #include "events/DlgGeneralEvent.h"
+#include "events/DlgMoraleBoost.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
 #include "worldmap/WrldNoticeHooks.h"
@@ -26,6 +28,12 @@ CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& c
         return new CDlgGeneralEvent(request.general, campaign);
     case WRLD_NOTICE_BABY_BORN:
         return request.pPerson ? new CDlgBabyBorn(request.pPerson, campaign) : nullptr;
+    case WRLD_NOTICE_CANNOT_JOIN:
+        return new CDlgCannotJoinArmy(request.nJoinFlags);
+    case WRLD_NOTICE_MORALE_BOOST:
+        return request.pPerson && campaign.FindWorldArmy(request.nArmyID)
+                   ? new CDlgMoraleBoost(request.pPerson, request.nArmyID, request.nMessage)
+                   : nullptr;
     }
     return nullptr;
 }

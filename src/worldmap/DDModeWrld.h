@@ -171,6 +171,7 @@ public:
     void UpdateNationCastles(int32_t nNationID);
     void ReplanArmyPath(CWorldArmy& army);
     void TryTacticAbility(CPerson* pPerson);
+    bool RollCastleTakenByTactic(const CCastle* pCastle) const;
     void UpdateTurnHeader();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
@@ -447,7 +448,10 @@ public:
     // The battle animations over armies (DDModeWrldBattleAnimations.cpp): an officer's cheer over a
     // beaten army whose morale he lifted plays its two sprites once, a frame every 150 ms; the
     // frame pass steps every army of the lists, kept by id.
+    // A morale boost (DDModeWrldMoraleBoost.cpp): the player's own army is told of it first and
+    // takes heart on the map when the notice closes; another nation's at once.
     void OnMoraleBoost(CWorldArmy* pArmy, CPerson* pBooster) override;
+    void HandleMoraleBoostClosing(CDDDialog* pDialog);
     void StartArmyBattleAnimation(const CWorldArmy& army);
     void AnimateArmyBattleSprites(CWorldArmy* pArmy);
     void AnimateArmyBattleSprites2(CWorldArmy* pArmy);
@@ -782,7 +786,6 @@ public:
     // One icon for each of the castle's armies, at most four.
     static constexpr int32_t ARMY_ICON_COUNT = 4;
     static constexpr int32_t ARMY_TITLE_SPRITE = 1705382;
-    static constexpr int32_t ARMY_EDITED_TEXT_SPRITE = 1705383;
     static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705384;
     static constexpr int32_t ARMY_TROOP_TEXT_SPRITE = 1705385;
     static constexpr int32_t ARMY_SUPPLY_TEXT_SPRITE = 1705386;
@@ -849,6 +852,9 @@ public:
     SArmyOrder GetArmyOrder() const;
     SArmyOfficerOrder* FindChosenOfficer(int32_t nPersonID);
     void ShowArmyOrderStatus(const char* pKey);
+    // A person who cannot join the army: the status line says so and a message lists every reason
+    // (DDModeWrldCannotJoin.cpp).
+    void ShowCannotJoinReasons(uint32_t nJoinFlags);
     // The panel's texts, sliders, buttons and army icons after a change of the choice.
     void RefreshArmyCreationControls();
     void LayoutArmyIcons();
@@ -886,6 +892,31 @@ public:
     bool CollectCastleGenerals(const CCastle* pCastle, CPersonList& list) const;
     // The panel back at its start once it has closed: nothing chosen or edited, no list, no frame.
     void ResetArmyManagement();
+    // The officer being equipped, named with his skill for each kind of troops
+    // (DDModeWrldUnitSelectionInfo.cpp): cells of their own ids, the value cells at these offsets.
+    static constexpr int32_t UNIT_SELECTION_FIRST = 1705781;
+    static constexpr int32_t UNIT_SELECTION_NAME = 1;
+    static constexpr int32_t UNIT_SELECTION_CAVALRY = 3;
+    static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
+    static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
+    static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
+    void BuildUnitSelectionInfo(CDDSprite* pFrame);
+    // The chosen officers' portraits on the army panel, twelve to a page
+    // (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
+    static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
+    static constexpr int32_t CHOSEN_PAGE_PREVIOUS_BUTTON = 1705795;
+    static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705796;
+    CDDImageSet* GetTinyPortraitImageSet(CPerson& person);
+    void BuildChosenOfficerArrows(CDDSprite* pFrame);
+    void ShowChosenOfficerPortraits(bool bShow);
+    int32_t GetChosenOfficerPageCount() const;
+    void TurnChosenOfficerPage(int32_t nStep);
+    // The chosen officer whose portrait the sprite is; -1 for any other sprite.
+    int32_t GetChosenOfficerAtPortrait(int32_t nSpriteID) const;
+    // The page of the chosen officers' row on show.
+    int32_t m_nMarshalPage = 0;
+    // Fills the block for the officer, or empties it (null).
+    void ShowUnitSelectionGeneral(CPerson* pPerson);
 
     CPersonList m_PersonList;
     int32_t m_nPersonListTop = 0;

@@ -70,8 +70,8 @@ struct STextCell
 const STextCell TEXT_CELLS[] = {
     {CDDModeWrld::ARMY_TITLE_SPRITE, 660, 6, 340, nullptr},
     {CDDModeWrld::ARMY_OFFICERS_LABEL_SPRITE, 18, 298, 90, "LOCALTEXT_ARMY_SELECTION_OFFICERS"},
-    {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 110, 298, 820, nullptr},
-    {CDDModeWrld::ARMY_EDITED_TEXT_SPRITE, 18, 322, 980, nullptr},
+    // Beside the row of the chosen officers' portraits and its arrows.
+    {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 480, 298, 510, nullptr},
     {CDDModeWrld::ARMY_TROOP_LABEL_SPRITE, 18, 374, 90, "LOCALTEXT_ARMY_SELECTION_TROOPS"},
     {CDDModeWrld::ARMY_TROOP_TEXT_SPRITE, 320, 374, 110, nullptr},
     {CDDModeWrld::ARMY_SUPPLY_LABEL_SPRITE, 450, 374, 90, "LOCALTEXT_ARMY_SELECTION_SUPPLIES"},
@@ -170,6 +170,8 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
         else
             AttachValue(pCell, cell.nID, 0, TEXT_ALIGN_LEFT, cell.nWidth);
     }
+    BuildUnitSelectionInfo(pFrame);
+    BuildChosenOfficerArrows(pFrame);
     if (m_pSelectedCastle)
         SetPanelText(ARMY_TITLE_SPRITE, KeyText("LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_TITLE") + u" - " +
                                             GetCastleDisplayName(*m_pSelectedCastle));
@@ -213,9 +215,10 @@ void CDDModeWrld::TogglePersonChosen(CPerson& person)
     }
     else if (static_cast<int32_t>(m_ChosenOfficers.size()) >= CCastle::ARMY_MAX_OFFICERS)
         ShowArmyOrderStatus("LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_TOO_MANY_GENERALS_FOR_ARMY");
-    else if ((m_pSelectedCastle->GetArmyJoinFlags(person, m_pCampaignData->FindWorldArmy(m_nEditedArmyID)) &
-              ARMY_JOIN_REFUSALS) != 0)
-        ShowArmyOrderStatus("LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_PERSON_CANNOT_JOIN_ARMY");
+    else if (const uint32_t nJoinFlags =
+                 m_pSelectedCastle->GetArmyJoinFlags(person, m_pCampaignData->FindWorldArmy(m_nEditedArmyID));
+             (nJoinFlags & ARMY_JOIN_REFUSALS) != 0)
+        ShowCannotJoinReasons(nJoinFlags);
     else
     {
         // A newly chosen officer keeps his unit type and is filled from the castle's stock of it.
@@ -406,16 +409,12 @@ void CDDModeWrld::RefreshArmyCreationControls()
     SetPanelText(ARMY_OFFICERS_TEXT_SPRITE, officers);
     const SArmyOfficerOrder* pEdited = FindChosenOfficer(m_nEditedOfficerID);
     CPerson* pPerson = pEdited ? m_pCampaignData->FindPerson(pEdited->nPersonID) : nullptr;
-    std::u16string edited;
-    if (pPerson)
-    {
-        // The officer being equipped and his skill with each kind of troops.
-        edited = PersonName(*pPerson);
-        for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
-            edited += u"   " + KeyText(("LOCALTEXT_ARMY_UNIT_TYPE_" + std::to_string(k)).c_str()) + u" " +
-                      Number(pPerson->GetDivisionTypeSkill(k));
-    }
-    SetPanelText(ARMY_EDITED_TEXT_SPRITE, edited);
+    ShowUnitSelectionGeneral(pPerson);
+    // The row shows the page of the officer being equipped.
+    for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
+        if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
+            m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
+    ShowChosenOfficerPortraits(true);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace
@@ -114,9 +115,25 @@ SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDi
             }};
 }
 
+// The headings of the ability columns, in the order of their sort keys (28 on).
+constexpr int32_t FIRST_ABILITY_SORT_KEY = 28;
+const char* const ABILITY_CAPTIONS[] = {
+    "LOCALTEXT_ARMY_COLUMN_WIND",       "LOCALTEXT_ARMY_COLUMN_FIRE",     "LOCALTEXT_ARMY_COLUMN_MORALE",
+    "LOCALTEXT_ARMY_COLUMN_FEAR",       "LOCALTEXT_ARMY_COLUMN_DRUMS",    "LOCALTEXT_ARMY_COLUMN_FALSE_COMMAND",
+    "LOCALTEXT_ARMY_COLUMN_LURE",       "LOCALTEXT_ARMY_COLUMN_PARALYZE", "LOCALTEXT_ARMY_COLUMN_VICTORY_BOOST",
+    "LOCALTEXT_ARMY_COLUMN_PROPAGANDA", "LOCALTEXT_ARMY_COLUMN_RUMOUR",   "LOCALTEXT_ARMY_COLUMN_SABOTAGE",
+    "LOCALTEXT_ARMY_COLUMN_TRICK"};
+
+const char* AbilityCaption(int32_t nKey)
+{
+    const int32_t n = nKey - FIRST_ABILITY_SORT_KEY;
+    return n >= 0 && n < static_cast<int32_t>(std::size(ABILITY_CAPTIONS)) ? ABILITY_CAPTIONS[n]
+                                                                           : "LOCALTEXT_ARMY_COLUMN_ABILITY";
+}
+
 SColumn Ability(int32_t nHeaderID, int32_t nKey)
 {
-    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_ABILITY", nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
+    return {nHeaderID, AbilityCaption(nKey), nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
                 return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0);
             }};
 }
@@ -228,9 +245,41 @@ const char* const TAB_TIPS[CDDModeWrld::ARMY_TAB_COUNT] = {
     "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_FAME", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_1",
     "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_2"};
 
-int32_t ColumnX(int32_t nColumn)
+// "LOCALTEXT_ARMY_COLUMN_X" explained by "LOCALTEXT_STD_TOOLTIP_ARMY_COLUMN_X".
+std::string ArmyColumnToolTipKey(const char* pCaption)
 {
-    return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * COLUMN_WIDTH;
+    const std::string caption = pCaption ? pCaption : "";
+    const std::string prefix = "LOCALTEXT_";
+    return caption.rfind(prefix, 0) == 0 ? "LOCALTEXT_STD_TOOLTIP_" + caption.substr(prefix.size()) : std::string();
+}
+
+// A tab's columns after the name share the page's width: the fewer they are, the wider each, so
+// that their headings are read whole (84 pixels cut "Leadership" short).
+struct SHeaderLook
+{
+    int32_t nWidth;
+    const char* pPath;
+    int32_t nSet;
+};
+const SHeaderLook HEADER_LOOKS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    {COLUMN_WIDTH, HEADER_PATH, HEADER_SET},       {93, "images\\cmn\\cmn_btn_93.bmp", 203307},
+    {104, "images\\cmn\\cmn_btn_104.bmp", 203308}, {93, "images\\cmn\\cmn_btn_93.bmp", 203307},
+    {138, "images\\cmn\\cmn_btn_138.bmp", 203309},
+};
+
+const SHeaderLook& HeaderLook(int32_t nTab)
+{
+    return HEADER_LOOKS[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
+}
+
+int32_t ColumnWidth(int32_t nTab, int32_t nColumn)
+{
+    return nColumn == 0 ? NAME_WIDTH : HeaderLook(nTab).nWidth;
+}
+
+int32_t ColumnX(int32_t nTab, int32_t nColumn)
+{
+    return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * HeaderLook(nTab).nWidth;
 }
 
 int32_t CellSpriteID(int32_t nRow, int32_t nColumn)
@@ -357,12 +406,21 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         const std::vector<SColumn>& columns = TabColumns(nTab);
         for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
         {
+            const SHeaderLook& look = HeaderLook(nTab);
             CDDSprite* pHeader = pScene->NewOverlayImageSetSlaveSprite(
-                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : HEADER_PATH),
-                c == 0 ? NAME_HEADER_SET : HEADER_SET, columns[c].nHeaderID, 1, 3, ColumnX(c), 1, 2, true);
+                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
+                c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3, ColumnX(nTab, c), 1, 2, true);
             AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
             if (pHeader && pHeader->GetLabel())
+            {
                 pHeader->GetLabel()->m_nY = 2;
+                // The heading is centred over its header's whole width.
+                pHeader->GetLabel()->m_nWidth = ColumnWidth(nTab, c);
+            }
+            // What the column tells, for a heading that can only be a word or two.
+            if (const CTextBlock* pTip =
+                    pHeader ? DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()) : nullptr)
+                pScene->NewToolTip(pHeader, pTip, 28, 744);
         }
     }
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
@@ -374,12 +432,12 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         {
             CDDSprite* pCell =
                 pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(ARMY_PANEL_CELL_PATH), CELL_SET,
-                                                      CellSpriteID(r, c), 1, 1, ColumnX(c) + 4, 1, CELL_DEPTH, true);
+                                                      CellSpriteID(r, c), 1, 1, ColumnX(1, c) + 4, 1, CELL_DEPTH, true);
             if (!pCell)
                 continue;
             pCell->m_bNoHitTest = true;
             AttachValue(pCell, CellSpriteID(r, c), CELL_FONT, c == 0 ? TEXT_ALIGN_LEFT : TEXT_ALIGN_CENTRE,
-                        (c == 0 ? NAME_WIDTH : COLUMN_WIDTH) - 8);
+                        ColumnWidth(1, c) - 8);
         }
     }
 }
@@ -492,6 +550,10 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
             pCell->SetVisible(bShown);
             if (!bShown)
                 continue;
+            // The cells stand under the current tab's headers.
+            pCell->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, c) + 4);
+            if (CRenderObj* pLabel = pCell->GetLabel())
+                pLabel->m_nWidth = ColumnWidth(m_nArmyPanelTab, c) - 8;
             SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
             // One line per row: a long value is shortened to its column's width on one line.
             if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))

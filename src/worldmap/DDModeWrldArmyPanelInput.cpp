@@ -46,8 +46,9 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
         return true;
     const int32_t nID = pHit->m_nID;
     const bool bRow = nID >= ARMY_ROW_SPRITE_FIRST && nID < ARMY_ROW_SPRITE_FIRST + ARMY_VISIBLE_ROWS;
-    // A dim button takes no press; a dim row still answers why its person cannot join.
-    if (pHit->IsTranslucent() && !bRow)
+    // A dim button takes no press; a dim row still answers why its person cannot join, and a dim
+    // portrait is a chosen officer not being equipped.
+    if (pHit->IsTranslucent() && !bRow && GetChosenOfficerAtPortrait(nID) == -1)
         return true;
     if (nID == TROOP_SLIDER_KNOB || nID == SUPPLY_SLIDER_KNOB)
         m_nDraggedSliderID = nID;
@@ -61,6 +62,10 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
                 TogglePersonChosen(*pPerson);
         }
     }
+    else if (const int32_t nOfficerID = GetChosenOfficerAtPortrait(nID); nOfficerID != -1)
+        SelectChosenOfficer(nOfficerID);
+    else if (nID == CHOSEN_PAGE_PREVIOUS_BUTTON || nID == CHOSEN_PAGE_NEXT_BUTTON)
+        TurnChosenOfficerPage(nID == CHOSEN_PAGE_NEXT_BUTTON ? 1 : -1);
     else if (nID > ARMY_PAGE_SPRITE && nID <= ARMY_PAGE_SPRITE + ARMY_TAB_COUNT)
         SetArmyPanelTab(nID - ARMY_PAGE_SPRITE);
     else if (nID >= UNIT_TYPE_BUTTON_FIRST && nID < UNIT_TYPE_BUTTON_FIRST + CCastle::ARMY_UNIT_TYPE_COUNT)

@@ -68,6 +68,7 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     if (const auto* pEventAnswer = dynamic_cast<const CWrldEventAnswer*>(pDialog); pEventAnswer && m_pCampaignData)
         pEventAnswer->ApplyAnswer(*m_pCampaignData);
     HandleArmyMenuDialogClosing(pDialog);
+    HandleMoraleBoostClosing(pDialog);
     // The successor the player chose (or none: the nation's rule) takes the throne.
     if (const auto* pSuccessor = dynamic_cast<const CWrldSuccessorAnswer*>(pDialog); pSuccessor && m_pCampaignData)
         m_pCampaignData->AppointSuccessor(pSuccessor->GetChosenPersonID());

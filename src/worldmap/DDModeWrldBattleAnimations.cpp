@@ -123,9 +123,3 @@ void CDDModeWrld::AnimateBattleArmies()
         AnimateArmyBattleSprites2(pArmy);
     }
 }
-
-void CDDModeWrld::OnMoraleBoost(CWorldArmy* pArmy, CPerson* /*pBooster*/)
-{
-    if (pArmy)
-        StartArmyBattleAnimation(*pArmy);
-}

@@ -130,6 +130,11 @@ void CDDModeWrld::TryTacticAbility(CPerson* pPerson)
     m_pCampaignData->TryTacticAbility(pPerson);
 }
 
+bool CDDModeWrld::RollCastleTakenByTactic(const CCastle* pCastle) const
+{
+    return m_pCampaignData && m_pCampaignData->RollCastleTakenByTactic(pCastle);
+}
+
 void CDDModeWrld::OnNationColoursChanged(const std::vector<int32_t>& nationIDs)
 {
     ShowNationColourChanges(nationIDs);

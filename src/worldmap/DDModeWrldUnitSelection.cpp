@@ -62,6 +62,7 @@ void CDDModeWrld::ResetArmyManagement()
     m_nDraggedSliderID = -1;
     m_PersonList.Clear(false);
     m_nPersonListTop = 0;
+    m_nMarshalPage = 0;
     m_anArmyIconIDs.fill(-1);
     if (m_pScene)
         m_pScene->RemoveSprite(ARMY_PANEL_FRAME_SPRITE, true);

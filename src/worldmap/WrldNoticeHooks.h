@@ -17,6 +17,9 @@ enum EWrldNotice : int32_t
     WRLD_NOTICE_REBELLION,
     WRLD_NOTICE_GENERAL_EVENT,
     WRLD_NOTICE_BABY_BORN,
+    WRLD_NOTICE_MORALE_BOOST,
+    // A person the player chose for an army who cannot join it: every reason (nJoinFlags).
+    WRLD_NOTICE_CANNOT_JOIN,
 };
 
 struct SWrldNoticeRequest
@@ -27,6 +30,21 @@ struct SWrldNoticeRequest
     int32_t nCause = 0;
     SRebellionNotice rebellion;
     SGeneralEventNotice general;
+    // The morale boost: the army whose morale an officer (pPerson) lifted, and which of the
+    // boost's messages he says (1 to 5).
+    int32_t nArmyID = -1;
+    int32_t nMessage = 1;
+    // The reasons not to join an army (ARMY_JOIN_* bits).
+    uint32_t nJoinFlags = 0;
+};
+
+// The notice of a morale boost: the lifted army takes heart on the map once the player has read
+// it (the army's battle picture plays when the notice closes).
+class CWrldMoraleBoostNotice
+{
+public:
+    virtual ~CWrldMoraleBoostNotice() = default;
+    virtual int32_t GetBoostedArmyID() const = 0;
 };
 
 // Null when the campaign holds nothing the request names.

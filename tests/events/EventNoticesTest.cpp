@@ -9,7 +9,9 @@
 
 #include "campaign/CampaignFixture.h"
 #include "events/DlgBabyBorn.h"
+#include "events/DlgCannotJoinArmy.h"
 #include "events/DlgGeneralEvent.h"
+#include "events/DlgMoraleBoost.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
 #include "foundation/Edition.h"
@@ -20,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -204,4 +207,64 @@ TEST_F(EventNoticesTest, EachNoticeShowsWhatItTells)
     request.eKind = WRLD_NOTICE_BABY_BORN;
     request.pPerson = nullptr;
     EXPECT_EQ(Build(request), nullptr);
+}
+
+TEST_F(EventNoticesTest, APersonWhoCannotJoinAnArmyIsRefusedWithEveryReasonThatHolds)
+{
+    const std::string message = "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_PERSON_CANNOT_JOIN_ARMY";
+    const struct
+    {
+        uint32_t nFlags;
+        std::vector<std::string> endings;
+    } cases[] = {
+        {0x2, {"_IS_GUEST"}},
+        {0x14, {"_NOT_ACTIVE", "_NOT_IN_CITY"}},
+        {0x8, {"_NOT_OLD_ENOUGH"}},
+        {0x3e, {"_IS_GUEST", "_NOT_ACTIVE", "_NOT_OLD_ENOUGH", "_NOT_IN_CITY", "_OTHER_CASTLE"}},
+        // The free bit is no reason.
+        {0x1, {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> expected = {message};
+        for (const std::string& ending : c.endings)
+            expected.push_back(message + ending);
+        EXPECT_EQ(CDlgCannotJoinArmy::GetTags(c.nFlags), expected) << c.nFlags;
+        SWrldNoticeRequest request;
+        request.eKind = WRLD_NOTICE_CANNOT_JOIN;
+        request.nJoinFlags = c.nFlags;
+        auto pDialog = Build(request);
+        ASSERT_NE(pDialog, nullptr);
+        // Each reason has its words, one line below the other.
+        const CTextBlock* pMessage = pDialog->GetTextBlock(CDlgCannotJoinArmy::TEXT_MESSAGE);
+        ASSERT_NE(pMessage, nullptr);
+        int32_t nPreviousY = pMessage->m_nY;
+        for (size_t i = 0; i < c.endings.size(); ++i)
+        {
+            const CTextBlock* pReason =
+                pDialog->GetTextBlock(CDlgCannotJoinArmy::TEXT_FIRST_REASON + static_cast<int32_t>(i));
+            ASSERT_NE(pReason, nullptr) << c.endings[i];
+            EXPECT_GT(pReason->GetTextString().size(), 3u) << c.endings[i] << " has no text of its own";
+            EXPECT_GT(pReason->m_nY, nPreviousY);
+            nPreviousY = pReason->m_nY;
+        }
+        EXPECT_EQ(pDialog->GetTextBlock(CDlgCannotJoinArmy::TEXT_FIRST_REASON + static_cast<int32_t>(c.endings.size())),
+                  nullptr);
+    }
+}
+
+TEST_F(EventNoticesTest, AMoraleBoostNoticeNamesItsArmyAndSaysOneOfTheFiveMessages)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    for (int32_t n = 1; n <= 5; ++n)
+        EXPECT_EQ(CDlgMoraleBoost::GetMessageTag(n),
+                  "LOCALTEXT_STD_WRLD_SPEC_ABILITY_MORALE_BOOST_" + std::to_string(n));
+    EXPECT_EQ(CDlgMoraleBoost::GetMessageTag(0), "LOCALTEXT_STD_WRLD_SPEC_ABILITY_MORALE_BOOST_1");
+    EXPECT_EQ(CDlgMoraleBoost::GetMessageTag(6), "LOCALTEXT_STD_WRLD_SPEC_ABILITY_MORALE_BOOST_1");
+    CPerson& booster = AddPerson(20001, NOTICE_PLAYER, 40, true);
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_MORALE_BOOST;
+    request.pPerson = &booster;
+    request.nArmyID = 4242;
+    EXPECT_EQ(Build(request), nullptr) << "no such army";
 }

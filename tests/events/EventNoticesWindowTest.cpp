@@ -11,10 +11,16 @@
 #include "persons/PersonTalkText.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyTurn.h"
+#include "castles/ArmyOrder.h"
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DlgBabyBorn.h"
+#include "events/DlgCannotJoinArmy.h"
 #include "events/DlgGeneralEvent.h"
+#include "events/DlgMoraleBoost.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
 #include "frontend/NewCampaign.h"
@@ -23,8 +29,10 @@
 #include "platform/VirtualKeys.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +63,25 @@ struct EventNoticesWindowTest : TGameWindowTest<FrontendTest>
             if (pPerson && pPerson->m_bAlive && pPerson->GetNationID() == nNationID && pPerson->GetJob() == dwJob &&
                 pPerson->m_nWorldArmyID == -1 && pPerson->GetCastle() && pPerson->IsAdult())
                 return pPerson;
+        return nullptr;
+    }
+    // An army of one free general of the nation's capital, formed by the castle's own order; null
+    // when the capital has no such general.
+    static CWorldArmy* FormArmyAtCapital(CCampaignData& campaign, int32_t nNationID)
+    {
+        CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(nNationID);
+        if (!pCapital)
+            return nullptr;
+        for (CPerson* pPerson : pCapital->m_GeneralList)
+            if (pPerson && pPerson->GetJob() == PERSON_JOB_GENERAL && !pCapital->MustCommandArmy(*pPerson) &&
+                pCapital->GetArmyJoinFlags(*pPerson, nullptr) == ARMY_JOIN_FREE)
+            {
+                SArmyOrder order;
+                order.officers = {{pPerson->GetID(), 0, 1}};
+                order.nMarshalID = pPerson->GetID();
+                CWorldArmy* pArmy = nullptr;
+                return pCapital->FormArmy(order, &pArmy) == EArmyOrderResult::Done ? pArmy : nullptr;
+            }
         return nullptr;
     }
     // What the open notice is, by its class and kind.
@@ -148,4 +175,134 @@ TEST_F(EventNoticesWindowTest, TheMonthsNoticesComeOneByOneInTheOrderRaised)
     EXPECT_EQ(shown, expected);
     Play(3);
     EXPECT_EQ(Dialog(), nullptr) << "nothing more waits";
+}
+
+TEST_F(EventNoticesWindowTest, ThePlayersArmyTakesHeartOnTheMapOnlyOnceHeHasReadHisOfficersWords)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    for (CDDDialog* pDialog : pMap->m_DialogQueue)
+        delete pDialog;
+    pMap->m_DialogQueue.clear();
+    Play(3);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    // A beaten army of each nation, at morale 20, led by an officer with the morale ability.
+    const auto raise = [&](int32_t nNationID)
+    {
+        CWorldArmy* pArmy = FormArmyAtCapital(campaign, nNationID);
+        if (pArmy && pArmy->GetCommander())
+        {
+            pArmy->GetCommander()->m_dwTraits |= 0x20000000;
+            pArmy->GetCommander()->m_nEventCooldown = 0;
+            pArmy->AddMorale(20 - pArmy->GetMorale());
+        }
+        return pArmy;
+    };
+    CWorldArmy* pOwn = raise(NOTICES_PLAYER);
+    CWorldArmy* pEnemy = raise(NOTICES_ENEMY);
+    ASSERT_TRUE(pOwn && pEnemy && pOwn->GetCommander() && pEnemy->GetCommander());
+    pMap->CreateMissingArmySprites();
+    const auto animated = [&](const CWorldArmy* pArmy)
+    {
+        const std::vector<int32_t>& list = pMap->m_AnimatedArmies;
+        return std::find(list.begin(), list.end(), pArmy->GetID()) != list.end();
+    };
+
+    CWorldArmyTurn(campaign).TryMoraleBoost(pEnemy);
+    EXPECT_EQ(pEnemy->GetMorale(), 50);
+    EXPECT_TRUE(animated(pEnemy)) << "nobody is told of another nation's boost: its army takes heart at once";
+    Play(2);
+    EXPECT_EQ(Dialog(), nullptr);
+
+    CWorldArmyTurn(campaign).TryMoraleBoost(pOwn);
+    EXPECT_EQ(pOwn->GetMorale(), 50);
+    EXPECT_FALSE(animated(pOwn)) << "the army waits for its notice";
+    const STestFrame frame = Play(4);
+    auto* pNotice = dynamic_cast<CDlgMoraleBoost*>(Dialog());
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_EQ(pNotice->m_pPerson, pOwn->GetCommander());
+    EXPECT_EQ(pNotice->GetBoostedArmyID(), pOwn->GetID());
+    TEST_SaveFrame(frame, "screenshots", "NoticeMoraleBoost.png");
+    EXPECT_FALSE(animated(pOwn));
+    Key(VK_ESCAPE);
+    Play(2);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_TRUE(animated(pOwn)) << "read, the notice lets the army take heart";
+}
+
+TEST_F(EventNoticesWindowTest, AnOfficerChosenWhileServingInAnArmyIsRefusedWithHisReason)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    for (CDDDialog* pDialog : pMap->m_DialogQueue)
+        delete pDialog;
+    pMap->m_DialogQueue.clear();
+    Play(3);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(NOTICES_PLAYER);
+    ASSERT_NE(pCapital, nullptr);
+    // One of the capital's generals leads an army already.
+    CWorldArmy* pArmy = FormArmyAtCapital(campaign, NOTICES_PLAYER);
+    ASSERT_TRUE(pArmy && pArmy->GetCommander());
+    pMap->CreateMissingArmySprites();
+
+    // The player opens the capital's army panel by its castle panel and presses that general's row.
+    pMap->SelectCastle(pCapital->m_nCastleID);
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    Send(WM_CHAR, 'c', 0);
+    Play(25);
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::OPEN_ARMY_PANEL_BUTTON));
+    Play(3);
+    ASSERT_TRUE(pMap->m_bArmyPanelOpen);
+    int32_t nRow = -1;
+    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS * 4 && nRow == -1; ++r)
+    {
+        if (r > 0 && r % CDDModeWrld::ARMY_VISIBLE_ROWS == 0)
+            ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON));
+        const int32_t nSprite = CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r % CDDModeWrld::ARMY_VISIBLE_ROWS;
+        if (pMap->GetPersonAtRow(nSprite) == pArmy->GetCommander())
+            nRow = nSprite;
+    }
+    ASSERT_NE(nRow, -1) << "the commander has no row";
+    ClickSprite(pMap->GetScrollScene()->GetSprite(nRow));
+    const STestFrame frame = Play(3);
+    auto* pRefusal = dynamic_cast<CDlgCannotJoinArmy*>(Dialog());
+    ASSERT_NE(pRefusal, nullptr) << "no message says why";
+    const CTextBlock* pReason = pRefusal->GetTextBlock(CDlgCannotJoinArmy::TEXT_FIRST_REASON);
+    ASSERT_NE(pReason, nullptr);
+    const CTextBlock* pExpected =
+        DLG_GetTextTemplate("LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_PERSON_CANNOT_JOIN_ARMY_NOT_IN_CITY");
+    ASSERT_NE(pExpected, nullptr);
+    // The words as the message wraps them into its width.
+    std::u16string shown = pReason->GetTextString();
+    std::replace(shown.begin(), shown.end(), u'\n', u' ');
+    EXPECT_EQ(shown, pExpected->GetTextString());
+    EXPECT_TRUE(pMap->m_ChosenOfficers.empty()) << "he is not chosen";
+    TEST_SaveFrame(frame, "screenshots", "ArmyPanelCannotJoin.png");
+    Click(400, 300);
+    Play(2);
+    EXPECT_EQ(Dialog(), nullptr) << "a click puts the message away";
+    EXPECT_TRUE(pMap->m_bArmyPanelOpen);
 }

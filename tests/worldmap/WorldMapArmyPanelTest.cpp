@@ -92,6 +92,12 @@ struct WorldMapArmyPanelTest : WorldMapTest
         return generals;
     }
     int32_t Stock() const { return m_pCapital->m_Resource.m_nSoldiers0; }
+    // The name the panel gives a person, as his card and the table give it.
+    static std::string ShownName(CPerson& person)
+    {
+        const std::u16string wide(person.GetLocalizedName());
+        return std::string(wide.begin(), wide.end());
+    }
 
     CDDModeWrld* m_pMap = nullptr;
     CCampaignData* m_pData = nullptr;
@@ -215,6 +221,116 @@ TEST_F(WorldMapArmyPanelTest, TwoGeneralsChosenAndConfirmedStandAsANewArmyAtTheC
     EXPECT_EQ(pArmy->GetPosition(true), m_pCapital->GetMapPoint());
     EXPECT_NE(Sprite(CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE + pArmy->GetID()), nullptr) << "the army is on the map";
     EXPECT_NE(StatusLine().find("raised"), std::string::npos) << StatusLine();
+}
+
+TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedIsNamedWithHisSkillForEachKindOfTroops)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 2u);
+    const std::string title = Text(CDDModeWrld::ARMY_TITLE_SPRITE);
+    const auto set = [](CPerson& person, int8_t nCavalry, int8_t nSwords, int8_t nSpears, int8_t nArchers)
+    {
+        person.m_tblSkills.m_nSkillCavalry = nCavalry;
+        person.m_tblSkills.m_nSkillLightInfantry = nSwords;
+        person.m_tblSkills.m_nSkillHeavyInfantry = nSpears;
+        person.m_tblSkills.m_nSkillArcher = nArchers;
+    };
+    set(*generals[0], 71, 52, 33, 14);
+    set(*generals[1], 8, 19, 64, 90);
+    const auto cell = [&](int32_t nOffset) { return Text(CDDModeWrld::UNIT_SELECTION_FIRST + nOffset); };
+    const auto expectShown =
+        [&](const char* pName, const char* pCavalry, const char* pSwords, const char* pSpears, const char* pArchers)
+    {
+        EXPECT_EQ(cell(CDDModeWrld::UNIT_SELECTION_NAME), pName);
+        EXPECT_EQ(cell(CDDModeWrld::UNIT_SELECTION_CAVALRY), pCavalry);
+        EXPECT_EQ(cell(CDDModeWrld::UNIT_SELECTION_SWORDSMEN), pSwords);
+        EXPECT_EQ(cell(CDDModeWrld::UNIT_SELECTION_SPEARMEN), pSpears);
+        EXPECT_EQ(cell(CDDModeWrld::UNIT_SELECTION_ARCHERS), pArchers);
+    };
+    expectShown("", "", "", "", "");
+    EXPECT_EQ(cell(0), "Officer") << "the captions stand from the start";
+
+    ClickPerson(*generals[0]);
+    const std::string first = ShownName(*generals[0]);
+    expectShown(first.c_str(), "71", "52", "33", "14");
+    ClickPerson(*generals[1]);
+    const std::string second = ShownName(*generals[1]);
+    expectShown(second.c_str(), "8", "19", "64", "90");
+    // The panel's own texts keep theirs: the block's cells are not the title's or the troops'.
+    EXPECT_EQ(Text(CDDModeWrld::ARMY_TITLE_SPRITE), title);
+    EXPECT_NE(Text(CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE).find(second), std::string::npos);
+
+    // Put aside, the second gives the block back to the first; with none left it empties.
+    ClickPerson(*generals[1]);
+    expectShown(first.c_str(), "71", "52", "33", "14");
+    ClickPerson(*generals[0]);
+    expectShown("", "", "", "", "");
+}
+
+TEST_F(WorldMapArmyPanelTest, TheChosenOfficersStandAsPortraitsAndAPressEquipsTheOnePressed)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 2u);
+    const auto portrait = [&](const CPerson& person)
+    { return Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + person.GetID()); };
+    ClickPerson(*generals[0]);
+    ClickPerson(*generals[1]);
+    ASSERT_NE(portrait(*generals[0]), nullptr);
+    ASSERT_NE(portrait(*generals[1]), nullptr);
+    EXPECT_TRUE(portrait(*generals[0])->IsVisible());
+    EXPECT_TRUE(portrait(*generals[1])->IsVisible());
+    EXPECT_LT(portrait(*generals[0])->m_nX, portrait(*generals[1])->m_nX) << "in the order chosen";
+    // The last chosen is equipped: he stands out, the other is dimmed.
+    EXPECT_FALSE(portrait(*generals[1])->IsTranslucent());
+    EXPECT_TRUE(portrait(*generals[0])->IsTranslucent());
+    ClickSprite(portrait(*generals[0]));
+    EXPECT_EQ(m_pMap->m_nEditedOfficerID, generals[0]->GetID());
+    EXPECT_FALSE(portrait(*generals[0])->IsTranslucent());
+    EXPECT_EQ(Text(CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_NAME), ShownName(*generals[0]));
+    EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON)->IsVisible()) << "one page only";
+    // Put aside, his portrait leaves the row.
+    ClickPerson(*generals[1]);
+    ClickPerson(*generals[1]);
+    EXPECT_FALSE(portrait(*generals[1])->IsVisible());
+    EXPECT_TRUE(portrait(*generals[0])->IsVisible());
+}
+
+TEST_F(WorldMapArmyPanelTest, ThirteenChosenOfficersFillTwoPagesOfPortraits)
+{
+    OpenArmyPanel();
+    // The row shows whom the panel holds chosen: thirteen of the table's persons.
+    std::vector<CPerson*> persons;
+    for (CPerson* pPerson : m_pMap->m_PersonList)
+        if (persons.size() < 13u)
+            persons.push_back(pPerson);
+    if (persons.size() < 13u)
+        GTEST_SKIP() << "the capital holds " << persons.size() << " persons";
+    for (CPerson* pPerson : persons)
+        m_pMap->m_ChosenOfficers.push_back({pPerson->GetID(), 0, 1});
+    m_pMap->m_nEditedOfficerID = persons[0]->GetID();
+    m_pMap->RefreshArmyCreationControls();
+    const auto shown = [&](const CPerson* pPerson)
+    { return Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + pPerson->GetID())->IsVisible(); };
+    for (size_t i = 0; i < 12; ++i)
+        EXPECT_TRUE(shown(persons[i])) << i;
+    EXPECT_FALSE(shown(persons[12]));
+    EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_PREVIOUS_BUTTON)->IsVisible());
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON));
+    EXPECT_TRUE(shown(persons[12])) << "the thirteenth alone on the second page";
+    EXPECT_FALSE(shown(persons[0]));
+    EXPECT_EQ(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[12]->GetID())->m_nX,
+              Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[0]->GetID())->m_nX)
+        << "every page starts at the row's left end";
+    EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON)->IsVisible());
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_PREVIOUS_BUTTON));
+    EXPECT_TRUE(shown(persons[0]));
+    // Equipping the thirteenth turns the row to his page.
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON));
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[12]->GetID()));
+    EXPECT_EQ(m_pMap->m_nEditedOfficerID, persons[12]->GetID());
+    EXPECT_TRUE(shown(persons[12]));
 }
 
 TEST_F(WorldMapArmyPanelTest, AnArmyOpenedFromItsIconGivesAnOfficerBackOrIsDisbanded)

@@ -7,6 +7,7 @@
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "castles/ArmyOrder.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
 #include "dialogs/SaveSlotFiles.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -150,6 +152,37 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
         EXPECT_TRUE(ShowsName(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST),
                               *pMap->m_PersonList.GetAt(pMap->m_nPersonListTop + 1)));
         TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetScrolled.png");
+        ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON));
     }
+
+    // Two persons free to serve chosen by their rows: their portraits stand in the row, the second
+    // being equipped, named with his skills.
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 1));
+    std::vector<CPerson*> chosen;
+    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS && chosen.size() < 2u; ++r)
+    {
+        CPerson* pPerson = pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r);
+        if (pPerson && pCapital->GetArmyJoinFlags(*pPerson, nullptr) == ARMY_JOIN_FREE)
+        {
+            ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r));
+            chosen.push_back(pPerson);
+        }
+    }
+    ASSERT_EQ(chosen.size(), 2u);
+    for (const CPerson* pPerson : chosen)
+        EXPECT_TRUE(pMap->GetScrollScene()
+                        ->GetSprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + pPerson->GetID())
+                        ->IsVisible());
+    EXPECT_TRUE(
+        ShowsName(PanelText(*pMap, CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_NAME), *chosen[1]));
+    EXPECT_EQ(PanelText(*pMap, CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_CAVALRY),
+              std::to_string(chosen[1]->m_tblSkills.m_nSkillCavalry));
+    TEST_SaveFrame(Play(2), "screens", "WorldMapArmyOfficersChosen.png");
+
+    // The abilities' tab names each ability over its column.
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 4));
+    EXPECT_EQ(PanelText(*pMap, 104252), "Wind");
+    EXPECT_EQ(PanelText(*pMap, 104259), "Paralyse");
+    TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage4.png");
 }
 } // namespace

@@ -93,6 +93,10 @@ void DT_BuildArmyPanelImages(CBuildContext& context)
     Sheet(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_tab_top.BMP"), 120, 22, 0x5A4630);
     Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_152.bmp"), 152, 20, 0x4A3A28);
     Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_84.bmp"), 84, 20, 0x4A3A28);
+    // The wider headers of the tabs with fewer columns.
+    for (const int nWidth : {93, 104, 138})
+        Sheet(context, DT_EditionPath(("images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp").c_str()), nWidth, 20,
+              0x4A3A28);
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyCommand.bmp"), 110, 22, 0x5A4A30);
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_CityArmies.bmp"), 110, 22, 0x6A4A2A);
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyListUp.bmp"), 24, 22, 0x5A4630,

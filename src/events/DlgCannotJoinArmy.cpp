@@ -1,0 +1,55 @@
+#include "events/DlgCannotJoinArmy.h"
+
+#include "castles/ArmyOrder.h"
+#include "events/EventDialogParts.h"
+#include "shell/EditionPaths.h"
+#include "ui/TextBlock.h"
+
+#include <algorithm>
+
+namespace
+{
+const CPoint2i CANNOT_JOIN_AT(213, 171);
+const CPoint2i CANNOT_JOIN_TEXT_AT(50, 50);
+// The reasons stand one under the other below the message.
+constexpr int32_t CANNOT_JOIN_LINE = 24;
+
+struct SCannotJoinReason
+{
+    uint32_t nFlag;
+    const char* pEnding;
+};
+const SCannotJoinReason CANNOT_JOIN_REASONS[] = {
+    {ARMY_JOIN_GUEST, "_IS_GUEST"},
+    {ARMY_JOIN_NOT_ACTIVE, "_NOT_ACTIVE"},
+    {ARMY_JOIN_TOO_YOUNG, "_NOT_OLD_ENOUGH"},
+    {ARMY_JOIN_NOT_IN_CITY, "_NOT_IN_CITY"},
+    {ARMY_JOIN_OTHER_CASTLE, "_OTHER_CASTLE"},
+};
+} // namespace
+
+CDlgCannotJoinArmy::CDlgCannotJoinArmy(uint32_t nJoinFlags)
+    : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), CANNOT_JOIN_AT, false)
+{
+    CPoint2i point = CANNOT_JOIN_TEXT_AT;
+    int32_t nID = TEXT_MESSAGE;
+    for (const std::string& tag : GetTags(nJoinFlags))
+    {
+        const CTextBlock* pText = EVT_AddText(*this, nID, tag, point);
+        // The message may wrap: the first reason starts below all of it.
+        point.y += pText && nID == TEXT_MESSAGE ? std::max(pText->m_nHeight, CANNOT_JOIN_LINE) + CANNOT_JOIN_LINE / 2
+                                                : CANNOT_JOIN_LINE;
+        nID = nID == TEXT_MESSAGE ? TEXT_FIRST_REASON : nID + 1;
+    }
+}
+
+std::vector<std::string> CDlgCannotJoinArmy::GetTags(uint32_t nJoinFlags)
+{
+    const std::string message = EVT_IsFlagEdition() ? "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_PERSON_CANNOT_JOIN_ARMY"
+                                                    : "LOCALTEXT_JUSK_ARMY_MANAGEMENT_POP_UP_PERSON_CANNOT_JOIN_ARMY";
+    std::vector<std::string> tags = {message};
+    for (const SCannotJoinReason& reason : CANNOT_JOIN_REASONS)
+        if ((nJoinFlags & reason.nFlag) != 0)
+            tags.push_back(message + reason.pEnding);
+    return tags;
+}

@@ -88,6 +88,7 @@ CDDDlgPalace::~CDDDlgPalace()
     // The persons are the campaign's: only the nodes go.
     m_PersonList.Clear(false);
     m_lstTransferPersons.Clear(false);
+    m_lstMarriageList.Clear(false);
     for (CDDDialog* pDialog : m_lstPendingDialogs)
         delete pDialog;
     m_lstPendingDialogs.clear();
@@ -138,6 +139,7 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         return;
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
+    ShowGoverningPanels(false);
     if (bReleaseButton)
         if (CDDSprite* pButton = GetSprite(nTab))
             pButton->SetCellColumn(0);
@@ -152,6 +154,12 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
     case PALACE_TAB_RANKING:
         ShowRankingPanel(true);
         return false;
+    case PALACE_TAB_CITIES:
+        return EnterCitiesTab();
+    case PALACE_TAB_TECH_TREE:
+        return EnterTechTreeTab();
+    case PALACE_TAB_MARRIAGE:
+        return EnterMarriageTab();
     default:
         return EnterEmptyTab(nTab);
     }

@@ -154,11 +154,15 @@ void CDDDlgPalace::ShowPlayersInfo(bool bShow)
 void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
 {
     ClampListScrollPositions();
-    if (GetCurrentTab() == PALACE_TAB_MAIN)
+    const int32_t nTab = GetCurrentTab();
+    const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MARRIAGE;
+    if (bPersonList)
         UpdatePersonRows(bShow);
     ShowMapButtons(bShow);
-    ShowListArrows(bShow && GetCurrentTab() == PALACE_TAB_MAIN);
+    ShowListArrows(bShow && bPersonList);
     ShowCastleSprites(bShow);
+    if (nTab != PALACE_TAB_TECH_TREE)
+        ShowGoverningPanels(bShow);
 }
 
 void CDDDlgPalace::ShowMapButtons(bool bShow)
@@ -248,13 +252,6 @@ void CDDDlgPalace::OnMainTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /
     if (m_pDraggedSprite)
     {
         m_pDraggedSprite->SetVisible(false);
-        const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-        const int32_t nCastleID = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
-        if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)
-        {
-            OpenTransferConfirmation(nCastleID);
-            return;
-        }
-        DropDraggedSprite();
+        DropPersonsOnCity(point);
     }
 }

@@ -167,7 +167,7 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
     {
         const CCampaignData* pCampaign = GetCampaign();
         const CNation* pNation = pCampaign ? pCampaign->FindNation(m_nMarriageNationID) : nullptr;
-        pHeading->SetText(PalaceTagText("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF") +
+        pHeading->SetText(PalaceTagText("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF") + u" " +
                           (pNation ? PalaceWiden(pNation->GetName().GetText()) : std::u16string()));
         pHeading->SetVisible(bShow);
     }

@@ -94,10 +94,17 @@ void CDDDlgPalace::InitTechTreePanel()
     if (CTextBlock* pLabel = NewTextBlock(PALACE_TECH_POINTS_LABEL,
                                           DLG_GetTextTemplate("LOCALTEXT_Cirn_PALACE_TECH_TREE_AVAILABLE_POINTS_LABEL"),
                                           PALACE_TECH_LABEL_AT))
+    {
+        // Above the page's background, with the buttons.
+        pLabel->m_nDepth = PALACE_TECH_BUTTON_DEPTH;
         pLabel->SetVisible(false);
+    }
     if (CTextBlock* pValue =
             NewTextBlock(TECH_POINTS_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_INFO_VALUE"), PALACE_TECH_VALUE_AT))
+    {
+        pValue->m_nDepth = PALACE_TECH_BUTTON_DEPTH;
         pValue->SetVisible(false);
+    }
 }
 
 void CDDDlgPalace::ShowTechTreePanel(bool bShow)

@@ -9,7 +9,6 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -24,11 +23,8 @@ const CPoint2i PALACE_MISSION_OPTIONS_AT(273, 281);
 const CPoint2i PALACE_MISSION_OK_AT(333, 298);
 const CPoint2i PALACE_MISSION_CANCEL_AT(433, 298);
 const CPoint2i PALACE_MISSION_MESSAGE_AT(65, 27);
-const CPoint2i PALACE_MISSION_REPORT_AT(65, 35);
 constexpr int32_t PALACE_MISSION_ROW_GAP = 28;
 constexpr int32_t PALACE_MISSION_LABELS_OK_CANCEL = 0x1800;
-constexpr int32_t PALACE_MISSION_REPORT_TEXT = 1101;
-constexpr int32_t PALACE_MISSION_REPORT_LINE = 34;
 
 struct SPalaceMission
 {
@@ -130,22 +126,12 @@ void CDDDlgPalace::CarryOutCovertMission(CDDDialog* pDialog)
         ShowPictureMessage(PalaceMissionRefusal(eResult), -1, false);
     else
     {
-        // The mission's report, line by line.
-        auto* pReport =
-            new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), PALACE_MISSION_AT, false);
-        int32_t nLine = 0;
-        for (int32_t nText : pJob->m_listDialogueTextIDs)
-            if (const CTextBlock* pText = DLG_GetTextTemplate(nText))
-            {
-                pReport->NewTextBlock(PALACE_MISSION_REPORT_TEXT + nLine, pText,
-                                      CPoint2i(PALACE_MISSION_REPORT_AT.x,
-                                               PALACE_MISSION_REPORT_AT.y + nLine * PALACE_MISSION_REPORT_LINE));
-                ++nLine;
-            }
-        if (nLine == 0)
-            if (const CTextBlock* pText = DLG_GetTextTemplate("LOCALTEXT_PALACE_MISSION_SENT"))
-                pReport->NewTextBlock(PALACE_MISSION_REPORT_TEXT, pText, PALACE_MISSION_REPORT_AT);
-        SetSubDialog(pReport);
+        // The mission's report: whether it succeeded, and whether the agent was caught.
+        const int32_t nResult = pJob->GetResultKind();
+        ShowPictureMessage((nResult & JOB_MISSION_SUCCEEDED) == 0 ? "LOCALTEXT_PALACE_MISSION_FAILED"
+                           : (nResult & JOB_RESULTS_CAUGHT) != 0  ? "LOCALTEXT_PALACE_MISSION_SUCCEEDED_CAUGHT"
+                                                                  : "LOCALTEXT_PALACE_MISSION_SUCCEEDED",
+                           -1, false);
     }
     RefreshPersonList(m_nPersonSortOrder);
     ShowTabPanels(true, true);

@@ -6,6 +6,7 @@
 #include "EditionPaths.h"
 #include "JpegWriter.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -40,8 +41,9 @@ void PaintTechPage(CCanvas& c)
     c.FillRoundRectGradient(3, 3, TECH_PAGE_WIDTH - 3, TECH_PAGE_HEIGHT - 3, 7, DT_Rgb(0x4A3A28), DT_Rgb(0x1E160E));
     for (int b = 0; b < 3; ++b)
     {
-        const float x0 = float(TECH_BRANCH_LEFT[b] - 16);
-        c.FillRoundRect(x0, 190, x0 + 157 + TECH_BUTTON_WIDTH + 32, 620, 10, TECH_BRANCH_COLOURS[b]);
+        const float x0 = float(TECH_BRANCH_LEFT[b] - 10);
+        const float x1 = std::min(float(TECH_BRANCH_LEFT[b] + 157 + TECH_BUTTON_WIDTH + 10), TECH_PAGE_WIDTH - 4.0f);
+        c.FillRoundRect(x0, 190, x1, 620, 10, TECH_BRANCH_COLOURS[b]);
         // The ways from each ability to the next of its column.
         for (int col = 0; col < 2; ++col)
         {

@@ -155,11 +155,15 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         ShowRankingPanel(true);
         return false;
     case PALACE_TAB_CITIES:
-        return EnterCitiesTab();
     case PALACE_TAB_TECH_TREE:
-        return EnterTechTreeTab();
     case PALACE_TAB_MARRIAGE:
-        return EnterMarriageTab();
+    {
+        const bool bEntered = nTab == PALACE_TAB_CITIES      ? EnterCitiesTab()
+                              : nTab == PALACE_TAB_TECH_TREE ? EnterTechTreeTab()
+                                                             : EnterMarriageTab();
+        ShowFirstVisitHelp(PalaceTabHelpPage(nTab));
+        return bEntered;
+    }
     default:
         return EnterEmptyTab(nTab);
     }

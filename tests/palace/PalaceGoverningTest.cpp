@@ -358,3 +358,23 @@ TEST_F(PalaceGoverningTest, ASuitorAndACandidateChosenAreAskedForAndABlockedMatc
     ASSERT_NE(pPicture, nullptr);
     EXPECT_EQ(pPicture->m_nTextID, -1);
 }
+
+TEST_F(PalaceGoverningTest, EachGoverningPageOpensItsHelpOnTheFirstVisitOnly)
+{
+    const struct
+    {
+        int32_t nTab;
+        int32_t nPage;
+    } pages[] = {{PALACE_TAB_CITIES, 8}, {PALACE_TAB_MARRIAGE, 10}, {PALACE_TAB_TECH_TREE, 11}};
+    for (const auto& page : pages)
+    {
+        g_pOptionsInfo->m_abHelpShown[page.nPage] = 0;
+        EnterTab(page.nTab);
+        EXPECT_NE(dynamic_cast<CDlgHelp*>(m_pPalace->m_pSubDialog), nullptr) << page.nPage;
+        EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[page.nPage], 1);
+        CloseChild();
+        EnterTab(PALACE_TAB_MAIN);
+        EnterTab(page.nTab);
+        EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr) << page.nPage;
+    }
+}

@@ -22,6 +22,8 @@
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <functional>
+
 namespace
 {
 constexpr int32_t GOVERNING_WINDOW_CAMPAIGN = 2;
@@ -101,9 +103,10 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     auto closePicture = [&]()
     {
         // A picture is put away as the player clicks it away.
-        for (int32_t i = 0; i < 4 && pPalace->m_pSubDialog; ++i)
+        for (int32_t i = 0; i < 8 && (pPalace->m_pSubDialog || !pPalace->m_lstPendingDialogs.empty()); ++i)
         {
-            pPalace->m_pSubDialog->m_bCloseRequested = true;
+            if (pPalace->m_pSubDialog)
+                pPalace->m_pSubDialog->m_bCloseRequested = true;
             Play(2);
         }
     };
@@ -125,7 +128,27 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
             Play(2);
         }
         ASSERT_EQ(pPalace->GetCurrentTab(), nTab);
+        // A page's help the first time it is seen is read and put away.
+        for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+        {
+            pPalace->m_pSubDialog->m_bCloseRequested = true;
+            Play(2);
+        }
     };
+    // A click the palace must answer with something: made again, as a player would, while the
+    // first press is not taken (see above), at most three times.
+    auto clickFor = [&](const CDDSprite* pSprite, const std::function<bool()>& answered)
+    {
+        ASSERT_NE(pSprite, nullptr);
+        for (int32_t nTry = 0; nTry < 3 && !answered(); ++nTry)
+        {
+            Send(WM_MOUSEMOVE, 0, At(pSprite->m_nX + pSprite->m_nWidth / 2, pSprite->m_nY + pSprite->m_nHeight / 2));
+            Play(1);
+            ClickSprite(pSprite);
+            Play(1);
+        }
+    };
+    auto childOpen = [&]() { return pPalace->m_pSubDialog != nullptr; };
     openTab(PALACE_TAB_CITIES);
     const STestFrame cities = Play(3);
     TEST_SaveFrame(cities, "screens", "PalaceCitiesTable.png");
@@ -199,10 +222,12 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     const STestFrame learning = Play(3);
     TEST_SaveFrame(learning, "screens", "PalaceLearningTree.png");
     EXPECT_GT(learning.Difference(cities, GOVERNING_PANEL_AREA), 5.0);
-    ClickSprite(pPalace->GetSprite(CDDDlgPalace::TECH_BUTTON_BASE + 1));
+    clickFor(pPalace->GetSprite(CDDDlgPalace::TECH_BUTTON_BASE + 1), childOpen);
     ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, 4159);
     answer('y');
-    ASSERT_TRUE(pNation->m_dwLearnedAbilities & NATION_ABILITY_CONSCRIPTION);
+    ASSERT_TRUE(pNation->m_dwLearnedAbilities & NATION_ABILITY_CONSCRIPTION)
+        << std::hex << pNation->m_dwLearnedAbilities << std::dec << " earned " << pNation->GetEarnedTechPoints(false);
     closePicture();
     TEST_SaveFrame(Play(2), "screens", "PalaceLearningChosen.png");
 
@@ -227,11 +252,16 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     ASSERT_EQ(pSuitor->CheckMarriage(pCandidate), MARRIAGE_ALLOWED);
     openTab(PALACE_TAB_MARRIAGE);
     Play(2);
-    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID()));
-    ClickSprite(pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSuitor->GetID()));
+    clickFor(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID()),
+             [&]() { return pPalace->m_nMarriageCandidateID == pCandidate->GetID(); });
+    clickFor(pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSuitor->GetID()),
+             [&]() {
+                 return !pPalace->m_lstSelectedPersonIDs.empty() &&
+                        pPalace->m_lstSelectedPersonIDs.front() == pSuitor->GetID();
+             });
     const STestFrame marriage = Play(3);
     TEST_SaveFrame(marriage, "screens", "PalaceMarriageCandidates.png");
-    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON));
+    clickFor(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON), childOpen);
     ASSERT_NE(pPalace->m_pSubDialog, nullptr);
     answer('y');
     const bool bMarried = pSuitor->m_nSpouseID == pCandidate->GetID();

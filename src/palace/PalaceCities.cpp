@@ -35,7 +35,6 @@ const CPoint2i PALACE_CITY_HEADING_AT(646, 396);
 const CPoint2i PALACE_CITY_COUNT_AT(646, 664);
 const CPoint2i PALACE_CITY_OK_AT(890, 660);
 const CPoint2i PALACE_CITY_ROW_TEXT_AT(6, 3);
-constexpr int32_t PALACE_CITY_LIST_SCROLL_STEP = 10;
 
 // What a row says of its castle: name, governor (the ruler at the capital) and generals.
 std::u16string PalaceCityRowText(const CCastle& castle, const CCampaignData& campaign)
@@ -224,12 +223,13 @@ void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
         if (!pArrow || pArrow->m_nColumn != 2)
             continue;
         pArrow->SetCellColumn(0);
+        // The person list's arrows turn its pages.
         if (pArrow->ContainsPoint(point, true, false, false))
         {
-            m_nCityListScrollPos +=
-                nArrow == LIST_DOWN_ARROW ? PALACE_CITY_LIST_SCROLL_STEP : -PALACE_CITY_LIST_SCROLL_STEP;
-            RefreshCityList(m_nCastleSortOrder);
-            ShowTabPanels(true, true);
+            if (nArrow == LIST_DOWN_ARROW)
+                ScrollListDown(LIST_PAGE_ROWS);
+            else
+                ScrollListUp(LIST_PAGE_ROWS);
         }
     }
     CDDSprite* pOk = GetSprite(CITY_OK_BUTTON);

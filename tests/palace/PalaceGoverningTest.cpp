@@ -378,3 +378,18 @@ TEST_F(PalaceGoverningTest, EachGoverningPageOpensItsHelpOnTheFirstVisitOnly)
         EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr) << page.nPage;
     }
 }
+
+TEST_F(PalaceGoverningTest, TheCitiesTabsListArrowsTurnThePersonListsPagesWithinItsRows)
+{
+    EnterTab(PALACE_TAB_CITIES);
+    ASSERT_GT(m_pPalace->m_PersonList.GetCount(), CDDDlgPalace::LIST_PAGE_ROWS);
+    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::LIST_DOWN_ARROW);
+    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::LIST_UP_ARROW);
+    ASSERT_TRUE(pDown && pUp && pDown->IsVisible());
+    ClickSprite(pDown);
+    EXPECT_EQ(m_pPalace->m_nListScrollPos, CDDDlgPalace::LIST_PAGE_ROWS);
+    ClickSprite(pUp);
+    EXPECT_EQ(m_pPalace->m_nListScrollPos, 0);
+    ClickSprite(pUp);
+    EXPECT_EQ(m_pPalace->m_nListScrollPos, 0);
+}

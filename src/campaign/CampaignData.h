@@ -15,6 +15,7 @@
 #include "campaign/ArmyMoveOrder.h"
 #include "campaign/EngagementBattle.h"
 #include "campaign/EventDB.h"
+#include "campaign/GovernorAppointment.h"
 #include "campaign/PalaceActs.h"
 #include "campaign/PendingEngagement.h"
 #include "campaign/StateList.h"
@@ -245,6 +246,14 @@ public:
     // person to another's, decided by the asked nation, with what it brought about.
     EPalaceTransfer TransferGeneral(int32_t nPersonID, int32_t nCastleID);
     EMarriageProposal ProposeMarriage(int32_t nAskedID, int32_t nProposerID);
+    // Governors (CampaignDataGovernors.cpp). The risk of moving the person from the old job to the
+    // new one at the castle, as he would weigh it now; the appointment of a governor: the cost paid
+    // by the nation's capital (nothing when below 0), the castle's ReplaceGovernor, and whoever
+    // refuses rising and founding a nation. The job is the post the new governor leaves, which the
+    // displaced governor takes over at the source castle when that is another castle.
+    SPostChangeRisk GetPostChangeRisk(int32_t nPersonID, int32_t nNewJob, int32_t nOldJob, int32_t nCastleID) const;
+    SGovernorAppointment AppointGovernor(int32_t nPersonID, int32_t nCastleID, int32_t nJob, int32_t nSourceCastleID,
+                                         int32_t nCost);
     void AI_MainNationsWantingToJoinOthers();
     void ProcessNationAnnexation(int32_t nAnnexingID, int32_t nAnnexedID);
     // At the start of each round every nation draws its front line and its picture of the world

@@ -112,6 +112,35 @@ enum ENationAbility : DWORD
 };
 constexpr int32_t NATION_ABILITY_GROUP_SIZE = 6;
 constexpr int32_t NATION_ABILITY_COUNT = 18;
+// The branches of the technology tree: three of six abilities each; the first ability a nation
+// learns closes the other two for good.
+constexpr int32_t NATION_ABILITY_BRANCH_SIZE = 6;
+
+// What an attempt to learn an ability came to.
+enum class ETechLearning : int32_t
+{
+    Learned,
+    AlreadyLearned,
+    // Another branch was chosen before.
+    BranchClosed,
+    // The earned points do not cover the ability with those already spent.
+    NotEnoughPoints,
+    NoSuchAbility,
+};
+
+// What sending an agent on a mission came to.
+enum class EMissionLaunch : int32_t
+{
+    Sent,
+    // The capital's gold is below nothing (or the nation has no capital).
+    CannotAfford,
+    // The agent's nation already has current news of the castle; the army is already delayed.
+    AlreadyDone,
+    // The target is missing, of the agent's own nation, or not a target of that mission.
+    NoTarget,
+    // The person is not an agent of the nation able to go.
+    NoAgent,
+};
 
 class CNation
 {
@@ -548,6 +577,13 @@ public:
     // Whether the capital's gold pays for a mission kind (bits of 0x7b or 0x300); false without
     // a capital.
     bool CanCapitalAfford(DWORD dwMissionKind) const;
+    // An agent of the nation sent on a mission at once (NationMissionLaunch.cpp): the job is made
+    // and carried out, and the capital pays its cost; the mission's rules then take their course.
+    // The player's missions check first what the computer's planner has chosen with care: that
+    // the capital can pay, that the target is another nation's, and that the mission is not done
+    // already (news of the castle current, the army already delayed). The job, when sent, to ppJob.
+    EMissionLaunch LaunchMission(CPerson& agent, DWORD dwMissionType, int32_t nTargetID, CJob** ppJob);
+    CJob* SendAgentOnMission(CPerson& agent, DWORD dwMissionType, int32_t nTargetID);
     void SetArmyType(int32_t nCode) { m_nArmyType = nCode; }
     // The gold asked of another nation: half the other capital's gold in the share of the own
     // strength, at least 3000.
@@ -565,6 +601,13 @@ public:
     int32_t GetEarnedTechPoints(bool bFine) const;
     int32_t GetSpentTechPoints() const;
     static int32_t GetAbilityCost(int32_t nBit);
+    // The branch (0..2) of an ability bit; -1 outside the tree.
+    static int32_t GetAbilityBranch(int32_t nBit);
+    // The branch the nation has chosen by its first ability, -1 while none is learned.
+    int32_t GetChosenBranch() const;
+    // Learns the ability of the bit when its branch is open and the points cover it; the first
+    // ability chooses the branch. Nothing changes on a refusal.
+    ETechLearning LearnAbility(int32_t nBit);
     // A castle's contribution, shared by the nation's castles, kept within 0..180000.
     void AddTechExperience(int32_t nAmount);
     void AI_LearnAbilities();

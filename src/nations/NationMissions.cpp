@@ -278,12 +278,7 @@ CJob* CNation::AI_HandleNinjaMissions(int32_t nCastleID)
         CPerson* pAgent = pCampaign->FindPerson(nAgentID);
         if (choice.dwType == 0 || !pAgent || !pAgent->m_bAlive || !CanCapitalAfford(choice.dwType))
             continue;
-        CJob* pJob = pCampaign->CreateJob(*pAgent, choice.dwType, choice.nTargetID, -1);
-        pAgent->m_lstJobs.Add(pJob->m_nID);
-        pJob->ExecuteMission();
-        int32_t nGold = 0;
-        if (GetCapitalGold(nGold))
-            m_pCampaignData->SetCastleGold(m_nCapitalID, nGold - pJob->m_nCost);
+        CJob* pJob = SendAgentOnMission(*pAgent, choice.dwType, choice.nTargetID);
         --nBudget;
         if (nEnemyID == pCampaign->GetPlayerNationID())
             return pJob;

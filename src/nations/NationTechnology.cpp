@@ -130,3 +130,36 @@ bool CNation::VisitEmperor(int32_t nGold)
     }
     return false;
 }
+
+int32_t CNation::GetAbilityBranch(int32_t nBit)
+{
+    if (nBit < 0 || nBit >= NATION_ABILITY_COUNT)
+        return -1;
+    return nBit / NATION_ABILITY_BRANCH_SIZE;
+}
+
+int32_t CNation::GetChosenBranch() const
+{
+    for (int32_t nBit = 0; nBit < NATION_ABILITY_COUNT; ++nBit)
+        if (m_dwLearnedAbilities & (1u << nBit))
+            return GetAbilityBranch(nBit);
+    return -1;
+}
+
+ETechLearning CNation::LearnAbility(int32_t nBit)
+{
+    const int32_t nBranch = GetAbilityBranch(nBit);
+    if (nBranch < 0)
+        return ETechLearning::NoSuchAbility;
+    const DWORD dwBit = 1u << nBit;
+    if (m_dwLearnedAbilities & dwBit)
+        return ETechLearning::AlreadyLearned;
+    const int32_t nChosen = GetChosenBranch();
+    if (nChosen != -1 && nChosen != nBranch)
+        return ETechLearning::BranchClosed;
+    if (GetEarnedTechPoints(false) - GetSpentTechPoints() < GetAbilityCost(nBit))
+        return ETechLearning::NotEnoughPoints;
+    // The first ability chooses the branch, which the tree remembers by the cleared mark.
+    m_dwLearnedAbilities = (m_dwLearnedAbilities | dwBit) & ~static_cast<DWORD>(NATION_ABILITY_NONE_BOUGHT);
+    return ETechLearning::Learned;
+}

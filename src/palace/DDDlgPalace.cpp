@@ -89,6 +89,7 @@ CDDDlgPalace::~CDDDlgPalace()
     // The persons are the campaign's: only the nodes go.
     m_PersonList.Clear(false);
     m_lstTransferPersons.Clear(false);
+    m_lstMarriageList.Clear(false);
     for (CDDDialog* pDialog : m_lstPendingDialogs)
         delete pDialog;
     m_lstPendingDialogs.clear();
@@ -145,6 +146,7 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         if (bReleaseButton)
             ForgetDiplomacyChoices();
     }
+    ShowGoverningPanels(false);
     if (bReleaseButton)
         if (CDDSprite* pButton = GetSprite(nTab))
             pButton->SetCellColumn(0);
@@ -161,6 +163,16 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return false;
     case PALACE_TAB_DIPLOMACY:
         return EnterDiplomacyTab();
+    case PALACE_TAB_CITIES:
+    case PALACE_TAB_TECH_TREE:
+    case PALACE_TAB_MARRIAGE:
+    {
+        const bool bEntered = nTab == PALACE_TAB_CITIES      ? EnterCitiesTab()
+                              : nTab == PALACE_TAB_TECH_TREE ? EnterTechTreeTab()
+                                                             : EnterMarriageTab();
+        ShowFirstVisitHelp(PalaceTabHelpPage(nTab));
+        return bEntered;
+    }
     default:
         return EnterEmptyTab(nTab);
     }

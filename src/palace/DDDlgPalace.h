@@ -222,6 +222,74 @@ public:
 
     CCampaignData* GetCampaign() const;
 
+    // The cities tab, its city table and the governors (PalaceCities.cpp, PalaceGovernors.cpp).
+    static constexpr int32_t CITY_ROW_BASE = 1538;
+    static constexpr int32_t CITY_OK_BUTTON = TRANSFER_BUTTON;
+    static constexpr int32_t CONFIRM_ASSIGN_GOVERNOR = 3167;
+    static constexpr int32_t CONFIRM_ASSIGN_GOVERNOR_RULER = 3168;
+    static constexpr int32_t WARN_GOVERNOR_CHANGE = 5135;
+    static constexpr int32_t RESULT_CLOSES_PALACE = 2928;
+    bool EnterCitiesTab();
+    void OnCitiesTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void OnCitiesTabLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void InitCityTablePanel();
+    void ShowCityTable(bool bShow);
+    void RefreshCityList(int32_t nSortOrder);
+    void HandleCityTableButtonUp(const CPoint2i& point);
+    // The castle a point on the table or the map names: its row, its flag; null for none.
+    CCastle* FindCastleAtPoint(const CPoint2i& point) const;
+    void DropPersonsOnCity(const CPoint2i& point);
+    void DropPersonOnCityAsGovernor(const CPoint2i& point);
+    // The refusals, else the question whether the person shall govern the castle.
+    void AskToAssignGovernor(CPerson* pPerson, CCastle* pCastle, bool bFromDrop);
+    int32_t GetGovernorTransferCost(const CPerson* pPerson, const CCastle* pFrom, const CCastle* pTo) const;
+    // Warns of a risky move and stops (0), else carries it out and reports it (the model's result).
+    int32_t ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bWarnNew, bool bWarnOld, int32_t nJob,
+                           CCastle* pSource, int32_t nCost);
+    void CarryOutGovernorAssignment();
+    // A picture with one text: shown now, or queued (first or last) when a dialog is open.
+    void ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst);
+    // The closing of the dialogs of the cities, learning, marriage and missions tabs; false when
+    // the dialog is none of theirs.
+    bool HandleGoverningDialogClosing(CDDDialog* pChild);
+    void ShowGoverningPanels(bool bShow);
+
+    // The technology tree (PalaceTechTree.cpp).
+    static constexpr int32_t TECH_BUTTON_BASE = 9717487;
+    static constexpr int32_t TECH_BACKGROUND_SPRITE = 9714875;
+    static constexpr int32_t TECH_POINTS_TEXT = 3832700;
+    // The ability bit whose question has the id, -1 for none.
+    static int32_t GetTechBitOfConfirmation(int32_t nID);
+    bool EnterTechTreeTab();
+    void InitTechTreePanel();
+    void ShowTechTreePanel(bool bShow);
+    void UpdateTechTreeButtons(DWORD dwFlags);
+    void UpdateTechPointsText();
+    void OnTechTreeLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void OnTechTreeLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void CarryOutTechLearning(int32_t nID, bool bYes);
+
+    // The marriage tab (PalaceMarriageTab.cpp).
+    static constexpr int32_t MARRIAGE_ROW_BASE = 9717517;
+    static constexpr int32_t MARRIAGE_OK_BUTTON = 10067527;
+    bool EnterMarriageTab();
+    void InitMarriagePanel();
+    void ShowMarriagePanel(bool bShow);
+    void RebuildMarriageCandidates(int32_t nSortKey);
+    void UpdateMarriageCandidateRows(bool bShow);
+    void MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void DropOnMarriageCandidate(const CPoint2i& point);
+    // The refusals of a match, else the marriage question.
+    void CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate);
+
+    // The covert missions: an agent dropped on another nation's castle or army (PalaceCovertMissions.cpp).
+    static constexpr int32_t MENU_CASTLE_MISSION = 3054;
+    static constexpr int32_t MENU_ARMY_MISSION = 3061;
+    // True when the dragged portrait is an agent's and the drop asked for a mission or refused it.
+    bool DropAgentOnTarget(const CPoint2i& point);
+    void CarryOutCovertMission(CDDDialog* pMenu);
+
     // The overlays and views of the map panel.
     int32_t m_nRelationsNationID = -1;
     int32_t m_nListScrollPos = 0;
@@ -389,6 +457,29 @@ public:
     std::vector<int32_t> m_lstRequestNationIDs;
     // The last request's outcome, as the result picture told it.
     STreatyOptionOutcome m_LastRequestOutcome;
+    // The cities tab: the listed castles in table order and the chosen one's row.
+    std::vector<int32_t> m_lstListedCastleIDs;
+    int32_t m_nPendingCastleID = -1;
+    // The governor move waiting for the player's answer to its question or warning.
+    struct SGovernorMove
+    {
+        int32_t nCastleID = -1;
+        int32_t nPersonID = -1;
+        int32_t nJob = 0;
+        int32_t nSourceCastleID = -1;
+        int32_t nCost = -1;
+        bool bWarnNew = true;
+        bool bWarnOld = true;
+    };
+    SGovernorMove m_GovernorMove;
+    // The marriage tab: the candidates of the chosen nation, the chosen one, the first row in view.
+    CPersonList m_lstMarriageList;
+    int32_t m_nMarriageCandidateID = -1;
+    int32_t m_nMarriageScrollPos = 0;
+    int32_t m_nMarriageNationID = -1;
+    // The mission an open menu is about: the agent and the target castle or army.
+    int32_t m_nMissionAgentID = -1;
+    int32_t m_nMissionTargetID = -1;
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

@@ -98,6 +98,12 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
     }
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_CITIES)
+        OnCitiesTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_TECH_TREE)
+        OnTechTreeLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_MARRIAGE)
+        MarriageLeftButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() != -1)
     {
         bool bHandled = false;
@@ -126,6 +132,12 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
         OnMainTabLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)
         DiplomacyLeftButtonUp(point);
+    else if (GetCurrentTab() == PALACE_TAB_CITIES)
+        OnCitiesTabLButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_TECH_TREE)
+        OnTechTreeLButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_MARRIAGE)
+        MarriageLeftButtonUp(hWnd, nMessage, wParam, lParam);
     else
         DropDraggedSprite();
     return -1;

@@ -154,12 +154,16 @@ void CDDDlgPalace::ShowPlayersInfo(bool bShow)
 void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
 {
     ClampListScrollPositions();
-    const bool bListed = GetCurrentTab() == PALACE_TAB_MAIN || GetCurrentTab() == PALACE_TAB_DIPLOMACY;
-    if (bListed)
+    const int32_t nTab = GetCurrentTab();
+    const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_CITIES ||
+                             nTab == PALACE_TAB_MARRIAGE;
+    if (bPersonList)
         UpdatePersonRows(bShow);
     ShowMapButtons(bShow);
-    ShowListArrows(bShow && bListed);
+    ShowListArrows(bShow && bPersonList);
     ShowCastleSprites(bShow);
+    if (nTab != PALACE_TAB_TECH_TREE)
+        ShowGoverningPanels(bShow);
 }
 
 void CDDDlgPalace::ShowMapButtons(bool bShow)
@@ -249,13 +253,6 @@ void CDDDlgPalace::OnMainTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /
     if (m_pDraggedSprite)
     {
         m_pDraggedSprite->SetVisible(false);
-        const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-        const int32_t nCastleID = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
-        if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)
-        {
-            OpenTransferConfirmation(nCastleID);
-            return;
-        }
-        DropDraggedSprite();
+        DropPersonsOnCity(point);
     }
 }

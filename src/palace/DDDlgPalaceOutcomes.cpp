@@ -60,6 +60,12 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
+    if (HandleGoverningDialogClosing(pChild))
+    {
+        DropDraggedSprite();
+        LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");
+        return 0;
+    }
     const auto* pConfirm = dynamic_cast<const CDDDlgConfirm*>(pChild);
     if (pChild && pChild->m_nDialogID == KIND_CONFIRM && pConfirm)
     {

@@ -1,0 +1,280 @@
+// The cities tab and its city table: the nation's castles listed by name beside the person list,
+// ten rows at a time, each telling its governor and its generals. The player appoints a governor by
+// dropping a person's portrait on a castle's row or its flag on the map, or by choosing a person and
+// a castle and pressing OK. The overview's table drop sends the chosen generals to the castle; an
+// agent dropped on another nation's castle is sent on a mission instead.
+#include "palace/DDDlgPalace.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "nations/Nation.h"
+#include "palace/PalaceText.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* PALACE_CITY_ROW_PICTURE = "images\\wrld\\dlgPalace_panel_city_row.BMP";
+constexpr int32_t PALACE_CITY_ROW_SET = 205746;
+constexpr int32_t PALACE_CITY_HEADING_TEXT = 2477874;
+constexpr int32_t PALACE_CITY_COUNT_TEXT = 1090;
+constexpr int32_t PALACE_CITY_VISIBLE_ROWS = 10;
+constexpr int32_t PALACE_CITY_ROW_X = 640;
+constexpr int32_t PALACE_CITY_ROW_TOP = 418;
+constexpr int32_t PALACE_CITY_ROW_HEIGHT = 24;
+constexpr int32_t PALACE_CITY_ROW_DEPTH = 6;
+constexpr int32_t PALACE_CITY_LOOK_CHOSEN = 2;
+constexpr int32_t PALACE_CITY_OK_SET = 15;
+constexpr int32_t PALACE_CITY_OK_LABEL = 3832874;
+constexpr int32_t PALACE_CITY_OK_DEPTH = 10;
+const CPoint2i PALACE_CITY_HEADING_AT(646, 396);
+const CPoint2i PALACE_CITY_COUNT_AT(646, 664);
+const CPoint2i PALACE_CITY_OK_AT(890, 660);
+const CPoint2i PALACE_CITY_ROW_TEXT_AT(6, 3);
+
+// What a row says of its castle: name, governor (the ruler at the capital) and generals.
+std::u16string PalaceCityRowText(const CCastle& castle, const CCampaignData& campaign)
+{
+    std::u16string text = CDDModeWrld::GetCastleDisplayName(castle);
+    const CPerson* pInCharge =
+        castle.IsCapital() ? campaign.GetNationRuler(castle.GetNationID(), false) : castle.GetGovernor();
+    text += u"   ";
+    text += pInCharge ? const_cast<CPerson*>(pInCharge)->GetLocalizedName() : PalaceTagText("LOCALTEXT_PALACE_NONE");
+    int32_t nGenerals = 0;
+    for (const CPerson* pPerson : castle.m_PersonList)
+        nGenerals += (pPerson->GetJob() & PERSON_JOB_GENERAL) != 0;
+    text += u"   " + PalaceNumber(nGenerals);
+    return text;
+}
+} // namespace
+
+void CDDDlgPalace::InitCityTablePanel()
+{
+    if (GetSprite(CITY_OK_BUTTON))
+        return;
+    NewButtonImageSet(GAME_GetEditionPath(PALACE_CITY_ROW_PICTURE), PALACE_CITY_ROW_SET, 3, false);
+    if (CTextBlock* pHeading =
+            NewTextBlock(PALACE_CITY_HEADING_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_TABLE_HEADING"),
+                         PALACE_CITY_HEADING_AT))
+        pHeading->SetVisible(false);
+    if (CTextBlock* pCount = NewTextBlock(PALACE_CITY_COUNT_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_COUNT"),
+                                          PALACE_CITY_COUNT_AT))
+        pCount->SetVisible(false);
+    CDDImageSet* pOkSet = GetImageSet(PALACE_CITY_OK_SET);
+    if (!pOkSet)
+        pOkSet = NewButtonImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), PALACE_CITY_OK_SET, 3, true);
+    CDDRolloverCmdBtn* pOk = NewRolloverCmb(pOkSet, CITY_OK_BUTTON, PALACE_CITY_OK_AT.x, PALACE_CITY_OK_AT.y,
+                                            PALACE_CITY_OK_DEPTH, false, CPoint2i(0, 3));
+    if (const CTextBlock* pTemplate = pOk ? DLG_GetTextTemplate("LOCALTEXT_CMN_BTN_OK_LABEL") : nullptr)
+    {
+        CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, PALACE_CITY_OK_LABEL, CPoint2i(0, 3), pOk->m_nDepth + 1);
+        DLG_SetButtonLabels(pOk, pLabel, pLabel);
+    }
+    if (pOk)
+        pOk->SetVisible(false);
+}
+
+void CDDDlgPalace::RefreshCityList(int32_t nSortOrder)
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    m_lstListedCastleIDs.clear();
+    m_nCastleSortOrder = nSortOrder;
+    if (!pCampaign || !m_pPlayerNation)
+        return;
+    std::vector<const CCastle*> castles;
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+        if (pCastle->GetNationID() == m_pPlayerNation->GetID())
+            castles.push_back(pCastle);
+    std::stable_sort(castles.begin(), castles.end(),
+                     [](const CCastle* a, const CCastle* b)
+                     { return CDDModeWrld::GetCastleDisplayName(*a) < CDDModeWrld::GetCastleDisplayName(*b); });
+    for (const CCastle* pCastle : castles)
+        m_lstListedCastleIDs.push_back(pCastle->m_nCastleID);
+    const int32_t nLast = std::max(0, static_cast<int32_t>(m_lstListedCastleIDs.size()) - PALACE_CITY_VISIBLE_ROWS);
+    m_nCityListScrollPos = std::clamp(m_nCityListScrollPos, 0, nLast);
+}
+
+void CDDDlgPalace::ShowCityTable(bool bShow)
+{
+    InitCityTablePanel();
+    const CCampaignData* pCampaign = GetCampaign();
+    // Every row made so far is hidden first: castles lost since stay hidden.
+    if (pCampaign)
+        for (const CCastle* pCastle : pCampaign->GetCastleList())
+            if (CDDSprite* pRow = GetSprite(CITY_ROW_BASE + pCastle->m_nCastleID))
+                pRow->SetVisible(false);
+    for (int32_t nID : {PALACE_CITY_HEADING_TEXT, PALACE_CITY_COUNT_TEXT})
+        if (CTextBlock* pText = GetTextBlock(nID))
+            pText->SetVisible(bShow);
+    if (CTextBlock* pCount = GetTextBlock(PALACE_CITY_COUNT_TEXT))
+        pCount->SetText(PalaceTagText("LOCALTEXT_PALACE_CITY_COUNT") +
+                        PalaceNumber(static_cast<int32_t>(m_lstListedCastleIDs.size())));
+    if (CDDSprite* pOk = GetSprite(CITY_OK_BUTTON))
+        pOk->SetVisible(bShow && !m_lstPickedCastleIDs.empty() && !m_lstSelectedPersonIDs.empty());
+    if (!bShow || !pCampaign)
+        return;
+    const int32_t nCount = static_cast<int32_t>(m_lstListedCastleIDs.size());
+    for (int32_t i = m_nCityListScrollPos; i < nCount && i < m_nCityListScrollPos + PALACE_CITY_VISIBLE_ROWS; ++i)
+    {
+        const CCastle* pCastle = pCampaign->FindCastle(m_lstListedCastleIDs[static_cast<size_t>(i)]);
+        if (!pCastle || pCastle->m_nCastleID < 0 || pCastle->m_nCastleID >= OBJECT_RANGE)
+            continue;
+        CDDSprite* pRow = GetSprite(CITY_ROW_BASE + pCastle->m_nCastleID);
+        if (!pRow)
+        {
+            pRow = NewSprite2(GetImageSet(PALACE_CITY_ROW_SET), CITY_ROW_BASE + pCastle->m_nCastleID, 0, 0,
+                              PALACE_CITY_ROW_DEPTH);
+            if (!pRow)
+                continue;
+            pRow->m_nUserData1 = pCastle->m_nCastleID;
+            if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_ROW"), 0,
+                                                      PALACE_CITY_ROW_TEXT_AT, pRow->m_nDepth + 1))
+                pRow->SetLabel(pText);
+        }
+        pRow->SetPosition(GetTopLeft().x + PALACE_CITY_ROW_X,
+                          GetTopLeft().y + PALACE_CITY_ROW_TOP + (i - m_nCityListScrollPos) * PALACE_CITY_ROW_HEIGHT,
+                          false);
+        const bool bPicked = std::find(m_lstPickedCastleIDs.begin(), m_lstPickedCastleIDs.end(),
+                                       pCastle->m_nCastleID) != m_lstPickedCastleIDs.end();
+        pRow->SetCellColumn(bPicked ? PALACE_CITY_LOOK_CHOSEN : 0);
+        if (auto* pText = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
+            pText->SetText(PalaceCityRowText(*pCastle, *pCampaign));
+        pRow->SetVisible(true);
+    }
+}
+
+bool CDDDlgPalace::EnterCitiesTab()
+{
+    m_nMapViewMode = 0;
+    if (m_pPlayerNation)
+        m_nSelectedNationID = m_pPlayerNation->GetID();
+    UpdatePlayersInfo();
+    RefreshPersonList(m_nPersonSortOrder);
+    m_nListScrollPos = m_nCityListScrollPos = 0;
+    RefreshCityList(m_nCastleSortOrder);
+    m_lstSelectedRows.clear();
+    m_lstSelectedPersonIDs.clear();
+    m_lstSelectedCityRows.clear();
+    m_lstPickedCastleIDs.clear();
+    m_nPendingCastleID = -1;
+    ShowPersonnelPanel(true);
+    ShowPlayersInfo(false);
+    m_bInfoPopupShown = false;
+    ShowTabPanels(true, true);
+    m_nPendingPersonID = -1;
+    return false;
+}
+
+CCastle* CDDDlgPalace::FindCastleAtPoint(const CPoint2i& point) const
+{
+    CCampaignData* pCampaign = GetCampaign();
+    const CDDSprite* pHit = pCampaign ? GetSpriteAtPoint(point, false, false, false) : nullptr;
+    if (!pHit)
+        return nullptr;
+    for (int32_t nBase : {CITY_ROW_BASE, CASTLE_FLAG_BASE})
+    {
+        const int32_t nCastleID = pHit->m_nID - nBase;
+        if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)
+            return pCampaign->FindCastle(nCastleID);
+    }
+    return nullptr;
+}
+
+void CDDDlgPalace::OnCitiesTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered)
+{
+    OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    const CPoint2i point = DLG_PointOf(lParam);
+    CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
+    if (!pHit)
+        return;
+    if (pHit->m_nID == CITY_OK_BUTTON || pHit->m_nID == LIST_UP_ARROW || pHit->m_nID == LIST_DOWN_ARROW)
+        pHit->SetCellColumn(2);
+    const int32_t nCastleID = pHit->m_nID - CITY_ROW_BASE;
+    if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)
+        m_nPendingCastleID = nCastleID;
+}
+
+void CDDDlgPalace::OnCitiesTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    if (m_pDraggedSprite)
+    {
+        DropPersonOnCityAsGovernor(point);
+        return;
+    }
+    HandleCityTableButtonUp(point);
+}
+
+void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
+{
+    if (m_nPendingCastleID != -1)
+    {
+        m_lstPickedCastleIDs.assign(1, m_nPendingCastleID);
+        m_nPendingCastleID = -1;
+        ShowTabPanels(true, true);
+    }
+    for (int32_t nArrow : {LIST_DOWN_ARROW, LIST_UP_ARROW})
+    {
+        CDDSprite* pArrow = GetSprite(nArrow);
+        if (!pArrow || pArrow->m_nColumn != 2)
+            continue;
+        pArrow->SetCellColumn(0);
+        // The person list's arrows turn its pages.
+        if (pArrow->ContainsPoint(point, true, false, false))
+        {
+            if (nArrow == LIST_DOWN_ARROW)
+                ScrollListDown(LIST_PAGE_ROWS);
+            else
+                ScrollListUp(LIST_PAGE_ROWS);
+        }
+    }
+    CDDSprite* pOk = GetSprite(CITY_OK_BUTTON);
+    if (!pOk || pOk->m_nColumn != 2)
+        return;
+    pOk->SetCellColumn(0);
+    CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign || m_lstPickedCastleIDs.empty() || m_lstSelectedPersonIDs.empty() ||
+        !pOk->ContainsPoint(point, true, false, false))
+        return;
+    AskToAssignGovernor(m_PersonList.FindByID(m_lstSelectedPersonIDs.front()),
+                        pCampaign->FindCastle(m_lstPickedCastleIDs.front()), false);
+}
+
+void CDDDlgPalace::DropPersonOnCityAsGovernor(const CPoint2i& point)
+{
+    CCampaignData* pCampaign = GetCampaign();
+    CDDSprite* pDragged = m_pDraggedSprite;
+    if (pDragged)
+        pDragged->SetVisible(false);
+    CCastle* pCastle = FindCastleAtPoint(point);
+    const int32_t nPersonID = pDragged ? pDragged->m_nID - DRAG_PORTRAIT_BASE : -1;
+    CPerson* pPerson = pCampaign && pCastle ? pCampaign->FindPerson(nPersonID) : nullptr;
+    DropDraggedSprite();
+    if (pPerson)
+        AskToAssignGovernor(pPerson, pCastle, true);
+}
+
+void CDDDlgPalace::DropPersonsOnCity(const CPoint2i& point)
+{
+    if (DropAgentOnTarget(point))
+        return;
+    CCastle* pCastle = FindCastleAtPoint(point);
+    if (!pCastle)
+    {
+        HideTempSprites();
+        DropDraggedSprite();
+        return;
+    }
+    if (!m_pPlayerNation || pCastle->GetNationID() != m_pPlayerNation->GetID())
+    {
+        HideTempSprites();
+        DropDraggedSprite();
+        ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_FOREIGN_CITY", -1, false);
+        return;
+    }
+    OpenTransferConfirmation(pCastle->m_nCastleID);
+}

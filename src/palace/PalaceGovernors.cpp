@@ -1,0 +1,248 @@
+// Governors appointed from the palace. A person dropped on a castle (or chosen with it and OK) is
+// first checked: the castle must be the nation's, the capital is the ruler's own, and nobody is
+// appointed where he governs already. Then the player is asked; on Yes the move is weighed: who
+// might refuse and rise, who would be demoted. Each risk is put to the player as a warning, and
+// only when he confirms it does the campaign carry the appointment out. A rising founds a nation
+// and ends the palace's session, so that the world map shows the new borders.
+#include "palace/DDDlgPalace.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
+#include "dialogs/DialogHelpers.h"
+#include "events/DDDlgClickableImage.h"
+#include "nations/Nation.h"
+#include "palace/PalaceQuestion.h"
+#include "palace/PalaceText.h"
+#include "persons/Person.h"
+#include "shell/FileCatalogue.h"
+
+#include <cmath>
+
+namespace
+{
+const CPoint2i PALACE_GOVERNING_AT(213, 171);
+const CPoint2i PALACE_GOVERNING_TEXT_AT(65, 27);
+const CPoint2i PALACE_GOVERNING_YES_AT(333, 298);
+const CPoint2i PALACE_GOVERNING_NO_AT(433, 298);
+constexpr int32_t PALACE_GOVERNING_TEXT_ID = 1001;
+constexpr int32_t PALACE_PICTURE_KIND = 3;
+// The results whose closing ends the palace's session: a nation was founded.
+constexpr int32_t PALACE_RISING_RESULT = 2928;
+constexpr int32_t PALACE_APPOINTED_RESULT = 2929;
+
+// The warning for a person who might refuse the move: by whether the castle is larger than his own
+// and whether the post is below his.
+const char* PalaceRisingWarning(const SPostChangeRisk& risk)
+{
+    if (risk.bLargerCity)
+        return risk.bDemotion ? "LOCALTEXT_STD_CMN_CASTLE_GOVERNOR_MIGHT_REBEL_DEMOTION_ONLY"
+                              : "LOCALTEXT_STD_CMN_CASTLE_GOVERNOR_MIGHT_REBEL_DEMOTION_AND_DISLIKE_CITY";
+    return risk.bDemotion ? "LOCALTEXT_STD_CMN_CASTLE_GOVERNOR_MIGHT_REBEL_DEMOTION_AND_DISLIKE_CITY"
+                          : "LOCALTEXT_STD_CMN_CASTLE_FORMER_GOVERNOR_MIGHT_REBEL_DISLIKE_CITY_ONLY";
+}
+
+const char* PalaceWarningText(const SPostChangeRisk& risk)
+{
+    return risk.bMightRebel ? PalaceRisingWarning(risk) : "LOCALTEXT_Jusk_CMN_CASTLE_DEMOTION_WARNING";
+}
+} // namespace
+
+CDDDialog* PalaceNewYesNo(const char* pTag, int32_t nID)
+{
+    auto* pQuestion =
+        new CDDDlgConfirm(PALACE_GOVERNING_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          PALACE_GOVERNING_TEXT_AT, PALACE_GOVERNING_YES_AT, PALACE_GOVERNING_NO_AT, pTag, false,
+                          CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nTextID = nID;
+    return pQuestion;
+}
+
+void CDDDlgPalace::ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst)
+{
+    auto* pPicture =
+        new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), PALACE_GOVERNING_AT, false);
+    if (const CTextBlock* pText = DLG_GetTextTemplate(pTag))
+        pPicture->NewTextBlock(PALACE_GOVERNING_TEXT_ID, pText, PALACE_GOVERNING_TEXT_AT);
+    pPicture->m_nTextID = nID;
+    if (!m_pSubDialog)
+        SetSubDialog(pPicture);
+    else if (bFirst)
+        m_lstPendingDialogs.push_front(pPicture);
+    else
+        m_lstPendingDialogs.push_back(pPicture);
+}
+
+int32_t CDDDlgPalace::GetGovernorTransferCost(const CPerson* /*pPerson*/, const CCastle* /*pFrom*/,
+                                              const CCastle* /*pTo*/) const
+{
+    // The editions of the court ranks appoint without a price; the price by distance and size is
+    // the messenger editions', whose assignment takes effect elsewhere.
+    return -1;
+}
+
+void CDDDlgPalace::AskToAssignGovernor(CPerson* pPerson, CCastle* pCastle, bool /*bFromDrop*/)
+{
+    if (!pPerson || !pCastle)
+        return;
+    const bool bRuler = pPerson->IsRuler();
+    const bool bCapital = m_pPlayerNation && pCastle->m_nCastleID == m_pPlayerNation->m_nCapitalID;
+    if (!m_pPlayerNation || pCastle->GetNationID() != m_pPlayerNation->GetID())
+        return ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_FOREIGN_CITY", -1, false);
+    if (bCapital && !bRuler)
+        return ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_CAPITAL_IS_THE_RULERS", -1, false);
+    if (pCastle->GetGovernor() == pPerson || (bCapital && bRuler))
+        return ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_ALREADY", -1, false);
+    const bool bRulerMove = bRuler || bCapital;
+    m_GovernorMove = SGovernorMove();
+    m_GovernorMove.nPersonID = pPerson->GetID();
+    m_GovernorMove.nCastleID = pCastle->m_nCastleID;
+    m_GovernorMove.nCost = GetGovernorTransferCost(pPerson, pPerson->GetCastle(), pCastle);
+    SetSubDialog(PalaceNewYesNo(bRulerMove ? "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_RULER"
+                                           : "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_GOVERNOR",
+                                bRulerMove ? CONFIRM_ASSIGN_GOVERNOR_RULER : CONFIRM_ASSIGN_GOVERNOR));
+}
+
+void CDDDlgPalace::CarryOutGovernorAssignment()
+{
+    CCampaignData* pCampaign = GetCampaign();
+    CPerson* pPerson = pCampaign ? pCampaign->FindPerson(m_GovernorMove.nPersonID) : nullptr;
+    CCastle* pCastle = pCampaign ? pCampaign->FindCastle(m_GovernorMove.nCastleID) : nullptr;
+    // A person on his way somewhere, dead or a child is not appointed.
+    if (pPerson && pCastle && pPerson->IsActiveAdult())
+    {
+        // Where a governor is displaced he stays as a general; else the person leaves his own post.
+        if (pCastle->GetGovernor())
+            ChangeGovernor(pCastle, pPerson, true, true, PERSON_JOB_GENERAL, pCastle, m_GovernorMove.nCost);
+        else
+            ChangeGovernor(pCastle, pPerson, true, true, PERSON_JOB_GOVERNOR, pPerson->GetCastle(),
+                           m_GovernorMove.nCost);
+    }
+    RefreshPersonList(m_nPersonSortOrder);
+    ClearSelection();
+    m_lstPickedCastleIDs.clear();
+    ShowTabPanels(true, true);
+}
+
+int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bWarnNew, bool bWarnOld, int32_t nJob,
+                                     CCastle* pSource, int32_t nCost)
+{
+    CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign || !pCastle)
+        return 0;
+    CPerson* pOld = pCastle->GetGovernor();
+    if (pOld == pPerson)
+        return 0;
+    m_GovernorMove.nCastleID = pCastle->m_nCastleID;
+    m_GovernorMove.nPersonID = pPerson ? pPerson->GetID() : -1;
+    m_GovernorMove.nJob = nJob;
+    m_GovernorMove.nSourceCastleID = pSource ? pSource->m_nCastleID : -1;
+    m_GovernorMove.nCost = nCost;
+    // The new governor's risk, then the displaced governor's; each warning stops the move until
+    // the player confirms it, and is not asked again.
+    if (bWarnNew && pPerson)
+    {
+        const SPostChangeRisk risk =
+            pCampaign->GetPostChangeRisk(pPerson->GetID(), PERSON_JOB_GOVERNOR, nJob, pCastle->m_nCastleID);
+        if (risk.Any())
+        {
+            m_GovernorMove.bWarnNew = false;
+            m_GovernorMove.bWarnOld = bWarnOld;
+            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), WARN_GOVERNOR_CHANGE));
+            return 0;
+        }
+    }
+    if (bWarnOld && pOld)
+    {
+        const SPostChangeRisk risk =
+            pCampaign->GetPostChangeRisk(pOld->GetID(), nJob, PERSON_JOB_GOVERNOR, m_GovernorMove.nSourceCastleID);
+        if (risk.Any())
+        {
+            m_GovernorMove.bWarnNew = false;
+            m_GovernorMove.bWarnOld = false;
+            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), WARN_GOVERNOR_CHANGE));
+            return 0;
+        }
+    }
+    const SGovernorAppointment outcome = pCampaign->AppointGovernor(
+        pPerson ? pPerson->GetID() : -1, pCastle->m_nCastleID, nJob, m_GovernorMove.nSourceCastleID, nCost);
+    m_GovernorMove = SGovernorMove();
+    switch (outcome.eResult)
+    {
+    case EGovernorAppointment::OldGovernorRebelled:
+        ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_OLD_ROSE", PALACE_RISING_RESULT, true);
+        return CCastle::GOVERNOR_OLD_REFUSED;
+    case EGovernorAppointment::NewGovernorRebelled:
+        ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_NEW_ROSE", PALACE_RISING_RESULT, true);
+        return CCastle::GOVERNOR_NEW_REFUSED;
+    case EGovernorAppointment::Appointed:
+        ShowPictureMessage(pPerson && pPerson->IsRuler() ? "LOCALTEXT_PALACE_GOVERNOR_RULER_APPOINTED"
+                                                         : "LOCALTEXT_PALACE_GOVERNOR_APPOINTED",
+                           PALACE_APPOINTED_RESULT, false);
+        return CCastle::GOVERNOR_REPLACED;
+    case EGovernorAppointment::CannotPay:
+        ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_CANNOT_PAY", -1, false);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CDDDlgPalace::ShowGoverningPanels(bool bShow)
+{
+    const int32_t nTab = GetCurrentTab();
+    ShowCityTable(bShow && nTab == PALACE_TAB_CITIES);
+    ShowTechTreePanel(bShow && nTab == PALACE_TAB_TECH_TREE);
+    ShowMarriagePanel(bShow && nTab == PALACE_TAB_MARRIAGE);
+}
+
+bool CDDDlgPalace::HandleGoverningDialogClosing(CDDDialog* pChild)
+{
+    if (!pChild)
+        return false;
+    const int32_t nID = pChild->m_nTextID;
+    if (pChild->m_nDialogID == PALACE_PICTURE_KIND && nID == PALACE_RISING_RESULT)
+    {
+        // A nation was founded: the world map redraws the realm when the palace closes.
+        m_bCloseRequested = true;
+        return true;
+    }
+    if (auto* pMenu = dynamic_cast<CDDDlgMessageWithOptions*>(pChild);
+        pMenu && (nID == MENU_CASTLE_MISSION || nID == MENU_ARMY_MISSION))
+    {
+        CarryOutCovertMission(pMenu);
+        return true;
+    }
+    const auto* pConfirm = dynamic_cast<const CDDDlgConfirm*>(pChild);
+    if (!pConfirm || pChild->m_nDialogID != KIND_CONFIRM)
+        return false;
+    const bool bYes = pConfirm->m_bYes != 0;
+    if (nID == CONFIRM_ASSIGN_GOVERNOR || nID == CONFIRM_ASSIGN_GOVERNOR_RULER)
+    {
+        if (bYes)
+            CarryOutGovernorAssignment();
+        else
+            m_GovernorMove = SGovernorMove();
+        return true;
+    }
+    if (nID == WARN_GOVERNOR_CHANGE)
+    {
+        CCampaignData* pCampaign = GetCampaign();
+        const SGovernorMove move = m_GovernorMove;
+        m_GovernorMove = SGovernorMove();
+        if (bYes && pCampaign)
+            ChangeGovernor(pCampaign->FindCastle(move.nCastleID), pCampaign->FindPerson(move.nPersonID), move.bWarnNew,
+                           move.bWarnOld, move.nJob, pCampaign->FindCastle(move.nSourceCastleID), move.nCost);
+        RefreshPersonList(m_nPersonSortOrder);
+        ShowTabPanels(true, true);
+        return true;
+    }
+    if (GetTechBitOfConfirmation(nID) != -1)
+    {
+        CarryOutTechLearning(nID, bYes);
+        return true;
+    }
+    return false;
+}

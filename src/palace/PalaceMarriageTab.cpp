@@ -1,0 +1,292 @@
+// The marriage tab: the nation's persons on the left (the suitors), on the right the persons of
+// another nation who may marry (the candidates), six rows at a time. A click on a castle flag of
+// the map chooses the candidates' nation. The player drops a suitor's portrait on a candidate, or
+// chooses both and presses OK: the match is checked (the reasons against it listed), two rulers do
+// not marry, and else the marriage is proposed to the candidate's nation, which decides.
+#include "palace/DDDlgPalace.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "events/DDDlgClickableImage.h"
+#include "nations/Nation.h"
+#include "palace/PalaceText.h"
+#include "persons/Person.h"
+#include "persons/PersonCauses.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t PALACE_MARRIAGE_ROW_SET = 205746;
+constexpr int32_t PALACE_MARRIAGE_HEADING_TEXT = 3482682;
+constexpr int32_t PALACE_MARRIAGE_VISIBLE_ROWS = 6;
+constexpr int32_t PALACE_MARRIAGE_ROW_X = 640;
+constexpr int32_t PALACE_MARRIAGE_ROW_TOP = 418;
+constexpr int32_t PALACE_MARRIAGE_ROW_HEIGHT = 24;
+constexpr int32_t PALACE_MARRIAGE_ROW_DEPTH = 6;
+constexpr int32_t PALACE_MARRIAGE_CHOSEN = 2;
+constexpr int32_t PALACE_MARRIAGE_OK_LABEL = 3832698;
+constexpr int32_t PALACE_MARRIAGE_OK_SET = 15;
+constexpr int32_t PALACE_MARRIAGE_REASON_TEXT = 1201;
+constexpr int32_t PALACE_MARRIAGE_REASON_LINE = 30;
+const CPoint2i PALACE_MARRIAGE_HEADING_AT(646, 396);
+const CPoint2i PALACE_MARRIAGE_OK_AT(890, 660);
+const CPoint2i PALACE_MARRIAGE_ROW_TEXT_AT(6, 3);
+const CPoint2i PALACE_MARRIAGE_PICTURE_AT(213, 171);
+const CPoint2i PALACE_MARRIAGE_REASONS_AT(65, 35);
+
+// The reasons against a match, in the order they are told.
+struct SPalaceMarriageReason
+{
+    int32_t nBit;
+    const char* pTag;
+};
+constexpr SPalaceMarriageReason PALACE_MARRIAGE_REASONS[] = {
+    {MARRIAGE_RULING_FAMILIES, "LOCALTEXT_PALACE_MARRIAGE_BOTH_RULING"},
+    {MARRIAGE_SAME_SEX, "LOCALTEXT_PALACE_MARRIAGE_SAME_SEX"},
+    {MARRIAGE_SAME_PERSON, "LOCALTEXT_PALACE_MARRIAGE_SAME_PERSON"},
+    {MARRIAGE_MARRIED, "LOCALTEXT_PALACE_MARRIAGE_MARRIED"},
+    {MARRIAGE_TOO_YOUNG, "LOCALTEXT_PALACE_MARRIAGE_TOO_YOUNG"},
+    {MARRIAGE_AGE_GAP, "LOCALTEXT_PALACE_MARRIAGE_AGE_GAP"},
+    {MARRIAGE_TOO_OLD, "LOCALTEXT_PALACE_MARRIAGE_TOO_OLD"},
+    {MARRIAGE_NOT_AVAILABLE, "LOCALTEXT_PALACE_MARRIAGE_NOT_AVAILABLE"},
+};
+constexpr int32_t PALACE_MARRIAGE_BLOCKERS = 0x1FE;
+
+std::u16string PalaceCandidateText(CPerson& person, const CCampaignData& campaign)
+{
+    std::u16string text = person.GetLocalizedName();
+    text += u"   " + PalaceNumber(person.GetAge());
+    text += u"   " +
+            PalaceTagText(person.m_bMale ? "LOCALTEXT_STD_MALE_ABBREVIATION" : "LOCALTEXT_STD_FEMALE_ABBREVIATION");
+    if (const CCastle* pCastle = campaign.FindCastle(person.m_nBaseCityID))
+        text += u"   " + CDDModeWrld::GetCastleDisplayName(*pCastle);
+    return text;
+}
+} // namespace
+
+void CDDDlgPalace::InitMarriagePanel()
+{
+    if (GetSprite(MARRIAGE_OK_BUTTON))
+        return;
+    if (!GetImageSet(PALACE_MARRIAGE_ROW_SET))
+        NewButtonImageSet(GAME_GetEditionPath("images\\wrld\\dlgPalace_panel_city_row.BMP"), PALACE_MARRIAGE_ROW_SET, 3,
+                          false);
+    if (CTextBlock* pHeading =
+            NewTextBlock(PALACE_MARRIAGE_HEADING_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF"),
+                         PALACE_MARRIAGE_HEADING_AT))
+        pHeading->SetVisible(false);
+    CDDImageSet* pOkSet = GetImageSet(PALACE_MARRIAGE_OK_SET);
+    if (!pOkSet)
+        pOkSet = NewButtonImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), PALACE_MARRIAGE_OK_SET, 3, true);
+    CDDRolloverCmdBtn* pOk = NewRolloverCmb(pOkSet, MARRIAGE_OK_BUTTON, PALACE_MARRIAGE_OK_AT.x,
+                                            PALACE_MARRIAGE_OK_AT.y, 10, false, CPoint2i(0, 3));
+    if (const CTextBlock* pTemplate = pOk ? DLG_GetTextTemplate("LOCALTEXT_CMN_BTN_OK_LABEL") : nullptr)
+    {
+        CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, PALACE_MARRIAGE_OK_LABEL, CPoint2i(0, 3), pOk->m_nDepth + 1);
+        DLG_SetButtonLabels(pOk, pLabel, pLabel);
+    }
+    if (pOk)
+        pOk->SetVisible(false);
+}
+
+void CDDDlgPalace::RebuildMarriageCandidates(int32_t /*nSortKey*/)
+{
+    CCampaignData* pCampaign = GetCampaign();
+    m_lstMarriageList.Clear(false);
+    if (!pCampaign || !m_pPlayerNation)
+        return;
+    // Without a choice, the first other nation that has anyone to marry.
+    if (m_nMarriageNationID == -1 || m_nMarriageNationID == m_pPlayerNation->GetID())
+        for (const CNation* pNation : pCampaign->GetNationList())
+            if (pNation->GetID() != m_pPlayerNation->GetID() &&
+                pCampaign->GetCastleList().FindCapitalOf(pNation->GetID()))
+            {
+                m_nMarriageNationID = pNation->GetID();
+                break;
+            }
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+        if (pCastle->GetNationID() == m_nMarriageNationID)
+            for (CPerson* pPerson : pCastle->m_PersonList)
+                if (pPerson->IsAppointable() && !m_lstMarriageList.FindByID(pPerson->GetID()))
+                    m_lstMarriageList.Add(pPerson);
+    m_lstMarriageList.SortByNameAsc();
+    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - PALACE_MARRIAGE_VISIBLE_ROWS);
+    m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos, 0, nLast);
+}
+
+void CDDDlgPalace::UpdateMarriageCandidateRows(bool bShow)
+{
+    CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
+    for (CPerson* pPerson : pCampaign->GetPersonList())
+        if (CDDSprite* pRow = GetSprite(MARRIAGE_ROW_BASE + pPerson->GetID()))
+            pRow->SetVisible(false);
+    if (!bShow)
+        return;
+    for (int32_t i = 0; i < m_lstMarriageList.GetCount(); ++i)
+    {
+        CPerson* pPerson = m_lstMarriageList.GetAt(i + 1);
+        const int32_t k = i - m_nMarriageScrollPos;
+        if (k < 0 || k >= PALACE_MARRIAGE_VISIBLE_ROWS || pPerson->GetID() < 0 || pPerson->GetID() >= PERSON_RANGE)
+            continue;
+        CDDSprite* pRow = GetSprite(MARRIAGE_ROW_BASE + pPerson->GetID());
+        if (!pRow)
+        {
+            pRow = NewSprite2(GetImageSet(PALACE_MARRIAGE_ROW_SET), MARRIAGE_ROW_BASE + pPerson->GetID(), 0, 0,
+                              PALACE_MARRIAGE_ROW_DEPTH);
+            if (!pRow)
+                continue;
+            pRow->m_nUserData1 = pPerson->GetID();
+            if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_ROW"), 0,
+                                                      PALACE_MARRIAGE_ROW_TEXT_AT, pRow->m_nDepth + 1))
+                pRow->SetLabel(pText);
+        }
+        pRow->SetPosition(GetTopLeft().x + PALACE_MARRIAGE_ROW_X,
+                          GetTopLeft().y + PALACE_MARRIAGE_ROW_TOP + k * PALACE_MARRIAGE_ROW_HEIGHT, false);
+        // A married candidate is drawn faded and cannot be chosen.
+        const bool bMarried = pPerson->m_nSpouseID > 0 && pCampaign->FindPerson(pPerson->m_nSpouseID);
+        pRow->SetTranslucent(bMarried, false);
+        pRow->SetAlpha(bMarried ? 0.5f : 1.0f);
+        pRow->SetCellColumn(!bMarried && pPerson->GetID() == m_nMarriageCandidateID ? PALACE_MARRIAGE_CHOSEN : 0);
+        if (auto* pText = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
+            pText->SetText(PalaceCandidateText(*pPerson, *pCampaign));
+        pRow->SetVisible(true);
+    }
+}
+
+void CDDDlgPalace::ShowMarriagePanel(bool bShow)
+{
+    InitMarriagePanel();
+    if (CTextBlock* pHeading = GetTextBlock(PALACE_MARRIAGE_HEADING_TEXT))
+    {
+        const CCampaignData* pCampaign = GetCampaign();
+        const CNation* pNation = pCampaign ? pCampaign->FindNation(m_nMarriageNationID) : nullptr;
+        pHeading->SetText(PalaceTagText("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF") + u" " +
+                          (pNation ? PalaceWiden(pNation->GetName().GetText()) : std::u16string()));
+        pHeading->SetVisible(bShow);
+    }
+    UpdateMarriageCandidateRows(bShow);
+    if (CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON))
+        pOk->SetVisible(bShow && m_nMarriageCandidateID != -1 && !m_lstSelectedPersonIDs.empty());
+}
+
+bool CDDDlgPalace::EnterMarriageTab()
+{
+    m_nMapViewMode = 0;
+    if (m_pPlayerNation)
+        m_nSelectedNationID = m_pPlayerNation->GetID();
+    UpdatePlayersInfo();
+    RefreshPersonList(m_nPersonSortOrder);
+    m_nListScrollPos = 0;
+    m_lstSelectedRows.clear();
+    m_lstSelectedPersonIDs.clear();
+    m_nMarriageCandidateID = -1;
+    m_nMarriageScrollPos = 0;
+    RebuildMarriageCandidates(0);
+    ShowPersonnelPanel(true);
+    ShowPlayersInfo(false);
+    ShowTabPanels(true, true);
+    m_bInfoPopupShown = false;
+    m_nPendingPersonID = -1;
+    return false;
+}
+
+void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
+    CCampaignData* pCampaign = GetCampaign();
+    const int32_t nCastleID = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
+    if (pCampaign && nCastleID >= 0 && nCastleID < OBJECT_RANGE)
+    {
+        // A castle of another nation chooses whose candidates are listed.
+        const CCastle* pCastle = pCampaign->FindCastle(nCastleID);
+        if (pCastle && m_pPlayerNation && pCastle->GetNationID() >= 0 &&
+            pCastle->GetNationID() != m_pPlayerNation->GetID() && pCastle->GetNationID() != m_nMarriageNationID)
+        {
+            m_nMarriageNationID = pCastle->GetNationID();
+            m_nMarriageCandidateID = -1;
+            m_nMarriageScrollPos = 0;
+            RebuildMarriageCandidates(0);
+            ShowTabPanels(true, true);
+        }
+        return;
+    }
+    const int32_t nPersonID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
+    if (nPersonID >= 0 && nPersonID < PERSON_RANGE && !pHit->IsTranslucent())
+    {
+        m_nMarriageCandidateID = nPersonID;
+        ShowTabPanels(true, true);
+        return;
+    }
+    if (pHit && pHit->m_nID == MARRIAGE_OK_BUTTON)
+        pHit->SetCellColumn(2);
+    OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+}
+
+void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    if (m_pDraggedSprite)
+    {
+        DropOnMarriageCandidate(point);
+        return;
+    }
+    CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON);
+    if (!pOk || pOk->m_nColumn != 2)
+        return;
+    pOk->SetCellColumn(0);
+    CCampaignData* pCampaign = GetCampaign();
+    if (pCampaign && pOk->ContainsPoint(point, true, false, false) && !m_lstSelectedPersonIDs.empty())
+        CheckMarriageMatch(m_PersonList.FindByID(m_lstSelectedPersonIDs.front()),
+                           m_lstMarriageList.FindByID(m_nMarriageCandidateID));
+}
+
+void CDDDlgPalace::DropOnMarriageCandidate(const CPoint2i& point)
+{
+    CCampaignData* pCampaign = GetCampaign();
+    m_pDraggedSprite->SetVisible(false);
+    const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
+    const int32_t nSuitorID = m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE;
+    DropDraggedSprite();
+    const int32_t nCandidateID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
+    if (!pCampaign || nCandidateID < 0 || nCandidateID >= PERSON_RANGE)
+        return;
+    if (pHit->IsTranslucent())
+        return ShowPictureMessage("LOCALTEXT_PALACE_MARRIAGE_MARRIED", -1, false);
+    CheckMarriageMatch(pCampaign->FindPerson(nSuitorID), m_lstMarriageList.FindByID(nCandidateID));
+}
+
+void CDDDlgPalace::CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate)
+{
+    if (!pSuitor || !pCandidate)
+        return;
+    const int32_t dwBits = pSuitor->CheckMarriage(pCandidate);
+    if (dwBits & PALACE_MARRIAGE_BLOCKERS)
+    {
+        // Every reason against the match, under the refusal.
+        auto* pPicture = new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                                                  PALACE_MARRIAGE_PICTURE_AT, false);
+        std::vector<const char*> tags = {"LOCALTEXT_PALACE_MARRIAGE_NOT_POSSIBLE"};
+        for (const SPalaceMarriageReason& reason : PALACE_MARRIAGE_REASONS)
+            if (dwBits & reason.nBit)
+                tags.push_back(reason.pTag);
+        for (size_t i = 0; i < tags.size(); ++i)
+            if (const CTextBlock* pText = DLG_GetTextTemplate(tags[i]))
+                pPicture->NewTextBlock(
+                    PALACE_MARRIAGE_REASON_TEXT + static_cast<int32_t>(i), pText,
+                    CPoint2i(PALACE_MARRIAGE_REASONS_AT.x,
+                             PALACE_MARRIAGE_REASONS_AT.y + static_cast<int32_t>(i) * PALACE_MARRIAGE_REASON_LINE));
+        SetSubDialog(pPicture);
+        return;
+    }
+    if (pSuitor->IsRuler() && pCandidate->IsRuler())
+        return ShowPictureMessage("LOCALTEXT_PALACE_MARRIAGE_TWO_RULERS", -1, false);
+    OpenMarriageConfirmation(pCandidate->GetID(), pSuitor->GetID());
+}

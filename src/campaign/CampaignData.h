@@ -22,6 +22,7 @@
 #include "campaign/WorldArmyCampaign.h"
 #include "campaign/WorldArmyList.h"
 #include "campaign/WrldAnimatedObj.h"
+#include "campaign/WrldEventQueue.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "campaign/WrldTerrainMapInfo.h"
 
@@ -53,6 +54,7 @@
 #include <string>
 #include <vector>
 
+struct SCapitalMovedNotice;
 class CCampaignInterface;
 class CCampaignRound;
 class CMapLoadProgress;
@@ -295,6 +297,18 @@ public:
     // no castle follows him. The fourth value has no effect.
     CNation* CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, const CCastleList* pJoining, int32_t nUnused,
                               const CMyString& strName, int32_t nRequestedID);
+    // A person founds a nation of his own out of his nation (CampaignDataEventQueue.cpp): it takes
+    // its colour at once and the screen hears of the new nation. Null when none could be founded.
+    CNation* CreateANewNationWithRuler(CPerson& ruler);
+    // The story events the round raised are carried out at its end, in the order raised; the screen
+    // hears of those the player is to read. The number he is to read.
+    int32_t RunStoryEvents();
+    // The court of a nation moved: a story event about the nation, naming its new capital first.
+    void QueueCapitalMovedEvent(const SCapitalMovedNotice& notice);
+    // A guest received by the player's ruler tries to kill him (CampaignDataAssassination.cpp): the
+    // attempt's result bits (ASSASSINATION_*), its dead already dead; -1 when the player's nation has
+    // no ruler.
+    int32_t HandleAssassinationAttempt(CPerson& assassin);
     // The rebellion check that ends the world map's monthly event checks
     // (CampaignDataRebellion.cpp): the castles in order, the first leader who rises takes his
     // castle to the enemy that backs him or founds a nation; at most one a month, told to the
@@ -640,6 +654,9 @@ public:
     CMyString m_strCampaignDescription;           // stored 103
     CEventDB m_EventDB;                           // stored 104
     CSpecialItemList m_SpecialItemList;           // stored 129
+    // The story events raised this round and not yet carried out (never saved: the round's end
+    // takes them all).
+    CWrldEventQueue m_EventRecordQueue;
     // The run-time map data: the influence map, the land grid (on which land armies move and the
     // cell index counts), the sea grid of fleets, the terrain information, the world-map nodes.
     CWrldInfluenceMap m_InfluenceMap;

@@ -19,7 +19,6 @@ constexpr int32_t NON_GOVERNOR_LEADS = 20;
 // Most months a leader does not even weigh a rising.
 constexpr int32_t LEADER_PASSES = 75;
 constexpr int32_t REBEL_LOYALTY_LIMIT = 49;
-constexpr int32_t JOIN_BONUS = 50;
 // A rebel who goes over is at first loyal to his new masters.
 constexpr int32_t LOYALTY_AFTER_JOINING = 75;
 // The north's castle that stays quiet in the rooted edition until the story moves on.
@@ -129,12 +128,8 @@ void CCampaignData::Rebel(CCastle& castle, CPerson& leader, CNation* pJoined)
     else
     {
         notice.bFoundedNation = true;
-        if (CNation* pFounded = CreateANewNation(&leader, JOIN_BONUS, nullptr, 0, CMyString(), -1))
-        {
+        if (CNation* pFounded = CreateANewNationWithRuler(leader))
             notice.nNationID = pFounded->GetID();
-            ReassignNationColors();
-        }
-        VerifyCampaignIntegrity();
     }
     if (bRivalSon)
         m_adwEventFlags[1] |= STORY_FLAG_RIVAL_SONS_RISE;

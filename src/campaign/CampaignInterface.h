@@ -5,12 +5,15 @@
 
 #include "campaign/BattleReport.h"
 #include "campaign/DiplomacyNotice.h"
+#include "campaign/WrldEventData.h"
 
 #include "platform/WinTypes.h"
 
 #include <vector>
 
 class CCastle;
+class CEventEntry;
+class CNation;
 class CPerson;
 class CWorldArmy;
 class CWorldArmyList;
@@ -43,6 +46,15 @@ struct SGeneralEventNotice
     int32_t nPersonID = -1;
     int32_t nNationID = -1;
     int32_t nItemIndex = -1;
+};
+
+// A nation's capital fell or was handed over and its court moved to another of its castles.
+struct SCapitalMovedNotice
+{
+    int32_t nOldCapitalID = -1;
+    int32_t nNewCapitalID = -1;
+    int32_t nConqueredNationID = -1;
+    int32_t nConqueringNationID = -1;
 };
 
 class CCampaignInterface
@@ -100,6 +112,20 @@ public:
     // The player's ruler died: true when the screen lets the player choose among the candidates
     // (the round waits until CCampaignData::AppointSuccessor has his choice); false, and the
     // nation's own rule chooses at once.
+    // A castle changed hands and its nation's court moved to another castle (the old capital, the
+    // new one, the nation that lost it, the nation that took it); only for nations the campaign
+    // announces and never for a nation that gave itself up.
+    virtual void OnCapitalMoved(const SCapitalMovedNotice& /*notice*/) {}
+    // The nation is about to lose its last castle to the other one (null when none takes it); both
+    // are still whole during the call. Only for nations the campaign announces, and never for the
+    // player's own (his campaign ends instead).
+    virtual void OnNationEliminated(CNation* /*pNation*/, CNation* /*pTakeover*/, bool /*bMilitary*/) {}
+    // A rebel founded a nation out of the old one (null when that is gone); the notice comes before
+    // the news already waiting.
+    virtual void OnNewNation(CNation* /*pNation*/, CNation* /*pOldNation*/) {}
+    // A story event of the campaign's queue that the player is to read: it has been carried out;
+    // the record and its entry of the event database live as long as the call.
+    virtual void OnStoryEvent(const CWrldEventData& /*record*/, const CEventEntry& /*entry*/) {}
     virtual bool OnSuccessorChoice(int32_t /*nNationID*/, int32_t /*nFormerRulerID*/,
                                    const std::vector<int32_t>& /*candidateIDs*/)
     {

@@ -199,6 +199,7 @@ void CCampaignRound::EndRound()
     m_Campaign.AdvanceMonths(1);
     TrySpecialAbilities();
     m_Campaign.CheckForEvents();
+    m_Campaign.RunStoryEvents();
     m_Campaign.BeginPlayerTurnArmies(true);
     pInterface->OnPlayerTurnBegins();
     if (IsLogRestartDate(m_Campaign.m_Date))

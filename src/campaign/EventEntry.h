@@ -17,6 +17,7 @@ constexpr int32_t EVENT_ACTIONS_PER_LIST = 3;
 // The entry's kind is the second attribute; an event of this kind is never shown for another
 // nation's subject.
 constexpr int32_t EVENT_KIND_ATTRIBUTE = 1;
+constexpr int32_t EVENT_KIND_OWN_PEOPLE_ONLY = 4;
 
 class CEventEntry
 {

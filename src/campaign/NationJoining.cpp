@@ -115,7 +115,7 @@ void CNationJoining::ProcessNationAnnexation(CNation& annexing, CNation& annexed
         // A nation without a castle has nothing left to hand over.
         if (!pCastle)
             break;
-        CWorldArmyTurn(m_Campaign).ChangeCityClan(*pCastle, nAnnexingID, false);
+        CWorldArmyTurn(m_Campaign).ChangeCityClan(*pCastle, nAnnexingID, false, true);
         // A hand-over that did not happen would be tried for ever.
         if (pCastle->GetNationID() == nAnnexedID)
         {

@@ -369,12 +369,39 @@ void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
     }
 }
 
-void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary)
+bool CWorldArmyTurn::IsNationAnnounced(const CNation* pNation, bool bColourless)
+{
+    if (!pNation || pNation->m_nColorIndex == NATION_COLOR_WHITE)
+        return false;
+    return bColourless || pNation->m_nColorIndex != -1;
+}
+
+void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice)
 {
     CNation* pNation = m_Campaign.FindNation(nNationID);
     if (!pNation || castle.GetNationID() == nNationID)
         return;
-    castle.ChangeOwnerNation(pNation, bMilitary ? MILITARY_HANDOVER_LOSS : PEACEFUL_HANDOVER_LOSS, bMilitary);
+    CNation* pOld = m_Campaign.FindNation(castle.GetNationID());
+    const int32_t nOldID = pOld ? pOld->GetID() : -1;
+    CCampaignInterface* pInterface = m_Campaign.GetCampaignInterface();
+    // The fallen nation is told of while it is still whole; the player's own fall ends his campaign.
+    if (pOld && m_Campaign.GetCastleCount(nOldID) == 1 && nOldID != m_Campaign.m_nPlayerNationID &&
+        IsNationAnnounced(pOld, false))
+        pInterface->OnNationEliminated(pOld, pNation, bMilitary);
+    const CCastle* pNewCapital =
+        castle.ChangeOwnerNation(pNation, bMilitary ? MILITARY_HANDOVER_LOSS : PEACEFUL_HANDOVER_LOSS, bMilitary);
+    pOld = m_Campaign.FindNation(nOldID);
+    if (pNewCapital && pOld)
+    {
+        SCapitalMovedNotice notice;
+        notice.nOldCapitalID = castle.m_nCastleID;
+        notice.nNewCapitalID = pNewCapital->m_nCastleID;
+        notice.nConqueredNationID = nOldID;
+        notice.nConqueringNationID = nNationID;
+        m_Campaign.QueueCapitalMovedEvent(notice);
+        if (!bNoCapitalNotice && IsNationAnnounced(pOld, true))
+            pInterface->OnCapitalMoved(notice);
+    }
     // Armies left without a living officer by the change are taken off the map.
     std::vector<CWorldArmy*> empty;
     for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)

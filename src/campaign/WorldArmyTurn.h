@@ -13,6 +13,7 @@
 
 class CCampaignData;
 class CCastle;
+class CNation;
 class CWorldArmy;
 class CWorldArmyList;
 struct SBattleReport;
@@ -82,8 +83,12 @@ public:
     // The beaten army falls back to the cheapest cell of its reach that no enemy castle watches; it
     // is disbanded when there is none.
     void RetreatArmy(CWorldArmy& army);
-    // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers.
-    void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary);
+    // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers. The
+    // player hears of a nation that fell and of a court that moved (not of one that gave itself up:
+    // bNoCapitalNotice).
+    void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice = false);
+    // Nations drawn in white are never announced; nor, unless bColourless, those without a colour.
+    static bool IsNationAnnounced(const CNation* pNation, bool bColourless);
     // After an engagement, the first surviving army of the beaten side: its first ready officer
     // with the morale ability lifts a low morale (below 45) by half again, to 75 at most, and rests
     // ten rounds. Nothing for a null army.

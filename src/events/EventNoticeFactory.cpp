@@ -1,17 +1,51 @@
 // The notices the world map asks for about persons and castles, registered at start-up.
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "events/DlgAINinjaMissionResult.h"
+#include "events/DlgAssassinationResult.h"
 #include "events/DlgBabyBorn.h"
 #include "events/DlgCannotJoinArmy.h"
+#include "events/DlgCapitalMoved.h"
 #include "events/DlgGeneralEvent.h"
 #include "events/DlgMoraleBoost.h"
+#include "events/DlgNationColorChange.h"
+#include "events/DlgNationEliminated.h"
+#include "events/DlgNewNation.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
+#include "events/DlgStoryEvent.h"
+#include "nations/Job.h"
+#include "platform/File.h"
+#include "shell/EditionPaths.h"
+#include "shell/FilePath.h"
 #include "worldmap/WrldNoticeHooks.h"
 
 namespace
 {
 // The capture notice is the death notice without a cause.
 constexpr int32_t NOTICE_CAPTURE_CAUSE = -1;
+
+// The mission report's picture says whether the agents failed; a tree without those pictures shows
+// the plain notice background.
+std::string NoticeMissionBackground(const CJob& job)
+{
+    const bool bFailed = (job.m_dwResultType & (JOB_RESULTS_FAILURE | JOB_RESULTS_FAILURE_CAUGHT)) != 0;
+    const std::string path = GAME_GetEditionPath(bFailed ? "images\\wrld\\dlgAINinjaResults_bkgnd_failure.bmp"
+                                                         : "images\\wrld\\dlgAINinjaResults_bkgnd_success.bmp");
+    if (PLAT_FileExists(FILE_GetPath(path.c_str()).c_str()))
+        return path;
+    return GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp");
+}
+
+CDDDialog* BuildCapitalMovedNotice(const SCapitalMovedNotice& notice, CCampaignData& campaign)
+{
+    CCastle* pOld = campaign.FindCastle(notice.nOldCapitalID);
+    CCastle* pNew = campaign.FindCastle(notice.nNewCapitalID);
+    CNation* pConquered = campaign.FindNation(notice.nConqueredNationID);
+    if (!pOld || !pNew || !pConquered)
+        return nullptr;
+    return new CDlgCapitalMoved(pOld, pNew, pConquered, campaign.FindNation(notice.nConqueringNationID));
+}
 
 CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& campaign)
 {
@@ -34,6 +68,28 @@ CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& c
         return request.pPerson && campaign.FindWorldArmy(request.nArmyID)
                    ? new CDlgMoraleBoost(request.pPerson, request.nArmyID, request.nMessage)
                    : nullptr;
+    case WRLD_NOTICE_CAPITAL_MOVED:
+        return BuildCapitalMovedNotice(request.capital, campaign);
+    case WRLD_NOTICE_NATION_ELIMINATED:
+        // A nation taken by force is eliminated; one handed over in peace is annexed.
+        return request.pNation
+                   ? new CDlgNationEliminated(!request.bMilitary, request.pNation, request.pOtherNation,
+                                              request.bMilitary ? "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ELIMINATED"
+                                                                : "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED")
+                   : nullptr;
+    case WRLD_NOTICE_NEW_NATION:
+        return request.pNation ? new CDlgNewNation(request.pNation, request.pOtherNation) : nullptr;
+    case WRLD_NOTICE_COLOUR_CHANGED:
+        return request.pNation ? new CDlgNationColorChange(request.pNation) : nullptr;
+    case WRLD_NOTICE_ASSASSINATION:
+        return new CDlgAssassinationResult(request.nAssassination);
+    case WRLD_NOTICE_STORY_EVENT:
+        return new CDlgStoryEvent(request.storyTitle, request.storyTexts);
+    case WRLD_NOTICE_AGENT_MISSION:
+        // The report reads the job only while it is made.
+        return request.pJob ? new CDlgAINinjaMissionResult(const_cast<CJob*>(request.pJob), &campaign,
+                                                           NoticeMissionBackground(*request.pJob).c_str())
+                            : nullptr;
     }
     return nullptr;
 }

@@ -120,7 +120,26 @@ public:
     // The notices of deaths, captures, rebellions, births and the nation's chance events
     // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
     void OnGeneralEvent(const SGeneralEventNotice& notice) override;
-    bool QueueNoticeDialog(const SWrldNoticeRequest& request);
+    // The changes among the nations: a court moved, a nation fell, a nation rose (its notice before
+    // the news already waiting), a computer nation's agents went against the player's nation.
+    void OnCapitalMoved(const SCapitalMovedNotice& notice) override;
+    void OnNationEliminated(CNation* pNation, CNation* pTakeover, bool bMilitary) override;
+    void OnNewNation(CNation* pNation, CNation* pOldNation) override;
+    void TellAgentMission(const CJob* pJob);
+    // A guest the player received makes an attempt on his ruler (the visitor's dialog hands him over
+    // when it closes with that command): the campaign carries it out and the result is told.
+    void HandleAssassinationAttempt(CPerson* pAssassin);
+    // The campaign's story events (DDModeWrldEventQueue.cpp): the next record taken and carried
+    // out, one action on the current record, the current record's values put into the event
+    // database's placeholders by their names as the player reads them; a record the player is to
+    // read has its texts prepared (the main message and the answers, or what he must do).
+    void TriggerNextEvent();
+    void ExecuteEventAction(int32_t nAction);
+    void SetEventMessageValues();
+    void OnStoryEvent(const CWrldEventData& record, const CEventEntry& entry) override;
+    // The texts of the last story event the player was to read, formatted; empty when it had none.
+    std::vector<std::u16string> m_StoryEventTexts;
+    bool QueueNoticeDialog(const SWrldNoticeRequest& request, bool bFirst = false);
     // Whom the player hears of: a notable adult of his nation, a notable person of another nation
     // older than a year; a cause of 0 is no death to tell.
     static bool IsDeathNoticed(const CPerson& person, int32_t nCause, int32_t nPlayerNationID);

@@ -33,6 +33,11 @@ void CDDModeWrld::OnDiplomacyNotice(const SDiplomacyNotice& notice)
         QueueCivilRewardDialog(notice.nNationID, notice.nCount);
         return;
     }
+    if (notice.nKind == DIPLOMACY_NOTICE_AGENT_MISSION)
+    {
+        TellAgentMission(notice.pJob);
+        return;
+    }
     SWrldEventDialogRequest request;
     request.notice = notice;
     if (notice.nKind == DIPLOMACY_NOTICE_WAR_DECLARED && notice.nOtherNationID == GetPlayerNationID())

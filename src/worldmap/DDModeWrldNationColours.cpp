@@ -3,6 +3,7 @@
 // show them. When the campaign hands out the colours anew, the nations whose colour changed get
 // their flags reloaded in place and the player is told.
 #include "worldmap/DDModeWrld.h"
+#include "worldmap/WrldNoticeHooks.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -221,6 +222,12 @@ void CDDModeWrld::ShowNationColourChanges(const std::vector<int32_t>& nationIDs)
                 CreateArmySprites(*pArmy);
             }
         if (pNation->m_nColorIndex != NATION_COLOR_WHITE)
+        {
             m_NationColourNotices.push_back(pNation->GetID());
+            SWrldNoticeRequest request;
+            request.eKind = WRLD_NOTICE_COLOUR_CHANGED;
+            request.pNation = pNation;
+            QueueNoticeDialog(request);
+        }
     }
 }

@@ -6,8 +6,13 @@
 
 #include "campaign/CampaignInterface.h"
 
+#include <string>
+#include <vector>
+
 class CCampaignData;
 class CDDDialog;
+class CJob;
+class CNation;
 class CPerson;
 
 enum EWrldNotice : int32_t
@@ -20,6 +25,13 @@ enum EWrldNotice : int32_t
     WRLD_NOTICE_MORALE_BOOST,
     // A person the player chose for an army who cannot join it: every reason (nJoinFlags).
     WRLD_NOTICE_CANNOT_JOIN,
+    WRLD_NOTICE_CAPITAL_MOVED,
+    WRLD_NOTICE_NATION_ELIMINATED,
+    WRLD_NOTICE_NEW_NATION,
+    WRLD_NOTICE_COLOUR_CHANGED,
+    WRLD_NOTICE_AGENT_MISSION,
+    WRLD_NOTICE_STORY_EVENT,
+    WRLD_NOTICE_ASSASSINATION,
 };
 
 struct SWrldNoticeRequest
@@ -36,6 +48,19 @@ struct SWrldNoticeRequest
     int32_t nMessage = 1;
     // The reasons not to join an army (ARMY_JOIN_* bits).
     uint32_t nJoinFlags = 0;
+    SCapitalMovedNotice capital;
+    // The nation the notice is about (eliminated, new, recoloured) and the other one (the nation
+    // that took it over, the nation the new one rose from); the fall's kind.
+    CNation* pNation = nullptr;
+    CNation* pOtherNation = nullptr;
+    bool bMilitary = false;
+    // A computer nation's mission against the player's nation (the campaign keeps the job).
+    const CJob* pJob = nullptr;
+    // A story event's name and its texts as the player reads them.
+    std::u16string storyTitle;
+    std::vector<std::u16string> storyTexts;
+    // An attempt on the player's ruler: its result bits.
+    int32_t nAssassination = 0;
 };
 
 // The notice of a morale boost: the lifted army takes heart on the map once the player has read

@@ -8,13 +8,16 @@
 #include "persons/PersonTalkText.h"
 
 #include "campaign/CampaignFixture.h"
+#include "events/DlgAssassinationResult.h"
 #include "events/DlgBabyBorn.h"
 #include "events/DlgCannotJoinArmy.h"
 #include "events/DlgGeneralEvent.h"
 #include "events/DlgMoraleBoost.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
+#include "events/DlgStoryEvent.h"
 #include "foundation/Edition.h"
+#include "persons/PersonCauses.h"
 #include "persons/SpecialItem.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
@@ -267,4 +270,69 @@ TEST_F(EventNoticesTest, AMoraleBoostNoticeNamesItsArmyAndSaysOneOfTheFiveMessag
     request.pPerson = &booster;
     request.nArmyID = 4242;
     EXPECT_EQ(Build(request), nullptr) << "no such army";
+}
+
+struct SAssassinationCase
+{
+    int32_t nResult;
+    const char* pKey;
+};
+
+TEST_F(EventNoticesTest, AnAttemptOnTheRulerIsToldByItsOutcomeGuardsBeforeDoubleBeforeRuler)
+{
+    const SAssassinationCase cases[] = {
+        {0x01 | 0x40, "LOCALTEXT_VISITORDLG_ASSASSIN_SUCCESS_BY_CHARM"},
+        {0x01, "LOCALTEXT_VISITORDLG_ASSASSIN_SUCCESS_BY_FORCE"},
+        {0x01 | 0x04 | 0x80, "LOCALTEXT_VISITORDLG_ASSASSIN_SUCCESS_BY_FORCE"},
+        {0x04 | 0x08, "LOCALTEXT_VISITORDLG_ASSASSIN_BLOCKED_BY_GUARDS"},
+        {0x08 | 0x40, "LOCALTEXT_VISITORDLG_ASSASSIN_BLOCKED_BY_DOUBLE"},
+        {0x20, "LOCALTEXT_VISITORDLG_ASSASSIN_BLOCKED_BY_RULER"},
+        {0, "LOCALTEXT_VISITORDLG_ASSASSIN_BLOCKED_BY_RULER"},
+    };
+    for (const SAssassinationCase& c : cases)
+        EXPECT_STREQ(CDlgAssassinationResult::GetResultKey(c.nResult), c.pKey) << c.nResult;
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_ASSASSINATION;
+    request.nAssassination = ASSASSINATION_GUARDS;
+    const auto pDialog = Build(request);
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->GetTextBlock(CDlgAssassinationResult::TEXT_RESULT), nullptr);
+    EXPECT_NE(pDialog->GetTextBlock(CDlgAssassinationResult::TEXT_RESULT)->GetTextString().find(u"guards"),
+              std::u16string::npos);
+}
+
+TEST_F(EventNoticesTest, AStoryEventShowsItsNameAndEachOfItsTexts)
+{
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_STORY_EVENT;
+    request.storyTitle = u"The capital moves";
+    request.storyTexts = {u"The court now sits at Brenn Keep."};
+    const auto pDialog = Build(request);
+    auto* pStory = dynamic_cast<CDlgStoryEvent*>(pDialog.get());
+    ASSERT_NE(pStory, nullptr);
+    EXPECT_EQ(pStory->GetTextBlock(CDlgStoryEvent::TEXT_TITLE)->GetTextString(), u"The capital moves");
+    EXPECT_EQ(pStory->GetTextCount(), 1);
+    EXPECT_EQ(pStory->GetTextBlock(CDlgStoryEvent::TEXT_FIRST)->GetTextString(), u"The court now sits at Brenn Keep.");
+    EXPECT_EQ(pStory->GetTextBlock(CDlgStoryEvent::TEXT_FIRST + 1), nullptr);
+    // A long text is broken at spaces so that it stays on the parchment.
+    request.storyTexts = {std::u16string(50, u'a') + u" " + std::u16string(20, u'b') + u" end"};
+    const auto pLong = Build(request);
+    EXPECT_EQ(pLong->GetTextBlock(CDlgStoryEvent::TEXT_FIRST)->GetTextString(),
+              std::u16string(50, u'a') + u"\n" + std::u16string(20, u'b') + u" end");
+}
+
+TEST_F(EventNoticesTest, ANoticeOfANationOrCastleTheCampaignDoesNotHoldIsNotMade)
+{
+    SWrldNoticeRequest request;
+    for (const EWrldNotice eKind : {WRLD_NOTICE_NATION_ELIMINATED, WRLD_NOTICE_NEW_NATION, WRLD_NOTICE_COLOUR_CHANGED,
+                                    WRLD_NOTICE_AGENT_MISSION, WRLD_NOTICE_CAPITAL_MOVED})
+    {
+        request.eKind = eKind;
+        EXPECT_EQ(Build(request), nullptr) << eKind;
+    }
+    request.eKind = WRLD_NOTICE_CAPITAL_MOVED;
+    request.capital = {101, 999, NOTICE_PLAYER, NOTICE_OTHER};
+    EXPECT_EQ(Build(request), nullptr) << "no such new capital";
+    request.capital = {101, 102, NOTICE_PLAYER, NOTICE_OTHER};
+    EXPECT_NE(Build(request), nullptr);
 }

@@ -17,13 +17,20 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgBabyBorn.h"
 #include "events/DlgCannotJoinArmy.h"
+#include "events/DlgCapitalMoved.h"
 #include "events/DlgGeneralEvent.h"
 #include "events/DlgMoraleBoost.h"
+#include "events/DlgNationColorChange.h"
+#include "events/DlgNationEliminated.h"
+#include "events/DlgNewNation.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
+#include "events/DlgStoryEvent.h"
 #include "frontend/NewCampaign.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
@@ -33,6 +40,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +103,18 @@ struct EventNoticesWindowTest : TGameWindowTest<FrontendTest>
             return "rebellion";
         if (dynamic_cast<CDlgBabyBorn*>(pDialog))
             return "birth";
+        if (dynamic_cast<CDlgNewNation*>(pDialog))
+            return "new nation";
+        if (dynamic_cast<CDlgNationColorChange*>(pDialog))
+            return "colour";
+        if (dynamic_cast<CDlgCapitalMoved*>(pDialog))
+            return "capital moved";
+        if (dynamic_cast<CDlgNationEliminated*>(pDialog))
+            return "eliminated";
+        if (dynamic_cast<CDlgAINinjaMissionResult*>(pDialog))
+            return "agents";
+        if (auto* pStory = dynamic_cast<CDlgStoryEvent*>(pDialog))
+            return "story event " + std::to_string(pStory->GetTextCount());
         return pDialog ? "another dialog" : "none";
     }
 };
@@ -305,4 +325,89 @@ TEST_F(EventNoticesWindowTest, AnOfficerChosenWhileServingInAnArmyIsRefusedWithH
     Play(2);
     EXPECT_EQ(Dialog(), nullptr) << "a click puts the message away";
     EXPECT_TRUE(pMap->m_bArmyPanelOpen);
+}
+
+TEST_F(EventNoticesWindowTest, TheChangesAmongTheNationsAreToldAsTheyHappen)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    for (CDDDialog* pDialog : pMap->m_DialogQueue)
+        delete pDialog;
+    pMap->m_DialogQueue.clear();
+    Play(3);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CNation& player = *campaign.FindNation(NOTICES_PLAYER);
+
+    // The enemy's agent goes against the player's capital.
+    CPerson* pAgent = FindAtHome(campaign, NOTICES_ENEMY, PERSON_JOB_GENERAL);
+    ASSERT_NE(pAgent, nullptr);
+    CJob* pJob = campaign.CreateJob(*pAgent, NINJA_ACTION_CASTLE_SPY, player.m_nCapitalID, -1);
+    ASSERT_NE(pJob, nullptr);
+    pJob->ExecuteMission();
+    SDiplomacyNotice mission;
+    mission.nKind = DIPLOMACY_NOTICE_AGENT_MISSION;
+    mission.nNationID = NOTICES_ENEMY;
+    mission.pJob = pJob;
+    pMap->OnDiplomacyNotice(mission);
+    // The enemy's capital falls to the player: its court moves to another of its castles.
+    const int32_t nEnemyCapital = campaign.FindNation(NOTICES_ENEMY)->m_nCapitalID;
+    ASSERT_GT(campaign.GetCastleCount(NOTICES_ENEMY), 2);
+    CWorldArmyTurn(campaign).ChangeCityClan(*campaign.FindCastle(nEnemyCapital), NOTICES_PLAYER, true);
+    // A governor of the enemy rises and founds a nation of his own: it takes its colour at once,
+    // and its notice comes before the news already waiting.
+    CPerson* pRebel = FindAtHome(campaign, NOTICES_ENEMY, PERSON_JOB_GOVERNOR);
+    ASSERT_NE(pRebel, nullptr);
+    campaign.Rebel(*pRebel->GetCastle(), *pRebel, nullptr);
+    // At the round's end another nation took a new colour.
+    pMap->OnNationColoursChanged({NOTICES_ENEMY});
+    // The enemy's castles go over to the player one by one, its capital last, until it is gone.
+    while (campaign.FindNation(NOTICES_ENEMY))
+    {
+        CCastle* pNext = nullptr;
+        for (CCastle* pCastle : campaign.GetCastleList())
+            if (pCastle->GetNationID() == NOTICES_ENEMY && (!pNext || pNext->IsCapital()))
+                pNext = pCastle;
+        ASSERT_NE(pNext, nullptr);
+        CWorldArmyTurn(campaign).ChangeCityClan(*pNext, NOTICES_PLAYER, true);
+    }
+
+    // At the round's end the story events raised are carried out: the enemy's court moved (the
+    // player reads nothing of it) and then one about the player's own capital, which he reads.
+    auto pStory = std::make_unique<CWrldEventData>();
+    pStory->m_nEventID = WRLD_EVENT_ID_CAPITAL_MOVED;
+    pStory->m_nSubjectType = WRLD_EVENT_SUBJECT_NATION;
+    pStory->m_nSubjectID = NOTICES_PLAYER;
+    pStory->m_nNationID1 = NOTICES_PLAYER;
+    pStory->m_nCastleID1 = player.m_nCapitalID;
+    campaign.m_EventRecordQueue.Push(std::move(pStory));
+    EXPECT_EQ(campaign.RunStoryEvents(), 1);
+
+    const std::vector<std::string> expected = {"new nation", "agents",     "capital moved", "rebellion",
+                                               "colour",     "eliminated", "story event 1"};
+    const char* shots[] = {"NoticeNewNation.png",   "NoticeAgents.png", "NoticeCapitalMoved.png",
+                           "NoticeRebelNation.png", "NoticeColour.png", "NoticeEliminated.png",
+                           "NoticeStoryEvent.png"};
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const STestFrame frame = Play(4);
+        shown.push_back(Describe(Dialog()));
+        TEST_SaveFrame(frame, "screenshots", shots[i]);
+        Key(VK_ESCAPE);
+        Play(1);
+    }
+    EXPECT_EQ(shown, expected);
+    Play(3);
+    EXPECT_EQ(Dialog(), nullptr) << "nothing more waits";
 }

@@ -186,6 +186,8 @@ public:
     bool CanSaveCampaign() const;
     bool SaveCampaign(int32_t nSlot, const char* pSlotName);
     bool AutoSave();
+    // The month's automatic save put off while the player chooses his ruler's successor.
+    bool m_bAutoSaveAfterSuccession = false;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
     CCampaignData* ReadSavedCampaign() const;
     bool CanSaveGame() const override { return CanSaveCampaign(); }

@@ -76,8 +76,8 @@ void CDDDlgConfirmWithPersonInfo::BuildForecast(CPerson& person, const CCastleLi
     for (CCastle* pCastle : candidates)
     {
         const CPerson* pGovernor = pCastle->GetGovernor();
-        if (pGovernor != &person && pGovernor->DecideToJoinRebel(&person, nRebelPower, nLoyalPower,
-                                                                 PERSON_INFO_JOIN_ARGUMENT))
+        if (pGovernor != &person &&
+            pGovernor->DecideToJoinRebel(&person, nRebelPower, nLoyalPower, PERSON_INFO_JOIN_ARGUMENT))
             supporters.push_back(pCastle);
     }
     // The largest towns first; equal ones keep their order.
@@ -95,8 +95,8 @@ void CDDDlgConfirmWithPersonInfo::BuildInfo(const CCastleList& castles)
 {
     if (!m_pPerson)
         return;
-    const bool bGovernorWarning = PersonInfoSameTag(m_pMessageTag, DEMOTION_WARNING) ||
-                                  PersonInfoSameTag(m_pMessageTag, NEW_GOVERNOR_WARNING);
+    const bool bGovernorWarning =
+        PersonInfoSameTag(m_pMessageTag, DEMOTION_WARNING) || PersonInfoSameTag(m_pMessageTag, NEW_GOVERNOR_WARNING);
     AddPersonBlock(CPoint2i(46, 150), *m_pPerson,
                    bGovernorWarning ? "LOCALTEXT_Jusk_CONFIRMINFO_OLDGOVERNOR_TITLE"
                                     : "LOCALTEXT_Jusk_CONFIRMINFO_REBEL_TITLE",
@@ -166,8 +166,7 @@ void CDDDlgConfirmWithPersonInfo::AddForces()
 void CDDDlgConfirmWithPersonInfo::AddFigure(int32_t nID, int32_t nValue, const CPoint2i& point)
 {
     // Figures are written in their title's style.
-    CTextBlock* pBlock =
-        PersonInfoLabel(*this, nID, "LOCALTEXT_Jusk_CONFIRMINFO_GOVERNORSTRENGTH_TITLE", point);
+    CTextBlock* pBlock = PersonInfoLabel(*this, nID, "LOCALTEXT_Jusk_CONFIRMINFO_GOVERNORSTRENGTH_TITLE", point);
     if (pBlock)
     {
         const std::string text = std::to_string(nValue);

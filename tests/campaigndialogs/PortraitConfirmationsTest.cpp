@@ -44,12 +44,12 @@ struct PortraitConfirmationsTest : FrontendTest
         m_campaign.ConvertLinkIDsToRealPointers();
     }
     CPerson& P(int32_t nID) { return *m_campaign.FindPerson(nID); }
-    std::unique_ptr<CDDDlgConfirmWithPortrait> Ask(CPerson& person, int32_t nCost, int32_t dwFlags = CONFIRM_FLAGS_YES_NO)
+    std::unique_ptr<CDDDlgConfirmWithPortrait> Ask(CPerson& person, int32_t nCost,
+                                                   int32_t dwFlags = CONFIRM_FLAGS_YES_NO)
     {
-        return std::make_unique<CDDDlgConfirmWithPortrait>(&person, CPoint2i(213, 171), CPoint2i(36, 65), "",
-                                                           CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
-                                                           "LOCALTEXT_Jusk_CMN_CASTLE_NEW_GOVERNOR_WARNING", nCost,
-                                                           dwFlags, true, false, true);
+        return std::make_unique<CDDDlgConfirmWithPortrait>(
+            &person, CPoint2i(213, 171), CPoint2i(36, 65), "", CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+            "LOCALTEXT_Jusk_CMN_CASTLE_NEW_GOVERNOR_WARNING", nCost, dwFlags, true, false, true);
     }
     static std::u16string Number(int32_t nValue)
     {
@@ -72,8 +72,8 @@ TEST_F(PortraitConfirmationsTest, EachPersonWearsTheMarkOfHisPlaceInTheRulingFam
     {
         int32_t nID;
         EFamilyMark mark;
-    } cases[] = {{PC_RULER, M::Ruler},   {PC_SPOUSE, M::Spouse},     {PC_SON, M::Child},
-                 {PC_BROTHER, M::OtherMember}, {PC_GENERAL, M::None}, {PC_STRAY, M::None}};
+    } cases[] = {{PC_RULER, M::Ruler},         {PC_SPOUSE, M::Spouse}, {PC_SON, M::Child},
+                 {PC_BROTHER, M::OtherMember}, {PC_GENERAL, M::None},  {PC_STRAY, M::None}};
     constexpr int32_t RULER_ICON = CDDDlgConfirmWithPortrait::ICON_BASE + 4;
     for (const auto& c : cases)
     {

@@ -11,6 +11,7 @@
 #include "campaign/WorldArmyTurn.h"
 
 #include "castles/Castle.h"
+#include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
 
@@ -18,7 +19,12 @@ namespace
 {
 constexpr int32_t TRAIT_TACTIC_ABILITY = 0x100;
 constexpr int32_t TACTIC_CASTLE_DISTANCE = 65;
-constexpr int32_t COMPUTER_TACTIC_CHANCE = 50;
+// A tactic ability succeeds one time in two, for the player's commanders as for the computer's.
+constexpr int32_t TACTIC_SUCCESS_CHANCE = 50;
+// A failed attempt costs an army this small the whole army.
+constexpr int32_t TACTIC_FAILURE_SMALL_ARMY = 300;
+// The army goes home as an army disbanded on the map does.
+constexpr int32_t TACTIC_DISBAND_CAUSE = 0;
 } // namespace
 
 void CCampaignData::TryTacticAbility(CPerson* pPerson)
@@ -45,7 +51,40 @@ void CCampaignData::TryTacticAbility(CPerson* pPerson)
         return;
     if (pPerson->m_nNationID == m_nPlayerNationID)
         GetCampaignInterface()->AskTacticAbility(pPerson, pTarget);
-    else if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= COMPUTER_TACTIC_CHANCE)
+    else if (RollTacticAbility())
         CWorldArmyTurn(*this).ChangeCityClan(*pTarget, pPerson->m_nNationID, true);
     pPerson->m_nEventCooldown += CCampaignRound::ABILITY_COOLDOWN_ROUNDS;
+}
+
+bool CCampaignData::RollTacticAbility()
+{
+    return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= TACTIC_SUCCESS_CHANCE;
+}
+
+CCampaignData::ETacticAttempt CCampaignData::UseTacticAbility(int32_t nPersonID, int32_t nCastleID)
+{
+    CPerson* pPerson = FindPerson(nPersonID);
+    CCastle* pCastle = FindCastle(nCastleID);
+    CWorldArmy* pArmy = pPerson ? m_WorldArmyList.FindByOfficer(nPersonID) : nullptr;
+    // Only a living commander of the player's, with his army, against a castle not the player's.
+    if (!pPerson || !pPerson->m_bAlive || pPerson->m_nNationID != m_nPlayerNationID || !pArmy || !pCastle ||
+        pCastle->GetNationID() == m_nPlayerNationID)
+    {
+        LOG_Message(100, "CCampaignData::UseTacticAbility - person %d may not take castle %d\n", nPersonID, nCastleID);
+        return ETacticAttempt::Refused;
+    }
+    if (RollTacticAbility())
+    {
+        CWorldArmyTurn(*this).ChangeCityClan(*pCastle, pPerson->m_nNationID, true);
+        GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, true);
+        return ETacticAttempt::Taken;
+    }
+    // The defenders saw through it: a small army is lost, a larger one loses a share of its
+    // soldiers and supplies.
+    if (pArmy->GetSoldiers(-1) < TACTIC_FAILURE_SMALL_ARMY)
+        pArmy->Disband(0.0, false, TACTIC_DISBAND_CAUSE, false);
+    else
+        pArmy->TakeLosses(MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) / 100.0, 1);
+    GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, false);
+    return ETacticAttempt::Failed;
 }

@@ -71,6 +71,8 @@ public:
     // A commander of the player's nation may take the castle near his army's path without a battle:
     // the world map asks the player. Without a screen nobody is asked and nothing is taken.
     virtual void AskTacticAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/) {}
+    // What came of the tactic ability the player allowed: the castle taken, or the attempt failed.
+    virtual void OnTacticAbilityOutcome(CPerson* /*pPerson*/, CCastle* /*pCastle*/, bool /*bTaken*/) {}
     // What the computer nations' diplomacy tells the player (the world map queues its dialog).
     virtual void OnDiplomacyNotice(const SDiplomacyNotice& /*notice*/) {}
     // A computer nation's offer to the player's nation. True: the campaign answers it now as a

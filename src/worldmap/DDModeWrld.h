@@ -97,6 +97,9 @@ public:
     void OnRebellion(const SRebellionNotice& notice) override;
     void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
     void OnPlayerTurnBegins() override;
+    // The tactic ability's question and outcome queue their dialogs (DDModeWrldTacticAbility.cpp).
+    void AskTacticAbility(CPerson* pPerson, CCastle* pCastle) override;
+    void OnTacticAbilityOutcome(CPerson* pPerson, CCastle* pCastle, bool bTaken) override;
     void OnRoundEnded() override;
     // An engagement of the player's armies: the command-battle question opens and the campaign
     // keeps the engagement waiting for the answer (DDModeWrldBattle.cpp).

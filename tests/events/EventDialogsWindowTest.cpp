@@ -20,6 +20,7 @@
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmTacticAbility.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
@@ -27,6 +28,7 @@
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
+#include "foundation/RandStream.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
@@ -487,4 +489,70 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
     }
     CloseAndTearDown();
+}
+
+// A commander of the player's asks leave to use his ruse on another nation's capital; the player
+// presses Y. Over several draws of the campaign's stream the castle is taken (its owner is the
+// player's nation and the taken notice follows) or the ruse fails (the owner stays, the failure
+// notice follows); N leaves everything as it was.
+TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt)
+{
+    int32_t nTaken = 0;
+    int32_t nFailed = 0;
+    for (DWORD nSeed : {3u, 7u, 11u, 19u, 23u, 42u})
+    {
+        SCOPED_TRACE(nSeed);
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
+        ASSERT_NE(pCampaign, nullptr);
+        FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+        CDDModeWrld* pMap = OpenMap(pCampaign);
+        ASSERT_NE(pMap, nullptr);
+        CCampaignData& campaign = *pMap->GetCampaignData();
+        CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(KESSOL);
+        ASSERT_NE(pCapital, nullptr);
+        CWorldArmy* pArmy = RaiseEventArmyAt(*pCapital);
+        ASSERT_NE(pArmy, nullptr);
+        ASSERT_GT(pArmy->m_Officers.GetCount(), 0);
+        CPerson* pCommander = pArmy->m_Officers.GetAt(1);
+        ASSERT_NE(pCommander, nullptr) << "the player has no army";
+        CCastle* pTarget = nullptr;
+        for (CCastle* pCastle : campaign.GetCastleList())
+            if (!pTarget && pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0)
+                pTarget = pCastle;
+        ASSERT_NE(pTarget, nullptr);
+        const int32_t nOwner = pTarget->GetNationID();
+        // Refused first: nothing changes and nothing follows.
+        pMap->AskTacticAbility(pCommander, pTarget);
+        Play(4);
+        ASSERT_NE(dynamic_cast<CDlgConfirmTacticAbility*>(pMap->GetDialog()), nullptr) << "not asked";
+        if (nSeed == 3u)
+            TEST_SaveFrame(Play(1), "screens", "ConfirmTacticAbility.png");
+        Send(WM_CHAR, 'n', 0);
+        Play(3);
+        EXPECT_EQ(pMap->GetDialog(), nullptr);
+        EXPECT_EQ(pTarget->GetNationID(), nOwner);
+        // Then allowed.
+        pMap->AskTacticAbility(pCommander, pTarget);
+        Play(4);
+        ASSERT_NE(dynamic_cast<CDlgConfirmTacticAbility*>(pMap->GetDialog()), nullptr);
+        MATH_SeedRandomStream(0, nSeed);
+        Send(WM_CHAR, 'y', 0);
+        Play(4);
+        CDDDialog* pNotice = pMap->GetDialog();
+        const bool bTaken = pTarget->GetNationID() == KESSOL;
+        if (bTaken)
+        {
+            ++nTaken;
+            EXPECT_NE(dynamic_cast<CDlgCastleTakenByTacticAbility*>(pNotice), nullptr);
+        }
+        else
+        {
+            ++nFailed;
+            EXPECT_EQ(pTarget->GetNationID(), nOwner);
+            EXPECT_NE(dynamic_cast<CDlgTacticAbilityFailure*>(pNotice), nullptr);
+        }
+        CloseAndTearDown();
+    }
+    EXPECT_GT(nTaken, 0);
+    EXPECT_GT(nFailed, 0);
 }

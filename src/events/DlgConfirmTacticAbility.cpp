@@ -45,11 +45,10 @@ CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pP
       m_nCastleID(pCastle ? pCastle->m_nCastleID : -1)
 {
     m_nDialogID = DIALOG_TYPE;
-    CTextBlock* pLabel = EVT_AddText(*this, TEXT_TARGET_LABEL, ConfirmTacticTag("TARGET_CASTLE"),
-                                     CONFIRM_TACTIC_TARGET_AT);
-    CPoint2i next = CONFIRM_TACTIC_TARGET_AT + CPoint2i((pLabel ? GAME_GetTextBlockSize(pLabel, -1).cx : 0) +
-                                                            CONFIRM_TACTIC_GAP,
-                                                        0);
+    CTextBlock* pLabel =
+        EVT_AddText(*this, TEXT_TARGET_LABEL, ConfirmTacticTag("TARGET_CASTLE"), CONFIRM_TACTIC_TARGET_AT);
+    CPoint2i next = CONFIRM_TACTIC_TARGET_AT +
+                    CPoint2i((pLabel ? GAME_GetTextBlockSize(pLabel, -1).cx : 0) + CONFIRM_TACTIC_GAP, 0);
     if (const CNation* pNation = m_pCastle ? m_pCastle->GetNation() : nullptr)
     {
         AddFlag(pNation->m_nNationFlagID, CASTLE_FLAG_ID, next, CONFIRM_TACTIC_FLAG_DEPTH);
@@ -58,8 +57,8 @@ CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pP
     }
     if (m_pCastle)
         EVT_AddCityName(*this, TEXT_CASTLE, *m_pCastle, next);
-    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), PANEL_ID, PANEL_ID,
-                      1, 1, CONFIRM_TACTIC_PANEL_AT.x, CONFIRM_TACTIC_PANEL_AT.y, 1, true);
+    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), PANEL_ID, PANEL_ID, 1,
+                      1, CONFIRM_TACTIC_PANEL_AT.x, CONFIRM_TACTIC_PANEL_AT.y, 1, true);
     if (m_pPerson)
         GAME_AddPersonPortraitToDialog(*this, *m_pPerson, CONFIRM_TACTIC_PORTRAIT_AT, PORTRAIT_ID, PORTRAIT_ID,
                                        ICON_BASE, ICON_BASE);
@@ -67,7 +66,8 @@ CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pP
     if (CTextBlock* pWords = EVT_AddText(*this, TEXT_WORDS, ConfirmTacticTag("PERFORMER"), CONFIRM_TACTIC_MESSAGE_AT))
         pWords->m_nDepth = CONFIRM_TACTIC_WORDS_DEPTH;
     if (const CNation* pNation = m_pPerson ? m_pPerson->GetNation() : nullptr)
-        AddFlag(pNation->m_nNationFlagID, PERSON_FLAG_ID, CONFIRM_TACTIC_PERSON_FLAG_AT, CONFIRM_TACTIC_PERSON_FLAG_DEPTH);
+        AddFlag(pNation->m_nNationFlagID, PERSON_FLAG_ID, CONFIRM_TACTIC_PERSON_FLAG_AT,
+                CONFIRM_TACTIC_PERSON_FLAG_DEPTH);
 }
 
 void CDlgConfirmTacticAbility::AddFlag(int32_t nFlagNumber, int32_t nID, const CPoint2i& point, int32_t nDepth)

@@ -531,6 +531,16 @@ TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt
         Play(3);
         EXPECT_EQ(pMap->GetDialog(), nullptr);
         EXPECT_EQ(pTarget->GetNationID(), nOwner);
+        // A ruse on his own nation's castle is refused: no roll, no notice.
+        if (nSeed == 3u)
+        {
+            pMap->AskTacticAbility(pCommander, pCapital);
+            Play(4);
+            Send(WM_CHAR, 'y', 0);
+            Play(4);
+            EXPECT_EQ(pMap->GetDialog(), nullptr);
+            EXPECT_EQ(pCapital->GetNationID(), KESSOL);
+        }
         // Then allowed.
         pMap->AskTacticAbility(pCommander, pTarget);
         Play(4);

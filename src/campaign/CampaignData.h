@@ -748,6 +748,16 @@ public:
     // when the person governs no castle, the capital cannot pay or no plot is free.
     bool UseDevelopmentAbility(CPerson& person, int32_t nCost);
     static int32_t GetDevelopmentAbilityCost(const CCastle& castle);
+    // The player allowed his commander's tactic ability against the castle: taken, failed (his
+    // army pays for it), or refused with a log line when the person, his army or the castle is
+    // missing, or the person or the castle is no longer the player's and the enemy's.
+    enum class ETacticAttempt
+    {
+        Refused,
+        Taken,
+        Failed
+    };
+    ETacticAttempt UseTacticAbility(int32_t nPersonID, int32_t nCastleID);
     std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.

@@ -11,6 +11,7 @@
 #include "campaign/WorldArmyTurn.h"
 
 #include "castles/Castle.h"
+#include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
@@ -28,6 +29,10 @@ constexpr double TACTIC_FULL_POPULATION = 3000.0;
 // The strength ratio that cancels out the castle's people.
 constexpr double TACTIC_STRENGTH_SCALE = 3.0;
 constexpr int32_t TACTIC_STRENGTH_RANGE = 2;
+// A failed attempt costs an army this small the whole army.
+constexpr int32_t TACTIC_FAILURE_SMALL_ARMY = 300;
+// The army goes home as an army disbanded on the map does.
+constexpr int32_t TACTIC_DISBAND_CAUSE = 0;
 } // namespace
 
 void CCampaignData::TryTacticAbility(CPerson* pPerson)
@@ -74,4 +79,32 @@ bool CCampaignData::RollCastleTakenByTactic(const CCastle* pCastle) const
                                                 pCastle->GetPopulation());
     // Drawn whatever the chance, so that the month's draws do not depend on it.
     return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < nChance;
+}
+
+CCampaignData::ETacticAttempt CCampaignData::UseTacticAbility(int32_t nPersonID, int32_t nCastleID)
+{
+    CPerson* pPerson = FindPerson(nPersonID);
+    CCastle* pCastle = FindCastle(nCastleID);
+    CWorldArmy* pArmy = pPerson ? m_WorldArmyList.FindByOfficer(nPersonID) : nullptr;
+    // Only a living commander of the player's, with his army, against a castle not the player's.
+    if (!pPerson || !pPerson->m_bAlive || pPerson->m_nNationID != m_nPlayerNationID || !pArmy || !pCastle ||
+        pCastle->GetNationID() == m_nPlayerNationID)
+    {
+        LOG_Message(100, "CCampaignData::UseTacticAbility - person %d may not take castle %d\n", nPersonID, nCastleID);
+        return ETacticAttempt::Refused;
+    }
+    if (RollCastleTakenByTactic(pCastle))
+    {
+        CWorldArmyTurn(*this).ChangeCityClan(*pCastle, pPerson->m_nNationID, true);
+        GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, true);
+        return ETacticAttempt::Taken;
+    }
+    // The defenders saw through it: a small army is lost, a larger one loses a share of its
+    // soldiers and supplies.
+    if (pArmy->GetSoldiers(-1) < TACTIC_FAILURE_SMALL_ARMY)
+        pArmy->Disband(0.0, false, TACTIC_DISBAND_CAUSE, false);
+    else
+        pArmy->TakeLosses(MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) / 100.0, 1);
+    GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, false);
+    return ETacticAttempt::Failed;
 }

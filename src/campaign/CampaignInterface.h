@@ -88,6 +88,8 @@ public:
     virtual void AskDevelopmentAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/, int32_t /*nCost*/, int32_t /*nGold*/)
     {
     }
+    // What came of the tactic ability the player allowed: the castle taken, or the attempt failed.
+    virtual void OnTacticAbilityOutcome(CPerson* /*pPerson*/, CCastle* /*pCastle*/, bool /*bTaken*/) {}
     // What the computer nations' diplomacy tells the player (the world map queues its dialog).
     virtual void OnDiplomacyNotice(const SDiplomacyNotice& /*notice*/) {}
     // A computer nation's offer to the player's nation. True: the campaign answers it now as a

@@ -223,9 +223,9 @@ void CWrldEventQueue::CreateSpouse(CCampaignData& campaign, CPerson& person)
         pCastle = campaign.m_CastleList.FindCapitalOf(nNationID);
     if (!pCastle)
         return;
-    const auto nAge = static_cast<int32_t>(MATH_RandomGaussian(EVENT_SPOUSE_AGE_MEAN, EVENT_SPOUSE_AGE_SIGMA, 0, __FILE__,
-                                                               __LINE__, true, EVENT_SPOUSE_AGE_MIN,
-                                                               EVENT_SPOUSE_AGE_MAX));
+    const auto nAge =
+        static_cast<int32_t>(MATH_RandomGaussian(EVENT_SPOUSE_AGE_MEAN, EVENT_SPOUSE_AGE_SIGMA, 0, __FILE__, __LINE__,
+                                                 true, EVENT_SPOUSE_AGE_MIN, EVENT_SPOUSE_AGE_MAX));
     CPerson* pSpouse = campaign.CreateCampaignPerson(-1);
     if (!pSpouse)
         return;

@@ -1,11 +1,14 @@
 #include "campaigndialogs/DDDlgSuccessorSel.h"
 
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/WrldPersonCard.h"
 #include "events/EventDialogParts.h"
 
 #include "campaign/CampaignData.h"
+#include "dialogs/DialogHelpers.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "ui/DDSprite.h"
 
 #include <string>
 
@@ -99,4 +102,25 @@ int32_t CDDDlgSuccessorSel::GetChosenPersonID() const
         return -1;
     const CPerson* pPerson = m_Candidates.GetAt(m_nChosenOption);
     return pPerson ? pPerson->GetID() : -1;
+}
+
+CPerson* CDDDlgSuccessorSel::FindCandidateAt(const CPoint2i& point) const
+{
+    const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
+    if (!pSprite)
+        return nullptr;
+    // Only the portraits carry the candidate's id.
+    CPerson* pPerson = m_Candidates.FindByID(pSprite->m_nUserData1);
+    return pPerson && pSprite->m_nID == pPerson->GetID() + ID_PORTRAIT ? pPerson : nullptr;
+}
+
+LRESULT CDDDlgSuccessorSel::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
+{
+    if (nMessage == WM_RBUTTONDOWN && !m_pSubDialog)
+    {
+        // The player browses among the candidates he is choosing from.
+        if (CPerson* pPerson = FindCandidateAt(DLG_PointOf(lParam)))
+            SetSubDialog(CAMPAIGNDLG_NewPersonCard(*pPerson, m_Candidates, m_Campaign));
+    }
+    return CDDDlgMessageWithOptions::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
 }

@@ -24,6 +24,12 @@ public:
 
     CDDDlgSuccessorSel(const CPersonList& candidates, CCampaignData& campaign);
 
+    // A right click on a candidate's portrait opens his person card over the choice; everything
+    // else is the options' handling.
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+    // The candidate whose portrait stands at the point (on the screen), null for none.
+    CPerson* FindCandidateAt(const CPoint2i& point) const;
+
     // The candidate chosen, -1 after No (the nation's rule chooses).
     int32_t GetChosenPersonID() const override;
     // Where the candidate of the index (from 0) stands: three in the first column, the rest in

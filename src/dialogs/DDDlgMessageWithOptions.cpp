@@ -8,6 +8,7 @@
 #include "ui/TextBlock.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace
@@ -16,6 +17,10 @@ const CPoint2i DEFAULT_BUTTON(275, 510);
 const CPoint2i DEFAULT_OPTIONS_OFFSET(20, 275);
 const CPoint2i DEFAULT_MESSAGE(50, 50);
 const CPoint2i CAPTION_OFFSET(35, 1);
+const CPoint2i NATION_CAPTION_OFFSET(76, 5);
+const CPoint2i JOINT_ATTACK_OPTIONS_OFFSET(275, 65);
+// The flag a nation without one of its own shows.
+constexpr int32_t NO_FLAG_NUMBER = 62;
 constexpr int32_t CANCEL_BESIDE_OK = 15;
 constexpr const char* OPTION_IMAGE = "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP";
 
@@ -48,11 +53,63 @@ CDDDlgMessageWithOptions::CDDDlgMessageWithOptions(const CPoint2i& position, con
 {
     if (pDisabled)
         m_lstDisabledOptions = *pDisabled;
-    Build(pMessageTag, pOptionTexts, pBackground, ptOptions, nRowGap, nOptionsPerColumn, ptOkButton, ptCancelButton,
+    Build(CaptionsOf(pOptionTexts, nullptr), pMessageTag, pBackground, ptOptions, nRowGap, nOptionsPerColumn,
+          ptOkButton, ptCancelButton, bWithOk, bWithCancel, nColumnStep, ptMessage, nOptionFlags, nLabelFlags);
+}
+
+CDDDlgMessageWithOptions::CDDDlgMessageWithOptions(const CPoint2i& position, const char* pMessageTag,
+                                                   const CTextBlockList* pCaptions, const char* pBackground,
+                                                   const CPoint2i& ptOptions, int32_t nRowGap,
+                                                   const CIntList* pDisabled, int32_t nOptionsPerColumn,
+                                                   const CPoint2i& ptOkButton, const CPoint2i& ptCancelButton,
+                                                   bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+                                                   const CPoint2i& ptMessage, int32_t nOptionFlags, int32_t nLabelFlags)
+    : CDDDialog(position, DIALOG_TYPE_MESSAGE_WITH_OPTIONS, false), m_ptPos(position)
+{
+    if (pDisabled)
+        m_lstDisabledOptions = *pDisabled;
+    Build(CaptionsOf(nullptr, pCaptions), pMessageTag, pBackground, ptOptions, nRowGap, nOptionsPerColumn, ptOkButton,
+          ptCancelButton, bWithOk, bWithCancel, nColumnStep, ptMessage, nOptionFlags, nLabelFlags);
+}
+
+CDDDlgMessageWithOptions::CDDDlgMessageWithOptions(
+    const std::vector<SNationOption>& nations, const CPoint2i& position, const char* pMessageTag,
+    const CIntList* pCaptions, const CTextBlockList* pCaptionBlocks, const char* pBackground, const CPoint2i& ptOptions,
+    int32_t nRowGap, const CIntList* pDisabled, int32_t nOptionsPerColumn, const CPoint2i& ptOkButton,
+    const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep, const CPoint2i& ptMessage,
+    int32_t nKind, int32_t nOptionsPerPage, int32_t nOptionFlags, int32_t nLabelFlags)
+    : CDDDialog(position, DIALOG_TYPE_MESSAGE_WITH_OPTIONS, false), m_nKind(nKind), m_nOptionsPerPage(nOptionsPerPage),
+      m_ptPos(position), m_Nations(nations)
+{
+    if (pDisabled)
+        m_lstDisabledOptions = *pDisabled;
+    const Captions captions = CaptionsOf(pCaptions, pCaptionBlocks);
+    if (m_nOptionsPerPage > 0)
+        m_nPageCount = (static_cast<int32_t>(captions.size()) + m_nOptionsPerPage - 1) / m_nOptionsPerPage;
+    Build(captions, pMessageTag, pBackground, ptOptions, nRowGap, nOptionsPerColumn, ptOkButton, ptCancelButton,
           bWithOk, bWithCancel, nColumnStep, ptMessage, nOptionFlags, nLabelFlags);
 }
 
-void CDDDlgMessageWithOptions::Build(const char* pMessageTag, const CIntList* pOptionTexts, const char* pBackground,
+CDDDlgMessageWithOptions::Captions CDDDlgMessageWithOptions::CaptionsOf(const CIntList* pTexts,
+                                                                        const CTextBlockList* pBlocks)
+{
+    Captions captions;
+    for (int32_t k = 1; pTexts && k <= pTexts->GetCount(); ++k)
+    {
+        int32_t nText = -1;
+        pTexts->GetAt(k, nText);
+        // A caption index outside the text file shows an empty caption.
+        captions.push_back(DLG_GetTextTemplate(nText));
+    }
+    if (pBlocks)
+        for (const CTextBlock* pBlock : *pBlocks)
+            captions.push_back(pBlock);
+    if (captions.size() > static_cast<size_t>(MAX_OPTIONS))
+        captions.resize(static_cast<size_t>(MAX_OPTIONS));
+    return captions;
+}
+
+void CDDDlgMessageWithOptions::Build(const Captions& captions, const char* pMessageTag, const char* pBackground,
                                      CPoint2i ptOptions, int32_t nRowGap, int32_t nOptionsPerColumn,
                                      CPoint2i ptOkButton, CPoint2i ptCancelButton, bool bWithOk, bool bWithCancel,
                                      int32_t nColumnStep, CPoint2i ptMessage, int32_t nOptionFlags, int32_t nLabelFlags)
@@ -74,12 +131,13 @@ void CDDDlgMessageWithOptions::Build(const char* pMessageTag, const CIntList* pO
     }
     if (nOptionFlags & OPTION_FLAG_STAMP)
         NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), 504, STAMP_SPRITE_ID, 1, 1, 30, 25, 1, true);
+    AddFrame();
     // The options origin is on the screen; the dialog's own points are from its corner.
     if (IsUnset(ptOptions))
-        ptOptions = CPoint2i(m_ptPos.x + DEFAULT_OPTIONS_OFFSET.x, m_ptPos.y + DEFAULT_OPTIONS_OFFSET.y);
+        ptOptions = m_ptPos + (m_nKind == KIND_JOINT_ATTACK ? JOINT_ATTACK_OPTIONS_OFFSET : DEFAULT_OPTIONS_OFFSET);
     const CPoint2i origin(ptOptions.x - m_ptPos.x, ptOptions.y - m_ptPos.y);
     NewImageSet(FILE_GetPath(OPTION_IMAGE).c_str(), OPTION_IMAGE_SET, 1, 2, true);
-    const int32_t nCount = pOptionTexts ? std::min(pOptionTexts->GetCount(), MAX_OPTIONS) : 0;
+    const int32_t nCount = static_cast<int32_t>(captions.size());
     int32_t nColumnX = origin.x;
     int32_t nRow = 0;
     for (int32_t k = 0; k < nCount; ++k)
@@ -87,19 +145,52 @@ void CDDDlgMessageWithOptions::Build(const char* pMessageTag, const CIntList* pO
         if (k > 0 && nOptionsPerColumn > 0 && k % nOptionsPerColumn == 0)
         {
             nRow = 0;
-            nColumnX += nColumnStep;
+            // A new page of a joint attack starts again at the first column.
+            const bool bNewPage = m_nKind == KIND_JOINT_ATTACK && m_nOptionsPerPage > 0 && k % m_nOptionsPerPage == 0;
+            nColumnX = bNewPage ? origin.x : nColumnX + nColumnStep;
         }
         const CDDImageSet* pSet = GetImageSet(OPTION_IMAGE_SET);
         const int32_t nHeight = pSet ? pSet->GetCellHeight() : 0;
-        int32_t nText = -1;
-        pOptionTexts->GetAt(k + 1, nText);
-        AddOption(nText, CPoint2i(nColumnX, origin.y + nRow * (nHeight + nRowGap)));
+        AddOption(captions[static_cast<size_t>(k)], CPoint2i(nColumnX, origin.y + nRow * (nHeight + nRowGap)));
         ++nRow;
     }
     // A message whose tag is missing shows an empty text, never none.
     const CTextBlock* pTemplate = pMessageTag ? DLG_GetTextTemplate(pMessageTag) : nullptr;
     CTextBlock empty;
     NewTextBlock(MESSAGE_TEXT_ID, pTemplate ? pTemplate : &empty, IsUnset(ptMessage) ? DEFAULT_MESSAGE : ptMessage);
+}
+
+void CDDDlgMessageWithOptions::AddFrame()
+{
+    const bool bTarget = m_nKind == KIND_DECLARE_WAR_TARGET || m_nKind == KIND_ALLY_TARGET;
+    if (!bTarget && m_nKind != KIND_JOINT_ATTACK)
+        return;
+    const CPoint2i at = bTarget ? CPoint2i(37, 62) : CPoint2i(296, 55);
+    CDDSprite* pFrame = NewImageSetSprite(
+        GAME_GetEditionPath(bTarget ? "images\\cmn\\cmn_panel_messageWithOptions_Frame.BMP"
+                                    : "images\\cmn\\cmn_panel_messageWithOptions_JointAttack_Frame.BMP"),
+        505, FRAME_SPRITE_ID, 1, 1, at.x, at.y, 1, true);
+    if (!bTarget || !pFrame)
+        return;
+    const char* pTitle = m_nKind == KIND_DECLARE_WAR_TARGET
+                             ? "LOCALTEXT_STD_TREATY_OPTION_REQUEST_DECLARE_WAR_CHOOSE_TARGET"
+                             : "LOCALTEXT_STD_TREATY_OPTION_REQUEST_ALLY_CHOOSE_TARGET";
+    const CTextBlock* pTemplate = DLG_GetTextTemplate(pTitle);
+    CTextBlock empty;
+    if (CTextBlock* pBlock = NewTextBlock(TITLE_TEXT_ID, pTemplate ? pTemplate : &empty, at + CPoint2i(18, 10)))
+        pBlock->m_nDepth = pFrame->m_nDepth + 1;
+}
+
+void CDDDlgMessageWithOptions::AddNationFlag(const SNationOption& nation, const CPoint2i& point)
+{
+    char path[160];
+    std::snprintf(path, sizeof(path), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",
+                  nation.nFlagNumber >= 0 ? nation.nFlagNumber : NO_FLAG_NUMBER);
+    const int32_t nSetID = nation.nNationID + 3;
+    const CDDImageSet* pCell = GetImageSet(OPTION_IMAGE_SET);
+    const int32_t nCellWidth = pCell ? pCell->GetCellWidth() : 0;
+    if (CDDImageSet* pFlag = NewImageSet(GAME_GetEditionPath(path), nSetID, 1, 3, true))
+        NewSprite2(pFlag, nation.nNationID + FIRST_FLAG_SPRITE, point.x + nCellWidth + 5, point.y, 10);
 }
 
 CDDCmdBtn* CDDDlgMessageWithOptions::MakeAnswerButton(int32_t nID, int32_t nFileId, const CPoint2i& point,
@@ -122,7 +213,7 @@ CDDCmdBtn* CDDDlgMessageWithOptions::MakeAnswerButton(int32_t nID, int32_t nFile
     return pButton;
 }
 
-void CDDDlgMessageWithOptions::AddOption(int32_t nTextIndex, const CPoint2i& point)
+void CDDDlgMessageWithOptions::AddOption(const CTextBlock* pCaption, const CPoint2i& point)
 {
     const int32_t nNumber = m_nOptionCount + 1;
     const int32_t nSpriteID = FIRST_OPTION_SPRITE + m_nOptionCount;
@@ -130,13 +221,20 @@ void CDDDlgMessageWithOptions::AddOption(int32_t nTextIndex, const CPoint2i& poi
     ++m_nOptionCount;
     if (!pButton)
         return;
-    // A caption index outside the text file shows an empty caption.
-    const CTextBlock* pTemplate = DLG_GetTextTemplate(nTextIndex);
+    const SNationOption* pNation =
+        static_cast<size_t>(nNumber) <= m_Nations.size() ? &m_Nations[static_cast<size_t>(nNumber - 1)] : nullptr;
+    if (pNation)
+    {
+        m_lstOptionValues.Add(pNation->nNationID);
+        AddNationFlag(*pNation, point);
+    }
+    // The caption stands right of the flag when there is one.
+    const CPoint2i captionAt = pNation ? NATION_CAPTION_OFFSET : CAPTION_OFFSET;
     CTextBlock empty;
     CTextBlock* pInactive =
-        DLG_CopyTextBlock(pTemplate ? pTemplate : &empty, nSpriteID, CAPTION_OFFSET, pButton->m_nDepth + 1);
-    CTextBlock* pActive = DLG_CopyTextBlock(pTemplate ? pTemplate : &empty, nSpriteID + OPTION_ACTIVE_STEP,
-                                            CAPTION_OFFSET, pButton->m_nDepth + 1);
+        DLG_CopyTextBlock(pCaption ? pCaption : &empty, nSpriteID, captionAt, pButton->m_nDepth + 1);
+    CTextBlock* pActive = DLG_CopyTextBlock(pCaption ? pCaption : &empty, nSpriteID + OPTION_ACTIVE_STEP, captionAt,
+                                            pButton->m_nDepth + 1);
     DLG_SetButtonLabels(pButton, pActive, pInactive);
     const bool bDisabled = m_lstDisabledOptions.Contains(nNumber);
     if (bDisabled)
@@ -145,6 +243,13 @@ void CDDDlgMessageWithOptions::AddOption(int32_t nTextIndex, const CPoint2i& poi
     if (bSelected)
         m_nSelectedOption = nNumber;
     pButton->SetActive(bSelected);
+    // Past the first page of a joint attack: hidden with its flag until the holder pages.
+    if (m_nKind == KIND_JOINT_ATTACK && m_nOptionsPerPage > 0 && nNumber > m_nOptionsPerPage)
+    {
+        pButton->SetVisible(false);
+        if (CDDSprite* pFlag = pNation ? GetSprite(pNation->nNationID + FIRST_FLAG_SPRITE) : nullptr)
+            pFlag->SetVisible(false);
+    }
 }
 
 CDDCmdBtn* CDDDlgMessageWithOptions::GetOption(int32_t nNumber) const

@@ -1,12 +1,17 @@
 // A message over a background picture with a column of radio-style options (up to twenty) and an
 // OK/Yes and a Cancel/No button: the player picks one option and confirms. The dialog records the
 // answer and asks to be closed; its holder reads m_bAccepted and m_nChosenOption when it closes it.
-// This is the plain layout (no nation flags, no paging): what the battle's end dialogs and the
-// simple questions need.
+// Options may carry a nation's flag beside them (the answer then also gives the chosen nation's
+// id), and their captions may come as text indices or as ready text blocks (names the text file
+// does not hold). The target choices of a war or an alliance stand in a framed panel with a title.
 #pragma once
 
 #include "foundation/IntList.h"
 #include "ui/DDDialog.h"
+
+#include <vector>
+
+class CTextBlockList;
 
 constexpr int32_t DIALOG_TYPE_MESSAGE_WITH_OPTIONS = 13;
 
@@ -25,6 +30,24 @@ public:
     static constexpr int32_t OPTION_FLAG_STAMP = 0x2;
     static constexpr int32_t OPTION_IMAGE_SET = 2;
 
+    // Layouts: plain, the target of a declaration of war, a joint attack, the target of an alliance.
+    enum EKind
+    {
+        KIND_PLAIN = 0,
+        KIND_DECLARE_WAR_TARGET = 1,
+        KIND_JOINT_ATTACK = 2,
+        KIND_ALLY_TARGET = 3
+    };
+    // A nation beside an option: its id (the option's value) and the number of its flag.
+    struct SNationOption
+    {
+        int32_t nNationID = -1;
+        int32_t nFlagNumber = 0;
+    };
+    static constexpr int32_t FIRST_FLAG_SPRITE = 23;
+    static constexpr int32_t FRAME_SPRITE_ID = 531;
+    static constexpr int32_t TITLE_TEXT_ID = 1;
+
     // The message by its tag, the options by their text indices (null: none); (-1, -1) points take
     // their defaults. Builds at once.
     CDDDlgMessageWithOptions(const CPoint2i& position, const char* pMessageTag, const CIntList* pOptionTexts,
@@ -32,6 +55,24 @@ public:
                              const CIntList* pDisabled, int32_t nOptionsPerColumn, const CPoint2i& ptOkButton,
                              const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
                              const CPoint2i& ptMessage, int32_t nOptionFlags, int32_t nLabelFlags);
+
+    // The same with the captions as text blocks (copied; the caller keeps its list).
+    CDDDlgMessageWithOptions(const CPoint2i& position, const char* pMessageTag, const CTextBlockList* pCaptions,
+                             const char* pBackground, const CPoint2i& ptOptions, int32_t nRowGap,
+                             const CIntList* pDisabled, int32_t nOptionsPerColumn, const CPoint2i& ptOkButton,
+                             const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+                             const CPoint2i& ptMessage, int32_t nOptionFlags, int32_t nLabelFlags);
+    // One option per nation, with its flag: the captions by text index (pCaptions) or, where a
+    // nation has none, as text blocks (pCaptionBlocks, taken after the indices run out). The kind
+    // frames the options and titles them; nOptionsPerPage (-1: all) hides the options past the
+    // first page, which the holder pages himself.
+    CDDDlgMessageWithOptions(const std::vector<SNationOption>& nations, const CPoint2i& position,
+                             const char* pMessageTag, const CIntList* pCaptions, const CTextBlockList* pCaptionBlocks,
+                             const char* pBackground, const CPoint2i& ptOptions, int32_t nRowGap,
+                             const CIntList* pDisabled, int32_t nOptionsPerColumn, const CPoint2i& ptOkButton,
+                             const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+                             const CPoint2i& ptMessage, int32_t nKind, int32_t nOptionsPerPage, int32_t nOptionFlags,
+                             int32_t nLabelFlags);
 
     HRESULT Init() override { return 0; }
     // Presses and releases on the options select one; a release over OK accepts, over Cancel
@@ -45,16 +86,27 @@ public:
     int32_t m_nPressedOption = -1;
     int32_t m_nSelectedOption = -1;
     int32_t m_nOptionCount = 0;
+    int32_t m_nKind = KIND_PLAIN;
+    int32_t m_nOptionsPerPage = -1;
+    int32_t m_nCurrentPage = 1;
+    int32_t m_nPageCount = -1;
     CIntList m_lstDisabledOptions;
     CIntList m_lstOptionValues;
     CPoint2i m_ptPos;
 
 private:
-    void Build(const char* pMessageTag, const CIntList* pOptionTexts, const char* pBackground, CPoint2i ptOptions,
+    // The captions in option order: text templates (null: an empty caption).
+    using Captions = std::vector<const CTextBlock*>;
+    static Captions CaptionsOf(const CIntList* pTexts, const CTextBlockList* pBlocks);
+    void Build(const Captions& captions, const char* pMessageTag, const char* pBackground, CPoint2i ptOptions,
                int32_t nRowGap, int32_t nOptionsPerColumn, CPoint2i ptOkButton, CPoint2i ptCancelButton, bool bWithOk,
                bool bWithCancel, int32_t nColumnStep, CPoint2i ptMessage, int32_t nOptionFlags, int32_t nLabelFlags);
     CDDCmdBtn* MakeAnswerButton(int32_t nID, int32_t nFileId, const CPoint2i& point, const char* pTag);
-    void AddOption(int32_t nTextIndex, const CPoint2i& point);
+    void AddOption(const CTextBlock* pCaption, const CPoint2i& point);
+    void AddFrame();
+    void AddNationFlag(const SNationOption& nation, const CPoint2i& point);
+
+    std::vector<SNationOption> m_Nations;
     CDDCmdBtn* GetOption(int32_t nNumber) const;
     void PressAt(const CPoint2i& point);
     void ReleaseAt(const CPoint2i& point);

@@ -2,6 +2,7 @@
 
 #include "castles/Castle.h"
 #include "events/EventDialogParts.h"
+#include "events/PersonPortraitCard.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -52,7 +53,8 @@ HRESULT CDlgCastleTakenByTacticAbility::Init()
     NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), TACTIC_PANEL_ID,
                       TACTIC_PANEL_ID, 1, 1, TACTIC_PANEL_AT.x, TACTIC_PANEL_AT.y, 1, true);
     if (m_pPerson)
-        EVT_AddPortrait(*this, *m_pPerson, PORTRAIT_ID, TACTIC_PORTRAIT_AT, false, "Small");
+        GAME_AddPersonPortraitToDialog(*this, *m_pPerson, TACTIC_PORTRAIT_AT, PORTRAIT_ID, PORTRAIT_ID, ICON_BASE,
+                                       ICON_BASE);
     if (CTextBlock* pTalk =
             EVT_AddText(*this, TEXT_TALK, TacticTag("TACTIC_PERFORMER_TALK"), TACTIC_PANEL_AT + CPoint2i(37, 11)))
         pTalk->m_nDepth = TACTIC_TALK_DEPTH;

@@ -18,6 +18,8 @@ public:
     static constexpr int32_t CASTLE_FLAG_ID = 8;
     static constexpr int32_t PERFORMER_FLAG_ID = 9;
     static constexpr int32_t PORTRAIT_ID = 0;
+    // The performer's marks: image sets and sprites from this id on.
+    static constexpr int32_t ICON_BASE = 20;
 
     // Either may be null: what is missing is left out.
     CDlgCastleTakenByTacticAbility(CCastle* pCastle, CPerson* pPerson);

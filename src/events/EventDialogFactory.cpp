@@ -1,10 +1,13 @@
 // The story-event dialogs the world map asks for, registered at start-up.
 #include "campaign/CampaignData.h"
 #include "events/DlgBreakTreaty.h"
+#include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
+#include "events/DlgConfirmTacticAbility.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgMarriageOffer.h"
+#include "events/DlgTacticAbilityFailure.h"
 #include "worldmap/WrldEventHooks.h"
 
 namespace
@@ -30,6 +33,15 @@ CDDDialog* BuildEventDialog(const SWrldEventDialogRequest& request, CCampaignDat
         return nullptr;
     case WRLD_EVENT_COMING_OF_AGE:
         return request.pPerson ? new CDlgComingOfAge(request.pPerson, campaign) : nullptr;
+    case WRLD_EVENT_TACTIC_QUESTION:
+        return request.pPerson && request.pCastle ? new CDlgConfirmTacticAbility(request.pCastle, request.pPerson)
+                                                  : nullptr;
+    case WRLD_EVENT_TACTIC_TAKEN:
+        return request.pCastle ? new CDlgCastleTakenByTacticAbility(request.pCastle, request.pPerson) : nullptr;
+    case WRLD_EVENT_TACTIC_FAILED:
+        return request.pPerson
+                   ? new CDlgTacticAbilityFailure(request.pPerson, CDlgTacticAbilityFailure::RESULT_LOST_SOLDIERS)
+                   : nullptr;
     }
     return nullptr;
 }

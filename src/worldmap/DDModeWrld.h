@@ -97,6 +97,9 @@ public:
     void OnRebellion(const SRebellionNotice& notice) override;
     void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
     void OnPlayerTurnBegins() override;
+    // The tactic ability's question and outcome queue their dialogs (DDModeWrldTacticAbility.cpp).
+    void AskTacticAbility(CPerson* pPerson, CCastle* pCastle) override;
+    void OnTacticAbilityOutcome(CPerson* pPerson, CCastle* pCastle, bool bTaken) override;
     void OnRoundEnded() override;
     // An engagement of the player's armies: the command-battle question opens and the campaign
     // keeps the engagement waiting for the answer (DDModeWrldBattle.cpp).
@@ -206,6 +209,8 @@ public:
     bool CanSaveCampaign() const;
     bool SaveCampaign(int32_t nSlot, const char* pSlotName);
     bool AutoSave();
+    // The month's automatic save put off while the player chooses his ruler's successor.
+    bool m_bAutoSaveAfterSuccession = false;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
     CCampaignData* ReadSavedCampaign() const;
     bool CanSaveGame() const override { return CanSaveCampaign(); }

@@ -71,7 +71,11 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     HandleMoraleBoostClosing(pDialog);
     // The successor the player chose (or none: the nation's rule) takes the throne.
     if (const auto* pSuccessor = dynamic_cast<const CWrldSuccessorAnswer*>(pDialog); pSuccessor && m_pCampaignData)
+    {
         m_pCampaignData->AppointSuccessor(pSuccessor->GetChosenPersonID());
+        if (m_bAutoSaveAfterSuccession && !m_pCampaignData->HasPendingSuccession())
+            AutoSave();
+    }
     return CDDMode::HandleDialogClosing(pDialog);
 }
 

@@ -71,8 +71,10 @@ void FillSaveTime(CSavedGameSlotInfo& info)
 
 bool CDDModeWrld::CanSaveCampaign() const
 {
-    // Mid-round the campaign waits inside a step that a save could not resume.
-    return m_pCampaignData && !m_pCampaignData->GetRound().IsRunning() &&
+    // Mid-round the campaign waits inside a step that a save could not resume. A successor choice
+    // that waits is not part of a saved campaign: a save taken then would read back as a nation
+    // without a ruler and no question left to choose one.
+    return m_pCampaignData && !m_pCampaignData->GetRound().IsRunning() && !m_pCampaignData->HasPendingSuccession() &&
            m_pCampaignData->FindNation(GetPlayerNationID()) != nullptr;
 }
 
@@ -136,6 +138,10 @@ bool CDDModeWrld::SaveCampaign(int32_t nSlot, const char* pSlotName)
 bool CDDModeWrld::AutoSave()
 {
     if (!g_pOptionsInfo || !g_pOptionsInfo->m_bAutoSave)
+        return false;
+    // The month's save waits for the successor's choice, then is taken.
+    m_bAutoSaveAfterSuccession = m_pCampaignData && m_pCampaignData->HasPendingSuccession();
+    if (m_bAutoSaveAfterSuccession)
         return false;
     const bool bSaved = SaveCampaign(CSaveSlotFiles::AUTO_SAVE_SLOT, CSavedGameSlotInfo::AUTO_SAVE_NAME);
     if (!bSaved)

@@ -7,6 +7,7 @@
 #include "campaign/DiplomacyNotice.h"
 
 class CCampaignData;
+class CCastle;
 class CDDDialog;
 class CPerson;
 
@@ -17,6 +18,11 @@ enum EWrldEventDialog : int32_t
     WRLD_EVENT_NATION_JOINS,
     WRLD_EVENT_MARRIAGE_OFFER,
     WRLD_EVENT_COMING_OF_AGE,
+    // A commander of the player's asks leave to use his tactic ability against a castle; what came
+    // of it when the player allowed it.
+    WRLD_EVENT_TACTIC_QUESTION,
+    WRLD_EVENT_TACTIC_TAKEN,
+    WRLD_EVENT_TACTIC_FAILED,
 };
 
 // What the dialog is to show: the notice (war, broken treaties), the offer (marriage), the nation
@@ -29,6 +35,7 @@ struct SWrldEventDialogRequest
     int32_t nJoiningNationID = -1;
     bool bSurrender = false;
     CPerson* pPerson = nullptr;
+    CCastle* pCastle = nullptr;
 };
 
 // A question's answer, carried out through the campaign's own operations when the dialog closes.

@@ -15,6 +15,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
+#include "dialogs/SaveSlotFiles.h"
 #include "events/DDDlgClickableImage.h"
 #include "foundation/RandStream.h"
 #include "frontend/NewCampaign.h"
@@ -283,4 +284,62 @@ TEST_F(WorldMapTreatyWindowTest, WhenTheRulerDiesThePlayerChoosesHisSuccessorAnd
     EXPECT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
     EXPECT_NE(pData->m_Date.GetMonth(), before.GetMonth());
     Save(Play(2), "SuccessorReigns.png");
+}
+
+// A save while the successor's choice waits would read back as a nation without a ruler and no
+// question to choose one: the save is refused, and the month's automatic save waits for the choice.
+TEST_F(WorldMapTreatyWindowTest, NoSaveIsTakenWhileTheSuccessorsChoiceWaitsAndACandidatesCardOpensOnHisPortrait)
+{
+    CDDModeWrld* pMap = OpenMap();
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData* pData = pMap->GetCampaignData();
+    CPerson* pRuler = pData->FindNation(TREATY_NATION)->GetRulerNoCheck();
+    ASSERT_NE(pRuler, nullptr);
+    for (CPerson* pPerson : pData->GetPersonList())
+        if (pPerson != pRuler && pPerson->m_bAlive && pPerson->m_bMale && !pPerson->IsChild(true) &&
+            pPerson->m_nNationID == TREATY_NATION && pPerson->m_nSpouseID != pRuler->GetID())
+        {
+            pPerson->m_nFatherID = pRuler->GetID();
+            break;
+        }
+    ASSERT_TRUE(pMap->CanSaveGame());
+    pRuler->Kill(0, -1, true);
+    auto* pChoice = PlayUntilDialog<CDDDlgSuccessorSel>(*pMap, 20);
+    ASSERT_NE(pChoice, nullptr);
+    ASSERT_TRUE(pData->HasPendingSuccession());
+    // A right click on the candidate's portrait opens his card over the choice; one beside it
+    // opens nothing.
+    const CPerson* pCandidate = pChoice->m_Candidates.GetAt(1);
+    const CDDSprite* pPortrait = pChoice->GetSprite(pCandidate->GetID() + CDDDlgSuccessorSel::ID_PORTRAIT);
+    ASSERT_NE(pPortrait, nullptr);
+    const auto rightClick = [](int32_t x, int32_t y)
+    {
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_RBUTTONDOWN, 0, At(x, y));
+        Send(WM_RBUTTONUP, 0, At(x, y));
+    };
+    rightClick(pPortrait->m_nX - 4, pPortrait->m_nY + pPortrait->m_nHeight / 2);
+    Play(1);
+    EXPECT_EQ(pChoice->m_pSubDialog, nullptr);
+    rightClick(pPortrait->m_nX + pPortrait->m_nWidth / 2, pPortrait->m_nY + pPortrait->m_nHeight / 2);
+    Save(Play(2), "SuccessorCandidateCard.png");
+    ASSERT_NE(pChoice->m_pSubDialog, nullptr) << "no card opened";
+    Send(WM_KEYDOWN, VK_ESCAPE, 0);
+    Send(WM_KEYUP, VK_ESCAPE, 0);
+    Play(2);
+    EXPECT_EQ(pChoice->m_pSubDialog, nullptr) << "the card did not close";
+    EXPECT_EQ(pMap->GetDialog(), pChoice);
+    EXPECT_FALSE(pMap->CanSaveGame());
+    EXPECT_FALSE(pMap->SaveCampaign(1, "no ruler"));
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(1).eState, CSaveSlotFiles::ESlotState::Empty);
+    g_pOptionsInfo->m_bAutoSave = 1;
+    EXPECT_FALSE(pMap->AutoSave());
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT).eState, CSaveSlotFiles::ESlotState::Empty);
+    // The choice made, the put-off save is taken and saves are open again.
+    ClickSprite(pChoice->GetSprite(CDDDlgMessageWithOptions::BUTTON_OK));
+    Play(3);
+    g_pOptionsInfo->m_bAutoSave = 0;
+    ASSERT_FALSE(pData->HasPendingSuccession());
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT).eState, CSaveSlotFiles::ESlotState::Used);
+    EXPECT_TRUE(pMap->CanSaveGame());
 }

@@ -92,10 +92,10 @@ TEST_F(WrldEventQueueTest, AnEmptyQueueLetsTheCurrentRecordGoAndDoesNothingElse)
 
 TEST_F(WrldEventQueueTest, ARecordWhoseSubjectOrEventIsGoneIsSkippedForTheNextInTheSameCall)
 {
-    Queue(7, WRLD_EVENT_SUBJECT_PERSON, 99999, 5);        // nobody
+    Queue(7, WRLD_EVENT_SUBJECT_PERSON, 99999, 5);          // nobody
     Queue(42, WRLD_EVENT_SUBJECT_PERSON, QUEUE_GENERAL, 5); // no such event
-    Queue(7, WRLD_EVENT_SUBJECT_ARMY, 99999, 5);          // no such army
-    Queue(7, 9, QUEUE_GENERAL, 5);                        // no such kind of subject
+    Queue(7, WRLD_EVENT_SUBJECT_ARMY, 99999, 5);            // no such army
+    Queue(7, 9, QUEUE_GENERAL, 5);                          // no such kind of subject
     Queue(7, WRLD_EVENT_SUBJECT_PERSON, QUEUE_GENERAL, 5);
     const int32_t nCharisma = m_Campaign.FindPerson(QUEUE_GENERAL)->m_nCharisma;
     ASSERT_TRUE(Events().TriggerNextEvent(m_Campaign));
@@ -159,14 +159,14 @@ TEST_F(WrldEventQueueTest, EachActionChangesTheSubjectByTheEventsAmount)
 {
     CPerson& general = *m_Campaign.FindPerson(QUEUE_GENERAL);
     const SActionCase cases[] = {
-        {2, 40, 7, 47},   // charisma
+        {2, 40, 7, 47},    // charisma
         {2, 40, -50, -10}, // charisma is not held
-        {3, 40, 7, 47},   // ambition
-        {3, 95, 10, 99},  // ambition at most 99
-        {3, 5, -10, 1},   // and at least 1
-        {5, 50, -8, 42},  // honour
-        {8, 50, 30, 50},  // nothing
-        {9, 50, 30, 50},  // nothing more
+        {3, 40, 7, 47},    // ambition
+        {3, 95, 10, 99},   // ambition at most 99
+        {3, 5, -10, 1},    // and at least 1
+        {5, 50, -8, 42},   // honour
+        {8, 50, 30, 50},   // nothing
+        {9, 50, 30, 50},   // nothing more
     };
     for (const SActionCase& c : cases)
     {
@@ -175,8 +175,9 @@ TEST_F(WrldEventQueueTest, EachActionChangesTheSubjectByTheEventsAmount)
         ASSERT_TRUE(Events().TriggerNextEvent(m_Campaign));
         general.m_nCharisma = general.m_nAmbition = general.m_nHonour = c.nStart;
         Events().ExecuteEventAction(m_Campaign, c.nAction);
-        const int32_t nValue = c.nAction == 2 ? general.m_nCharisma : c.nAction == 3 ? general.m_nAmbition
-                                                                                     : general.m_nHonour;
+        const int32_t nValue = c.nAction == 2   ? general.m_nCharisma
+                               : c.nAction == 3 ? general.m_nAmbition
+                                                : general.m_nHonour;
         EXPECT_EQ(nValue, c.nExpected) << "action " << c.nAction << " amount " << c.nAmount;
         Events().Clear();
     }

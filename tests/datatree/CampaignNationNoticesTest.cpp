@@ -63,8 +63,8 @@ public:
         ++m_Counts.nEliminated;
         // Told while the nation still holds its last castle, and never of the player's own.
         const bool bRight = pNation && pTakeover && m_Campaign.GetCastleCount(pNation->GetID()) == 1 &&
-                            pNation->GetID() != NATION_NOTICES_PLAYER &&
-                            pNation->m_nColorIndex != NATION_COLOR_WHITE && pNation->m_nColorIndex != -1;
+                            pNation->GetID() != NATION_NOTICES_PLAYER && pNation->m_nColorIndex != NATION_COLOR_WHITE &&
+                            pNation->m_nColorIndex != -1;
         m_Counts.nWrong += bRight ? 0 : 1;
     }
     void OnNewNation(CNation* pNation, CNation*) override

@@ -229,3 +229,65 @@ TEST_F(EscMenuTest, TheMenuWithoutAFlagActsOnThePress)
     EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_OPTIONS);
     EXPECT_FALSE(menu.m_bOpening);
 }
+
+// Nations beside the options: the chosen option's value is its nation's id, each option carries
+// its nation's flag right of it; captions may come as text blocks; a joint attack shows only its
+// first page.
+TEST_F(MessageWithOptionsTest, ANationChoiceAnswersTheNationOfTheChosenOptionAndShowsItsFlag)
+{
+    const std::vector<CDDDlgMessageWithOptions::SNationOption> nations = {{7, 3}, {12, 4}, {4, -1}};
+    CTextBlockList captions;
+    for (const char16_t* pName : {u"North", u"South", u"East"})
+    {
+        auto* pBlock = new CTextBlock;
+        pBlock->SetText(pName);
+        captions.Add(pBlock);
+    }
+    CDDDlgMessageWithOptions dialog(nations, CPoint2i(100, 50), "MESSAGE", nullptr, &captions, kBattleEndBackground,
+                                    CPoint2i(202, 400), 10, nullptr, 1, CPoint2i(153, 400), CPoint2i(300, 400), true,
+                                    true, 125, CPoint2i(-1, -1), CDDDlgMessageWithOptions::KIND_ALLY_TARGET, -1, 1,
+                                    0x1800);
+    ASSERT_EQ(dialog.m_nOptionCount, 3);
+    for (int32_t n = 1; n <= 3; ++n)
+    {
+        const int32_t nNation = nations[static_cast<size_t>(n - 1)].nNationID;
+        const CDDSprite* pFlag = dialog.GetSprite(nNation + CDDDlgMessageWithOptions::FIRST_FLAG_SPRITE);
+        const CDDSprite* pOption = dialog.GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + n - 1);
+        ASSERT_NE(pFlag, nullptr) << n;
+        ASSERT_NE(pOption, nullptr) << n;
+        EXPECT_EQ(pFlag->m_nX, pOption->m_nX + 28 + 5) << n;
+        EXPECT_EQ(pFlag->m_nY, pOption->m_nY) << n;
+        const auto* pCaption =
+            dynamic_cast<const CTextBlock*>(static_cast<const CDDCmdBtn*>(pOption)->m_pInactiveLabel);
+        ASSERT_NE(pCaption, nullptr);
+        EXPECT_EQ(std::u16string(pCaption->GetText()), std::u16string(n == 1 ? u"North" : n == 2 ? u"South" : u"East"));
+    }
+    // The target choice is framed and titled.
+    EXPECT_NE(dialog.GetSprite(CDDDlgMessageWithOptions::FRAME_SPRITE_ID), nullptr);
+    EXPECT_NE(dialog.GetTextBlock(CDDDlgMessageWithOptions::TITLE_TEXT_ID), nullptr);
+    ClickAt(dialog, Option(2));
+    ClickAt(dialog, Ok());
+    EXPECT_EQ(dialog.m_nChosenOption, 2);
+    EXPECT_EQ(dialog.m_nChosenValue, 12);
+}
+
+TEST_F(MessageWithOptionsTest, AJointAttackShowsItsFirstPageOnly)
+{
+    std::vector<CDDDlgMessageWithOptions::SNationOption> nations;
+    CIntList options;
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        nations.push_back({20 + i, i});
+        options.Add(m_nFirst + i);
+    }
+    CDDDlgMessageWithOptions dialog(nations, CPoint2i(100, 50), "MESSAGE", &options, nullptr, kBattleEndBackground,
+                                    CPoint2i(202, 400), 10, nullptr, 1, CPoint2i(153, 400), CPoint2i(300, 400), true,
+                                    true, 125, CPoint2i(-1, -1), CDDDlgMessageWithOptions::KIND_JOINT_ATTACK, 2, 1,
+                                    0x1800);
+    EXPECT_EQ(dialog.m_nPageCount, 2);
+    for (int32_t n = 1; n <= 3; ++n)
+    {
+        EXPECT_EQ(dialog.GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + n - 1)->IsVisible(), n <= 2) << n;
+        EXPECT_EQ(dialog.GetSprite(20 + n - 1 + CDDDlgMessageWithOptions::FIRST_FLAG_SPRITE)->IsVisible(), n <= 2) << n;
+    }
+}

@@ -10,13 +10,17 @@
 #include "campaign/CampaignDataCodes.h"
 #include "campaign/NationDiplomacyTurn.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
+#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmTacticAbility.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
@@ -24,6 +28,7 @@
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
+#include "foundation/RandStream.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
@@ -33,6 +38,7 @@
 #include "persons/PersonTalkText.h"
 #include "platform/VirtualKeys.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
@@ -406,6 +412,62 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         {"EventGuestOffersService", [&] { return new CDlgNonVendorVisitor(pChild, 480, true); }},
         {"EventNationEliminated",
          [&] { return new CDlgNationEliminated(false, pOther, pPlayer, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED"); }},
+        // The confirmations about a person: with its cost and the person's marks, as a card aimed
+        // at another nation's ruler, and with the forecast of who would follow a new governor.
+        {"ConfirmGovernorCost",
+         [&]
+         {
+             return new CDDDlgConfirmWithPortrait(pPlayer->GetRuler(false), CPoint2i(213, 171), CPoint2i(36, 65),
+                                                  GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"),
+                                                  CPoint2i(150, 40), CPoint2i(333, 298), CPoint2i(433, 298),
+                                                  CDDDlgConfirmWithPersonInfo::NEW_GOVERNOR_WARNING, 350,
+                                                  CONFIRM_FLAGS_YES_NO, true, false, true);
+         }},
+        {"ConfirmMessengerCard",
+         [&]
+         {
+             CDDDlgConfirmWithPortrait::SCard card;
+             card.ptPanel = CPoint2i(110, 62);
+             card.pPanelPicture = "images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
+             card.pCardTag = "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA";
+             card.pTarget = pOther->GetRuler(false);
+             card.ptTargetPortrait = CPoint2i(250, 185);
+             return new CDDDlgConfirmWithPortrait(pChild, CPoint2i(213, 171), CPoint2i(36, 65),
+                                                  GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"),
+                                                  CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+                                                  "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG", card, CONFIRM_FLAGS_YES_NO,
+                                                  true, true, true);
+         }},
+        {"ConfirmNewGovernorForecast",
+         [&]
+         {
+             return new CDDDlgConfirmWithPersonInfo(
+                 pChild, *campaign.GetNationCastles(KESSOL), CPoint2i(100, 100),
+                 GAME_GetEditionPath("images\\wrld\\wrld_dlg_bkgnd_treatyOffer.bmp"), FILE_GetFileName(215),
+                 FILE_GetFileName(216), CPoint2i(289, 40), CPoint2i(333, 298), CPoint2i(433, 298),
+                 CDDDlgConfirmWithPersonInfo::NEW_GOVERNOR_WARNING, false, CONFIRM_FLAGS_YES_NO, true, false);
+         }},
+        {"ChooseAllyTarget",
+         [&]
+         {
+             std::vector<CDDDlgMessageWithOptions::SNationOption> nations;
+             CTextBlockList names;
+             for (CNation* pNation : campaign.m_NationList)
+                 if (pNation && pNation != pPlayer && nations.size() < 5)
+                 {
+                     nations.push_back({pNation->GetID(), pNation->m_nNationFlagID});
+                     auto* pName = new CTextBlock;
+                     const std::string name = pNation->GetName().GetText();
+                     pName->SetText(std::u16string(name.begin(), name.end()));
+                     pName->m_nFontID = 30;
+                     names.Add(pName);
+                 }
+             return new CDDDlgMessageWithOptions(
+                 nations, CPoint2i(213, 120), "LOCALTEXT_STD_TREATY_MAIN_MESSAGE", nullptr, &names,
+                 GAME_GetEditionPath("images\\wrld\\wrld_dlg_bkgnd_treatyOffer.bmp"), CPoint2i(213 + 60, 120 + 110), 8,
+                 nullptr, 5, CPoint2i(333, 298), CPoint2i(433, 298), true, true, 195, CPoint2i(65, 27),
+                 CDDDlgMessageWithOptions::KIND_ALLY_TARGET, -1, 2, 0x1800);
+         }},
     };
     for (const SNotice& notice : notices)
     {
@@ -417,12 +479,90 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         ExpectShown(*pDialog, shown, map);
         TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
         // A left click closes each notice; the guest's question is answered no.
-        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog))
+        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
             Send(WM_CHAR, 'n', 0);
+        else if (dynamic_cast<CDDDlgMessageWithOptions*>(pDialog))
+            pMap->CloseDialog();
         else
             Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
         Play(2);
         EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
     }
     CloseAndTearDown();
+}
+
+// A commander of the player's asks leave to use his ruse on another nation's capital; the player
+// presses Y. Over several draws of the campaign's stream the castle is taken (its owner is the
+// player's nation and the taken notice follows) or the ruse fails (the owner stays, the failure
+// notice follows); N leaves everything as it was.
+TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt)
+{
+    int32_t nTaken = 0;
+    int32_t nFailed = 0;
+    for (DWORD nSeed : {3u, 7u, 11u, 19u, 23u, 42u})
+    {
+        SCOPED_TRACE(nSeed);
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
+        ASSERT_NE(pCampaign, nullptr);
+        FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+        CDDModeWrld* pMap = OpenMap(pCampaign);
+        ASSERT_NE(pMap, nullptr);
+        CCampaignData& campaign = *pMap->GetCampaignData();
+        CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(KESSOL);
+        ASSERT_NE(pCapital, nullptr);
+        CWorldArmy* pArmy = RaiseEventArmyAt(*pCapital);
+        ASSERT_NE(pArmy, nullptr);
+        ASSERT_GT(pArmy->m_Officers.GetCount(), 0);
+        CPerson* pCommander = pArmy->m_Officers.GetAt(1);
+        ASSERT_NE(pCommander, nullptr) << "the player has no army";
+        CCastle* pTarget = nullptr;
+        for (CCastle* pCastle : campaign.GetCastleList())
+            if (!pTarget && pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0)
+                pTarget = pCastle;
+        ASSERT_NE(pTarget, nullptr);
+        const int32_t nOwner = pTarget->GetNationID();
+        // Refused first: nothing changes and nothing follows.
+        pMap->AskTacticAbility(pCommander, pTarget);
+        Play(4);
+        ASSERT_NE(dynamic_cast<CDlgConfirmTacticAbility*>(pMap->GetDialog()), nullptr) << "not asked";
+        if (nSeed == 3u)
+            TEST_SaveFrame(Play(1), "screens", "ConfirmTacticAbility.png");
+        Send(WM_CHAR, 'n', 0);
+        Play(3);
+        EXPECT_EQ(pMap->GetDialog(), nullptr);
+        EXPECT_EQ(pTarget->GetNationID(), nOwner);
+        // A ruse on his own nation's castle is refused: no roll, no notice.
+        if (nSeed == 3u)
+        {
+            pMap->AskTacticAbility(pCommander, pCapital);
+            Play(4);
+            Send(WM_CHAR, 'y', 0);
+            Play(4);
+            EXPECT_EQ(pMap->GetDialog(), nullptr);
+            EXPECT_EQ(pCapital->GetNationID(), KESSOL);
+        }
+        // Then allowed.
+        pMap->AskTacticAbility(pCommander, pTarget);
+        Play(4);
+        ASSERT_NE(dynamic_cast<CDlgConfirmTacticAbility*>(pMap->GetDialog()), nullptr);
+        MATH_SeedRandomStream(0, nSeed);
+        Send(WM_CHAR, 'y', 0);
+        Play(4);
+        CDDDialog* pNotice = pMap->GetDialog();
+        const bool bTaken = pTarget->GetNationID() == KESSOL;
+        if (bTaken)
+        {
+            ++nTaken;
+            EXPECT_NE(dynamic_cast<CDlgCastleTakenByTacticAbility*>(pNotice), nullptr);
+        }
+        else
+        {
+            ++nFailed;
+            EXPECT_EQ(pTarget->GetNationID(), nOwner);
+            EXPECT_NE(dynamic_cast<CDlgTacticAbilityFailure*>(pNotice), nullptr);
+        }
+        CloseAndTearDown();
+    }
+    EXPECT_GT(nTaken, 0);
+    EXPECT_GT(nFailed, 0);
 }

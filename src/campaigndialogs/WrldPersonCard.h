@@ -1,0 +1,10 @@
+// The person card the world map and the campaign dialogs open for one of the player's persons:
+// the general's information pop-up with every page and no action buttons.
+#pragma once
+
+class CCampaignData;
+class CDDDialog;
+class CPerson;
+class CPersonList;
+
+CDDDialog* CAMPAIGNDLG_NewPersonCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign);

@@ -58,8 +58,8 @@ TEST(CampaignSourceReaderTest, FriendsNameTwoDifferentNationsOfTheList)
         bool bRead;
     };
     const SCase cases[] = {
-        {"friend 1 2", true}, {"friend 2 1", true}, {"friend 1 1", false},
-        {"friend 1 3", false}, {"friend 1", false}, {"friend one 2", false},
+        {"friend 1 2", true},  {"friend 2 1", true}, {"friend 1 1", false},
+        {"friend 1 3", false}, {"friend 1", false},  {"friend one 2", false},
     };
     for (const SCase& c : cases)
     {

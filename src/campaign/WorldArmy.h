@@ -132,11 +132,18 @@ public:
     bool IsOnWater() const;
     bool IsNearCastle(const CCastle* pCastle, int32_t n) const;
     bool CanReach(const CPoint2i& pt) const;
+    // Whether the point's cell lies in the army's reach table (the cells it reaches this turn);
+    // with bHexagon, on a map whose cell overlay is active, the point is taken at the centre of the
+    // overlay cell that holds it, as the player sees the cells.
+    bool CanReachOnPathMap(const CPoint2i& pt, bool bHexagon) const;
+    // Whether a land army of another side, seen by this army's nation, stands within 900 map pixels.
+    // No rule gives an army a side yet, so every army is of side 0 and the answer is false.
+    bool IsNearOtherSideArmy() const;
     // The world position, or with bRaw false its cell on the land grid.
     CPoint2i GetPosition(bool bRaw) const;
     void SetPosition(const CPoint2i& pt) { m_ptPosition = pt; }
-    // Refills the reach map: the cells reached this turn, friendly armies' cells not entered.
-    void UpdateReachMap(CPathFinder& finder);
+    // Refills the reach table: the cells reached this turn, friendly armies' cells not entered.
+    void ComputeReachCostTable(CPathFinder& finder);
     // The same cells into a table of the caller's (the world map's display of the picked army),
     // the army unchanged.
     void ComputeReachMap(CPathFinder& finder, CUIntMap& out) const;
@@ -201,6 +208,8 @@ public:
     int32_t m_nCommanderID = -1;
     bool m_bInitialised = false;
     bool m_bEncamped = false;
+    // The side the army fights on; not saved, and nothing sets it yet.
+    BYTE m_nSide = 0;
     // The route being previewed on the world map; not saved.
     CPt2iList m_PreviewRoute;
     CPt2iList m_PlannedRoute;

@@ -326,7 +326,7 @@ void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
 {
     if (!army.m_pPathMap)
         return;
-    army.UpdateReachMap(m_PathFinder);
+    army.ComputeReachCostTable(m_PathFinder);
     const CPathMapInformation& map = *army.m_pPathMap;
     bool bFound = false;
     CPoint2i best;

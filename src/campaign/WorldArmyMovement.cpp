@@ -27,11 +27,21 @@ constexpr double REACH_ENCAMPED = 6.2;
 constexpr double REACH_MARCHING = 3.8;
 constexpr DWORD UNIT_FLAG_TO_CASTLE = 0x4;
 constexpr DWORD UNIT_FLAG_TO_TERRITORY = 0x8;
+// How near an army of another side must stand to be marked, and how far a nation sees armies: its
+// castles and armies see 100 map pixels in the editions of the hexagon map, 500 in the others.
+constexpr int32_t NEAR_OTHER_SIDE_DISTANCE = 900;
+constexpr int32_t SIGHT_RANGE_HEXAGON_MAP = 100;
+constexpr int32_t SIGHT_RANGE = 500;
 
 bool IsDistanceReachEdition()
 {
     const EEdition edition = GAME_GetEdition();
     return edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV;
+}
+
+int32_t GetSightRange()
+{
+    return IsDistanceReachEdition() ? SIGHT_RANGE_HEXAGON_MAP : SIGHT_RANGE;
 }
 
 // The relation level of the other army's nation toward this army's; -1 when either has none.
@@ -113,6 +123,35 @@ bool CWorldArmy::CanReach(const CPoint2i& pt) const
     return dCost < (m_bEncamped ? REACH_ENCAMPED : REACH_MARCHING);
 }
 
+bool CWorldArmy::CanReachOnPathMap(const CPoint2i& pt, bool bHexagon) const
+{
+    if (!m_pPathMap)
+        return false;
+    CPoint2i point = pt;
+    if (bHexagon && m_pPathMap->GetHexagon().IsActive())
+    {
+        const CPoint2i centre = m_pPathMap->GetHexagon().GetCellCentreAt(pt);
+        if (!centre.IsUndefined())
+            point = centre;
+    }
+    DWORD dwValue = 0;
+    const int32_t nIndex = m_pPathMap->CellToIndex(m_pPathMap->WorldToCell(point));
+    return nIndex >= 0 && m_ReachMap.Get(static_cast<DWORD>(nIndex), dwValue);
+}
+
+bool CWorldArmy::IsNearOtherSideArmy() const
+{
+    const CNation* pNation = GetNation();
+    if (!pNation || !m_pCampaignData)
+        return false;
+    for (const CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
+        if (pOther && pOther != this && !pOther->IsFleet() && pOther->m_nSide != m_nSide &&
+            MATH_IsWithinDistance(m_ptPosition, pOther->m_ptPosition, NEAR_OTHER_SIDE_DISTANCE) &&
+            pNation->IsArmyInSight(pOther, GetSightRange(), true, true, true))
+            return true;
+    return false;
+}
+
 CPoint2i CWorldArmy::GetPosition(bool bRaw) const
 {
     if (bRaw || !m_pCampaignData)
@@ -142,7 +181,7 @@ void CWorldArmy::CollectFriendlyCells(CPt2iList& cells) const
     cells.Remove(GetPosition(false));
 }
 
-void CWorldArmy::UpdateReachMap(CPathFinder& finder)
+void CWorldArmy::ComputeReachCostTable(CPathFinder& finder)
 {
     if (!m_pPathMap)
         return;

@@ -246,9 +246,9 @@ void CNation::AdjustFriendliness(CNation* pOther, int32_t nAmount, DWORD dwCause
 {
     if (!pOther || pOther == this)
         return;
-    DWORD nStored = 0;
-    m_mapFriendliness.Get(static_cast<DWORD>(pOther->m_nID), nStored);
-    const int64_t nNew = std::clamp<int64_t>(static_cast<int64_t>(static_cast<int32_t>(nStored)) + nAmount, 0, 100);
+    // A pair with nothing stored moves from the 50 it reports, not from 0: a first slight between
+    // strangers must not leave them sworn enemies.
+    const int64_t nNew = std::clamp<int64_t>(int64_t{GetFriendlinessByID(pOther->m_nID)} + nAmount, 0, 100);
     m_mapFriendliness.Set(static_cast<DWORD>(pOther->m_nID), static_cast<DWORD>(nNew));
     pOther->m_mapFriendliness.Set(static_cast<DWORD>(m_nID), static_cast<DWORD>(nNew));
     const CDate today = m_pCampaignData ? m_pCampaignData->GetCurrentDate() : CDate();

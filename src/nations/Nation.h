@@ -499,6 +499,10 @@ public:
     // its armies (the nation's own, then those of its castles), each test only when asked.
     bool IsArmyNear(const CWorldArmy* pArmy, int32_t nDistance, bool bNearCastles, bool bInTerritory,
                     bool bNearArmies) const;
+    // Whether the nation sees the army: it is its own or a military ally's (bOwnOrAlly), or stands
+    // within the range of one of its castles (bNearCastles) or of one of its armies (bNearArmies).
+    bool IsArmyInSight(const CWorldArmy* pArmy, int32_t nRange, bool bOwnOrAlly, bool bNearCastles,
+                       bool bNearArmies) const;
     // Nearer than the distance (rounded straight line) to a front-line or an inner city.
     bool IsArmyNearFrontOrInnerCities(const CWorldArmy* pArmy, int32_t nDistance) const;
     // The armies of the nation's castles that have the army as their target.

@@ -56,6 +56,17 @@ bool CNation::IsArmyNear(const CWorldArmy* pArmy, int32_t nDistance, bool bNearC
     return false;
 }
 
+bool CNation::IsArmyInSight(const CWorldArmy* pArmy, int32_t nRange, bool bOwnOrAlly, bool bNearCastles,
+                            bool bNearArmies) const
+{
+    if (!pArmy)
+        return false;
+    const int32_t nArmyNationID = pArmy->GetNationID();
+    if (bOwnOrAlly && nArmyNationID != -1 && (nArmyNationID == m_nID || m_setMilitaryTreaties.Contains(nArmyNationID)))
+        return true;
+    return IsArmyNear(pArmy, nRange, bNearCastles, false, bNearArmies);
+}
+
 bool CNation::IsArmyNearFrontOrInnerCities(const CWorldArmy* pArmy, int32_t nDistance) const
 {
     if (!pArmy || !m_pCampaignData)

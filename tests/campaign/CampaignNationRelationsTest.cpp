@@ -118,7 +118,8 @@ TEST_F(CampaignNationRelationsTest, ABrokenTreatyAndSharedEnemiesReachEveryNatio
     N(1).m_setMilitaryTreaties.insert(2);
     N(2).m_setMilitaryTreaties.insert(1);
     N(1).AdjustFriendliness(&N(2), 100, FRIEND_CAUSE_ALLIANCE);
-    N(1).AdjustFriendliness(&N(3), 60, FRIEND_CAUSE_DRIFT);
+    // From the 50 of a pair that holds no value yet.
+    N(1).AdjustFriendliness(&N(3), 10, FRIEND_CAUSE_DRIFT);
     ASSERT_EQ(N(1).GetFriendliness(&N(2)), 100);
     ASSERT_EQ(N(1).GetFriendliness(&N(3)), 60);
     N(1).BreakMilitaryTreaty(&N(2), 0, nullptr, true);

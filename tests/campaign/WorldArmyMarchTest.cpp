@@ -155,13 +155,68 @@ TEST_F(WorldArmyMarchTest, ReachFollowsTheReachMapCostsInTheEditionsThatKeepIt)
     EXPECT_TRUE(pArmy->CanReach(four));
 }
 
+// The reach table answers for the cell of the point, whatever its cost; with the overlay switch on
+// a map whose overlay is active, for the cell of the overlay cell's centre.
+TEST_F(WorldArmyMarchTest, AnArmyReachesOnItsPathMapTheCellsOfItsReachTable)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    CPathMapInformation& map = m_World.m_Campaign.m_PathMapInfo;
+    const CPoint2i far(215, 105);
+    pArmy->m_ReachMap.Set(static_cast<DWORD>(map.CellToIndex(map.WorldToCell(far))), (7u << 14) | 9u);
+    EXPECT_TRUE(pArmy->CanReachOnPathMap(far, false)) << "a cell of the table, however dear";
+    EXPECT_TRUE(pArmy->CanReachOnPathMap(far, true)) << "no overlay on this map";
+    EXPECT_FALSE(pArmy->CanReachOnPathMap(CPoint2i(225, 105), false));
+    EXPECT_FALSE(pArmy->CanReachOnPathMap(CPoint2i(-50, 105), false)) << "off the map";
+
+    // An overlay of 60-degree cells 40 wide: a point whose overlay cell is centred in another grid
+    // cell than its own is reached through that centre.
+    map.Init(400, 400, 10, 10, 1, 1, 36, "", 60.0, 40.0);
+    CPoint2i point;
+    CPoint2i centre;
+    for (int32_t x = 100; x < 300 && centre == point; ++x)
+    {
+        point = CPoint2i(x, 153);
+        centre = map.GetHexagon().GetCellCentreAt(point);
+        if (centre.IsUndefined() || map.WorldToCell(centre) == map.WorldToCell(point))
+            centre = point;
+    }
+    ASSERT_NE(centre, point);
+    pArmy->m_ReachMap.Clear();
+    pArmy->m_ReachMap.Set(static_cast<DWORD>(map.CellToIndex(map.WorldToCell(centre))), 1u);
+    EXPECT_TRUE(pArmy->CanReachOnPathMap(point, true));
+    EXPECT_FALSE(pArmy->CanReachOnPathMap(point, false));
+}
+
+// A nation sees its own armies and its allies'; another's only where its castles or armies see.
+TEST_F(WorldArmyMarchTest, ANationSeesItsOwnAndItsAlliesArmies)
+{
+    CNation other;
+    other.m_nID = 2;
+    m_World.m_ArmyCampaign.m_Nations.push_back(&other);
+    CCastle* pOtherCastle = m_World.AddCastle(20, CPoint2i(300, 300), &other);
+    CWorldArmy* pOwn = ArmyWithTroops(40);
+    CWorldArmy* pForeign = m_World.m_Campaign.CreateWorldArmy(-1);
+    pForeign->m_pArmyCampaign = &m_World.m_ArmyCampaign;
+    pForeign->Init(pOtherCastle->m_nCastleID, pOtherCastle->m_ptMapPosition, -1, CWorldArmy::KIND_LAND);
+    ASSERT_EQ(pForeign->GetNationID(), 2);
+    const CNation& nation = m_World.m_Nation;
+    EXPECT_TRUE(nation.IsArmyInSight(pOwn, 100, true, false, false));
+    EXPECT_FALSE(nation.IsArmyInSight(pOwn, 100, false, false, false)) << "no test asked";
+    EXPECT_FALSE(nation.IsArmyInSight(pForeign, 100, true, false, false));
+    m_World.m_Nation.m_setMilitaryTreaties.insert(2);
+    EXPECT_TRUE(nation.IsArmyInSight(pForeign, 100, true, false, false)) << "an ally's";
+    EXPECT_FALSE(nation.IsArmyInSight(nullptr, 100, true, true, true));
+    // No army stands on another side: none is near one.
+    EXPECT_FALSE(pOwn->IsNearOtherSideArmy());
+}
+
 TEST_F(WorldArmyMarchTest, TheReachMapFloodsAroundFriendlyArmies)
 {
     CWorldArmy* pArmy = ArmyWithTroops(40);
     CWorldArmy* pFriend = ArmyWithTroops(40);
     pFriend->SetPosition(CPoint2i(115, 105));
     CPathFinder finder(5000);
-    pArmy->UpdateReachMap(finder);
+    pArmy->ComputeReachCostTable(finder);
     const CPathMapInformation& map = m_World.m_Campaign.m_PathMapInfo;
     DWORD dwValue = 0;
     ASSERT_TRUE(pArmy->m_ReachMap.Get(static_cast<DWORD>(map.CellToIndex(CPoint2i(10, 10))), dwValue));

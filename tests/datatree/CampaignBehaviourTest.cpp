@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -80,6 +81,11 @@ public:
     bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
     void OnBattleReport(const SBattleReport&) override { ++m_nBattleReports; }
     void OnMoraleBoost(CWorldArmy*, CPerson*) override { ++m_nMoraleBoosts; }
+    void OnDiplomacyNotice(const SDiplomacyNotice& notice) override
+    {
+        if (notice.nKind == DIPLOMACY_NOTICE_NATION_JOINED)
+            m_joins.emplace_back(notice.nNationID, notice.nOtherNationID);
+    }
 
     int32_t m_nBattleReports = 0;
     int32_t m_nMoraleBoosts = 0;
@@ -90,6 +96,8 @@ public:
     int32_t m_nCaptured = 0;
     int32_t m_nRebellions = 0;
     int32_t m_nNationsFounded = 0;
+    // The nations that gave themselves up, with the nation each joined.
+    std::vector<std::pair<int32_t, int32_t>> m_joins;
 };
 
 // A castle's figures at a month's end.
@@ -133,6 +141,9 @@ struct SRunRecord
     int32_t nCastlesTaken = 0;
     int32_t nAlliancesMade = 0;
     int32_t nAlliancesBroken = 0;
+    // Nations that gave themselves up and left the campaign by the end of that month, their last
+    // castles in the hands of the nation they joined.
+    int32_t nJoinsDone = 0;
     SMoves supplies;
     SMoves gold;
     SMoves order;
@@ -280,6 +291,25 @@ void CountCrossings(const CCampaignData& campaign, SRunRecord& record)
     }
 }
 
+// The joins told this month: the nation is gone and every castle it held at the month's start is its
+// new master's.
+void CountJoins(const CCampaignData& campaign, const std::map<int32_t, SCastleFigures>& before, SRunRecord& record)
+{
+    auto& joins = record.told.m_joins;
+    for (const auto& [nJoinedID, nMasterID] : joins)
+    {
+        bool bHandedOver = !campaign.FindNation(nJoinedID);
+        for (const auto& [nCastleID, was] : before)
+            if (was.nOwner == nJoinedID)
+            {
+                const CCastle* pCastle = campaign.FindCastle(nCastleID);
+                bHandedOver = bHandedOver && pCastle && pCastle->GetNationID() == nMasterID;
+            }
+        record.nJoinsDone += bHandedOver ? 1 : 0;
+    }
+    joins.clear();
+}
+
 // The world's picture as the data tree paints it, read once.
 const CMyImage& PathPicture()
 {
@@ -359,8 +389,16 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
         CountPersonChanges(persons, personsNow, record);
         for (const auto& pair : alliancesNow)
             record.nAlliancesMade += alliances.count(pair) == 0 ? 1 : 0;
+        // An alliance ends with a nation that gave itself up to another; it was not broken.
+        const auto joined = [&record](int32_t nNationID)
+        {
+            const auto& joins = record.told.m_joins;
+            return std::any_of(joins.begin(), joins.end(), [nNationID](const auto& j) { return j.first == nNationID; });
+        };
         for (const auto& pair : alliances)
-            record.nAlliancesBroken += alliancesNow.count(pair) == 0 ? 1 : 0;
+            record.nAlliancesBroken +=
+                alliancesNow.count(pair) == 0 && !joined(pair.first) && !joined(pair.second) ? 1 : 0;
+        CountJoins(campaign, castles, record);
         FoldNationFigures(campaign, record.nationHistories);
         CountDiplomacy(campaign, record);
         CountCrossings(campaign, record);
@@ -401,17 +439,18 @@ protected:
         {
             runs.push_back(PlayTenYears(bytes, dwFlags, nSeed));
             const SRunRecord& run = runs.back();
-            std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
-                        "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
-                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
-                        "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d\n",
-                        static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
-                        run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
-                        run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
-                        run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
-                        run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
-                        static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon,
-                        run.nEngagementsLost, run.told.m_nBattleReports, run.told.m_nMoraleBoosts, run.nSeaStands);
+            std::printf(
+                "edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
+                "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
+                "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
+                "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d joined %d\n",
+                static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
+                run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
+                run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome, run.nGone,
+                run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
+                run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
+                static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon, run.nEngagementsLost,
+                run.told.m_nBattleReports, run.told.m_nMoraleBoosts, run.nSeaStands, run.nJoinsDone);
         }
         return runs;
     }
@@ -460,6 +499,13 @@ TEST_F(CampaignBehaviourTest, AlliancesAreMadeAndBroken)
                   SeedsWhere(BEXA_FLAGS, made),
               0);
     EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nAlliancesBroken > 0; }), 0);
+}
+
+// A lesser nation gives itself up to its far stronger and far more famous ally (the sample's Vorsk
+// to Halven), handing it its castles and leaving the campaign, on every seed.
+TEST_F(CampaignBehaviourTest, ASmallNationJoinsItsMightyAllyOnEverySeed)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nJoinsDone > 0; }), AllSeeds());
 }
 
 TEST_F(CampaignBehaviourTest, CastlesChangeHandsOnEverySeed)

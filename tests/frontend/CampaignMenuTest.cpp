@@ -168,7 +168,12 @@ TEST_F(CampaignMenuTest, ACastleOfANationPicksThatNation)
     const CNation* pNation = pCampaign->m_NationList.FindByID(Briefing()->m_Info.m_nNationID);
     ASSERT_NE(pNation, nullptr);
     EXPECT_FALSE(Scene()->GetTextBlock(MISSION_TEXT_NATION_NAME)->GetTextString().empty());
-    EXPECT_EQ(Scene()->GetTextBlock(MISSION_TEXT_CASTLES)->GetTextString(), u"3");
+    // Its castles as the start list holds them.
+    int32_t nCastles = 0;
+    for (const CCastle* pCastle : pCampaign->m_CastleList)
+        nCastles += pCastle->GetNationID() == pNation->GetID() ? 1 : 0;
+    const std::string count = std::to_string(nCastles);
+    EXPECT_EQ(Scene()->GetTextBlock(MISSION_TEXT_CASTLES)->GetTextString(), std::u16string(count.begin(), count.end()));
     EXPECT_NE(Scene()->GetSprite(MISSION_SPRITE_NATION_FLAG), nullptr);
     EXPECT_NE(Scene()->GetSprite(MISSION_SPRITE_PORTRAIT), nullptr);
 }

@@ -33,9 +33,13 @@ TEST(NationTest, FriendlinessIsSharedByBothSidesAndRecordedWithItsCause)
     EXPECT_EQ(pA->GetFriendliness(pA.get()), 100);
     EXPECT_EQ(pA->GetFriendliness(pB.get()), 50) << "nothing stored";
 
-    // A pair with nothing stored starts from 0.
+    // A pair with nothing stored moves from the 50 it reports, both ways.
     pA->AdjustFriendliness(pC.get(), 10, FRIEND_CAUSE_TRADE_TIES);
-    EXPECT_EQ(pA->GetFriendliness(pC.get()), 10);
+    EXPECT_EQ(pA->GetFriendliness(pC.get()), 60);
+    EXPECT_EQ(pC->GetFriendliness(pA.get()), 60);
+    // A stored 0 (a saved campaign's sworn enemies) is a value, not nothing.
+    pA->m_mapFriendliness.Set(3, 0);
+    pA->AdjustFriendliness(pC.get(), 10, FRIEND_CAUSE_TRADE_TIES);
     EXPECT_EQ(pC->GetFriendliness(pA.get()), 10);
 
     // The two sides end equal even when they differed, clamped at 100; the amount asked is recorded.
@@ -49,12 +53,12 @@ TEST(NationTest, FriendlinessIsSharedByBothSidesAndRecordedWithItsCause)
     pA->AdjustFriendliness(pA.get(), 10, FRIEND_CAUSE_DRIFT);
 
     const auto& records = pA->m_AIData.m_CauseEffects.GetRecords();
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[1].m_dwCause, static_cast<DWORD>(FRIEND_CAUSE_ALLIANCE));
-    EXPECT_EQ(records[1].m_nAmount, 30);
-    EXPECT_EQ(records[1].m_nOtherNationID, 2);
-    EXPECT_EQ(records[1].m_date1.GetYear(), 1552);
-    EXPECT_EQ(records[1].m_date2.GetMonth(), 4);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2].m_dwCause, static_cast<DWORD>(FRIEND_CAUSE_ALLIANCE));
+    EXPECT_EQ(records[2].m_nAmount, 30);
+    EXPECT_EQ(records[2].m_nOtherNationID, 2);
+    EXPECT_EQ(records[2].m_date1.GetYear(), 1552);
+    EXPECT_EQ(records[2].m_date2.GetMonth(), 4);
     EXPECT_EQ(pA->m_AIData.SumCauseEffects(0, FRIEND_CAUSE_ALLIANCE | FRIEND_CAUSE_ATTACK, CDate(), 2), -120);
     EXPECT_EQ(pB->m_AIData.m_CauseEffects.GetCount(), 0);
 }

@@ -3,7 +3,8 @@
 // population, public order, wealth, treasury, soldiers and finished developments, the relations each
 // campaign starts with, and the persons of every office (a ruler and a prime minister at every
 // capital, a governor in every other castle, generals and the generals the nation sends on its
-// missions) with the skills of their office and culture, named from the name lists. Written with the
+// missions) with the skills (and, where an office gives it, the fame) of their office and culture,
+// named from the name lists, and the rulers who count another's among their friends. Written with the
 // campaign list's own writer (version 201), so the game reads exactly what it writes.
 #include "BuildContext.h"
 #include "CampaignSource.h"
@@ -64,6 +65,10 @@ void GiveOfficeSkills(CPerson& person, const SOfficeSource& offices, EOffice off
     // What generation derives from these follows them.
     person.m_nSatisfaction = person.m_nLoyalty;
     person.m_nValue8 = static_cast<int32_t>(person.m_nIntelligence * 1.4);
+    // An office whose fame is given starts with it (the fame he is measured against later too).
+    const SSkillRange fame = offices.GetRange(office, nCulture, SKILL_FAME);
+    if (fame.bSet)
+        person.m_nPopularity = person.m_nStartPopularity = Draw(fame);
 }
 
 // The start list's own persons are listed: the text files name them by their keys.
@@ -275,6 +280,17 @@ void AddGrudge(CCampaignData& campaign, int32_t nCastleID)
         }
 }
 
+// A ruler who counts another nation's ruler among his friends (not the other way round).
+void AddFriend(CCampaignData& campaign, int32_t nNationID, int32_t nFriendsNationID)
+{
+    const CNation* pNation = campaign.FindNation(nNationID);
+    const CNation* pFriends = campaign.FindNation(nFriendsNationID);
+    CPerson* pRuler = pNation ? pNation->GetRulerNoCheck() : nullptr;
+    const CPerson* pFriend = pFriends ? pFriends->GetRulerNoCheck() : nullptr;
+    if (pRuler && pFriend && !pRuler->GetMemory().m_lstFriendIDs.Contains(pFriend->GetID()))
+        pRuler->GetMemory().m_lstFriendIDs.Add(pFriend->GetID());
+}
+
 // The castles' developments, ordered a build time before the campaign begins and finished by the
 // castle's own turn, so that they stand in their slots with their counts as a played game leaves them.
 bool AddDevelopments(CCampaignData& campaign, const SSource& source, std::string& error)
@@ -383,6 +399,8 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, con
         AddBride(*pCampaign, source, nFatherNationID, nNationID);
     for (const int32_t nCastleID : source.grudges)
         AddGrudge(*pCampaign, nCastleID);
+    for (const auto& [nNationID, nFriendsNationID] : source.friends)
+        AddFriend(*pCampaign, nNationID, nFriendsNationID);
     if (!AddDevelopments(*pCampaign, source, error) || !AddRelations(*pCampaign, source, error))
     {
         delete pCampaign;
@@ -407,6 +425,11 @@ void RenumberPlayerNation(SSource& source, int32_t nPlayerNationID)
     {
         renumber(relation.nNation);
         renumber(relation.nOther);
+    }
+    for (auto& [nNationID, nFriendsNationID] : source.friends)
+    {
+        renumber(nNationID);
+        renumber(nFriendsNationID);
     }
 }
 } // namespace

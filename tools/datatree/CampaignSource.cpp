@@ -1,6 +1,8 @@
 #include "CampaignSource.h"
 #include "WorldMapGrid.h"
 
+#include "persons/Person.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -77,6 +79,12 @@ bool ReadRelation(std::istringstream& words, SRelationSource& r)
     return true;
 }
 
+bool IsNation(const SSource& source, int32_t nNation)
+{
+    return std::any_of(source.nations.begin(), source.nations.end(),
+                       [nNation](const SNationSource& n) { return n.nID == nNation; });
+}
+
 bool ReadLine(const std::string& line, SSource& source)
 {
     std::istringstream words(line);
@@ -133,6 +141,14 @@ bool ReadLine(const std::string& line, SSource& source)
         return !words.fail() && std::any_of(source.castles.begin(), source.castles.end(),
                                             [nCastle](const SCastleSource& c) { return c.nID == nCastle; });
     }
+    if (kind == "friend")
+    {
+        std::pair<int32_t, int32_t> pair;
+        words >> pair.first >> pair.second;
+        source.friends.push_back(pair);
+        return !words.fail() && pair.first != pair.second && IsNation(source, pair.first) &&
+               IsNation(source, pair.second);
+    }
     if (kind == "relation")
     {
         source.relations.emplace_back();
@@ -177,7 +193,8 @@ bool ReadOfficeLine(std::istringstream& words, SOfficeSource& offices)
                                                          {"leadership", SKILL_LEADERSHIP},
                                                          {"combat", SKILL_COMBAT},
                                                          {"loyalty", SKILL_LOYALTY},
-                                                         {"honour", SKILL_HONOUR}};
+                                                         {"honour", SKILL_HONOUR},
+                                                         {"fame", SKILL_FAME}};
     std::string office;
     std::string culture;
     words >> office >> culture;
@@ -196,7 +213,10 @@ bool ReadOfficeLine(std::istringstream& words, SOfficeSource& offices)
     {
         const size_t nEquals = pair.find('=');
         const auto skillIt = nEquals == std::string::npos ? SKILLS.end() : SKILLS.find(pair.substr(0, nEquals));
-        if (skillIt == SKILLS.end() || !ParseRange(pair.substr(nEquals + 1), ranges[skillIt->second]))
+        if (skillIt == SKILLS.end())
+            return false;
+        const int32_t nHighest = skillIt->second == SKILL_FAME ? MAX_POPULARITY : 99;
+        if (!ParseRange(pair.substr(nEquals + 1), ranges[skillIt->second], 1, nHighest))
             return false;
     }
     return true;
@@ -250,11 +270,12 @@ bool ReadFamilyLine(std::istringstream& words, SFamilySource& family)
     return family.children.nMax + family.expected.nMax <= MAX_FAMILY_CHILDREN;
 }
 
-// Every office needs every skill in its shared row, so that no culture is left without a range.
+// Every office needs every skill but its fame in its shared row, so that no culture is left without
+// a range.
 bool HasEveryRange(const SOfficeSource& offices, std::string& error)
 {
     for (int32_t nOffice = 0; nOffice < OFFICE_COUNT; ++nOffice)
-        for (int32_t nSkill = 0; nSkill < SKILL_COUNT; ++nSkill)
+        for (int32_t nSkill = 0; nSkill < SKILL_FAME; ++nSkill)
             if (!offices.ranges[static_cast<size_t>(nOffice)][0][static_cast<size_t>(nSkill)].bSet)
             {
                 error = "office " + std::to_string(nOffice) + " has no shared range of skill " + std::to_string(nSkill);

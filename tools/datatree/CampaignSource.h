@@ -1,5 +1,6 @@
 // The sources of the campaign start list: data/wrld/campaigns.txt (campaigns, nations, castles with
-// their figures and developments, the relations each campaign starts with) and data/wrld/offices.txt
+// their figures and developments, the relations each campaign starts with, the rulers' friends) and
+// data/wrld/offices.txt
 // (the skills of every office by culture and how many persons each castle keeps), read and checked
 // before anything is made of them.
 #pragma once
@@ -93,6 +94,9 @@ enum ESkill
     SKILL_COMBAT,
     SKILL_LOYALTY,
     SKILL_HONOUR,
+    // Fame (the person's popularity, 1 to 5000) is the one optional range: an office without it
+    // keeps the fame the person's generation gave him.
+    SKILL_FAME,
     SKILL_COUNT,
 };
 
@@ -145,6 +149,8 @@ struct SSource
     std::vector<std::pair<int32_t, int32_t>> brides;
     // The castles whose first general serves grudgingly.
     std::vector<int32_t> grudges;
+    // Rulers who count another nation's ruler among their friends: (his nation, his friend's).
+    std::vector<std::pair<int32_t, int32_t>> friends;
     SOfficeSource offices;
     std::vector<std::string> mapRows;
 };

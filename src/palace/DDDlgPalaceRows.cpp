@@ -28,7 +28,8 @@ constexpr int32_t PALACE_ROW_HEIGHT = 25;
 constexpr int32_t PALACE_ROW_DEPTH = 5;
 constexpr int32_t PALACE_ROW_LOOK_CHOSEN = 2;
 const CPoint2i PALACE_ROW_TEXT_AT(8, 4);
-constexpr int32_t PALACE_ARROW_X = 606;
+// The list's arrows stand one above the other right of the rows, clear of the flag row's arrows.
+const CPoint2i PALACE_UP_ARROW_AT(592, 434);
 constexpr int32_t PALACE_ARROW_DEPTH = 20;
 // The columns (by their heading) whose cells a row shows.
 constexpr int32_t PALACE_COLUMN_NAME = 7706658;
@@ -96,9 +97,10 @@ void CDDDlgPalace::ShowPersonnelPanel(bool bShow)
 {
     if (!GetSprite(LIST_UP_ARROW))
     {
-        NewSprite2(GetImageSet(201569), LIST_UP_ARROW, PALACE_ARROW_X, PALACE_ROW_TOP, PALACE_ARROW_DEPTH);
-        NewSprite2(GetImageSet(201570), LIST_DOWN_ARROW, PALACE_ARROW_X,
-                   PALACE_ROW_TOP + (LIST_PAGE_ROWS - 1) * PALACE_ROW_HEIGHT, PALACE_ARROW_DEPTH);
+        const CDDSprite* pUp = NewSprite2(GetImageSet(201569), LIST_UP_ARROW, PALACE_UP_ARROW_AT.x,
+                                          PALACE_UP_ARROW_AT.y, PALACE_ARROW_DEPTH);
+        NewSprite2(GetImageSet(201570), LIST_DOWN_ARROW, PALACE_UP_ARROW_AT.x,
+                   PALACE_UP_ARROW_AT.y + (pUp ? pUp->m_nHeight : 0), PALACE_ARROW_DEPTH);
     }
     ShowListArrows(bShow);
     UpdatePersonRows(bShow);

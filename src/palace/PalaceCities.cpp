@@ -19,7 +19,7 @@
 namespace
 {
 constexpr const char* PALACE_CITY_ROW_PICTURE = "images\\wrld\\dlgPalace_panel_city_row.BMP";
-constexpr int32_t PALACE_CITY_ROW_SET = 205746;
+constexpr int32_t PALACE_CITY_ROW_SET = 205740;
 constexpr int32_t PALACE_CITY_HEADING_TEXT = 2477874;
 constexpr int32_t PALACE_CITY_COUNT_TEXT = 1090;
 constexpr int32_t PALACE_CITY_VISIBLE_ROWS = 10;

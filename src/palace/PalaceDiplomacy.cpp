@@ -43,8 +43,8 @@ constexpr const char* DIPLOMACY_LEFT_PICTURE = "images\\wrld\\dlgPalace_btn_flag
 constexpr const char* DIPLOMACY_RIGHT_PICTURE = "images\\wrld\\dlgPalace_btn_flagsright.bmp";
 constexpr int32_t DIPLOMACY_LEFT_SET = 205750;
 constexpr int32_t DIPLOMACY_RIGHT_SET = 205751;
-const CPoint2i DIPLOMACY_LEFT_AT(615, 400);
-const CPoint2i DIPLOMACY_RIGHT_AT(945, 400);
+const CPoint2i DIPLOMACY_LEFT_AT(612, 391);
+const CPoint2i DIPLOMACY_RIGHT_AT(972, 391);
 constexpr int32_t DIPLOMACY_FLAGS_IN_VIEW = 6;
 const CPoint2i DIPLOMACY_TARGET_AT(623, 548);
 constexpr int32_t DIPLOMACY_TARGET_NAME_DX = 120;
@@ -55,6 +55,7 @@ const CPoint2i DIPLOMACY_BUTTON_LABEL_AT(30, 5);
 const CPoint2i DIPLOMACY_OK_AT(890, 655);
 constexpr int32_t DIPLOMACY_PANEL_DEPTH = 1;
 constexpr int32_t DIPLOMACY_BUTTON_DEPTH = 5;
+constexpr int32_t DIPLOMACY_ARROW_DEPTH = 11;
 constexpr int32_t DIPLOMACY_FLAG_DEPTH = 3;
 constexpr int32_t DIPLOMACY_PRESSED = 2;
 constexpr int32_t DIPLOMACY_CHOSEN = 1;
@@ -200,7 +201,7 @@ void CDDDlgPalace::InitDiplomacyPanel()
                               bLeft ? DIPLOMACY_LEFT_SET : DIPLOMACY_RIGHT_SET, 3, true);
         const CPoint2i at = bLeft ? DIPLOMACY_LEFT_AT : DIPLOMACY_RIGHT_AT;
         if (CDDSprite* pButton =
-                NewSprite2(pArrow, bLeft ? FLAGS_LEFT_BUTTON : FLAGS_RIGHT_BUTTON, at.x, at.y, DIPLOMACY_BUTTON_DEPTH))
+                NewSprite2(pArrow, bLeft ? FLAGS_LEFT_BUTTON : FLAGS_RIGHT_BUTTON, at.x, at.y, DIPLOMACY_ARROW_DEPTH))
             pButton->SetVisible(false);
     }
     // The flags of every nation, in the campaign's order.

@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int32_t PALACE_MARRIAGE_ROW_SET = 205746;
+constexpr int32_t PALACE_MARRIAGE_ROW_SET = 205740;
 constexpr int32_t PALACE_MARRIAGE_HEADING_TEXT = 3482682;
 constexpr int32_t PALACE_MARRIAGE_VISIBLE_ROWS = 6;
 constexpr int32_t PALACE_MARRIAGE_ROW_X = 640;

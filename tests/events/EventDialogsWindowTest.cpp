@@ -515,12 +515,16 @@ TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt
         ASSERT_GT(pArmy->m_Officers.GetCount(), 0);
         CPerson* pCommander = pArmy->m_Officers.GetAt(1);
         ASSERT_NE(pCommander, nullptr) << "the player has no army";
+        // A castle that is no capital, of a nation at war with the player, with his army at its
+        // gate: the defenders' strength against his decides the ruse's chance.
         CCastle* pTarget = nullptr;
         for (CCastle* pCastle : campaign.GetCastleList())
-            if (!pTarget && pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0)
+            if (!pTarget && pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0 && !pCastle->IsCapital())
                 pTarget = pCastle;
         ASSERT_NE(pTarget, nullptr);
         const int32_t nOwner = pTarget->GetNationID();
+        campaign.FindNation(KESSOL)->DeclareWar(campaign.FindNation(nOwner), 0, 0, nullptr, nullptr);
+        pArmy->m_ptPosition = pTarget->GetMapPoint();
         // Refused first: nothing changes and nothing follows.
         pMap->AskTacticAbility(pCommander, pTarget);
         Play(4);

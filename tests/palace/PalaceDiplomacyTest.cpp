@@ -419,19 +419,37 @@ TEST_F(PalaceDiplomacyTest, ARefreshKeepsTheNationChosenAndLeavingTheTabForgetsI
 
 namespace
 {
-TEST_F(PalaceDiplomacyTest, SixNationsOrFewerShowEveryFlagWithoutArrowsAndTheRowStaysPut)
+TEST_F(PalaceDiplomacyTest, SevenNationsShowSixFlagsAndTheArrowsMoveTheRowByOneWithinItsEnds)
 {
-    // The sample's nations all fit the row: every flag shows, and the row cannot be moved.
+    // The sample's seven nations are one more than the row holds: six flags show, the arrows too.
     const int32_t nFlags = static_cast<int32_t>(m_pPalace->m_lstNationFlags.size());
-    ASSERT_GT(nFlags, 1);
-    ASSERT_LE(nFlags, 6);
-    for (int32_t nFlag : m_pPalace->m_lstNationFlags)
-        EXPECT_TRUE(m_pPalace->GetSprite(nFlag)->IsVisible()) << nFlag;
-    EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON)->IsVisible());
-    for (int32_t nFirst : {1, -1, 5})
+    ASSERT_EQ(nFlags, 7);
+    auto shown = [&]
     {
-        m_pPalace->LayOutNationFlags(nFirst);
-        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0) << nFirst;
+        std::vector<int32_t> ids;
+        for (int32_t nFlag : m_pPalace->m_lstNationFlags)
+            if (m_pPalace->GetSprite(nFlag)->IsVisible())
+                ids.push_back(nFlag);
+        return ids;
+    };
+    const std::vector<int32_t> first(m_pPalace->m_lstNationFlags.begin(), m_pPalace->m_lstNationFlags.begin() + 6);
+    EXPECT_EQ(shown(), first);
+    EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON)->IsVisible());
+    EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON)->IsVisible());
+    // The right arrow moves it by one nation, and no further than the last flag.
+    const std::vector<int32_t> last(m_pPalace->m_lstNationFlags.begin() + 1, m_pPalace->m_lstNationFlags.end());
+    for (int i = 0; i < 2; ++i)
+    {
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1) << i;
+        EXPECT_EQ(shown(), last) << i;
+    }
+    // The left arrow back, and no further than the first.
+    for (int i = 0; i < 2; ++i)
+    {
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON));
+        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0) << i;
+        EXPECT_EQ(shown(), first) << i;
     }
 }
 } // namespace

@@ -52,8 +52,8 @@ start_campaign_of $QUESMIR_CASTLE 1
 click_at $CAPITAL
 wait_log 30 "the management panel of castle" || fail "a click on the capital did not open its panel"
 sleep 2
-click_at $ARMY_BUTTON
-wait_log 30 "the army panel of castle" || fail "the castle panel's army button did not open the army panel"
+click_until_log $ARMY_BUTTON 30 "the army panel of castle" ||
+    fail "the castle panel's army button did not open the army panel"
 sleep 0.5
 click_at 200 220
 click_at 200 239

@@ -179,6 +179,18 @@ end_with_alt_x() {
 double_click_at() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 90 1; }
 
 # Waits until the log holds the text the given number of times; false after the time-out.
+# Clicks at x y until the log shows the text: a panel still sliding in takes no click, and on a busy
+# machine it may still slide when the script's pause is over.
+click_until_log() {
+    local x=$1 y=$2 seconds=$3 text=$4
+    local deadline=$((SECONDS + seconds))
+    until logged "$text"; do
+        ((SECONDS < deadline)) || return 1
+        click_at "$x" "$y"
+        wait_log 5 "$text" && return 0
+    done
+}
+
 wait_log_count() {
     local seconds=$1 text=$2 count=$3
     local deadline=$((SECONDS + seconds))

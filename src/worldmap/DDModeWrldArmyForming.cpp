@@ -414,7 +414,7 @@ void CDDModeWrld::RefreshArmyCreationControls()
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
-    ShowChosenOfficerPortraits(true);
+    UpdateArmyPanelPortraits(true);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {

@@ -8,6 +8,7 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -214,9 +215,26 @@ CDDSprite* CDDModeWrld::ShowCommanderPortrait(const CWorldArmy& army)
     }
     pPortrait->MoveTo(CPoint2i(pFrame->m_nX + COMMANDER_AT.x, pFrame->m_nY + COMMANDER_AT.y), false);
     pPortrait->SetDepth(pFrame->m_nDepth + 1);
-    pPortrait->SetVisible(true);
+    if (army.m_Officers.FindByID(army.m_nCommanderID))
+        ShowCommanderMarker(army, true);
+    else
+        pPortrait->SetVisible(true);
     m_nCommanderPortraitID = nID;
+    AddPortraitBadges(pPortrait, *pCommander, true);
     return pPortrait;
+}
+
+void CDDModeWrld::ShowCommanderMarker(const CWorldArmy& army, bool bShow)
+{
+    const CPerson* pCommander = army.m_Officers.FindByID(army.m_nCommanderID);
+    if (!pCommander)
+    {
+        LOG_Message(100, "CDDModeWrld::ShowCommanderMarker - army %d has no commander among its officers\n",
+                    army.GetID());
+        return;
+    }
+    if (CDDSprite* pPortrait = m_pScene ? m_pScene->GetSprite(COMMANDER_PORTRAIT_BASE + pCommander->GetID()) : nullptr)
+        pPortrait->SetVisible(bShow);
 }
 
 void CDDModeWrld::HideCommanderPortrait()

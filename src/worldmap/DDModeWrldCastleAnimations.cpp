@@ -63,9 +63,10 @@ int32_t CDDModeWrld::GetCastlePersonMarkerRow(const CCastle& castle) const
     castle.CollectPersons(persons, false, false, -1, false, true, true);
     CPersonList noticed;
     persons.CollectByStatusFlags(CASTLE_ANIMATION_NOTICE_ANY, &noticed);
-    const bool bComplaint = std::any_of(noticed.begin(), noticed.end(), [](const CPerson* pPerson) {
-        return pPerson && (pPerson->m_dwNoticeFlags & CASTLE_ANIMATION_NOTICE_COMPLAINT) != 0;
-    });
+    const bool bComplaint =
+        std::any_of(noticed.begin(), noticed.end(),
+                    [](const CPerson* pPerson)
+                    { return pPerson && (pPerson->m_dwNoticeFlags & CASTLE_ANIMATION_NOTICE_COMPLAINT) != 0; });
     if (bComplaint)
         return CASTLE_ANIMATION_ROW_COMPLAINT;
     // No dialog of this map is kept waiting for a castle, so the third look (a matter pending at
@@ -77,7 +78,8 @@ void CDDModeWrld::UpdateCastlePersonMarkers(const CCastle& castle)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pMark = pScene ? pScene->GetSprite(castle.m_nCastleID + CASTLE_PERSON_MARK_SPRITE_BASE) : nullptr;
-    CDDSprite* pMiniMark = pScene ? pScene->GetSprite(castle.m_nCastleID + CASTLE_PERSON_MINI_MARK_SPRITE_BASE) : nullptr;
+    CDDSprite* pMiniMark =
+        pScene ? pScene->GetSprite(castle.m_nCastleID + CASTLE_PERSON_MINI_MARK_SPRITE_BASE) : nullptr;
     if (!pMark || !pMiniMark)
         return;
     if (castle.GetNationID() != GetPlayerNationID() || castle.GetNationID() < 0)

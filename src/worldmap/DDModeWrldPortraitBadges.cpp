@@ -76,8 +76,8 @@ void CDDModeWrld::AddPortraitBadges(CDDSprite* pPortrait, CPerson& person, bool 
     const int32_t p = person.GetID();
     const int32_t nStars = person.GetRewardStars();
     if ((g_dwFeatureFlags & BADGE_SWITCH_STARS) && nStars > 0)
-        if (CDDSprite* pStars = BadgeOn(*pScene, *pPortrait, BADGE_STARS_SET, p + BADGE_STARS_SPRITE_BASE,
-                                        CPoint2i(14, 77), 1))
+        if (CDDSprite* pStars =
+                BadgeOn(*pScene, *pPortrait, BADGE_STARS_SET, p + BADGE_STARS_SPRITE_BASE, CPoint2i(14, 77), 1))
             pStars->SetCellColumn(std::min(nStars, BADGE_MOST_STARS) - 1);
     if (g_dwFeatureFlags & BADGE_SWITCH_TYPE)
         if (CDDSprite* pType =

@@ -195,8 +195,8 @@ TEST_F(WorldMapMarksTest, TheCommandersPortraitCarriesHisBadgesAndGoesWithTheMar
 
 TEST_F(WorldMapMarksTest, AnArmysStatusIconsTellWhatTheyMeanAndItsRingsLieAroundItsSeaSymbol)
 {
-    CWorldArmy* pArmy = m_pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 9, 24, false, 0, true, -1, 0, false,
-                                                    false, nullptr);
+    CWorldArmy* pArmy =
+        m_pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 9, 24, false, 0, true, -1, 0, false, false, nullptr);
     ASSERT_NE(pArmy, nullptr);
     m_pMap->UpdateArmySprite(*pArmy);
     const int32_t a = pArmy->GetID();
@@ -285,9 +285,8 @@ TEST(WorldMapPersonGauge, LoyaltyChoosesTheColumnAndPopularityTheRow)
         int32_t nRow;
     };
     // Popularity out of 5000: 4800 is 96 per cent, 4750 is 95.
-    const SRowCase rows[] = {{5000, 20, 0}, {4800, 20, 0}, {4750, 20, 1}, {300, 20, 18}, {250, 20, 19},
-                             {0, 20, 19},   {4600, 10, 0}, {4500, 10, 1}, {550, 10, 8},  {500, 10, 9},
-                             {4800, 5, -1}, {4800, 0, -1}};
+    const SRowCase rows[] = {{5000, 20, 0}, {4800, 20, 0}, {4750, 20, 1}, {300, 20, 18}, {250, 20, 19}, {0, 20, 19},
+                             {4600, 10, 0}, {4500, 10, 1}, {550, 10, 8},  {500, 10, 9},  {4800, 5, -1}, {4800, 0, -1}};
     for (const SRowCase& t : rows)
         EXPECT_EQ(GAME_GetPersonGaugeRow(t.nPopularity * 100 / 5000, t.nRows), t.nRow)
             << t.nPopularity << " of " << t.nRows << " rows";

@@ -935,6 +935,10 @@ public:
     void ShowCannotJoinReasons(uint32_t nJoinFlags);
     // The panel's texts, sliders, buttons and army icons after a change of the choice.
     void RefreshArmyCreationControls();
+    // "%d / %d": the troops of the officer being equipped against a full division of his unit type
+    // (nothing while none is), and the supplies given to the army against the castle's.
+    void UpdateUnitSelectionCountText();
+    void UpdateRaiseCountText();
     void LayoutArmyIcons();
     void UpdateSlider(int32_t nKnobID);
     // Press, drag and release on the panel; true when the press was the panel's.

@@ -2,7 +2,8 @@
 // the sample campaign with an army raised at Kessol's capital: the capital in revolt, enemy agents
 // at work in it and a person there with a complaint (the flames, the fire and the exclamation mark
 // over the town); then the army picked by a click, its commander's portrait on the panel below the
-// map with his reward stars and his gauge. The pictures are saved in <build>/tests/screens/ for a
+// map with his reward stars and his gauge. The map's music and every town's picture are in the
+// tree. The pictures are saved in <build>/tests/screens/ for a
 // person to look at, and each must differ from the one before where the marks are.
 #include "frontend/FrontendFixture.h"
 
@@ -13,11 +14,14 @@
 #include "frontend/NewCampaign.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
+#include "shell/FilePath.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -62,6 +66,14 @@ TEST_F(WorldMapMarksWindowTest, TheTownInTroubleAndTheCommandersBadges)
     Play(1);
     if (pMap->GetDialog())
         pMap->CloseDialog();
+    // The map's music and every castle's town picture are in the tree the game plays from.
+    for (int32_t i = 0; i < CDDModeWrld::GetBattleMusicCount(); ++i)
+        EXPECT_TRUE(std::filesystem::is_regular_file(FILE_GetPath(CDDModeWrld::GetBattleMusicPath(i).c_str())))
+            << CDDModeWrld::GetBattleMusicPath(i);
+    for (const CCastle* pCastle : pMap->GetCampaignData()->GetCastleList())
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(FILE_GetPath(CDDModeWrld::GetCityIconPath(pCastle->m_nCastleID).c_str())))
+            << CDDModeWrld::GetCityIconPath(pCastle->m_nCastleID);
     CCampaignData* pData = pMap->GetCampaignData();
     CDDScrollScene& scene = *pMap->GetScrollScene();
     CCastle* pHome = pData->GetCastleList().FindCapitalOf(MARKS_KESSOL);

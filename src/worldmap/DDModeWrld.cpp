@@ -69,6 +69,27 @@ int32_t CDDModeWrld::GetPlayerNationID() const
     return m_pCampaignData ? m_pCampaignData->m_nPlayerNationID : -1;
 }
 
+int32_t CDDModeWrld::GetCurrentNationID() const
+{
+    return m_pCampaignData ? m_pCampaignData->m_nCurrentNationID : -1;
+}
+
+CDDSprite* CDDModeWrld::GetMapSpriteAtPoint(const CPoint2i& point, bool bIgnoreTransparency, bool bIncludeChildren,
+                                            bool bIncludeParent) const
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene)
+        return nullptr;
+    CDDSprite* pMark = pScene->GetSprite(INFLUENCE_AREA_SPRITE);
+    const bool bMarkShown = pMark && pMark->IsVisible();
+    if (bMarkShown)
+        pMark->SetVisible(false);
+    CDDSprite* pHit = pScene->GetSpriteAtPoint(point, bIgnoreTransparency, bIncludeChildren, bIncludeParent);
+    if (bMarkShown)
+        pMark->SetVisible(true);
+    return pHit;
+}
+
 CPoint2i CDDModeWrld::GetMiniMapSize() const
 {
     return GAME_GetEdition() == EDITION_DOLV ? CPoint2i(521, 150) : CPoint2i(218, 156);

@@ -200,6 +200,20 @@ public:
     void SelectCastle(int32_t nCastleID);
 
     int32_t GetPlayerNationID() const;
+    // The nation whose turn the campaign plays; -1 without a campaign.
+    int32_t GetCurrentNationID() const;
+    // The scene's hit test with the mark laid over the whole map (the influence overlay) taken out
+    // of it, so that a click finds the castle or army under the mark.
+    CDDSprite* GetMapSpriteAtPoint(const CPoint2i& point, bool bIgnoreTransparency, bool bIncludeChildren,
+                                   bool bIncludeParent) const;
+    // The world map's music: one of the edition's battle tracks, looped (the look's stream chooses,
+    // so that no campaign draw is spent on it). Silent when the sound manager or the file is missing.
+    static constexpr int32_t WORLD_MUSIC_SOUND_ID = 46;
+    static std::string GetBattleMusicPath(int32_t nIndex);
+    static int32_t GetBattleMusicCount();
+    void PlayRandomBattleMusic();
+    // The game's story events read into the campaign (a new campaign's; a saved one carries its own).
+    void LoadEventDatabase();
     CPoint2i GetMiniMapSize() const;
     CDDScrollScene* GetScrollScene() const;
     CCampaignData* GetCampaignData() const { return m_pCampaignData; }
@@ -285,10 +299,18 @@ public:
     void UpdateArmyFlagSprite(const CWorldArmy& army);
     void UpdateCastleNationSprites(const CCastle& castle);
     void CreateCastleSprites(const CCastle& castle);
-    void CreateArmySprites(const CWorldArmy& army);
+    // An army's sprites, made when it is raised, loaded or changes hands: every turn's code asks for
+    // them by this name, which makes the whole family of the army's sprites.
+    void CreateArmySprites(const CWorldArmy& army) { CreateWorldArmySprites(army); }
+    void CreateWorldArmySprites(const CWorldArmy& army);
     void RemoveArmySprites(const CWorldArmy& army);
-    // The castle's town picture, relative to the edition folder.
+    // The sprite that stands for the army's kind on the map: a land army's sea symbol (whose depth
+    // the army's rings take), a fleet's ship; null for no army.
+    CDDSprite* GetWorldArmySprite(const CWorldArmy* pArmy) const;
+    // The castle's town picture by the castle's name, relative to the edition folder (castle -1:
+    // the default town), and with the edition folder in front.
     static std::string GetCityIconFileName(int32_t nCastleID);
+    static std::string GetCityIconPath(int32_t nCastleID);
     // 0 below 25000 people, then 1, 2, 3 and 4 from 25000, 50000, 80000 and 150000 (4 for a
     // negative count).
     static int32_t GetCitySizeGrade(int32_t nPopulation);
@@ -387,6 +409,20 @@ public:
     static constexpr int32_t SABOTAGE_SPRITE_BASE = 1710811;
     void UpdateCastleStatusSprites();
     void UpdateCastleStatusMarkers() { UpdateCastleStatusSprites(); }
+    // The castle marks that move every frame (DDModeWrldCastleAnimations.cpp): the flames of a
+    // revolt, the fire of sabotage, and over the player's castles the exclamation marks of persons
+    // the player should hear (a complaint weighs more than a report), on the map and on the
+    // mini-map; the mini-map's while the second-marker switch is on.
+    static constexpr int32_t REVOLT_MARK_SPRITE_BASE = 93849;
+    static constexpr int32_t CASTLE_PERSON_MARK_SPRITE_BASE = 93887;
+    static constexpr int32_t CASTLE_PERSON_MINI_MARK_SPRITE_BASE = 93925;
+    void AnimateCastleMarks();
+    void AnimateCastleRevoltMark(const CCastle& castle);
+    void AnimateCastleSabotageMark(const CCastle& castle);
+    void UpdateCastlePersonMarkers(const CCastle& castle);
+    // The row of the person marks: 1 a complaint, 0 a report; -1 nothing to call the player for.
+    int32_t GetCastlePersonMarkerRow(const CCastle& castle) const;
+    bool m_bShowSecondCastleMarker = true;
 
     // The outlines of the hexagon cells over the whole world (DDModeWrldHexGrid.cpp), drawn once
     // when the map works on hexagon cells, in the editions that draw them.
@@ -603,8 +639,8 @@ public:
     void NewSupplyValues();
     void NewDevelopmentBonusValues();
     void UpdateDevelopmentValues();
-    CDDSprite* NewFacilitySymbol(int32_t nType, const CTerritory* pDevelopment);
-    void RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot);
+    CDDSprite* CreateDevelopmentSymbol(int32_t nType, const CTerritory* pDevelopment);
+    void RemoveDevelopmentMarkers(int32_t nCastleID, int32_t nSlot);
     // The player's (or the seeding's) building in a slot: the castle orders it, the panel shows
     // it; a player who cannot pay is told so. The date is the campaign's own.
     CTerritory* StartCityDevelopment(CCastle* pCastle, int32_t nType, const CDate& date, int32_t nSlot, bool bFree);
@@ -769,6 +805,24 @@ public:
     void ShowPersonInfo(CPerson& person);
     CDDSprite* ShowCommanderPortrait(const CWorldArmy& army);
     void HideCommanderPortrait();
+    // The portrait of the army's commander shown or hidden; nothing (and a log line) when the army
+    // has no commander among its officers.
+    void ShowCommanderMarker(const CWorldArmy& army, bool bShow);
+    // The small pictures over a person's portrait (DDModeWrldPortraitBadges.cpp): his reward
+    // stars, his kind of office, his place in his ruler's family (on the player's own armies), his
+    // loyalty and popularity gauge when asked, his unit's grade (hidden until asked for). Each is
+    // made once, a child of the portrait, and shows with it.
+    static constexpr int32_t BADGE_GRADE_SPRITE_BASE = 904312;
+    static constexpr int32_t BADGE_TYPE_SPRITE_BASE = 1004314;
+    static constexpr int32_t BADGE_STARS_SPRITE_BASE = 1104316;
+    static constexpr int32_t BADGE_GAUGE_SPRITE_BASE = 1204318;
+    static constexpr int32_t BADGE_KIN_SPRITE_BASE = 1254319;
+    static constexpr int32_t BADGE_SPOUSE_SPRITE_BASE = 1304320;
+    static constexpr int32_t BADGE_CHILD_SPRITE_BASE = 1354321;
+    static constexpr int32_t BADGE_RELATIVE_SPRITE_BASE = 1404322;
+    void AddPortraitBadges(CDDSprite* pPortrait, CPerson& person, bool bGauge);
+    // The family badge's sprite base for the person, -1 when he is of no ruler's family.
+    int32_t GetFamilyBadgeBase(const CPerson& person) const;
     int32_t m_nCommanderPortraitID = -1;
     void ShowArmyOfficers(const CWorldArmy* pArmy, bool bShow);
     void ShowOfficerSlots(bool bShow);
@@ -881,6 +935,10 @@ public:
     void ShowCannotJoinReasons(uint32_t nJoinFlags);
     // The panel's texts, sliders, buttons and army icons after a change of the choice.
     void RefreshArmyCreationControls();
+    // "%d / %d": the troops of the officer being equipped against a full division of his unit type
+    // (nothing while none is), and the supplies given to the army against the castle's.
+    void UpdateUnitSelectionCountText();
+    void UpdateRaiseCountText();
     void LayoutArmyIcons();
     void UpdateSlider(int32_t nKnobID);
     // Press, drag and release on the panel; true when the press was the panel's.
@@ -932,7 +990,7 @@ public:
     static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705796;
     CDDImageSet* GetTinyPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
-    void ShowChosenOfficerPortraits(bool bShow);
+    void UpdateArmyPanelPortraits(bool bShow);
     int32_t GetChosenOfficerPageCount() const;
     void TurnChosenOfficerPage(int32_t nStep);
     // The chosen officer whose portrait the sprite is; -1 for any other sprite.

@@ -414,18 +414,15 @@ void CDDModeWrld::RefreshArmyCreationControls()
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
-    ShowChosenOfficerPortraits(true);
+    UpdateArmyPanelPortraits(true);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {
             SetActive(pButton, pEdited && m_pSelectedCastle->IsDivTypeAvailable(k));
             pButton->SetCellColumn(pEdited && pEdited->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
         }
-    SetPanelText(ARMY_TROOP_TEXT_SPRITE, pEdited ? Number(pEdited->nTroops) + u" / " +
-                                                       Number(CCastle::GetDivisionFullStrength(pEdited->nUnitType))
-                                                 : std::u16string());
-    SetPanelText(ARMY_SUPPLY_TEXT_SPRITE,
-                 Number(m_nArmySupplies) + u" / " + Number(std::max(0, m_pSelectedCastle->m_Resource.m_nSupplies)));
+    UpdateUnitSelectionCountText();
+    UpdateRaiseCountText();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
         AttachLabel(pOK, ARMY_OK_BUTTON,
@@ -442,6 +439,21 @@ void CDDModeWrld::RefreshArmyCreationControls()
     UpdateSlider(TROOP_SLIDER_KNOB);
     UpdateSlider(SUPPLY_SLIDER_KNOB);
     LayoutArmyIcons();
+}
+
+void CDDModeWrld::UpdateUnitSelectionCountText()
+{
+    const SArmyOfficerOrder* pEdited = FindChosenOfficer(m_nEditedOfficerID);
+    SetPanelText(ARMY_TROOP_TEXT_SPRITE, pEdited ? Number(pEdited->nTroops) + u" / " +
+                                                       Number(CCastle::GetDivisionFullStrength(pEdited->nUnitType))
+                                                 : std::u16string());
+}
+
+void CDDModeWrld::UpdateRaiseCountText()
+{
+    if (m_pSelectedCastle)
+        SetPanelText(ARMY_SUPPLY_TEXT_SPRITE,
+                     Number(m_nArmySupplies) + u" / " + Number(std::max(0, m_pSelectedCastle->m_Resource.m_nSupplies)));
 }
 
 void CDDModeWrld::UpdateSlider(int32_t nKnobID)

@@ -8,6 +8,7 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -22,6 +23,9 @@
 
 namespace
 {
+// The commander's portrait stands high enough over the panel for his gauge, drawn two steps
+// under the portrait, to stay over the panel.
+constexpr int32_t ARMY_INFO_COMMANDER_DEPTH = 3;
 constexpr const char* FRAME_PATH = "images\\wrld\\wrld_icon_armyinterface1.bmp";
 constexpr const char* CELL_PATH = "images\\options\\options_btn_MenuItem.bmp";
 constexpr const char* DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
@@ -204,19 +208,36 @@ CDDSprite* CDDModeWrld::ShowCommanderPortrait(const CWorldArmy& army)
     if (!pPortrait)
     {
         CDDImageSet* pSet = PortraitSet(*pScene, *pCommander, COMMANDER_SET_BASE + pCommander->GetID(), "Medium");
-        pPortrait = pSet ? pScene->NewPortraitSpriteWithOverlay(pSet, pScene->GetImageSet(PORTRAIT_FRAME_SET), nID,
-                                                                COMMANDER_LABEL_BASE + pCommander->GetID(),
-                                                                pCommander->GetName(), 30, 0, 0, pFrame->m_nDepth + 1,
-                                                                CPoint2i(-1, -1), false)
+        pPortrait = pSet ? pScene->NewPortraitSpriteWithOverlay(
+                               pSet, pScene->GetImageSet(PORTRAIT_FRAME_SET), nID,
+                               COMMANDER_LABEL_BASE + pCommander->GetID(), pCommander->GetName(), 30, 0, 0,
+                               pFrame->m_nDepth + ARMY_INFO_COMMANDER_DEPTH, CPoint2i(-1, -1), false)
                          : nullptr;
         if (!pPortrait)
             return nullptr;
     }
     pPortrait->MoveTo(CPoint2i(pFrame->m_nX + COMMANDER_AT.x, pFrame->m_nY + COMMANDER_AT.y), false);
-    pPortrait->SetDepth(pFrame->m_nDepth + 1);
-    pPortrait->SetVisible(true);
+    pPortrait->SetDepth(pFrame->m_nDepth + ARMY_INFO_COMMANDER_DEPTH);
+    if (army.m_Officers.FindByID(army.m_nCommanderID))
+        ShowCommanderMarker(army, true);
+    else
+        pPortrait->SetVisible(true);
     m_nCommanderPortraitID = nID;
+    AddPortraitBadges(pPortrait, *pCommander, true);
     return pPortrait;
+}
+
+void CDDModeWrld::ShowCommanderMarker(const CWorldArmy& army, bool bShow)
+{
+    const CPerson* pCommander = army.m_Officers.FindByID(army.m_nCommanderID);
+    if (!pCommander)
+    {
+        LOG_Message(100, "CDDModeWrld::ShowCommanderMarker - army %d has no commander among its officers\n",
+                    army.GetID());
+        return;
+    }
+    if (CDDSprite* pPortrait = m_pScene ? m_pScene->GetSprite(COMMANDER_PORTRAIT_BASE + pCommander->GetID()) : nullptr)
+        pPortrait->SetVisible(bShow);
 }
 
 void CDDModeWrld::HideCommanderPortrait()

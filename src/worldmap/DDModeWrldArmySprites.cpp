@@ -10,6 +10,7 @@
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Orientation.h"
 #include "foundation/SysClock.h"
@@ -18,6 +19,7 @@
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
+#include "ui/TextBlock.h"
 
 #include <algorithm>
 
@@ -58,9 +60,14 @@ struct SStatusIcon
 {
     int32_t nSpriteBase;
     int32_t nSetID;
+    const char* pToolTip;
 };
 const SStatusIcon STATUS_ICONS[] = {
-    {1544440, 203131}, {1554441, 203132}, {1564442, 203133}, {1574443, 203134}, {1584444, 203135},
+    {1544440, 203131, "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_DELAY_ICON"},
+    {1554441, 203132, "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_BURNSUPPLY_ICON"},
+    {1564442, 203133, "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_FALSENEWS_ICON"},
+    {1574443, 203134, "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_RESUPPLY_ICON"},
+    {1584444, 203135, "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_RECRUIT_ICON"},
 };
 // The relation markers (own, military ally, at war, any other) and their image sets.
 const int32_t RELATION_SETS[4] = {203136, 203138, 203142, 203140};
@@ -134,15 +141,18 @@ void StopMarker(CDDSprite* pSprite)
     pSprite->SetVisible(false);
 }
 
-void CreateLandMarkers(CDDScrollScene& scene, int32_t a, const CDDSprite& symbol, const CDDSprite* pEmbarked)
+void CreateLandMarkers(CDDScrollScene& scene, int32_t a, const CDDSprite& symbol, const CDDSprite* pKindSprite)
 {
-    const int32_t nRingDepth = pEmbarked ? pEmbarked->m_nDepth : symbol.m_nDepth;
+    // The rings and battle sprites lie just under and over the army's sea symbol.
+    const int32_t nRingDepth = pKindSprite ? pKindSprite->m_nDepth : symbol.m_nDepth;
     NewHiddenField(scene, 203128, a + CDDModeWrld::MORALE_UPPER_SPRITE_BASE, nRingDepth - 1);
     NewHiddenField(scene, 203129, a + CDDModeWrld::MORALE_LOWER_SPRITE_BASE, nRingDepth + 1);
     const bool bJusk = GAME_GetEdition() == EDITION_JUSK;
     for (const SStatusIcon& icon : STATUS_ICONS)
         if (!bJusk || icon.nSpriteBase == STATUS_ICONS[0].nSpriteBase)
-            NewHiddenField(scene, icon.nSetID, a + icon.nSpriteBase, STATUS_ICON_DEPTH);
+            if (CDDSprite* pIcon = NewHiddenField(scene, icon.nSetID, a + icon.nSpriteBase, STATUS_ICON_DEPTH))
+                if (const CTextBlock* pTip = DLG_GetTextTemplate(icon.pToolTip))
+                    scene.NewToolTip(pIcon, pTip, 28, 744);
     for (int32_t r = 0; r < 4; ++r)
     {
         NewHiddenField(scene, RELATION_SETS[r], a + CDDModeWrld::ARMY_RELATION_SPRITE_BASES[r], nRingDepth - 1);
@@ -215,7 +225,15 @@ bool CDDModeWrld::IsArmyOfSelectedCastle(const CWorldArmy& army) const
     return pCastle->GetNationID() == GetPlayerNationID() || pCastle->IsVisibleTo(pPlayer);
 }
 
-void CDDModeWrld::CreateArmySprites(const CWorldArmy& army)
+CDDSprite* CDDModeWrld::GetWorldArmySprite(const CWorldArmy* pArmy) const
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !pArmy)
+        return nullptr;
+    return pScene->GetSprite(pArmy->GetID() + (pArmy->IsFleet() ? FLEET_SPRITE_BASE : EMBARKED_SYMBOL_SPRITE_BASE));
+}
+
+void CDDModeWrld::CreateWorldArmySprites(const CWorldArmy& army)
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene)
@@ -254,7 +272,7 @@ void CDDModeWrld::CreateArmySprites(const CWorldArmy& army)
         scene.NewFieldSlaveSprite1(pEmbarked, ARMY_STATUS_SET, a + EMBARKED_BADGE_SPRITE_BASE, 16, 50, 1);
         pEmbarked->SetVisible(false);
     }
-    CreateLandMarkers(scene, a, *pSymbol, pEmbarked);
+    CreateLandMarkers(scene, a, *pSymbol, GetWorldArmySprite(&army));
 }
 
 void CDDModeWrld::RemoveArmySprites(const CWorldArmy& army)

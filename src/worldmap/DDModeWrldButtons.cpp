@@ -212,8 +212,7 @@ void CDDModeWrld::SetTurnButtons(const CCastle* pCastle)
 
 int32_t CDDModeWrld::FindCastleAtPoint(const CPoint2i& point) const
 {
-    CDDScrollScene* pScene = GetScrollScene();
-    const CDDSprite* pHit = pScene ? pScene->GetSpriteAtPoint(point, false, false, false) : nullptr;
+    const CDDSprite* pHit = GetMapSpriteAtPoint(point, false, false, false);
     if (!pHit)
         return -1;
     for (int32_t nBase : CASTLE_FAMILIES)

@@ -5,8 +5,10 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
 
 namespace
 {
@@ -61,8 +63,10 @@ void CDDModeWrld::UpdateCastleStatusSprites()
         if (pCastle->GetMaxCounter() > 0)
         {
             if (!pScene->GetSprite(n + SABOTAGE_SPRITE_BASE))
-                NewMark(*pScene, SABOTAGE_SET, n + SABOTAGE_SPRITE_BASE, pSymbol->GetPosition() + MARK_AT,
-                        pSymbol->m_nDepth - 1);
+                if (CDDSprite* pFire = NewMark(*pScene, SABOTAGE_SET, n + SABOTAGE_SPRITE_BASE,
+                                               pSymbol->GetPosition() + MARK_AT, pSymbol->m_nDepth - 1))
+                    if (const CTextBlock* pTip = DLG_GetTextTemplate("LOCALTEXT_STD_TOOLTIP_WRLD_CASTLE_SABOTAGE_ICON"))
+                        pScene->NewToolTip(pFire, pTip, 28, 744);
         }
         else
             pScene->RemoveSprite(n + SABOTAGE_SPRITE_BASE, true);

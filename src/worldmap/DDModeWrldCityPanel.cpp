@@ -223,11 +223,11 @@ void CDDModeWrld::BuildDevelopmentSlotIcons(CCastle* pCastle)
         if (const CTextBlock* pText = DLG_GetTextTemplate(pTip))
             pScene->NewToolTip(pSlot, pText, 28, 744);
         if (pDevelopment)
-            NewFacilitySymbol(pDevelopment->m_nDevelopmentType, pDevelopment);
+            CreateDevelopmentSymbol(pDevelopment->m_nDevelopmentType, pDevelopment);
     }
 }
 
-CDDSprite* CDDModeWrld::NewFacilitySymbol(int32_t nType, const CTerritory* pDevelopment)
+CDDSprite* CDDModeWrld::CreateDevelopmentSymbol(int32_t nType, const CTerritory* pDevelopment)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pSlot = pScene && pDevelopment ? pScene->GetSprite(FIRST_SLOT_SPRITE + pDevelopment->m_nSubID) : nullptr;
@@ -249,7 +249,7 @@ CDDSprite* CDDModeWrld::NewFacilitySymbol(int32_t nType, const CTerritory* pDeve
     return pSymbol;
 }
 
-void CDDModeWrld::RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot)
+void CDDModeWrld::RemoveDevelopmentMarkers(int32_t nCastleID, int32_t nSlot)
 {
     if (m_pScene && nCastleID == m_nSelectedCastleID)
         m_pScene->RemoveSprite(FIRST_FACILITY_SYMBOL + nSlot, true);
@@ -271,7 +271,7 @@ CTerritory* CDDModeWrld::StartCityDevelopment(CCastle* pCastle, int32_t nType, c
     CTerritory* pDevelopment = pCastle->OrderDevelopment(nType, nSlot, bFree);
     if (pDevelopment)
     {
-        NewFacilitySymbol(nType, pDevelopment);
+        CreateDevelopmentSymbol(nType, pDevelopment);
         UpdateDevelopmentValues();
         return pDevelopment;
     }

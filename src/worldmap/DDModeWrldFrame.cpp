@@ -74,6 +74,7 @@ void CDDModeWrld::UpdateWorld()
         if (!pArmy->IsFleet())
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
+    AnimateCastleMarks();
     UpdateHoverCastleRelationMarker();
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();

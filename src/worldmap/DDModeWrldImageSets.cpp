@@ -5,7 +5,9 @@
 
 #include "campaign/CampaignData.h"
 #include "foundation/FlagWords.h"
+#include "foundation/Log.h"
 #include "nations/Nation.h"
+#include "shell/CityIconNames.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
@@ -38,9 +40,9 @@ const SFixedSet FIRST_SETS[] = {
     {203120, "images\\wrld\\wrld_icon_cloud3.BMP", 1, 1, false},
     {203121, "images\\wrld\\wrld_icon_cloud4.BMP", 1, 1, false},
     {203122, "images\\wrld\\wrld_icon_cloud5.BMP", 1, 1, false},
-    {2995, "images\\wrld\\wrld_anim_CityFire.bmp", 1, 30, false},
-    {2996, "images\\cmn\\cmn_anim_exclamation_45.bmp", 3, 24, false},
-    {2997, "images\\cmn\\cmn_anim_exclamation_45Mini.bmp", 3, 24, false},
+    {2995, "images\\wrld\\wrld_anim_CityFire.bmp", 1, 30, true},
+    {2996, "images\\cmn\\cmn_anim_exclamation_45.bmp", 3, 24, true},
+    {2997, "images\\cmn\\cmn_anim_exclamation_45Mini.bmp", 3, 24, true},
     {2998, "images\\wrld\\wrld_icon_city_status.bmp", 3, 7, false},
     {2999, "images\\wrld\\dlgPalace_icon_production.bmp", 1, 1, false},
     {3000, "images\\wrld\\wrld_anim_city_selection.BMP", 1, 7, false},
@@ -95,7 +97,8 @@ const SFixedSet LAST_SETS_BEFORE_FLAGS[] = {
     {3008, "images\\cmn\\cmn_icon_MiniJobType.bmp", 1, 15, true},
     {203088, "images\\cmn\\cmn_icon_JobType.bmp", 1, 15, false},
     {203087, "images\\cmn\\cmn_icon_DivType.bmp", 5, 5, true},
-    {203089, "images\\cmn\\cmn_icon_GoldRewardStar.bmp", 5, 1, true},
+    // Our star picture holds its counts side by side.
+    {203089, "images\\cmn\\cmn_icon_GoldRewardStar.bmp", 1, 5, true},
     {203090, "images\\cmn\\cmn_icon_bigPortraitStatus.bmp", 20, 5, true},
     {203091, "images\\cmn\\cmn_icon_bigRuler.bmp", 1, 1, true},
     {203092, "images\\cmn\\cmn_icon_bigSpouse.bmp", 1, 1, true},
@@ -222,10 +225,31 @@ int32_t CDDModeWrld::GetHighestCityIconCastle()
     return GAME_GetEdition() == EDITION_CIRN ? 29 : 37;
 }
 
-std::string CDDModeWrld::GetCityIconFileName(int32_t /*nCastleID*/)
+std::string CDDModeWrld::GetCityIconFileName(int32_t nCastleID)
 {
-    // Every castle of the edition shows the one town picture, its size grade by column.
-    return "images\\wrld\\wrld_icon_city.bmp";
+    const EEdition edition = GAME_GetEdition();
+    std::string relative = "images\\wrld\\wrld_icon_city_";
+    if (nCastleID == -1)
+        relative += "Wessvaro.bmp";
+    else if (edition == EDITION_CIRN && nCastleID >= 1 && nCastleID <= CITY_ICON_CIRN_COUNT)
+        relative += std::string(CITY_ICON_WORDS_CIRN[nCastleID - 1]) +
+                    (nCastleID == CITY_ICON_CIRN_LOWER_EXTENSION_ID ? ".bmp" : ".BMP");
+    else if (edition == EDITION_BEXA && nCastleID >= 1 && nCastleID <= CITY_ICON_BEXA_COUNT)
+        relative += std::string(CITY_ICON_WORDS_BEXA[nCastleID - 1]) + ".bmp";
+    else if (edition == EDITION_BEXA)
+    {
+        LOG_Message(100, "CDDModeWrld::GetCityIconFileName - castle %d has no town picture\n", nCastleID);
+        relative += "Wessvaro.bmp";
+    }
+    else
+        // Castles beyond the edition's table and the other editions share one town picture.
+        relative = "images\\wrld\\wrld_icon_city.bmp";
+    return relative;
+}
+
+std::string CDDModeWrld::GetCityIconPath(int32_t nCastleID)
+{
+    return GAME_GetEditionPath(GetCityIconFileName(nCastleID).c_str());
 }
 
 int32_t CDDModeWrld::ArmySymbolSetID(int32_t nCivilization, int32_t nColorIndex, bool bImperial)
@@ -242,7 +266,7 @@ void LoadCastleImageSets(CDDScrollScene& scene)
                       CDDModeWrld::GetCastleNameRows(), 1, nullptr, false);
     for (int32_t nCastle = 1; nCastle <= CDDModeWrld::GetHighestCityIconCastle(); ++nCastle)
     {
-        const std::string path = GAME_GetEditionPath(CDDModeWrld::GetCityIconFileName(nCastle).c_str());
+        const std::string path = CDDModeWrld::GetCityIconPath(nCastle);
         scene.NewImageSet(path.c_str(), nCastle + CDDModeWrld::CITY_ICON_SET_BASE, 1, CDDModeWrld::CITY_SIZE_GRADES,
                           nullptr, true);
     }

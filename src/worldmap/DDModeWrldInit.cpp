@@ -70,6 +70,7 @@ int32_t CDDModeWrld::Init()
     const int32_t nPlayer = GetPlayerNationID();
     m_pSelectedCastle = m_pCampaignData->GetCastleList().FindCapitalOf(nPlayer);
     m_nSelectedCastleID = m_pSelectedCastle ? m_pSelectedCastle->m_nCastleID : -1;
+    PlayRandomBattleMusic();
     InitImageSets();
     InitClouds();
     InitSprites();
@@ -162,8 +163,7 @@ bool CDDModeWrld::InitData()
     {
     case CWorldInfo::TYPE_NEW_CAMPAIGN:
         // A new campaign takes the game's story events; a saved one carries its own.
-        if (m_pCampaignData)
-            m_pCampaignData->m_EventDB.Load(GAME_GetEditionPath(CEventDB::FILE_PATH));
+        LoadEventDatabase();
         if (m_pCampaignData)
             if (CNation* pPlayer = m_pCampaignData->FindNation(m_pCampaignData->m_nPlayerNationID))
                 pPlayer->m_bComputerControlled = false;
@@ -246,4 +246,13 @@ void CDDModeWrld::RemoveLoadingText()
 {
     if (m_pScene)
         m_pScene->RemoveTextBlock(LOADING_TEXT, true);
+}
+
+void CDDModeWrld::LoadEventDatabase()
+{
+    if (!m_pCampaignData)
+        return;
+    // Without its file (or with a broken one) the campaign plays on without story events; the
+    // reader says why in the log.
+    m_pCampaignData->m_EventDB.Load(GAME_GetEditionPath(CEventDB::FILE_PATH));
 }

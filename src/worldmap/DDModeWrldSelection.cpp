@@ -19,8 +19,7 @@ constexpr int32_t PATH_FINDER_NODES = 500;
 
 int32_t CDDModeWrld::FindArmyAtPoint(const CPoint2i& point) const
 {
-    CDDScrollScene* pScene = GetScrollScene();
-    const CDDSprite* pHit = pScene ? pScene->GetSpriteAtPoint(point, false, false, false) : nullptr;
+    const CDDSprite* pHit = GetMapSpriteAtPoint(point, false, false, false);
     if (!pHit)
         return -1;
     for (int32_t nBase : ARMY_SPRITE_FAMILIES)

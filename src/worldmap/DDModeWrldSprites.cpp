@@ -35,14 +35,12 @@ struct SCastleMarker
     int32_t nDepthDelta;
 };
 const SCastleMarker CASTLE_MARKERS[] = {
-    {93887, 2996, CPoint2i(0, -10), 0},  // exclamation mark
-    {93963, 2998, CPoint2i(65, 7), -1},  // city status
-    {94001, 2999, CPoint2i(-20, 10), 0}, // production
-    {94039, 1176, CPoint2i(-20, 20), 0}, // army status
+    {CDDModeWrld::CASTLE_PERSON_MARK_SPRITE_BASE, 2996, CPoint2i(0, -10), 0}, // exclamation mark
+    {93963, 2998, CPoint2i(65, 7), -1},                                       // city status
+    {94001, 2999, CPoint2i(-20, 10), 0},                                      // production
+    {94039, 1176, CPoint2i(-20, 20), 0},                                      // army status
 };
-constexpr int32_t CITY_FIRE_SPRITE_BASE = 93849;
 constexpr int32_t CITY_FIRE_SET = 2995;
-constexpr int32_t SMALL_EXCLAMATION_SPRITE_BASE = 93925;
 constexpr int32_t SMALL_EXCLAMATION_SET = 2997;
 
 // A field sprite centred on the point; a default depth (-1) is the point's y plus the field band.
@@ -63,7 +61,7 @@ void CreateCastleMarkers(CDDScrollScene& scene, const CCastle& castle)
 {
     const int32_t n = castle.m_nCastleID;
     const CPoint2i p = castle.GetMapPoint();
-    if (CDDSprite* pFire = NewCentredField(scene, CITY_FIRE_SET, n + CITY_FIRE_SPRITE_BASE, p, -1))
+    if (CDDSprite* pFire = NewCentredField(scene, CITY_FIRE_SET, n + CDDModeWrld::REVOLT_MARK_SPRITE_BASE, p, -1))
     {
         const CDDImageSet* pSet = pFire->GetImageSet();
         // A look only: drawn from the stream of visual effects, never the game's.
@@ -111,8 +109,8 @@ void CDDModeWrld::CreateCastleSprites(const CCastle& castle)
     const int32_t nColor = GetNationColorIndex(castle.GetNationID());
     if (nColor >= 0)
         scene.NewSprite1(CITY_DOT_SET_BASE + nColor, n + CITY_DOT_SPRITE_BASE, m.x, m.y, CITY_DOT_DEPTH);
-    if (CDDSprite* pMark = scene.NewSprite1(SMALL_EXCLAMATION_SET, n + SMALL_EXCLAMATION_SPRITE_BASE, m.x, m.y - 7,
-                                            SMALL_EXCLAMATION_DEPTH))
+    if (CDDSprite* pMark = scene.NewSprite1(SMALL_EXCLAMATION_SET, n + CASTLE_PERSON_MINI_MARK_SPRITE_BASE, m.x,
+                                            m.y - 7, SMALL_EXCLAMATION_DEPTH))
         pMark->SetVisible(false);
     const CNation* pNation = castle.GetNation();
     if (pNation && scene.GetImageSet(pNation->GetID() + CASTLE_FLAG_SET_BASE))

@@ -386,6 +386,26 @@ void DT_BuildPersonCardImages(CBuildContext& context)
         DT_BuildDialogPicture(context, DT_EditionPath(marks[i]), MARK_SIZE, MARK_SIZE, Mark(i), true);
         DT_BuildDialogPicture(context, DT_EditionPath(miniMarks[i]), MINI_MARK_SIZE, MINI_MARK_SIZE, MiniMark(i), true);
     }
+    // The gauge behind a person's medium portrait (64 x 80, laid 6 pixels above it): a bar of his
+    // popularity along its right edge, full in the first of the 20 rows, and a bar of his loyalty
+    // along its foot, from a red sliver in the first of the 5 columns to a full green one.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\cmn\\cmn_icon_bigPortraitStatus.bmp"), 5 * 72, 20 * 86,
+        [](CCanvas& c)
+        {
+            for (int row = 0; row < 20; ++row)
+                for (int col = 0; col < 5; ++col)
+                {
+                    const float x0 = col * 72.0f, y0 = row * 86.0f;
+                    c.FillRoundRect(x0 + 64, y0, x0 + 72, y0 + 86, 0, kDark);
+                    c.FillRoundRect(x0, y0 + 74, x0 + 72, y0 + 86, 0, kDark);
+                    const float fPopular = (20 - row) / 20.0f;
+                    c.FillRoundRect(x0 + 66, y0 + 84 - 82 * fPopular, x0 + 70, y0 + 84, 0, kLight);
+                    const SColor loyal = DT_Mix(DT_Rgb(0xC03020), DT_Rgb(0x40B040), col / 4.0f);
+                    c.FillRoundRect(x0 + 2, y0 + 77, x0 + 2 + 60 * (col + 1) / 5.0f, y0 + 83, 0, loyal);
+                }
+        },
+        true);
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30,
                           TwoCellButton(true), false);
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false),

@@ -480,6 +480,10 @@ void DT_BuildBattleSounds(CBuildContext& context)
 
 void DT_BuildSounds(CBuildContext& context)
 {
+    // The world map plays three of the battle tracks from the common music folder.
+    BuildSound(context, DT_EditionPath("sound\\cmn\\music\\bttl_bkgnd_track4.wav"), [] { return BattleTrack(4); });
+    BuildSound(context, DT_EditionPath("sound\\cmn\\music\\bttl_bkgnd_track7.wav"), [] { return BattleTrack(7); });
+    BuildSound(context, DT_EditionPath("sound\\cmn\\music\\bttl_bkgnd_track8.wav"), [] { return BattleTrack(8); });
     BuildSound(context, DT_EditionPath("Sound\\menu\\music\\menu_bkgnd_track1.wav"), MenuMusic);
     BuildSound(context, "Sound\\intro\\music\\track1.wav", IntroMusic);
     BuildSound(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_Credit.wav"),

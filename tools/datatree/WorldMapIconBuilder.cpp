@@ -17,6 +17,7 @@
 #include "PurpleShades.h"
 #include "Scenery.h"
 
+#include "shell/CityIconNames.h"
 #include "shell/NationColorName.h"
 #include "ui/MyImage.h"
 
@@ -567,6 +568,16 @@ void DT_BuildWorldMapIcons(CBuildContext& context)
     BuildFlags(context);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_city.bmp"), SIZE_GRADES * CITY_CELL_WIDTH,
                           CITY_CELL_HEIGHT, PaintCity, true);
+    // Each castle of the edition loads its town by its own name; our towns share one look.
+    for (int32_t nCastle = 1; nCastle <= CITY_ICON_CIRN_COUNT; ++nCastle)
+    {
+        const std::string path = std::string("images\\wrld\\wrld_icon_city_") + CITY_ICON_WORDS_CIRN[nCastle - 1] +
+                                 (nCastle == CITY_ICON_CIRN_LOWER_EXTENSION_ID ? ".bmp" : ".BMP");
+        DT_BuildDialogPicture(context, DT_EditionPath(path.c_str()), SIZE_GRADES * CITY_CELL_WIDTH, CITY_CELL_HEIGHT,
+                              PaintCity, true);
+    }
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_city_Wessvaro.bmp"),
+                          SIZE_GRADES * CITY_CELL_WIDTH, CITY_CELL_HEIGHT, PaintCity, true);
     const std::string names = DT_EditionPath("images\\wrld\\wrld_icon_castleNames.bmp");
     if (!context.IsUpToDate({names}, {context.Source("wrld/campaigns.txt")}))
     {

@@ -1,4 +1,5 @@
 #include "lobby/LobbyArmy.h"
+#include "lobby/LobbyArmies.h"
 #include "persons/PersonFixtures.h"
 
 #include <gtest/gtest.h>
@@ -159,4 +160,48 @@ TEST(LobbyArmyTest, TheSkillHeadersSortByTheirDivisionType)
         EXPECT_EQ(order(), c.expected);
     }
     generals.Clear(true);
+}
+
+TEST(LobbyArmyTest, TheArmiesOfTheLobbyTravelAsTheirMessageAndABadOneKeepsTheOld)
+{
+    CLobbyArmies host, guest;
+    host.GetLocalArmy().SetGold(1000);
+    EXPECT_TRUE(host.BuildLocalArmyMessage().empty()) << "an empty army sends nothing";
+    ASSERT_TRUE(host.GetLocalArmy().AddGeneral(General(11, 100)));
+    ASSERT_TRUE(host.GetLocalArmy().AddGeneral(General(12, 100)));
+    const std::vector<BYTE> message = host.BuildLocalArmyMessage();
+    ASSERT_TRUE(guest.StoreReceivedArmy(0, message.data(), static_cast<DWORD>(message.size())));
+    ASSERT_TRUE(guest.HasReceivedArmy(0));
+    EXPECT_FALSE(guest.HasReceivedArmy(1));
+    ASSERT_EQ(guest.GetReceivedArmy(0)->GetCount(), 2);
+    EXPECT_EQ(guest.GetReceivedArmy(0)->GetAt(1)->GetID(), 11);
+    EXPECT_EQ(guest.GetReceivedArmy(0)->GetAt(2)->m_nCommanderID, 11) << "the command travels with the army";
+
+    std::vector<BYTE> cut(message.begin(), message.end() - 1);
+    EXPECT_FALSE(guest.StoreReceivedArmy(0, cut.data(), static_cast<DWORD>(cut.size())));
+    EXPECT_EQ(guest.GetReceivedArmy(0)->GetCount(), 2) << "the army stored before stays";
+    EXPECT_FALSE(guest.StoreReceivedArmy(2, message.data(), static_cast<DWORD>(message.size())));
+    guest.ClearReceivedArmies();
+    EXPECT_FALSE(guest.HasReceivedArmy(0));
+}
+
+TEST(LobbyArmyTest, EachSlotsCommanderIsFoundForTheHandOver)
+{
+    CLobbyArmies host, guest;
+    host.GetLocalArmy().SetGold(1000);
+    for (int32_t nID : {21, 22, 23})
+        ASSERT_TRUE(host.GetLocalArmy().AddGeneral(General(nID, 10)));
+    ASSERT_TRUE(host.GetLocalArmy().DropCardOn(22, 21));
+    EXPECT_EQ(host.GetSlotCommanderID(0, 0), 22);
+    const std::vector<BYTE> message = host.BuildLocalArmyMessage();
+    ASSERT_TRUE(guest.StoreReceivedArmy(0, message.data(), static_cast<DWORD>(message.size())));
+    EXPECT_EQ(guest.GetSlotCommanderID(0, 1), 22) << "read from the superior ids of the received army";
+    EXPECT_EQ(guest.GetSlotCommanderID(1, 1), -1) << "the guest's own army is empty";
+
+    CLobbyArmies single;
+    single.GetLocalArmy().SetGold(1000);
+    ASSERT_TRUE(single.GetLocalArmy().AddGeneral(General(31, 10)));
+    const std::vector<BYTE> one = single.BuildLocalArmyMessage();
+    ASSERT_TRUE(guest.StoreReceivedArmy(0, one.data(), static_cast<DWORD>(one.size())));
+    EXPECT_EQ(guest.GetSlotCommanderID(0, 1), 31) << "a one-general army";
 }

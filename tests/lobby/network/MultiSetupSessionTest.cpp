@@ -99,8 +99,9 @@ protected:
         m_host.pSession = std::make_unique<CMultiSetupSession>(m_host.manager, m_host.armies, true, Version(u"1.0"));
         m_guest.pSession =
             std::make_unique<CMultiSetupSession>(m_guest.manager, m_guest.armies, false, Version(u"1.0"));
-        m_host.armies.m_localArmy = {MULTISETUP_MSG_ARMY, 0x11};
-        m_guest.armies.m_localArmy = {MULTISETUP_MSG_ARMY, 0x22};
+        // Stand-ins for the armies' bytes, long enough for the session's check of a record's size.
+        m_host.armies.m_localArmy = {MULTISETUP_MSG_ARMY, 1, 0, 0, 0, 0x11};
+        m_guest.armies.m_localArmy = {MULTISETUP_MSG_ARMY, 1, 0, 0, 0, 0x22};
         ASSERT_EQ(m_host.manager.InitDirectPlay(LobbyHostHandler), S_OK);
         ASSERT_EQ(m_guest.manager.InitDirectPlay(LobbyGuestHandler), S_OK);
     }

@@ -168,6 +168,18 @@ public:
     void SortByCharismaAsc();
     void SortByDivisionSkillAsc(int32_t nDivisionType);
     void SortByDivisionSkillDesc(int32_t nDivisionType);
+    // The same for each division type (0 spearmen, 1 swordsmen, 2 cavalry, 3 rifles, 4 archers),
+    // as the lobby's column headers name them.
+    void SortByDivisionSkill0Asc() { SortByDivisionSkillAsc(0); }
+    void SortByDivisionSkill0Desc() { SortByDivisionSkillDesc(0); }
+    void SortByDivisionSkill1Asc() { SortByDivisionSkillAsc(1); }
+    void SortByDivisionSkill1Desc() { SortByDivisionSkillDesc(1); }
+    void SortByDivisionSkill2Asc() { SortByDivisionSkillAsc(2); }
+    void SortByDivisionSkill2Desc() { SortByDivisionSkillDesc(2); }
+    void SortByDivisionSkill3Asc() { SortByDivisionSkillAsc(3); }
+    void SortByDivisionSkill3Desc() { SortByDivisionSkillDesc(3); }
+    void SortByDivisionSkill4Asc() { SortByDivisionSkillAsc(4); }
+    void SortByDivisionSkill4Desc() { SortByDivisionSkillDesc(4); }
     void SortByBraveryAsc();
     void SortByBraveryDesc();
     void SortByBattleCountAsc();

@@ -28,6 +28,13 @@ void CDPlayResendTable::OnAcknowledged(int32_t nSlot, BYTE nType)
         m_abAcknowledged[nSlot][nType] = true;
 }
 
+void CDPlayResendTable::ClearAcknowledged(int32_t nSlot, BYTE nType)
+{
+    for (int32_t s = 0; s < DPLAY_SLOTS; ++s)
+        if ((nSlot == -1 || nSlot == s) && IsValid(s, nType))
+            m_abAcknowledged[s][nType] = false;
+}
+
 bool CDPlayResendTable::IsAcknowledged(int32_t nSlot, BYTE nType) const
 {
     return IsValid(nSlot, nType) && m_abAcknowledged[nSlot][nType];

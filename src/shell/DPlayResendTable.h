@@ -17,6 +17,9 @@ public:
     void OnSent(int32_t nSlot, BYTE nType, DWORD dwNow);
     // The acknowledgement {10, type} arrived from the slot.
     void OnAcknowledged(int32_t nSlot, BYTE nType);
+    // What was acknowledged no longer holds (a sender that has nothing to send), for one slot or
+    // both with slot -1; the send time stays.
+    void ClearAcknowledged(int32_t nSlot, BYTE nType);
     bool IsAcknowledged(int32_t nSlot, BYTE nType) const;
     // Sent, not acknowledged, and more than 4999 ms ago.
     bool NeedsResend(int32_t nSlot, BYTE nType, DWORD dwNow) const;

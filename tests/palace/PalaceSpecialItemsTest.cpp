@@ -256,4 +256,48 @@ TEST_F(PalaceSpecialItemsTest, WithoutAGeneralAPressStartsNoDragAndTheRowScrolls
         nShown += pShown->IsVisible();
     EXPECT_EQ(nShown, CDDDlgPalace::ITEM_ICONS_IN_VIEW);
 }
+// The list's sort buttons exist only where an edition builds them: made here beside the palace's
+// crest, each click on one turns its order (the first one sorts downwards).
+TEST_F(PalaceSpecialItemsTest, TheListSortsByNameAndByHolderEachClickTurningTheOrder)
+{
+    CDDImageSet* pSet = m_pPalace->GetImageSet(CDDDlgPalace::ITEM_TINY_SET_BASE + 14);
+    ASSERT_NE(pSet, nullptr);
+    const CDDSprite* pByName = m_pPalace->NewSprite2(pSet, CDDDlgPalace::ITEM_SORT_BY_NAME, 60, 100, 50);
+    const CDDSprite* pByOwner = m_pPalace->NewSprite2(pSet, CDDDlgPalace::ITEM_SORT_BY_OWNER, 60, 200, 50);
+    ASSERT_TRUE(pByName && pByOwner);
+    CPerson* pGeneral = PickGeneral();
+    ASSERT_NE(pGeneral, nullptr);
+    ASSERT_TRUE(Item(10)->GiveToPerson(pGeneral, false));
+    const CSpecialItemList& list = m_pPalace->m_lstItems;
+    ASSERT_GT(list.GetCount(), 2);
+    auto name = [&](int32_t i) { return std::string(list.GetAt(i)->m_strName.GetText()); };
+    auto namesInOrder = [&](bool bAscending)
+    {
+        for (int32_t i = 1; i < list.GetCount(); ++i)
+            if (bAscending ? name(i - 1) > name(i) : name(i - 1) < name(i))
+                return false;
+        return true;
+    };
+    ClickSprite(pByName);
+    EXPECT_TRUE(namesInOrder(false));
+    EXPECT_EQ(m_pPalace->m_nItemSortOrder, 0);
+    ClickSprite(pByName);
+    EXPECT_TRUE(namesInOrder(true));
+    EXPECT_EQ(pByName->m_nColumn, 0) << "the button is let go";
+
+    // By holder: downwards the items nobody carries come first, upwards last.
+    ClickSprite(pByOwner);
+    EXPECT_EQ(m_pPalace->m_nItemSortOrder, 1);
+    EXPECT_EQ(list.GetAt(list.GetCount() - 1), Item(10));
+    ClickSprite(pByOwner);
+    EXPECT_EQ(list.GetAt(0), Item(10));
+    for (int32_t i = 1; i < list.GetCount(); ++i)
+        EXPECT_FALSE(list.GetAt(i)->HasOwner()) << i;
+
+    // An empty list is not sorted: the direction stays.
+    m_pPalace->m_lstItems.Clear(false);
+    const bool bNameUp = m_pPalace->m_abItemSortFlags[0];
+    ClickSprite(pByName);
+    EXPECT_EQ(m_pPalace->m_abItemSortFlags[0], bNameUp);
+}
 } // namespace

@@ -33,6 +33,7 @@ class CDDModeWrld;
 class CNation;
 class CPerson;
 class CSpecialItem;
+class CTextBlock;
 class CWorldArmy;
 
 // The palace's tab and button ids; each is the sprite id of its button where one is built.
@@ -547,6 +548,13 @@ public:
     void ScrollItemList();
     void OnItemSortButtonUp(const CPoint2i& point);
     void SortItemList(int32_t nKey);
+    // The item card (PalaceSpecialItemsCard.cpp): the item's large picture, its holder and his items.
+    void ShowItemDetails(CSpecialItem* pItem, bool bShow);
+    void ShowCardPortrait(CPerson* pPerson, bool bShow);
+    void ShowCardItems(CPerson* pPerson, bool bShow);
+    void ShowPersonOnItemCard(CPerson* pPerson, bool bShow);
+    // Whether the text, wrapped to the card's info box, fits in it without the details button.
+    static bool TextFitsItemInfoBox(const CTextBlock* pText);
 
     // The items of the nation the tab works on (a view: the campaign owns them).
     CSpecialItemList m_lstItems;

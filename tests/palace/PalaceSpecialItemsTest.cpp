@@ -300,4 +300,43 @@ TEST_F(PalaceSpecialItemsTest, TheListSortsByNameAndByHolderEachClickTurningTheO
     ClickSprite(pByName);
     EXPECT_EQ(m_pPalace->m_abItemSortFlags[0], bNameUp);
 }
+// The card of the item list exists only where an edition builds it: without it nothing is made;
+// made here, the holder's portrait, his items in a row and the item's large picture are its children.
+TEST_F(PalaceSpecialItemsTest, TheCardShowsTheHolderAndHisItemsOnlyWhereItExists)
+{
+    CPerson* pGeneral = PickGeneral();
+    ASSERT_NE(pGeneral, nullptr);
+    ASSERT_TRUE(Item(14)->GiveToPerson(pGeneral, false));
+    ASSERT_TRUE(Item(25)->GiveToPerson(pGeneral, false));
+    const int32_t nPortraitID = 1362663 + pGeneral->GetID();
+    m_pPalace->ShowPersonOnItemCard(pGeneral, true);
+    m_pPalace->ShowItemDetails(Item(14), true);
+    EXPECT_EQ(m_pPalace->GetSprite(nPortraitID), nullptr);
+    EXPECT_EQ(m_pPalace->GetSprite(8914287 + 14), nullptr);
+
+    CDDImageSet* pSet = m_pPalace->GetImageSet(CDDDlgPalace::ITEM_TINY_SET_BASE + 10);
+    ASSERT_NE(pSet, nullptr);
+    const CDDSprite* pCard = m_pPalace->NewSprite2(pSet, CDDDlgPalace::ITEM_CARD, 100, 50, 40);
+    ASSERT_NE(pCard, nullptr);
+    m_pPalace->ShowPersonOnItemCard(pGeneral, true);
+    m_pPalace->ShowItemDetails(Item(14), true);
+    const CDDSprite* pPortrait = m_pPalace->GetSprite(nPortraitID);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_TRUE(pPortrait->IsVisible());
+    EXPECT_EQ(pPortrait->GetParent(), pCard);
+    EXPECT_EQ(pPortrait->GetPosition(), pCard->GetPosition() + CPoint2i(13, 16));
+    const CDDSprite* pFirst = m_pPalace->GetSprite(8912783 + 14);
+    const CDDSprite* pSecond = m_pPalace->GetSprite(8912783 + 25);
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_EQ(pFirst->GetPosition(), pCard->GetPosition() + CPoint2i(11, 145));
+    EXPECT_EQ(pSecond->GetPosition(), pCard->GetPosition() + CPoint2i(11 + pFirst->m_nWidth + 3, 145));
+    const CDDSprite* pLarge = m_pPalace->GetSprite(8914287 + 14);
+    ASSERT_NE(pLarge, nullptr);
+    EXPECT_TRUE(pLarge->IsVisible());
+    EXPECT_EQ(pLarge->GetPosition(), pCard->GetPosition() + CPoint2i(12, 372));
+    m_pPalace->ShowPersonOnItemCard(pGeneral, false);
+    EXPECT_FALSE(pPortrait->IsVisible());
+    EXPECT_FALSE(pFirst->IsVisible());
+    EXPECT_TRUE(CDDDlgPalace::TextFitsItemInfoBox(nullptr));
+}
 } // namespace

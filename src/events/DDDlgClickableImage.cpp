@@ -7,12 +7,23 @@ namespace
 {
 constexpr BYTE KEY_ESCAPE = 27;
 const CPoint2i STAMP_AT(30, 25);
+constexpr int32_t CLICKABLE_IMAGE_TEXT_ID = 1;
 } // namespace
 
 CDDDlgClickableImage::CDDDlgClickableImage(const char* pBackground, const CPoint2i& position, bool bStamp)
     : CDDDialog(pBackground, position, -1, DIALOG_TYPE, false), m_bStamp(bStamp)
 {
     CDDDlgClickableImage::Init();
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout5(const CPoint2i& position, const char* pKey,
+                                                             const char* pBackground, const CPoint2i& textAt,
+                                                             bool /*bFullScreen*/)
+{
+    auto* pPicture = new CDDDlgClickableImage(pBackground, position, false);
+    if (const CTextBlock* pText = pKey ? DLG_GetTextTemplate(pKey) : nullptr)
+        pPicture->NewTextBlock(CLICKABLE_IMAGE_TEXT_ID, pText, textAt);
+    return pPicture;
 }
 
 HRESULT CDDDlgClickableImage::Init()

@@ -16,6 +16,10 @@ public:
 
     // The background picture (a path used as given) at the position, with the stamp when asked.
     CDDDlgClickableImage(const char* pBackground, const CPoint2i& position, bool bStamp);
+    // A picture with the localised text of one key at the text point, closed by a click; without
+    // the key's text the picture comes alone.
+    static CDDDlgClickableImage* ConstructLayout5(const CPoint2i& position, const char* pKey, const char* pBackground,
+                                                  const CPoint2i& textAt, bool bFullScreen);
     HRESULT Init() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 

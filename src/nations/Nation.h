@@ -362,7 +362,7 @@ public:
     // still come upon and present.
     void CollectOfferableSpecialItems(CSpecialItemList& out) const;
     void CollectSpecialItems(CSpecialItemList& out) const;
-    void CollectItemsInCastles(CSpecialItemList& out) const;
+    void CollectUnownedSpecialItems(CSpecialItemList& out) const;
     void CollectUnassignedItems(CSpecialItemList& out) const;
     // The man and the woman of the two ruling families marry; the marriage ends a war between the
     // nations, deepens their alliance or makes them allies. False, nothing changed, without both.

@@ -90,6 +90,7 @@ CDDDlgPalace::~CDDDlgPalace()
     m_PersonList.Clear(false);
     m_lstTransferPersons.Clear(false);
     m_lstMarriageList.Clear(false);
+    m_lstItems.Clear(false);
     for (CDDDialog* pDialog : m_lstPendingDialogs)
         delete pDialog;
     m_lstPendingDialogs.clear();
@@ -147,6 +148,8 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
             ForgetDiplomacyChoices();
     }
     ShowGoverningPanels(false);
+    if (nTab == PALACE_TAB_SPECIAL_ITEMS)
+        ShowSpecialItemsPanel(false);
     if (bReleaseButton)
         if (CDDSprite* pButton = GetSprite(nTab))
             pButton->SetCellColumn(0);
@@ -166,10 +169,12 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:
+    case PALACE_TAB_SPECIAL_ITEMS:
     {
-        const bool bEntered = nTab == PALACE_TAB_CITIES      ? EnterCitiesTab()
-                              : nTab == PALACE_TAB_TECH_TREE ? EnterTechTreeTab()
-                                                             : EnterMarriageTab();
+        const bool bEntered = nTab == PALACE_TAB_CITIES          ? EnterCitiesTab()
+                              : nTab == PALACE_TAB_TECH_TREE     ? EnterTechTreeTab()
+                              : nTab == PALACE_TAB_SPECIAL_ITEMS ? EnterSpecialItemsTab()
+                                                                 : EnterMarriageTab();
         ShowFirstVisitHelp(PalaceTabHelpPage(nTab));
         return bEntered;
     }
@@ -267,6 +272,12 @@ void CDDDlgPalace::RefreshCurrentTab(int32_t /*nUnused1*/, int32_t /*nUnused2*/)
     {
         ShowPersonnelPanel(true);
         ShowDiplomacyPanel(true);
+    }
+    if (nTab == PALACE_TAB_SPECIAL_ITEMS)
+    {
+        ShowPersonnelPanel(true);
+        ShowSpecialItemsPanel(true);
+        ShowGeneralEquipment(m_PersonList.FindByID(m_nPendingPersonID));
     }
     ShowTabPanels(true, true);
 }

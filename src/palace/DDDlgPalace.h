@@ -10,13 +10,15 @@
 // per-frame update), DDDlgPalaceMap.cpp (the map panel and the overview's panels),
 // DDDlgPalaceRows.cpp (the person rows), DDDlgPalaceSelection.cpp (picking rows and castles),
 // DDDlgPalaceHover.cpp (hover and dragging), DDDlgPalaceOutcomes.cpp (the answers of the child
-// dialogs) and DDDlgPalaceMarriage.cpp (the couple's markers and the empty confirmed operations).
+// dialogs) and DDDlgPalaceMarriage.cpp (the couple's markers and the empty confirmed operations);
+// the tabs have files of their own (Palace*.cpp).
 #pragma once
 
 #include "campaign/TreatyOptionRequest.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
 #include "persons/PersonList.h"
+#include "persons/SpecialItemList.h"
 #include "ui/DDDialog.h"
 
 #include <deque>
@@ -30,6 +32,8 @@ class CJob;
 class CDDModeWrld;
 class CNation;
 class CPerson;
+class CSpecialItem;
+class CTextBlock;
 class CWorldArmy;
 
 // The palace's tab and button ids; each is the sprite id of its button where one is built.
@@ -480,6 +484,94 @@ public:
     // The mission an open menu is about: the agent and the target castle or army.
     int32_t m_nMissionAgentID = -1;
     int32_t m_nMissionTargetID = -1;
+
+    // The special-items tab (PalaceSpecialItems*.cpp): the row of the nation's unowned items, the
+    // picked general's five equipment slots, his skills with the bonuses his items add; an item is
+    // dragged from the row onto the slots to give it, back onto the row to take it back.
+    static constexpr int32_t ITEM_PANEL_SPRITE = 9714868;
+    static constexpr int32_t ITEM_ROW_LEFT_ARROW = 9714872;
+    static constexpr int32_t ITEM_ROW_RIGHT_ARROW = 9714873;
+    static constexpr int32_t ITEM_ROW_ICON_BASE = 8911273;
+    static constexpr int32_t ITEM_TYPE_RANGE = 501;
+    static constexpr int32_t ITEM_SLOT_FIRST = 8911774;
+    static constexpr int32_t ITEM_SLOT_COUNT = 5;
+    static constexpr int32_t ITEM_DRAG_ICON = 8913284;
+    static constexpr int32_t ITEM_GENERAL_PORTRAIT = 8912281;
+    static constexpr int32_t ITEM_FIRST_STAT_TEXT = 3832849;
+    static constexpr int32_t ITEM_LAST_STAT_TEXT = 3832871;
+    static constexpr int32_t ITEM_DESCRIPTION_TEXT = 3832873;
+    static constexpr int32_t ITEM_EMPTY_SLOT_SET = 204212;
+    static constexpr int32_t ITEM_TINY_SET_BASE = 204213;
+    static constexpr int32_t ITEM_MINI_SET_BASE = 204715;
+    static constexpr int32_t ITEM_FULL_SET_BASE = 205217;
+    static constexpr int32_t ITEM_ICONS_IN_VIEW = 6;
+    static const CRect2i ITEM_ROW_RECT;
+    static const CRect2i ITEM_EQUIPMENT_RECT;
+    // The item list of the editions without the equipment panel: its header, card, scroll and
+    // sort buttons and rows (+ item type); the program builds none of them, it only looks them up.
+    static constexpr int32_t ITEM_LIST_HEADER = 8911267;
+    static constexpr int32_t ITEM_CARD = 8911268;
+    static constexpr int32_t ITEM_LIST_UP = 8911269;
+    static constexpr int32_t ITEM_LIST_DOWN = 8911270;
+    static constexpr int32_t ITEM_SORT_BY_NAME = 8911271;
+    static constexpr int32_t ITEM_SORT_BY_OWNER = 8911272;
+    static constexpr int32_t ITEM_LIST_ROW_BASE = 8911780;
+    static constexpr int32_t ITEM_LIST_ROWS_IN_VIEW = 15;
+    static constexpr int32_t ITEM_LIST_ROW_SET = 204209;
+
+    void InitSpecialItemsPanel();
+    void NewEquipmentSlots();
+    int32_t GetItemTinyImageSet(CSpecialItem* pItem);
+    int32_t GetItemMiniImageSet(CSpecialItem* pItem);
+    int32_t GetItemImageSet(CSpecialItem* pItem);
+    bool EnterSpecialItemsTab();
+    void ShowSpecialItemsPanel(bool bShow);
+    void ShowSpecialItemTexts(bool bShow);
+    // The row of unowned items (PalaceSpecialItemsRow.cpp).
+    void RebuildItemRow();
+    void LayOutItemRow(int32_t nFirst);
+    void ScrollItemRow(int32_t nCount);
+    // One frame of a running scroll of the row.
+    void StepItemRowScroll();
+    // Shows each sprite of the list only where it overlaps the rectangle.
+    void ClipSpriteListToRect(const std::vector<CDDSprite*>& sprites, const CRect2i& rect);
+    // Dragging, dropping and the general's equipment (PalaceSpecialItemsDrop.cpp).
+    void OnSpecialItemsLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void OnSpecialItemsLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void DropSpecialItem(const CPoint2i& point);
+    int32_t FindFreeEquipmentSlot(CPerson* pPerson, CSpecialItem* pItem);
+    void ShowGeneralEquipment(CPerson* pPerson);
+    void ShowGeneralItemStats(CPerson* pPerson);
+    void SetItemDescriptionText(CSpecialItem* pItem);
+    // The item list's layout, scrolling and sorts (PalaceSpecialItemsList.cpp).
+    void LayOutItemListRows();
+    void ScrollItemList();
+    void OnItemSortButtonUp(const CPoint2i& point);
+    void SortItemList(int32_t nKey);
+    // The item card (PalaceSpecialItemsCard.cpp): the item's large picture, its holder and his items.
+    void ShowItemDetails(CSpecialItem* pItem, bool bShow);
+    void ShowCardPortrait(CPerson* pPerson, bool bShow);
+    void ShowCardItems(CPerson* pPerson, bool bShow);
+    void ShowPersonOnItemCard(CPerson* pPerson, bool bShow);
+    // Whether the text, wrapped to the card's info box, fits in it without the details button.
+    static bool TextFitsItemInfoBox(const CTextBlock* pText);
+
+    // The items of the nation the tab works on (a view: the campaign owns them).
+    CSpecialItemList m_lstItems;
+    // The row's icons in row order (the dialog owns them).
+    std::vector<CDDSprite*> m_lstItemIcons;
+    int32_t m_nFirstItemIcon = 0;
+    int32_t m_nItemIconTarget = -1;
+    bool m_bItemIconsScrolling = false;
+    bool m_bItemIconsScrollBack = false;
+    int32_t m_nItemIconScrollPixels = 0;
+    CDDSprite* m_pDraggedItemSprite = nullptr;
+    // The sprite a drag of an item started from.
+    int32_t m_nDraggedItemSourceID = -1;
+    int32_t m_nShownSpecialItemType = -1;
+    int32_t m_nItemScrollPos = 0;
+    bool m_abItemSortFlags[2] = {true, true};
+    int32_t m_nItemSortOrder = 0;
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

@@ -27,6 +27,8 @@ void CDDDlgPalace::OnMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam
     const int32_t nTab = GetCurrentTab();
     if (nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MARRIAGE)
         DragPersonPortraits(point);
+    if (m_pDraggedItemSprite)
+        MoveDraggedSprite(m_pDraggedItemSprite, point);
     if (nTab != -1 && nTab != PALACE_TAB_TECH_TREE)
         HoverCastleAtPoint(point);
     UpdateHoverChildren();

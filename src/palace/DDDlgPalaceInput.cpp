@@ -104,6 +104,8 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         OnTechTreeLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_MARRIAGE)
         MarriageLeftButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_SPECIAL_ITEMS)
+        OnSpecialItemsLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() != -1)
     {
         bool bHandled = false;
@@ -138,6 +140,8 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
         OnTechTreeLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_MARRIAGE)
         MarriageLeftButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_SPECIAL_ITEMS)
+        OnSpecialItemsLButtonUp(hWnd, nMessage, wParam, lParam);
     else
         DropDraggedSprite();
     return -1;

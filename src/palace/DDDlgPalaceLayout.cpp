@@ -117,6 +117,7 @@ void CDDDlgPalace::InitImagesAndSprites()
     LOG_Message(100, " - Done after %f seconds\n", (SYS_GetTime() - dwStart) * 0.001);
     InitPlayersInfoPanel();
     InitDiplomacyPanel();
+    InitSpecialItemsPanel();
     // The palace opens on its diplomacy tab with the player's nation and capital chosen.
     if (CDDSprite* pOpening = GetSprite(PALACE_OPENING_TAB))
         pOpening->SetCellColumn(2);
@@ -134,6 +135,7 @@ void CDDDlgPalace::InitImagesAndSprites()
 HRESULT CDDDlgPalace::UpdateRollover()
 {
     FadeInfoPopup();
+    StepItemRowScroll();
     // The framework runs this only while no modal child is open: queued dialogs open one by one.
     if (!m_lstPendingDialogs.empty() && !m_pSubDialog)
     {

@@ -156,7 +156,7 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
     ClampListScrollPositions();
     const int32_t nTab = GetCurrentTab();
     const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_CITIES ||
-                             nTab == PALACE_TAB_MARRIAGE;
+                             nTab == PALACE_TAB_MARRIAGE || nTab == PALACE_TAB_SPECIAL_ITEMS;
     if (bPersonList)
         UpdatePersonRows(bShow);
     ShowMapButtons(bShow);

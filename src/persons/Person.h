@@ -297,7 +297,9 @@ public:
 
     // The campaign's special items that he carries (PersonItems.cpp).
     void GetSpecialItems(CSpecialItemList* pList) const;
-    void GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const;
+    void GetSpecialItemsOfCategory(CSpecialItemList* pList, int32_t nCategory) const;
+    // The most items of one category a person may carry (five of every kind in all).
+    static int32_t GetMaxItemsOfCategory(int32_t nCategory);
     int32_t GetSpecialItemCount() const;
 
     // Loyalty, satisfaction and popularity (PersonSatisfaction.cpp). Adjusters add and clamp.

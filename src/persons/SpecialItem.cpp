@@ -137,22 +137,6 @@ int32_t CSpecialItem::GetValueClass() const
     return 0;
 }
 
-int32_t CSpecialItem::GetCategoryLimit(int32_t nCategory)
-{
-    switch (nCategory)
-    {
-    case 14:
-    case 17:
-        return 2;
-    case 15:
-        return 1;
-    case -1:
-        return 5;
-    default:
-        return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) ? 0 : 5;
-    }
-}
-
 void CSpecialItem::PlaceAtCastle(int32_t nCastleID)
 {
     m_nCastleID = nCastleID;
@@ -246,9 +230,9 @@ bool CSpecialItem::GiveToPerson(CPerson* pPerson, bool bPlease)
     if (!pPerson)
         return false;
     CSpecialItemList sameCategory;
-    pPerson->GetSpecialItemsOfType(&sameCategory, m_nCategory);
+    pPerson->GetSpecialItemsOfCategory(&sameCategory, m_nCategory);
     if (pPerson->GetSpecialItemCount() >= SPECIALITEM_MAX_PER_PERSON ||
-        sameCategory.GetCount() >= GetCategoryLimit(m_nCategory) || HasOwner())
+        sameCategory.GetCount() >= CPerson::GetMaxItemsOfCategory(m_nCategory) || HasOwner())
         return false;
     m_nOwnerID = pPerson->m_nID;
     m_nCastleID = pPerson->m_nBaseCityID;

@@ -32,8 +32,6 @@ public:
     const char* GetIconFileName();
     // 2 for a value of 0 to 3333, 1 for 3334 to 6666, 0 otherwise.
     int32_t GetValueClass() const;
-    // The most items of one category a person may carry.
-    static int32_t GetCategoryLimit(int32_t nCategory);
 
     void PlaceAtCastle(int32_t nCastleID);
     // The item is lost: no owner and no nation. Returns -1.
@@ -63,6 +61,9 @@ public:
     int32_t GetLuckBonus() const;
     int32_t GetDivisionSkill0Bonus() const;
     int32_t GetDivisionSkill4Bonus() const;
+    // The archers' bonus under the name the palace's table of skills gives it (the archers are
+    // the fourth of its four division skills).
+    int32_t GetDivisionSkill3Bonus() const { return GetDivisionSkill4Bonus(); }
     int32_t GetBattleBonus1(bool bFlag) const;
     int32_t GetBattleBonus2() const;
     int32_t GetBattleBonus3() const;

@@ -173,8 +173,14 @@ void CSpecialItemList::InsertSortedByOwnerName(CSpecialItem* pItem)
 
 void CSpecialItemList::InsertSortedByOwnerNameDesc(CSpecialItem* pItem)
 {
+    // The items nobody carries lead, in the order they came: after the ones already in front.
     if (!pItem->GetOwner())
-        return InsertAt(0, pItem);
+    {
+        auto firstOwned = std::find_if(m_apItems.begin(), m_apItems.end(),
+                                       [](const CSpecialItem* p) { return p->GetOwner() != nullptr; });
+        m_apItems.insert(firstOwned, pItem);
+        return;
+    }
     std::u16string name(OwnerName(pItem));
     auto it = std::find_if(m_apItems.begin(), m_apItems.end(),
                            [&](const CSpecialItem* p) { return p->GetOwner() && OwnerName(p) < name; });
@@ -189,22 +195,22 @@ void CSpecialItemList::Resort(void (CSpecialItemList::*insert)(CSpecialItem*))
         (this->*insert)(pItem);
 }
 
-void CSpecialItemList::SortByName()
+void CSpecialItemList::SortByNameAscending()
 {
     Resort(&CSpecialItemList::InsertSortedByName);
 }
 
-void CSpecialItemList::SortByNameDesc()
+void CSpecialItemList::SortByNameDescending()
 {
     Resort(&CSpecialItemList::InsertSortedByNameDesc);
 }
 
-void CSpecialItemList::SortByOwnerName()
+void CSpecialItemList::SortByOwnerNameAscending()
 {
     Resort(&CSpecialItemList::InsertSortedByOwnerName);
 }
 
-void CSpecialItemList::SortByOwnerNameDesc()
+void CSpecialItemList::SortByOwnerNameDescending()
 {
     Resort(&CSpecialItemList::InsertSortedByOwnerNameDesc);
 }

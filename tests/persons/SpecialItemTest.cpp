@@ -197,14 +197,42 @@ TEST(SpecialItemTest, SortedOrdersAreStableAndPlaceTheUnowned)
             out.push_back(list.GetAt(i)->m_nType);
         return out;
     };
-    list.SortByName();
+    list.SortByNameAscending();
     EXPECT_EQ(types(), (std::vector<int32_t>{2, 1, 3, 4}));
-    list.SortByNameDesc();
+    list.SortByNameDescending();
     EXPECT_EQ(types(), (std::vector<int32_t>{4, 1, 3, 2}));
-    list.SortByOwnerName();
+    list.SortByOwnerNameAscending();
     EXPECT_EQ(types(), (std::vector<int32_t>{4, 3, 1, 2})) << "unowned last";
-    list.SortByOwnerNameDesc();
+    list.SortByOwnerNameDescending();
     EXPECT_EQ(types(), (std::vector<int32_t>{2, 1, 4, 3})) << "unowned first";
+    list.Clear(true);
+}
+
+TEST(SpecialItemTest, TheUnownedKeepTheirOrderAtEitherEndOfTheOwnerSorts)
+{
+    CGenerationCampaign campaign;
+    CPerson* pA = campaign.AddPerson(1);
+    CPerson::SetText(pA->m_szCommonName, "Anna");
+    pA->MakeShortName();
+    CSpecialItemList list;
+    for (CSpecialItem* p : {MakeItem(1, "x"), MakeItem(2, "y"), MakeItem(3, "z", 1), MakeItem(4, "w")})
+    {
+        p->m_pCampaign = &campaign;
+        list.Add(p);
+    }
+    auto types = [&]
+    {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(list.GetAt(i)->m_nType);
+        return out;
+    };
+    list.SortByOwnerNameDescending();
+    EXPECT_EQ(types(), (std::vector<int32_t>{1, 2, 4, 3}));
+    list.SortByOwnerNameAscending();
+    EXPECT_EQ(types(), (std::vector<int32_t>{3, 1, 2, 4}));
+    list.SortByOwnerNameDescending();
+    EXPECT_EQ(types(), (std::vector<int32_t>{1, 2, 4, 3}));
     list.Clear(true);
 }
 
@@ -229,12 +257,13 @@ TEST(SpecialItemTest, BonusesValueClassesAndLimits)
         item.m_nValue = nValue;
         EXPECT_EQ(item.GetValueClass(), nClass) << nValue;
     }
-    EXPECT_EQ(CSpecialItem::GetCategoryLimit(14), 2);
-    EXPECT_EQ(CSpecialItem::GetCategoryLimit(15), 1);
-    EXPECT_EQ(CSpecialItem::GetCategoryLimit(-1), 5);
-    EXPECT_EQ(CSpecialItem::GetCategoryLimit(3), 0);
+    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(14), 2);
+    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(15), 1);
+    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(17), 2);
+    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(-1), 5);
+    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(3), 0);
     CEditionScope jusk(0);
-    EXPECT_EQ(CSpecialItem::GetCategoryLimit(3), 5);
+    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(3), 5);
 }
 
 TEST(SpecialItemTest, GivingFollowsTheLimitsAndPleases)

@@ -117,6 +117,9 @@ void DT_BuildArmyPanelImages(CBuildContext& context);
 void DT_BuildPalaceImages(CBuildContext& context);
 // The palace's cities, marriage and learning pages (PalaceTabImageBuilder.cpp).
 void DT_BuildPalaceTabImages(CBuildContext& context);
+// The special items' icons in their three sizes and the palace's items panel
+// (PalaceItemImageBuilder.cpp).
+void DT_BuildPalaceItemImages(CBuildContext& context);
 // The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
 void DT_BuildWorldMapMarkers(CBuildContext& context);
 void DT_BuildWorldMapSwitches(CBuildContext& context);

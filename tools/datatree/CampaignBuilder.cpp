@@ -22,6 +22,8 @@
 #include "foundation/RandStream.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace
@@ -372,7 +374,15 @@ void AddItems(CCampaignData& campaign, const SSource& source)
         pItem->m_nCategory = itemSource.nCategory;
         pItem->m_nValue = itemSource.nValue;
         pItem->m_strName = itemSource.name.c_str();
+        // The icon's picture in the tree (its smaller sizes beside it), by the item's type.
+        std::snprintf(pItem->m_szIconFile, sizeof(pItem->m_szIconFile),
+                      "images\\cmn\\specialitems\\cmn_specialitems_Item%03d.bmp", itemSource.nType);
+        pItem->m_strDescriptionKey = ("LOCALTEXT_PALACE_ITEM_DESCRIPTION_" + std::to_string(itemSource.nType)).c_str();
         pItem->PlaceAtCastle(itemSource.nCastle);
+        if (itemSource.bNationTreasure)
+            for (const SCastleSource& castle : source.castles)
+                if (castle.nID == itemSource.nCastle)
+                    pItem->m_nNationID = castle.nNation;
         campaign.m_SpecialItemList.Add(pItem);
     }
 }

@@ -116,9 +116,10 @@ bool ReadLine(const std::string& line, SSource& source)
     }
     if (kind == "development")
         return ReadDevelopments(words, source.castles);
-    if (kind == "item")
+    if (kind == "item" || kind == "treasure")
     {
         SItemSource item;
+        item.bNationTreasure = kind == "treasure";
         words >> item.nCastle >> item.nType >> item.nCategory >> item.nValue;
         item.name = RestOfLine(words);
         source.items.push_back(item);

@@ -53,6 +53,8 @@ struct SItemSource
     int32_t nCategory = 0;
     int32_t nValue = 0;
     std::string name;
+    // Held by the castle's nation from the start rather than lying undiscovered.
+    bool bNationTreasure = false;
 };
 
 // How two nations stand when a campaign begins.

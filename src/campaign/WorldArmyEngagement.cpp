@@ -414,6 +414,8 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
         if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
             pArmy && pArmy->m_Officers.GetCount() == 0)
             m_Campaign.RemoveWorldArmy(pArmy);
+    if (castle.GetNationID() == nNationID)
+        pInterface->OnCastleChangedHands(&castle, nOldID);
     if (bMilitary && castle.GetNationID() == nNationID)
         m_Campaign.SettleCapturedPersonnel(castle);
 }

@@ -29,8 +29,8 @@ constexpr DWORD OFFICERLESS_CIRN = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) |
 // A column without officers raised at the castle (an army of no strength keeps none).
 int32_t RaiseColumn(CCastle& castle)
 {
-    const CWorldArmy* pArmy = castle.RaiseArmy(CWorldArmy::KIND_LAND, 99, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, false, 0,
-                                               false, -1, 0, false, false, nullptr);
+    const CWorldArmy* pArmy = castle.RaiseArmy(CWorldArmy::KIND_LAND, 99, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, false, 0, false,
+                                               -1, 0, false, false, nullptr);
     return pArmy && pArmy->m_Officers.GetCount() == 0 ? pArmy->GetID() : -1;
 }
 

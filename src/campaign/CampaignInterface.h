@@ -118,6 +118,10 @@ public:
     // new one, the nation that lost it, the nation that took it); only for nations the campaign
     // announces and never for a nation that gave itself up.
     virtual void OnCapitalMoved(const SCapitalMovedNotice& /*notice*/) {}
+    // A castle passed to another nation (taken, given up, or handed over with its whole nation):
+    // the castle, its armies and the former owner's other castles and armies show their owners as
+    // they stand now. The former owner may be gone (its id is kept for that).
+    virtual void OnCastleChangedHands(CCastle* /*pCastle*/, int32_t /*nFormerNationID*/) {}
     // The nation is about to lose its last castle to the other one (null when none takes it); both
     // are still whole during the call. Only for nations the campaign announces, and never for the
     // player's own (his campaign ends instead).

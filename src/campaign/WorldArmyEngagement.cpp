@@ -388,6 +388,12 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
     if (pOld && m_Campaign.GetCastleCount(nOldID) == 1 && nOldID != m_Campaign.m_nPlayerNationID &&
         IsNationAnnounced(pOld, false))
         pInterface->OnNationEliminated(pOld, pNation, bMilitary);
+    // The armies the change concerns: those of the castle and those of the nation that loses it,
+    // whose officers the change may capture, kill or send away.
+    std::vector<int32_t> concerned;
+    for (const CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
+        if (pArmy->m_nBaseCastleID == castle.m_nCastleID || (nOldID != -1 && pArmy->GetNationID() == nOldID))
+            concerned.push_back(pArmy->GetID());
     const CCastle* pNewCapital =
         castle.ChangeOwnerNation(pNation, bMilitary ? MILITARY_HANDOVER_LOSS : PEACEFUL_HANDOVER_LOSS, bMilitary);
     pOld = m_Campaign.FindNation(nOldID);
@@ -402,13 +408,14 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
         if (!bNoCapitalNotice && IsNationAnnounced(pOld, true))
             pInterface->OnCapitalMoved(notice);
     }
-    // Armies left without a living officer by the change are taken off the map.
-    std::vector<CWorldArmy*> empty;
-    for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
-        if (pArmy->m_Officers.GetCount() == 0)
-            empty.push_back(pArmy);
-    for (CWorldArmy* pArmy : empty)
-        m_Campaign.RemoveWorldArmy(pArmy);
+    // Those of them left without a living officer are taken off the map; an officer-less army
+    // elsewhere (a column, an army whose officer died this month) is none of this change's business.
+    for (int32_t nArmyID : concerned)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
+            pArmy && pArmy->m_Officers.GetCount() == 0)
+            m_Campaign.RemoveWorldArmy(pArmy);
+    if (castle.GetNationID() == nNationID)
+        pInterface->OnCastleChangedHands(&castle, nOldID);
     if (bMilitary && castle.GetNationID() == nNationID)
         m_Campaign.SettleCapturedPersonnel(castle);
 }

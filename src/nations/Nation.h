@@ -752,6 +752,8 @@ private:
     bool GetCapitalGold(int32_t& nGold) const;
     // One group of the tech tree in the learning of the AI.
     void LearnInGroup(int32_t nGroup, const int32_t* anPositions, int32_t nPositions, int32_t nThreshold);
+    // An ability learned takes effect at once: the rules read the word of abilities in effect.
+    void AddLearnedAbility(DWORD dwBit);
     // The castle policy's steps (NationCastleStances.cpp): the story's early defensive nations, the
     // split of the castles into attackers, defenders and the rest, and the player's castles.
     bool AI_HoldsBackByStory() const;

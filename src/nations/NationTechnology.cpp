@@ -70,7 +70,7 @@ void CNation::AI_LearnAbilities()
     if (nAvailable >= 3 && (m_dwLearnedAbilities & LEARNABLE_MASK) == 0)
     {
         const int32_t r = MATH_RandomInRange(1, 6, 0, __FILE__, __LINE__);
-        m_dwLearnedAbilities |= adwFirstAbilities[r - 1];
+        AddLearnedAbility(adwFirstAbilities[r - 1]);
         return;
     }
     for (const SAllowed& allowed : aAllowed)
@@ -97,7 +97,7 @@ void CNation::LearnInGroup(int32_t nGroup, const int32_t* anPositions, int32_t n
             continue;
         if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) > nThreshold)
         {
-            m_dwLearnedAbilities |= dwBit;
+            AddLearnedAbility(dwBit);
             return;
         }
     }
@@ -160,6 +160,14 @@ ETechLearning CNation::LearnAbility(int32_t nBit)
     if (GetEarnedTechPoints(false) - GetSpentTechPoints() < GetAbilityCost(nBit))
         return ETechLearning::NotEnoughPoints;
     // The first ability chooses the branch, which the tree remembers by the cleared mark.
-    m_dwLearnedAbilities = (m_dwLearnedAbilities | dwBit) & ~static_cast<DWORD>(NATION_ABILITY_NONE_BOUGHT);
+    m_dwLearnedAbilities &= ~static_cast<DWORD>(NATION_ABILITY_NONE_BOUGHT);
+    AddLearnedAbility(dwBit);
     return ETechLearning::Learned;
+}
+
+void CNation::AddLearnedAbility(DWORD dwBit)
+{
+    m_dwLearnedAbilities |= dwBit;
+    // The stone army is in effect only once an army has built its delay terrain on the map.
+    m_dwActiveAbilities |= dwBit & ~static_cast<DWORD>(NATION_ABILITY_STONE_ARMY);
 }

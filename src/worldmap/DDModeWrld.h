@@ -126,6 +126,7 @@ public:
     // The changes among the nations: a court moved, a nation fell, a nation rose (its notice before
     // the news already waiting), a computer nation's agents went against the player's nation.
     void OnCapitalMoved(const SCapitalMovedNotice& notice) override;
+    void OnCastleChangedHands(CCastle* pCastle, int32_t nFormerNationID) override;
     void OnNationEliminated(CNation* pNation, CNation* pTakeover, bool bMilitary) override;
     void OnNewNation(CNation* pNation, CNation* pOldNation) override;
     void TellAgentMission(const CJob* pJob);
@@ -298,6 +299,9 @@ public:
     void UpdateCastleFlagSprite(const CCastle& castle);
     void UpdateArmyFlagSprite(const CWorldArmy& army);
     void UpdateCastleNationSprites(const CCastle& castle);
+    // The castle's flag and mini-map dot, and the flags of the armies based there, in its owner's
+    // colours.
+    void ShowCastleOwner(const CCastle& castle);
     void CreateCastleSprites(const CCastle& castle);
     // An army's sprites, made when it is raised, loaded or changes hands: every turn's code asks for
     // them by this name, which makes the whole family of the army's sprites.

@@ -147,18 +147,36 @@ void CDDModeWrld::OnBabyBorn(CPerson* pPerson)
     QueueNoticeDialog(request);
 }
 
+void CDDModeWrld::ShowCastleOwner(const CCastle& castle)
+{
+    UpdateCastleNationSprites(castle);
+    for (CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+        if (pArmy->GetBaseCastle() == &castle)
+        {
+            RemoveArmySprites(*pArmy);
+            CreateArmySprites(*pArmy);
+        }
+}
+
+void CDDModeWrld::OnCastleChangedHands(CCastle* pCastle, int32_t nFormerNationID)
+{
+    if (!pCastle || !m_pCampaignData)
+        return;
+    // The castle and the former owner's castles (its court may have moved) show their owners now,
+    // the overlay too.
+    ShowCastleOwner(*pCastle);
+    for (const CCastle* pOther : m_pCampaignData->GetCastleList())
+        if (pOther != pCastle && nFormerNationID != -1 && pOther->GetNationID() == nFormerNationID)
+            ShowCastleOwner(*pOther);
+    UpdateInfluenceMap();
+}
+
 void CDDModeWrld::OnRebellion(const SRebellionNotice& notice)
 {
     // The risen castle shows its new flag and the overlay its new owner at once.
     if (const CCastle* pCastle = m_pCampaignData ? m_pCampaignData->FindCastle(notice.nCastleID) : nullptr)
     {
-        UpdateCastleNationSprites(*pCastle);
-        for (CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
-            if (pArmy->GetBaseCastle() == pCastle)
-            {
-                RemoveArmySprites(*pArmy);
-                CreateArmySprites(*pArmy);
-            }
+        ShowCastleOwner(*pCastle);
         UpdateInfluenceMap();
     }
     SWrldNoticeRequest request;

@@ -272,3 +272,39 @@ TEST_F(WorldMapNationColoursTest, NationsWhoseColourTheCampaignChangesAreRedrawn
             << pArmy->GetID();
     }
 }
+
+TEST_F(WorldMapNationColoursTest, ANationGivingItselfUpShowsItsCastlesInTheTakersColours)
+{
+    CDDModeWrld* pMap = Open();
+    ASSERT_NE(pMap, nullptr);
+    CDDScrollScene* pScene = pMap->GetScrollScene();
+    CCampaignData* pCampaign = pMap->GetCampaignData();
+    // The first other nation of the list gives itself up to the player's, as the player accepts.
+    int32_t nGivingID = -1;
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+        if (pCastle->GetNationID() != COLOURS_NATION && pCastle->GetNationID() != -1)
+        {
+            nGivingID = pCastle->GetNationID();
+            break;
+        }
+    ASSERT_NE(nGivingID, -1);
+    std::vector<int32_t> castles;
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+        if (pCastle->GetNationID() == nGivingID)
+            castles.push_back(pCastle->m_nCastleID);
+
+    pCampaign->ProcessNationAnnexation(COLOURS_NATION, nGivingID);
+
+    ASSERT_EQ(pCampaign->FindNation(nGivingID), nullptr);
+    const int32_t nColor = pMap->GetNationColorIndex(COLOURS_NATION);
+    for (int32_t n : castles)
+    {
+        ASSERT_EQ(pCampaign->FindCastle(n)->GetNationID(), COLOURS_NATION) << n;
+        const CDDSprite* pFlag = pScene->GetSprite(n + 30157);
+        ASSERT_NE(pFlag, nullptr) << n;
+        EXPECT_EQ(pFlag->GetImageSet(), pScene->GetImageSet(COLOURS_NATION + 2805)) << n;
+        const CDDSprite* pDot = pScene->GetSprite(n + 90237);
+        ASSERT_NE(pDot, nullptr) << n;
+        EXPECT_EQ(pDot->GetImageSet(), pScene->GetImageSet(2934 + nColor)) << n;
+    }
+}

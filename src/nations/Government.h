@@ -36,6 +36,9 @@ public:
     // that is vacant or held by an available person of the nation's castles. Nothing in the
     // editions without court posts (Jusk, Yarv).
     void GetAvailablePosts(CIntList& out) const;
+    // The palace's words for the same two: the court ranks the nation can grant now, and a grant.
+    void CollectOpenRanks(CIntList& out) const { GetAvailablePosts(out); }
+    void AppointToPost(int32_t nRank, CPerson* pPerson) { AssignToPost(nRank, pPerson); }
 
     void SetNation(CNation* pNation) { m_pNation = pNation; }
     CNation* GetNation() const { return m_pNation; }

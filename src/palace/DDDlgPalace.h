@@ -48,6 +48,8 @@ constexpr int32_t PALACE_TAB_NATIONS = 7706610;
 constexpr int32_t PALACE_TAB_NINJA_CASTLES = 12;
 constexpr int32_t PALACE_TAB_GOVERNMENT = 13;
 constexpr int32_t PALACE_BTN_RETURN = 15;
+// The court ranking's rows (+ rank index 0..48).
+constexpr int32_t PALACE_TAB_RANKING_ROW_BASE = 10067531;
 
 class CDDDlgPalace : public CDDDialog
 {
@@ -480,6 +482,34 @@ public:
     // The mission an open menu is about: the agent and the target castle or army.
     int32_t m_nMissionAgentID = -1;
     int32_t m_nMissionTargetID = -1;
+
+    // The court ranking (PalaceRanking.cpp): the ranks of the nation with their holders, and the
+    // grant of a rank by a portrait dropped on its row.
+    static constexpr int32_t RANKING_BACKGROUND_SPRITE = 9714874;
+    // The question that asks to grant the rank (its tag and its id), and the rank a question's id
+    // asks about; empty and -1 for a rank that is granted without asking or not at all.
+    static std::string GetRankConfirmationTag(int32_t nRank);
+    static int32_t GetRankConfirmationID(int32_t nRank);
+    static int32_t GetRankOfConfirmation(int32_t nID);
+    void InitRankingBackground();
+    bool EnterRankingTab();
+    int32_t UpdateRankingList(bool bShow);
+    void UpdateRankingRowTexts(int32_t nRank, const CPoint2i& at, bool bShow);
+    // The holder of the rank in the table that records it (the court's for its ranks), or null.
+    CPerson* GetRankHolder(int32_t nRank) const;
+    // The rank whose row is under the point, -1 for none.
+    int32_t FindRankRowAt(const CPoint2i& point) const;
+    void DropPersonOnRank(const CPoint2i& point);
+    bool HandleRankingDialogClosing(CDDDialog* pChild);
+
+    // The nations tab (PalaceNations.cpp): the persons and castles of a nation chosen by its flag.
+    bool EnterNationsTab();
+    void OnNationsTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void OnNationsTabLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The row of flags (the diplomacy tab's): shown from the first flag in view, the chosen pressed.
+    void ShowNationFlagRow(bool bShow);
+    void UpdateNationCastleRows(bool bShow);
+    void ChooseNationFlag(CDDSprite* pFlag);
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

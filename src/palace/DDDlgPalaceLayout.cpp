@@ -117,6 +117,7 @@ void CDDDlgPalace::InitImagesAndSprites()
     LOG_Message(100, " - Done after %f seconds\n", (SYS_GetTime() - dwStart) * 0.001);
     InitPlayersInfoPanel();
     InitDiplomacyPanel();
+    InitRankingBackground();
     // The palace opens on its diplomacy tab with the player's nation and capital chosen.
     if (CDDSprite* pOpening = GetSprite(PALACE_OPENING_TAB))
         pOpening->SetCellColumn(2);
@@ -168,11 +169,4 @@ void CDDDlgPalace::FadeInfoPopup()
             }
         }
     }
-}
-
-void CDDDlgPalace::ShowRankingPanel(bool bShow)
-{
-    // The court ranking has no page of its own yet: its view hides the tab's panels.
-    if (bShow)
-        ShowTabPanels(false, false);
 }

@@ -156,14 +156,16 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
     ClampListScrollPositions();
     const int32_t nTab = GetCurrentTab();
     const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_CITIES ||
-                             nTab == PALACE_TAB_MARRIAGE;
+                             nTab == PALACE_TAB_MARRIAGE || nTab == PALACE_TAB_NATIONS || nTab == PALACE_TAB_RANKING;
     if (bPersonList)
         UpdatePersonRows(bShow);
-    ShowMapButtons(bShow);
+    // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
+    const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
+    ShowMapButtons(bMap);
     ShowListArrows(bShow && bPersonList);
-    ShowCastleSprites(bShow);
+    ShowCastleSprites(bMap);
     if (nTab != PALACE_TAB_TECH_TREE)
-        ShowGoverningPanels(bShow);
+        ShowGoverningPanels(bMap);
 }
 
 void CDDDlgPalace::ShowMapButtons(bool bShow)

@@ -121,6 +121,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildArmyPanelImages(context);
     DT_BuildPalaceImages(context);
     DT_BuildPalaceTabImages(context);
+    DT_BuildPalaceRankingImages(context);
     DT_BuildWorldMapMarkers(context);
     DT_BuildWorldMapSwitches(context);
     DT_BuildCampaigns(context);

@@ -1,0 +1,33 @@
+// A nation's grants of court ranks: which rank it can give a person now, and the grant itself. A
+// rank of the imperial court (below the nation's own ranks) is recorded by the court's government
+// as well, so that the court's table and the nation's agree on who holds it.
+#include "nations/Nation.h"
+
+#include "nations/NationCampaign.h"
+#include "nations/NationList.h"
+#include "persons/Person.h"
+
+#include "foundation/IntList.h"
+
+ECourtRankGrant CNation::CheckCourtRankGrant(int32_t nRank, const CPerson& person) const
+{
+    CIntList open;
+    m_Government.CollectOpenRanks(open);
+    bool bOpen = false;
+    for (int32_t nOpen : open)
+        bOpen = bOpen || nOpen == nRank;
+    if (!bOpen)
+        return ECourtRankGrant::NotOpen;
+    return person.m_nTitleRank == nRank ? ECourtRankGrant::AlreadyHeld : ECourtRankGrant::Grantable;
+}
+
+bool CNation::GrantCourtRank(int32_t nRank, CPerson* pPerson)
+{
+    if (!pPerson || CheckCourtRankGrant(nRank, *pPerson) != ECourtRankGrant::Grantable)
+        return false;
+    if (nRank < CGovernment::FIRST_NATION_POST && m_pCampaignData && m_nCourtNationID != m_nID)
+        if (CNation* pCourt = m_pCampaignData->GetNationList().FindByID(m_nCourtNationID))
+            pCourt->m_Government.AppointToPost(nRank, pPerson);
+    m_Government.AppointToPost(nRank, pPerson);
+    return pPerson->m_nTitleRank == nRank;
+}

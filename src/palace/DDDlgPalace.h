@@ -511,6 +511,23 @@ public:
     void UpdateNationCastleRows(bool bShow);
     void ChooseNationFlag(CDDSprite* pFlag);
 
+    // The details beside the map of the selected city or army (PalaceMapDetails.cpp): each hides
+    // every city's (or army's) details, then fills and shows the selection's when show is true.
+    void ShowCityViewDetails(bool bShow);
+    void ShowCityGovernorDetails(bool bShow);
+    void ShowArmyDetails(bool bShow);
+    // The box of a view (0 city, 1 city details, 2 army), built on first use; its rows with it.
+    void ShowMapDetailsBox(int32_t nBox, bool bShow, bool bRows);
+    void SetMapDetailsText(int32_t nTextID, const std::u16string& text, bool bFitName);
+    // The person's mini portrait in the slot, or the empty portrait for none; the slot's user
+    // value is his id, -1 for none.
+    void ShowMapDetailsPortrait(int32_t nSlotID, CPerson* pPerson, bool bShow);
+    void HideMapDetailsSprites(int32_t nFlagBase, int32_t nBackBase, int32_t nPortraitBase, bool bArmies);
+    // The ruler for his nation's capital, else the city's governor; null for none.
+    CPerson* GetCityPersonInCharge(const CCastle& castle) const;
+    // How many turns the army's supplies last, times 100, at most 600.
+    static int32_t GetArmySupplyPercent(const CWorldArmy& army);
+
 private:
     // The first-visit help page of the palace or of a tab, once each.
     void ShowFirstVisitHelp(int32_t nHelpType);

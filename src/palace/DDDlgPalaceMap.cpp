@@ -166,6 +166,11 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
     ShowCastleSprites(bMap);
     if (nTab != PALACE_TAB_TECH_TREE)
         ShowGoverningPanels(bMap);
+    // The selection's details beside the map, each in its own view; the learning page covers the map.
+    const bool bDetails = bMap && nTab != PALACE_TAB_TECH_TREE;
+    ShowCityViewDetails(bDetails && m_nMapViewMode == 1 && m_nSelectedCastleID != -1);
+    ShowCityGovernorDetails(bDetails && m_nMapViewMode == 2 && m_nSelectedCastleID != -1);
+    ShowArmyDetails(bDetails && m_nMapViewMode == 3 && m_lstSelectedArmyIDs.size() == 1);
 }
 
 void CDDDlgPalace::ShowMapButtons(bool bShow)

@@ -146,10 +146,9 @@ int32_t CDDDlgPalace::GetRankOfConfirmation(int32_t nID)
 
 void CDDDlgPalace::InitRankingBackground()
 {
-    if (CDDSprite* pBackground =
-            NewImageSetSprite(GAME_GetEditionPath(RANKING_BACKGROUND_PICTURE), RANKING_BACKGROUND_SET,
-                              RANKING_BACKGROUND_SPRITE, 1, 1, RANKING_BACKGROUND_AT.x, RANKING_BACKGROUND_AT.y,
-                              RANKING_BACKGROUND_DEPTH, false))
+    if (CDDSprite* pBackground = NewImageSetSprite(
+            GAME_GetEditionPath(RANKING_BACKGROUND_PICTURE), RANKING_BACKGROUND_SET, RANKING_BACKGROUND_SPRITE, 1, 1,
+            RANKING_BACKGROUND_AT.x, RANKING_BACKGROUND_AT.y, RANKING_BACKGROUND_DEPTH, false))
         pBackground->SetVisible(false);
     NewImageSet(GAME_GetEditionPath(RANKING_BACKGROUND_PICTURE), RANKING_SECOND_BACKGROUND_SET, 1, 1, false);
     // The marker that makes the view current: never drawn, never hit.
@@ -271,9 +270,8 @@ int32_t CDDDlgPalace::FindRankRowAt(const CPoint2i& point) const
 void CDDDlgPalace::DropPersonOnRank(const CPoint2i& point)
 {
     const CCampaignData* pCampaign = GetCampaign();
-    CPerson* pPerson = pCampaign && m_pDraggedSprite
-                           ? pCampaign->FindPerson(m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE)
-                           : nullptr;
+    CPerson* pPerson =
+        pCampaign && m_pDraggedSprite ? pCampaign->FindPerson(m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE) : nullptr;
     const int32_t nRank = pPerson ? FindRankRowAt(point) : -1;
     CIntList open;
     if (nRank >= 0 && m_pPlayerNation)
@@ -309,7 +307,8 @@ void CDDDlgPalace::DropPersonOnRank(const CPoint2i& point)
 bool CDDDlgPalace::HandleRankingDialogClosing(CDDDialog* pChild)
 {
     const auto* pConfirm = dynamic_cast<const CDDDlgConfirm*>(pChild);
-    const int32_t nRank = pConfirm && pChild->m_nDialogID == KIND_CONFIRM ? GetRankOfConfirmation(pChild->m_nTextID) : -1;
+    const int32_t nRank =
+        pConfirm && pChild->m_nDialogID == KIND_CONFIRM ? GetRankOfConfirmation(pChild->m_nTextID) : -1;
     if (nRank == -1)
         return false;
     const CCampaignData* pCampaign = GetCampaign();
@@ -318,7 +317,7 @@ bool CDDDlgPalace::HandleRankingDialogClosing(CDDDialog* pChild)
     {
         UpdateRankingList(true);
         ShowPictureMessage(nRank <= RANKING_LAST_COURT_RANK ? "LOCALTEXT_PALACE_RANK_COURT_GRANTED"
-                                                             : "LOCALTEXT_PALACE_RANK_GRANTED",
+                                                            : "LOCALTEXT_PALACE_RANK_GRANTED",
                            RANKING_RESULT_ID, false);
     }
     m_nParam1 = m_nParam2 = -1;

@@ -118,6 +118,7 @@ void DT_BuildPalaceImages(CBuildContext& context);
 // The palace's cities, marriage and learning pages (PalaceTabImageBuilder.cpp).
 void DT_BuildPalaceTabImages(CBuildContext& context);
 void DT_BuildPalaceRankingImages(CBuildContext& context);
+void DT_BuildPalaceMapDetailImages(CBuildContext& context);
 // The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
 void DT_BuildWorldMapMarkers(CBuildContext& context);
 void DT_BuildWorldMapSwitches(CBuildContext& context);

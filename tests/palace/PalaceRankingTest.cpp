@@ -2,10 +2,12 @@
 // keys, clicks and drags as the player drives them: the Tab key reaches the ranking and leaves it
 // again; a portrait dropped on a rank's row asks the question of that rank, and Yes grants it
 // through the nation; a rank the nation cannot grant or the person holds already is refused with
-// its reason; the nations tab opens on the player's nation and a flag chooses another.
+// its reason; the nations tab opens on the player's nation and a flag chooses another; the map
+// shows the selected city's person in charge and a single selected army's figures.
 #include "worldmap/WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DlgHelp.h"
@@ -110,6 +112,14 @@ struct PalaceRankingTest : WorldMapTest
         }
         return nullptr;
     }
+    int32_t VisibleCastleRowsOf(int32_t nNationID) const
+    {
+        int32_t n = 0;
+        for (const CCastle* pCastle : m_pData->GetCastleList())
+            if (const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCastle->m_nCastleID))
+                n += pRow->IsVisible() && pCastle->GetNationID() == nNationID ? 1 : 0;
+        return n;
+    }
     CDDModeWrld* m_pMap = nullptr;
     CCampaignData* m_pData = nullptr;
     CNation* m_pNation = nullptr;
@@ -152,7 +162,9 @@ TEST(PalaceRankingQuestionsTest, EachAskedRankHasItsOwnQuestionAndKey)
         EXPECT_EQ(CDDDlgPalace::GetRankConfirmationID(c.nRank), c.nID) << c.nRank;
         EXPECT_EQ(CDDDlgPalace::GetRankConfirmationTag(c.nRank), c.pTag) << c.nRank;
         if (c.nID != -1)
+        {
             EXPECT_EQ(CDDDlgPalace::GetRankOfConfirmation(c.nID), c.nRank);
+        }
     }
     // No two ranks share a question, so the answer always finds its rank.
     std::vector<int32_t> ids;
@@ -255,9 +267,13 @@ TEST_F(PalaceRankingTest, RanksTheNationCannotGrantOrThePersonHoldsAreRefusedAnd
             Answer(false);
         }
         else if (c.pRefusal)
+        {
             EXPECT_TRUE(PictureSays(c.pRefusal)) << c.nRank;
+        }
         else
+        {
             EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr) << c.nRank;
+        }
         // Only a question keeps the portrait; every other drop ends the drag at once.
         EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr) << c.nRank;
         CloseChildren();
@@ -281,7 +297,7 @@ TEST_F(PalaceRankingTest, TheNationsTabOpensOnThePlayersNationAndAFlagChoosesAno
     ASSERT_NE(pOwnFlag, nullptr);
     EXPECT_FALSE(pOwnFlag->IsTranslucent());
     EXPECT_EQ(pOwnFlag->m_nColumn, 2);
-    EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCapital->m_nCastleID)->IsVisible());
+    EXPECT_GT(VisibleCastleRowsOf(WORLD_TEST_NATION), 0);
 
     const CDDSprite* pOther = nullptr;
     for (int32_t nID : m_pPalace->m_lstNationFlags)
@@ -301,7 +317,8 @@ TEST_F(PalaceRankingTest, TheNationsTabOpensOnThePlayersNationAndAFlagChoosesAno
     ASSERT_TRUE(pOtherNation && pOtherNation->m_pRuler);
     EXPECT_NE(m_pPalace->m_PersonList.FindByID(pOtherNation->m_pRuler->GetID()), nullptr);
     EXPECT_EQ(m_pPalace->m_PersonList.FindByID(m_pNation->m_pRuler->GetID()), nullptr);
-    EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCapital->m_nCastleID)->IsVisible());
+    EXPECT_EQ(VisibleCastleRowsOf(WORLD_TEST_NATION), 0);
+    EXPECT_GT(VisibleCastleRowsOf(nOther), 0);
     // The chosen flag pressed again changes nothing.
     ClickSprite(pOther);
     EXPECT_EQ(m_pPalace->m_nSelectedNationID, nOther);
@@ -311,4 +328,73 @@ TEST_F(PalaceRankingTest, TheNationsTabOpensOnThePlayersNationAndAFlagChoosesAno
     ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
     EXPECT_TRUE(pOwnFlag->IsTranslucent());
     EXPECT_EQ(m_pPalace->m_nSelectedNationSpriteID, -1);
+}
+
+TEST_F(PalaceRankingTest, TheMapShowsTheSelectedCitysPersonInChargeAndASingleArmysDetails)
+{
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_MAIN);
+    CCastle* pCapital = m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION);
+    CCastle* pTown = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (!pTown && pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != pCapital)
+            pTown = pCastle;
+    ASSERT_TRUE(pCapital && pTown);
+    CPerson* pRuler = m_pNation->GetRulerNoCheck();
+    CPerson* pGovernor = nullptr;
+    for (CPerson* pPerson : pCapital->m_PersonList)
+        if (!pGovernor && pPerson != pRuler && pPerson->IsAliveAdult())
+            pGovernor = pPerson;
+    ASSERT_TRUE(pRuler && pGovernor);
+    // The capital has a governor of its own: the ruler is still the one in charge of it.
+    pCapital->m_nGovernorID = pGovernor->GetID();
+    pTown->m_nGovernorID = -1;
+    constexpr int32_t nCitySlotBase = 559071;
+    struct SCase
+    {
+        CCastle* pCastle;
+        int32_t nShownID;
+    };
+    for (const SCase& c : {SCase{pCapital, pRuler->GetID()}, SCase{pTown, -1}})
+    {
+        m_pPalace->m_nSelectedCastleID = c.pCastle->m_nCastleID;
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON));
+        ASSERT_EQ(m_pPalace->m_nMapViewMode, 1);
+        const CDDSprite* pSlot = m_pPalace->GetSprite(nCitySlotBase + c.pCastle->m_nCastleID);
+        ASSERT_NE(pSlot, nullptr);
+        EXPECT_TRUE(pSlot->IsVisible());
+        EXPECT_EQ(pSlot->m_nUserData1, c.nShownID);
+        const CTextBlock* pName = m_pPalace->GetTextBlock(10641);
+        ASSERT_NE(pName, nullptr);
+        EXPECT_TRUE(pName->IsVisible());
+        EXPECT_FALSE(pName->GetTextString().empty());
+        // Only the selected city's slot is shown.
+        const CCastle* pOther = c.pCastle == pCapital ? pTown : pCapital;
+        if (const CDDSprite* pOtherSlot = m_pPalace->GetSprite(nCitySlotBase + pOther->m_nCastleID))
+        {
+            EXPECT_FALSE(pOtherSlot->IsVisible());
+        }
+    }
+
+    // The army view: one selected army shows its figures, two show none.
+    std::vector<int32_t> armies;
+    for (const CWorldArmy* pArmy : m_pData->m_WorldArmyList)
+        armies.push_back(pArmy->GetID());
+    ASSERT_GE(armies.size(), 2u);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_ARMIES_BUTTON));
+    ASSERT_EQ(m_pPalace->m_nMapViewMode, 3);
+    m_pPalace->m_lstSelectedArmyIDs.assign(1, armies[0]);
+    m_pPalace->ShowTabPanels(true, true);
+    const CWorldArmy* pFirst = m_pData->m_WorldArmyList.FindByID(armies[0]);
+    const CTextBlock* pSoldiers = m_pPalace->GetTextBlock(10652);
+    ASSERT_NE(pSoldiers, nullptr);
+    EXPECT_TRUE(pSoldiers->IsVisible());
+    EXPECT_EQ(pSoldiers->GetTextString(), PalaceNumber(pFirst->GetSoldiers(-1)));
+    const CDDSprite* pCommander = m_pPalace->GetSprite(307565 + armies[0]);
+    ASSERT_NE(pCommander, nullptr);
+    EXPECT_EQ(pCommander->m_nUserData1, pFirst->GetCommander() ? pFirst->GetCommander()->GetID() : -1);
+    m_pPalace->m_lstSelectedArmyIDs = {armies[0], armies[1]};
+    m_pPalace->ShowTabPanels(true, true);
+    EXPECT_FALSE(pSoldiers->IsVisible());
+    EXPECT_FALSE(pCommander->IsVisible());
 }

@@ -26,6 +26,7 @@ constexpr int32_t RANKING_WINDOW_NATION = 5;
 constexpr int32_t RANKING_WINDOW_RANK = 38;
 constexpr int32_t RANKING_ROUND_FRAME_LIMIT = 4000;
 const CRect2i RANKING_MAP_AREA(172, 21, 852, 330);
+const CRect2i RANKING_PANEL_AREA(24, 385, 1000, 700);
 
 using PalaceRankingWindowTest = TGameWindowTest<FrontendTest>;
 
@@ -158,7 +159,7 @@ TEST_F(PalaceRankingWindowTest, ARankGrantedOnTheRankingStaysAfterTheTurnAndTheN
     EXPECT_EQ(pPalace->m_nSelectedNationID, pOther->m_nID - CDDDlgPalace::NATION_FLAG_BASE);
     const STestFrame other = Play(3);
     TEST_SaveFrame(other, "screens", "PalaceNationsOther.png");
-    EXPECT_GT(other.Difference(home, RANKING_MAP_AREA), 0.5);
+    EXPECT_GT(other.Difference(home, RANKING_PANEL_AREA), 2.0);
 
     // The palace closed, the turn ended; the notices of the month put away as a player does.
     Key(VK_ESCAPE);

@@ -25,9 +25,17 @@ bool CNation::GrantCourtRank(int32_t nRank, CPerson* pPerson)
 {
     if (!pPerson || CheckCourtRankGrant(nRank, *pPerson) != ECourtRankGrant::Grantable)
         return false;
+    // A table not linked to its nation cannot find a rank's holder among the nation's persons, and
+    // would refuse to pass a held rank on: each government learns its nation before it grants.
     if (nRank < CGovernment::FIRST_NATION_POST && m_pCampaignData && m_nCourtNationID != m_nID)
         if (CNation* pCourt = m_pCampaignData->GetNationList().FindByID(m_nCourtNationID))
+        {
+            if (!pCourt->m_Government.GetNation())
+                pCourt->m_Government.SetNation(pCourt);
             pCourt->m_Government.AppointToPost(nRank, pPerson);
+        }
+    if (!m_Government.GetNation())
+        m_Government.SetNation(this);
     m_Government.AppointToPost(nRank, pPerson);
     return pPerson->m_nTitleRank == nRank;
 }

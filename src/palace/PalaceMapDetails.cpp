@@ -54,24 +54,24 @@ struct SMapDetailsBox
     int32_t anIconSets[3];
     int32_t anValueIDs[3];
 };
-constexpr SMapDetailsBox MAPDETAILS_CITY = {1568209, 10641, {0, 0, 0}, {nullptr, nullptr, nullptr}, {0, 0, 0},
-                                           {0, 0, 0}};
-constexpr SMapDetailsBox MAPDETAILS_GOVERNOR = {
-    1569211,
-    10646,
-    {1569212, 1569213, 1569214},
-    {"images\\wrld\\dlgPalace_icon_loyalty.bmp", "images\\wrld\\dlgPalace_icon_influence.bmp",
-     "images\\wrld\\dlgPalace_icon_satisfaction.bmp"},
-    {202084, 202085, 202086},
-    {10647, 10648, 10649}};
-constexpr SMapDetailsBox MAPDETAILS_ARMY = {
-    1570216,
-    10651,
-    {1570217, 1570218, 1570219},
-    {"images\\wrld\\dlgPalace_icon_armyUnits.bmp", "images\\wrld\\dlgPalace_icon_armyMorale.bmp",
-     "images\\wrld\\dlgPalace_icon_armySupply.bmp"},
-    {202089, 202087, 202088},
-    {10652, 10653, 10654}};
+constexpr SMapDetailsBox MAPDETAILS_CITY = {1568209,   10641,    {0, 0, 0}, {nullptr, nullptr, nullptr},
+                                            {0, 0, 0}, {0, 0, 0}};
+constexpr SMapDetailsBox MAPDETAILS_GOVERNOR = {1569211,
+                                                10646,
+                                                {1569212, 1569213, 1569214},
+                                                {"images\\wrld\\dlgPalace_icon_loyalty.bmp",
+                                                 "images\\wrld\\dlgPalace_icon_influence.bmp",
+                                                 "images\\wrld\\dlgPalace_icon_satisfaction.bmp"},
+                                                {202084, 202085, 202086},
+                                                {10647, 10648, 10649}};
+constexpr SMapDetailsBox MAPDETAILS_ARMY = {1570216,
+                                            10651,
+                                            {1570217, 1570218, 1570219},
+                                            {"images\\wrld\\dlgPalace_icon_armyUnits.bmp",
+                                             "images\\wrld\\dlgPalace_icon_armyMorale.bmp",
+                                             "images\\wrld\\dlgPalace_icon_armySupply.bmp"},
+                                            {202089, 202087, 202088},
+                                            {10652, 10653, 10654}};
 // The per-object highlight sprites and portrait slots of each view (+ castle or army id).
 constexpr int32_t MAPDETAILS_CITY_FLAG_BASE = 1568210;
 constexpr int32_t MAPDETAILS_CITY_FLAG_BACK_BASE = 1568711;
@@ -146,8 +146,8 @@ void CDDDlgPalace::ShowMapDetailsPortrait(int32_t nSlotID, CPerson* pPerson, boo
     {
         pSet = GetImageSet(MAPDETAILS_EMPTY_PORTRAIT_SET);
         if (!pSet)
-            pSet = NewImageSet(GAME_GetEditionPath(MAPDETAILS_EMPTY_PORTRAIT), MAPDETAILS_EMPTY_PORTRAIT_SET, 1, 1,
-                               false);
+            pSet =
+                NewImageSet(GAME_GetEditionPath(MAPDETAILS_EMPTY_PORTRAIT), MAPDETAILS_EMPTY_PORTRAIT_SET, 1, 1, false);
         pPerson = nullptr;
     }
     CDDSprite* pSlot = GetSprite(nSlotID);
@@ -216,8 +216,8 @@ void CDDDlgPalace::ShowCityViewDetails(bool bShow)
         if (CDDSprite* pHighlight = GetSprite(nBase + pCastle->m_nCastleID))
             pHighlight->SetVisible(bShown);
     SetMapDetailsText(MAPDETAILS_CITY.nTitleID, CDDModeWrld::GetCastleDisplayName(*pCastle), true);
-    ShowMapDetailsPortrait(MAPDETAILS_CITY_PORTRAIT_BASE + pCastle->m_nCastleID,
-                           GetCityPersonInCharge(*pCastle), bShown);
+    ShowMapDetailsPortrait(MAPDETAILS_CITY_PORTRAIT_BASE + pCastle->m_nCastleID, GetCityPersonInCharge(*pCastle),
+                           bShown);
 }
 
 void CDDDlgPalace::ShowCityGovernorDetails(bool bShow)

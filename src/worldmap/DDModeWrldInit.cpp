@@ -188,11 +188,6 @@ bool CDDModeWrld::InitData()
     }
     m_pCampaignData->VerifyIntegrity();
     m_pCampaignData->SetCampaignInterface(this, false);
-    // The court's ranks are not saved: every nation's table is laid out anew from its ruler.
-    if (GAME_GetEdition() == EDITION_CIRN)
-        for (CNation* pNation : m_pCampaignData->GetNationList())
-            if (pNation)
-                pNation->SetUpGovernment();
     const bool bMapped = !bFresh || m_pCampaignData->InitMapStructures(this);
     SetLoadingText("IMGSP");
     RemoveLoadingText();

@@ -227,3 +227,15 @@ TEST(GovernmentTest, ACourtRankIsRecordedByTheCourtTooTheNationsOwnRankOnlyByThe
     EXPECT_TRUE(nation.GrantCourtRank(CGovernment::FIRST_NATION_POST, &person));
     EXPECT_EQ(court.Person(0).m_nTitleRank, CGovernment::NO_POST);
 }
+
+TEST(GovernmentTest, AGrantPassesAHeldRankOnEvenBeforeTheTableKnowsItsNation)
+{
+    // The world map leaves the tables unlinked; the first grant links the nation's own.
+    SLinkedNation unlinked;
+    CNation& nation = *unlinked.pNation;
+    nation.m_Government.SetNation(nullptr);
+    EXPECT_TRUE(nation.GrantCourtRank(40, &unlinked.Person(0)));
+    EXPECT_TRUE(nation.GrantCourtRank(40, &unlinked.Person(1)));
+    EXPECT_EQ(nation.m_Government.GetPostHolder(40), 201);
+    EXPECT_EQ(unlinked.Person(0).m_nTitleRank, CGovernment::NO_POST);
+}

@@ -192,10 +192,16 @@ TEST_F(PalaceRankingTest, TheTabKeyReachesTheRankingAndGoesOnFromIt)
     const CDDSprite* pThird = m_pPalace->GetSprite(PALACE_TAB_RANKING_ROW_BASE + 32);
     EXPECT_EQ(CPoint2i(pSecond->m_nX, pSecond->m_nY) - origin, CPoint2i(539, 78));
     EXPECT_EQ(CPoint2i(pThird->m_nX, pThird->m_nY) - origin, CPoint2i(856, 78));
-    // The ruler holds his nation's first rank and is named on its row.
-    const CTextBlock* pHolder = m_pPalace->GetTextBlock(3832750 + CGovernment::FIRST_NATION_POST);
-    ASSERT_NE(pHolder, nullptr);
-    EXPECT_FALSE(pHolder->GetTextString().empty());
+    // Each row has its title; a rank nobody holds names nobody.
+    for (int32_t nRank : {0, 40})
+    {
+        const CTextBlock* pTitle = m_pPalace->GetTextBlock(3832799 + nRank);
+        ASSERT_NE(pTitle, nullptr);
+        EXPECT_TRUE(pTitle->IsVisible());
+        EXPECT_FALSE(pTitle->GetTextString().empty());
+    }
+    ASSERT_NE(m_pPalace->GetTextBlock(3832750 + 40), nullptr);
+    EXPECT_TRUE(m_pPalace->GetTextBlock(3832750 + 40)->GetTextString().empty());
     // The next Tab goes on to the learning, the previous one back to the marriages.
     TabKey();
     EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_TECH_TREE);

@@ -19,8 +19,7 @@ const SColor DETAILS_INK = DT_Rgb(0xF2D88E);
 void PaintDetailsBox(CCanvas& c)
 {
     c.FillRoundRect(0, 0, DETAILS_BOX_WIDTH, DETAILS_BOX_HEIGHT, 6, DT_DialogGold());
-    c.FillRoundRectGradient(2, 2, DETAILS_BOX_WIDTH - 2, DETAILS_BOX_HEIGHT - 2, 5, DT_Rgb(0x3A2C1C),
-                            DT_Rgb(0x160F08));
+    c.FillRoundRectGradient(2, 2, DETAILS_BOX_WIDTH - 2, DETAILS_BOX_HEIGHT - 2, 5, DT_Rgb(0x3A2C1C), DT_Rgb(0x160F08));
 }
 
 void PaintEmptyPortrait(CCanvas& c)

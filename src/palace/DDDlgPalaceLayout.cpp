@@ -93,6 +93,9 @@ void CDDDlgPalace::InitImagesAndSprites()
     {
         pPopup->SetTranslucent(true, false);
         pPopup->SetAlpha(0.0f);
+        // The pop-up only tells: faded out or not, it must not take the clicks meant for the map's
+        // view buttons and the ranks' rows beneath it.
+        pPopup->m_bNoHitTest = true;
     }
     CDDImageSet* pTabs = NewButtonImageSet(GAME_GetEditionPath(PALACE_TAB_PICTURE), PALACE_TAB_SET, 3, true);
     int32_t x = PALACE_FIRST_TAB_AT.x;

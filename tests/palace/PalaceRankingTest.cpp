@@ -364,7 +364,9 @@ TEST_F(PalaceRankingTest, TheMapShowsTheSelectedCitysPersonInChargeAndASingleArm
     for (const SCase& c : {SCase{pCapital, pRuler->GetID()}, SCase{pTown, -1}})
     {
         m_pPalace->m_nSelectedCastleID = c.pCastle->m_nCastleID;
-        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON));
+        // The view button lies under the information pop-up's place: the pop-up takes no click.
+        const CDDSprite* pViewButton = m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON);
+        ClickSprite(pViewButton);
         ASSERT_EQ(m_pPalace->m_nMapViewMode, 1);
         const CDDSprite* pSlot = m_pPalace->GetSprite(nCitySlotBase + c.pCastle->m_nCastleID);
         ASSERT_NE(pSlot, nullptr);

@@ -75,6 +75,12 @@ TEST_F(PalaceRankingWindowTest, ARankGrantedOnTheRankingStaysAfterTheTurnAndTheN
             Play(2);
         }
         ASSERT_EQ(pPalace->GetCurrentTab(), nTab);
+        // A page's help the first time it is seen is read and put away.
+        for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+        {
+            pPalace->m_pSubDialog->m_bCloseRequested = true;
+            Play(2);
+        }
     };
     auto drag = [&](const CDDSprite* pFrom, const CDDSprite* pTo)
     {
@@ -116,7 +122,9 @@ TEST_F(PalaceRankingWindowTest, ARankGrantedOnTheRankingStaysAfterTheTurnAndTheN
     const STestFrame marriages = Play(3);
     Key(VK_TAB);
     Play(2);
-    ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_RANKING);
+    ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_RANKING)
+        << "child " << (pPalace->m_pSubDialog ? pPalace->m_pSubDialog->m_nDialogID : -1) << " dialog "
+        << (pMap->GetDialog() == pPalace);
     const STestFrame ranking = Play(3);
     TEST_SaveFrame(ranking, "screens", "PalaceRanking.png");
     EXPECT_GT(ranking.Difference(marriages, RANKING_MAP_AREA), 5.0);

@@ -18,6 +18,8 @@
 #include "shell/EditionPaths.h"
 #include "shell/EditionTexts.h"
 #include "shell/TextFitting.h"
+#include "ui/FontManager.h"
+#include "ui/GameFont.h"
 
 #include <cstdio>
 #include <string>
@@ -49,6 +51,7 @@ constexpr int32_t RANKING_NUMBER_DX = -180;
 constexpr int32_t RANKING_TITLE_DX = -155;
 constexpr int32_t RANKING_HOLDER_DX = 20;
 constexpr int32_t RANKING_HOLDER_WIDTH = 115;
+constexpr int32_t RANKING_TITLE_WIDTH = 150;
 constexpr int32_t RANKING_NUMBER_TEXT_BASE = 3832701;
 constexpr int32_t RANKING_TITLE_TEXT_BASE = 3832799;
 constexpr int32_t RANKING_HOLDER_TEXT_BASE = 3832750;
@@ -82,6 +85,13 @@ const char* RankingNamedPart(int32_t nRank)
     default:
         return nullptr;
     }
+}
+
+// The height of one line of the block's font; -1 (any height) without a font.
+int32_t RankingLineHeight(const CTextBlock& text)
+{
+    const CGameFont* pFont = text.m_nFontID < 0 ? nullptr : FONT_GetManager().GetFont(text.m_nFontID);
+    return pFont ? static_cast<int32_t>(pFont->GetHeight()) : -1;
 }
 
 // Where row h of the list stands (its slot's top-left, relative to the dialog).
@@ -241,14 +251,19 @@ void CDDDlgPalace::UpdateRankingRowTexts(int32_t h, const CPoint2i& at, bool bSh
         pNumber = NewTextBlockFromText(RANKING_NUMBER_TEXT_BASE + h, 0, PalaceNumber(h + 1).c_str(),
                                        CPoint2i(at.x + RANKING_NUMBER_DX, at.y));
     if (!pTitle && bShow && pTitleTemplate)
+    {
+        // A long title is cut to its column on one line, not wrapped over the next rank's.
         pTitle = NewTextBlock(RANKING_TITLE_TEXT_BASE + h, pTitleTemplate, CPoint2i(at.x + RANKING_TITLE_DX, at.y));
+        if (pTitle)
+            GAME_FitTextToWidth(pTitle, RANKING_TITLE_WIDTH, RankingLineHeight(*pTitle), 3);
+    }
     if (!pHolder && bShow && pTitleTemplate)
         pHolder = NewTextBlock(RANKING_HOLDER_TEXT_BASE + h, pTitleTemplate, CPoint2i(at.x + RANKING_HOLDER_DX, at.y));
     if (pHolder && bShow)
     {
         CPerson* pPerson = GetRankHolder(h);
         pHolder->SetText(pPerson ? std::u16string(pPerson->GetLocalizedName()) : std::u16string());
-        GAME_FitTextToWidth(pHolder, RANKING_HOLDER_WIDTH, -1, 3);
+        GAME_FitTextToWidth(pHolder, RANKING_HOLDER_WIDTH, RankingLineHeight(*pHolder), 3);
     }
     for (CTextBlock* pText : {pNumber, pTitle, pHolder})
         if (pText)

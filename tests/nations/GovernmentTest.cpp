@@ -188,9 +188,10 @@ TEST(GovernmentTest, ACourtRankIsGrantedOnlyWhenOpenAndNotHeldAlready)
         int32_t nRank;
         ECourtRankGrant eExpected;
     };
-    // The nation's own ranks are open, the closed court ranks are not, nor a rank outside the table.
+    // The nation's own ranks are open, the closed court ranks are not, nor a rank outside the table;
+    // a person without a rank holds the last one already.
     for (const SCase& c :
-         {SCase{40, ECourtRankGrant::Grantable}, SCase{47, ECourtRankGrant::Grantable},
+         {SCase{40, ECourtRankGrant::Grantable}, SCase{47, ECourtRankGrant::AlreadyHeld},
           SCase{5, ECourtRankGrant::NotOpen}, SCase{48, ECourtRankGrant::NotOpen}, SCase{-1, ECourtRankGrant::NotOpen}})
         EXPECT_EQ(nation.CheckCourtRankGrant(c.nRank, person), c.eExpected) << c.nRank;
     EXPECT_FALSE(nation.GrantCourtRank(5, &person));
@@ -222,6 +223,7 @@ TEST(GovernmentTest, ACourtRankIsRecordedByTheCourtTooTheNationsOwnRankOnlyByThe
     EXPECT_EQ(nation.m_Government.GetPostHolder(44), 201);
     EXPECT_EQ(court.pCourt->m_Government.GetPostHolder(44), CGovernment::POST_VACANT);
     EXPECT_EQ(nation.m_Government.GetPostHolder(SNationWithCourt::OPEN_COURT_RANK), CGovernment::POST_VACANT);
+    EXPECT_EQ(court.pCourt->m_Government.GetPostHolder(SNationWithCourt::OPEN_COURT_RANK), CGovernment::POST_VACANT);
 
     // The ruler's own first rank passes to the person, and the ruler holds none.
     EXPECT_TRUE(nation.GrantCourtRank(CGovernment::FIRST_NATION_POST, &person));

@@ -145,6 +145,12 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         ShowDiplomacyPanel(false);
         if (bReleaseButton)
             ForgetDiplomacyChoices();
+        // Another nation chosen on the nations tab stays there: the other tabs are the player's.
+        if (bReleaseButton && nTab == PALACE_TAB_NATIONS)
+        {
+            m_nSelectedNationID = m_pPlayerNation ? m_pPlayerNation->GetID() : -1;
+            m_nSelectedCastleID = m_pCapital ? m_pCapital->m_nCastleID : -1;
+        }
     }
     if (nTab == PALACE_TAB_RANKING)
         ShowRankingPanel(false);

@@ -169,6 +169,21 @@ TEST_F(PalaceRankingWindowTest, ARankGrantedOnTheRankingStaysAfterTheTurnAndTheN
     TEST_SaveFrame(other, "screens", "PalaceNationsOther.png");
     EXPECT_GT(other.Difference(home, RANKING_PANEL_AREA), 2.0);
 
+    // The overview's city view: the player's capital again, its name and its ruler beside the map.
+    openTab(PALACE_TAB_MAIN);
+    EXPECT_EQ(pPalace->m_nSelectedCastleID, pNation->m_nCapitalID);
+    const CDDSprite* pCityView = pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON);
+    ASSERT_NE(pCityView, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pCityView->m_nX + pCityView->m_nWidth / 2, pCityView->m_nY + pCityView->m_nHeight / 2));
+    Play(1);
+    ClickSprite(pCityView);
+    Play(2);
+    ASSERT_EQ(pPalace->m_nMapViewMode, 1);
+    const CDDSprite* pSlot = pPalace->GetSprite(559071 + pPalace->m_nSelectedCastleID);
+    ASSERT_NE(pSlot, nullptr);
+    EXPECT_TRUE(pSlot->IsVisible());
+    TEST_SaveFrame(Play(3), "screens", "PalaceMapCityDetails.png");
+
     // The palace closed, the turn ended; the notices of the month put away as a player does.
     Key(VK_ESCAPE);
     Play(3);

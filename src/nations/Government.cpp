@@ -43,6 +43,17 @@ void CGovernment::AssignToPost(int32_t nPost, CPerson* pPerson)
         m_anPosts[nFormerPost] = POST_VACANT;
 }
 
+void CGovernment::RecordHolder(int32_t nRank, const CPerson& person)
+{
+    if (nRank < 0 || nRank >= POST_COUNT || m_anPosts[nRank] == POST_CLOSED)
+        return;
+    const int32_t nSlot = m_anPosts[nRank];
+    CPerson* pHolder = nullptr;
+    if (nSlot > 0 && nSlot != person.m_nID && IsCastlePerson(nSlot, false, &pHolder) && pHolder->m_nTitleRank == nRank)
+        pHolder->m_nTitleRank = NO_POST;
+    m_anPosts[nRank] = person.m_nID;
+}
+
 void CGovernment::GetAvailablePosts(CIntList& out) const
 {
     const EEdition edition = GAME_GetEdition();

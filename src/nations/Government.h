@@ -36,6 +36,13 @@ public:
     // that is vacant or held by an available person of the nation's castles. Nothing in the
     // editions without court posts (Jusk, Yarv).
     void GetAvailablePosts(CIntList& out) const;
+    // The palace's words for the same two: the court ranks the nation can grant now, and a grant.
+    void CollectOpenRanks(CIntList& out) const { GetAvailablePosts(out); }
+    void AppointToPost(int32_t nRank, CPerson* pPerson) { AssignToPost(nRank, pPerson); }
+    // Records the person as the holder of the rank in this table without moving his own rank: the
+    // court's record of a court rank that a nation granted. The holder before (found among this
+    // nation's castle persons) holds the rank no longer; a closed rank records nobody.
+    void RecordHolder(int32_t nRank, const CPerson& person);
 
     void SetNation(CNation* pNation) { m_pNation = pNation; }
     CNation* GetNation() const { return m_pNation; }

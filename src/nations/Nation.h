@@ -142,6 +142,14 @@ enum class EMissionLaunch : int32_t
     NoAgent,
 };
 
+// What a court-rank grant would meet: done, a rank the nation cannot grant now, a person who holds it.
+enum class ECourtRankGrant
+{
+    Grantable,
+    NotOpen,
+    AlreadyHeld,
+};
+
 class CNation
 {
 public:
@@ -246,6 +254,13 @@ public:
     // post, every other ruler his nation's first post, and the court becomes that nation's court.
     // A nation without a ruler stays unlinked.
     void SetUpGovernment();
+    // Whether the nation can give the person the court rank now: the rank must be among those its
+    // government can grant, and the person must not hold it already (NationCourtRanks.cpp).
+    ECourtRankGrant CheckCourtRankGrant(int32_t nRank, const CPerson& person) const;
+    // Gives the person the court rank: a rank of the imperial court is recorded by the court's
+    // government first, then by the nation's own. The palace's grant and a computer nation's go
+    // through here; a rank that CheckCourtRankGrant refuses changes nothing.
+    bool GrantCourtRank(int32_t nRank, CPerson* pPerson);
     // The persons of the nation's castles that pass the filter, through the campaign; nothing
     // without one.
     void CollectCastlePersons(CPersonList& out, const SNationPersonFilter& filter) const;

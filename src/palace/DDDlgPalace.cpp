@@ -27,7 +27,7 @@ namespace
 // The tabs GetCurrentTab tries, in its order.
 constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                           PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_TAB_TECH_TREE,
-                                          PALACE_TAB_NATIONS};
+                                          PALACE_TAB_NATIONS,       PALACE_TAB_RANKING};
 constexpr int32_t PALACE_PRESSED = 2;
 constexpr int32_t CASTLE_SUPPLIES_CATEGORY = 5;
 
@@ -141,12 +141,20 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         return;
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
-    if (nTab == PALACE_TAB_DIPLOMACY)
+    if (nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_NATIONS)
     {
         ShowDiplomacyPanel(false);
         if (bReleaseButton)
             ForgetDiplomacyChoices();
+        // Another nation chosen on the nations tab stays there: the other tabs are the player's.
+        if (bReleaseButton && nTab == PALACE_TAB_NATIONS)
+        {
+            m_nSelectedNationID = m_pPlayerNation ? m_pPlayerNation->GetID() : -1;
+            m_nSelectedCastleID = m_pCapital ? m_pCapital->m_nCastleID : -1;
+        }
     }
+    if (nTab == PALACE_TAB_RANKING)
+        ShowRankingPanel(false);
     ShowGoverningPanels(false);
     if (nTab == PALACE_TAB_SPECIAL_ITEMS)
         ShowSpecialItemsPanel(false);
@@ -162,18 +170,19 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
     case PALACE_TAB_MAIN:
         return EnterMainTab();
     case PALACE_TAB_RANKING:
-        ShowRankingPanel(true);
-        return false;
+        return EnterRankingTab();
     case PALACE_TAB_DIPLOMACY:
         return EnterDiplomacyTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:
     case PALACE_TAB_SPECIAL_ITEMS:
+    case PALACE_TAB_NATIONS:
     {
         const bool bEntered = nTab == PALACE_TAB_CITIES          ? EnterCitiesTab()
                               : nTab == PALACE_TAB_TECH_TREE     ? EnterTechTreeTab()
                               : nTab == PALACE_TAB_SPECIAL_ITEMS ? EnterSpecialItemsTab()
+                              : nTab == PALACE_TAB_NATIONS       ? EnterNationsTab()
                                                                  : EnterMarriageTab();
         ShowFirstVisitHelp(PalaceTabHelpPage(nTab));
         return bEntered;

@@ -52,6 +52,8 @@ constexpr int32_t PALACE_TAB_NATIONS = 7706610;
 constexpr int32_t PALACE_TAB_NINJA_CASTLES = 12;
 constexpr int32_t PALACE_TAB_GOVERNMENT = 13;
 constexpr int32_t PALACE_BTN_RETURN = 15;
+// The court ranking's rows (+ rank index 0..48).
+constexpr int32_t PALACE_TAB_RANKING_ROW_BASE = 10067531;
 
 class CDDDlgPalace : public CDDDialog
 {
@@ -572,6 +574,50 @@ public:
     int32_t m_nItemScrollPos = 0;
     bool m_abItemSortFlags[2] = {true, true};
     int32_t m_nItemSortOrder = 0;
+    // The court ranking (PalaceRanking.cpp): the ranks of the nation with their holders, and the
+    // grant of a rank by a portrait dropped on its row.
+    static constexpr int32_t RANKING_BACKGROUND_SPRITE = 9714874;
+    // The question that asks to grant the rank (its tag and its id), and the rank a question's id
+    // asks about; empty and -1 for a rank that is granted without asking or not at all.
+    static std::string GetRankConfirmationTag(int32_t nRank);
+    static int32_t GetRankConfirmationID(int32_t nRank);
+    static int32_t GetRankOfConfirmation(int32_t nID);
+    void InitRankingBackground();
+    bool EnterRankingTab();
+    int32_t UpdateRankingList(bool bShow);
+    void UpdateRankingRowTexts(int32_t nRank, const CPoint2i& at, bool bShow);
+    // The holder of the rank in the table that records it (the court's for its ranks), or null.
+    CPerson* GetRankHolder(int32_t nRank) const;
+    // The rank whose row is under the point, -1 for none.
+    int32_t FindRankRowAt(const CPoint2i& point) const;
+    void DropPersonOnRank(const CPoint2i& point);
+    bool HandleRankingDialogClosing(CDDDialog* pChild);
+
+    // The nations tab (PalaceNations.cpp): the persons and castles of a nation chosen by its flag.
+    bool EnterNationsTab();
+    void OnNationsTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void OnNationsTabLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The row of flags (the diplomacy tab's): shown from the first flag in view, the chosen pressed.
+    void ShowNationFlagRow(bool bShow);
+    void UpdateNationCastleRows(bool bShow);
+    void ChooseNationFlag(CDDSprite* pFlag);
+
+    // The details beside the map of the selected city or army (PalaceMapDetails.cpp): each hides
+    // every city's (or army's) details, then fills and shows the selection's when show is true.
+    void ShowCityViewDetails(bool bShow);
+    void ShowCityGovernorDetails(bool bShow);
+    void ShowArmyDetails(bool bShow);
+    // The box of a view (0 city, 1 city details, 2 army), built on first use; its rows with it.
+    void ShowMapDetailsBox(int32_t nBox, bool bShow, bool bRows);
+    void SetMapDetailsText(int32_t nTextID, const std::u16string& text, bool bFitName);
+    // The person's mini portrait in the slot, or the empty portrait for none; the slot's user
+    // value is his id, -1 for none.
+    void ShowMapDetailsPortrait(int32_t nSlotID, CPerson* pPerson, bool bShow);
+    void HideMapDetailsSprites(int32_t nFlagBase, int32_t nBackBase, int32_t nPortraitBase, bool bArmies);
+    // The ruler for his nation's capital, else the city's governor; null for none.
+    CPerson* GetCityPersonInCharge(const CCastle& castle) const;
+    // How many turns the army's supplies last, times 100, at most 600.
+    static int32_t GetArmySupplyPercent(const CWorldArmy& army);
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

@@ -25,7 +25,8 @@ void CDDDlgPalace::OnMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam
 {
     const CPoint2i point = DLG_PointOf(lParam);
     const int32_t nTab = GetCurrentTab();
-    if (nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MARRIAGE)
+    if (nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MARRIAGE ||
+        nTab == PALACE_TAB_RANKING)
         DragPersonPortraits(point);
     if (m_pDraggedItemSprite)
         MoveDraggedSprite(m_pDraggedItemSprite, point);

@@ -22,7 +22,7 @@ constexpr int32_t PALACE_CLICKABLE[] = {PALACE_TAB_MAIN,          PALACE_TAB_MAR
                                         PALACE_TAB_TECH_TREE,     PALACE_TAB_NATIONS};
 
 // The tab order of the Tab key: each tab's next and previous. The court ranking between the
-// marriages and the learning has no button: it shows its view without becoming current.
+// marriages and the learning has no button: the Tab key is the way to it.
 struct SPalaceTabStep
 {
     int32_t nTab;
@@ -35,6 +35,7 @@ constexpr SPalaceTabStep PALACE_TAB_ORDER[] = {
     {PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY},
     {PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_MARRIAGE, PALACE_TAB_CITIES},
     {PALACE_TAB_MARRIAGE, PALACE_TAB_RANKING, PALACE_TAB_SPECIAL_ITEMS},
+    {PALACE_TAB_RANKING, PALACE_TAB_TECH_TREE, PALACE_TAB_MARRIAGE},
     {PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS, PALACE_TAB_RANKING},
     {PALACE_TAB_NATIONS, PALACE_TAB_MAIN, PALACE_TAB_TECH_TREE},
 };
@@ -106,6 +107,8 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         MarriageLeftButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_SPECIAL_ITEMS)
         OnSpecialItemsLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_NATIONS)
+        OnNationsTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() != -1)
     {
         bool bHandled = false;
@@ -142,6 +145,10 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
         MarriageLeftButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_SPECIAL_ITEMS)
         OnSpecialItemsLButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_NATIONS)
+        OnNationsTabLButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_RANKING)
+        DropPersonOnRank(point);
     else
         DropDraggedSprite();
     return -1;

@@ -93,6 +93,9 @@ void CDDDlgPalace::InitImagesAndSprites()
     {
         pPopup->SetTranslucent(true, false);
         pPopup->SetAlpha(0.0f);
+        // The pop-up only tells: faded out or not, it must not take the clicks meant for the map's
+        // view buttons and the ranks' rows beneath it.
+        pPopup->m_bNoHitTest = true;
     }
     CDDImageSet* pTabs = NewButtonImageSet(GAME_GetEditionPath(PALACE_TAB_PICTURE), PALACE_TAB_SET, 3, true);
     int32_t x = PALACE_FIRST_TAB_AT.x;
@@ -118,6 +121,7 @@ void CDDDlgPalace::InitImagesAndSprites()
     InitPlayersInfoPanel();
     InitDiplomacyPanel();
     InitSpecialItemsPanel();
+    InitRankingBackground();
     // The palace opens on its diplomacy tab with the player's nation and capital chosen.
     if (CDDSprite* pOpening = GetSprite(PALACE_OPENING_TAB))
         pOpening->SetCellColumn(2);
@@ -170,11 +174,4 @@ void CDDDlgPalace::FadeInfoPopup()
             }
         }
     }
-}
-
-void CDDDlgPalace::ShowRankingPanel(bool bShow)
-{
-    // The court ranking has no page of its own yet: its view hides the tab's panels.
-    if (bShow)
-        ShowTabPanels(false, false);
 }

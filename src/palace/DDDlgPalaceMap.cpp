@@ -156,14 +156,22 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
     ClampListScrollPositions();
     const int32_t nTab = GetCurrentTab();
     const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_CITIES ||
-                             nTab == PALACE_TAB_MARRIAGE || nTab == PALACE_TAB_SPECIAL_ITEMS;
+                             nTab == PALACE_TAB_MARRIAGE || nTab == PALACE_TAB_SPECIAL_ITEMS ||
+                             nTab == PALACE_TAB_NATIONS || nTab == PALACE_TAB_RANKING;
     if (bPersonList)
         UpdatePersonRows(bShow);
-    ShowMapButtons(bShow);
+    // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
+    const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
+    ShowMapButtons(bMap);
     ShowListArrows(bShow && bPersonList);
-    ShowCastleSprites(bShow);
+    ShowCastleSprites(bMap);
     if (nTab != PALACE_TAB_TECH_TREE)
-        ShowGoverningPanels(bShow);
+        ShowGoverningPanels(bMap);
+    // The selection's details beside the map, each in its own view; the learning page covers the map.
+    const bool bDetails = bMap && nTab != PALACE_TAB_TECH_TREE;
+    ShowCityViewDetails(bDetails && m_nMapViewMode == 1 && m_nSelectedCastleID != -1);
+    ShowCityGovernorDetails(bDetails && m_nMapViewMode == 2 && m_nSelectedCastleID != -1);
+    ShowArmyDetails(bDetails && m_nMapViewMode == 3 && m_lstSelectedArmyIDs.size() == 1);
 }
 
 void CDDDlgPalace::ShowMapButtons(bool bShow)

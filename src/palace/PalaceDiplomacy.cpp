@@ -34,7 +34,8 @@ constexpr const char* DIPLOMACY_FLAG_PICTURE = "images\\cmn\\nationflags\\cmn_bt
 constexpr const char* DIPLOMACY_REQUEST_BACKGROUND = "images\\wrld\\wrld_dlg_bkgnd_treatyOffer.bmp";
 constexpr int32_t DIPLOMACY_PANEL_SET = 205746;
 constexpr int32_t DIPLOMACY_BUTTON_SET = 256259;
-constexpr int32_t DIPLOMACY_OK_SET = 256262;
+// The small OK picture, apart from the learning page's buttons (256262 and on).
+constexpr int32_t DIPLOMACY_OK_SET = 256258;
 constexpr int32_t DIPLOMACY_FLAG_SET_BASE = 205754;
 const CPoint2i DIPLOMACY_PANEL_AT(612, 390);
 const CPoint2i DIPLOMACY_FLAG_ROW_AT(633, 396);
@@ -270,22 +271,29 @@ void CDDDlgPalace::ShowDiplomacyPanel(bool bShow)
 {
     if (CDDSprite* pPanel = GetSprite(MESSENGER_PANEL_SPRITE))
         pPanel->SetVisible(bShow);
+    ShowNationFlagRow(bShow);
+    UpdateMessengerActions(bShow);
+}
+
+void CDDDlgPalace::ShowNationFlagRow(bool bShow)
+{
     for (int32_t nID : {FLAGS_LEFT_BUTTON, FLAGS_RIGHT_BUTTON})
         if (CDDSprite* pArrow = GetSprite(nID))
             pArrow->SetVisible(bShow && static_cast<int32_t>(m_lstNationFlags.size()) > DIPLOMACY_FLAGS_IN_VIEW);
+    // The player cannot send a messenger to himself: on the diplomacy tab his flag is drawn faint
+    // and ignores clicks. The nations tab lists his own nation like any other.
+    const bool bOwnFaint = GetCurrentTab() != PALACE_TAB_NATIONS;
     const int32_t nOwnFlag = m_pPlayerNation ? NATION_FLAG_BASE + m_pPlayerNation->GetID() : -1;
     for (size_t k = 0; k < m_lstNationFlags.size(); ++k)
         if (CDDSprite* pFlag = GetSprite(m_lstNationFlags[k]))
         {
             const int32_t nSlot = static_cast<int32_t>(k) - m_nFirstNationFlag;
             pFlag->SetVisible(bShow && nSlot >= 0 && nSlot < DIPLOMACY_FLAGS_IN_VIEW);
-            // The player cannot send a messenger to himself: his flag is drawn faint and ignores clicks.
-            const bool bOwn = pFlag->m_nID == nOwnFlag;
-            pFlag->SetTranslucent(bOwn, true);
-            pFlag->SetAlpha(bOwn ? DIPLOMACY_OWN_FLAG_ALPHA : 1.0f);
+            const bool bFaint = bOwnFaint && pFlag->m_nID == nOwnFlag;
+            pFlag->SetTranslucent(bFaint, true);
+            pFlag->SetAlpha(bFaint ? DIPLOMACY_OWN_FLAG_ALPHA : 1.0f);
             pFlag->SetCellColumn(bShow && pFlag->m_nID == m_nSelectedNationSpriteID ? DIPLOMACY_PRESSED : 0);
         }
-    UpdateMessengerActions(bShow);
 }
 
 CPerson* CDDDlgPalace::GetMessenger() const

@@ -156,3 +156,88 @@ TEST(GovernmentTest, TheCampaignSetsTheRulersIntoTheirPosts)
     EXPECT_EQ(linked.Person(1).m_nTitleRank, 0);
     EXPECT_EQ(pCourt->m_nCourtNationID, -1);
 }
+
+namespace
+{
+// A nation of the court's edition with its court: both linked, the nation's ruler in its first
+// post, the emperor in his, and one court rank opened in both tables.
+struct SNationWithCourt : SLinkedNation
+{
+    static constexpr int32_t OPEN_COURT_RANK = 3;
+    SNationWithCourt()
+    {
+        pCourt->m_Government.SetNation(pCourt.get());
+        campaign.m_nations.Add(pNation.get());
+        campaign.m_nations.Add(pCourt.get());
+        pNation->m_pRuler = &Person(0);
+        pNation->SetUpGovernment();
+        pNation->m_Government.m_anPosts[OPEN_COURT_RANK] = CGovernment::POST_VACANT;
+        pCourt->m_Government.m_anPosts[OPEN_COURT_RANK] = CGovernment::POST_VACANT;
+    }
+    std::unique_ptr<CNation> pCourt = MakeNation(CGovernment::COURT_NATION_ID, &campaign);
+};
+} // namespace
+
+TEST(GovernmentTest, ACourtRankIsGrantedOnlyWhenOpenAndNotHeldAlready)
+{
+    SNationWithCourt court;
+    CNation& nation = *court.pNation;
+    CPerson& person = court.Person(1);
+    struct SCase
+    {
+        int32_t nRank;
+        ECourtRankGrant eExpected;
+    };
+    // The nation's own ranks are open, the closed court ranks are not, nor a rank outside the table;
+    // a person without a rank holds the last one already.
+    for (const SCase& c :
+         {SCase{40, ECourtRankGrant::Grantable}, SCase{47, ECourtRankGrant::AlreadyHeld},
+          SCase{5, ECourtRankGrant::NotOpen}, SCase{48, ECourtRankGrant::NotOpen}, SCase{-1, ECourtRankGrant::NotOpen}})
+        EXPECT_EQ(nation.CheckCourtRankGrant(c.nRank, person), c.eExpected) << c.nRank;
+    EXPECT_FALSE(nation.GrantCourtRank(5, &person));
+    EXPECT_EQ(person.m_nTitleRank, CGovernment::NO_POST);
+
+    EXPECT_TRUE(nation.GrantCourtRank(40, &person));
+    EXPECT_EQ(nation.CheckCourtRankGrant(40, person), ECourtRankGrant::AlreadyHeld);
+    EXPECT_FALSE(nation.GrantCourtRank(40, &person));
+    EXPECT_EQ(nation.m_Government.GetPostHolder(40), 201);
+
+    // The editions without a court grant nothing.
+    CEditionScope yarv(EDITION_FLAG_YARV);
+    EXPECT_EQ(nation.CheckCourtRankGrant(41, person), ECourtRankGrant::NotOpen);
+    EXPECT_FALSE(nation.GrantCourtRank(41, &person));
+    EXPECT_EQ(person.m_nTitleRank, 40);
+}
+
+TEST(GovernmentTest, ACourtRankIsRecordedByTheCourtTooTheNationsOwnRankOnlyByTheNation)
+{
+    SNationWithCourt court;
+    CNation& nation = *court.pNation;
+    CPerson& person = court.Person(1);
+    EXPECT_TRUE(nation.GrantCourtRank(SNationWithCourt::OPEN_COURT_RANK, &person));
+    EXPECT_EQ(nation.m_Government.GetPostHolder(SNationWithCourt::OPEN_COURT_RANK), 201);
+    EXPECT_EQ(court.pCourt->m_Government.GetPostHolder(SNationWithCourt::OPEN_COURT_RANK), 201);
+
+    // Moving on to a rank of the nation's own: the court's table is not told of it.
+    EXPECT_TRUE(nation.GrantCourtRank(44, &person));
+    EXPECT_EQ(nation.m_Government.GetPostHolder(44), 201);
+    EXPECT_EQ(court.pCourt->m_Government.GetPostHolder(44), CGovernment::POST_VACANT);
+    EXPECT_EQ(nation.m_Government.GetPostHolder(SNationWithCourt::OPEN_COURT_RANK), CGovernment::POST_VACANT);
+    EXPECT_EQ(court.pCourt->m_Government.GetPostHolder(SNationWithCourt::OPEN_COURT_RANK), CGovernment::POST_VACANT);
+
+    // The ruler's own first rank passes to the person, and the ruler holds none.
+    EXPECT_TRUE(nation.GrantCourtRank(CGovernment::FIRST_NATION_POST, &person));
+    EXPECT_EQ(court.Person(0).m_nTitleRank, CGovernment::NO_POST);
+}
+
+TEST(GovernmentTest, AGrantPassesAHeldRankOnEvenBeforeTheTableKnowsItsNation)
+{
+    // The world map leaves the tables unlinked; the first grant links the nation's own.
+    SLinkedNation unlinked;
+    CNation& nation = *unlinked.pNation;
+    nation.m_Government.SetNation(nullptr);
+    EXPECT_TRUE(nation.GrantCourtRank(40, &unlinked.Person(0)));
+    EXPECT_TRUE(nation.GrantCourtRank(40, &unlinked.Person(1)));
+    EXPECT_EQ(nation.m_Government.GetPostHolder(40), 201);
+    EXPECT_EQ(unlinked.Person(0).m_nTitleRank, CGovernment::NO_POST);
+}

@@ -131,9 +131,9 @@ TEST_F(PalaceTest, TabAndShiftTabWalkTheTabOrderThroughTheRanking)
         {PALACE_TAB_DIPLOMACY, true, PALACE_TAB_MAIN},
         {PALACE_TAB_MARRIAGE, true, PALACE_TAB_SPECIAL_ITEMS},
         {PALACE_TAB_NATIONS, true, PALACE_TAB_TECH_TREE},
-        // The ranking has no button: it shows without becoming current.
-        {PALACE_TAB_MARRIAGE, false, -1},
-        {PALACE_TAB_TECH_TREE, true, -1},
+        // The ranking has no button: the Tab key makes it current, and goes on from it.
+        {PALACE_TAB_MARRIAGE, false, PALACE_TAB_RANKING},
+        {PALACE_TAB_TECH_TREE, true, PALACE_TAB_RANKING},
     };
     for (const SStep& step : steps)
     {
@@ -146,9 +146,14 @@ TEST_F(PalaceTest, TabAndShiftTabWalkTheTabOrderThroughTheRanking)
             Send(WM_KEYUP, VK_SHIFT, 0);
         EXPECT_EQ(pPalace->GetCurrentTab(), step.nTo) << "from " << step.nFrom << (step.bShift ? " back" : "");
     }
-    // With no tab current a further Tab only redraws.
+    // From the ranking (no button to click) the keys go on either way.
     Key(VK_TAB);
-    EXPECT_EQ(pPalace->GetCurrentTab(), -1);
+    EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_TECH_TREE);
+    Send(WM_KEYDOWN, VK_SHIFT, 0);
+    Key(VK_TAB);
+    Key(VK_TAB);
+    Send(WM_KEYUP, VK_SHIFT, 0);
+    EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_MARRIAGE);
 }
 
 TEST_F(PalaceTest, TheReturnButtonClosesOnlyAfterItWasPressed)

@@ -122,6 +122,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildPalaceImages(context);
     DT_BuildPalaceTabImages(context);
     DT_BuildPalaceItemImages(context);
+    DT_BuildPalaceRankingImages(context);
+    DT_BuildPalaceMapDetailImages(context);
     DT_BuildWorldMapMarkers(context);
     DT_BuildWorldMapSwitches(context);
     DT_BuildCampaigns(context);

@@ -120,6 +120,8 @@ void DT_BuildPalaceTabImages(CBuildContext& context);
 // The special items' icons in their three sizes and the palace's items panel
 // (PalaceItemImageBuilder.cpp).
 void DT_BuildPalaceItemImages(CBuildContext& context);
+void DT_BuildPalaceRankingImages(CBuildContext& context);
+void DT_BuildPalaceMapDetailImages(CBuildContext& context);
 // The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
 void DT_BuildWorldMapMarkers(CBuildContext& context);
 void DT_BuildWorldMapSwitches(CBuildContext& context);

@@ -529,6 +529,52 @@ public:
     // rule. False, nothing changed, when no succession waits or the person is no candidate.
     bool AppointSuccessor(int32_t nPersonID);
     const CPendingEngagement& GetPendingEngagement() const { return m_PendingEngagement; }
+
+    // The campaign's end and its succession (CampaignDataCampaignEnd.cpp).
+    enum class ECampaignEnd : int32_t
+    {
+        None,
+        // The player's nation owns no castle.
+        NationFell,
+        // The player's ruler died and no choice of his successor waits on the map.
+        RulerDied,
+        // No other nation owns a castle or a world army.
+        LandUnited,
+    };
+    ECampaignEnd CheckCampaignEnd() const;
+    // The player's ruler whose death ended the campaign (-1: none); he stays in the person list,
+    // out of his nation, until the campaign goes on without him.
+    int32_t GetFallenPlayerPersonID() const { return m_nFallenPlayerPersonID; }
+    // The ruler whose reign ended: the fallen ruler, else the ruler of the player's nation.
+    CPerson* FindFinalRuler() const;
+    // The fallen ruler leaves the campaign for good (deleted); false when none was recorded.
+    bool ReleaseFallenPlayerRuler();
+    // Who may continue the campaign after the final ruler.
+    struct SCampaignEndSuccessorRules
+    {
+        bool bRulerIncluded = false;
+        bool bSpouseIncluded = true;
+        // Women may follow too; else only men.
+        bool bEveryone = true;
+        int32_t nKept = 3;
+        // Without a family member, the most popular persons of the capital.
+        bool bCapitalFallback = true;
+    };
+    // The candidates: the final ruler's grown family of his nation (he himself only when asked and
+    // alive), least popular first, the most popular nKept of them; none when the nation was taken
+    // over.
+    void CollectCampaignEndSuccessors(const CPerson& finalRuler, const SCampaignEndSuccessorRules& rules,
+                                      CPersonList& out) const;
+    // The successor takes the throne of the player's nation at its capital; the ruler he replaces
+    // stays as a general of the capital when alive. With bCourtReacts the successor gains a third
+    // of the old ruler's popularity, the old ruler loses seven tenths of his and the nation's
+    // persons lose satisfaction. False, nothing changed, without a player's nation, its capital or
+    // a living successor of the campaign.
+    bool ContinueWithSuccessor(CPerson& successor, bool bCourtReacts);
+    // The ruler's latest reign over the player's nation ends today: its end date and the nation's
+    // castle value, economy and happiness (in hundredths) and population at its end. False when he
+    // has no such reign.
+    bool CloseReign(CPerson& ruler);
     // The player's choice of the army that leads his side (one of his own or an ally's) and, at a
     // castle, of its commander; an army of the other side or of no engagement is refused.
     bool SetEngagementLeader(int32_t nArmyID, int32_t nCommanderID);

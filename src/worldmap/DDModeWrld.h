@@ -243,6 +243,14 @@ public:
     // Back from the battle: its outcome closes the waiting engagement (a record that does not match
     // the campaign is refused and the map goes on without it).
     bool ApplyBattleResultToCampaign();
+    // The campaign's end (DDModeWrldCampaignEnd.cpp). The frame's check: the campaign ends when
+    // the player's nation fell, his ruler died or he united the land; true when it ended.
+    bool CheckCampaignEnd();
+    // Hands the campaign to the campaign-end screen (every caller asks for that screen); the flag
+    // tells that the player asked for the end himself (the palace, a person card).
+    void RequestModeChange(int32_t nMode, bool bEndRequested);
+    void EndCampaign(int32_t nMode, bool bEndRequested) { RequestModeChange(nMode, bEndRequested); }
+    bool NationHasCastle(int32_t nNationID) const;
     // The battle map of a castle's engagement and of one in the field at the point.
     std::string GetCastleBattlefieldName(int32_t nCastleID, const CPoint2i& ptEngagement) const;
     std::string GetFieldBattlefieldName(const CPoint2i& pt);

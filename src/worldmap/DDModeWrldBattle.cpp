@@ -72,7 +72,10 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     // The successor the player chose (or none: the nation's rule) takes the throne.
     if (const auto* pSuccessor = dynamic_cast<const CWrldSuccessorAnswer*>(pDialog); pSuccessor && m_pCampaignData)
     {
-        m_pCampaignData->AppointSuccessor(pSuccessor->GetChosenPersonID());
+        // Chosen on the map, the successor continues the campaign: the fallen ruler's reign does
+        // not end it any more.
+        if (m_pCampaignData->AppointSuccessor(pSuccessor->GetChosenPersonID()))
+            m_pCampaignData->ReleaseFallenPlayerRuler();
         if (m_bAutoSaveAfterSuccession && !m_pCampaignData->HasPendingSuccession())
             AutoSave();
     }

@@ -41,6 +41,7 @@ int32_t CDDModeWrld::SpecificAction()
         {
             EdgeScroll();
             UpdateWorld();
+            CheckCampaignEnd();
             SlideCityManagementPanel();
             // The round goes on a step a frame while no army walks and no dialog waits.
             if (m_bEndTurnRequested && !m_pMovingArmy && !m_pDialog && !IsModeChangePending())

@@ -11,6 +11,7 @@
 #include "shell/ModeFactory.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDDialog.h"
+#include "worldmap/CmpgnEndInfo.h"
 #include "worldmap/WorldInfo.h"
 
 #include <algorithm>
@@ -51,17 +52,37 @@ CDDInterModeData* NewCampaignRecord()
     return pRecord;
 }
 
+// The campaign-end screen as the map enters it: the second campaign, lost by its fifth nation.
+CDDInterModeData* CampaignEndRecord()
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(2);
+    if (!pCampaign)
+        return nullptr;
+    FRONTEND_PrepareNewCampaign(*pCampaign, 5, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CCmpgnEndInfo::FromWorldMap(pCampaign, true);
+    return pRecord;
+}
+
 // One row per registered screen class. The two placeholder screens open in the edition without
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
 // state (the second Bexa world map, say) needs a column for that state here as well.
 const SScreenRow SCREENS[] = {
-    {"CDDModeLogo", MODE_LOGO, CIRN},           {"CDDModeIntro", MODE_INTRO, CIRN},
-    {"CDDModeDual", MODE_DUAL, JUSK},           {"CDDModeCredits", MODE_CREDITS, CIRN},
-    {"CDDModeDMenu", MODE_DMENU, JUSK},         {"CDDModeMenuBexa", MODE_MENU, CIRN},
-    {"CDDModeMenuYarv", MODE_MENU, YARV},       {"CDDModeMenuJusk", MODE_MENU, JUSK},
-    {"CDDModeExit", MODE_EXIT, CIRN},           {"CDDModeCMenuJusk", MODE_CMENU, CIRN},
-    {"CDDModeMissionJusk", MODE_MISSION, CIRN}, {"CDDModeWrld", MODE_WRLD, CIRN, NewCampaignRecord},
+    {"CDDModeLogo", MODE_LOGO, CIRN},
+    {"CDDModeIntro", MODE_INTRO, CIRN},
+    {"CDDModeDual", MODE_DUAL, JUSK},
+    {"CDDModeCredits", MODE_CREDITS, CIRN},
+    {"CDDModeDMenu", MODE_DMENU, JUSK},
+    {"CDDModeMenuBexa", MODE_MENU, CIRN},
+    {"CDDModeMenuYarv", MODE_MENU, YARV},
+    {"CDDModeMenuJusk", MODE_MENU, JUSK},
+    {"CDDModeExit", MODE_EXIT, CIRN},
+    {"CDDModeCMenuJusk", MODE_CMENU, CIRN},
+    {"CDDModeMissionJusk", MODE_MISSION, CIRN},
+    {"CDDModeWrld", MODE_WRLD, CIRN, NewCampaignRecord},
     {"CDDModeCLoad", MODE_CLOAD, JUSK},
+    {"CDDModeCmpgnEndYarv", MODE_CMPGNEND, CIRN, CampaignEndRecord},
+    {"CDDModeCmpgnEndJusk", MODE_CMPGNEND, JUSK, CampaignEndRecord},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are

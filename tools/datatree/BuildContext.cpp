@@ -86,6 +86,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildCampaignDialogImages(context);
     DT_BuildWorldMapDialogImages(context);
     DT_BuildCampaignMenuImages(context);
+    DT_BuildCmpgnEndImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);

@@ -1,0 +1,143 @@
+#include "frontend/DDModeCmpgnEndJusk.h"
+
+#include "frontend/CmpgnEndScorePage.h"
+#include "frontend/RulerReport.h"
+#include "persons/Person.h"
+#include "persons/PersonCauses.h"
+#include "platform/Window.h"
+#include "shell/FileCatalogue.h"
+#include "shell/ModeFactory.h"
+#include "ui/DDSprite.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+namespace
+{
+constexpr int32_t CMPGNEND_JUSK_PORTRAIT_SET = 0;
+constexpr int32_t CMPGNEND_JUSK_OK_SET = 2;
+constexpr int32_t CMPGNEND_JUSK_OK_FILE = 215;
+constexpr int32_t CMPGNEND_JUSK_NAME_FONT = 30;
+constexpr int32_t CMPGNEND_JUSK_SPLASH_TEXTS[] = {0, 1};
+const CPoint2i CMPGNEND_JUSK_PORTRAIT_AT(488, 51);
+const CPoint2i CMPGNEND_JUSK_OK_AT(900, 700);
+// The nations whose reports have a background of their own.
+constexpr int32_t CMPGNEND_JUSK_VAROSA = 12;
+constexpr int32_t CMPGNEND_JUSK_HESK = 9;
+
+SCmpgnEndScoreLayout CmpgnEndJuskLayout()
+{
+    SCmpgnEndScoreLayout layout;
+    layout.pPrefix = "LOCALTEXT_Jusk_CMPGNEND_";
+    layout.nDescriptionID = CMPGNEND_JUSK_DESCRIPTION_TEXT;
+    layout.descriptionAt = CPoint2i(136, 182);
+    layout.nScoreTitleID = 1063;
+    const int32_t scoreLabels[3] = {1064, 1066, 1068};
+    const int32_t personalLabels[] = {4, 5, 6, 7, 8, 9, 10, 12, 14};
+    const int32_t personalValues[] = {35, 36, 37, 38, 39, 40, 41, 43, 45};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        layout.anScoreLabelIDs[i] = scoreLabels[i];
+        layout.anScoreValueIDs[i] = scoreLabels[i] + 1;
+    }
+    layout.nPersonalTitleID = 3;
+    for (int32_t i = 0; i < SCmpgnEndScoreLayout::PERSONAL_ROWS; ++i)
+    {
+        layout.anPersonalLabelIDs[i] = personalLabels[i];
+        layout.anPersonalValueIDs[i] = personalValues[i];
+    }
+    layout.nNationTitleID = 28;
+    for (int32_t i = 0; i < SCmpgnEndScoreLayout::NATION_ROWS; ++i)
+    {
+        layout.anNationLabelIDs[i] = 29 + i;
+        layout.anNationValueIDs[i] = 56 + i;
+    }
+    return layout;
+}
+
+CDDMode* CmpgnEndJuskBuild(CDDInterModeData* pRecord)
+{
+    return new CDDModeCmpgnEndJusk(pRecord);
+}
+const SModeClassRegistration s_cmpgnEndJuskRegistration("CDDModeCmpgnEndJusk", CmpgnEndJuskBuild);
+} // namespace
+
+CDDModeCmpgnEndJusk::CDDModeCmpgnEndJusk(CDDInterModeData* pRecord) : CDDModeCmpgnEnd(pRecord) {}
+
+CCampaignData::SCampaignEndSuccessorRules CDDModeCmpgnEndJusk::GetSuccessorRules() const
+{
+    CCampaignData::SCampaignEndSuccessorRules rules;
+    rules.bRulerIncluded = true;
+    rules.bSpouseIncluded = false;
+    rules.bEveryone = false;
+    rules.nKept = 5;
+    rules.bCapitalFallback = false;
+    return rules;
+}
+
+const char* CDDModeCmpgnEndJusk::GetSplashBackground() const
+{
+    const CPerson* pRuler = GetFinalRuler();
+    if (m_bVictory)
+        return "images\\cmpgnend\\cmpgnend_splash_bkgnd_victory.bmp";
+    if (!m_pCampaignData || m_pCampaignData->GetFallenPlayerPersonID() == -1 || !pRuler)
+        return "images\\cmpgnend\\cmpgnend_splash_bkgnd_empirecollapsed.bmp";
+    if (pRuler->m_nKillCause == KILL_CAUSE_NATURAL)
+        return "images\\cmpgnend\\cmpgnend_splash_bkgnd_deadbynatural.bmp";
+    if (pRuler->m_nKillCause == KILL_CAUSE_BATTLE || pRuler->m_nKillCause == KILL_CAUSE_CAPTIVE)
+        return "images\\cmpgnend\\cmpgnend_splash_bkgnd_deadbybattle.bmp";
+    return "images\\cmpgnend\\cmpgnend_splash_bkgnd_empirecollapsed.bmp";
+}
+
+int32_t CDDModeCmpgnEndJusk::Init()
+{
+    auto* pScene = new CDDStaticScene;
+    m_pScene = pScene;
+    pScene->NewBackground(GetSplashBackground());
+    CloseReignRecord();
+    return 0;
+}
+
+LRESULT CDDModeCmpgnEndJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_LBUTTONDOWN && !m_bMovieStarted && m_pScene)
+    {
+        static_cast<CDDStaticScene*>(m_pScene)->NewBackground("images\\cmpgnend\\cmpgnend_bkgnd.bmp");
+        for (int32_t nID : CMPGNEND_JUSK_SPLASH_TEXTS)
+            if (CTextBlock* pText = m_pScene->GetTextBlock(nID))
+                pText->SetVisible(false);
+        PlayEndingMovie();
+    }
+    // The base builds the report at this first click; the movie plays over it.
+    return CDDModeCmpgnEnd::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
+int32_t CDDModeCmpgnEndJusk::HandleMovieFinished()
+{
+    ShowRulerReport();
+    return 0;
+}
+
+void CDDModeCmpgnEndJusk::ShowRulerReport()
+{
+    if (m_bReportShown || !m_pScene)
+        return;
+    m_bReportShown = 1;
+    const int32_t nNation = m_pCampaignData ? m_pCampaignData->GetPlayerNationID() : -1;
+    static_cast<CDDStaticScene*>(m_pScene)->NewBackground(
+        nNation == CMPGNEND_JUSK_VAROSA ? "images\\cmpgnend\\cmpgnend_report_bkgnd Varosa.bmp"
+        : nNation == CMPGNEND_JUSK_HESK ? "images\\cmpgnend\\cmpgnend_report_bkgnd Hesk.bmp"
+                                        : "images\\cmpgnend\\cmpgnend_report_bkgnd Dremmask.bmp");
+    if (CPerson* pRuler = GetFinalRuler())
+    {
+        CCmpgnEndScorePage::Build(*m_pScene, CmpgnEndJuskLayout(), CRulerReport(*m_pCampaignData, *pRuler),
+                                  GetRulerDescriptionKey());
+        if (CDDImageSet* pSet = m_pScene->NewImageSet(pRuler->GetPortraitFileName(false), CMPGNEND_JUSK_PORTRAIT_SET, 1,
+                                                      1, nullptr, false))
+            m_pScene->NewPortraitSprite(pSet, CMPGNEND_JUSK_PORTRAIT, pRuler->GetName(), CMPGNEND_JUSK_NAME_FONT,
+                                        CMPGNEND_JUSK_PORTRAIT_AT.x, CMPGNEND_JUSK_PORTRAIT_AT.y, -1, CPoint2i(-1, -1),
+                                        true);
+    }
+    if (CDDImageSet* pOk =
+            m_pScene->NewImageSet(FILE_GetFileName(CMPGNEND_JUSK_OK_FILE), CMPGNEND_JUSK_OK_SET, 1, 3, nullptr, true))
+        m_pScene->NewSprite2(pOk, CMPGNEND_EXIT_SPRITE, CMPGNEND_JUSK_OK_AT.x, CMPGNEND_JUSK_OK_AT.y, -1);
+}

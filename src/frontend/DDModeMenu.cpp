@@ -1,5 +1,6 @@
 #include "frontend/DDModeMenu.h"
 
+#include "campaign/TournamentInfo.h"
 #include "dialogs/DDDlgLoadGame.h"
 
 #include "divisions/ArmyFormation.h"
@@ -177,11 +178,13 @@ void CDDModeMenu::SignalModeChange(int32_t nMode)
     if (!m_bAcceptsModeChange)
         return;
     GAME_SetCursorStyle(2, true);
-    // The campaign menu learns which kind of game to begin. The payloads of the quick battle (5),
-    // the debriefing (22) and the tournament (23) are built from records the program does not hold
-    // yet; the keys and items that lead there act only once those screens are registered.
+    // The campaign menu learns which kind of game to begin; the tournament starts from its saved
+    // state or a new one. The payloads of the quick battle (5) and the debriefing (22) are built
+    // where those keys are handled.
     if (nMode == MODE_CMENU)
         HandOver(new CCampaignInfo(m_MenuInfo.m_nGameType));
+    else if (nMode == MODE_TOURNAMENT)
+        HandOver(new CTournamentInfo);
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);

@@ -67,6 +67,8 @@ struct SStackedMenuLayout
     int32_t nPromptMode = 0;
     // W leads into a world-map game.
     bool bWorldMapKey = false;
+    // T leads into the tournament.
+    bool bTournamentKey = false;
 };
 
 class CDDModeMenu : public CDDMode
@@ -169,6 +171,7 @@ private:
     void OpenBattleMapPrompt();
     void OpenReplayPicker();
     void EnterWorldMap();
+    void EnterTournament();
     void CloseBattleMapPrompt(const CDDDlgUserInput& prompt);
     // The message that the typed battle cannot be built; the menu stays.
     void ShowQuickBattleRefusal(const char* pTag);

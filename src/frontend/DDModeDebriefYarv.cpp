@@ -9,6 +9,7 @@
 #include "persons/Person.h"
 #include "platform/Window.h"
 #include "shell/EditionPaths.h"
+#include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
@@ -19,6 +20,7 @@
 #include "ui/Scene.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -42,6 +44,17 @@ int32_t CDDModeDebriefYarv::GetMission() const
 {
     const CCampaignData* pCampaign = m_Info.m_pCampaignData;
     return pCampaign ? pCampaign->m_nMissionNumber : -1;
+}
+
+std::string CDDModeDebriefYarv::GetMediumPortrait(CPerson* pPerson)
+{
+    const char* pFile = pPerson ? pPerson->GetPortraitFileName(false) : nullptr;
+    const std::string file = pFile ? pFile : "";
+    if (file.size() <= 4)
+        return std::string();
+    const std::string medium = file.substr(0, file.size() - 4) + "Medium.bmp";
+    std::error_code error;
+    return std::filesystem::exists(FILE_GetPath(medium.c_str()), error) ? medium : std::string();
 }
 
 int32_t CDDModeDebriefYarv::Init()
@@ -145,16 +158,14 @@ void CDDModeDebriefYarv::ShowConversation()
         else if (line.m_nSpeakerID != -1)
         {
             CPerson* pSpeaker = pCampaign ? pCampaign->FindPerson(line.m_nSpeakerID) : nullptr;
-            const char* pFile = pSpeaker ? pSpeaker->GetPortraitFileName(false) : nullptr;
+            portrait = GetMediumPortrait(pSpeaker);
             if (!pSpeaker)
                 bFailed = true;
-            else if (!pFile || std::string(pFile).size() <= 4)
+            else if (portrait.empty())
             {
                 bFailed = true;
                 break;
             }
-            else
-                portrait = std::string(pFile).substr(0, std::string(pFile).size() - 4) + "Medium.bmp";
         }
         m_DialogQueue.Add(NewConversationDialog(line.m_strTextTag.c_str(), portrait.c_str(), line.m_ptPortrait));
     }

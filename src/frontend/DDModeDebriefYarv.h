@@ -16,6 +16,7 @@
 #include <vector>
 
 class CDDRolloverCmdBtn;
+class CPerson;
 class CTctcInfo;
 
 // One line of a mission's conversation: who speaks (-1 the narrator, without a portrait; -2 a
@@ -76,6 +77,9 @@ public:
     void PrepareMissionPersons(int32_t nMission);
 
     int32_t GetMission() const;
+    // The speaker's portrait at the size the conversations show ("...Medium.bmp"); empty when the
+    // tree holds no such picture of him, or without a person.
+    static std::string GetMediumPortrait(CPerson* pPerson);
     const CDDDialogList& GetDialogQueue() const { return m_DialogQueue; }
     bool IsNextDialogDue() const { return m_bShowNextDialog; }
 

@@ -77,7 +77,7 @@ CTctcInfo* CDDModeDebriefYarv::BuildMissionBattle(int32_t nMission)
     auto pBattlefield = std::make_unique<CBattlefield>();
     if (!pBattlefield->Init(name.c_str()))
     {
-        LOG_Message(75, "CDDModeDebriefYarv: the battle map %s does not load\n", name.c_str());
+        LOG_Message(200, "CDDModeDebriefYarv: the battle map %s does not load\n", name.c_str());
         return nullptr;
     }
     if (pBattlefield->GetMapID() == -1)
@@ -96,7 +96,7 @@ CTctcInfo* CDDModeDebriefYarv::BuildMissionBattle(int32_t nMission)
     CWorldArmy* pOther = RaiseMissionArmy(*pCampaign, nMission, nEnemy, nEnemyType, nEnemyDivisions, false);
     if (!pOwn || !pOther)
     {
-        LOG_Message(75, "CDDModeDebriefYarv: nation %d or %d raises no army for mission %d\n",
+        LOG_Message(200, "CDDModeDebriefYarv: nation %d or %d raises no army for mission %d\n",
                     DEBRIEF_BATTLE_PLAYER_NATION, nEnemy, nMission);
         pCampaign->DisbandAllWorldArmies();
         return nullptr;

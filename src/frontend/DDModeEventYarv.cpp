@@ -1,5 +1,7 @@
 #include "frontend/DDModeEventYarv.h"
 
+#include "frontend/DDModeDebriefYarv.h"
+
 #include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
 #include "dialogs/DialogHelpers.h"
@@ -187,10 +189,8 @@ std::string CDDModeEventYarv::GetDescriptionText(int32_t nEvent)
 
 std::string CDDModeEventYarv::GetSpeakerPortrait(int32_t nPersonID) const
 {
-    CPerson* pPerson = GetCampaignData() ? GetCampaignData()->FindPerson(nPersonID) : nullptr;
-    const char* pFile = pPerson ? pPerson->GetPortraitFileName(false) : nullptr;
-    const std::string file = pFile ? pFile : "";
-    return file.size() > 4 ? file.substr(0, file.size() - 4) + "Medium.bmp" : std::string();
+    return CDDModeDebriefYarv::GetMediumPortrait(GetCampaignData() ? GetCampaignData()->FindPerson(nPersonID)
+                                                                   : nullptr);
 }
 
 void CDDModeEventYarv::PlayConversation(int32_t nEvent)

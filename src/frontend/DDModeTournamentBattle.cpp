@@ -140,7 +140,7 @@ CTctcInfo* CDDModeTournament::BuildBattleRecord()
     pRecord->m_lstExtraIDs = m_Info.m_EnemyPersonIDs;
     pRecord->m_pPreparedBattlefield = pBattlefield.release();
     m_Info.m_pBattlefield = pRecord->m_pPreparedBattlefield;
-    LOG_Message(100, "CDDModeTournament: nation %d %s nation %d on %s\n", nPlayer,
+    LOG_Message(200, "CDDModeTournament: nation %d %s nation %d on %s\n", nPlayer,
                 bPlayerAttacks ? "attacks" : "is attacked by", m_nOpponentNationID, name.c_str());
     return pRecord;
 }

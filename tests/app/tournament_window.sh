@@ -27,13 +27,15 @@ make_tree "$builder" "$data" "$folder"
 cd "$folder"
 
 # The flags of nations 1 and 2 (their panels' places less (46, 18), the flags 92 by 140), the
-# Attack button, the preparation screen's automatic deployment and OK, the results screen's OK.
+# Attack button, the preparation screen's automatic deployment and OK, the results screen's OK and
+# the OK of its question about a captive general.
 FIRST_FLAG="150 252"
 SECOND_FLAG="350 252"
 ATTACK_BUTTON="610 748"
 RETREAT_BUTTON="806 83"
 HOT_KEYS="1 2 3 4 5 6 7 8 9 0 minus equal"
 RESULTS_OK="940 732"
+CAPTIVE_OK="748 476"
 
 log_count() {
     local count
@@ -144,11 +146,18 @@ wait_log 120 "CDDModeAfbtBexa: the results of" || fail "the results screen never
 sleep 3
 grab "$shots/tournament_results.png"
 
-# OK hands the campaign back: the tournament opens again, on the player's nation, and is saved.
+# OK hands the campaign back: the tournament opens again, on the player's nation, and is saved. A
+# victory may first ask what becomes of each captive general: his question's OK keeps the choice
+# it offers first.
 opened=$(log_count "CDDModeTournament: the tournament opens")
-click_at $RESULTS_OK
-xdotool mousemove --window "$window" 500 100
-wait_log_more 120 "CDDModeTournament: the tournament opens" "$opened" ||
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    click_at $CAPTIVE_OK
+    sleep 1
+    click_at $RESULTS_OK
+    xdotool mousemove --window "$window" 500 100
+    wait_log_count 10 "CDDModeTournament: the tournament opens" $((opened + 1)) && break
+done
+wait_log_count 120 "CDDModeTournament: the tournament opens" $((opened + 1)) ||
     fail "the results screen did not lead back to the tournament"
 sleep 2
 grab "$shots/tournament_back.png"

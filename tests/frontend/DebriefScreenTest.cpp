@@ -5,6 +5,7 @@
 // is closed: the mission's sides, date, map and special items.
 #include "FrontendFixture.h"
 
+#include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
 #include "frontend/DDModeDebriefYarv.h"
@@ -15,6 +16,10 @@
 #include "ui/DDSprite.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
 
 namespace
 {
@@ -61,7 +66,9 @@ TEST_F(DebriefScreenTest, TheConversationFollowsTheTableOrGivesWayToTheOrderAlon
     {
         CCampaignData* pCampaign = MissionCampaign(10);
         ASSERT_NE(pCampaign, nullptr);
-        CPerson::SetText(Speaker(*pCampaign, 10257)->m_szPortrait, c.bPortrait ? "portrait.bmp" : "");
+        // The default portrait has its conversation size in the tree; this one has none.
+        CPerson::SetText(Speaker(*pCampaign, 10257)->m_szPortrait,
+                         c.bPortrait ? "" : "images\\cmn\\portraits\\nobody.bmp");
         Open(pCampaign);
         EXPECT_EQ(Screen()->GetDialogQueue().GetCount(), c.nDialogs) << c.pName;
         GAME_Release();
@@ -96,7 +103,9 @@ TEST_F(DebriefScreenTest, TheFirstDialogOpensOnlyOnceTheMapAndBothArrowsHaveRun)
         ASSERT_NE(pArrow, nullptr);
         // The arrows only move once the map shows its last frame.
         if (pArrow->IsVisible())
+        {
             EXPECT_TRUE(pMap->IsLastColumn()) << "pass " << nPasses;
+        }
         bMapDoneBeforeDialog = pMap->IsLastColumn() && pArrow->IsLastColumn();
         Pass();
     }
@@ -121,6 +130,11 @@ TEST_F(DebriefScreenTest, TheLastDialogsClosingSetsUpTheMissionsBattle)
     }
     ASSERT_TRUE(IsPending(MODE_TCTC));
     auto* pRecord = dynamic_cast<CTctcInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    if (!pRecord)
+    {
+        std::ifstream log("result.txt");
+        std::cerr << std::string(std::istreambuf_iterator<char>(log), {});
+    }
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(pRecord->m_nGameType, 3);
     EXPECT_EQ(pRecord->m_pCampaignData, pCampaign);

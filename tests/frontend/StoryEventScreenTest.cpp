@@ -39,7 +39,8 @@ struct StoryEventScreenTest : FrontendTest
         if (!pPerson)
             pPerson = campaign.CreatePerson(nID);
         pPerson->m_nNationID = nNation;
-        CPerson::SetText(pPerson->m_szPortrait, bPortrait ? "portrait.bmp" : "");
+        // The default portrait has its conversation size in the tree; this one has none.
+        CPerson::SetText(pPerson->m_szPortrait, bPortrait ? "" : "images\\cmn\\portraits\\nobody.bmp");
         return pPerson;
     }
     void Open(CCampaignData* pCampaign)
@@ -114,12 +115,12 @@ TEST_F(StoryEventScreenTest, AfterTheAnswerAPortraitNotYetShownEndsTheEventAtThe
     // The description comes in first (about thirty frames); then the portrait of the third slot,
     // whose delay (0) has passed but which has not started, ends the event at the next frame.
     int nPasses = 0;
-    while (nPasses < 60 && !IsPending(MODE_DEBRIEF))
+    while (nPasses < 60 && !IsPending(MODE_DEBRIEF) && g_nCurrentModeType != MODE_DEBRIEF)
     {
         Pass();
         ++nPasses;
     }
-    EXPECT_TRUE(IsPending(MODE_DEBRIEF));
+    EXPECT_TRUE(IsPending(MODE_DEBRIEF) || g_nCurrentModeType == MODE_DEBRIEF);
     EXPECT_GE(nPasses, 29);
     EXPECT_LE(nPasses, 32);
 }

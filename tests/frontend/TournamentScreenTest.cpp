@@ -5,6 +5,7 @@
 // spent is out, and the tournament ends when only the player's nation is left or his own is out.
 #include "FrontendFixture.h"
 
+#include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/TournamentInfo.h"
@@ -34,13 +35,27 @@ struct TournamentScreenTest : FrontendTest
     static CDDModeTournament* Screen() { return dynamic_cast<CDDModeTournament*>(g_pCurrentMode); }
     static CCampaignData* Campaign() { return Screen() ? Screen()->GetCampaignData() : nullptr; }
 
-    void Open(CTournamentInfo* pInfo)
+    // The screen built and initialised; with bPass one pass of the logic follows.
+    void Open(CTournamentInfo* pInfo, bool bPass = true)
     {
         auto* pRecord = new CDDInterModeData;
         pRecord->m_pData = pInfo;
         ASSERT_GE(GAME_InitMode(MODE_TOURNAMENT, pRecord), 0);
         ASSERT_NE(Screen(), nullptr);
-        Pass();
+        if (bPass)
+            Pass();
+    }
+    static int32_t Number(int32_t nID)
+    {
+        const std::u16string text = Text(nID);
+        return std::stoi(std::string(text.begin(), text.end()));
+    }
+    static std::vector<int32_t> Stocks(CCampaignData& campaign, int32_t nNationID)
+    {
+        std::vector<int32_t> stocks;
+        for (int32_t nCategory = 0; nCategory < 4; ++nCategory)
+            stocks.push_back(*Capital(campaign, nNationID)->GetCategoryStock(nCategory));
+        return stocks;
     }
     void OpenFromMenu(bool bRestart = false)
     {
@@ -105,8 +120,10 @@ TEST_F(TournamentScreenTest, ANewTournamentShowsEveryNationAndWaitsForThePlayers
     {
         EXPECT_TRUE(Shown(CDDModeTournament::FIRST_FLAG_BUTTON + nNation)) << nNation;
         EXPECT_FALSE(Shown(CDDModeTournament::FIRST_FLAG_COVER + nNation)) << nNation;
-        // Every capital starts the tournament with 200 + 1000 + 120 + 200 soldiers.
-        EXPECT_EQ(Text(CDDModeTournament::TEXT_SOLDIERS + nNation), u"1520") << nNation;
+        // Every capital starts the tournament with 200, 1000, 120 and 200 soldiers of the four kinds
+        // (its generals' own men besides).
+        EXPECT_EQ(Stocks(*Campaign(), nNation), (std::vector<int32_t>{200, 1000, 120, 200})) << nNation;
+        EXPECT_GE(Number(CDDModeTournament::TEXT_SOLDIERS + nNation), 1520) << nNation;
         EXPECT_NE(Text(CDDModeTournament::TEXT_NAME + nNation), u"") << nNation;
     }
     EXPECT_EQ(Screen()->GetEliminatedNations(), 0);
@@ -134,10 +151,14 @@ TEST_F(TournamentScreenTest, ThePlayersOwnNationIsNoOpponentAndRestServesOnce)
     EXPECT_TRUE(Shown(CDDModeTournament::OPPONENT_BANNER));
 
     // Rest: every capital still in takes 40 + 160 + 20 + 20 soldiers, and the button goes.
+    std::vector<int32_t> before;
+    for (int32_t nNation : TOURNAMENT_TEST_NATIONS)
+        before.push_back(Number(CDDModeTournament::TEXT_SOLDIERS + nNation));
     ClickSprite(Sprite(CDDModeTournament::BUTTON_REST));
     EXPECT_FALSE(Shown(CDDModeTournament::BUTTON_REST));
-    for (int32_t nNation : TOURNAMENT_TEST_NATIONS)
-        EXPECT_EQ(Text(CDDModeTournament::TEXT_SOLDIERS + nNation), u"1760") << nNation;
+    for (size_t i = 0; i < TOURNAMENT_TEST_NATIONS.size(); ++i)
+        EXPECT_EQ(Number(CDDModeTournament::TEXT_SOLDIERS + TOURNAMENT_TEST_NATIONS[i]), before[i] + 240)
+            << TOURNAMENT_TEST_NATIONS[i];
 
     // Reset: a new tournament, no player nation, the banners and Rest away.
     ClickSprite(Sprite(CDDModeTournament::BUTTON_RESET));
@@ -145,7 +166,7 @@ TEST_F(TournamentScreenTest, ThePlayersOwnNationIsNoOpponentAndRestServesOnce)
     EXPECT_EQ(Screen()->GetOpponentNationID(), -1);
     EXPECT_FALSE(Shown(CDDModeTournament::PLAYER_BANNER));
     EXPECT_FALSE(Shown(CDDModeTournament::BUTTON_ATTACK));
-    EXPECT_EQ(Text(CDDModeTournament::TEXT_SOLDIERS + 3), u"1520");
+    EXPECT_EQ(Number(CDDModeTournament::TEXT_SOLDIERS + 3), before[2]);
 }
 
 TEST_F(TournamentScreenTest, AttackHandsTheBattleOfTheTwoCapitalsToThePreparationScreen)
@@ -243,7 +264,7 @@ TEST_F(TournamentScreenTest, TheTournamentEndsWhenOnlyOneSideIsLeft)
                 EmptyCapital(*pCampaign, nNation);
         auto* pBack = new CTournamentInfo;
         pBack->m_pCampaignData = pCampaign;
-        Open(pBack);
+        Open(pBack, false);
         ASSERT_NE(Screen(), nullptr) << c.pName;
         EXPECT_EQ(Screen()->IsTournamentWon(), c.bWon) << c.pName;
         EXPECT_EQ(g_pCurrentMode->IsModeChangePending(), c.bEnds) << c.pName;

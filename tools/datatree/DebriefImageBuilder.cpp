@@ -2,8 +2,7 @@
 // a castle on its hill, a pass between mountains, a shore) with their blurred versions, which the
 // screen dissolves into; each mission's map unrolling over five frames; the green and red arrows
 // of the two sides drawing out over five frames; each mission's name (and its second line) on a
-// strip; the emblem behind the names; the panel of the conversation and its continue marker; and
-// the portrait of a speaker without one of his own.
+// strip; the emblem behind the names; the panel of the conversation and its continue marker.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "DrawingConstants.h"
@@ -30,8 +29,6 @@ constexpr int DEBRIEF_SYMBOL_SIZE = 180;
 constexpr int DEBRIEF_DIALOG_WIDTH = 1024;
 constexpr int DEBRIEF_DIALOG_HEIGHT = 200;
 constexpr int DEBRIEF_MARKER_SIZE = 24;
-constexpr int DEBRIEF_PORTRAIT_WIDTH = 160;
-constexpr int DEBRIEF_PORTRAIT_HEIGHT = 200;
 
 struct SDebriefScene
 {
@@ -179,13 +176,6 @@ void DT_BuildDebriefImages(CBuildContext& context)
                             const float y = 6.0f + cell % 3 * 3.0f;
                             c.FillPolygon({{x - 8, y}, {x + 8, y}, {x, y + 10}}, DT_Rgb(0xE8C860));
                         }
-                    });
-    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\portraits\\cmn_icon_Portrait0Medium.BMP"),
-                    DEBRIEF_PORTRAIT_WIDTH, DEBRIEF_PORTRAIT_HEIGHT, [](CCanvas& c) {
-                        c.VerticalGradient(0, 0, DEBRIEF_PORTRAIT_WIDTH, DEBRIEF_PORTRAIT_HEIGHT, DT_Rgb(0x4A4A5A),
-                                           DT_Rgb(0x1A1A22));
-                        c.FillCircle(80, 70, 38, DT_Rgb(0x2A2A30));
-                        c.FillRoundRect(30, 110, 130, 200, 30, DT_Rgb(0x2A2A30));
                     });
 }
 

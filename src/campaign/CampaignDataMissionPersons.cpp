@@ -83,8 +83,7 @@ bool CCampaignData::GrowPersonAbilities(CPerson* pPerson, int32_t /*nStep*/, int
     return RaiseMissionSkill(*pPerson, candidates[nPick]);
 }
 
-bool CCampaignData::GrowPersonSpeciality(CPerson* pPerson, int32_t /*nMission*/, int32_t nChance,
-                                         int32_t nTrainingKind)
+bool CCampaignData::GrowPersonSpeciality(CPerson* pPerson, int32_t /*nMission*/, int32_t nChance, int32_t nTrainingKind)
 {
     if (!pPerson || DrawMissionPersons(100) > nChance)
         return false;

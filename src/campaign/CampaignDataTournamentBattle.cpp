@@ -74,10 +74,9 @@ bool CCampaignData::RaiseTournamentArmies(int32_t nOpponentNationID, bool bPlaye
     if (!bPlayerAttacks)
         if (const int32_t nScripted = GetMissionCommanderID(m_nMissionNumber, nOpponentNationID); nScripted != -1)
             nOpponentLeader = nScripted;
-    CWorldArmy* pOther =
-        pOpponentCapital->RaiseArmyOfType(0, nOpponentType, TOURNAMENT_BATTLE_MAX_ARMIES,
-                                          TOURNAMENT_BATTLE_MAX_DIVISIONS, false, 0, true, nOpponentLeader, 0, false,
-                                          false, nullptr);
+    CWorldArmy* pOther = pOpponentCapital->RaiseArmyOfType(0, nOpponentType, TOURNAMENT_BATTLE_MAX_ARMIES,
+                                                           TOURNAMENT_BATTLE_MAX_DIVISIONS, false, 0, true,
+                                                           nOpponentLeader, 0, false, false, nullptr);
     if (pOwn)
         (bPlayerAttacks ? attackers : defenders).Add(pOwn);
     if (pOther)

@@ -140,8 +140,8 @@ CDDDialog* CDDModeDebriefYarv::NewConversationDialog(const char* pTextTag, const
     const std::string background = GAME_GetEditionPath("images\\debrief\\debriefing_dialog_bkgnd.bmp");
     const std::string marker = GAME_GetEditionPath("images\\cmn\\cmn_dialog_jump.bmp");
     return new CDDDlgWithContinuedText(DEBRIEF_DIALOG_AT, background.c_str(), pTextTag, DEBRIEF_TEXT_RECT,
-                                       marker.c_str(), DEBRIEF_MARKER_AT, 1, 6, pPortrait ? pPortrait : "",
-                                       ptPortrait, 1, 1);
+                                       marker.c_str(), DEBRIEF_MARKER_AT, 1, 6, pPortrait ? pPortrait : "", ptPortrait,
+                                       1, 1);
 }
 
 void CDDModeDebriefYarv::ShowConversation()
@@ -174,8 +174,7 @@ void CDDModeDebriefYarv::ShowConversation()
     {
         m_DialogQueue.DeleteAll(true);
         const std::string order = GetSpecialOrderText(GetMission());
-        m_DialogQueue.Add(
-            NewConversationDialog(order.c_str(), "", CPoint2i(CPoint2i::UNDEFINED, CPoint2i::UNDEFINED)));
+        m_DialogQueue.Add(NewConversationDialog(order.c_str(), "", CPoint2i(CPoint2i::UNDEFINED, CPoint2i::UNDEFINED)));
     }
 }
 

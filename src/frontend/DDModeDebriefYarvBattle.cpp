@@ -86,13 +86,13 @@ CTctcInfo* CDDModeDebriefYarv::BuildMissionBattle(int32_t nMission)
     const int32_t nAttacker = GetMissionSideNationID(nMission, true);
     const bool bPlayerAttacks = nAttacker == DEBRIEF_BATTLE_PLAYER_NATION;
     const int32_t nEnemy = bPlayerAttacks ? GetMissionSideNationID(nMission, false) : nAttacker;
-    int32_t nEnemyType = nMission == DEBRIEF_BATTLE_AMBUSH_MISSION ? DEBRIEF_BATTLE_AMBUSH_ARMY_TYPE
-                                                                    : DEBRIEF_BATTLE_FIELD_ARMY_TYPE;
+    int32_t nEnemyType =
+        nMission == DEBRIEF_BATTLE_AMBUSH_MISSION ? DEBRIEF_BATTLE_AMBUSH_ARMY_TYPE : DEBRIEF_BATTLE_FIELD_ARMY_TYPE;
     if (bPlayerAttacks && pBattlefield->IsCastleMap())
         nEnemyType = DEBRIEF_BATTLE_CASTLE_ARMY_TYPE;
     const int32_t nEnemyDivisions = nMission == DEBRIEF_BATTLE_SMALL_MISSION ? 12 : 24;
-    CWorldArmy* pOwn = RaiseMissionArmy(*pCampaign, nMission, DEBRIEF_BATTLE_PLAYER_NATION,
-                                        DEBRIEF_BATTLE_PLAYER_ARMY_TYPE, 24, true);
+    CWorldArmy* pOwn =
+        RaiseMissionArmy(*pCampaign, nMission, DEBRIEF_BATTLE_PLAYER_NATION, DEBRIEF_BATTLE_PLAYER_ARMY_TYPE, 24, true);
     CWorldArmy* pOther = RaiseMissionArmy(*pCampaign, nMission, nEnemy, nEnemyType, nEnemyDivisions, false);
     if (!pOwn || !pOther)
     {

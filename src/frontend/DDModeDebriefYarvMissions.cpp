@@ -4,6 +4,7 @@
 #include "frontend/DDModeDebriefYarv.h"
 
 #include "campaign/CampaignData.h"
+#include "foundation/FlagWords.h"
 #include "shell/EditionPaths.h"
 
 #include <algorithm>
@@ -25,21 +26,21 @@ struct SDebriefMission
 
 // Missions 1 to 30, in order.
 constexpr SDebriefMission DEBRIEF_MISSIONS[] = {
-    {1, "Field4", false, 1, 7, 7, 184, 6},    {2, "Castle3", true, 1, 3, 3, 189, 0},
-    {3, "Field9", false, 2, 1, 2, 196, 6},    {3, "Castle1", true, 3, 1, 3, 198, 0},
-    {5, "Field6", false, 1, 2, 2, 199, 3},    {2, "Castle9", true, 8, 1, 8, 200, 0},
-    {1, "Field5", false, 8, 1, 8, 201, 8},    {2, "Castle2", true, 1, 3, 3, 196, 8},
-    {1, "Field14", false, 1, 4, 4, 199, 0},   {1, "Field6", false, 1, 2, 2, 199, 3},
-    {2, "Castle2", true, 8, 1, 8, 199, 8},    {1, "Field15", false, 1, 4, 8, 200, 0},
-    {5, "Field2", false, 8, 1, 8, 207, 6},    {1, "Field7", false, 8, 1, 8, 208, 6},
-    {5, "Valley2", false, 8, 1, 8, 208, 7},   {5, "River6", false, 1, 8, 8, 208, 9},
-    {5, "Field10", false, 1, 6, 6, 209, 3},   {2, "Field11", false, 1, 6, 6, 212, 9},
-    {1, "Field8", false, 1, 8, 8, 218, 7},    {1, "Field18", false, 1, 8, 8, 219, 3},
-    {2, "Castle6", true, 1, 8, 8, 212, 3},    {5, "Field2", false, 1, 8, 8, 215, 6},
-    {1, "Field6", false, 1, 8, 8, 217, 8},    {2, "Castle6", true, 6, 1, 8, 219, 0},
-    {3, "Field7", false, 1, 8, 8, 219, 4},    {5, "Field12", false, 8, 1, 8, 219, 6},
-    {1, "Field13", false, 1, 8, 8, 219, 5},   {1, "Castle3", true, 1, 8, 8, 220, 3},
-    {2, "Castle8", true, 1, 8, 8, 220, 0},    {2, "Castle7", true, 1, 8, 8, 220, 6},
+    {1, "Field4", false, 1, 7, 7, 184, 6},  {2, "Castle3", true, 1, 3, 3, 189, 0},
+    {3, "Field9", false, 2, 1, 2, 196, 6},  {3, "Castle1", true, 3, 1, 3, 198, 0},
+    {5, "Field6", false, 1, 2, 2, 199, 3},  {2, "Castle9", true, 8, 1, 8, 200, 0},
+    {1, "Field5", false, 8, 1, 8, 201, 8},  {2, "Castle2", true, 1, 3, 3, 196, 8},
+    {1, "Field14", false, 1, 4, 4, 199, 0}, {1, "Field6", false, 1, 2, 2, 199, 3},
+    {2, "Castle2", true, 8, 1, 8, 199, 8},  {1, "Field15", false, 1, 4, 8, 200, 0},
+    {5, "Field2", false, 8, 1, 8, 207, 6},  {1, "Field7", false, 8, 1, 8, 208, 6},
+    {5, "Valley2", false, 8, 1, 8, 208, 7}, {5, "River6", false, 1, 8, 8, 208, 9},
+    {5, "Field10", false, 1, 6, 6, 209, 3}, {2, "Field11", false, 1, 6, 6, 212, 9},
+    {1, "Field8", false, 1, 8, 8, 218, 7},  {1, "Field18", false, 1, 8, 8, 219, 3},
+    {2, "Castle6", true, 1, 8, 8, 212, 3},  {5, "Field2", false, 1, 8, 8, 215, 6},
+    {1, "Field6", false, 1, 8, 8, 217, 8},  {2, "Castle6", true, 6, 1, 8, 219, 0},
+    {3, "Field7", false, 1, 8, 8, 219, 4},  {5, "Field12", false, 8, 1, 8, 219, 6},
+    {1, "Field13", false, 1, 8, 8, 219, 5}, {1, "Castle3", true, 1, 8, 8, 220, 3},
+    {2, "Castle8", true, 1, 8, 8, 220, 0},  {2, "Castle7", true, 1, 8, 8, 220, 6},
 };
 // Any other mission: the first picture, the first field, nation 1 on both sides, 2 in the table.
 constexpr SDebriefMission DEBRIEF_OTHER_MISSION = {1, "Field4", false, 1, 1, 2, -1, -1};
@@ -84,13 +85,7 @@ const SDebriefConversation DEBRIEF_CONVERSATIONS[] = {
       {10060, 'R', 10},
       DEBRIEF_D3}},
     {3,
-     {DEBRIEF_D,
-      {10060, 'R', 1},
-      {10257, 'L', 2},
-      {10173, 'R', 3},
-      {10257, 'L', 4},
-      {10173, 'R', 5},
-      {10257, 'L', 6}}},
+     {DEBRIEF_D, {10060, 'R', 1}, {10257, 'L', 2}, {10173, 'R', 3}, {10257, 'L', 4}, {10173, 'R', 5}, {10257, 'L', 6}}},
     {4, {DEBRIEF_D, {10173, 'R', 1}, {10060, 'L', 2}}},
     {8, {DEBRIEF_D, {10060, 'R', 1}, {10173, 'L', 2}}},
     {10, {DEBRIEF_D, {10257, 'R', 1}}},
@@ -270,7 +265,10 @@ void CDDModeDebriefYarv::SetMissionDate(int32_t nMission)
     CCampaignData* pCampaign = GetCampaignData();
     if (!pCampaign || mission.nYear < 0)
         return;
-    pCampaign->m_Date.SetYear(mission.nYear);
+    // The table's years are those of the series' own start list; a campaign of another calendar
+    // (ours begin in the sixteenth century) keeps its year, or every person would be unborn.
+    if (GAME_GetEdition() == EDITION_YARV)
+        pCampaign->m_Date.SetYear(mission.nYear);
     pCampaign->m_Date.SetMonth(mission.nMonth);
 }
 

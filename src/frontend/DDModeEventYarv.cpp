@@ -261,7 +261,8 @@ void CDDModeEventYarv::CreateSpeaker(int32_t nSlot)
         pPortrait->SetTranslucent(true, false);
         pPortrait->SetAlpha(0.0f);
     }
-    CDDImageSet* pBalloonSet = m_pScene->GetImageSet(place.bLeftBalloon ? EVENT_LEFT_BALLOON_SET : EVENT_RIGHT_BALLOON_SET);
+    CDDImageSet* pBalloonSet =
+        m_pScene->GetImageSet(place.bLeftBalloon ? EVENT_LEFT_BALLOON_SET : EVENT_RIGHT_BALLOON_SET);
     CDDSprite* pBalloon = pBalloonSet ? m_pScene->NewSprite2(pBalloonSet, FIRST_BALLOON + nSlot, place.balloon.x,
                                                              place.balloon.y, place.nBalloonDepth)
                                       : nullptr;
@@ -297,8 +298,8 @@ int32_t CDDModeEventYarv::Init()
         pPanel->SetTranslucent(true, false);
         pPanel->SetAlpha(0.0f);
     }
-    if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_DESCRIPTION, DLG_GetTextTemplate(GetDescriptionText(nEvent).c_str()),
-                                                   CPoint2i(212, 59)))
+    if (CTextBlock* pText = m_pScene->NewTextBlock(
+            TEXT_DESCRIPTION, DLG_GetTextTemplate(GetDescriptionText(nEvent).c_str()), CPoint2i(212, 59)))
     {
         pText->m_nDepth = 2;
         pText->SetVisible(false);
@@ -317,27 +318,26 @@ int32_t CDDModeEventYarv::Init()
 
 void CDDModeEventYarv::AnimateText()
 {
-    CDDSprite* pPanel = m_pScene ? m_pScene->GetSprite(SPRITE_PANEL) : nullptr;
-    const bool bPanelFading = pPanel && (pPanel->m_dwFlags & RENDER_FLAG_TRANSLUCENT) && pPanel->GetAlpha() < 1.0f;
-    if (bPanelFading)
+    // The description panel comes in first; the speakers wait until it stands (the time it did
+    // is their clock).
+    if (m_dwDescriptionTime == EVENT_NOT_YET)
     {
-        float fAlpha = pPanel->GetAlpha() + EVENT_PANEL_STEP;
+        CDDSprite* pPanel = m_pScene ? m_pScene->GetSprite(SPRITE_PANEL) : nullptr;
+        const float fAlpha = pPanel ? pPanel->GetAlpha() + EVENT_PANEL_STEP : 1.0f + EVENT_PANEL_STEP;
         if (fAlpha > 1.0f)
         {
-            fAlpha = 1.0f;
-            pPanel->SetTranslucent(false, false);
-            if (CTextBlock* pText = m_pScene->GetTextBlock(TEXT_DESCRIPTION))
+            if (pPanel)
+                pPanel->SetTranslucent(false, false);
+            if (CTextBlock* pText = m_pScene ? m_pScene->GetTextBlock(TEXT_DESCRIPTION) : nullptr)
                 pText->SetVisible(true);
-            if (m_dwDescriptionTime == EVENT_NOT_YET)
-                m_dwDescriptionTime = SYS_GetTime();
+            m_dwDescriptionTime = SYS_GetTime();
         }
-        pPanel->SetAlpha(fAlpha);
+        if (pPanel)
+            pPanel->SetAlpha(std::min(fAlpha, 1.0f));
         return;
     }
     if (!HasSpeakers())
         return;
-    if (m_dwDescriptionTime == EVENT_NOT_YET)
-        m_dwDescriptionTime = SYS_GetTime();
     for (int32_t k = 0; k < SPEECH_SLOTS; ++k)
     {
         CDDSprite* pPortrait = m_pScene->GetSprite(FIRST_PORTRAIT + k);
@@ -353,7 +353,10 @@ void CDDModeEventYarv::AnimateText()
             const float fNext = pPortrait->GetAlpha() - EVENT_PORTRAIT_STEP;
             pPortrait->SetAlpha(std::max(0.0f, fNext));
             if (fNext < 0.0f)
+            {
+                LOG_Message(200, "CDDModeEventYarv: the portraits have faded, the debriefing follows\n");
                 SignalModeChange(MODE_DEBRIEF);
+            }
             continue;
         }
         if (SYS_GetTime() - m_dwDescriptionTime < m_aSpeechDelays[k] || pPortrait->GetAlpha() >= 1.0f)
@@ -383,7 +386,8 @@ LRESULT CDDModeEventYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM
         if (pHit && (pHit->m_nID == BUTTON_LEFT || pHit->m_nID == BUTTON_RIGHT))
         {
             m_bAnswered = true;
-            LOG_Message(200, "CDDModeEventYarv: the player answers %s\n", pHit->m_nID == BUTTON_LEFT ? "left" : "right");
+            LOG_Message(200, "CDDModeEventYarv: the player answers %s\n",
+                        pHit->m_nID == BUTTON_LEFT ? "left" : "right");
             // The answer is stored by the shared handling below before any mode change asks for it.
             const LRESULT nResult = CDDModeEvent::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
             if (!HasSpeakers())

@@ -1,5 +1,7 @@
 #include "frontend/DDModeMenu.h"
 
+#include "campaign/CampaignData.h"
+#include "campaign/DebriefInfo.h"
 #include "campaign/TournamentInfo.h"
 #include "dialogs/DDDlgLoadGame.h"
 
@@ -10,6 +12,7 @@
 #include "foundation/SafeFileWrite.h"
 #include "foundation/SysClock.h"
 #include "frontend/CampaignInfo.h"
+#include "frontend/NewCampaign.h"
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
 #include "shell/EditionPaths.h"
@@ -185,11 +188,24 @@ void CDDModeMenu::SignalModeChange(int32_t nMode)
         HandOver(new CCampaignInfo(m_MenuInfo.m_nGameType));
     else if (nMode == MODE_TOURNAMENT)
         HandOver(new CTournamentInfo);
+    else if (nMode == MODE_DEBRIEF && !(m_pInterModeData && m_pInterModeData->m_pData))
+        HandOver(NewMissionSeries());
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);
     if (g_pRenderer)
         g_pRenderer->PopCursor();
+}
+
+CDDInterModeDataObj* CDDModeMenu::NewMissionSeries() const
+{
+    // The mission series begins at the mission the prompt named, in the start list's first campaign.
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(0);
+    if (!pCampaign)
+        return nullptr;
+    pCampaign->m_nMissionNumber = m_nQuickBattleMap;
+    pCampaign->m_nLastMissionNumber = -1;
+    return new CDebriefInfo(pCampaign);
 }
 
 int32_t CDDModeMenu::SpecificAction()

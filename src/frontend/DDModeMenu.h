@@ -172,6 +172,8 @@ private:
     void OpenReplayPicker();
     void EnterWorldMap();
     void EnterTournament();
+    // The debriefing's payload of a new mission series (null without a start list).
+    CDDInterModeDataObj* NewMissionSeries() const;
     void CloseBattleMapPrompt(const CDDDlgUserInput& prompt);
     // The message that the typed battle cannot be built; the menu stays.
     void ShowQuickBattleRefusal(const char* pTag);

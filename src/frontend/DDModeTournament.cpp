@@ -8,11 +8,11 @@
 #include "foundation/CodePage1252.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
+#include "foundation/SysClock.h"
 #include "frontend/DDModeMenu.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
-#include "foundation/SysClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Window.h"
 #include "shell/Cursors.h"
@@ -35,7 +35,6 @@
 namespace
 {
 // The image sets of the screen's own buttons; a flag button's set is its sprite id.
-constexpr int32_t TOURNAMENT_RETURN_SET = 1;
 constexpr int32_t TOURNAMENT_OK_SET = 2;
 constexpr int32_t TOURNAMENT_BANNER_SET = 1006;
 constexpr int32_t TOURNAMENT_FLAG_DEPTH = 10;
@@ -64,8 +63,8 @@ struct STournamentPanelPlace
 const STournamentPanelPlace TOURNAMENT_PLACES[] = {{1, 150, 200}, {2, 350, 200}, {3, 550, 200}, {4, 750, 200},
                                                    {5, 150, 450}, {6, 350, 450}, {7, 550, 450}, {8, 750, 450}};
 const STournamentPanelPlace TOURNAMENT_BEXA_PLACES[] = {
-    {1, 50, 200},  {2, 200, 200}, {3, 350, 200},  {4, 500, 200},  {5, 650, 200},  {6, 800, 200}, {7, 950, 200},
-    {9, 50, 450},  {10, 200, 450}, {11, 350, 450}, {13, 500, 450}, {14, 650, 450}, {15, 800, 450}};
+    {1, 50, 200}, {2, 200, 200},  {3, 350, 200},  {4, 500, 200},  {5, 650, 200},  {6, 800, 200}, {7, 950, 200},
+    {9, 50, 450}, {10, 200, 450}, {11, 350, 450}, {13, 500, 450}, {14, 650, 450}, {15, 800, 450}};
 
 bool TournamentIsBexa()
 {
@@ -262,8 +261,10 @@ CDDRolloverCmdBtn* CDDModeTournament::CreateButton(int32_t nID, const char* pIma
 
 void CDDModeTournament::CreateButtons()
 {
-    m_pReturnBtn = CreateButton(BUTTON_RETURN, "images\\cmn\\cmn_btn_Return.bmp", TOURNAMENT_RETURN_SET,
-                                CPoint2i(895, 735), "LOCALTEXT_Yarv_BUTTON_LABEL_RETURN_TO_GAME");
+    // Our tree's Return picture is the arrow of two looks that other screens use; the tournament's
+    // Return is a labelled button of three looks like its others.
+    m_pReturnBtn = CreateButton(BUTTON_RETURN, "images\\cmn\\cmn_btn_ok.bmp", TOURNAMENT_OK_SET, CPoint2i(895, 735),
+                                "LOCALTEXT_Yarv_BUTTON_LABEL_RETURN_TO_GAME");
     m_pResetBtn = CreateButton(BUTTON_RESET, "images\\cmn\\cmn_btn_ok.bmp", TOURNAMENT_OK_SET, CPoint2i(785, 735),
                                "LOCALTEXT_Yarv_TOURNAMENT_BUTTON_LABEL_RESET");
     m_pAttackBtn = CreateButton(BUTTON_ATTACK, "images\\cmn\\cmn_btn_ok.bmp", TOURNAMENT_OK_SET, CPoint2i(565, 735),
@@ -361,10 +362,9 @@ void CDDModeTournament::BuildNationPanel(int32_t nNationID, const CPoint2i& orig
                                                     nCover, 1, 1, origin.x, origin.y, TOURNAMENT_FLAG_DEPTH, true);
     CDDImageSet* pFlagSet =
         m_pScene->NewImageSet(TournamentFlagPath("NationFlag", nFlag).c_str(), nButton, 1, 3, nullptr, true);
-    CDDRolloverCmdBtn* pFlag =
-        pFlagSet ? m_pScene->NewRolloverCmb(pFlagSet, nButton, origin.x, origin.y, TOURNAMENT_FLAG_DEPTH, false,
-                                            CPoint2i(0, 0))
-                 : nullptr;
+    CDDRolloverCmdBtn* pFlag = pFlagSet ? m_pScene->NewRolloverCmb(pFlagSet, nButton, origin.x, origin.y,
+                                                                   TOURNAMENT_FLAG_DEPTH, false, CPoint2i(0, 0))
+                                        : nullptr;
     const bool bOut = IsNationOut(nNationID);
     if (bOut)
         m_nEliminatedNations = std::min<int32_t>(m_nEliminatedNations + 1, TournamentIsBexa() ? 13 : 7);
@@ -407,8 +407,8 @@ void CDDModeTournament::RefreshNationTexts(int32_t nNationID)
     const int32_t nNameIndex = GAME_LookupNationNameId(pNation->GetName().GetText());
     const CTextBlock* pName =
         nNameIndex > 0 && nNameIndex != TOURNAMENT_UNKNOWN_NAME_TEXT ? DLG_GetTextTemplate(nNameIndex) : nullptr;
-    const std::u16string name = pName && pName->GetTextString() != u"?" ? pName->GetTextString()
-                                                                          : TournamentWide(pNation->GetName().GetText());
+    const std::u16string name =
+        pName && pName->GetTextString() != u"?" ? pName->GetTextString() : TournamentWide(pNation->GetName().GetText());
     CPerson* pRuler = pNation->GetRulerNoCheck();
     const WCHAR* pRulerName = pRuler ? pRuler->GetName() : nullptr;
     const int32_t nGenerals = pCapital ? pCapital->m_PersonList.CountCommandersWithTroops(0, true) : 0;
@@ -604,8 +604,10 @@ LRESULT CDDModeTournament::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     {
         CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
         const int32_t nID = pHit ? pHit->m_nID : -1;
-        const auto pressed = [&](CDDRolloverCmdBtn* pButton)
-        { return pButton && pHit == pButton && pButton->IsActive() && pButton->ContainsPoint(point, false, false, false); };
+        const auto pressed = [&](CDDRolloverCmdBtn* pButton) {
+            return pButton && pHit == pButton && pButton->IsActive() &&
+                   pButton->ContainsPoint(point, false, false, false);
+        };
         CCampaignData* pCampaign = m_Info.m_pCampaignData;
         if (pressed(m_pReturnBtn))
         {

@@ -24,15 +24,15 @@ constexpr const char* TOURNAMENT_MAP_PREFIX = "bttl_data_TerrainData_";
 constexpr const char* TOURNAMENT_CASTLE_MAPS[] = {"Yarv_Castle7", "Yarv_Castle6", "Yarv_Castle2", "Yarv_Castle3",
                                                   "Yarv_Castle2", "Yarv_Castle8", "Yarv_Castle3", "Yarv_Castle2",
                                                   "Yarv_Castle3", "Yarv_Castle7", "Yarv_Castle7", "Yarv_Castle7"};
-constexpr const char* TOURNAMENT_BEXA_CASTLE_MAPS[] = {"Bexa_C1", "Bexa_C5", "Bexa_C14", "Bexa_C15",
+constexpr const char* TOURNAMENT_BEXA_CASTLE_MAPS[] = {"Bexa_C1",  "Bexa_C5", "Bexa_C14", "Bexa_C15",
                                                        "Bexa_C10", "Bexa_C9", "Bexa_C7",  "Bexa_C1",
-                                                       "Bexa_C1", "Bexa_C3", "Bexa_C4",  "Bexa_C2"};
+                                                       "Bexa_C1",  "Bexa_C3", "Bexa_C4",  "Bexa_C2"};
 constexpr int32_t TOURNAMENT_CASTLE_TABLE = 12;
 // The field maps by a draw of 1 to 18.
 constexpr const char* TOURNAMENT_FIELD_MAPS[] = {
-    "Yarv_Field4",  "Yarv_Field9",  "Yarv_Field6",  "Yarv_Field5",  "Yarv_Field14", "Yarv_Field6",
-    "Yarv_Field15", "Yarv_Field2",  "Yarv_Field7",  "Yarv_River6",  "Yarv_Field10", "Yarv_Field11",
-    "Yarv_Field8",  "Yarv_Field18", "Yarv_Field2",  "Yarv_Field12", "Yarv_Field13", "Yarv_Field17"};
+    "Yarv_Field4",  "Yarv_Field9",  "Yarv_Field6", "Yarv_Field5",  "Yarv_Field14", "Yarv_Field6",
+    "Yarv_Field15", "Yarv_Field2",  "Yarv_Field7", "Yarv_River6",  "Yarv_Field10", "Yarv_Field11",
+    "Yarv_Field8",  "Yarv_Field18", "Yarv_Field2", "Yarv_Field12", "Yarv_Field13", "Yarv_Field17"};
 constexpr int32_t TOURNAMENT_FIELD_DRAWS = 18;
 // The Cirn and Dolv trees hold the battle maps of their own table only: each map the tournament
 // names stands for the one of theirs that plays like it.
@@ -42,14 +42,14 @@ struct STournamentStandIn
     const char* pStandIn;
 };
 constexpr STournamentStandIn TOURNAMENT_STAND_INS[] = {
-    {"Yarv_Castle1", "Cirn_C1"},   {"Yarv_Castle2", "Cirn_C2"},   {"Yarv_Castle3", "Cirn_C3"},
-    {"Yarv_Castle6", "Cirn_C6"},   {"Yarv_Castle7", "Cirn_C7"},   {"Yarv_Castle8", "Cirn_C8"},
-    {"Yarv_Castle9", "Cirn_C9"},   {"Yarv_Field2", "Cirn_F2"},    {"Yarv_Field4", "Cirn_F4"},
-    {"Yarv_Field5", "Cirn_F5"},    {"Yarv_Field6", "Cirn_F3"},    {"Yarv_Field7", "Cirn_F7"},
-    {"Yarv_Field8", "Cirn_F8"},    {"Yarv_Field9", "Cirn_F9"},    {"Yarv_Field10", "Cirn_F10"},
-    {"Yarv_Field11", "Cirn_F11"},  {"Yarv_Field12", "Cirn_F12"},  {"Yarv_Field13", "Cirn_F13"},
-    {"Yarv_Field14", "Cirn_F14"},  {"Yarv_Field15", "Cirn_F10"},  {"Yarv_Field17", "Cirn_F12"},
-    {"Yarv_Field18", "Cirn_F8"},   {"Yarv_River6", "Cirn_R1"},    {"Yarv_Valley2", "Cirn_H2"},
+    {"Yarv_Castle1", "Cirn_C1"},  {"Yarv_Castle2", "Cirn_C2"},  {"Yarv_Castle3", "Cirn_C3"},
+    {"Yarv_Castle6", "Cirn_C6"},  {"Yarv_Castle7", "Cirn_C7"},  {"Yarv_Castle8", "Cirn_C8"},
+    {"Yarv_Castle9", "Cirn_C9"},  {"Yarv_Field2", "Cirn_F2"},   {"Yarv_Field4", "Cirn_F4"},
+    {"Yarv_Field5", "Cirn_F5"},   {"Yarv_Field6", "Cirn_F3"},   {"Yarv_Field7", "Cirn_F7"},
+    {"Yarv_Field8", "Cirn_F8"},   {"Yarv_Field9", "Cirn_F9"},   {"Yarv_Field10", "Cirn_F10"},
+    {"Yarv_Field11", "Cirn_F11"}, {"Yarv_Field12", "Cirn_F12"}, {"Yarv_Field13", "Cirn_F13"},
+    {"Yarv_Field14", "Cirn_F14"}, {"Yarv_Field15", "Cirn_F10"}, {"Yarv_Field17", "Cirn_F12"},
+    {"Yarv_Field18", "Cirn_F8"},  {"Yarv_River6", "Cirn_R1"},   {"Yarv_Valley2", "Cirn_H2"},
 };
 
 int32_t TournamentLocalSeconds()
@@ -77,9 +77,11 @@ std::string CDDModeTournament::GetBattleTerrainName(bool bCastleBattle, int32_t 
     MATH_SeedRandomStream(0, TournamentLocalSeconds());
     if (bCastleBattle)
     {
-        const int32_t nRow = nOpponentNationID >= 1 && nOpponentNationID < TOURNAMENT_CASTLE_TABLE ? nOpponentNationID : 0;
+        const int32_t nRow =
+            nOpponentNationID >= 1 && nOpponentNationID < TOURNAMENT_CASTLE_TABLE ? nOpponentNationID : 0;
         const bool bBexa = GAME_GetEdition() == EDITION_BEXA;
-        return std::string(TOURNAMENT_MAP_PREFIX) + (bBexa ? TOURNAMENT_BEXA_CASTLE_MAPS : TOURNAMENT_CASTLE_MAPS)[nRow];
+        return std::string(TOURNAMENT_MAP_PREFIX) +
+               (bBexa ? TOURNAMENT_BEXA_CASTLE_MAPS : TOURNAMENT_CASTLE_MAPS)[nRow];
     }
     const int32_t nDraw = MATH_RandomInRange(1, TOURNAMENT_FIELD_DRAWS, 0, __FILE__, __LINE__);
     return std::string(TOURNAMENT_MAP_PREFIX) + TOURNAMENT_FIELD_MAPS[nDraw - 1];

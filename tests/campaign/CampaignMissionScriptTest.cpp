@@ -25,13 +25,12 @@ struct SNextCase
 };
 
 const SNextCase NEXT_CASES[] = {
-    {1, true, -1, -1, 2},   {3, true, 1, -1, 8},    {3, true, 2, -1, 4},    {6, true, 1, -1, 7},
-    {7, true, 1, -1, 13},   {8, true, 1, -1, 9},    {8, true, 2, -1, 10},   {11, true, 1, -1, 12},
-    {11, true, 2, -1, 7},   {12, true, 2, -1, 7},   {16, true, 2, 7, 21},   {16, true, 1, 7, 17},
-    {20, true, 1, -1, 25},  {25, true, 1, -1, 27},  {25, true, 2, -1, 26},  {26, true, 1, -1, 29},
-    {26, true, 2, -1, 28},  {27, true, 1, -1, 26},  {29, true, 1, -1, 28},  {30, true, 1, -1, 52},
-    {16, false, 1, 54, 54}, {16, false, 2, 53, 53}, {16, false, 1, 7, 0},   {31, true, 1, -1, 0},
-    {0, true, 1, -1, 0},    {-1, false, 1, 54, 0},
+    {1, true, -1, -1, 2},   {3, true, 1, -1, 8},    {3, true, 2, -1, 4},   {6, true, 1, -1, 7},   {7, true, 1, -1, 13},
+    {8, true, 1, -1, 9},    {8, true, 2, -1, 10},   {11, true, 1, -1, 12}, {11, true, 2, -1, 7},  {12, true, 2, -1, 7},
+    {16, true, 2, 7, 21},   {16, true, 1, 7, 17},   {20, true, 1, -1, 25}, {25, true, 1, -1, 27}, {25, true, 2, -1, 26},
+    {26, true, 1, -1, 29},  {26, true, 2, -1, 28},  {27, true, 1, -1, 26}, {29, true, 1, -1, 28}, {30, true, 1, -1, 52},
+    {16, false, 1, 54, 54}, {16, false, 2, 53, 53}, {16, false, 1, 7, 0},  {31, true, 1, -1, 0},  {0, true, 1, -1, 0},
+    {-1, false, 1, 54, 0},
 };
 
 TEST(CampaignMissionScriptTest, TheMissionAfterAWonOneFollowsTheStorysRoad)
@@ -55,9 +54,9 @@ TEST(CampaignMissionScriptTest, OnlyTheEditionOfTheMissionsHasTheirChain)
 
 TEST(CampaignMissionScriptTest, SomeMissionsGiveAnArmyItsCommanderOrAnOfficerMore)
 {
-    const std::pair<int32_t, int32_t> commanders[] = {{13, 10146}, {21, 10146}, {14, 10055}, {22, 10055}, {17, 10171},
-                                                      {18, 10171}, {24, 10171}, {19, 10054}, {1, -1},     {20, -1},
-                                                      {31, -1}};
+    const std::pair<int32_t, int32_t> commanders[] = {{13, 10146}, {21, 10146}, {14, 10055}, {22, 10055},
+                                                      {17, 10171}, {18, 10171}, {24, 10171}, {19, 10054},
+                                                      {1, -1},     {20, -1},    {31, -1}};
     for (const auto& [nMission, nCommander] : commanders)
     {
         EXPECT_EQ(CCampaignData::GetMissionCommanderID(nMission, 8), nCommander) << nMission;

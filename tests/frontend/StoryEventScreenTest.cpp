@@ -54,7 +54,8 @@ struct StoryEventScreenTest : FrontendTest
     {
         std::vector<int32_t> delays;
         for (int32_t k = 0; k < CDDModeEventYarv::SPEECH_SLOTS; ++k)
-            delays.push_back(Screen()->m_aSpeakerIDs[k] == -1 ? -1 : static_cast<int32_t>(Screen()->m_aSpeechDelays[k]));
+            delays.push_back(Screen()->m_aSpeakerIDs[k] == -1 ? -1
+                                                              : static_cast<int32_t>(Screen()->m_aSpeechDelays[k]));
         return delays;
     }
 };
@@ -115,13 +116,14 @@ TEST_F(StoryEventScreenTest, AfterTheAnswerAPortraitNotYetShownEndsTheEventAtThe
     // The description comes in first (about thirty frames); then the portrait of the third slot,
     // whose delay (0) has passed but which has not started, ends the event at the next frame.
     int nPasses = 0;
-    while (nPasses < 60 && !IsPending(MODE_DEBRIEF) && g_nCurrentModeType != MODE_DEBRIEF)
+    // One frame a pass.
+    while (nPasses < 60 && Screen())
     {
-        Pass();
+        Pass(GAME_FRAME_INTERVAL_MS + 1);
         ++nPasses;
     }
-    EXPECT_TRUE(IsPending(MODE_DEBRIEF) || g_nCurrentModeType == MODE_DEBRIEF);
-    EXPECT_GE(nPasses, 29);
-    EXPECT_LE(nPasses, 32);
+    EXPECT_EQ(g_nCurrentModeType, MODE_DEBRIEF) << "the event never led on";
+    EXPECT_GE(nPasses, 30);
+    EXPECT_LE(nPasses, 33);
 }
 } // namespace

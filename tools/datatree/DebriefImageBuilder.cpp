@@ -94,8 +94,8 @@ void PaintMissionMap(CCanvas& c, int nMission)
                 c.Line(x0 + 20, y, x0 + std::min(shown - 20, 580.0f), y + 20 * std::cos(static_cast<float>(i)), 2,
                        DT_Rgb(i % 2 ? 0x6A8AB0 : 0x8A7A5A));
         }
-        c.Bevel(frame * DEBRIEF_MAP_WIDTH, 0, frame * DEBRIEF_MAP_WIDTH + static_cast<int>(shown),
-                DEBRIEF_MAP_HEIGHT, 3, 0.4f);
+        c.Bevel(frame * DEBRIEF_MAP_WIDTH, 0, frame * DEBRIEF_MAP_WIDTH + static_cast<int>(shown), DEBRIEF_MAP_HEIGHT,
+                3, 0.4f);
     }
 }
 
@@ -115,8 +115,8 @@ void PaintNameStrip(CCanvas& c, int nMission, bool bSecondLine, const STextStyle
 {
     const int nHeight = bSecondLine ? DEBRIEF_ENGLISH_NAME_HEIGHT : DEBRIEF_NAME_HEIGHT;
     c.VerticalGradient(0, 0, DEBRIEF_NAME_WIDTH, nHeight, DT_Rgb(0x100C08), DT_Rgb(0x2A2014));
-    const std::string text =
-        bSecondLine ? "The " + std::to_string(nMission) + ". battle of the series" : "Mission " + std::to_string(nMission);
+    const std::string text = bSecondLine ? "The " + std::to_string(nMission) + ". battle of the series"
+                                         : "Mission " + std::to_string(nMission);
     c.DrawTextCentred(std::u16string(text.begin(), text.end()), DEBRIEF_NAME_WIDTH / 2, nHeight * 2 / 3, style);
 }
 } // namespace
@@ -158,18 +158,24 @@ void DT_BuildDebriefImages(CBuildContext& context)
                     DEBRIEF_FRAMES * DEBRIEF_ARROW_WIDTH, DEBRIEF_ARROW_HEIGHT,
                     [](CCanvas& c) { PaintArrow(c, 0xC03020); });
     DT_BuildPicture(context, DT_EditionPath("images\\debrief\\debrief_bkgnd_symbol.bmp"), DEBRIEF_SYMBOL_SIZE,
-                    DEBRIEF_SYMBOL_SIZE, [](CCanvas& c) {
+                    DEBRIEF_SYMBOL_SIZE,
+                    [](CCanvas& c)
+                    {
                         c.Emblem(DEBRIEF_SYMBOL_SIZE / 2.0f, DEBRIEF_SYMBOL_SIZE / 2.0f, DEBRIEF_SYMBOL_SIZE / 2.5f,
                                  DT_Rgb(0x8A7040), DT_Rgb(0x3A2A18));
                     });
     DT_BuildPicture(context, DT_EditionPath("images\\debrief\\debriefing_dialog_bkgnd.bmp"), DEBRIEF_DIALOG_WIDTH,
-                    DEBRIEF_DIALOG_HEIGHT, [](CCanvas& c) {
+                    DEBRIEF_DIALOG_HEIGHT,
+                    [](CCanvas& c)
+                    {
                         c.FillRoundRect(4, 60, DEBRIEF_DIALOG_WIDTH - 4, DEBRIEF_DIALOG_HEIGHT - 4, 8,
                                         DT_Rgb(0x2A2014, 0.92f));
                         c.Bevel(4, 60, DEBRIEF_DIALOG_WIDTH - 4, DEBRIEF_DIALOG_HEIGHT - 4, 3, 0.5f);
                     });
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_dialog_jump.bmp"), 6 * DEBRIEF_MARKER_SIZE,
-                    DEBRIEF_MARKER_SIZE, [](CCanvas& c) {
+                    DEBRIEF_MARKER_SIZE,
+                    [](CCanvas& c)
+                    {
                         for (int cell = 0; cell < 6; ++cell)
                         {
                             const float x = cell * DEBRIEF_MARKER_SIZE + DEBRIEF_MARKER_SIZE / 2.0f;
@@ -192,8 +198,7 @@ void PaintBalloon(CCanvas& c, bool bLeft)
 {
     c.FillRoundRect(10, 4, EVENT_BALLOON_WIDTH - 4, EVENT_BALLOON_HEIGHT - 4, 18, DT_Rgb(0xF0E8D0));
     const float x = bLeft ? 12.0f : EVENT_BALLOON_WIDTH - 14.0f;
-    c.FillPolygon({{x, 30}, {bLeft ? 0.0f : static_cast<float>(EVENT_BALLOON_WIDTH), 50}, {x, 60}},
-                  DT_Rgb(0xF0E8D0));
+    c.FillPolygon({{x, 30}, {bLeft ? 0.0f : static_cast<float>(EVENT_BALLOON_WIDTH), 50}, {x, 60}}, DT_Rgb(0xF0E8D0));
 }
 } // namespace
 
@@ -202,7 +207,8 @@ void PaintBalloon(CCanvas& c, bool bLeft)
 void DT_BuildEventScreenImages(CBuildContext& context)
 {
     DT_BuildPicture(context, DT_EditionPath("images\\event\\event_Bkgnd01.bmp"), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) {
+                    [](CCanvas& c)
+                    {
                         c.VerticalGradient(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, DT_Rgb(0x5A3A24), DT_Rgb(0x1A100A));
                         c.FillPolygon({{0, 0}, {512, 90}, {1024, 0}}, DT_Rgb(0x7A5A3A));
                         c.FillRoundRect(262, 560, 762, 620, 6, DT_Rgb(0x4A3020));
@@ -211,7 +217,9 @@ void DT_BuildEventScreenImages(CBuildContext& context)
                         c.Vignette(0.4f);
                     });
     DT_BuildPicture(context, DT_EditionPath("images\\event\\event_text_Bkgnd.bmp"), EVENT_PANEL_WIDTH,
-                    EVENT_PANEL_HEIGHT, [](CCanvas& c) {
+                    EVENT_PANEL_HEIGHT,
+                    [](CCanvas& c)
+                    {
                         c.FillRoundRect(190, 40, 834, 260, 10, DT_Rgb(0xE8D8B0));
                         c.Bevel(190, 40, 834, 260, 3, 0.4f);
                     });
@@ -220,7 +228,9 @@ void DT_BuildEventScreenImages(CBuildContext& context)
     DT_BuildPicture(context, DT_EditionPath("images\\event\\event_word_balloon_right.bmp"), EVENT_BALLOON_WIDTH,
                     EVENT_BALLOON_HEIGHT, [](CCanvas& c) { PaintBalloon(c, false); });
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_btn_ok_large.bmp"), 3 * EVENT_BUTTON_WIDTH,
-                    EVENT_BUTTON_HEIGHT, [](CCanvas& c) {
+                    EVENT_BUTTON_HEIGHT,
+                    [](CCanvas& c)
+                    {
                         const uint32_t looks[] = {0x5A4628, 0x7A6238, 0x3A2E1A};
                         for (int cell = 0; cell < 3; ++cell)
                         {

@@ -25,7 +25,8 @@ constexpr int TOURNAMENT_FLAGS = 18;
 constexpr uint32_t TOURNAMENT_PALETTE[] = {0xC02020, 0xE07820, 0xE0C820, 0x20A890, 0x2040C0, 0x7030A0,
                                            0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
                                            0x4A5A2A, 0x30C0B0, 0x9A3A20, 0x7A9A6A, 0xD8C8A0, 0xA0C0E0};
-constexpr int TOURNAMENT_COLOUR_OF_FLAG[TOURNAMENT_FLAGS] = {9, 4, 0, 2, 3, 1, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int TOURNAMENT_COLOUR_OF_FLAG[TOURNAMENT_FLAGS] = {9, 4,  0,  2,  3,  1,  5,  6,  7,
+                                                             8, 10, 11, 12, 13, 14, 15, 16, 17};
 
 uint32_t TournamentFlagRgb(int nFlag)
 {
@@ -51,8 +52,7 @@ void PaintStandard(CCanvas& c, float x0, uint32_t rgb, float fLight, bool bGrey)
     const SColor metal = bGrey ? DT_Rgb(0xB0B0B0) : DT_Rgb(0xE8C860);
     c.Line(x0 + 10, 6, x0 + 10, h - 4, 4, pole);
     c.FillCircle(x0 + 10, 6, 5, metal);
-    c.FillPolygon({{x0 + 12, 12}, {x0 + w - 4, 12}, {x0 + w - 4, h - 30}, {x0 + w * 0.62f, h - 46},
-                   {x0 + 12, h - 30}},
+    c.FillPolygon({{x0 + 12, 12}, {x0 + w - 4, 12}, {x0 + w - 4, h - 30}, {x0 + w * 0.62f, h - 46}, {x0 + 12, h - 30}},
                   field);
     c.Emblem(x0 + w / 2 + 4, h / 2.6f, 18, metal, field);
     c.Line(x0 + 12, 14, x0 + w - 4, 14, 3, TournamentShade(bGrey ? 0x8A8A8A : rgb, fLight * 0.6f));
@@ -100,9 +100,9 @@ void PaintGround(CCanvas& c)
     for (int x = 0; x < SCREEN_WIDTH; x += 64)
     {
         c.FillRoundRect(static_cast<float>(x), 150, static_cast<float>(x + 60), 182, 3, DT_Rgb(0x8A6A44));
-        c.FillPolygon({{static_cast<float>(x + 30), 120}, {static_cast<float>(x + 44), 130},
-                       {static_cast<float>(x + 30), 140}},
-                      DT_Rgb(TOURNAMENT_PALETTE[(x / 64) % 8]));
+        c.FillPolygon(
+            {{static_cast<float>(x + 30), 120}, {static_cast<float>(x + 44), 130}, {static_cast<float>(x + 30), 140}},
+            DT_Rgb(TOURNAMENT_PALETTE[(x / 64) % 8]));
         c.Line(static_cast<float>(x + 30), 118, static_cast<float>(x + 30), 150, 2, DT_Rgb(0x5A4028));
     }
     c.FillRoundRect(20, 412, SCREEN_WIDTH - 20, 424, 4, DT_Rgb(0x9A7444));

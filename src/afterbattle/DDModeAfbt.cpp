@@ -1,6 +1,7 @@
 #include "afterbattle/DDModeAfbt.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/TournamentInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -86,6 +87,20 @@ CDDModeAfbt::~CDDModeAfbt()
 {
     // The editions' destructors have released; a base without them still frees what it holds.
     CDDModeAfbt::Release();
+}
+
+void CDDModeAfbt::SignalModeChange(int32_t nMode)
+{
+    if (m_bAcceptsModeChange && nMode == MODE_TOURNAMENT && m_AfbtInfo.m_pCampaignData)
+    {
+        // The tournament takes its campaign back with the battle's game kind.
+        auto* pTournament = new CTournamentInfo;
+        pTournament->m_pCampaignData = m_AfbtInfo.m_pCampaignData;
+        pTournament->m_nGameKind = m_AfbtInfo.m_nGameType;
+        m_AfbtInfo.m_pCampaignData = nullptr;
+        HandOver(pTournament);
+    }
+    CDDMode::SignalModeChange(nMode);
 }
 
 void CDDModeAfbt::Release()

@@ -65,6 +65,8 @@ public:
     // CDDMode
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     void Release() override;
+    // The tournament takes its campaign back (every edition's results screen hands it over).
+    void SignalModeChange(int32_t nMode) override;
     void* GetEscMenuData() override { return m_AfbtInfo.m_pCampaignData; }
 
     // The hooks, in their order.

@@ -1,4 +1,5 @@
 #include "afterbattle/DDModeAfbtBexa.h"
+
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 

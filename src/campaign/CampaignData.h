@@ -905,6 +905,45 @@ public:
     bool ClearWeakCapitalSoldiers(int32_t nNationID);
     void SetUpTournamentResources(bool bFirstRound);
     void TransferDefeatedCapitalPersons();
+    // The tournament's battle (CampaignDataTournamentBattle.cpp): every world army goes home, then
+    // each side raises one army in its capital (the player's with his own unit types); the
+    // opponent fields castle troops on a castle map. False, with nothing raised, when either nation
+    // has no capital.
+    void DisbandAllWorldArmies();
+    // Who attacks and where: the player attacks in the field, unless a nation's capital is weak: a
+    // weak player (looked at first) defends his capital, a weak opponent defends its own.
+    void ChooseTournamentSides(int32_t nOpponentNationID, bool& bPlayerAttacks, bool& bCastleBattle) const;
+    bool RaiseTournamentArmies(int32_t nOpponentNationID, bool bPlayerAttacks, bool bCastleMap,
+                               CWorldArmyList& attackers, CWorldArmyList& defenders);
+    // A battle of the given sides as the preparation screen takes it: slots, lords, colours,
+    // relations and facings (nDirection 0-7 of 8 the side the attackers come from, -1 none). The
+    // player's engagements on the world map and the tournament's battles share it.
+    void DescribeBattleOfArmies(CEngagementBattle& battle, const CWorldArmyList& attackers,
+                                const CWorldArmyList& defenders, int32_t nDirection, int32_t nCommandedArmyID);
+
+    // The scripted missions' flow and their fixed generals (CampaignDataMissionScript.cpp): the
+    // mission that follows a won one (by the story event's answer where the story branches), the
+    // commander a nation's army takes in a mission, and the officers it brings besides.
+    static int32_t GetNextMission(int32_t nMission, bool bWon, int32_t nAnswer, int32_t nCodeAfterLoss);
+    static int32_t GetNextMissionNumber(int32_t nMission, bool bWon, int32_t nAnswer, int32_t nCodeAfterLoss)
+    {
+        return GetNextMission(nMission, bWon, nAnswer, nCodeAfterLoss);
+    }
+    static int32_t GetMissionCommanderID(int32_t nMission, int32_t nNationID);
+    static int32_t GetMissionLeaderID(int32_t nMission) { return GetMissionCommanderID(nMission, -1); }
+    // Null when the mission brings no one; the caller owns the list.
+    static CIntList* GetMissionArmyPersonIDs(int32_t nMission, int32_t nNationID);
+    static double GetMissionSkillFactor(int32_t nMission);
+    static double GetMissionPowerFactor(int32_t nMission);
+    // A draw of 1..100 at most the chance raises one of the person's abilities below 99 (the step
+    // is not used); the speciality's pair of the training kind rises by 1, at most to 99. True when
+    // something rose.
+    bool GrowPersonAbilities(CPerson* pPerson, int32_t nStep, int32_t nChance);
+    bool GrowPersonSpeciality(CPerson* pPerson, int32_t nMission, int32_t nChance, int32_t nTrainingKind);
+    // The persons as the mission finds them: the first mission weakens everyone, a campaign begun
+    // at a later mission grows everyone up to it, and between missions the player's officers in
+    // the field and every enemy grow (CampaignDataMissionPersons.cpp).
+    void PrepareMissionPersons(int32_t nMission);
 
     // What a battle reads and writes of its campaign while it runs (not stored): the game-flow
     // value the battle's end looks at, the state flags, and the last battle's fields that the

@@ -136,7 +136,40 @@ bool CCampaignData::DescribeEngagementBattle(CEngagementBattle& battle, int32_t 
     CWorldArmyList defenders = ArmiesOf(m_WorldArmyList, e.m_DefenderIDs);
     if (attackers.IsEmpty() || defenders.IsEmpty())
         return false;
+    const bool bCastle = e.m_nCastleID != -1;
+    // A field battle (or a castle map without gates) comes from the north or the south.
+    int32_t nDirection = nAttackDirection;
+    if (!bCastle || nDirection == -1)
+        nDirection = MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < 50 ? 4 : 0;
+    DescribeBattleOfArmies(battle, attackers, defenders, nDirection, e.m_nCommandedArmyID);
+    battle.m_bCastle = bCastle;
+    battle.m_nCastleID = e.m_nCastleID;
+    battle.m_nDefendingGeneralID = e.m_nDefendingGeneralID;
+    battle.m_nStartingArmyID = e.m_nStartingArmyID;
+    if (battle.m_bCastle)
+    {
+        battle.m_nCastleBattleFlags = CASTLE_BATTLE_FLAGS;
+        battle.m_nCastleBattleValue = -1;
+    }
+    // What the outcome is measured against: every army of both sides as it goes into battle.
+    e.m_mapSoldiersBefore.clear();
+    e.m_mapStrengthBefore.clear();
+    for (const CWorldArmyList* pSide : {&attackers, &defenders})
+        for (const CWorldArmy* pArmy : *pSide)
+        {
+            e.m_mapSoldiersBefore[pArmy->GetID()] = pArmy->GetSoldiers(-1);
+            e.m_mapStrengthBefore[pArmy->GetID()] = pArmy->GetStrength(true, false);
+        }
+    return true;
+}
+
+void CCampaignData::DescribeBattleOfArmies(CEngagementBattle& battle, const CWorldArmyList& attackers,
+                                           const CWorldArmyList& defenders, int32_t nDirection,
+                                           int32_t nCommandedArmyID)
+{
     battle = CEngagementBattle();
+    if (attackers.IsEmpty() || defenders.IsEmpty())
+        return;
     const std::vector<CWorldArmy*> a(attackers.begin(), attackers.end());
     const std::vector<CWorldArmy*> d(defenders.begin(), defenders.end());
     CWorldArmy* aSlots[CEngagementBattle::SLOTS] = {a[0], d[0], a.size() > 1 ? a[1] : nullptr,
@@ -144,29 +177,14 @@ bool CCampaignData::DescribeEngagementBattle(CEngagementBattle& battle, int32_t 
     // The player's slot: his commanded army's, else his nation's first army's.
     const auto holds = [&](const std::vector<CWorldArmy*>& side, bool bFirst)
     {
-        const auto mine = [&](const CWorldArmy* p) {
-            return e.m_nCommandedArmyID != -1 ? p->GetID() == e.m_nCommandedArmyID
-                                              : p->GetNationID() == m_nPlayerNationID;
-        };
+        const auto mine = [&](const CWorldArmy* p)
+        { return nCommandedArmyID != -1 ? p->GetID() == nCommandedArmyID : p->GetNationID() == m_nPlayerNationID; };
         return bFirst ? mine(side.front()) : std::any_of(side.begin() + 1, side.end(), mine);
     };
     battle.m_nPlayerSlot = holds(a, true) ? 0 : holds(a, false) ? 2 : holds(d, true) ? 1 : 3;
     battle.m_nNumArmies = static_cast<int32_t>(a.size() + d.size());
-    battle.m_bCastle = e.m_nCastleID != -1;
-    battle.m_nCastleID = e.m_nCastleID;
-    battle.m_nDefendingGeneralID = e.m_nDefendingGeneralID;
-    battle.m_nStartingArmyID = e.m_nStartingArmyID;
     battle.m_nAttackerWorldArmyID = a[0]->GetID();
     battle.m_nDefenderWorldArmyID = d[0]->GetID();
-    if (battle.m_bCastle)
-    {
-        battle.m_nCastleBattleFlags = CASTLE_BATTLE_FLAGS;
-        battle.m_nCastleBattleValue = -1;
-    }
-    // A field battle (or a castle map without gates) comes from the north or the south.
-    int32_t nDirection = nAttackDirection;
-    if (!battle.m_bCastle || nDirection == -1)
-        nDirection = MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < 50 ? 4 : 0;
     const SFacings facings = FacingsOf(nDirection);
     const bool bSecondA = a.size() > 1;
     const bool bSecondD = d.size() > 1;
@@ -216,14 +234,4 @@ bool CCampaignData::DescribeEngagementBattle(CEngagementBattle& battle, int32_t 
         slot.nColorIndex = nColour;
         used.push_back(nColour);
     }
-    // What the outcome is measured against: every army of both sides as it goes into battle.
-    e.m_mapSoldiersBefore.clear();
-    e.m_mapStrengthBefore.clear();
-    for (const CWorldArmyList* pSide : {&attackers, &defenders})
-        for (const CWorldArmy* pArmy : *pSide)
-        {
-            e.m_mapSoldiersBefore[pArmy->GetID()] = pArmy->GetSoldiers(-1);
-            e.m_mapStrengthBefore[pArmy->GetID()] = pArmy->GetStrength(true, false);
-        }
-    return true;
 }

@@ -1,5 +1,8 @@
 #include "frontend/DDModeMenu.h"
 
+#include "campaign/CampaignData.h"
+#include "campaign/DebriefInfo.h"
+#include "campaign/TournamentInfo.h"
 #include "dialogs/DDDlgLoadGame.h"
 
 #include "divisions/ArmyFormation.h"
@@ -9,6 +12,7 @@
 #include "foundation/SafeFileWrite.h"
 #include "foundation/SysClock.h"
 #include "frontend/CampaignInfo.h"
+#include "frontend/NewCampaign.h"
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
 #include "shell/EditionPaths.h"
@@ -177,16 +181,31 @@ void CDDModeMenu::SignalModeChange(int32_t nMode)
     if (!m_bAcceptsModeChange)
         return;
     GAME_SetCursorStyle(2, true);
-    // The campaign menu learns which kind of game to begin. The payloads of the quick battle (5),
-    // the debriefing (22) and the tournament (23) are built from records the program does not hold
-    // yet; the keys and items that lead there act only once those screens are registered.
+    // The campaign menu learns which kind of game to begin; the tournament starts from its saved
+    // state or a new one. The payloads of the quick battle (5) and the debriefing (22) are built
+    // where those keys are handled.
     if (nMode == MODE_CMENU)
         HandOver(new CCampaignInfo(m_MenuInfo.m_nGameType));
+    else if (nMode == MODE_TOURNAMENT)
+        HandOver(new CTournamentInfo);
+    else if (nMode == MODE_DEBRIEF && !(m_pInterModeData && m_pInterModeData->m_pData))
+        HandOver(NewMissionSeries());
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);
     if (g_pRenderer)
         g_pRenderer->PopCursor();
+}
+
+CDDInterModeDataObj* CDDModeMenu::NewMissionSeries() const
+{
+    // The mission series begins at the mission the prompt named, in the start list's first campaign.
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(0);
+    if (!pCampaign)
+        return nullptr;
+    pCampaign->m_nMissionNumber = m_nQuickBattleMap;
+    pCampaign->m_nLastMissionNumber = -1;
+    return new CDebriefInfo(pCampaign);
 }
 
 int32_t CDDModeMenu::SpecificAction()

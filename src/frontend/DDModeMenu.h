@@ -67,6 +67,8 @@ struct SStackedMenuLayout
     int32_t nPromptMode = 0;
     // W leads into a world-map game.
     bool bWorldMapKey = false;
+    // T leads into the tournament.
+    bool bTournamentKey = false;
 };
 
 class CDDModeMenu : public CDDMode
@@ -169,6 +171,9 @@ private:
     void OpenBattleMapPrompt();
     void OpenReplayPicker();
     void EnterWorldMap();
+    void EnterTournament();
+    // The debriefing's payload of a new mission series (null without a start list).
+    CDDInterModeDataObj* NewMissionSeries() const;
     void CloseBattleMapPrompt(const CDDDlgUserInput& prompt);
     // The message that the typed battle cannot be built; the menu stays.
     void ShowQuickBattleRefusal(const char* pTag);

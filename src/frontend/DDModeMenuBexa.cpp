@@ -40,6 +40,7 @@ const SStackedMenuLayout s_layout = []
     l.bEntryBarUnderEditionRoot = true;
     l.nPromptMode = MODE_TCTC;
     l.bWorldMapKey = true;
+    l.bTournamentKey = true;
     return l;
 }();
 

@@ -218,6 +218,8 @@ bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
             OpenReplayPicker();
         else if (IsKey(wParam, 'W') && m_pStack && m_pStack->bWorldMapKey)
             EnterWorldMap();
+        else if (IsKey(wParam, 'T') && m_pStack && m_pStack->bTournamentKey)
+            EnterTournament();
     }
     if (m_pScene && m_pStack && (nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP))
     {
@@ -299,6 +301,16 @@ void CDDModeMenu::EnterWorldMap()
             HandOver(CWorldInfo::NewCampaign(pCampaign, 0));
         }
     SignalModeChange(MODE_WRLD);
+}
+
+void CDDModeMenu::EnterTournament()
+{
+    if (!IsModeAvailable(MODE_TOURNAMENT))
+    {
+        LOG_Message(100, "CDDModeMenu: T ignored, the tournament is not part of this program\n");
+        return;
+    }
+    SignalModeChange(MODE_TOURNAMENT);
 }
 
 void CDDModeMenu::CloseBattleMapPrompt(const CDDDlgUserInput& prompt)

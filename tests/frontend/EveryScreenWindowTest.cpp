@@ -7,6 +7,9 @@
 // <build>/tests/screens/ for a person to look at, and deletes the screen.
 #include "FrontendFixture.h"
 
+#include "campaign/DebriefInfo.h"
+#include "campaign/EventInfo.h"
+
 #include "frontend/NewCampaign.h"
 #include "shell/ModeFactory.h"
 #include "support/GameWindowTest.h"
@@ -64,6 +67,31 @@ CDDInterModeData* CampaignEndRecord()
     return pRecord;
 }
 
+// The debriefing as a new mission series enters it: the start list's first campaign at mission 2.
+CDDInterModeData* NewDebriefRecord()
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(0);
+    if (!pCampaign)
+        return nullptr;
+    pCampaign->m_nMissionNumber = 2;
+    pCampaign->m_nLastMissionNumber = -1;
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = new CDebriefInfo(pCampaign);
+    return pRecord;
+}
+
+// The story event after mission 16 of the series.
+CDDInterModeData* NewEventRecord()
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(0);
+    if (!pCampaign)
+        return nullptr;
+    pCampaign->m_nLastMissionNumber = 16;
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = new CEventInfo(pCampaign);
+    return pRecord;
+}
+
 // One row per registered screen class. The two placeholder screens open in the edition without
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
 // state (the second Bexa world map, say) needs a column for that state here as well.
@@ -83,6 +111,9 @@ const SScreenRow SCREENS[] = {
     {"CDDModeCLoad", MODE_CLOAD, JUSK},
     {"CDDModeCmpgnEndYarv", MODE_CMPGNEND, CIRN, CampaignEndRecord},
     {"CDDModeCmpgnEndJusk", MODE_CMPGNEND, JUSK, CampaignEndRecord},
+    {"CDDModeTournament", MODE_TOURNAMENT, CIRN},
+    {"CDDModeDebriefYarv", MODE_DEBRIEF, CIRN, NewDebriefRecord},
+    {"CDDModeEventYarv", MODE_EVENT, CIRN, NewEventRecord},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are

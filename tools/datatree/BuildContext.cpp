@@ -82,6 +82,9 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildImages(context);
     DT_BuildTctcImages(context);
     DT_BuildAfbtImages(context);
+    DT_BuildTournamentImages(context);
+    DT_BuildDebriefImages(context);
+    DT_BuildEventScreenImages(context);
     DT_BuildDialogImages(context);
     DT_BuildCampaignDialogImages(context);
     DT_BuildWorldMapDialogImages(context);

@@ -51,6 +51,9 @@ void DT_BuildImages(CBuildContext& context);
 // The battle preparation screen's pictures.
 void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildAfbtImages(CBuildContext& context);
+void DT_BuildTournamentImages(CBuildContext& context);
+void DT_BuildDebriefImages(CBuildContext& context);
+void DT_BuildEventScreenImages(CBuildContext& context);
 // After every picture it copies is built.
 void DT_BuildYarvAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);

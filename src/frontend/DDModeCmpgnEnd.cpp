@@ -7,6 +7,7 @@
 #include "persons/PersonCauses.h"
 #include "platform/Window.h"
 #include "shell/FileCatalogue.h"
+#include "shell/Game.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDDialog.h"
 #include "ui/DDSprite.h"

@@ -107,8 +107,11 @@ public:
             m_Faults.push_back(fault);
         // Every castle the annexed nation held this month was told of as it passed, with the
         // owner it has now.
-        for (const auto& [nCastleID, nOwnerID] : m_Owners)
+        for (const auto& owner : m_Owners)
         {
+            // Named copies: a lambda may not capture a structured binding in every compiler we build with.
+            const int32_t nCastleID = owner.first;
+            const int32_t nOwnerID = owner.second;
             if (nOwnerID != notice.nNationID)
                 continue;
             const CCastle* pCastle = m_Campaign.FindCastle(nCastleID);

@@ -153,6 +153,55 @@ TEST_F(SaveLoadDialogTest, TheRowsShowEachSlotsSaveEmptinessOrDamageAndTheLatest
     EXPECT_EQ(dialog.m_nLatestSlot, 2);
 }
 
+TEST_F(SaveLoadDialogTest, AnySlotIsUsedOnceOneHoldsASaveEvenADamagedOne)
+{
+    // Steps in order: what is on the disk after each, and whether a slot counts as used.
+    const struct
+    {
+        const char* pStep;
+        bool bUsed;
+        int32_t nLatest;
+    } steps[] = {{"nothing saved", false, -1},
+                 {"slot 4 saved, its campaign gone", true, 3},
+                 {"slot 4 deleted", false, -1},
+                 {"slot 2 saved", true, 1}};
+    STestSaver saver;
+    for (const auto& step : steps)
+    {
+        const std::string what = step.pStep;
+        if (what == "slot 4 saved, its campaign gone")
+        {
+            Save(3, "Ruined");
+            std::filesystem::remove(CSaveSlotFiles::GetCampaignPath(3));
+        }
+        else if (what == "slot 4 deleted")
+            CSaveSlotFiles::DeleteSlot(3);
+        else if (what == "slot 2 saved")
+            Save(1, "Spring");
+        CDDDlgSaveGameBexa dialog(&saver, true);
+        EXPECT_EQ(dialog.IsAnySlotUsed(), step.bUsed) << what;
+        EXPECT_EQ(dialog.m_nLatestSlot, step.nLatest) << what;
+        EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_LATEST + 3) != nullptr, step.nLatest == 3) << what;
+    }
+}
+
+TEST_F(SaveLoadDialogTest, ADialogWithoutSlotPanelsCountsThemOutAndStillCloses)
+{
+    // An edition whose folder holds none of the dialog's pictures: no slot's panel is made, and
+    // the slide has nothing to wait for.
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
+    STestSaver saver;
+    CDDDlgSaveGameBexa dialog(&saver, false);
+    for (int32_t s = 0; s < 5; ++s)
+        ASSERT_EQ(dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + s), nullptr) << s;
+    EXPECT_TRUE(dialog.AreSlotPanelsOut());
+    EXPECT_TRUE(dialog.AreSlotPanelsIn());
+    Settle(dialog);
+    dialog.StartClosing();
+    Frame(dialog, 20);
+    EXPECT_TRUE(dialog.m_bCloseRequested);
+}
+
 TEST_F(SaveLoadDialogTest, ADoubleClickOnAUsedSlotChoosesItsCampaignAndOthersDoNothing)
 {
     Save(1, "Spring");

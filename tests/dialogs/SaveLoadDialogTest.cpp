@@ -185,21 +185,44 @@ TEST_F(SaveLoadDialogTest, AnySlotIsUsedOnceOneHoldsASaveEvenADamagedOne)
     }
 }
 
-TEST_F(SaveLoadDialogTest, ADialogWithoutSlotPanelsCountsThemOutAndStillCloses)
+TEST_F(SaveLoadDialogTest, TheSlotPanelsCountAsInOnlyAllAtRestAndAsOutOnlyAllOffTheScreen)
 {
-    // An edition whose folder holds none of the dialog's pictures: no slot's panel is made, and
-    // the slide has nothing to wait for.
-    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
+    // Where panel 2 is put after the others came in, and whether they count as in, per edition:
+    // the Yarv panels rest at x 200, the others at 215.
+    const struct
+    {
+        DWORD dwEdition;
+        int32_t nX;
+        bool bIn;
+    } cases[] = {{EDITION_FLAG_CIRN, 215, true},
+                 {EDITION_FLAG_CIRN, 216, false},
+                 {EDITION_FLAG_YARV, 200, true},
+                 {EDITION_FLAG_YARV, 210, false},
+                 {EDITION_FLAG_CIRN, 1024, false}};
     STestSaver saver;
-    CDDDlgSaveGameBexa dialog(&saver, false);
-    for (int32_t s = 0; s < 5; ++s)
-        ASSERT_EQ(dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + s), nullptr) << s;
-    EXPECT_TRUE(dialog.AreSlotPanelsOut());
-    EXPECT_TRUE(dialog.AreSlotPanelsIn());
-    Settle(dialog);
-    dialog.StartClosing();
-    Frame(dialog, 20);
-    EXPECT_TRUE(dialog.m_bCloseRequested);
+    for (const auto& c : cases)
+    {
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | c.dwEdition;
+        std::unique_ptr<CDDDlgSaveGame> pDialog;
+        if (c.dwEdition == EDITION_FLAG_YARV)
+            pDialog = std::make_unique<CDDDlgSaveGameYarv>(&saver, true);
+        else
+            pDialog = std::make_unique<CDDDlgSaveGameBexa>(&saver, true);
+        CDDDlgSaveGame& dialog = *pDialog;
+        EXPECT_TRUE(dialog.AreSlotPanelsOut()) << "all wait off the screen at first";
+        EXPECT_FALSE(dialog.AreSlotPanelsIn());
+        Settle(dialog);
+        ASSERT_TRUE(dialog.AreSlotPanelsIn());
+        dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 2)->m_nX = c.nX;
+        EXPECT_EQ(dialog.AreSlotPanelsIn(), c.bIn) << c.dwEdition << " " << c.nX;
+        EXPECT_FALSE(dialog.AreSlotPanelsOut()) << "the others still stand in: " << c.dwEdition << " " << c.nX;
+        // Out once every panel has reached the screen's right edge, one short of it is not enough.
+        for (int32_t s = 0; s < 5; ++s)
+            dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + s)->m_nX = s == 4 ? 1023 : 1024;
+        EXPECT_FALSE(dialog.AreSlotPanelsOut()) << c.dwEdition;
+        dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 4)->m_nX = 1024;
+        EXPECT_TRUE(dialog.AreSlotPanelsOut()) << c.dwEdition;
+    }
 }
 
 TEST_F(SaveLoadDialogTest, ADoubleClickOnAUsedSlotChoosesItsCampaignAndOthersDoNothing)

@@ -365,6 +365,10 @@ TEST_F(SaveLoadDialogTest, TheRowsSlideInOneAfterAnotherAndLeaveBeforeTheDialogC
         CDDDlgSaveSlots& dialog = *pDialog;
         for (int32_t s = 0; s < 5; ++s)
             EXPECT_EQ(RowX(dialog, s), 1024) << "off the screen at first: " << s;
+        if (d.bLoad)
+        {
+            EXPECT_TRUE(static_cast<CDDDlgLoadGame&>(dialog).AreSlotRowsOut());
+        }
         // The panel's time first, then the rows one after another.
         Frame(dialog, 699);
         EXPECT_EQ(RowX(dialog, 0), 1024);

@@ -27,6 +27,9 @@ public:
 
     // The record built for the chosen slot, given to the caller (null when none was built).
     CDDInterModeDataObj* GetWorldInfo();
+    // The load dialog's word for its slots' panels: every row has left the screen (true when there
+    // are none).
+    bool AreSlotRowsOut() const { return AreSlotPanelsOut(); }
 
     int32_t m_nLoadKind = LOAD_KIND_CAMPAIGN;
     BYTE m_bGameChosen = 0;

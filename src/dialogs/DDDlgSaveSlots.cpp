@@ -43,7 +43,6 @@ constexpr int32_t SLOTS_PICTURE_DEPTH = 1;
 const CPoint2i SLOTS_PANEL_AT(304, 0);
 constexpr int32_t SLOTS_PANEL_BUTTONS_Y = 712;
 constexpr int32_t SLOTS_FINISH_SOUND_ID = 19;
-constexpr int32_t SLOTS_MISSION_COUNT = 30;
 
 std::u16string Widened(const char* pText)
 {
@@ -128,23 +127,7 @@ const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::JuskLayout()
     return s_layout;
 }
 
-const char* CDDDlgSaveSlots::GetMissionNameTag(int32_t nMission)
-{
-    static const std::array<std::string, SLOTS_MISSION_COUNT> s_tags = []
-    {
-        std::array<std::string, SLOTS_MISSION_COUNT> tags;
-        for (int32_t i = 0; i < SLOTS_MISSION_COUNT; ++i)
-        {
-            char szTag[48] = {};
-            std::snprintf(szTag, sizeof(szTag), "LOCALTEXT_Yarv_MISSION%02d_NAME", i + 1);
-            tags[static_cast<size_t>(i)] = szTag;
-        }
-        return tags;
-    }();
-    return nMission >= 1 && nMission <= SLOTS_MISSION_COUNT ? s_tags[static_cast<size_t>(nMission - 1)].c_str() : "";
-}
-
-void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
+void CDDDlgSaveSlots::LoadImageSets()
 {
     const SLayout& layout = *m_pLayout;
     // The edition without a flag reads its pictures from the game folder's own images.
@@ -153,8 +136,25 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
         return layout.bPanelSlides ? std::string(GAME_GetEditionPath(pRelative))
                                    : std::string(GAME_GetEditionDir()) + pRelative;
     };
-    CDDImageSet* pBackground =
-        NewImageSet(path("images\\options\\options_PopUp.bmp").c_str(), SET_BACKGROUND, 1, 1, true);
+    NewImageSet(path("images\\options\\options_PopUp.bmp").c_str(), SET_BACKGROUND, 1, 1, true);
+    for (const int32_t nSet : {SET_RETURN, SET_DELETE})
+        NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), nSet, 3, true);
+    if (layout.bFlags)
+        for (int32_t c = 0; c < FLAG_GROUND_COUNT; ++c)
+        {
+            char szGround[160] = {};
+            std::snprintf(szGround, sizeof(szGround), "images\\cmn\\nationflags\\cmn_btn_NationFlagBkgnd%sMini.bmp",
+                          GAME_GetNationColorName(c));
+            NewButtonImageSet(GAME_GetEditionPath(szGround), FIRST_FLAG_GROUND_SET + c, 3, false);
+        }
+    NewImageSet(path("Images\\options\\options_save_slots.bmp").c_str(), SET_ROW, 1, 3, true);
+}
+
+void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
+{
+    const SLayout& layout = *m_pLayout;
+    LoadImageSets();
+    CDDImageSet* pBackground = GetImageSet(SET_BACKGROUND);
     const int32_t nPanelHeight = pBackground ? pBackground->GetCellHeight() : 768;
     // Off the screen until the slide brings it: the panel above, the rows and buttons to the right.
     const int32_t nStartDY = layout.bPanelSlides ? -static_cast<int32_t>(SLIDE_MS) : 0;
@@ -174,8 +174,7 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
                    {DELETE_ID, SET_DELETE, DELETE_Y, layout.pDeleteTag}};
     for (const auto& b : buttons)
     {
-        CDDImageSet* pSet =
-            NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), b.nSet, 3, true);
+        CDDImageSet* pSet = GetImageSet(b.nSet);
         const int32_t nWidth = pSet ? pSet->GetCellWidth() : 200;
         // On the falling panel the two buttons stand side by side below the rows.
         const int32_t nX =
@@ -185,15 +184,7 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
         CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(b.pTag), b.nID, CPoint2i(50, 12), ROW_DEPTH + 1);
         DLG_SetButtonLabels(pButton, pLabel, pLabel);
     }
-    if (layout.bFlags)
-        for (int32_t c = 0; c < FLAG_GROUND_COUNT; ++c)
-        {
-            char szGround[160] = {};
-            std::snprintf(szGround, sizeof(szGround), "images\\cmn\\nationflags\\cmn_btn_NationFlagBkgnd%sMini.bmp",
-                          GAME_GetNationColorName(c));
-            NewButtonImageSet(GAME_GetEditionPath(szGround), FIRST_FLAG_GROUND_SET + c, 3, false);
-        }
-    CDDImageSet* pRows = NewImageSet(path("Images\\options\\options_save_slots.bmp").c_str(), SET_ROW, 1, 3, true);
+    CDDImageSet* pRows = GetImageSet(SET_ROW);
     const int32_t nStep = (pRows ? pRows->GetCellHeight() : 110) + layout.nRowGap;
     for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
         NewSprite2(pRows, FIRST_ROW_ID + s, layout.bPanelSlides ? layout.nRowX : SCREEN_RIGHT,
@@ -269,7 +260,7 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
                 at + CPoint2i(340, 60));
         // A save made in a mission names it; a mission number out of range finds no name.
         if (layout.bMissionName && info.m_nMissionNumber != -1)
-            if (const char* pMission = GetMissionNameTag(info.m_nMissionNumber); *pMission)
+            if (const char* pMission = GAME_GetMissionNameTag(info.m_nMissionNumber); *pMission)
                 AddText(TEXT_MISSION + s, pMission, nullptr, FONT_SMALL, at + CPoint2i(250, 80));
     }
     if (s == m_nLatestSlot)
@@ -279,8 +270,9 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
 
 void CDDDlgSaveSlots::MarkLatestSaveSlot()
 {
-    // The slot whose description was written last; the painters put the mark on it.
-    m_nLatestSlot = CSaveSlotFiles::FindLatestSlot();
+    // The slot whose description was written last; the painters put the mark on it. With every
+    // slot empty no description is left to compare.
+    m_nLatestSlot = IsAnySlotUsed() ? CSaveSlotFiles::FindLatestSlot() : -1;
 }
 
 int32_t CDDDlgSaveSlots::GetPortraitImageSet(const char* pPath, int32_t nPersonID)
@@ -364,7 +356,7 @@ void CDDDlgSaveSlots::MoveRow(int32_t nSlot, int32_t x, int32_t y)
     painted = CPoint2i(x, y);
 }
 
-bool CDDDlgSaveSlots::AreSlotRowsIn() const
+bool CDDDlgSaveSlots::AreSlotPanelsIn() const
 {
     for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
         if (const CDDSprite* pRow = GetRow(s); pRow && pRow->m_nX > m_pLayout->nRowX)
@@ -372,7 +364,7 @@ bool CDDDlgSaveSlots::AreSlotRowsIn() const
     return true;
 }
 
-bool CDDDlgSaveSlots::AreSlotRowsOut() const
+bool CDDDlgSaveSlots::AreSlotPanelsOut() const
 {
     for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
         if (const CDDSprite* pRow = GetRow(s); pRow && pRow->m_nX < SCREEN_RIGHT)
@@ -437,7 +429,7 @@ void CDDDlgSaveSlots::AnimateRows(DWORD dwElapsed)
     const bool bDown = m_bOpening && nPanelY >= 0;
     const bool bUp = !m_bOpening && nPanelY <= -nPanelHeight;
     // Shown, the panel rises before the dialog closes; hidden, the rows' leaving is enough.
-    if ((bDown && AreSlotRowsIn()) || bUp || (!m_bOpening && !m_bShowBackground && AreSlotRowsOut()))
+    if ((bDown && AreSlotPanelsIn()) || bUp || (!m_bOpening && !m_bShowBackground && AreSlotPanelsOut()))
     {
         EndSlide();
         return;
@@ -512,6 +504,13 @@ bool CDDDlgSaveSlots::IsSlotDamaged(int32_t nSlot) const
 {
     return CSaveSlotFiles::IsValidSlot(nSlot) &&
            m_slots[static_cast<size_t>(nSlot)].eState == CSaveSlotFiles::ESlotState::Damaged;
+}
+
+bool CDDDlgSaveSlots::IsAnySlotUsed() const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [](const CSaveSlotFiles::SSlot& slot)
+                       { return slot.eState != CSaveSlotFiles::ESlotState::Empty; });
 }
 
 void CDDDlgSaveSlots::SelectSlot(int32_t nSlot)

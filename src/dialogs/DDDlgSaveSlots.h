@@ -106,21 +106,21 @@ public:
     void DeleteSelectedSlot();
     bool IsSlotEmpty(int32_t nSlot) const;
     bool IsSlotDamaged(int32_t nSlot) const;
+    // At least one slot holds a save (a damaged one too): without one no slot carries the mark.
+    bool IsAnySlotUsed() const;
     // Finds the slot saved last (the lower slot among equal times), which carries the mark.
     void MarkLatestSaveSlot();
     // The image set of a ruler's portrait / a nation's flag, loaded on first use; two slots of one
     // ruler or nation share it.
     int32_t GetPortraitImageSet(const char* pPath, int32_t nPersonID);
     int32_t GetFlagImageSet(const char* pPath, int32_t nNationID);
-    // Every row stands where it rests / has left the screen (true when there are no rows).
-    bool AreSlotRowsIn() const;
-    bool AreSlotRowsOut() const;
+    // Every slot's panel stands where it rests / has left the screen (true when there are none).
+    bool AreSlotPanelsIn() const;
+    bool AreSlotPanelsOut() const;
     // The player asked to leave: the rows (or the panel) slide out, then the dialog closes.
     void StartClosing();
     // One frame of the slide.
     void Animate();
-    // The name of the mission of a save made in one ("" for none or a number out of range).
-    static const char* GetMissionNameTag(int32_t nMission);
 
     BYTE m_bShowBackground = 0;
     BYTE m_bOpening = 1;
@@ -139,6 +139,9 @@ protected:
     const SLayout* m_pLayout = &BexaLayout();
     // Builds the pop-up; the variants' constructors call it from their Init.
     void BuildSlots(const char* pTitleTag);
+    // Loads the pictures of the pop-up, its buttons, the slots' panels and the flags' grounds from
+    // the edition's folder (those of the edition without a flag from the game folder's images).
+    void LoadImageSets();
     // A double click on a slot's row.
     virtual void OnSlotChosen(int32_t nSlot) = 0;
     // A question of the variant closed (the delete question is handled here).

@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/SafeFileWrite.h"
 #include "platform/File.h"
+#include "platform/FileTimes.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
 
@@ -54,15 +55,11 @@ bool CampaignReads(const std::string& path)
     return check ? check(path.c_str()) : IsFilled(path);
 }
 
-// The last-write time of a file as one number; false when it does not open.
-bool GetLastWrite(const std::string& path, uint64_t& nTime)
+// The last-write time of a file; false when it does not open.
+bool GetLastWrite(const std::string& path, FILETIME& written)
 {
     CFileStream stream;
-    FILETIME written{};
-    if (!stream.Open(path.c_str(), "rb") || !stream.GetFileTime(nullptr, nullptr, &written))
-        return false;
-    nTime = (static_cast<uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
-    return true;
+    return stream.Open(path.c_str(), "rb") && stream.GetFileTime(nullptr, nullptr, &written);
 }
 } // namespace
 
@@ -154,14 +151,16 @@ std::array<CSaveSlotFiles::SSlot, CSaveSlotFiles::SLOT_COUNT> CSaveSlotFiles::Re
 int32_t CSaveSlotFiles::FindLatestSlot()
 {
     int32_t nLatest = -1;
-    uint64_t nNewest = 0;
+    FILETIME newest{};
     for (int32_t nSlot = 0; nSlot < SLOT_COUNT; ++nSlot)
     {
-        uint64_t nTime = 0;
-        if (GetLastWrite(GetInfoPath(nSlot), nTime) && (nLatest < 0 || nTime > nNewest))
+        FILETIME written{};
+        // Only a strictly later time takes the mark: among equal times the lower slot keeps it.
+        // The first description counts whatever its time, even one stamped at the clock's zero.
+        if (GetLastWrite(GetInfoPath(nSlot), written) && (nLatest < 0 || CompareFileTime(&written, &newest) == 1))
         {
             nLatest = nSlot;
-            nNewest = nTime;
+            newest = written;
         }
     }
     return nLatest;

@@ -1,5 +1,5 @@
 // The file times of the POSIX stat calls as the Windows FILETIME: 100-nanosecond intervals since
-// 1601-01-01.
+// 1601-01-01, and their order.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -19,4 +19,14 @@ inline FILETIME ToFileTime(const timespec& ts)
     ft.dwLowDateTime = static_cast<DWORD>(t);
     ft.dwHighDateTime = static_cast<DWORD>(t >> 32);
     return ft;
+}
+
+// Orders two file times: -1 when the first is earlier, 0 when they are equal, 1 when it is later.
+inline int32_t CompareFileTime(const FILETIME* pFirst, const FILETIME* pSecond)
+{
+    const auto whole = [](const FILETIME& ft)
+    { return (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime; };
+    const uint64_t nFirst = whole(*pFirst);
+    const uint64_t nSecond = whole(*pSecond);
+    return nFirst < nSecond ? -1 : (nFirst > nSecond ? 1 : 0);
 }

@@ -4,12 +4,14 @@
 #include "foundation/MyString.h"
 #include "shell/GameFlags.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 namespace
 {
 constexpr size_t TEXT_KEY_CHARS = 260;
+constexpr int32_t EDITION_MISSION_COUNT = 30;
 
 bool IsEdition(DWORD dwFlag)
 {
@@ -115,6 +117,23 @@ const char* GAME_GetPersonBackgroundTextKey(int32_t nKind)
         "LOCALTEXT_Jusk_BACKGROUND_MERCHANT",   "LOCALTEXT_Jusk_BACKGROUND_MASTER_SWORDSMAN",
         "LOCALTEXT_Jusk_BACKGROUND_MAGISTRATE", "LOCALTEXT_Jusk_BACKGROUND_PIRATE"};
     return nKind >= 0 && nKind < 12 ? s_keys[nKind] : nullptr;
+}
+
+const char* GAME_GetMissionNameTag(int32_t nMission)
+{
+    // Built once on first use, then only read.
+    static const std::array<std::string, EDITION_MISSION_COUNT> s_tags = []
+    {
+        std::array<std::string, EDITION_MISSION_COUNT> tags;
+        for (int32_t i = 0; i < EDITION_MISSION_COUNT; ++i)
+        {
+            char szTag[48] = {};
+            std::snprintf(szTag, sizeof(szTag), "LOCALTEXT_Yarv_MISSION%02d_NAME", i + 1);
+            tags[static_cast<size_t>(i)] = szTag;
+        }
+        return tags;
+    }();
+    return nMission >= 1 && nMission <= EDITION_MISSION_COUNT ? s_tags[static_cast<size_t>(nMission - 1)].c_str() : "";
 }
 
 int32_t GAME_GetPersonTypeIndex(int32_t nTypeBit)

@@ -26,6 +26,9 @@ const char* GAME_MakeTextKey(const char* pName, bool bPlain);
 const char* GAME_GetBattleTerrainName(int32_t nIndex);
 // The text tag of a person's background (kinds 0 to 11), null for other kinds.
 const char* GAME_GetPersonBackgroundTextKey(int32_t nKind);
+// The text tag of a mission's name ("LOCALTEXT_Yarv_MISSION01_NAME" to "..._MISSION30_NAME" for
+// missions 1 to 30), "" for any other number: a save records -1 when it was made outside a mission.
+const char* GAME_GetMissionNameTag(int32_t nMission);
 // The index of a person-type bit; 14 for any value that is none of them.
 int32_t GAME_GetPersonTypeIndex(int32_t nTypeBit);
 // Always -1: divisions play no sound of their own.

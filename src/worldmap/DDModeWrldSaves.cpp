@@ -78,6 +78,11 @@ bool CDDModeWrld::CanSaveCampaign() const
            m_pCampaignData->FindNation(GetPlayerNationID()) != nullptr;
 }
 
+CDate CDDModeWrld::GetCampaignDate() const
+{
+    return m_pCampaignData ? m_pCampaignData->GetCurrentDate() : CDate(1, 0, 1, 0, 0);
+}
+
 void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const
 {
     CNation* pNation = m_pCampaignData->FindNation(GetPlayerNationID());
@@ -110,7 +115,7 @@ void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) 
         info.m_wstrRulerName.SetText(pRuler->GetLocalizedName());
         info.m_nRulerID = pRuler->GetID();
     }
-    const int32_t nYear = m_pCampaignData->GetCurrentYear();
+    const int32_t nYear = GetCampaignDate().GetYear();
     const std::u16string era =
         TagText(nYear < 0 ? "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
     info.m_wstrCampaignDate.SetText((era + Widened((" " + std::to_string(std::abs(nYear))).c_str())).c_str());

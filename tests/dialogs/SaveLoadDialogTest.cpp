@@ -153,6 +153,78 @@ TEST_F(SaveLoadDialogTest, TheRowsShowEachSlotsSaveEmptinessOrDamageAndTheLatest
     EXPECT_EQ(dialog.m_nLatestSlot, 2);
 }
 
+TEST_F(SaveLoadDialogTest, AnySlotIsUsedOnceOneHoldsASaveEvenADamagedOne)
+{
+    // Steps in order: what is on the disk after each, and whether a slot counts as used.
+    const struct
+    {
+        const char* pStep;
+        bool bUsed;
+        int32_t nLatest;
+    } steps[] = {{"nothing saved", false, -1},
+                 {"slot 4 saved, its campaign gone", true, 3},
+                 {"slot 4 deleted", false, -1},
+                 {"slot 2 saved", true, 1}};
+    STestSaver saver;
+    for (const auto& step : steps)
+    {
+        const std::string what = step.pStep;
+        if (what == "slot 4 saved, its campaign gone")
+        {
+            Save(3, "Ruined");
+            std::filesystem::remove(CSaveSlotFiles::GetCampaignPath(3));
+        }
+        else if (what == "slot 4 deleted")
+            CSaveSlotFiles::DeleteSlot(3);
+        else if (what == "slot 2 saved")
+            Save(1, "Spring");
+        CDDDlgSaveGameBexa dialog(&saver, true);
+        EXPECT_EQ(dialog.IsAnySlotUsed(), step.bUsed) << what;
+        EXPECT_EQ(dialog.m_nLatestSlot, step.nLatest) << what;
+        EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_LATEST + 3) != nullptr, step.nLatest == 3) << what;
+    }
+}
+
+TEST_F(SaveLoadDialogTest, TheSlotPanelsCountAsInOnlyAllAtRestAndAsOutOnlyAllOffTheScreen)
+{
+    // Where panel 2 is put after the others came in, and whether they count as in, per edition:
+    // the Yarv panels rest at x 200, the others at 215.
+    const struct
+    {
+        DWORD dwEdition;
+        int32_t nX;
+        bool bIn;
+    } cases[] = {{EDITION_FLAG_CIRN, 215, true},
+                 {EDITION_FLAG_CIRN, 216, false},
+                 {EDITION_FLAG_YARV, 200, true},
+                 {EDITION_FLAG_YARV, 210, false},
+                 {EDITION_FLAG_CIRN, 1024, false}};
+    STestSaver saver;
+    for (const auto& c : cases)
+    {
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | c.dwEdition;
+        std::unique_ptr<CDDDlgSaveGame> pDialog;
+        if (c.dwEdition == EDITION_FLAG_YARV)
+            pDialog = std::make_unique<CDDDlgSaveGameYarv>(&saver, true);
+        else
+            pDialog = std::make_unique<CDDDlgSaveGameBexa>(&saver, true);
+        CDDDlgSaveGame& dialog = *pDialog;
+        EXPECT_TRUE(dialog.AreSlotPanelsOut()) << "all wait off the screen at first";
+        EXPECT_FALSE(dialog.AreSlotPanelsIn());
+        Settle(dialog);
+        ASSERT_TRUE(dialog.AreSlotPanelsIn());
+        dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 2)->m_nX = c.nX;
+        EXPECT_EQ(dialog.AreSlotPanelsIn(), c.bIn) << c.dwEdition << " " << c.nX;
+        EXPECT_FALSE(dialog.AreSlotPanelsOut()) << "the others still stand in: " << c.dwEdition << " " << c.nX;
+        // Out once every panel has reached the screen's right edge, one short of it is not enough.
+        for (int32_t s = 0; s < 5; ++s)
+            dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + s)->m_nX = s == 4 ? 1023 : 1024;
+        EXPECT_FALSE(dialog.AreSlotPanelsOut()) << c.dwEdition;
+        dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 4)->m_nX = 1024;
+        EXPECT_TRUE(dialog.AreSlotPanelsOut()) << c.dwEdition;
+    }
+}
+
 TEST_F(SaveLoadDialogTest, ADoubleClickOnAUsedSlotChoosesItsCampaignAndOthersDoNothing)
 {
     Save(1, "Spring");
@@ -293,6 +365,10 @@ TEST_F(SaveLoadDialogTest, TheRowsSlideInOneAfterAnotherAndLeaveBeforeTheDialogC
         CDDDlgSaveSlots& dialog = *pDialog;
         for (int32_t s = 0; s < 5; ++s)
             EXPECT_EQ(RowX(dialog, s), 1024) << "off the screen at first: " << s;
+        if (d.bLoad)
+        {
+            EXPECT_TRUE(static_cast<CDDDlgLoadGame&>(dialog).AreSlotRowsOut());
+        }
         // The panel's time first, then the rows one after another.
         Frame(dialog, 699);
         EXPECT_EQ(RowX(dialog, 0), 1024);

@@ -1,4 +1,5 @@
 #include "platform/FolderSearch.h"
+#include "platform/FileTimes.h"
 
 #include "support/TempFolder.h"
 
@@ -23,6 +24,30 @@ std::vector<std::string> FindAll(const char* pPattern)
     return names;
 }
 } // namespace
+
+TEST(FileTimes, CompareFileTimeOrdersTheWholeTimeHighWordFirst)
+{
+    const struct
+    {
+        FILETIME first;
+        FILETIME second;
+        int32_t nOrder;
+    } cases[] = {{{5, 1}, {5, 1}, 0},
+                 {{6, 1}, {5, 1}, 1},
+                 {{5, 1}, {6, 1}, -1},
+                 // A later high word wins over any low word.
+                 {{0, 2}, {0xFFFFFFFFu, 1}, 1},
+                 {{0xFFFFFFFFu, 1}, {0, 2}, -1},
+                 {{0, 0}, {0, 0}, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CompareFileTime(&c.first, &c.second), c.nOrder)
+            << c.first.dwHighDateTime << ":" << c.first.dwLowDateTime << " vs " << c.second.dwHighDateTime << ":"
+            << c.second.dwLowDateTime;
+    // Two stat times a tenth of a microsecond apart are told apart.
+    const FILETIME earlier = ToFileTime(timespec{1700000000, 100});
+    const FILETIME later = ToFileTime(timespec{1700000000, 200});
+    EXPECT_EQ(CompareFileTime(&later, &earlier), 1);
+}
 
 TEST(FolderSearch, PatternsMatchWithoutCase)
 {

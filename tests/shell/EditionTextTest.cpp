@@ -63,6 +63,23 @@ TEST(EditionPaths, FoldersAndKeysPerEdition)
     EXPECT_EQ(std::string(GAME_MakeTextKey(longName.c_str(), true)).size(), 259u) << "the key buffer is never overrun";
 }
 
+TEST(EditionPaths, MissionNameTagsNameMissionsOneToThirtyOnly)
+{
+    const struct
+    {
+        int32_t nMission;
+        const char* pTag;
+    } cases[] = {{-1, ""},
+                 {0, ""},
+                 {1, "LOCALTEXT_Yarv_MISSION01_NAME"},
+                 {9, "LOCALTEXT_Yarv_MISSION09_NAME"},
+                 {30, "LOCALTEXT_Yarv_MISSION30_NAME"},
+                 {31, ""},
+                 {1000, ""}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(GAME_GetMissionNameTag(c.nMission), c.pTag) << c.nMission;
+}
+
 TEST(EditionPaths, BattleMapsMinimapsAndTables)
 {
     struct SCase

@@ -210,6 +210,11 @@ TEST_F(TournamentScreenTest, ACampaignBackFromBattleIsSavedAndTakenUpAgainFromTh
     delete pRecord->m_pPreparedBattlefield;
     pRecord->m_pPreparedBattlefield = nullptr;
     const int32_t nSoldiersBefore = Capital(*pCampaign, 2)->GetTotalSoldiers(false);
+    // The shell's part: the tournament that asked for the battle goes with its hand-over record
+    // (the campaign stays, the battle's to give back).
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
 
     // The results screen hands the campaign back.
     auto* pBack = new CTournamentInfo;

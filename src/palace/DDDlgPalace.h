@@ -168,6 +168,9 @@ public:
 
     // The person rows (DDDlgPalaceRows.cpp).
     void RefreshPersonList(int32_t nSortOrder);
+    // A tab that lists the player's own persons starts on them: the nation's view, the list rebuilt
+    // from its top, nothing chosen.
+    void ListPlayersPersonsAnew();
     void ShowPersonnelPanel(bool bShow);
     void UpdatePersonRows(bool bShow);
     CDDSprite* GetPersonRow(const CPerson& person);

@@ -78,6 +78,18 @@ void CDDDlgPalace::CollectScopePersons(CPersonList& out) const
     }
 }
 
+void CDDDlgPalace::ListPlayersPersonsAnew()
+{
+    m_nMapViewMode = 0;
+    if (m_pPlayerNation)
+        m_nSelectedNationID = m_pPlayerNation->GetID();
+    UpdatePlayersInfo();
+    RefreshPersonList(m_nPersonSortOrder);
+    m_nListScrollPos = 0;
+    m_lstSelectedRows.clear();
+    m_lstSelectedPersonIDs.clear();
+}
+
 void CDDDlgPalace::RefreshPersonList(int32_t nSortOrder)
 {
     UpdatePersonRows(false);

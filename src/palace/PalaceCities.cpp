@@ -149,15 +149,9 @@ void CDDDlgPalace::ShowCityTable(bool bShow)
 
 bool CDDDlgPalace::EnterCitiesTab()
 {
-    m_nMapViewMode = 0;
-    if (m_pPlayerNation)
-        m_nSelectedNationID = m_pPlayerNation->GetID();
-    UpdatePlayersInfo();
-    RefreshPersonList(m_nPersonSortOrder);
-    m_nListScrollPos = m_nCityListScrollPos = 0;
+    ListPlayersPersonsAnew();
+    m_nCityListScrollPos = 0;
     RefreshCityList(m_nCastleSortOrder);
-    m_lstSelectedRows.clear();
-    m_lstSelectedPersonIDs.clear();
     m_lstSelectedCityRows.clear();
     m_lstPickedCastleIDs.clear();
     m_nPendingCastleID = -1;

@@ -252,14 +252,7 @@ void CDDDlgPalace::ForgetDiplomacyChoices()
 
 bool CDDDlgPalace::EnterDiplomacyTab()
 {
-    m_nMapViewMode = 0;
-    if (m_pPlayerNation)
-        m_nSelectedNationID = m_pPlayerNation->GetID();
-    UpdatePlayersInfo();
-    RefreshPersonList(m_nPersonSortOrder);
-    m_nListScrollPos = 0;
-    m_lstSelectedRows.clear();
-    m_lstSelectedPersonIDs.clear();
+    ListPlayersPersonsAnew();
     m_nPendingPersonID = -1;
     ShowPersonnelPanel(true);
     ShowDiplomacyPanel(true);

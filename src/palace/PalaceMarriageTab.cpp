@@ -178,14 +178,7 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
 
 bool CDDDlgPalace::EnterMarriageTab()
 {
-    m_nMapViewMode = 0;
-    if (m_pPlayerNation)
-        m_nSelectedNationID = m_pPlayerNation->GetID();
-    UpdatePlayersInfo();
-    RefreshPersonList(m_nPersonSortOrder);
-    m_nListScrollPos = 0;
-    m_lstSelectedRows.clear();
-    m_lstSelectedPersonIDs.clear();
+    ListPlayersPersonsAnew();
     m_nMarriageCandidateID = -1;
     m_nMarriageScrollPos = 0;
     RebuildMarriageCandidates(0);

@@ -202,14 +202,7 @@ void CDDDlgPalace::NewEquipmentSlots()
 
 bool CDDDlgPalace::EnterSpecialItemsTab()
 {
-    m_nMapViewMode = 0;
-    if (m_pPlayerNation)
-        m_nSelectedNationID = m_pPlayerNation->GetID();
-    UpdatePlayersInfo();
-    RefreshPersonList(m_nPersonSortOrder);
-    m_nListScrollPos = 0;
-    m_lstSelectedRows.clear();
-    m_lstSelectedPersonIDs.clear();
+    ListPlayersPersonsAnew();
     ShowPersonnelPanel(true);
     ShowPlayersInfo(false);
     m_nShownSpecialItemType = -1;

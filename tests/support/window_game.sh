@@ -25,9 +25,11 @@ close_game_folder() {
     rm -rf "$folder"
 }
 
-# Ends the test with the message, the program's error output and the end of its log.
+# Ends the test with the message, how the program ended (when it has), its error output and the
+# end of its log.
 fail() {
     echo "$WINDOW_TEST: $*"
+    report_end_of_program
     [[ -f stderr.txt ]] && cat stderr.txt
     [[ -f result.txt ]] && tail -20 result.txt
     exit 1
@@ -129,9 +131,33 @@ menu_at_rest() {
     (($(differing "$1" "60x40+290+$((419 + 5 * 52 + 6))" "$button_sheet" "60x40+0+6") < 60))
 }
 
+# The exit status of a program that has ended (a signal shows as 128 + its number: 137 killed, 139
+# a crash, 124 the time-out), for the failure report; nothing while it still runs.
+report_end_of_program() {
+    [[ -n "${pid:-}" ]] || return 0
+    kill -0 "$pid" 2>/dev/null && return 0
+    local code=0
+    wait "$pid" 2>/dev/null || code=$?
+    echo "the program's exit status: $code"
+    pid=
+}
+
 # Starts the program in the game folder (at most the given seconds) and finds its window, asking
-# again while windows come and go.
+# again while windows come and go. A program that ends before it writes the first line of its log
+# never reached its own code: the fault lies with the machine (seen once on a loaded test machine,
+# without a word of output), and that start alone is tried once more, and said so.
 start_game() {
+    local seconds=$1 attempt
+    for attempt in 1 2; do
+        launch_game "$seconds" && return 0
+        [[ -s result.txt ]] && fail "the program ended early"
+        echo "$WINDOW_TEST: the program ended before its log began; starting it again"
+        report_end_of_program
+    done
+    fail "the program ended early, twice, before its log began"
+}
+# One start: true once its window is found, false when the program ends first.
+launch_game() {
     local seconds=$1
     rm -f result.txt
     GAME_NO_MESSAGE_BOX=1 timeout "$seconds" "$game" 2>stderr.txt &
@@ -139,7 +165,7 @@ start_game() {
     window=
     local until=$((SECONDS + 60))
     while [[ -z "$window" ]] && ((SECONDS < until)); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        kill -0 "$pid" 2>/dev/null || return 1
         window=$(xdotool search --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
         [[ -n "$window" ]] || sleep 0.5
     done

@@ -7,8 +7,10 @@
 
 #include "FrontendTree.h"
 
+#include "campaigndialogs/PersonNameLookup.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "persons/PersonNameText.h"
 #include "platform/DirectSound.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -87,6 +89,8 @@ struct FrontendTest : ::testing::Test
         g_bShuttingDown = 0;
         GAME_SetFlagWords();
         GAME_InstallUIShellInterface();
+        // The program installs its name lookup before anything else (main).
+        GAME_InstallPersonNameLookup();
         GAME_InitFontFileMaps();
         GAME_InitLocalText();
         auto* pRenderer = new CNullRenderer;
@@ -104,6 +108,7 @@ struct FrontendTest : ::testing::Test
         PLAT_ResetMessageQueue();
         SYS_SetTimeSource(nullptr);
         g_bShuttingDown = 0;
+        PERSON_SetNameTextLookup(nullptr);
         LOG_Close();
     }
 

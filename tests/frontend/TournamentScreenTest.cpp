@@ -125,6 +125,9 @@ TEST_F(TournamentScreenTest, ANewTournamentShowsEveryNationAndWaitsForThePlayers
         EXPECT_EQ(Stocks(*Campaign(), nNation), (std::vector<int32_t>{200, 1000, 120, 200})) << nNation;
         EXPECT_GE(Number(CDDModeTournament::TEXT_SOLDIERS + nNation), 1520) << nNation;
         EXPECT_NE(Text(CDDModeTournament::TEXT_NAME + nNation), u"") << nNation;
+        // The ruler by his own name, as the world map names him.
+        const std::u16string ruler = Text(CDDModeTournament::TEXT_LEADER + nNation);
+        EXPECT_FALSE(ruler.empty() || ruler.find(u"Unknown") != std::u16string::npos) << nNation;
     }
     EXPECT_EQ(Screen()->GetEliminatedNations(), 0);
     EXPECT_TRUE(Shown(CDDModeTournament::BUTTON_RETURN));

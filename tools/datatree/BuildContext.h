@@ -99,6 +99,9 @@ void DT_BuildUnitModel(CBuildContext& context);
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.
 void DT_BuildPersonData(CBuildContext& context);
+// The source in data/ of a name list of the tree ("name list torvic.txt" comes from
+// persons/names/torvic.txt).
+std::filesystem::path DT_NameListSource(const CBuildContext& context, const std::string& treeFileName);
 void DT_BuildPortraits(CBuildContext& context);
 // The world map's path-map picture.
 void DT_BuildWorldMap(CBuildContext& context);

@@ -17,6 +17,7 @@
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonCultures.h"
 #include "persons/SpecialItem.h"
 
 #include "foundation/RandStream.h"
@@ -477,7 +478,11 @@ void DT_BuildStartList(CBuildContext& context, const std::string& path, const SS
     const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
     const std::filesystem::path officePath = context.Source("wrld/offices.txt");
     const std::filesystem::path mapPath = context.Source("wrld/worldmap.txt");
-    if (context.IsUpToDate({path}, {sourcePath, officePath, mapPath}))
+    // The persons are named from the name lists: a list changed makes the start list anew.
+    std::vector<std::filesystem::path> inputs = {sourcePath, officePath, mapPath};
+    for (int i = 0; i < PERSON_NUM_NAME_LIST_FILES; ++i)
+        inputs.push_back(DT_NameListSource(context, PERSON_GetNameListFileByIndex(i)));
+    if (context.IsUpToDate({path}, inputs))
         return;
     SSource source;
     std::string error;

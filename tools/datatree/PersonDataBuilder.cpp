@@ -22,9 +22,8 @@ constexpr int BANNER_HEIGHT = 64;
 
 void BuildNameList(CBuildContext& context, const char* pFileName)
 {
-    // "name list torvic.txt" comes from "torvic.txt".
     const std::string file = pFileName;
-    const std::filesystem::path source = context.Source("persons/names/" + file.substr(file.rfind(' ') + 1));
+    const std::filesystem::path source = DT_NameListSource(context, file);
     const std::string output = std::string(NAME_LIST_FOLDER) + file;
     if (context.IsUpToDate({output}, {source}))
         return;
@@ -61,6 +60,11 @@ void BuildBanner(CBuildContext& context, const std::string& treePath, int nColor
     context.CountWritten();
 }
 } // namespace
+
+std::filesystem::path DT_NameListSource(const CBuildContext& context, const std::string& treeFileName)
+{
+    return context.Source("persons/names/" + treeFileName.substr(treeFileName.rfind(' ') + 1));
+}
 
 void DT_BuildPersonData(CBuildContext& context)
 {

@@ -167,15 +167,24 @@ bool CDDDlgRecruitment::IsArmyBusy() const
 
 void CDDDlgRecruitment::SwitchType(int32_t nType)
 {
-    if (m_Stock)
-        m_Stock->SwitchDivType(nType);
-    else
-        m_Gold.SwitchDivType(nType);
+    if (!m_Stock)
+        return SwitchDivTypeWithGold(nType);
+    m_Stock->SwitchDivType(nType);
+    ShowSwitchedType();
+    EnableStockButtons();
+}
+
+void CDDDlgRecruitment::SwitchDivTypeWithGold(int32_t nType)
+{
+    m_Gold.SwitchDivType(nType);
+    ShowSwitchedType();
+}
+
+void CDDDlgRecruitment::ShowSwitchedType()
+{
     PlaceSliderKnob();
     ShowValues();
     HighlightDivTypeButton();
-    if (m_Stock)
-        EnableStockButtons();
 }
 
 void CDDDlgRecruitment::ShowValues()

@@ -58,7 +58,11 @@ private:
     // it, and none while the general's army is on the move.
     void EnableStockButtons();
     bool IsArmyBusy() const;
+    // Another division type: from the castle's stock, or bought with the general's gold (the
+    // difference in price charged or refunded; nothing changes when the gold cannot pay it).
     void SwitchType(int32_t nType);
+    void SwitchDivTypeWithGold(int32_t nType);
+    void ShowSwitchedType();
     void PlaceSliderKnob();
     void HighlightDivTypeButton();
     void ShowValues();

@@ -70,19 +70,19 @@ void CRecruitmentGold::DragTo(int32_t nSliderCount)
 int32_t CRecruitmentGold::GetSliderCount(int32_t x, int32_t nLeft, int32_t nWidth)
 {
     if (x >= nLeft + nWidth)
-        return SLIDER_STEPS;
+        return CCastle::GetMaxDivisionStrength();
     if (x <= nLeft)
         return 1;
-    const double dStep = std::max(1.0, double(nWidth) / (SLIDER_STEPS - 1));
-    return std::clamp(static_cast<int32_t>(std::ceil((x - nLeft) / dStep)), 1, SLIDER_STEPS);
+    const double dStep = std::max(1.0, double(nWidth) / (CCastle::GetMaxDivisionStrength() - 1));
+    return std::clamp(static_cast<int32_t>(std::ceil((x - nLeft) / dStep)), 1, CCastle::GetMaxDivisionStrength());
 }
 
 int32_t CRecruitmentGold::GetKnobX(int32_t nCount, int32_t nLeft, int32_t nWidth, int32_t nKnobWidth)
 {
     if (nCount <= 1)
         return nLeft - nKnobWidth;
-    if (nCount >= SLIDER_STEPS)
+    if (nCount >= CCastle::GetMaxDivisionStrength())
         return nLeft + nWidth - nKnobWidth;
-    const double dStep = double(nWidth) / (SLIDER_STEPS - 1);
+    const double dStep = double(nWidth) / (CCastle::GetMaxDivisionStrength() - 1);
     return static_cast<int32_t>(std::floor((nCount - 1) * dStep + nLeft + 0.5));
 }

@@ -11,9 +11,6 @@
 class CRecruitmentGold
 {
 public:
-    // The slider's steps: the largest full strength of a division.
-    static constexpr int32_t SLIDER_STEPS = 80;
-
     using CostFn = std::function<int32_t(int32_t nType)>;
 
     // The type and count the general holds, the gold to spend; prices and full strengths by type.

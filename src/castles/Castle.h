@@ -141,6 +141,8 @@ public:
     static int32_t GetSoldierCost(int32_t nDivisionType, int32_t nCivilization);
     int32_t GetRecruitCost(int32_t nDivisionType) const;
     static int32_t GetDivisionFullStrength(int32_t nDivisionType);
+    // The largest full strength of any division type: a recruitment slider's steps.
+    static constexpr int32_t GetMaxDivisionStrength() { return 80; }
     static int32_t GetMinDivisionSoldiers(int32_t nDivisionType);
     static double GetArmyTypeFactor(int32_t nCode);
     int32_t GetCivilization() const;

@@ -76,7 +76,7 @@ int32_t CCastle::GetDivisionFullStrength(int32_t nDivisionType)
     case 1:
     {
         const EEdition edition = GAME_GetEdition();
-        return edition == EDITION_CIRN || edition == EDITION_BEXA ? 60 : 80;
+        return edition == EDITION_CIRN || edition == EDITION_BEXA ? 60 : GetMaxDivisionStrength();
     }
     case 2:
         return 40;
@@ -87,7 +87,7 @@ int32_t CCastle::GetDivisionFullStrength(int32_t nDivisionType)
     case 8:
         return 1;
     default:
-        return 80;
+        return GetMaxDivisionStrength();
     }
 }
 

@@ -324,7 +324,7 @@ void CDDModeMenu::CloseBattleMapPrompt(const CDDDlgUserInput& prompt)
     {
         // A battle that cannot be built is refused here, on the menu.
         std::string refusal;
-        CTctcInfo* pRecord = QUICK_BuildBattle(m_nQuickBattleMap, refusal);
+        CTctcInfo* pRecord = BuildQuickBattle(m_nQuickBattleMap, refusal);
         if (!pRecord)
         {
             ShowQuickBattleRefusal(refusal.c_str());

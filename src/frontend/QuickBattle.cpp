@@ -157,7 +157,7 @@ void QUICK_FillRecord(CTctcInfo& record, CCampaignData& campaign, CWorldArmy& op
     QUICK_SeparateColours(record, used);
 }
 
-CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal)
+CTctcInfo* BuildQuickBattle(int32_t nTypedNumber, std::string& refusal)
 {
     CCampaignDataList list;
     if (!list.ReadFile(GAME_GetEditionPath(START_LIST)) || !list.Find(START_CAMPAIGN_ID))
@@ -181,7 +181,7 @@ CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal)
     CWorldArmy* pOpponentArmy = pOpponentCapital ? RaiseCapitalArmy(*pOpponentCapital) : nullptr;
     if (!pPlayerArmy || !pOpponentArmy)
     {
-        LOG_Message(100, "QUICK_BuildBattle: no army for nation %d or nation %d\n", pCampaign->m_nPlayerNationID,
+        LOG_Message(100, "BuildQuickBattle: no army for nation %d or nation %d\n", pCampaign->m_nPlayerNationID,
                     OPPONENT_NATION_ID);
         delete pCampaign;
         refusal = "LOCALTEXT_QUICK_BATTLE_NO_ARMY";
@@ -193,7 +193,7 @@ CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal)
     auto* pBattlefield = new CBattlefield;
     if (!bNamed || !pBattlefield->Init(mapName.c_str()))
     {
-        LOG_Message(100, "QUICK_BuildBattle: the battle map %d (\"%s\") is not in the data\n", nMap,
+        LOG_Message(100, "BuildQuickBattle: the battle map %d (\"%s\") is not in the data\n", nMap,
                     GAME_GetBattleTerrainName(nMap));
         delete pBattlefield;
         delete pCampaign;
@@ -205,7 +205,7 @@ CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal)
     // The assailants of a castle come at its gate; a field map draws the sides.
     QUICK_FillRecord(*pRecord, *pCampaign, *pOpponentArmy, *pPlayerArmy, nMap, TCTC_GetAttackDirection(*pBattlefield));
     pRecord->m_pPreparedBattlefield = pBattlefield;
-    LOG_Message(100, "QUICK_BuildBattle: nation %d against nation %d on map %d \"%s\"\n", pCampaign->m_nPlayerNationID,
+    LOG_Message(100, "BuildQuickBattle: nation %d against nation %d on map %d \"%s\"\n", pCampaign->m_nPlayerNationID,
                 OPPONENT_NATION_ID, nMap, pRecord->m_strBattleMapName.GetText());
     return pRecord;
 }

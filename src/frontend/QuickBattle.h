@@ -43,4 +43,4 @@ void QUICK_SeparateColours(CTctcInfo& record, std::vector<int32_t>& used);
 
 // The whole quick battle: null, with the reason in refusal (a text tag), when the start list,
 // either nation, its capital or the battle map is missing.
-CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal);
+CTctcInfo* BuildQuickBattle(int32_t nTypedNumber, std::string& refusal);

@@ -257,7 +257,7 @@ public:
     // The name keys of the name texts, each in a buffer of its own (valid until the next call).
     const char* GetNameTextKey() const;
     const char* GetCampaignEndNameKey() const;
-    const char* GetOtherNameKey() const;
+    const char* GetOtherNameTextKey() const;
     const char* GetCommonNameKey() const;
     const char* GetShortNameKey() const;
     // The display name, at most 7 characters, kept in m_wstrName.

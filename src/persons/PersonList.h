@@ -201,8 +201,12 @@ public:
     void SortByTroopsDesc();
     void SortByTroopsType2Desc();
     void SortByTroopsType3Desc();
+    // The preparation screen's order buttons: most cavalry first (in the Bexa edition by the
+    // cavalry a person keeps, else by the troops he leads of it), most riflemen kept first.
+    void SortByCavalry();
+    void SortByRifle() { SortByTroopsType3Desc(); }
     void SortByUnitTypeStrengthDesc(int32_t nUnitType);
-    void SortByOwnUnitStrength(bool bDescending);
+    void SortByUnitTypeStrength(bool bDescending);
     void SortByYearsOfServiceDesc();
     void SortByStartPopularityDesc();
     void SortByMeritDesc();

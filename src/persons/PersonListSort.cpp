@@ -329,12 +329,20 @@ void CPersonList::SortByDivisionSkillDesc(int32_t nDivisionType)
     SortByKey([=](const CPerson& p) { return static_cast<int8_t>(p.GetDivisionTypeSkill(nDivisionType)); }, true);
 }
 
+void CPersonList::SortByCavalry()
+{
+    constexpr int32_t CAVALRY_UNIT_TYPE = 2;
+    if (PERSON_IsBexaEdition())
+        return SortByTroopsType2Desc();
+    SortByKey([](const CPerson& p) { return p.GetUnitTroopCount(CAVALRY_UNIT_TYPE); }, true);
+}
+
 void CPersonList::SortByUnitTypeStrengthDesc(int32_t nUnitType)
 {
     Resort([&](CPerson* pPerson) { InsertByUnitTypeStrength(pPerson, nUnitType); });
 }
 
-void CPersonList::SortByOwnUnitStrength(bool bDescending)
+void CPersonList::SortByUnitTypeStrength(bool bDescending)
 {
     Resort(
         [&](CPerson* pPerson)

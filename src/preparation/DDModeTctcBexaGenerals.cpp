@@ -9,6 +9,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "preparation/TctcScreenConstants.h"
@@ -41,7 +42,6 @@ const CPoint2i PREVIOUS_PAGE_AT(20, 19);
 const CPoint2i GENERAL_INFO_AT(162, 88);
 constexpr int32_t SET_NEXT_PAGE = 2135;
 constexpr int32_t SET_PREVIOUS_PAGE = 2136;
-constexpr int32_t CAVALRY_TYPE = 2;
 // A sort button's label is a little wider than the button, centred under it.
 constexpr int32_t SORT_LABEL_OVERHANG = 10;
 constexpr const char* DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
@@ -91,17 +91,6 @@ std::string SizedPortraitPath(const std::string& path, const char* pSize)
     return nDot == std::string::npos ? path + pSize : path.substr(0, nDot) + pSize + path.substr(nDot);
 }
 
-// Descending by the troops of the cavalry type; equal keys keep their order.
-void SortByCavalry(CPersonList& list)
-{
-    std::vector<CPerson*> persons(list.begin(), list.end());
-    std::stable_sort(persons.begin(), persons.end(),
-                     [](CPerson* a, CPerson* b)
-                     { return a->GetUnitTroopCount(CAVALRY_TYPE) > b->GetUnitTroopCount(CAVALRY_TYPE); });
-    list.Clear(false);
-    for (CPerson* pPerson : persons)
-        list.Add(pPerson);
-}
 } // namespace
 
 void CDDModeTctcBexa::LoadArmySetup()
@@ -159,7 +148,7 @@ void CDDModeTctcBexa::CollectGeneralRecords()
     CPersonList subordinates;
     m_lstGenerals.CollectTopFollowers(pLord->GetID(), SUBORDINATE_LIMIT, &subordinates);
     m_nGeneralCount = subordinates.GetCount() + 1;
-    subordinates.SortByOwnUnitStrength(true);
+    subordinates.SortByUnitTypeStrength(true);
     int32_t k = 1;
     for (CPerson* pPerson : subordinates)
         if (k < ROSTER_SIZE)
@@ -295,13 +284,23 @@ void CDDModeTctcBexa::SortGeneralList(int32_t nOrder)
     switch (nOrder)
     {
     case 0:
-        SortByCavalry(subordinates);
+        subordinates.SortByCavalry();
         break;
+    case 1:
+    {
+        // The rifle button: by the riflemen kept, except in the editions that order it by bravery.
+        const EEdition edition = GAME_GetEdition();
+        if (edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV)
+            subordinates.SortByBraveryDesc();
+        else
+            subordinates.SortByRifle();
+        break;
+    }
     case 2:
         subordinates.SortByBraveryAsc();
         break;
     case 3:
-        subordinates.SortByOwnUnitStrength(true);
+        subordinates.SortByUnitTypeStrength(true);
         break;
     default:
         subordinates.SortByBraveryDesc();

@@ -145,7 +145,7 @@ TEST_F(AfterBattleRealBattleTest, TheWinnerWhoseNationMakesSoldiersOfPrisonersTa
     {
         SCOPED_TRACE(testing::Message() << c.bVictory << " " << c.bAbility);
         std::string refusal;
-        std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
+        std::unique_ptr<CTctcInfo> pRecord(BuildQuickBattle(55, refusal));
         ASSERT_NE(pRecord, nullptr) << refusal;
         std::unique_ptr<CCampaignData> pCampaign(pRecord->m_pCampaignData);
         delete pRecord->m_pPreparedBattlefield;

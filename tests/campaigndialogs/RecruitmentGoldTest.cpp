@@ -1,6 +1,7 @@
 // The recruitment's gold: buying soldiers with the refund of those given up, the most affordable
 // count, type switches scaled by full strength, and the slider that never gives 0.
 #include "campaigndialogs/RecruitmentGold.h"
+#include "castles/Castle.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(RecruitmentGoldTest, DraggingToTheEndBuysWhatTheBudgetAndTheRefundPay)
     {
         SCOPED_TRACE(c.nGold);
         CRecruitmentGold gold = Make(0, 30, c.nGold);
-        gold.DragTo(CRecruitmentGold::SLIDER_STEPS);
+        gold.DragTo(CCastle::GetMaxDivisionStrength());
         EXPECT_EQ(gold.GetCount(), c.nExpectedCount);
         EXPECT_EQ(gold.GetGold(), c.nExpectedGold);
     }

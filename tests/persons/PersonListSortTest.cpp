@@ -287,6 +287,34 @@ TEST_F(PersonListSortTest, SpouseNames)
     EXPECT_EQ(Order(), (std::vector<int32_t>{3, 1, 2}));
 }
 
+// The preparation screen's cavalry and rifle buttons: the cavalry a person leads outside the Bexa
+// edition (none unless his own type is cavalry), the cavalry and riflemen he keeps in it; equal
+// keys keep their order.
+TEST_F(PersonListSortTest, CavalryAndRifleOrdersReadTheTroopsOfTheirType)
+{
+    MakePersons(3);
+    const int32_t aUnitType[] = {2, 0, 2};
+    const int32_t aTroops[] = {20, 70, 50};
+    const int32_t aKeptCavalry[] = {5, 40, 10};
+    const int32_t aKeptRiflemen[] = {30, 30, 60};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        P(i + 1).m_nUnitType = aUnitType[i];
+        P(i + 1).m_nTroops = aTroops[i];
+        P(i + 1).m_nTroopsType2 = aKeptCavalry[i];
+        P(i + 1).m_nTroopsType3 = aKeptRiflemen[i];
+    }
+    m_list.SortByCavalry();
+    EXPECT_EQ(Order(), (std::vector<int32_t>{3, 1, 2}));
+    m_list.SortByRifle();
+    EXPECT_EQ(Order(), (std::vector<int32_t>{3, 1, 2}));
+    {
+        CEditionScope bexa(EDITION_FLAG_BEXA);
+        m_list.SortByCavalry();
+        EXPECT_EQ(Order(), (std::vector<int32_t>{2, 3, 1}));
+    }
+}
+
 TEST_F(PersonListSortTest, OwnUnitStrengthComparesTheTruncatedKey)
 {
     MakePersons(2);
@@ -298,12 +326,12 @@ TEST_F(PersonListSortTest, OwnUnitStrengthComparesTheTruncatedKey)
     P(1).m_nTroops = 10;
     P(2).m_nTroops = 10;
     // Equal strengths: the second is inserted after the first whichever way.
-    m_list.SortByOwnUnitStrength(true);
+    m_list.SortByUnitTypeStrength(true);
     EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2}));
     P(2).m_nTroops = 30;
-    m_list.SortByOwnUnitStrength(true);
+    m_list.SortByUnitTypeStrength(true);
     EXPECT_EQ(Order(), (std::vector<int32_t>{2, 1}));
-    m_list.SortByOwnUnitStrength(false);
+    m_list.SortByUnitTypeStrength(false);
     EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2}));
 }
 

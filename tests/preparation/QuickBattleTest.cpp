@@ -133,7 +133,7 @@ struct QuickBattleTest : PreparationTest
 TEST_F(QuickBattleTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyASide)
 {
     std::string refusal;
-    std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
+    std::unique_ptr<CTctcInfo> pRecord(BuildQuickBattle(55, refusal));
     ASSERT_NE(pRecord, nullptr) << refusal;
     CCampaignData* pCampaign = pRecord->m_pCampaignData;
     ASSERT_NE(pCampaign, nullptr);
@@ -208,7 +208,7 @@ TEST_F(QuickBattleTest, EachEditionReadsItsStartListAndThoseWithMapNamesBuildThe
         UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | edition.dwFlag);
         SCOPED_TRACE(EDITION_GetCode(GAME_GetEdition()));
         std::string refusal;
-        std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
+        std::unique_ptr<CTctcInfo> pRecord(BuildQuickBattle(55, refusal));
         EXPECT_EQ(refusal, edition.pRefusal);
         if (!pRecord)
             continue;
@@ -228,7 +228,7 @@ TEST_F(QuickBattleTest, TheCastlesGateDecidesTheSidesAFieldMapDrawsThem)
         {
             MATH_SeedRandomStream(0, nSeed);
             std::string refusal;
-            std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(nMap, refusal));
+            std::unique_ptr<CTctcInfo> pRecord(BuildQuickBattle(nMap, refusal));
             ASSERT_NE(pRecord, nullptr) << refusal;
             (nMap == 10 ? castleEdges : fieldEdges).insert(pRecord->m_aDeploymentEdge[1]);
             delete pRecord->m_pPreparedBattlefield;
@@ -244,7 +244,7 @@ TEST_F(QuickBattleTest, TheCastlesGateDecidesTheSidesAFieldMapDrawsThem)
 TEST_F(QuickBattleTest, TheItemsWonThenTheRecruitsOfferedOpenTheirLists)
 {
     std::string refusal;
-    CTctcInfo* pRecord = QUICK_BuildBattle(55, refusal);
+    CTctcInfo* pRecord = BuildQuickBattle(55, refusal);
     ASSERT_NE(pRecord, nullptr) << refusal;
     CCampaignData& campaign = *pRecord->m_pCampaignData;
     // An item of the campaign's (which owns it), held by nobody yet.
@@ -291,7 +291,7 @@ TEST_F(QuickBattleTest, EachCapitalRaisesTheUnitTypesOfItsArmyType)
     {
         SCOPED_TRACE(nMap);
         std::string refusal;
-        std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(nMap, refusal));
+        std::unique_ptr<CTctcInfo> pRecord(BuildQuickBattle(nMap, refusal));
         ASSERT_NE(pRecord, nullptr) << refusal;
         CCampaignData& campaign = *pRecord->m_pCampaignData;
         for (int32_t nArmyID : {pRecord->m_nOwnWorldArmyID, pRecord->m_nEnemyWorldArmyID})
@@ -328,7 +328,7 @@ TEST_F(QuickBattleTest, TheWeatherIsDrawnBeforeTheBattle)
         SCOPED_TRACE(nSeed);
         MATH_SeedRandomStream(0, nSeed);
         std::string refusal;
-        CTctcInfo* pRecord = QUICK_BuildBattle(55, refusal);
+        CTctcInfo* pRecord = BuildQuickBattle(55, refusal);
         ASSERT_NE(pRecord, nullptr) << refusal;
         EXPECT_EQ(pRecord->m_nWeather, 5) << "the quick battle fixes a weather before the screen draws one";
         // Spring: rain and fog both have their chances.
@@ -360,7 +360,7 @@ TEST_F(QuickBattleTest, TheWeatherIsDrawnBeforeTheBattle)
 TEST_F(QuickBattleTest, ANumberWithoutABattleMapIsRefused)
 {
     std::string refusal;
-    EXPECT_EQ(QUICK_BuildBattle(78, refusal), nullptr);
+    EXPECT_EQ(BuildQuickBattle(78, refusal), nullptr);
     EXPECT_EQ(refusal, "LOCALTEXT_QUICK_BATTLE_NO_MAP");
 }
 

@@ -10,6 +10,7 @@
 #include "units/UnitGroupInfo.h"
 
 class CDate;
+class CDDRolloverCmdBtn;
 
 class CDDModeTctcBexa : public CDDModeTctc
 {
@@ -82,6 +83,37 @@ public:
     static int32_t GetDetachmentArrowSet(int32_t nDirection, int32_t k);
     // The general strip.
     static constexpr int32_t SUBORDINATE_LIMIT = 24;
+    // The image sets of the portraits: the big one of the strip and the small one that is dragged
+    // and marks the general's slot on the map, per general record.
+    static constexpr int32_t SET_FIRST_BIG_PORTRAIT = 5000;
+    static constexpr int32_t SET_FIRST_SMALL_PORTRAIT = 5100;
+
+    // What differs between the editions that share this screen's rules: where the battle map's
+    // picture, the buttons and the page arrows stand, the ids of the slot icons' pictures, and
+    // which extras (weather and time of day, sorting, tips, health bars) the screen shows.
+    struct SLayout
+    {
+        CPoint2i ptPreview;
+        // The row of the left strikes and the left delay for an army facing east.
+        int32_t nDetachmentTopY;
+        // A detachment the battle map forbids is hidden, or shown and refused on a drop.
+        bool bHideForbiddenDetachments;
+        CPoint2i ptOK, ptLeave, ptHelp, ptAutoDeploy, ptNextFormation, ptPreviousFormation, ptBehaviour;
+        CPoint2i ptNextPage, ptPreviousPage;
+        const char* pNextPageFile;
+        const char* pPreviousPageFile;
+        int32_t nBehaviourSprite, nHelpSprite;
+        int32_t nHelpLabelText;
+        const char* pHelpLabelTag;
+        // Added to the slot icons' picture ids of the first layout.
+        int32_t nSlotPictureShift;
+        // The rows of the strength bar's picture.
+        int32_t nStrengthBarRows;
+        bool bWeatherAndTime, bSortButtons, bToolTips, bHealthBars;
+        // The subordinates take the records strongest first, or in the order of their ranks.
+        bool bStrongestFirst;
+    };
+    static const SLayout BEXA_LAYOUT;
 
     explicit CDDModeTctcBexa(CDDInterModeData* pRecord);
     ~CDDModeTctcBexa() override;
@@ -119,6 +151,8 @@ public:
     // The time of day the attacking computer picks (0 dawn, 1 morning, 3 afternoon).
     int32_t ChooseEnemyAttackTime();
     void CreateCastFogButton();
+    // The hour of the attack: the enemy's choice when he attacks, else the morning.
+    void ChooseAttackTime();
     void CycleAttackTime();
     void ToggleCastFog();
 
@@ -128,6 +162,9 @@ public:
     void ShowPreviousPage();
     void ClickSortButton(int32_t nSpriteID);
 
+    // The row of the strength bar's picture for the troops of a division that is full at nFull.
+    static int32_t StrengthBarRow(int32_t nTroops, int32_t nFull, int32_t nRows);
+
     // Slots and behaviours (DDModeTctcBexaLayout.cpp).
     void CreateSlotIcons();
     void SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode);
@@ -136,6 +173,10 @@ public:
     static int32_t BehaviourOfPicture(int32_t nImageSetID);
     // The picture of a behaviour for a slot's kind (headquarters, reserve, standard); -1 for none.
     static int32_t PictureOfBehaviour(int32_t nBehaviour, int32_t nSlot);
+    // The same two for this screen's layout, whose pictures may carry other ids.
+    int32_t SlotPictureOfBehaviour(int32_t nBehaviour, int32_t nSlot) const;
+    int32_t SlotBehaviourOfPicture(int32_t nImageSetID) const;
+    const SLayout& GetLayout() const { return *m_pLayout; }
     // Steps the initial-behaviour mode forwards or backwards and redraws the icons.
     void StepBehaviourMode(bool bForwards);
 
@@ -170,7 +211,9 @@ public:
     bool m_bOKPending = false;
     int32_t m_nSelectedSort = SPRITE_SORT_INFANTRY;
 
-private:
+protected:
+    const SLayout* m_pLayout = &BEXA_LAYOUT;
+
     // The army the local human player commands (the last local human one, else slot 0).
     int32_t FindOwnArmy() const;
     // The battle's persons from the world armies of the lords; false when the campaign has none.
@@ -183,12 +226,15 @@ private:
     void CreateRosterEntry(int32_t nEntry);
     // The pictures of the portraits' status icons, and the royal-family mark of one portrait.
     void LoadPortraitIconSets();
-    void AddFamilyIcon(CDDSprite& portrait, const CPerson& person);
+    // The family mark's sprite id is the base plus the mark's offset.
+    void AddFamilyIcon(CDDSprite& portrait, const CPerson& person, int32_t nBase);
     // The tip of the tag shown in the screen's tip bar while the mouse is over the sprite.
     void AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at = TOOLTIP_AT);
     void CreatePageAndSortButtons();
     void CreateDetachmentSlots();
     void CreateButtons();
+    void CreateAttackTimeButton();
+    CDDRolloverCmdBtn* NewScreenButton(int32_t nSet, int32_t nID, const CPoint2i& at);
     void SetButtonLabel(CDDCmdBtn* pButton, int32_t nTextID, const char* pTag, const CPoint2i& offset);
     // The date the weather is read from: the campaign's, else a copy of the record's own.
     CDate* GetWeatherDate();

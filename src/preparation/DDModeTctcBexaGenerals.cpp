@@ -24,10 +24,6 @@
 
 namespace
 {
-// The image sets of the portraits: the big one of the strip and the small one that is dragged and
-// marks the general's slot on the map, per general record.
-constexpr int32_t SET_FIRST_BIG_PORTRAIT = 5000;
-constexpr int32_t SET_FIRST_SMALL_PORTRAIT = 5100;
 constexpr int32_t PORTRAIT_WIDTH = 80;
 constexpr int32_t STRIP_STEP = 5;
 constexpr int32_t STRIP_FIRST_X = 44;
@@ -35,12 +31,10 @@ constexpr int32_t STRIP_NEXT_X = 46;
 constexpr int32_t STRIP_Y = 17;
 constexpr int32_t STRIP_DEPTH = 200;
 constexpr int32_t NAME_FONT = 30;
-const CPoint2i NEXT_PAGE_AT(986, 19);
-const CPoint2i PREVIOUS_PAGE_AT(20, 19);
 // Where every opener places the general-info pop-up.
 const CPoint2i GENERAL_INFO_AT(162, 88);
-constexpr int32_t SET_NEXT_PAGE = 2135;
-constexpr int32_t SET_PREVIOUS_PAGE = 2136;
+constexpr int32_t STRIP_SET_NEXT_PAGE = 2135;
+constexpr int32_t STRIP_SET_PREVIOUS_PAGE = 2136;
 constexpr int32_t CAVALRY_TYPE = 2;
 // A sort button's label is a little wider than the button, centred under it.
 constexpr int32_t SORT_LABEL_OVERHANG = 10;
@@ -159,7 +153,8 @@ void CDDModeTctcBexa::CollectGeneralRecords()
     CPersonList subordinates;
     m_lstGenerals.CollectTopFollowers(pLord->GetID(), SUBORDINATE_LIMIT, &subordinates);
     m_nGeneralCount = subordinates.GetCount() + 1;
-    subordinates.SortByOwnUnitStrength(true);
+    if (m_pLayout->bStrongestFirst)
+        subordinates.SortByOwnUnitStrength(true);
     int32_t k = 1;
     for (CPerson* pPerson : subordinates)
         if (k < ROSTER_SIZE)
@@ -248,9 +243,12 @@ void CDDModeTctcBexa::CreatePageAndSortButtons()
             pButton->SetAlpha(DIM_ALPHA);
         }
     };
-    pageButton(SET_NEXT_PAGE, SPRITE_NEXT_PAGE, NEXT_PAGE_AT, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXT_GENERAL_ARROW");
-    pageButton(SET_PREVIOUS_PAGE, SPRITE_PREVIOUS_PAGE, PREVIOUS_PAGE_AT,
+    pageButton(STRIP_SET_NEXT_PAGE, SPRITE_NEXT_PAGE, m_pLayout->ptNextPage,
+               "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXT_GENERAL_ARROW");
+    pageButton(STRIP_SET_PREVIOUS_PAGE, SPRITE_PREVIOUS_PAGE, m_pLayout->ptPreviousPage,
                "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_PREV_GENERAL_ARROW");
+    if (!m_pLayout->bSortButtons)
+        return;
     for (const SSortButton& sort : SORT_BUTTONS)
     {
         CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath(sort.pFile), sort.nImageSet, 1, 3, nullptr, true);

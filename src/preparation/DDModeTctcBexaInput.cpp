@@ -105,9 +105,9 @@ void CDDModeTctcBexa::HandleLeftButtonUpHere(const CPoint2i& ptMouse)
         ToggleCastFog();
     else if (nHit == SPRITE_ATTACK_TIME)
         CycleAttackTime();
-    else if (nHit == SPRITE_BEHAVIOUR)
+    else if (nHit == m_pLayout->nBehaviourSprite)
         StepBehaviourMode(true);
-    else if (nHit == SPRITE_HELP)
+    else if (nHit == m_pLayout->nHelpSprite)
         OpenHelp();
     else if (nHit == SPRITE_SORT_BRAVERY || nHit == SPRITE_SORT_CAVALRY || nHit == SPRITE_SORT_INFANTRY ||
              nHit == SPRITE_SORT_RIFLE)

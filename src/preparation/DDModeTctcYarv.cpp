@@ -76,8 +76,9 @@ void CDDModeTctcYarv::AddPortraitCovers()
 {
     for (int32_t nEntry = 0; nEntry < ROSTER_SIZE; ++nEntry)
         if (CDDSprite* pPortrait = m_aGeneralEntries[nEntry].m_pRosterSprite)
-            if (CDDSprite* pCover = m_pScene->NewSlaveSprite1(pPortrait, SET_PORTRAIT_COVER, SPRITE_FIRST_COVER + nEntry,
-                                                              YARV_COVER_OFFSET.x, YARV_COVER_OFFSET.y, 1))
+            if (CDDSprite* pCover =
+                    m_pScene->NewSlaveSprite1(pPortrait, SET_PORTRAIT_COVER, SPRITE_FIRST_COVER + nEntry,
+                                              YARV_COVER_OFFSET.x, YARV_COVER_OFFSET.y, 1))
                 pCover->SetVisible(pPortrait->IsVisible());
 }
 

@@ -50,11 +50,12 @@ void CDDModeTctcYarv::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, 
         {
             pBar->SetCellColumn(0);
             pBar->SetCellRow(StrengthBarRow(pPerson->GetUnitTroopCount(nType), CCastle::GetDivisionFullStrength(nType),
-                                             pBar->GetImageSet()->GetRows()));
+                                            pBar->GetImageSet()->GetRows()));
         }
     }
     if (pPerson->IsGeneralWithUnit())
-        if (CDDSprite* pGrade = icon(YARV_ICON_SET_UNIT_TYPES, UNIT_TYPE_BASE + nEntry, YARV_UNIT_TYPE_AT, YARV_ICON_DEPTH))
+        if (CDDSprite* pGrade =
+                icon(YARV_ICON_SET_UNIT_TYPES, UNIT_TYPE_BASE + nEntry, YARV_UNIT_TYPE_AT, YARV_ICON_DEPTH))
         {
             const CPoint2i cell = GAME_GetGradeIconCell(nType, pPerson->GetDivisionTypeSkill(nType));
             pGrade->SetCellColumn(std::min(cell.x, pGrade->GetImageSet()->GetColumns() - 1));

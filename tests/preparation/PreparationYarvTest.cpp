@@ -70,18 +70,13 @@ TEST_F(PreparationYarvTest, TheFactoryBuildsTheYarvLayoutWithoutWeatherSortingOr
         int32_t nSprite;
         CPoint2i at;
     };
-    const SPlace places[] = {{CDDModeTctc::SPRITE_MAP_PREVIEW, {22, 187}},
-                             {Yarv::SPRITE_OK, {895, 735}},
-                             {Yarv::SPRITE_HELP_BUTTON, {795, 735}},
-                             {Yarv::SPRITE_BEHAVIOUR_BUTTON, {798, 410}},
-                             {CDDModeTctc::SPRITE_AUTO_DEPLOY, {863, 166}},
-                             {Yarv::SPRITE_NEXT_FORMATION, {585, 416}},
-                             {Yarv::SPRITE_PREVIOUS_FORMATION, {585, 177}},
-                             {Yarv::SPRITE_NEXT_PAGE, {744, 166}},
-                             {Yarv::SPRITE_PREVIOUS_PAGE, {625, 166}},
-                             {Yarv::SPRITE_FIRST_ROSTER, {40, 35}},
-                             {Yarv::SPRITE_FIRST_ROSTER + 1, {142, 35}},
-                             {Yarv::SPRITE_FIRST_ROSTER + 10, {907, 35}}};
+    const SPlace places[] = {
+        {CDDModeTctc::SPRITE_MAP_PREVIEW, {22, 187}},  {Yarv::SPRITE_OK, {895, 735}},
+        {Yarv::SPRITE_HELP_BUTTON, {795, 735}},        {Yarv::SPRITE_BEHAVIOUR_BUTTON, {798, 410}},
+        {CDDModeTctc::SPRITE_AUTO_DEPLOY, {863, 166}}, {Yarv::SPRITE_NEXT_FORMATION, {585, 416}},
+        {Yarv::SPRITE_PREVIOUS_FORMATION, {585, 177}}, {Yarv::SPRITE_NEXT_PAGE, {744, 166}},
+        {Yarv::SPRITE_PREVIOUS_PAGE, {625, 166}},      {Yarv::SPRITE_FIRST_ROSTER, {40, 35}},
+        {Yarv::SPRITE_FIRST_ROSTER + 1, {142, 35}},    {Yarv::SPRITE_FIRST_ROSTER + 10, {907, 35}}};
     for (const SPlace& place : places)
     {
         const CDDSprite* pSprite = Sprite(pScreen, place.nSprite);
@@ -201,8 +196,8 @@ TEST_F(PreparationYarvTest, TheSlotPicturesCarryTheBehaviourIntoTheBattleSetup)
     const struct
     {
         int32_t nBehaviour, nSlot, nPicture;
-    } cases[] = {{2, 0, 2147}, {512, 0, 2148}, {128, 0, 2149}, {2, 7, 2144}, {512, 11, 2145},
-                 {128, 7, 2146}, {2, 3, 2141}, {512, 1, 2142}, {128, 10, 2143}, {16, 3, -1}};
+    } cases[] = {{2, 0, 2147},   {512, 0, 2148}, {128, 0, 2149}, {2, 7, 2144},    {512, 11, 2145},
+                 {128, 7, 2146}, {2, 3, 2141},   {512, 1, 2142}, {128, 10, 2143}, {16, 3, -1}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(pScreen->SlotPictureOfBehaviour(c.nBehaviour, c.nSlot), c.nPicture) << c.nBehaviour << " " << c.nSlot;
@@ -222,8 +217,10 @@ TEST_F(PreparationYarvTest, TheSlotPicturesCarryTheBehaviourIntoTheBattleSetup)
     ClickSprite(Sprite(pScreen, Yarv::SPRITE_BEHAVIOUR_BUTTON));
     EXPECT_EQ(pScreen->m_nInitBehaviourMode, 2);
     for (int32_t s = 0; s < 12; ++s)
-        EXPECT_EQ(Sprite(pScreen, Yarv::SPRITE_FIRST_SLOT_ICON + s)->GetImageSet()->GetID(),
-                  s == 0 ? 2148 : (s == 7 || s == 11) ? 2145 : 2142)
+        EXPECT_EQ(Sprite(pScreen, Yarv::SPRITE_FIRST_SLOT_ICON + s)->GetImageSet()->GetID(), s == 0 ? 2148
+                                                                                             : (s == 7 || s == 11)
+                                                                                                 ? 2145
+                                                                                                 : 2142)
             << s;
     ClickSprite(Sprite(pScreen, CDDModeTctc::SPRITE_AUTO_DEPLOY));
     ClickSprite(Sprite(pScreen, Yarv::SPRITE_OK));

@@ -103,6 +103,9 @@ public:
         const char* pNextPageFile;
         const char* pPreviousPageFile;
         int32_t nBehaviourSprite, nHelpSprite;
+        // The help button's plate: its image set and, when the screen loads one of its own, the file.
+        int32_t nHelpSet;
+        const char* pHelpFile;
         int32_t nHelpLabelText;
         const char* pHelpLabelTag;
         // Added to the slot icons' picture ids of the first layout.

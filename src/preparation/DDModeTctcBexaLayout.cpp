@@ -128,6 +128,8 @@ const CDDModeTctcBexa::SLayout CDDModeTctcBexa::BEXA_LAYOUT = {
     .pPreviousPageFile = "images\\tctc\\tctc_btn_Prev_General_Arrow.bmp",
     .nBehaviourSprite = SPRITE_BEHAVIOUR,
     .nHelpSprite = SPRITE_HELP,
+    .nHelpSet = SET_BEHAVIOUR_BUTTON,
+    .pHelpFile = nullptr,
     .nHelpLabelText = TEXT_HELP_LABEL,
     .pHelpLabelTag = "LOCALTEXT_Bexa_BTTL_BUTTON_LABEL_HELP",
     .nSlotPictureShift = 0,
@@ -165,6 +167,8 @@ void CDDModeTctcBexa::CreateInterface()
         m_pScene->NewImageSet(FILE_GetFileName(FILE_FIRST_ARROW + i), SET_ARROW_DOWN + i, 1, 1, nullptr, true);
     for (const SPicture& picture : PICTURES)
         m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
+    if (m_pLayout->pHelpFile)
+        m_pScene->NewImageSet(GAME_GetEditionPath(m_pLayout->pHelpFile), m_pLayout->nHelpSet, 1, 3, nullptr, true);
     if (m_pLayout->bWeatherAndTime)
         for (const SPicture& picture : WEATHER_PICTURES)
             m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
@@ -295,7 +299,7 @@ void CDDModeTctcBexa::CreateButtons()
     m_pOKButton = button(SET_OK, SPRITE_OK, layout.ptOK);
     AddToolTip(m_pOKButton, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_OK");
     m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, layout.ptLeave);
-    CDDCmdBtn* pHelp = button(SET_BEHAVIOUR_BUTTON, layout.nHelpSprite, layout.ptHelp);
+    CDDCmdBtn* pHelp = button(layout.nHelpSet, layout.nHelpSprite, layout.ptHelp);
     SetButtonLabel(pHelp, layout.nHelpLabelText, layout.pHelpLabelTag, CPoint2i(2, 2));
     AddToolTip(pHelp, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_HELP");
     // The label belongs to the button; it is centred on the plate.

@@ -21,6 +21,7 @@ public:
     static constexpr int32_t SLOT_PICTURE_SHIFT = -5;
     static constexpr int32_t SET_STANDARD_AGGRESSIVE_HERE = SET_STANDARD_AGGRESSIVE + SLOT_PICTURE_SHIFT;
     static constexpr int32_t SET_PORTRAIT_COVER = 2140;
+    static constexpr int32_t SET_HELP_PLATE = 2158;
     // The decorations of general record i are these plus i.
     static constexpr int32_t STARS_BASE = 154192;
     static constexpr int32_t RULER_BASE = 254225;

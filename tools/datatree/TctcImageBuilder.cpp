@@ -243,6 +243,9 @@ void DT_BuildTctcImages(CBuildContext& context)
                                                                DT_Rgb(0xF0F0E0));
                                          });
                     });
+    // A plain plate of the buttons' size for a button that carries its label (help).
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_plain.bmp"), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintTctcButtons(c, 0x5A4A32, [](CCanvas&, float) {}); });
     DT_BuildPicture(context, DT_FilePath(322), 24, 24, PaintSlot);
     // File ids 284-287 arrows down, up, left, right; 288-291 their faded forms; 292-295 the delay
     // markers left, right, up, down.

@@ -92,6 +92,8 @@ int32_t CDDModeTctcBexa::Init()
         CreateCastFogButton();
     SelectArmyFormation(ChooseStartFormation());
     ShowGeneralPage(true);
+    if (m_pLayout->bLordHoldsHQ && m_aGeneralEntries[0].m_pPerson)
+        AssignGeneralToSlot(0, 0);
     ShowFirstVisitHelp();
     QueueGreetingDialogs();
     PopWaitCursor();

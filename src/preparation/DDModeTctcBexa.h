@@ -68,6 +68,8 @@ public:
     static constexpr int32_t SET_RESERVE_AGGRESSIVE = 2149;
     static constexpr int32_t SET_HQ_AGGRESSIVE = 2152;
     static constexpr int32_t SET_PLAIN_SLOT = 2096;
+    static constexpr int32_t SET_PLAIN_HQ_SLOT = 2097;
+    static constexpr int32_t SET_PLAIN_RESERVE_SLOT = 2098;
     // The arrows down, up, left and right, their faded forms, and the delay markers left, right,
     // up and down, from image set 9 on.
     static constexpr int32_t SET_ARROW_DOWN = 9;
@@ -115,6 +117,14 @@ public:
         bool bWeatherAndTime, bSortButtons, bToolTips, bHealthBars;
         // The subordinates take the records strongest first, or in the order of their ranks.
         bool bStrongestFirst;
+        // Where the tips show.
+        CPoint2i ptToolTip;
+        // The slot icons carry the divisions' behaviours (and a button sets them), or the plain
+        // slot pictures stand there and the formation's own codes go to the battle.
+        bool bBehaviourPictures;
+        bool bHelpButton;
+        // The headquarters takes the army's lord alone, placed there when the screen opens.
+        bool bLordHoldsHQ;
     };
     static const SLayout BEXA_LAYOUT;
 
@@ -188,9 +198,10 @@ public:
     // the strip (with the message of the rule that failed); true when he was placed.
     bool DropGeneral(const CPoint2i& ptMouse);
     // The tag of the first drop rule the slot breaks; null when it breaks none.
-    const char* GetDropRefusal(int32_t nSlot) const;
+    // (nEntry: the general record dropped; the lord's is 0.)
+    const char* GetDropRefusal(int32_t nSlot, int32_t nEntry) const;
     // Whether a general may be placed in the slot now.
-    bool CanDropInSlot(int32_t nSlot) const;
+    bool CanDropInSlot(int32_t nSlot, int32_t nEntry) const;
     // OK: the headquarters must hold a general; then the behaviours are read and the battle asked for.
     bool ConfirmDeployment();
     void KeepChangedFormation();
@@ -232,7 +243,7 @@ protected:
     // The family mark's sprite id is the base plus the mark's offset.
     void AddFamilyIcon(CDDSprite& portrait, const CPerson& person, int32_t nBase);
     // The tip of the tag shown in the screen's tip bar while the mouse is over the sprite.
-    void AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at = TOOLTIP_AT);
+    void AddToolTip(CDDSprite* pSprite, const char* pTag);
     void CreatePageAndSortButtons();
     void CreateDetachmentSlots();
     void CreateButtons();

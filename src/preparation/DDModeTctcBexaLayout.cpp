@@ -139,6 +139,10 @@ const CDDModeTctcBexa::SLayout CDDModeTctcBexa::BEXA_LAYOUT = {
     .bToolTips = true,
     .bHealthBars = true,
     .bStrongestFirst = true,
+    .ptToolTip = TOOLTIP_AT,
+    .bBehaviourPictures = true,
+    .bHelpButton = true,
+    .bLordHoldsHQ = false,
 };
 
 void CDDModeTctcBexa::CreateScene()
@@ -175,7 +179,11 @@ void CDDModeTctcBexa::CreateInterface()
     m_pScene->NewImageSet(GAME_GetEditionPath(m_pLayout->pNextPageFile), LAYOUT_SET_NEXT_PAGE, 1, 3, nullptr, true);
     m_pScene->NewImageSet(GAME_GetEditionPath(m_pLayout->pPreviousPageFile), LAYOUT_SET_PREVIOUS_PAGE, 1, 3, nullptr,
                           true);
-    for (int32_t i = 0; i < 9; ++i)
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\tctc\\tctc_icon_HQDivSlot.bmp"), SET_PLAIN_HQ_SLOT, 1, 1,
+                          nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\tctc\\tctc_icon_ReserveDivSlot.bmp"), SET_PLAIN_RESERVE_SLOT, 1,
+                          1, nullptr, true);
+    for (int32_t i = 0; i < 9 && m_pLayout->bBehaviourPictures; ++i)
         m_pScene->NewImageSet(
             GAME_GetEditionPath((std::string("images\\tctc\\") + SLOT_ICON_FILES[i] + ".bmp").c_str()),
             SET_STANDARD_AGGRESSIVE + m_pLayout->nSlotPictureShift + i, 1, 1, nullptr, true);
@@ -217,8 +225,9 @@ void CDDModeTctcBexa::CreateDivisionSlots()
         }
 }
 
-void CDDModeTctcBexa::AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at)
+void CDDModeTctcBexa::AddToolTip(CDDSprite* pSprite, const char* pTag)
 {
+    const CPoint2i& at = m_pLayout->ptToolTip;
     // A tag the text file lacks leaves the sprite without a tip; a layout without tips has none.
     if (!m_pLayout->bToolTips)
         return;
@@ -299,7 +308,7 @@ void CDDModeTctcBexa::CreateButtons()
     m_pOKButton = button(SET_OK, SPRITE_OK, layout.ptOK);
     AddToolTip(m_pOKButton, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_OK");
     m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, layout.ptLeave);
-    CDDCmdBtn* pHelp = button(layout.nHelpSet, layout.nHelpSprite, layout.ptHelp);
+    CDDCmdBtn* pHelp = layout.bHelpButton ? button(layout.nHelpSet, layout.nHelpSprite, layout.ptHelp) : nullptr;
     SetButtonLabel(pHelp, layout.nHelpLabelText, layout.pHelpLabelTag, CPoint2i(2, 2));
     AddToolTip(pHelp, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_HELP");
     // The label belongs to the button; it is centred on the plate.
@@ -319,12 +328,14 @@ void CDDModeTctcBexa::CreateButtons()
             pFormationButton->SetTranslucentAlpha(true, DIM_ALPHA);
     if (m_nInitBehaviourMode < 0 || m_nInitBehaviourMode > 3)
         m_nInitBehaviourMode = 0;
+    if (layout.bWeatherAndTime)
+        CreateAttackTimeButton();
+    if (!layout.bBehaviourPictures)
+        return;
     CDDCmdBtn* pBehaviour = button(SET_BEHAVIOUR_BUTTON, layout.nBehaviourSprite, layout.ptBehaviour);
     SetButtonLabel(pBehaviour, TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode],
                    CPoint2i(2, 2));
     AddToolTip(pBehaviour, "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_BEHAVIOUR_BUTTON");
-    if (layout.bWeatherAndTime)
-        CreateAttackTimeButton();
 }
 
 CDDRolloverCmdBtn* CDDModeTctcBexa::NewScreenButton(int32_t nSet, int32_t nID, const CPoint2i& at)
@@ -360,7 +371,10 @@ void CDDModeTctcBexa::CreateSlotIcons()
     for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
     {
         CDivisionSlotEntry& slot = m_aDivisionSlots[s];
-        const int32_t nPicture = SlotPictureOfBehaviour(BEHAVIOUR_STAND_GROUND, s);
+        const int32_t nPicture = m_pLayout->bBehaviourPictures ? SlotPictureOfBehaviour(BEHAVIOUR_STAND_GROUND, s)
+                                 : s == 0                      ? SET_PLAIN_HQ_SLOT
+                                 : SlotKind(s) == 1            ? SET_PLAIN_RESERVE_SLOT
+                                                               : SET_PLAIN_SLOT;
         CDDImageSet* pSet = m_pScene->GetImageSet(nPicture);
         slot.m_pIconSprite = pSet ? m_pScene->NewSprite2(pSet, SPRITE_FIRST_SLOT_ICON + s, -1000, -1000, -1) : nullptr;
         if (!slot.m_pIconSprite)
@@ -411,7 +425,7 @@ void CDDModeTctcBexa::SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode)
             m_ArmyFormation.m_BattleConditions.DeleteAll(true);
             CopyArmyFormation(m_ArmyFormation, *pFormation);
         }
-    if (!m_pScene)
+    if (!m_pScene || !m_pLayout->bBehaviourPictures)
         return;
     for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
     {
@@ -441,6 +455,15 @@ void CDDModeTctcBexa::SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode)
 
 void CDDModeTctcBexa::ReadSlotBehaviours()
 {
+    // Without behaviour pictures the formation's own codes stand; one it leaves unset stands its
+    // ground.
+    if (!m_pLayout->bBehaviourPictures)
+    {
+        for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
+            if (m_ArmyFormation.m_anSlotOrderFlags[s] == -1)
+                m_ArmyFormation.m_anSlotOrderFlags[s] = BEHAVIOUR_STAND_GROUND;
+        return;
+    }
     bool bBroken = false;
     for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
     {
@@ -454,6 +477,9 @@ void CDDModeTctcBexa::ReadSlotBehaviours()
 
 void CDDModeTctcBexa::StepBehaviourMode(bool bForwards)
 {
+    // Plain slots carry the formation's own orders: there is no mode to step.
+    if (!m_pLayout->bBehaviourPictures)
+        return;
     m_nInitBehaviourMode = (m_nInitBehaviourMode + (bForwards ? 1 : 3)) % 4;
     if (m_pScene)
         if (auto* pButton = dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(m_pLayout->nBehaviourSprite)))

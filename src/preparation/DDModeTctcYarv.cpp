@@ -49,6 +49,10 @@ const CDDModeTctcBexa::SLayout CDDModeTctcYarv::YARV_LAYOUT = {
     .bToolTips = false,
     .bHealthBars = false,
     .bStrongestFirst = false,
+    .ptToolTip = TOOLTIP_AT,
+    .bBehaviourPictures = true,
+    .bHelpButton = true,
+    .bLordHoldsHQ = false,
 };
 
 CDDModeTctcYarv::CDDModeTctcYarv(CDDInterModeData* pRecord) : CDDModeTctcBexa(pRecord)

@@ -150,6 +150,9 @@ public:
     // The pop-up's pages and edits for a general of the strip: the network game's, or those the
     // campaign allows (level-ups for the player's own persons, troops at his own castle).
     CDDDlgYarvGeneralInfo::SOptions GetGeneralInfoOptions(const CPerson& person) const;
+    // The plain person card of the general (the layouts that show it instead of the pop-up): the
+    // opponent's card in a network game, else the campaign's; it only shows.
+    void OpenPersonCard(CPerson* pPerson);
     std::u16string GetFormationDescription(int32_t nFormationID) override;
     void UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool bFlag) override;
     CPoint2i ComputeDeploymentPosition(const CPoint2i& ptMouse, bool* pbFlag) override;

@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/FileStream.h"
@@ -31,8 +32,11 @@ constexpr int32_t STRIP_NEXT_X = 46;
 constexpr int32_t STRIP_Y = 17;
 constexpr int32_t STRIP_DEPTH = 200;
 constexpr int32_t NAME_FONT = 30;
-// Where every opener places the general-info pop-up.
+// Where every opener places the general-info pop-up, and the person card.
 const CPoint2i GENERAL_INFO_AT(162, 88);
+const CPoint2i PERSON_CARD_AT(213, 171);
+constexpr const char* PERSON_CARD_BACKGROUND = "images\\cmn\\dlgPersonalInfo_bkgnd.bmp";
+constexpr int32_t PERSON_CARD_CIVILIZATION = 1;
 constexpr int32_t STRIP_SET_NEXT_PAGE = 2135;
 constexpr int32_t STRIP_SET_PREVIOUS_PAGE = 2136;
 constexpr int32_t CAVALRY_TYPE = 2;
@@ -364,6 +368,19 @@ void CDDModeTctcBexa::OpenPersonalInfo(CPerson* pPerson)
     NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, generals, m_TctcInfo.m_pCampaignData,
                                         GetGeneralInfoOptions(*pPerson)));
     generals.Clear(false);
+}
+
+void CDDModeTctcBexa::OpenPersonCard(CPerson* pPerson)
+{
+    if (!pPerson)
+        return;
+    CDDDlgPersonnelInfo::SOptions options;
+    const bool bNetwork = m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK;
+    options.pCampaign = bNetwork ? nullptr : m_TctcInfo.m_pCampaignData;
+    options.bMultiplayer = bNetwork;
+    options.nCivilization = PERSON_CARD_CIVILIZATION;
+    options.bShowFamilyIcon = true;
+    NewDialog(new CDDDlgPersonnelInfo(GAME_GetEditionPath(PERSON_CARD_BACKGROUND), PERSON_CARD_AT, pPerson, options));
 }
 
 CDDDlgYarvGeneralInfo::SOptions CDDModeTctcBexa::GetGeneralInfoOptions(const CPerson& person) const

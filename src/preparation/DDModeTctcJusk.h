@@ -20,4 +20,6 @@ public:
 
     void CreateDivisionSlots() override;
     CPoint2i GetGeneralEntryPosition(int32_t nEntry) override;
+    // The person card, in every game.
+    void OpenPersonalInfo(CPerson* pPerson) override { OpenPersonCard(pPerson); }
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "platform/VirtualKeys.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/EditionPaths.h"
 #include "shell/ModeFactory.h"
 #include "ui/DDSprite.h"
@@ -114,6 +115,14 @@ void CDDModeTctcYarv::SetDetachmentIcons()
         if (CDDSprite* pIcon = m_aDivisionSlots[s].m_pIconSprite; pIcon && pSet)
             pIcon->m_pImageSet = pSet;
     }
+}
+
+void CDDModeTctcYarv::OpenPersonalInfo(CPerson* pPerson)
+{
+    if (m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK)
+        OpenPersonCard(pPerson);
+    else
+        CDDModeTctcBexa::OpenPersonalInfo(pPerson);
 }
 
 LRESULT CDDModeTctcYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

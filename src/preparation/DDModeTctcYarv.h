@@ -38,6 +38,8 @@ public:
     CPoint2i GetGeneralEntryPosition(int32_t nEntry) override;
     void SelectArmyFormation(int32_t nFormationID) override;
     void UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool bFlag) override;
+    // The opponent's generals show their person card in a network game, the pop-up otherwise.
+    void OpenPersonalInfo(CPerson* pPerson) override;
 
     // The status line's text for the element under the point (DDModeTctcYarvStatusLine.cpp).
     void UpdateStatusLine(const CPoint2i& ptMouse);

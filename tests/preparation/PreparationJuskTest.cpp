@@ -7,6 +7,7 @@
 #include "SpriteCentre.h"
 
 #include "army/ArmyInfo.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "foundation/FlagWords.h"
 #include "preparation/DDModeTctcJusk.h"
 #include "ui/DDCmdBtn.h"
@@ -154,4 +155,13 @@ TEST_F(PreparationJuskTest, EachDivisionTakesTheFormationsOwnFirstOrderAndAnUnse
     for (DWORD s = 0; s < 12; ++s)
         EXPECT_EQ(pInfo->m_aArmies[0].GetDivInitBehaviour(s), anCodes[s] == -1 ? 128 : anCodes[s]) << s;
     CloseScreen();
+}
+
+TEST_F(PreparationJuskTest, ARightClickOnAGeneralShowsHisPersonCard)
+{
+    Jusk* pScreen = OpenJusk(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    const CPoint2i at = Centre(pScreen->m_aGeneralEntries[3].m_pRosterSprite);
+    Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
+    ASSERT_NE(dynamic_cast<CDDDlgPersonnelInfo*>(pScreen->GetDialog()), nullptr) << "no person card";
 }

@@ -9,6 +9,7 @@
 #include "SpriteCentre.h"
 
 #include "army/ArmyInfo.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "foundation/FlagWords.h"
 #include "preparation/DDModeTctcYarv.h"
 #include "ui/DDSprite.h"
@@ -366,5 +367,30 @@ TEST_F(PreparationYarvTest, TheStatusLineNamesWhatLiesUnderTheMouse)
         const char* pTag = pScreen->GetStatusTag(*pSlot, Centre(pSlot));
         ASSERT_NE(pTag, nullptr) << k.nKind;
         EXPECT_STREQ(pTag, k.pTag) << k.nKind;
+    }
+}
+
+TEST_F(PreparationYarvTest, ARightClickOpensThePopUpOrInANetworkGameThePersonCard)
+{
+    for (int32_t nGameType : {0, 2})
+    {
+        Yarv* pScreen = OpenYarv(MakeRecord());
+        ASSERT_NE(pScreen, nullptr);
+        pScreen->GetTctcInfo().m_nGameType = nGameType;
+        const CPoint2i at = Centre(pScreen->m_aGeneralEntries[3].m_pRosterSprite);
+        Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
+        CDDDialog* pDialog = pScreen->GetDialog();
+        ASSERT_NE(pDialog, nullptr) << nGameType;
+        if (nGameType == 2)
+        {
+            EXPECT_NE(dynamic_cast<CDDDlgPersonnelInfo*>(pDialog), nullptr);
+        }
+        else
+        {
+            EXPECT_NE(dynamic_cast<CDDDlgYarvGeneralInfo*>(pDialog), nullptr);
+        }
+        pScreen->CloseDialog();
+        pScreen->GetTctcInfo().m_nGameType = 0;
+        CloseScreen();
     }
 }

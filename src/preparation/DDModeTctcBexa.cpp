@@ -81,6 +81,29 @@ int32_t CDDModeTctcBexa::Init()
     }
     CreateScene();
     CreateInterface();
+    if (m_pLayout->bWeatherAndTime)
+        ChooseAttackTime();
+    CreateDivisionSlots();
+    // Without the weather report the record's hour and weather go on to the battle untouched.
+    if (m_pLayout->bWeatherAndTime)
+        ShowWeatherReport();
+    CreateMapWidget();
+    if (m_pLayout->bWeatherAndTime)
+        CreateCastFogButton();
+    SelectArmyFormation(ChooseStartFormation());
+    ShowGeneralPage(true);
+    if (m_pLayout->bLordHoldsHQ && m_aGeneralEntries[0].m_pPerson)
+        AssignGeneralToSlot(0, 0);
+    ShowFirstVisitHelp();
+    QueueGreetingDialogs();
+    PopWaitCursor();
+    LOG_Message(200, "CDDModeTctcBexa: the preparation screen opens on \"%s\", army %d, %d generals\n",
+                m_TctcInfo.m_strBattleMapName.GetText(), m_nOwnArmy, m_nGeneralCount);
+    return 0;
+}
+
+void CDDModeTctcBexa::ChooseAttackTime()
+{
     // The army the world map sent is the attacker's: when it is not the player's, the enemy chose
     // the hour.
     const CWorldArmy* pAttacker =
@@ -93,18 +116,6 @@ int32_t CDDModeTctcBexa::Init()
     }
     else
         m_nAttackTimeChoice = TIME_MORNING;
-    CreateDivisionSlots();
-    ShowWeatherReport();
-    CreateMapWidget();
-    CreateCastFogButton();
-    SelectArmyFormation(ChooseStartFormation());
-    ShowGeneralPage(true);
-    ShowFirstVisitHelp();
-    QueueGreetingDialogs();
-    PopWaitCursor();
-    LOG_Message(200, "CDDModeTctcBexa: the preparation screen opens on \"%s\", army %d, %d generals\n",
-                m_TctcInfo.m_strBattleMapName.GetText(), m_nOwnArmy, m_nGeneralCount);
-    return 0;
 }
 
 void CDDModeTctcBexa::OpenHelp()

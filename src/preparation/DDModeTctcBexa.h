@@ -10,6 +10,7 @@
 #include "units/UnitGroupInfo.h"
 
 class CDate;
+class CDDRolloverCmdBtn;
 
 class CDDModeTctcBexa : public CDDModeTctc
 {
@@ -67,6 +68,8 @@ public:
     static constexpr int32_t SET_RESERVE_AGGRESSIVE = 2149;
     static constexpr int32_t SET_HQ_AGGRESSIVE = 2152;
     static constexpr int32_t SET_PLAIN_SLOT = 2096;
+    static constexpr int32_t SET_PLAIN_HQ_SLOT = 2097;
+    static constexpr int32_t SET_PLAIN_RESERVE_SLOT = 2098;
     // The arrows down, up, left and right, their faded forms, and the delay markers left, right,
     // up and down, from image set 9 on.
     static constexpr int32_t SET_ARROW_DOWN = 9;
@@ -82,6 +85,48 @@ public:
     static int32_t GetDetachmentArrowSet(int32_t nDirection, int32_t k);
     // The general strip.
     static constexpr int32_t SUBORDINATE_LIMIT = 24;
+    // The image sets of the portraits: the big one of the strip and the small one that is dragged
+    // and marks the general's slot on the map, per general record.
+    static constexpr int32_t SET_FIRST_BIG_PORTRAIT = 5000;
+    static constexpr int32_t SET_FIRST_SMALL_PORTRAIT = 5100;
+
+    // What differs between the editions that share this screen's rules: where the battle map's
+    // picture, the buttons and the page arrows stand, the ids of the slot icons' pictures, and
+    // which extras (weather and time of day, sorting, tips, health bars) the screen shows.
+    struct SLayout
+    {
+        CPoint2i ptPreview;
+        // The row of the left strikes and the left delay for an army facing east.
+        int32_t nDetachmentTopY;
+        // A detachment the battle map forbids is hidden, or shown and refused on a drop.
+        bool bHideForbiddenDetachments;
+        CPoint2i ptOK, ptLeave, ptHelp, ptAutoDeploy, ptNextFormation, ptPreviousFormation, ptBehaviour;
+        CPoint2i ptNextPage, ptPreviousPage;
+        const char* pNextPageFile;
+        const char* pPreviousPageFile;
+        int32_t nBehaviourSprite, nHelpSprite;
+        // The help button's plate: its image set and, when the screen loads one of its own, the file.
+        int32_t nHelpSet;
+        const char* pHelpFile;
+        int32_t nHelpLabelText;
+        const char* pHelpLabelTag;
+        // Added to the slot icons' picture ids of the first layout.
+        int32_t nSlotPictureShift;
+        // The rows of the strength bar's picture.
+        int32_t nStrengthBarRows;
+        bool bWeatherAndTime, bSortButtons, bToolTips, bHealthBars;
+        // The subordinates take the records strongest first, or in the order of their ranks.
+        bool bStrongestFirst;
+        // Where the tips show.
+        CPoint2i ptToolTip;
+        // The slot icons carry the divisions' behaviours (and a button sets them), or the plain
+        // slot pictures stand there and the formation's own codes go to the battle.
+        bool bBehaviourPictures;
+        bool bHelpButton;
+        // The headquarters takes the army's lord alone, placed there when the screen opens.
+        bool bLordHoldsHQ;
+    };
+    static const SLayout BEXA_LAYOUT;
 
     explicit CDDModeTctcBexa(CDDInterModeData* pRecord);
     ~CDDModeTctcBexa() override;
@@ -105,6 +150,9 @@ public:
     // The pop-up's pages and edits for a general of the strip: the network game's, or those the
     // campaign allows (level-ups for the player's own persons, troops at his own castle).
     CDDDlgYarvGeneralInfo::SOptions GetGeneralInfoOptions(const CPerson& person) const;
+    // The plain person card of the general (the layouts that show it instead of the pop-up): the
+    // opponent's card in a network game, else the campaign's; it only shows.
+    void OpenPersonCard(CPerson* pPerson);
     std::u16string GetFormationDescription(int32_t nFormationID) override;
     void UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool bFlag) override;
     CPoint2i ComputeDeploymentPosition(const CPoint2i& ptMouse, bool* pbFlag) override;
@@ -119,6 +167,8 @@ public:
     // The time of day the attacking computer picks (0 dawn, 1 morning, 3 afternoon).
     int32_t ChooseEnemyAttackTime();
     void CreateCastFogButton();
+    // The hour of the attack: the enemy's choice when he attacks, else the morning.
+    void ChooseAttackTime();
     void CycleAttackTime();
     void ToggleCastFog();
 
@@ -128,6 +178,9 @@ public:
     void ShowPreviousPage();
     void ClickSortButton(int32_t nSpriteID);
 
+    // The row of the strength bar's picture for the troops of a division that is full at nFull.
+    static int32_t StrengthBarRow(int32_t nTroops, int32_t nFull, int32_t nRows);
+
     // Slots and behaviours (DDModeTctcBexaLayout.cpp).
     void CreateSlotIcons();
     void SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode);
@@ -136,6 +189,10 @@ public:
     static int32_t BehaviourOfPicture(int32_t nImageSetID);
     // The picture of a behaviour for a slot's kind (headquarters, reserve, standard); -1 for none.
     static int32_t PictureOfBehaviour(int32_t nBehaviour, int32_t nSlot);
+    // The same two for this screen's layout, whose pictures may carry other ids.
+    int32_t SlotPictureOfBehaviour(int32_t nBehaviour, int32_t nSlot) const;
+    int32_t SlotBehaviourOfPicture(int32_t nImageSetID) const;
+    const SLayout& GetLayout() const { return *m_pLayout; }
     // Steps the initial-behaviour mode forwards or backwards and redraws the icons.
     void StepBehaviourMode(bool bForwards);
 
@@ -144,9 +201,10 @@ public:
     // the strip (with the message of the rule that failed); true when he was placed.
     bool DropGeneral(const CPoint2i& ptMouse);
     // The tag of the first drop rule the slot breaks; null when it breaks none.
-    const char* GetDropRefusal(int32_t nSlot) const;
+    // (nEntry: the general record dropped; the lord's is 0.)
+    const char* GetDropRefusal(int32_t nSlot, int32_t nEntry) const;
     // Whether a general may be placed in the slot now.
-    bool CanDropInSlot(int32_t nSlot) const;
+    bool CanDropInSlot(int32_t nSlot, int32_t nEntry) const;
     // OK: the headquarters must hold a general; then the behaviours are read and the battle asked for.
     bool ConfirmDeployment();
     void KeepChangedFormation();
@@ -170,7 +228,9 @@ public:
     bool m_bOKPending = false;
     int32_t m_nSelectedSort = SPRITE_SORT_INFANTRY;
 
-private:
+protected:
+    const SLayout* m_pLayout = &BEXA_LAYOUT;
+
     // The army the local human player commands (the last local human one, else slot 0).
     int32_t FindOwnArmy() const;
     // The battle's persons from the world armies of the lords; false when the campaign has none.
@@ -183,12 +243,15 @@ private:
     void CreateRosterEntry(int32_t nEntry);
     // The pictures of the portraits' status icons, and the royal-family mark of one portrait.
     void LoadPortraitIconSets();
-    void AddFamilyIcon(CDDSprite& portrait, const CPerson& person);
+    // The family mark's sprite id is the base plus the mark's offset.
+    void AddFamilyIcon(CDDSprite& portrait, const CPerson& person, int32_t nBase);
     // The tip of the tag shown in the screen's tip bar while the mouse is over the sprite.
-    void AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at = TOOLTIP_AT);
+    void AddToolTip(CDDSprite* pSprite, const char* pTag);
     void CreatePageAndSortButtons();
     void CreateDetachmentSlots();
     void CreateButtons();
+    void CreateAttackTimeButton();
+    CDDRolloverCmdBtn* NewScreenButton(int32_t nSet, int32_t nID, const CPoint2i& at);
     void SetButtonLabel(CDDCmdBtn* pButton, int32_t nTextID, const char* pTag, const CPoint2i& offset);
     // The date the weather is read from: the campaign's, else a copy of the record's own.
     CDate* GetWeatherDate();

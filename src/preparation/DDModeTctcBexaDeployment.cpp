@@ -78,7 +78,7 @@ CPoint2i CDDModeTctcBexa::ComputeDeploymentPosition(const CPoint2i& ptMouse, boo
         p.x = p.x < band.left ? band.left : p.x > band.right ? band.right : p.x;
         p.y = p.y < band.top ? band.top : p.y > band.bottom ? band.bottom : p.y;
     }
-    const CPoint2i fromCorner = p - CPoint2i(PREVIEW_X, PREVIEW_Y);
+    const CPoint2i fromCorner = p - m_pLayout->ptPreview;
     return CPoint2i(Scaled(fromCorner.x, fReverse), Scaled(fromCorner.y, fReverse)) - o;
 }
 

@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/FileStream.h"
@@ -25,10 +26,6 @@
 
 namespace
 {
-// The image sets of the portraits: the big one of the strip and the small one that is dragged and
-// marks the general's slot on the map, per general record.
-constexpr int32_t SET_FIRST_BIG_PORTRAIT = 5000;
-constexpr int32_t SET_FIRST_SMALL_PORTRAIT = 5100;
 constexpr int32_t PORTRAIT_WIDTH = 80;
 constexpr int32_t STRIP_STEP = 5;
 constexpr int32_t STRIP_FIRST_X = 44;
@@ -36,12 +33,13 @@ constexpr int32_t STRIP_NEXT_X = 46;
 constexpr int32_t STRIP_Y = 17;
 constexpr int32_t STRIP_DEPTH = 200;
 constexpr int32_t NAME_FONT = 30;
-const CPoint2i NEXT_PAGE_AT(986, 19);
-const CPoint2i PREVIOUS_PAGE_AT(20, 19);
-// Where every opener places the general-info pop-up.
+// Where every opener places the general-info pop-up, and the person card.
 const CPoint2i GENERAL_INFO_AT(162, 88);
-constexpr int32_t SET_NEXT_PAGE = 2135;
-constexpr int32_t SET_PREVIOUS_PAGE = 2136;
+const CPoint2i PERSON_CARD_AT(213, 171);
+constexpr const char* PERSON_CARD_BACKGROUND = "images\\cmn\\dlgPersonalInfo_bkgnd.bmp";
+constexpr int32_t PERSON_CARD_CIVILIZATION = 1;
+constexpr int32_t STRIP_SET_NEXT_PAGE = 2135;
+constexpr int32_t STRIP_SET_PREVIOUS_PAGE = 2136;
 // A sort button's label is a little wider than the button, centred under it.
 constexpr int32_t SORT_LABEL_OVERHANG = 10;
 constexpr const char* DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
@@ -148,7 +146,8 @@ void CDDModeTctcBexa::CollectGeneralRecords()
     CPersonList subordinates;
     m_lstGenerals.CollectTopFollowers(pLord->GetID(), SUBORDINATE_LIMIT, &subordinates);
     m_nGeneralCount = subordinates.GetCount() + 1;
-    subordinates.SortByUnitTypeStrength(true);
+    if (m_pLayout->bStrongestFirst)
+        subordinates.SortByUnitTypeStrength(true);
     int32_t k = 1;
     for (CPerson* pPerson : subordinates)
         if (k < ROSTER_SIZE)
@@ -237,9 +236,12 @@ void CDDModeTctcBexa::CreatePageAndSortButtons()
             pButton->SetAlpha(DIM_ALPHA);
         }
     };
-    pageButton(SET_NEXT_PAGE, SPRITE_NEXT_PAGE, NEXT_PAGE_AT, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXT_GENERAL_ARROW");
-    pageButton(SET_PREVIOUS_PAGE, SPRITE_PREVIOUS_PAGE, PREVIOUS_PAGE_AT,
+    pageButton(STRIP_SET_NEXT_PAGE, SPRITE_NEXT_PAGE, m_pLayout->ptNextPage,
+               "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXT_GENERAL_ARROW");
+    pageButton(STRIP_SET_PREVIOUS_PAGE, SPRITE_PREVIOUS_PAGE, m_pLayout->ptPreviousPage,
                "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_PREV_GENERAL_ARROW");
+    if (!m_pLayout->bSortButtons)
+        return;
     for (const SSortButton& sort : SORT_BUTTONS)
     {
         CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath(sort.pFile), sort.nImageSet, 1, 3, nullptr, true);
@@ -365,6 +367,19 @@ void CDDModeTctcBexa::OpenPersonalInfo(CPerson* pPerson)
     NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, generals, m_TctcInfo.m_pCampaignData,
                                         GetGeneralInfoOptions(*pPerson)));
     generals.Clear(false);
+}
+
+void CDDModeTctcBexa::OpenPersonCard(CPerson* pPerson)
+{
+    if (!pPerson)
+        return;
+    CDDDlgPersonnelInfo::SOptions options;
+    const bool bNetwork = m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK;
+    options.pCampaign = bNetwork ? nullptr : m_TctcInfo.m_pCampaignData;
+    options.bMultiplayer = bNetwork;
+    options.nCivilization = PERSON_CARD_CIVILIZATION;
+    options.bShowFamilyIcon = true;
+    NewDialog(new CDDDlgPersonnelInfo(GAME_GetEditionPath(PERSON_CARD_BACKGROUND), PERSON_CARD_AT, pPerson, options));
 }
 
 CDDDlgYarvGeneralInfo::SOptions CDDModeTctcBexa::GetGeneralInfoOptions(const CPerson& person) const

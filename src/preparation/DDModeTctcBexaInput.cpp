@@ -105,9 +105,9 @@ void CDDModeTctcBexa::HandleLeftButtonUpHere(const CPoint2i& ptMouse)
         ToggleCastFog();
     else if (nHit == SPRITE_ATTACK_TIME)
         CycleAttackTime();
-    else if (nHit == SPRITE_BEHAVIOUR)
+    else if (nHit == m_pLayout->nBehaviourSprite)
         StepBehaviourMode(true);
-    else if (nHit == SPRITE_HELP)
+    else if (nHit == m_pLayout->nHelpSprite)
         OpenHelp();
     else if (nHit == SPRITE_SORT_BRAVERY || nHit == SPRITE_SORT_CAVALRY || nHit == SPRITE_SORT_INFANTRY ||
              nHit == SPRITE_SORT_RIFLE)
@@ -159,7 +159,7 @@ void CDDModeTctcBexa::UpdateButtonHover(const CPoint2i& ptMouse)
     CDDModeTctc::UpdateButtonHover(ptMouse);
 }
 
-const char* CDDModeTctcBexa::GetDropRefusal(int32_t nSlot) const
+const char* CDDModeTctcBexa::GetDropRefusal(int32_t nSlot, int32_t nEntry) const
 {
     const bool bFree = nSlot >= 0 && nSlot < SLOT_COUNT && m_aDivisionSlots[nSlot].m_nPersonID == -1;
     if (CountAssignedGenerals() >= GetDivisionLimit(m_nOwnArmy) && nSlot != -1 && bFree)
@@ -174,12 +174,15 @@ const char* CDDModeTctcBexa::GetDropRefusal(int32_t nSlot) const
         return "LOCALTEXT_Jusk_TCTC_LEFT_DELAY_DETACH_NOT_ALLOWED";
     if (!IsRightDelayAllowed(m_nOwnArmy) && nSlot == RIGHT_DELAY)
         return "LOCALTEXT_Jusk_TCTC_RIGHT_DELAY_DETACH_NOT_ALLOWED";
+    if (m_pLayout->bLordHoldsHQ && nSlot == 0 && bFree && nEntry != 0)
+        return "LOCALTEXT_Jusk_TCTC_MARSHAL_MUST_BE_HQ";
     return nullptr;
 }
 
-bool CDDModeTctcBexa::CanDropInSlot(int32_t nSlot) const
+bool CDDModeTctcBexa::CanDropInSlot(int32_t nSlot, int32_t nEntry) const
 {
-    return nSlot >= 0 && nSlot < SLOT_COUNT && m_aDivisionSlots[nSlot].m_nPersonID == -1 && !GetDropRefusal(nSlot);
+    return nSlot >= 0 && nSlot < SLOT_COUNT && m_aDivisionSlots[nSlot].m_nPersonID == -1 &&
+           !GetDropRefusal(nSlot, nEntry);
 }
 
 bool CDDModeTctcBexa::DropGeneral(const CPoint2i& ptMouse)
@@ -195,9 +198,9 @@ bool CDDModeTctcBexa::DropGeneral(const CPoint2i& ptMouse)
         entry.m_pDragSprite->SetAlpha(1.0f);
     }
     const int32_t nSlot = GetSlotAtPoint(ptMouse);
-    if (const char* pRefusal = GetDropRefusal(nSlot))
+    if (const char* pRefusal = GetDropRefusal(nSlot, nEntry))
         ShowMessage(pRefusal);
-    else if (CanDropInSlot(nSlot))
+    else if (CanDropInSlot(nSlot, nEntry))
     {
         AssignGeneralToSlot(nEntry, nSlot);
         return true;

@@ -45,15 +45,6 @@ constexpr int32_t SET_PREVIEW = 21;
 constexpr int32_t SET_DOTS = 74;
 constexpr int32_t SET_BEHAVIOUR_BUTTON = 2156;
 constexpr int32_t SET_ATTACK_TIME = 2157;
-const CPoint2i OK_AT(895, 705);
-// Help takes a plain plate (the OK picture carries its tick) at the left of the buttons' panel.
-const CPoint2i HELP_AT(605, 705);
-const CPoint2i LEAVE_AT(795, 705);
-const CPoint2i AUTO_DEPLOY_AT(877, 151);
-const CPoint2i NEXT_FORMATION_AT(624, 398);
-const CPoint2i PREVIOUS_FORMATION_AT(624, 188);
-// The behaviour button stands in the right panel, below the time of day.
-const CPoint2i BEHAVIOUR_AT(815, 555);
 const CPoint2i ATTACK_TIME_AT(815, 505);
 const CPoint2i DESCRIPTION_AT(643, 212);
 constexpr int32_t BUTTON_DEPTH = 1000;
@@ -80,17 +71,22 @@ struct SPicture
 };
 const SPicture PICTURES[] = {
     {SET_AUTO_DEPLOY, "images\\tctc\\tctc_btn_AutoDeploy.bmp", 3},
-    {SET_CAST_FOG, "images\\tctc\\tctc_btn_AutoDeploy.bmp", 3},
-    {2135, "images\\tctc\\tctc_btn_Next_General_Arrow.bmp", 3},
-    {2136, "images\\tctc\\tctc_btn_Prev_General_Arrow.bmp", 3},
     {SET_BEHAVIOUR_BUTTON, "images\\tctc\\tctc_btn_init_div_behaviour.bmp", 3},
+};
+// Only where the screen has the weather and the time of day.
+const SPicture WEATHER_PICTURES[] = {
+    {SET_CAST_FOG, "images\\tctc\\tctc_btn_AutoDeploy.bmp", 3},
     {SET_ATTACK_TIME, "images\\tctc\\tctc_btn_attack_time.BMP", 3},
 };
+constexpr int32_t LAYOUT_SET_NEXT_PAGE = 2135;
+constexpr int32_t LAYOUT_SET_PREVIOUS_PAGE = 2136;
 
 // The detachments' places on the picture of an army facing east (direction 2 of 8): three left
-// strikes along the top edge, three right strikes along the bottom, the delays before them.
-const CPoint2i DETACHMENT_PLACES[] = {{373, 170}, {403, 170}, {433, 170}, {373, 707},
-                                      {403, 707}, {433, 707}, {343, 170}, {343, 707}};
+// strikes along the top edge (the layout's row), three right strikes along the bottom, the delays
+// before them.
+const CPoint2i DETACHMENT_PLACES[] = {{373, 0},   {403, 0},   {433, 0}, {373, 707},
+                                      {403, 707}, {433, 707}, {343, 0}, {343, 707}};
+constexpr bool DETACHMENT_ON_TOP_ROW[] = {true, true, true, false, false, false, true, false};
 constexpr int32_t DETACHMENT_KIND_STRIKE = 3;
 constexpr int32_t DETACHMENT_KIND_DELAY = 4;
 constexpr int32_t ICON_DEPTH_OVER_Y_DETACHMENT = 1000;
@@ -111,6 +107,43 @@ std::u16string Widen(const char* p)
     return text;
 }
 } // namespace
+
+// The plain plates of help and the behaviour carry their labels; OK, leave and the automatic
+// deployment their marks. Help stands at the left of the buttons' panel, the behaviour in the
+// right panel below the time of day.
+const CDDModeTctcBexa::SLayout CDDModeTctcBexa::BEXA_LAYOUT = {
+    .ptPreview = {34, 168},
+    .nDetachmentTopY = 170,
+    .bHideForbiddenDetachments = true,
+    .ptOK = {895, 705},
+    .ptLeave = {795, 705},
+    .ptHelp = {605, 705},
+    .ptAutoDeploy = {877, 151},
+    .ptNextFormation = {624, 398},
+    .ptPreviousFormation = {624, 188},
+    .ptBehaviour = {815, 555},
+    .ptNextPage = {986, 19},
+    .ptPreviousPage = {20, 19},
+    .pNextPageFile = "images\\tctc\\tctc_btn_Next_General_Arrow.bmp",
+    .pPreviousPageFile = "images\\tctc\\tctc_btn_Prev_General_Arrow.bmp",
+    .nBehaviourSprite = SPRITE_BEHAVIOUR,
+    .nHelpSprite = SPRITE_HELP,
+    .nHelpSet = SET_BEHAVIOUR_BUTTON,
+    .pHelpFile = nullptr,
+    .nHelpLabelText = TEXT_HELP_LABEL,
+    .pHelpLabelTag = "LOCALTEXT_Bexa_BTTL_BUTTON_LABEL_HELP",
+    .nSlotPictureShift = 0,
+    .nStrengthBarRows = 30,
+    .bWeatherAndTime = true,
+    .bSortButtons = true,
+    .bToolTips = true,
+    .bHealthBars = true,
+    .bStrongestFirst = true,
+    .ptToolTip = TOOLTIP_AT,
+    .bBehaviourPictures = true,
+    .bHelpButton = true,
+    .bLordHoldsHQ = false,
+};
 
 void CDDModeTctcBexa::CreateScene()
 {
@@ -138,10 +171,22 @@ void CDDModeTctcBexa::CreateInterface()
         m_pScene->NewImageSet(FILE_GetFileName(FILE_FIRST_ARROW + i), SET_ARROW_DOWN + i, 1, 1, nullptr, true);
     for (const SPicture& picture : PICTURES)
         m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
-    for (int32_t i = 0; i < 9; ++i)
+    if (m_pLayout->pHelpFile)
+        m_pScene->NewImageSet(GAME_GetEditionPath(m_pLayout->pHelpFile), m_pLayout->nHelpSet, 1, 3, nullptr, true);
+    if (m_pLayout->bWeatherAndTime)
+        for (const SPicture& picture : WEATHER_PICTURES)
+            m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath(m_pLayout->pNextPageFile), LAYOUT_SET_NEXT_PAGE, 1, 3, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath(m_pLayout->pPreviousPageFile), LAYOUT_SET_PREVIOUS_PAGE, 1, 3, nullptr,
+                          true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\tctc\\tctc_icon_HQDivSlot.bmp"), SET_PLAIN_HQ_SLOT, 1, 1,
+                          nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\tctc\\tctc_icon_ReserveDivSlot.bmp"), SET_PLAIN_RESERVE_SLOT, 1,
+                          1, nullptr, true);
+    for (int32_t i = 0; i < 9 && m_pLayout->bBehaviourPictures; ++i)
         m_pScene->NewImageSet(
             GAME_GetEditionPath((std::string("images\\tctc\\") + SLOT_ICON_FILES[i] + ".bmp").c_str()),
-            SET_STANDARD_AGGRESSIVE + i, 1, 1, nullptr, true);
+            SET_STANDARD_AGGRESSIVE + m_pLayout->nSlotPictureShift + i, 1, 1, nullptr, true);
     const int32_t nColour = m_TctcInfo.m_aNationColor[m_nOwnArmy];
     LoadPortraitIconSets();
     const int32_t nDotFile = FILE_FIRST_UNIT_DOT + (nColour >= 0 && nColour < UNIT_DOT_COLOURS ? nColour : 0);
@@ -150,7 +195,7 @@ void CDDModeTctcBexa::CreateInterface()
 
 void CDDModeTctcBexa::CreateDivisionSlots()
 {
-    m_pScene->NewSprite1(SET_PREVIEW, SPRITE_MAP_PREVIEW, PREVIEW_X, PREVIEW_Y, -1);
+    m_pScene->NewSprite1(SET_PREVIEW, SPRITE_MAP_PREVIEW, m_pLayout->ptPreview.x, m_pLayout->ptPreview.y, -1);
     CreateDetachmentSlots();
     CreateButtons();
     CreatePageAndSortButtons();
@@ -180,9 +225,12 @@ void CDDModeTctcBexa::CreateDivisionSlots()
         }
 }
 
-void CDDModeTctcBexa::AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at)
+void CDDModeTctcBexa::AddToolTip(CDDSprite* pSprite, const char* pTag)
 {
-    // A tag the text file lacks leaves the sprite without a tip.
+    const CPoint2i& at = m_pLayout->ptToolTip;
+    // A tag the text file lacks leaves the sprite without a tip; a layout without tips has none.
+    if (!m_pLayout->bToolTips)
+        return;
     if (const CTextBlock* pTip = pSprite && m_pScene ? DLG_GetTextTemplate(pTag) : nullptr)
         m_pScene->NewToolTip(pSprite, pTip, at.x, at.y);
 }
@@ -193,9 +241,10 @@ void CDDModeTctcBexa::CreateDetachmentSlots()
     CDDImageSet* pSlotSet = m_pScene->GetImageSet(SET_PLAIN_SLOT);
     if (!pPreview || !pSlotSet)
         return;
-    // The places are given for a map of the picture's size at (34, 168); the army's facing turns
-    // them about the picture's centre.
-    const CPoint2i c(PREVIEW_X + pPreview->m_nWidth / 2, PREVIEW_Y + pPreview->m_nHeight / 2);
+    // The places are given for a map of the picture's size at the layout's corner; the army's
+    // facing turns them about the picture's centre.
+    const CPoint2i corner = m_pLayout->ptPreview;
+    const CPoint2i c(corner.x + pPreview->m_nWidth / 2, corner.y + pPreview->m_nHeight / 2);
     const int32_t nDirection = m_TctcInfo.m_aArmyFacing[m_nOwnArmy].GetDirection(8);
     const double dTurn = nDirection == 6   ? std::numbers::pi
                          : nDirection == 4 ? std::numbers::pi / 2
@@ -205,7 +254,10 @@ void CDDModeTctcBexa::CreateDetachmentSlots()
                               IsLeftDelayAllowed(m_nOwnArmy), IsRightDelayAllowed(m_nOwnArmy)};
     for (int32_t k = 0; k < 8; ++k)
     {
-        CPoint2i place = DETACHMENT_PLACES[k] - c;
+        CPoint2i place = DETACHMENT_PLACES[k];
+        if (DETACHMENT_ON_TOP_ROW[k])
+            place.y = m_pLayout->nDetachmentTopY;
+        place = place - c;
         place.Rotate(dTurn, false);
         place = place + c;
         const int32_t nRule = k < 3 ? 0 : k < 6 ? 1 : k == 6 ? 2 : 3;
@@ -217,7 +269,7 @@ void CDDModeTctcBexa::CreateDetachmentSlots()
         if (pArrow)
         {
             pArrow->MoveTo(place, true);
-            pArrow->SetVisible(abAllowed[nRule]);
+            pArrow->SetVisible(abAllowed[nRule] || !m_pLayout->bHideForbiddenDetachments);
         }
         CDivisionSlotEntry& slot = m_aDivisionSlots[FIRST_LEFT_STRIKE + k];
         slot.m_pIconSprite = m_pScene->NewSprite2(pSlotSet, SPRITE_FIRST_DETACHMENT_ICON + k, place.x, place.y,
@@ -229,7 +281,7 @@ void CDDModeTctcBexa::CreateDetachmentSlots()
         AddToolTip(slot.m_pIconSprite,
                    k <= 5 ? "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_SLOT_STRIKE" : "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_SLOT_DELAY");
         slot.m_Rect = slot.m_pIconSprite->GetRect();
-        slot.m_pIconSprite->SetVisible(abAllowed[nRule]);
+        slot.m_pIconSprite->SetVisible(abAllowed[nRule] || !m_pLayout->bHideForbiddenDetachments);
     }
 }
 
@@ -249,18 +301,15 @@ int32_t CDDModeTctcBexa::GetDetachmentArrowSet(int32_t nDirection, int32_t k)
 
 void CDDModeTctcBexa::CreateButtons()
 {
-    auto button = [this](int32_t nSet, int32_t nID, const CPoint2i& at) -> CDDRolloverCmdBtn*
-    {
-        CDDImageSet* pSet = m_pScene->GetImageSet(nSet);
-        return pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y, BUTTON_DEPTH, false, CPoint2i(0, 3)) : nullptr;
-    };
+    auto button = [this](int32_t nSet, int32_t nID, const CPoint2i& at) { return NewScreenButton(nSet, nID, at); };
     // OK, leave and the automatic deployment carry their marks (a tick, a cross, three dots) in
     // their pictures.
-    m_pOKButton = button(SET_OK, SPRITE_OK, OK_AT);
+    const SLayout& layout = *m_pLayout;
+    m_pOKButton = button(SET_OK, SPRITE_OK, layout.ptOK);
     AddToolTip(m_pOKButton, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_OK");
-    m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, LEAVE_AT);
-    CDDCmdBtn* pHelp = button(SET_BEHAVIOUR_BUTTON, SPRITE_HELP, HELP_AT);
-    SetButtonLabel(pHelp, TEXT_HELP_LABEL, "LOCALTEXT_Bexa_BTTL_BUTTON_LABEL_HELP", CPoint2i(2, 2));
+    m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, layout.ptLeave);
+    CDDCmdBtn* pHelp = layout.bHelpButton ? button(layout.nHelpSet, layout.nHelpSprite, layout.ptHelp) : nullptr;
+    SetButtonLabel(pHelp, layout.nHelpLabelText, layout.pHelpLabelTag, CPoint2i(2, 2));
     AddToolTip(pHelp, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_HELP");
     // The label belongs to the button; it is centred on the plate.
     if (auto* pLabel = pHelp ? dynamic_cast<CTextBlock*>(pHelp->m_pActiveLabel) : nullptr)
@@ -268,10 +317,10 @@ void CDDModeTctcBexa::CreateButtons()
         pLabel->m_nWidth = pHelp->m_nWidth - 4;
         pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
     }
-    AddToolTip(button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, AUTO_DEPLOY_AT),
+    AddToolTip(button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, layout.ptAutoDeploy),
                "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_AUTODEPLOY");
-    CDDCmdBtn* pNext = button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, NEXT_FORMATION_AT);
-    CDDCmdBtn* pPrevious = button(SET_PREVIOUS_FORMATION, SPRITE_PREVIOUS_FORMATION, PREVIOUS_FORMATION_AT);
+    CDDCmdBtn* pNext = button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, layout.ptNextFormation);
+    CDDCmdBtn* pPrevious = button(SET_PREVIOUS_FORMATION, SPRITE_PREVIOUS_FORMATION, layout.ptPreviousFormation);
     AddToolTip(pNext, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXTFORMATION");
     AddToolTip(pPrevious, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_PREVFORMATION");
     for (CDDCmdBtn* pFormationButton : {pNext, pPrevious})
@@ -279,10 +328,25 @@ void CDDModeTctcBexa::CreateButtons()
             pFormationButton->SetTranslucentAlpha(true, DIM_ALPHA);
     if (m_nInitBehaviourMode < 0 || m_nInitBehaviourMode > 3)
         m_nInitBehaviourMode = 0;
-    CDDCmdBtn* pBehaviour = button(SET_BEHAVIOUR_BUTTON, SPRITE_BEHAVIOUR, BEHAVIOUR_AT);
+    if (layout.bWeatherAndTime)
+        CreateAttackTimeButton();
+    if (!layout.bBehaviourPictures)
+        return;
+    CDDCmdBtn* pBehaviour = button(SET_BEHAVIOUR_BUTTON, layout.nBehaviourSprite, layout.ptBehaviour);
     SetButtonLabel(pBehaviour, TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode],
                    CPoint2i(2, 2));
     AddToolTip(pBehaviour, "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_BEHAVIOUR_BUTTON");
+}
+
+CDDRolloverCmdBtn* CDDModeTctcBexa::NewScreenButton(int32_t nSet, int32_t nID, const CPoint2i& at)
+{
+    CDDImageSet* pSet = m_pScene->GetImageSet(nSet);
+    return pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y, BUTTON_DEPTH, false, CPoint2i(0, 3)) : nullptr;
+}
+
+void CDDModeTctcBexa::CreateAttackTimeButton()
+{
+    auto button = [this](int32_t nSet, int32_t nID, const CPoint2i& at) { return NewScreenButton(nSet, nID, at); };
     if (m_nAttackTimeChoice != 0 && m_nAttackTimeChoice != 1)
         m_nAttackTimeChoice = 3;
     const int32_t nTimeLabel = m_nAttackTimeChoice == 3 ? 2 : m_nAttackTimeChoice;
@@ -307,7 +371,10 @@ void CDDModeTctcBexa::CreateSlotIcons()
     for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
     {
         CDivisionSlotEntry& slot = m_aDivisionSlots[s];
-        const int32_t nPicture = PictureOfBehaviour(BEHAVIOUR_STAND_GROUND, s);
+        const int32_t nPicture = m_pLayout->bBehaviourPictures ? SlotPictureOfBehaviour(BEHAVIOUR_STAND_GROUND, s)
+                                 : s == 0                      ? SET_PLAIN_HQ_SLOT
+                                 : SlotKind(s) == 1            ? SET_PLAIN_RESERVE_SLOT
+                                                               : SET_PLAIN_SLOT;
         CDDImageSet* pSet = m_pScene->GetImageSet(nPicture);
         slot.m_pIconSprite = pSet ? m_pScene->NewSprite2(pSet, SPRITE_FIRST_SLOT_ICON + s, -1000, -1000, -1) : nullptr;
         if (!slot.m_pIconSprite)
@@ -333,6 +400,17 @@ int32_t CDDModeTctcBexa::PictureOfBehaviour(int32_t nBehaviour, int32_t nSlot)
     return nFirst + nIndex;
 }
 
+int32_t CDDModeTctcBexa::SlotPictureOfBehaviour(int32_t nBehaviour, int32_t nSlot) const
+{
+    const int32_t nPicture = PictureOfBehaviour(nBehaviour, nSlot);
+    return nPicture == -1 ? -1 : nPicture + m_pLayout->nSlotPictureShift;
+}
+
+int32_t CDDModeTctcBexa::SlotBehaviourOfPicture(int32_t nImageSetID) const
+{
+    return BehaviourOfPicture(nImageSetID - m_pLayout->nSlotPictureShift);
+}
+
 int32_t CDDModeTctcBexa::BehaviourOfPicture(int32_t nImageSetID)
 {
     const int32_t nIndex = nImageSetID - SET_STANDARD_AGGRESSIVE;
@@ -347,7 +425,7 @@ void CDDModeTctcBexa::SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode)
             m_ArmyFormation.m_BattleConditions.DeleteAll(true);
             CopyArmyFormation(m_ArmyFormation, *pFormation);
         }
-    if (!m_pScene)
+    if (!m_pScene || !m_pLayout->bBehaviourPictures)
         return;
     for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
     {
@@ -368,7 +446,7 @@ void CDDModeTctcBexa::SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode)
         else
             continue;
         // A code of none of the three shows the plain slot.
-        const int32_t nPicture = PictureOfBehaviour(nBehaviour, s);
+        const int32_t nPicture = SlotPictureOfBehaviour(nBehaviour, s);
         CDDImageSet* pSet = m_pScene->GetImageSet(nPicture == -1 ? SET_PLAIN_SLOT : nPicture);
         if (CDDSprite* pIcon = m_pScene->GetSprite(SPRITE_FIRST_SLOT_ICON + s); pIcon && pSet)
             pIcon->m_pImageSet = pSet;
@@ -377,11 +455,20 @@ void CDDModeTctcBexa::SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode)
 
 void CDDModeTctcBexa::ReadSlotBehaviours()
 {
+    // Without behaviour pictures the formation's own codes stand; one it leaves unset stands its
+    // ground.
+    if (!m_pLayout->bBehaviourPictures)
+    {
+        for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
+            if (m_ArmyFormation.m_anSlotOrderFlags[s] == -1)
+                m_ArmyFormation.m_anSlotOrderFlags[s] = BEHAVIOUR_STAND_GROUND;
+        return;
+    }
     bool bBroken = false;
     for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
     {
         const CDDSprite* pIcon = m_pScene ? m_pScene->GetSprite(SPRITE_FIRST_SLOT_ICON + s) : nullptr;
-        const int32_t nCode = pIcon && pIcon->GetImageSet() ? BehaviourOfPicture(pIcon->GetImageSet()->GetID()) : 0;
+        const int32_t nCode = pIcon && pIcon->GetImageSet() ? SlotBehaviourOfPicture(pIcon->GetImageSet()->GetID()) : 0;
         // From the first slot without a behaviour picture on, every slot stands its ground.
         bBroken = bBroken || nCode == 0;
         m_ArmyFormation.m_anSlotOrderFlags[s] = bBroken ? BEHAVIOUR_STAND_GROUND : nCode;
@@ -390,9 +477,12 @@ void CDDModeTctcBexa::ReadSlotBehaviours()
 
 void CDDModeTctcBexa::StepBehaviourMode(bool bForwards)
 {
+    // Plain slots carry the formation's own orders: there is no mode to step.
+    if (!m_pLayout->bBehaviourPictures)
+        return;
     m_nInitBehaviourMode = (m_nInitBehaviourMode + (bForwards ? 1 : 3)) % 4;
     if (m_pScene)
-        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(SPRITE_BEHAVIOUR)))
+        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(m_pLayout->nBehaviourSprite)))
             SetButtonLabel(pButton, TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode],
                            CPoint2i(2, 2));
     SelectArmyFormation(m_ArmyFormation.m_nID);

@@ -79,18 +79,24 @@ int32_t MoraleColumn(double dMorale)
     return dMorale < 80 ? 1 : 0;
 }
 
-// A full division shows the first row, an empty one the last.
-int32_t StrengthRow(int32_t nTroops, int32_t nFull, int32_t nRows)
+} // namespace
+
+int32_t CDDModeTctcBexa::StrengthBarRow(int32_t nTroops, int32_t nFull, int32_t nRows)
 {
+    // A full division shows the first row, an empty one the last.
     const double dShare = nFull > 0 ? std::min(1.0, static_cast<double>(nTroops) / nFull) : 0.0;
     return nRows - static_cast<int32_t>(std::lround(dShare * (nRows - 1))) - 1;
 }
-} // namespace
 
 void CDDModeTctcBexa::LoadPortraitIconSets()
 {
     for (const SIconSet& set : ICON_SETS)
-        m_pScene->NewImageSet(GAME_GetEditionPath(set.pFile), set.nSet, set.nRows, set.nColumns, nullptr, true);
+    {
+        if ((set.nSet == SET_HEALTH_BAR || set.nSet == SET_FATIGUE_BAR) && !m_pLayout->bHealthBars)
+            continue;
+        const int32_t nRows = set.nSet == SET_STRENGTH_BAR ? m_pLayout->nStrengthBarRows : set.nRows;
+        m_pScene->NewImageSet(GAME_GetEditionPath(set.pFile), set.nSet, nRows, set.nColumns, nullptr, true);
+    }
 }
 
 void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson* pPerson, bool)
@@ -110,7 +116,7 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
         if (CDDSprite* pStars = icon(SET_REWARD_STARS, nBase + STARS_OFFSET, CPoint2i(5, 72), ICON_DEPTH))
             pStars->SetCellColumn(std::min(nStars, MAX_STARS) - 1);
     if (m_TctcInfo.m_nGameType != GAME_TYPE_NETWORK)
-        AddFamilyIcon(*pPortrait, *pPerson);
+        AddFamilyIcon(*pPortrait, *pPerson, nBase);
     const int32_t nType = pPerson->GetUnitType();
     if (CDDSprite* pBar = icon(SET_STRENGTH_BAR, nBase + STRENGTH_OFFSET,
                                bBexaFamily ? CPoint2i(25, h - 23) : CPoint2i(0, h - 29), BAR_DEPTH))
@@ -118,8 +124,8 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
         // The person keeps no morale of his own: his army's shows.
         const CWorldArmy* pArmy = pPerson->FindWorldArmy();
         pBar->SetCellColumn(bBexaFamily && pArmy ? MoraleColumn(pArmy->GetMorale()) : 0);
-        pBar->SetCellRow(StrengthRow(pPerson->GetUnitTroopCount(nType), CCastle::GetDivisionFullStrength(nType),
-                                     pBar->GetImageSet()->GetRows()));
+        pBar->SetCellRow(StrengthBarRow(pPerson->GetUnitTroopCount(nType), CCastle::GetDivisionFullStrength(nType),
+                                        pBar->GetImageSet()->GetRows()));
     }
     if (CDDSprite* pHealth = icon(SET_HEALTH_BAR, nBase + HEALTH_OFFSET, CPoint2i(1, 24), BAR_DEPTH))
         pHealth->SetCellColumn(0);
@@ -138,9 +144,8 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
         }
 }
 
-void CDDModeTctcBexa::AddFamilyIcon(CDDSprite& portrait, const CPerson& person)
+void CDDModeTctcBexa::AddFamilyIcon(CDDSprite& portrait, const CPerson& person, int32_t nBase)
 {
-    const int32_t nBase = person.GetID();
     int32_t nSet = -1, nID = -1;
     if (person.GetJob() == PERSON_JOB_RULER)
     {

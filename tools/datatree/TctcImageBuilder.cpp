@@ -243,7 +243,16 @@ void DT_BuildTctcImages(CBuildContext& context)
                                                                DT_Rgb(0xF0F0E0));
                                          });
                     });
+    // A plain plate of the buttons' size for a button that carries its label (help).
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_plain.bmp"), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintTctcButtons(c, 0x5A4A32, [](CCanvas&, float) {}); });
     DT_BuildPicture(context, DT_FilePath(322), 24, 24, PaintSlot);
+    // The plain headquarters' and reserve's slots of the screens whose slots carry no behaviour:
+    // the gold ring with the kind's mark.
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_icon_HQDivSlot.bmp"), 24, 24,
+                    [](CCanvas& c) { PaintBehaviourSlot(c, 0xF0D060, 2); });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_icon_ReserveDivSlot.bmp"), 24, 24,
+                    [](CCanvas& c) { PaintBehaviourSlot(c, 0xF0D060, 1); });
     // File ids 284-287 arrows down, up, left, right; 288-291 their faded forms; 292-295 the delay
     // markers left, right, up, down.
     for (int way = 0; way < 4; ++way)

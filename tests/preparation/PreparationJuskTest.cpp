@@ -1,0 +1,167 @@
+// The preparation screen of the edition without a flag, on our tree with the other editions' files
+// added: the factory builds it, its generals stand in two staggered rows, the lord holds the
+// headquarters from the start and alone may, leaving is refused to a campaign's battle and a
+// mission, and the slots being plain, each division takes the formation's own first order.
+#include "BuildContext.h"
+#include "PreparationFixture.h"
+#include "SpriteCentre.h"
+
+#include "army/ArmyInfo.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
+#include "foundation/FlagWords.h"
+#include "preparation/DDModeTctcJusk.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/DDSprite.h"
+#include "ui/Scene.h"
+
+#include <filesystem>
+
+using namespace prep;
+
+namespace
+{
+using Jusk = CDDModeTctcJusk;
+// The edition without a flag: none of the edition bits set.
+constexpr DWORD JUSK_EDITION = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
+
+struct PreparationJuskTest : PreparationTest
+{
+    void SetUp() override
+    {
+        PreparationTest::SetUp();
+        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+        DT_BuildOtherEditionBattleFiles(context);
+        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+        PLAT_ClearPathCache();
+    }
+    Jusk* OpenJusk(CTctcInfo* pRecord)
+    {
+        UseEdition(JUSK_EDITION);
+        return dynamic_cast<Jusk*>(Open(pRecord));
+    }
+    static CDDSprite* Sprite(const CDDMode* pScreen, int32_t nID) { return pScreen->GetScene()->GetSprite(nID); }
+    static void CloseScreen()
+    {
+        if (CBattleInfo* pInfo = HandedOver())
+        {
+            delete pInfo->m_pCampaignData;
+            pInfo->m_pCampaignData = nullptr;
+            delete pInfo->m_pBattlefield;
+            pInfo->m_pBattlefield = nullptr;
+        }
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+    // A drag from one point to another as the mouse does it; the message box it raises put away.
+    void Drag(Jusk* pScreen, const CPoint2i& from, const CPoint2i& to)
+    {
+        pScreen->m_strLastMessage.clear();
+        Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+        Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+        Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+        Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+        pScreen->SpecificAction();
+        if (pScreen->GetDialog())
+            pScreen->CloseDialog();
+    }
+};
+} // namespace
+
+TEST_F(PreparationJuskTest, TheGeneralsStandInTwoStaggeredRowsAndTheLordHoldsTheHeadquarters)
+{
+    Jusk* pScreen = OpenJusk(MakeRecord());
+    ASSERT_NE(pScreen, nullptr) << "the preparation screen of the edition without a flag was not built";
+    const struct
+    {
+        int32_t nEntry;
+        CPoint2i at;
+    } strip[] = {{0, {40, 43}}, {1, {145, 30}}, {2, {233, 65}}, {3, {321, 30}}, {10, {937, 65}}};
+    for (const auto& place : strip)
+    {
+        const CDDSprite* pPortrait = pScreen->m_aGeneralEntries[place.nEntry].m_pRosterSprite;
+        ASSERT_NE(pPortrait, nullptr) << place.nEntry;
+        EXPECT_EQ(pPortrait->GetPosition().x, place.at.x) << place.nEntry;
+        EXPECT_EQ(pPortrait->GetPosition().y, place.at.y) << place.nEntry;
+    }
+    const CDDSprite* pPreview = Sprite(pScreen, CDDModeTctc::SPRITE_MAP_PREVIEW);
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->GetPosition().x, 33);
+    EXPECT_EQ(pPreview->GetPosition().y, 187);
+    // No weather, time of day, sorting, behaviour or help.
+    for (int32_t nMissing : {Jusk::SPRITE_ATTACK_TIME, Jusk::SPRITE_CAST_FOG, Jusk::SPRITE_SORT_INFANTRY,
+                             Jusk::SPRITE_BEHAVIOUR, Jusk::SPRITE_HELP})
+        EXPECT_EQ(Sprite(pScreen, nMissing), nullptr) << nMissing;
+    // The plain rings: the headquarters', the reserves' and the others'.
+    EXPECT_EQ(pScreen->m_aDivisionSlots[0].m_pIconSprite->GetImageSet()->GetID(), Jusk::SET_PLAIN_HQ_SLOT);
+    EXPECT_EQ(pScreen->m_aDivisionSlots[7].m_pIconSprite->GetImageSet()->GetID(), Jusk::SET_PLAIN_RESERVE_SLOT);
+    EXPECT_EQ(pScreen->m_aDivisionSlots[4].m_pIconSprite->GetImageSet()->GetID(), Jusk::SET_PLAIN_SLOT);
+    // The lord stands in the headquarters already.
+    EXPECT_EQ(pScreen->m_aDivisionSlots[0].m_nPersonID, OWN_LORD);
+
+    // Taken out, the headquarters refuses anyone but him.
+    auto slot = [&](int32_t s) { return Centre(pScreen->m_aDivisionSlots[s].m_pIconSprite); };
+    Drag(pScreen, slot(0), slot(5));
+    ASSERT_EQ(pScreen->m_aDivisionSlots[5].m_nPersonID, OWN_LORD);
+    ASSERT_EQ(pScreen->m_aDivisionSlots[0].m_nPersonID, -1);
+    Drag(pScreen, Centre(pScreen->m_aGeneralEntries[2].m_pRosterSprite), slot(0));
+    EXPECT_EQ(pScreen->m_strLastMessage, "LOCALTEXT_Jusk_TCTC_MARSHAL_MUST_BE_HQ");
+    EXPECT_EQ(pScreen->m_aDivisionSlots[0].m_nPersonID, -1);
+    EXPECT_EQ(pScreen->m_aGeneralEntries[2].m_nState, CDDModeTctc::STATE_ROSTER);
+    // OK with the headquarters empty says the same and starts nothing.
+    ClickSprite(Sprite(pScreen, Jusk::SPRITE_OK));
+    EXPECT_EQ(pScreen->m_strLastMessage, "LOCALTEXT_Jusk_TCTC_MARSHAL_MUST_BE_HQ");
+    EXPECT_EQ(HandedOver(), nullptr);
+    if (pScreen->GetDialog())
+        pScreen->CloseDialog();
+    Drag(pScreen, slot(5), slot(0));
+    EXPECT_EQ(pScreen->m_aDivisionSlots[0].m_nPersonID, OWN_LORD);
+    EXPECT_EQ(pScreen->m_strLastMessage, "");
+}
+
+TEST_F(PreparationJuskTest, LeavingIsOfferedOutsideACampaignsBattleAndAMission)
+{
+    const struct
+    {
+        int32_t nGameType;
+        bool bLeave;
+    } cases[] = {{0, true}, {1, false}, {3, false}, {4, true}};
+    for (const auto& c : cases)
+    {
+        CTctcInfo* pRecord = MakeRecord();
+        pRecord->m_nGameType = c.nGameType;
+        Jusk* pScreen = OpenJusk(pRecord);
+        ASSERT_NE(pScreen, nullptr) << c.nGameType;
+        const CDDSprite* pLeave = Sprite(pScreen, Jusk::SPRITE_LEAVE);
+        ASSERT_NE(pLeave, nullptr) << c.nGameType;
+        EXPECT_EQ(pLeave->IsVisible(), c.bLeave) << c.nGameType;
+        CloseScreen();
+    }
+}
+
+TEST_F(PreparationJuskTest, EachDivisionTakesTheFormationsOwnFirstOrderAndAnUnsetOneStands)
+{
+    Jusk* pScreen = OpenJusk(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    const int32_t anCodes[12] = {2, 512, -1, 128, 2, -1, 512, 128, -1, 2, 512, -1};
+    for (int32_t s = 0; s < 12; ++s)
+        pScreen->m_ArmyFormation.m_anSlotOrderFlags[s] = anCodes[s];
+    // The arrow keys change nothing on plain slots.
+    Key(39);
+    ClickSprite(Sprite(pScreen, CDDModeTctc::SPRITE_AUTO_DEPLOY));
+    ClickSprite(Sprite(pScreen, Jusk::SPRITE_OK));
+    CBattleInfo* pInfo = HandedOver();
+    ASSERT_NE(pInfo, nullptr);
+    for (DWORD s = 0; s < 12; ++s)
+        EXPECT_EQ(pInfo->m_aArmies[0].GetDivInitBehaviour(s), anCodes[s] == -1 ? 128 : anCodes[s]) << s;
+    CloseScreen();
+}
+
+TEST_F(PreparationJuskTest, ARightClickOnAGeneralShowsHisPersonCard)
+{
+    Jusk* pScreen = OpenJusk(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    const CPoint2i at = Centre(pScreen->m_aGeneralEntries[3].m_pRosterSprite);
+    Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
+    ASSERT_NE(dynamic_cast<CDDDlgPersonnelInfo*>(pScreen->GetDialog()), nullptr) << "no person card";
+}

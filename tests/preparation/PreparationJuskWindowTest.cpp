@@ -1,0 +1,86 @@
+// The preparation screen of the edition without a flag in a real window, on our tree with the
+// other editions' files added, driven like a player: the lord already holds the headquarters, a
+// follower is dragged onto a division's place, a tip shows over the automatic deployment, which
+// fills the rest, and OK asks for the battle. The frames are kept as
+// <build>/tests/screenshots/prep_jusk_open.png, prep_jusk_tip.png and prep_jusk_deployed.png.
+#include "BuildContext.h"
+#include "PreparationFixture.h"
+#include "SpriteCentre.h"
+
+#include "foundation/FlagWords.h"
+#include "preparation/DDModeTctcJusk.h"
+#include "support/GameWindowTest.h"
+#include "ui/DDSprite.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <filesystem>
+
+using namespace prep;
+
+namespace
+{
+struct PreparationJuskWindowTest : TGameWindowTest<PreparationTest>
+{
+    void SetUp() override
+    {
+        TGameWindowTest<PreparationTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+        DT_BuildOtherEditionBattleFiles(context);
+        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+        PLAT_ClearPathCache();
+    }
+    static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
+    void Drag(const CPoint2i& from, const CPoint2i& to)
+    {
+        Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+        Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+        Play(2);
+        Send(WM_MOUSEMOVE, 0, At((from.x + to.x) / 2, (from.y + to.y) / 2));
+        Play(2);
+        Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+        Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+        Play(2);
+    }
+};
+} // namespace
+
+TEST_F(PreparationJuskWindowTest, APlayerDeploysOnTheLayoutWithoutAFlagAndStartsTheBattle)
+{
+    UseEdition(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    auto* pScreen = dynamic_cast<CDDModeTctcJusk*>(Open(MakeRecord()));
+    ASSERT_NE(pScreen, nullptr);
+    const STestFrame opened = Play(20);
+    Save(opened, "prep_jusk_open.png");
+    const CDDSprite* pPreview = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_MAP_PREVIEW);
+    ASSERT_NE(pPreview, nullptr);
+    const CRect2i preview = pPreview->GetRect();
+    EXPECT_GT(opened.Mean(preview, 1) - opened.Mean(preview, 0), 20.0);
+    // The lord's small portrait stands on the headquarters' ring from the start.
+    const CDivisionSlotEntry& hq = pScreen->m_aDivisionSlots[0];
+    ASSERT_NE(hq.m_pPortraitSprite, nullptr);
+    EXPECT_TRUE(hq.m_pPortraitSprite->IsVisible());
+    EXPECT_TRUE(hq.m_pPortraitSprite->GetRect().Contains(hq.m_Rect.GetCenter()));
+    // The staggered rows: the second and third portraits do not share a line.
+    EXPECT_NE(pScreen->m_aGeneralEntries[1].m_pRosterSprite->GetRect().top,
+              pScreen->m_aGeneralEntries[2].m_pRosterSprite->GetRect().top);
+
+    Drag(Centre(pScreen->m_aGeneralEntries[1].m_pRosterSprite), Centre(pScreen->m_aDivisionSlots[3].m_pIconSprite));
+    EXPECT_EQ(pScreen->m_aDivisionSlots[3].m_nPersonID, pScreen->m_aGeneralEntries[1].m_pPerson->GetID());
+    // The tip of the automatic deployment in the bar along the bottom.
+    const CPoint2i onAuto = Centre(pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
+    Send(WM_MOUSEMOVE, 0, At(onAuto.x, onAuto.y));
+    const STestFrame tipped = Play(5);
+    Save(tipped, "prep_jusk_tip.png");
+    ASSERT_NE(pScreen->GetScene()->m_pToolTip, nullptr);
+    const CRect2i bar(28, 744, 328, 764);
+    EXPECT_GT(tipped.Colours(bar), opened.Colours(bar)) << "the tip's words are not on the screen";
+    ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
+    const STestFrame deployed = Play(10);
+    Save(deployed, "prep_jusk_deployed.png");
+    EXPECT_EQ(pScreen->CountAssignedGenerals(), std::min(13, pScreen->GetDivisionLimit(0)));
+    ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcJusk::SPRITE_OK));
+    EXPECT_TRUE(IsPending(MODE_BTTL3D));
+}

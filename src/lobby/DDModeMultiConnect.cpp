@@ -131,7 +131,7 @@ int32_t CDDModeMultiConnect::Init()
                                   "LOCALTEXT_MULTICONNECT_SEARCH");
     SetJoinEnabled(false);
     CLobbyScreenParts::MakeLabel(scene, CONNECT_TEXT_HEADING, "LOCALTEXT_MULTICONNECT_ADDRESS_HEADING", {62, 115});
-    CLobbyScreenParts::MakeLabel(scene, 6, "LOCALTEXT_MULTICONNECT_NAME_LABEL", {278, 66});
+    CLobbyScreenParts::MakeLabel(scene, 6, "LOCALTEXT_MULTICONNECT_NAME_LABEL", {258, 66});
     m_NameBox.Build(scene, LOBBY_LONG_BOX_PICTURE, CONNECT_SET_LONG_BOX, CONNECT_NAME_BOX, CONNECT_TEXT_NAME,
                     {378, 62});
     CLobbyScreenParts::MakeLabel(scene, 4, "LOCALTEXT_MULTICONNECT_IP_LABEL", {72, 141});
@@ -139,8 +139,7 @@ int32_t CDDModeMultiConnect::Init()
     CLobbyScreenParts::MakeLabel(scene, 5, "LOCALTEXT_MULTICONNECT_PORT_LABEL", {72, 180});
     m_PortBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CONNECT_SET_SHORT_BOX, CONNECT_PORT_BOX, CONNECT_TEXT_PORT,
                     {182, 174});
-    CLobbyScreenParts::MakeLabel(scene, CONNECT_TEXT_DETAILS_TITLE, "LOCALTEXT_MULTICONNECT_DETAILS_TITLE",
-                                 {636, 205});
+    CLobbyScreenParts::MakeLabel(scene, CONNECT_TEXT_DETAILS_TITLE, "LOCALTEXT_MULTICONNECT_DETAILS_TITLE", {636, 205});
     CLobbyScreenParts::MakeLabel(scene, CONNECT_TEXT_GOLD_LABEL, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {656, 240});
     CLobbyScreenParts::MakeValue(scene, CONNECT_TEXT_GOLD, CONNECT_FONT_TAG, u"", {816, 240});
     CLobbyScreenParts::MakeLabel(scene, CONNECT_TEXT_MAP_LABEL, "LOCALTEXT_MULTICONNECT_MAP_LABEL", {656, 300});
@@ -180,7 +179,8 @@ void CDDModeMultiConnect::StartMusic()
     if (!g_pSoundManager)
         return;
     g_pSoundManager->FreeAllSounds();
-    g_pSoundManager->NewSound(GAME_GetEditionPath("Sound\\cmn\\Music\\multiplay_bkgnd_track1.wav"), CONNECT_MUSIC_SOUND);
+    g_pSoundManager->NewSound(GAME_GetEditionPath("Sound\\cmn\\Music\\multiplay_bkgnd_track1.wav"),
+                              CONNECT_MUSIC_SOUND);
     g_pSoundManager->Play(CONNECT_MUSIC_SOUND, 1, 10000, 10000, CPoint2i());
 }
 
@@ -219,7 +219,8 @@ void CDDModeMultiConnect::SearchForGames(bool bShowNotice, DWORD nWaitMs)
     m_Games.clear();
     m_nSelectedGame = -1;
     const std::u16string& ip = m_IPBox.GetText();
-    SearchForHosts(g_guidApplication, ip.empty() ? nullptr : ip.c_str(), CLobbyGameList::GetSearchPort(m_PortBox.GetText()));
+    SearchForHosts(g_guidApplication, ip.empty() ? nullptr : ip.c_str(),
+                   CLobbyGameList::GetSearchPort(m_PortBox.GetText()));
     // The answers arrive on the network's thread and are handed over here while the search runs.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nWaitMs);
     while (std::chrono::steady_clock::now() < deadline)
@@ -246,8 +247,8 @@ void CDDModeMultiConnect::SearchForGames(bool bShowNotice, DWORD nWaitMs)
         CDDSprite* pEntry = m_pScene->GetSprite(nID);
         if (!pEntry)
         {
-            CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath(CONNECT_ENTRY_PICTURE), nID - 2, 1, 2,
-                                                      nullptr, true);
+            CDDImageSet* pSet =
+                m_pScene->NewImageSet(GAME_GetEditionPath(CONNECT_ENTRY_PICTURE), nID - 2, 1, 2, nullptr, true);
             pEntry = pSet ? m_pScene->NewCmb1(pSet, nID, 0, 0, 3) : nullptr;
             if (!pEntry)
                 continue;
@@ -343,8 +344,13 @@ void CDDModeMultiConnect::HideGameDetails()
 void CDDModeMultiConnect::SetJoinEnabled(bool bEnabled)
 {
     m_bJoinEnabled = bEnabled;
-    if (auto* pJoin = m_pScene ? dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(CONNECT_JOIN)) : nullptr)
-        pJoin->SetTranslucentAlpha(!bEnabled, bEnabled ? 1.0f : 0.5f);
+    auto* pJoin = m_pScene ? dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(CONNECT_JOIN)) : nullptr;
+    if (!pJoin)
+        return;
+    // The label takes the alpha only while it is translucent: it is made opaque first, then clear.
+    if (bEnabled)
+        pJoin->SetAlpha(1.0f);
+    pJoin->SetTranslucentAlpha(!bEnabled, 0.5f);
 }
 
 void CDDModeMultiConnect::ShowMessage(const char* pTag)
@@ -371,7 +377,8 @@ void CDDModeMultiConnect::ChooseGameAt(const CPoint2i& point)
         pEntry->SetCellColumn(0);
         if (!bHit)
             continue;
-        if (g_pOptionsInfo && !MULTISETUP_IsSameVersion(m_Games[k].pGameInfo->m_versionText, g_pOptionsInfo->m_strVersion))
+        if (g_pOptionsInfo &&
+            !MULTISETUP_IsSameVersion(m_Games[k].pGameInfo->m_versionText, g_pOptionsInfo->m_strVersion))
         {
             ShowMessage("LOCALTEXT_MULTIPLAY_NOT_SAME_VERSION");
             continue;
@@ -395,7 +402,8 @@ void CDDModeMultiConnect::FocusBoxAt(const CPoint2i& point)
 
 void CDDModeMultiConnect::HandleButtonRelease(const CPoint2i& point)
 {
-    if (CLobbyScreenParts::IsOn(m_pScene, CONNECT_JOIN, point) || CLobbyScreenParts::IsOn(m_pScene, CONNECT_HOST, point))
+    if (CLobbyScreenParts::IsOn(m_pScene, CONNECT_JOIN, point) ||
+        CLobbyScreenParts::IsOn(m_pScene, CONNECT_HOST, point))
     {
         const bool bJoin = CLobbyScreenParts::IsOn(m_pScene, CONNECT_JOIN, point);
         if (bJoin && !m_bJoinEnabled)

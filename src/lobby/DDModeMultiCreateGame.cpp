@@ -120,16 +120,14 @@ int32_t CDDModeMultiCreateGame::Init()
     CLobbyScreenParts::MakeLabel(scene, 2, "LOCALTEXT_MULTICREATEGAME_NAME_LABEL", {73, 93});
     CLobbyScreenParts::MakeValue(scene, CREATE_TEXT_GAME_NAME, CREATE_FONT_TAG, m_GameName, {179, 95});
     CLobbyScreenParts::MakeLabel(scene, 0, "LOCALTEXT_MULTICONNECT_PORT_LABEL", {560, 93});
-    m_PortBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_SHORT_BOX, CREATE_PORT_BOX, CREATE_TEXT_PORT,
-                    {640, 89});
+    m_PortBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_SHORT_BOX, CREATE_PORT_BOX, CREATE_TEXT_PORT, {640, 89});
     InitMapList();
     CLobbyScreenParts::MakeLabel(scene, 4, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {73, 521});
-    m_GoldBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_GOLD_BOX, CREATE_GOLD_BOX, CREATE_TEXT_GOLD,
-                    {203, 517});
+    m_GoldBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_GOLD_BOX, CREATE_GOLD_BOX, CREATE_TEXT_GOLD, {203, 517});
     m_GoldBox.SetText(m_pScene, CreateWide(std::to_string(m_GameInfo.m_nGold)));
     CLobbyScreenParts::MakeLabel(scene, 28, "LOCALTEXT_MULTICREATEGAME_ATTACK_TIME_LABEL", {600, 430});
-    CLobbyScreenParts::MakeButton(scene, LOBBY_BUTTON_PICTURE, CREATE_SET_ATTACK_TIME, CREATE_ATTACK_TIME,
-                                  {603, 458}, nullptr);
+    CLobbyScreenParts::MakeButton(scene, LOBBY_BUTTON_PICTURE, CREATE_SET_ATTACK_TIME, CREATE_ATTACK_TIME, {603, 458},
+                                  nullptr);
     CLobbyScreenParts::MakeValue(scene, CREATE_TEXT_ATTACK_TIME, CREATE_FONT_TAG, u"", {613, 464});
     if (CTextBlock* pTime = scene.GetTextBlock(CREATE_TEXT_ATTACK_TIME))
         pTime->m_nDepth = 5;
@@ -265,9 +263,8 @@ void CDDModeMultiCreateGame::Create()
     m_GameInfo.SetDate(m_Date);
     const int32_t nIndex = m_nSelectedMapID - LOBBY_MAP_FIRST_ID;
     // Without a battle map in the edition's folder the lobby's own battle stands in.
-    m_GameInfo.m_mapName.SetText(nIndex >= 0 && nIndex < static_cast<int32_t>(m_MapNames.size())
-                                     ? m_MapNames[nIndex].c_str()
-                                     : "");
+    m_GameInfo.m_mapName.SetText(
+        nIndex >= 0 && nIndex < static_cast<int32_t>(m_MapNames.size()) ? m_MapNames[nIndex].c_str() : "");
     SignalModeChange(MODE_MULTISETUP);
 }
 

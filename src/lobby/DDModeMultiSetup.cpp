@@ -141,12 +141,12 @@ int32_t CDDModeMultiSetup::Init()
         const int32_t y = SetupSlotY(k);
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NAME_FIRST + k, SETUP_FONT_TAG, u"", {75, y});
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_TEAM_FIRST + k, SETUP_FONT_TAG, u"", {416, y});
-        if (CDDCmdBtn* pTeam = CLobbyScreenParts::MakeButton(scene, "Images\\multi\\multiconnect_btn_arrow_right.bmp",
-                                                             SETUP_SET_ARROW_RIGHT, SETUP_TEAM_FIRST + k, {541, y},
-                                                             nullptr))
+        if (CDDCmdBtn* pTeam =
+                CLobbyScreenParts::MakeButton(scene, "Images\\multi\\multiconnect_btn_arrow_right.bmp",
+                                              SETUP_SET_ARROW_RIGHT, SETUP_TEAM_FIRST + k, {541, y}, nullptr))
             pTeam->SetVisible(false);
-        for (auto [pSet, nID] : {std::pair{pReady, SETUP_READY_ICON_FIRST + k},
-                                 std::pair{pNotReady, SETUP_NOT_READY_ICON_FIRST + k}})
+        for (auto [pSet, nID] :
+             {std::pair{pReady, SETUP_READY_ICON_FIRST + k}, std::pair{pNotReady, SETUP_NOT_READY_ICON_FIRST + k}})
             if (CDDSprite* pIcon = pSet ? scene.NewSprite2(pSet, nID, 749, y - 4, 2) : nullptr)
                 pIcon->SetVisible(false);
     }
@@ -199,9 +199,9 @@ bool CDDModeMultiSetup::OpenSession()
         m_SetupInfo.m_gameInfo.PackToBuffer(packed.data(), static_cast<DWORD>(packed.size()));
         const DWORD nPort = CLobbyGameList::GetSearchPort(m_SetupInfo.m_szPort);
         const DWORD nSize = static_cast<DWORD>(packed.size());
-        const HRESULT hr = g_pDPlayManager->HostSession(g_guidApplication, m_SetupInfo.m_szSessionName,
-                                                        m_SetupInfo.m_szPlayerName, SETUP_MAX_PLAYERS, packed.data(),
-                                                        nSize, packed.data(), nSize, nPort, true);
+        const HRESULT hr =
+            g_pDPlayManager->HostSession(g_guidApplication, m_SetupInfo.m_szSessionName, m_SetupInfo.m_szPlayerName,
+                                         SETUP_MAX_PLAYERS, packed.data(), nSize, packed.data(), nSize, nPort, true);
         m_bHostError = FAILED(hr);
         if (!m_bHostError)
             LOG_Message(200, "CDDModeMultiSetup: hosting the lobby on port %u\n", g_pDPlayManager->GetSessionPort());
@@ -211,7 +211,8 @@ bool CDDModeMultiSetup::OpenSession()
                                                     m_SetupInfo.m_szPlayerName, DPLAY_JOIN_TIMEOUT_MS, nullptr, 0);
     m_bJoinError = FAILED(hr);
     if (!m_bJoinError)
-        LOG_Message(200, "CDDModeMultiSetup: joined the lobby of %s\n", m_SetupInfo.m_hostAddress.GetHostName().c_str());
+        LOG_Message(200, "CDDModeMultiSetup: joined the lobby of %s\n",
+                    m_SetupInfo.m_hostAddress.GetHostName().c_str());
     return !m_bJoinError;
 }
 
@@ -268,7 +269,8 @@ int32_t CDDModeMultiSetup::SpecificAction()
         CheckPartner(dwNow);
         if (m_bRefreshSlots)
             RefreshSlots();
-        if (m_pSession->GetMessenger().IsArmyExchangeComplete() && !m_bBattleAsked)
+        if (m_pSession->GetMessenger().IsStarting() && m_pSession->GetMessenger().IsArmyExchangeComplete() &&
+            !m_bBattleAsked)
         {
             m_bBattleAsked = true;
             LOG_Message(200, "CDDModeMultiSetup: both armies exchanged, the battle begins\n");
@@ -316,7 +318,7 @@ void CDDModeMultiSetup::RefreshSlots()
             pName->SetText(name);
         if (CTextBlock* pTeam = m_pScene->GetTextBlock(SETUP_TEXT_TEAM_FIRST + k))
             pTeam->SetText(pHolder ? SetupTagText(pHolder->m_nSide == 0 ? "LOCALTEXT_MULTISETUP_TEAM_1"
-                                                                         : "LOCALTEXT_MULTISETUP_TEAM_2")
+                                                                        : "LOCALTEXT_MULTISETUP_TEAM_2")
                                    : u"");
         if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
             pTeamButton->SetVisible(pLocal && pLocal == pHuman);
@@ -370,18 +372,44 @@ void CDDModeMultiSetup::BuildPresetArmy()
         return;
     CLobbyArmy& army = m_Armies.GetLocalArmy();
     army.DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
+    if (!HasPersonsOfNation(pLocal->m_nNation))
+    {
+        // The nation the record started with is not one of the lobby's campaign: the player takes
+        // the campaign's first nation that has a ruler, so that his army has persons to come from.
+        pLocal->m_nNation = FindFirstRulingNation();
+        LOG_Message(200, "CDDModeMultiSetup: the local player takes nation %d\n", pLocal->m_nNation);
+        SendOwnRecord();
+    }
     std::vector<CPerson*> available;
     for (CPerson* pPerson : m_pCampaign->GetPersonList())
         if (pPerson && pPerson->GetNationID() == pLocal->m_nNation)
             available.push_back(pPerson);
     const int32_t nSlot = std::max(0, pLocal->m_nOrderKey);
     const CPersonList* pOther = m_Armies.GetReceivedArmy(1 - nSlot);
-    const int32_t nFirstID = std::max(nSlot * LOBBY_ARMY_ID_SPAN + 1, army.GetNextPersonID(pOther ? *pOther : CPersonList()));
+    const int32_t nFirstID =
+        std::max(nSlot * LOBBY_ARMY_ID_SPAN + 1, army.GetNextPersonID(pOther ? *pOther : CPersonList()));
     const int32_t nBought =
         CLobbyPresetArmy::BuildPresetArmy(army, available, nFirstID, CLobbyPresetArmy::DrawComposition());
     LOG_Message(200, "CDDModeMultiSetup: a preset army of %d generals, %d gold left\n", nBought, army.GetGold());
     UpdateGoldText();
     m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+}
+
+bool CDDModeMultiSetup::HasPersonsOfNation(int32_t nNationID) const
+{
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson && pPerson->GetNationID() == nNationID)
+            return true;
+    return false;
+}
+
+int32_t CDDModeMultiSetup::FindFirstRulingNation() const
+{
+    int32_t nFirst = -1;
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson && (pPerson->GetJob() & PERSON_JOB_RULER) && (nFirst == -1 || pPerson->GetNationID() < nFirst))
+            nFirst = pPerson->GetNationID();
+    return nFirst;
 }
 
 void CDDModeMultiSetup::SendOwnRecord()
@@ -461,9 +489,8 @@ void CDDModeMultiSetup::ShowChatLine(const std::u16string& sender, const std::u1
 
 void CDDModeMultiSetup::ShowMessage(const char* pTag, const std::u16string& extra)
 {
-    std::u16string text = SetupTagText(pTag);
-    if (!extra.empty())
-        text += u" " + extra;
+    // A name goes before the text ("Guesto has left the battle.").
+    std::u16string text = extra.empty() ? SetupTagText(pTag) : extra + u" " + SetupTagText(pTag);
     if (CTextBlock* pMessage = m_pScene ? m_pScene->GetTextBlock(SETUP_TEXT_MESSAGE) : nullptr)
         pMessage->SetText(text);
     LOG_Message(200, "CDDModeMultiSetup: the message %s is shown\n", pTag);
@@ -474,7 +501,8 @@ void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
     const bool bStarted = m_pSession && m_pSession->GetMessenger().IsStartRequested();
     if (CLobbyScreenParts::IsOn(m_pScene, SETUP_BACK, point))
     {
-        SignalModeChange(m_bHostError || m_bJoinError ? MODE_MENU : (m_SetupInfo.m_bIsHost ? MODE_MCREATEGAME : MODE_MCONN));
+        SignalModeChange(m_bHostError || m_bJoinError ? MODE_MENU
+                                                      : (m_SetupInfo.m_bIsHost ? MODE_MCREATEGAME : MODE_MCONN));
         return;
     }
     if (!m_pSession || bStarted || m_bPartnerLost)

@@ -57,6 +57,8 @@ private:
     void UpdateGoldText();
     void CheckPartner(DWORD dwNow);
     void LoadCampaign();
+    bool HasPersonsOfNation(int32_t nNationID) const;
+    int32_t FindFirstRulingNation() const;
 
     CMultiSetupInfo m_SetupInfo;
     CLobbyArmies m_Armies;

@@ -96,8 +96,8 @@ int32_t CLobbyPresetArmy::BuildPresetArmy(CLobbyArmy& army, const std::vector<CP
         return 0;
     std::vector<CPerson*> order{*leader};
     candidates.erase(leader);
-    std::stable_sort(candidates.begin(), candidates.end(), [](CPerson* a, CPerson* b)
-                     { return a->GetLeadership(false) > b->GetLeadership(false); });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](CPerson* a, CPerson* b) { return a->GetLeadership(false) > b->GetLeadership(false); });
     for (CPerson* pCandidate : candidates)
         if (!PresetArmyIsRuler(pCandidate))
             order.push_back(pCandidate);

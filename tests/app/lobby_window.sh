@@ -127,7 +127,8 @@ guest_window=$(find_window guest "$guest_pid")
 wait_side_log guest 60 "the join screen opens"
 sleep 1
 shot guest 1_join_screen
-click_until guest 288 695 60 "the search found"
+click guest 288 695
+wait_side_log guest 60 "the search found"
 side_logged guest "the search found 1 games" || fail_both "the search did not find the one game"
 shot guest 2_game_found
 click guest 171 260
@@ -154,7 +155,10 @@ shot host 2_lobby
 shot guest 4_lobby
 
 if [[ $scenario == leave ]]; then
-    kill -9 "$guest_pid"
+    # The game itself, not the time-out that runs it, dies at once as a crashed program would.
+    guest_game=$(pgrep -P "$guest_pid" | head -1) || true
+    [[ -n "$guest_game" ]] || fail_both "the guest's game process is not found"
+    kill -9 "$guest_game"
     wait "$guest_pid" 2>/dev/null || true
     guest_pid=
     wait_side_log host 60 "LOCALTEXT_MULTIPLAY_PLAYER_LEFT"

@@ -90,9 +90,9 @@ void DT_BuildLobbyImages(CBuildContext& context)
 {
     BuildLobbyJpeg(context, DT_EditionPath("Images\\multi\\multiconnect_bkgnd.jpg"),
                    {{40, 40, 984, 200}, {40, 200, 600, 670}, {620, 200, 984, 670}});
-    BuildLobbyJpeg(context, DT_EditionPath("Images\\multi\\multicreategame_bkgnd.jpg"),
-                   {{40, 70, 984, 130}, {20, 130, 1004, 340}, {40, 350, 560, 500}, {580, 350, 984, 500},
-                    {40, 505, 560, 570}});
+    BuildLobbyJpeg(
+        context, DT_EditionPath("Images\\multi\\multicreategame_bkgnd.jpg"),
+        {{40, 70, 984, 130}, {20, 130, 1004, 340}, {40, 350, 560, 500}, {580, 350, 984, 500}, {40, 505, 560, 570}});
     BuildLobbyJpeg(context, DT_EditionPath("Images\\multi\\multisetup_bkgnd.jpg"),
                    {{40, 70, 820, 170}, {830, 90, 1000, 260}, {40, 280, 640, 680}, {660, 280, 984, 690}});
     DT_BuildDialogPicture(
@@ -105,8 +105,8 @@ void DT_BuildLobbyImages(CBuildContext& context)
                           PaintLobbyBox, false);
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\multi\\multiconnect_btn_port_entry_box.bmp"), 2 * 90, 28,
                           PaintLobbyBox, false);
-    DT_BuildDialogPicture(context, DT_EditionPath("Images\\multi\\multisetup_btn_ChatMessEntry_box.bmp"), 2 * 310,
-                          28, PaintLobbyBox, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\multi\\multisetup_btn_ChatMessEntry_box.bmp"), 2 * 310, 28,
+                          PaintLobbyBox, false);
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\multi\\multiconnect_btn_gameList_entry.bmp"), 2 * 450, 30,
                           PaintLobbyEntry, true);
     const struct

@@ -1,6 +1,6 @@
+#include "lobby/LobbyPresetArmy.h"
 #include "castles/Castle.h"
 #include "lobby/LobbyArmy.h"
-#include "lobby/LobbyPresetArmy.h"
 #include "persons/PersonFixtures.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +81,7 @@ TEST(LobbyPresetArmyTest, TheRulerLeadsThenTheBestLeadersWhileTheGoldLasts)
          {{1, RULER, 50, 300}, {2, GENERAL, 90, 800}, {3, GENERAL, 70, 150}},
          500,
          {300, 150}},
-        {"without a ruler the first general leads",
-         {{1, GENERAL, 10, 101}, {2, GENERAL, 90, 102}},
-         5000,
-         {101, 102}},
+        {"without a ruler the first general leads", {{1, GENERAL, 10, 101}, {2, GENERAL, 90, 102}}, 5000, {101, 102}},
         {"the ruler too dear: a general is still bought", {{1, RULER, 10, 600}, {2, GENERAL, 90, 100}}, 500, {100}},
     };
     for (const auto& c : cases)

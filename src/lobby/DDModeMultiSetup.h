@@ -42,6 +42,10 @@ public:
     // players of the session. Null, with a log line, when it cannot be made.
     std::unique_ptr<CBattleInfo> BuildBattleInfo();
 
+    // Each slot's army leads the divisions of its side of the battle; a slot without an army keeps
+    // the set-up's generals.
+    void GiveLobbyArmiesToBattle(CBattleInfo& setup);
+
     CMultiSetupSession* GetSession() const { return m_pSession.get(); }
 
 private:

@@ -1,15 +1,19 @@
 // The set-up lobby's exits: the battle both players go to once their armies are exchanged, and the
 // screens a player goes back to, each with its payload. Leaving the lobby for anything but the
 // battle leaves the session too, so that the partner sees him go.
+#include "army/ArmyInfo.h"
 #include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3DNetworkStart.h"
 #include "divisions/BattleInfo.h"
 #include "foundation/Log.h"
 #include "lobby/DDModeMultiSetup.h"
+#include "persons/Person.h"
 #include "shell/DPlayManager.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
 #include "units/Player.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -23,7 +27,77 @@ std::vector<std::unique_ptr<CMultiPlayerInfo>>& HandOverBattlePlayers()
     static std::vector<std::unique_ptr<CMultiPlayerInfo>> s_players;
     return s_players;
 }
+
+// The generals of the lobby's armies that fight the battle, kept as long as the players.
+std::vector<std::unique_ptr<CPerson>>& HandOverBattleGenerals()
+{
+    static std::vector<std::unique_ptr<CPerson>> s_generals;
+    return s_generals;
+}
+
+// The army as new persons read from its bytes, the commander first. Both programs make an army
+// from the same bytes (the one that bought it packs its own, the other read them from the
+// network), so that both battles start from the same generals.
+std::vector<CPerson*> HandOverCopyArmy(const CPersonList& army, int32_t nCommanderID,
+                                       std::vector<std::unique_ptr<CPerson>>& kept)
+{
+    CPersonList source(army);
+    std::vector<BYTE> bytes(static_cast<size_t>(std::max(0, source.GetPackedSize())));
+    CPersonList copy;
+    if (bytes.empty())
+        return {};
+    source.PackToBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    if (!copy.UnpackFromBuffer(bytes.data(), static_cast<int32_t>(bytes.size())))
+        return {};
+    std::vector<CPerson*> generals;
+    for (CPerson* pGeneral : copy)
+    {
+        kept.emplace_back(pGeneral);
+        if (pGeneral->GetID() == nCommanderID)
+            generals.insert(generals.begin(), pGeneral);
+        else
+            generals.push_back(pGeneral);
+    }
+    copy.Clear(false);
+    return generals;
+}
+
+// The army's division slots are led by the generals, the commander in the first.
+void HandOverPlaceGenerals(CArmyInfo& army, const std::vector<CPerson*>& generals)
+{
+    army.ClearPersons();
+    for (int32_t nSlot = 0; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
+    {
+        const bool bHeld = nSlot < static_cast<int32_t>(generals.size());
+        if (bHeld)
+            army.AddPerson(generals[nSlot]);
+        army.SetGeneralID(static_cast<DWORD>(nSlot), bHeld ? generals[nSlot]->GetID() : CArmyInfo::NO_PERSON);
+    }
+}
 } // namespace
+
+void CDDModeMultiSetup::GiveLobbyArmiesToBattle(CBattleInfo& setup)
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    const int32_t nLocalSlot = pLocal ? pLocal->m_nOrderKey : -1;
+    std::vector<std::unique_ptr<CPerson>> kept;
+    // The host fights with the set-up's army 0 and holds slot 0, the guest army 1 and slot 1.
+    for (int32_t nSlot = 0; nSlot < MULTISETUP_SLOT_COUNT; ++nSlot)
+    {
+        const CPersonList* pArmy =
+            nSlot == nLocalSlot ? &m_Armies.GetLocalArmy().GetGenerals() : m_Armies.GetReceivedArmy(nSlot);
+        if (!pArmy || pArmy->GetCount() == 0)
+            continue;
+        const std::vector<CPerson*> generals =
+            HandOverCopyArmy(*pArmy, m_Armies.GetSlotCommanderID(nSlot, nLocalSlot), kept);
+        if (generals.empty())
+            continue;
+        HandOverPlaceGenerals(setup.m_aArmies[nSlot], generals);
+        LOG_Message(200, "CDDModeMultiSetup: the army of slot %d leads its side with %d generals\n", nSlot,
+                    static_cast<int32_t>(generals.size()));
+    }
+    HandOverBattleGenerals() = std::move(kept);
+}
 
 std::unique_ptr<CBattleInfo> CDDModeMultiSetup::BuildBattleInfo()
 {
@@ -60,6 +134,7 @@ std::unique_ptr<CBattleInfo> CDDModeMultiSetup::BuildBattleInfo()
         return nullptr;
     }
     HandOverBattlePlayers() = std::move(players);
+    GiveLobbyArmiesToBattle(*pSetup);
     g_nLocalPlayerID = static_cast<int32_t>(idLocal);
     return pSetup;
 }

@@ -176,7 +176,17 @@ fi
 click_until host 834 724 60 "the host starts the battle"
 wait_side_log host 120 "the battle starts"
 wait_side_log guest 120 "the battle starts"
+# Each side's battle is fought by the armies bought in the lobby, both on both sides.
+for side in host guest; do
+    for slot in 0 1; do
+        side_logged "$side" "the army of slot $slot leads its side with 11 generals" ||
+            fail_both "the $side's battle lacks the lobby's army of slot $slot"
+    done
+done
 sleep 3
 shot host 3_battle
 shot guest 5_battle
+# The two battles run in step: neither side's check of the other's state found them apart.
+! grep -a -q "Network battle out of step" "$folder/host/result.txt" "$folder/guest/result.txt" ||
+    fail_both "the two battles went apart"
 echo "lobby_window (battle): both programs reached the battle of the two players on port $port"

@@ -1,12 +1,12 @@
 // The set-up lobby's exits: the battle both players go to once their armies are exchanged, and the
 // screens a player goes back to, each with its payload. Leaving the lobby for anything but the
 // battle leaves the session too, so that the partner sees him go.
-#include "army/ArmyInfo.h"
 #include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3DNetworkStart.h"
 #include "divisions/BattleInfo.h"
 #include "foundation/Log.h"
 #include "lobby/DDModeMultiSetup.h"
+#include "lobby/LobbyBattleArmy.h"
 #include "persons/Person.h"
 #include "shell/DPlayManager.h"
 #include "shell/ModeNumbers.h"
@@ -35,45 +35,6 @@ std::vector<std::unique_ptr<CPerson>>& HandOverBattleGenerals()
     return s_generals;
 }
 
-// The army as new persons read from its bytes, the commander first. Both programs make an army
-// from the same bytes (the one that bought it packs its own, the other read them from the
-// network), so that both battles start from the same generals.
-std::vector<CPerson*> HandOverCopyArmy(const CPersonList& army, int32_t nCommanderID,
-                                       std::vector<std::unique_ptr<CPerson>>& kept)
-{
-    CPersonList source(army);
-    std::vector<BYTE> bytes(static_cast<size_t>(std::max(0, source.GetPackedSize())));
-    CPersonList copy;
-    if (bytes.empty())
-        return {};
-    source.PackToBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    if (!copy.UnpackFromBuffer(bytes.data(), static_cast<int32_t>(bytes.size())))
-        return {};
-    std::vector<CPerson*> generals;
-    for (CPerson* pGeneral : copy)
-    {
-        kept.emplace_back(pGeneral);
-        if (pGeneral->GetID() == nCommanderID)
-            generals.insert(generals.begin(), pGeneral);
-        else
-            generals.push_back(pGeneral);
-    }
-    copy.Clear(false);
-    return generals;
-}
-
-// The army's division slots are led by the generals, the commander in the first.
-void HandOverPlaceGenerals(CArmyInfo& army, const std::vector<CPerson*>& generals)
-{
-    army.ClearPersons();
-    for (int32_t nSlot = 0; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
-    {
-        const bool bHeld = nSlot < static_cast<int32_t>(generals.size());
-        if (bHeld)
-            army.AddPerson(generals[nSlot]);
-        army.SetGeneralID(static_cast<DWORD>(nSlot), bHeld ? generals[nSlot]->GetID() : CArmyInfo::NO_PERSON);
-    }
-}
 } // namespace
 
 void CDDModeMultiSetup::GiveLobbyArmiesToBattle(CBattleInfo& setup)
@@ -89,10 +50,10 @@ void CDDModeMultiSetup::GiveLobbyArmiesToBattle(CBattleInfo& setup)
         if (!pArmy || pArmy->GetCount() == 0)
             continue;
         const std::vector<CPerson*> generals =
-            HandOverCopyArmy(*pArmy, m_Armies.GetSlotCommanderID(nSlot, nLocalSlot), kept);
+            CLobbyBattleArmy::CopyArmy(*pArmy, m_Armies.GetSlotCommanderID(nSlot, nLocalSlot), kept);
         if (generals.empty())
             continue;
-        HandOverPlaceGenerals(setup.m_aArmies[nSlot], generals);
+        CLobbyBattleArmy::PlaceGenerals(setup.m_aArmies[nSlot], generals);
         LOG_Message(200, "CDDModeMultiSetup: the army of slot %d leads its side with %d generals\n", nSlot,
                     static_cast<int32_t>(generals.size()));
     }

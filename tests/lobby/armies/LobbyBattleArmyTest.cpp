@@ -1,6 +1,6 @@
+#include "lobby/LobbyBattleArmy.h"
 #include "army/ArmyInfo.h"
 #include "lobby/LobbyArmy.h"
-#include "lobby/LobbyBattleArmy.h"
 #include "lobby/MultiSetupArmyMessage.h"
 #include "persons/PersonFixtures.h"
 

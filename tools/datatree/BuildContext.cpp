@@ -83,6 +83,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildTctcImages(context);
     DT_BuildAfbtImages(context);
     DT_BuildTournamentImages(context);
+    DT_BuildLobbyImages(context);
     DT_BuildDebriefImages(context);
     DT_BuildEventScreenImages(context);
     DT_BuildDialogImages(context);

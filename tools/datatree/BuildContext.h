@@ -52,6 +52,7 @@ void DT_BuildImages(CBuildContext& context);
 void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildAfbtImages(CBuildContext& context);
 void DT_BuildTournamentImages(CBuildContext& context);
+void DT_BuildLobbyImages(CBuildContext& context);
 void DT_BuildDebriefImages(CBuildContext& context);
 void DT_BuildEventScreenImages(CBuildContext& context);
 // After every picture it copies is built.

@@ -1,0 +1,560 @@
+#include "lobby/DDModeMultiSetup.h"
+
+#include "campaign/CampaignData.h"
+#include "dialogs/DialogHelpers.h"
+#include "divisions/BattleInfo.h"
+#include "foundation/Log.h"
+#include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
+#include "frontend/NewCampaign.h"
+#include "lobby/LobbyGameList.h"
+#include "lobby/LobbyPresetArmy.h"
+#include "lobby/PlayerNameFile.h"
+#include "persons/Person.h"
+#include "shell/Cursors.h"
+#include "shell/DPlayManager.h"
+#include "shell/EditionPaths.h"
+#include "shell/Game.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/MultiCreateGameInfo.h"
+#include "shell/OptionsInfo.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/DDSprite.h"
+#include "ui/Renderer.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <cstdio>
+
+namespace
+{
+enum EMultiSetupSprite
+{
+    SETUP_READY = 0,
+    SETUP_START = 1,
+    SETUP_BACK = 2,
+    SETUP_TEAM_FIRST = 15,
+    SETUP_PRESET_ARMY = 29,
+    SETUP_READY_ICON_FIRST = 100045,
+    SETUP_NOT_READY_ICON_FIRST = 100048,
+    SETUP_MAP_PICTURE = 100098,
+    SETUP_CHAT_BOX = 100104,
+};
+enum EMultiSetupText
+{
+    SETUP_TEXT_CHAT_HISTORY = 0,
+    SETUP_TEXT_GOLD_LABEL = 3,
+    SETUP_TEXT_GOLD = 4,
+    SETUP_TEXT_ARMY = 5,
+    SETUP_TEXT_NAME_FIRST = 7,
+    SETUP_TEXT_TEAM_FIRST = 13,
+    SETUP_TEXT_CHAT_INPUT = 16,
+    SETUP_TEXT_MESSAGE = 19,
+};
+constexpr int32_t SETUP_SET_START = 1;
+constexpr int32_t SETUP_SET_BACK = 2;
+constexpr int32_t SETUP_SET_ARROW_RIGHT = 3;
+constexpr int32_t SETUP_SET_MAP = 8;
+constexpr int32_t SETUP_SET_READY_ICON = 9;
+constexpr int32_t SETUP_SET_NOT_READY_ICON = 10;
+constexpr int32_t SETUP_SET_ARMY_BUTTONS = 50034;
+constexpr int32_t SETUP_SET_CHAT_BOX = 50036;
+constexpr int32_t SETUP_SLOT_TOP = 84;
+constexpr int32_t SETUP_SLOT_STEP = 40;
+constexpr DWORD SETUP_MAX_PLAYERS = 2;
+// The lobby's campaign: the source of its persons and nations.
+constexpr int32_t SETUP_CAMPAIGN_ID = 1;
+constexpr size_t SETUP_CHAT_HISTORY_CHARS = 600;
+constexpr const char* SETUP_FONT_TAG = "LOCALTEXT_MULTICONNECT_FIELD_TEXT";
+
+int32_t SetupSlotY(int32_t nSlot)
+{
+    return SETUP_SLOT_TOP + SETUP_SLOT_STEP * nSlot;
+}
+
+std::u16string SetupWide(const char* pText)
+{
+    std::u16string text;
+    for (const char* p = pText; p && *p; ++p)
+        text += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    return text;
+}
+
+std::u16string SetupTagText(const char* pTag)
+{
+    const CTextBlock* pTemplate = DLG_GetTextTemplate(pTag);
+    return pTemplate ? std::u16string(pTemplate->GetText()) : std::u16string();
+}
+} // namespace
+
+CDDModeMultiSetup::CDDModeMultiSetup(CDDInterModeData* pRecord)
+{
+    if (pRecord)
+    {
+        if (auto* pInfo = dynamic_cast<CMultiSetupInfo*>(pRecord->m_pData))
+            m_SetupInfo.CopyFrom(*pInfo);
+        delete pRecord;
+    }
+    SetModeType(MODE_MULTISETUP);
+}
+
+CDDModeMultiSetup::~CDDModeMultiSetup()
+{
+    Release();
+}
+
+void CDDModeMultiSetup::Release()
+{
+    delete m_pScene;
+    m_pScene = nullptr;
+}
+
+bool CDDModeMultiSetup::CanAcceptPlayer()
+{
+    return m_pSession && m_pSession->GetSlots().CanAcceptPlayer();
+}
+
+int32_t CDDModeMultiSetup::Init()
+{
+    MATH_SeedRandomStream(0, 1);
+    auto* pScene = new CDDStaticScene;
+    m_pScene = pScene;
+    if (!pScene->NewBackground(GAME_GetEditionPath("Images\\multi\\multisetup_bkgnd.jpg")))
+        return E_FAIL;
+    CScene& scene = *m_pScene;
+    CLobbyScreenParts::MakeButton(scene, LOBBY_BUTTON_PICTURE, SETUP_SET_BACK, SETUP_BACK, {883, 709},
+                                  "LOCALTEXT_MULTICONNECT_BACK");
+    CLobbyScreenParts::MakeButton(scene, LOBBY_BUTTON_PICTURE, SETUP_SET_BACK, SETUP_READY, {658, 709},
+                                  "LOCALTEXT_MULTISETUP_READY");
+    if (CDDCmdBtn* pStart = CLobbyScreenParts::MakeButton(scene, LOBBY_BUTTON_PICTURE, SETUP_SET_START, SETUP_START,
+                                                          {786, 709}, "LOCALTEXT_MULTISETUP_START"))
+        pStart->SetVisible(m_SetupInfo.m_bIsHost);
+    CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", SETUP_SET_ARMY_BUTTONS,
+                                  SETUP_PRESET_ARMY, {337, 620}, "LOCALTEXT_MULTISETUP_CREATE_PRESET_ARMY");
+    CDDImageSet* pReady = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\multisetup_icon_ready.bmp"),
+                                            SETUP_SET_READY_ICON, 1, 1, nullptr, true);
+    CDDImageSet* pNotReady = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\multisetup_icon_NotReady.bmp"),
+                                               SETUP_SET_NOT_READY_ICON, 1, 1, nullptr, true);
+    for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
+    {
+        const int32_t y = SetupSlotY(k);
+        CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NAME_FIRST + k, SETUP_FONT_TAG, u"", {75, y});
+        CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_TEAM_FIRST + k, SETUP_FONT_TAG, u"", {416, y});
+        if (CDDCmdBtn* pTeam =
+                CLobbyScreenParts::MakeButton(scene, "Images\\multi\\multiconnect_btn_arrow_right.bmp",
+                                              SETUP_SET_ARROW_RIGHT, SETUP_TEAM_FIRST + k, {541, y}, nullptr))
+            pTeam->SetVisible(false);
+        for (auto [pSet, nID] :
+             {std::pair{pReady, SETUP_READY_ICON_FIRST + k}, std::pair{pNotReady, SETUP_NOT_READY_ICON_FIRST + k}})
+            if (CDDSprite* pIcon = pSet ? scene.NewSprite2(pSet, nID, 749, y - 4, 2) : nullptr)
+                pIcon->SetVisible(false);
+    }
+    CLobbyScreenParts::MakeLabel(scene, SETUP_TEXT_GOLD_LABEL, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {68, 290});
+    CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_GOLD, SETUP_FONT_TAG, u"", {249, 290});
+    CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_ARMY, SETUP_FONT_TAG, u"", {66, 330});
+    CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_CHAT_HISTORY, SETUP_FONT_TAG, u"", {675, 295});
+    if (CTextBlock* pHistory = scene.GetTextBlock(SETUP_TEXT_CHAT_HISTORY))
+    {
+        pHistory->m_nWidth = 289;
+        pHistory->m_nHeight = 341;
+    }
+    m_ChatBox.Build(scene, "Images\\multi\\multisetup_btn_ChatMessEntry_box.bmp", SETUP_SET_CHAT_BOX, SETUP_CHAT_BOX,
+                    SETUP_TEXT_CHAT_INPUT, {657, 658});
+    CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_MESSAGE, "LOCALTEXT_MULTICONNECT_MESSAGE_FONT", u"", {68, 580});
+    ApplyGameInfo();
+    LoadCampaign();
+    if (g_pDPlayManager)
+        g_pDPlayManager->SetHost(m_SetupInfo.m_bIsHost);
+    if (!OpenSession())
+        ShowMessage(m_SetupInfo.m_bIsHost ? "LOCALTEXT_MULTICREATEGAME_HOST_ERR" : "LOCALTEXT_MULTISETUP_JOIN_ERR");
+    if (g_pRenderer)
+        g_pRenderer->PopCursor();
+    RefreshSlots();
+    return 0;
+}
+
+void CDDModeMultiSetup::LoadCampaign()
+{
+    m_pCampaign.reset(FRONTEND_TakeStartCampaign(SETUP_CAMPAIGN_ID));
+    if (!m_pCampaign)
+        LOG_Message(75, "CDDModeMultiSetup: the lobby's campaign cannot be read; no preset army can be built\n");
+}
+
+bool CDDModeMultiSetup::OpenSession()
+{
+    if (!g_pDPlayManager && FAILED(GAME_InitDirectPlay()))
+    {
+        (m_SetupInfo.m_bIsHost ? m_bHostError : m_bJoinError) = true;
+        return false;
+    }
+    CMyWideString version;
+    if (g_pOptionsInfo)
+        version.SetText(g_pOptionsInfo->m_strVersion.GetText());
+    m_pSession = std::make_unique<CMultiSetupSession>(*g_pDPlayManager, m_Armies, m_SetupInfo.m_bIsHost, version);
+    m_Armies.GetLocalArmy().SetGold(m_SetupInfo.m_gameInfo.m_nGold);
+    if (m_SetupInfo.m_bIsHost)
+    {
+        std::vector<BYTE> packed(m_SetupInfo.m_gameInfo.GetPackedSize());
+        m_SetupInfo.m_gameInfo.PackToBuffer(packed.data(), static_cast<DWORD>(packed.size()));
+        const DWORD nPort = CLobbyGameList::GetSearchPort(m_SetupInfo.m_szPort);
+        const DWORD nSize = static_cast<DWORD>(packed.size());
+        const HRESULT hr =
+            g_pDPlayManager->HostSession(g_guidApplication, m_SetupInfo.m_szSessionName, m_SetupInfo.m_szPlayerName,
+                                         SETUP_MAX_PLAYERS, packed.data(), nSize, packed.data(), nSize, nPort, true);
+        m_bHostError = FAILED(hr);
+        if (!m_bHostError)
+            LOG_Message(200, "CDDModeMultiSetup: hosting the lobby on port %u\n", g_pDPlayManager->GetSessionPort());
+        return !m_bHostError;
+    }
+    const HRESULT hr = g_pDPlayManager->JoinSession(g_guidApplication, &m_SetupInfo.m_hostAddress,
+                                                    m_SetupInfo.m_szPlayerName, DPLAY_JOIN_TIMEOUT_MS, nullptr, 0);
+    m_bJoinError = FAILED(hr);
+    if (!m_bJoinError)
+        LOG_Message(200, "CDDModeMultiSetup: joined the lobby of %s\n",
+                    m_SetupInfo.m_hostAddress.GetHostName().c_str());
+    return !m_bJoinError;
+}
+
+HRESULT CDDModeMultiSetup::HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID)
+{
+    if (!m_pSession)
+        return 0;
+    const HRESULT hr = m_pSession->HandleDirectPlayMessage(dwMessageType, pMessage, SYS_GetTime());
+    switch (dwMessageType)
+    {
+    case DPN_MSGID_CREATE_PLAYER:
+        m_bRefreshSlots = true;
+        break;
+    case DPN_MSGID_DESTROY_PLAYER:
+        m_bRefreshSlots = true;
+        if (!m_pSession->GetLeftPlayerName().empty())
+            ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT", m_pSession->GetLeftPlayerName());
+        break;
+    case DPN_MSGID_TERMINATE_SESSION:
+        m_bPartnerLost = true;
+        ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
+        break;
+    case DPN_MSGID_RECEIVE:
+        switch (m_pSession->GetLastReceived())
+        {
+        case MULTISETUP_RECEIVED_SLOTS:
+            m_bRefreshSlots = true;
+            break;
+        case MULTISETUP_RECEIVED_CHAT:
+            ShowChatLine(m_pSession->GetMessenger().GetLastChatSender(), m_pSession->GetMessenger().GetLastChatText());
+            break;
+        case MULTISETUP_RECEIVED_START_REFUSED:
+            ShowMessage("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
+            break;
+        case MULTISETUP_RECEIVED_START:
+            ShowMessage("LOCALTEXT_MULTISETUP_STARTING");
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return hr;
+}
+
+int32_t CDDModeMultiSetup::SpecificAction()
+{
+    const DWORD dwNow = SYS_GetTime();
+    if (m_pSession && !m_bModeChangePending)
+    {
+        m_pSession->Frame(dwNow);
+        CheckPartner(dwNow);
+        if (m_bRefreshSlots)
+            RefreshSlots();
+        if (m_pSession->GetMessenger().IsStarting() && m_pSession->GetMessenger().IsArmyExchangeComplete() &&
+            !m_bBattleAsked)
+        {
+            m_bBattleAsked = true;
+            LOG_Message(200, "CDDModeMultiSetup: both armies exchanged, the battle begins\n");
+            SignalModeChange(MODE_BTTL3D);
+        }
+    }
+    return CDDMode::SpecificAction();
+}
+
+void CDDModeMultiSetup::CheckPartner(DWORD dwNow)
+{
+    if (m_pSession->IsVersionRefused() && !m_bJoinError)
+    {
+        m_bJoinError = true;
+        ShowMessage("LOCALTEXT_MULTIPLAY_NOT_SAME_VERSION");
+    }
+    if (m_pSession->GetMessenger().HasPartnerFailed(dwNow) && !m_bPartnerLost)
+    {
+        m_bPartnerLost = true;
+        LOG_Message(200, "CDDModeMultiSetup: the partner was lost after the start\n");
+        ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
+    }
+}
+
+void CDDModeMultiSetup::RefreshSlots()
+{
+    m_bRefreshSlots = false;
+    if (!m_pScene)
+        return;
+    CMultiSetupSlots* pSlots = m_pSession ? &m_pSession->GetSlots() : nullptr;
+    const CMultiPlayerInfo* pLocal = pSlots ? pSlots->GetLocalPlayer() : nullptr;
+    for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
+    {
+        const CMultiPlayerInfo* pHuman = pSlots ? pSlots->FindHumanPlayer(k) : nullptr;
+        const CMultiPlayerInfo* pComputer = pSlots ? pSlots->FindComputerPlayer(k) : nullptr;
+        const CMultiPlayerInfo* pHolder = pHuman ? pHuman : pComputer;
+        std::u16string name = SetupTagText("LOCALTEXT_MULTISETUP_SLOT_OPEN");
+        if (pHuman && pHuman->GetName())
+            name = CPlayerNameFile::BoundName(pHuman->GetName(), PLAYER_NAME_MAX_CHARS);
+        else if (pComputer)
+            name = SetupTagText("LOCALTEXT_MULTISETUP_SLOT_COMPUTER");
+        else if (pSlots && pSlots->GetSlotState(k) == MULTISETUP_SLOT_CLOSED)
+            name = SetupTagText("LOCALTEXT_MULTISETUP_SLOT_CLOSED");
+        if (CTextBlock* pName = m_pScene->GetTextBlock(SETUP_TEXT_NAME_FIRST + k))
+            pName->SetText(name);
+        if (CTextBlock* pTeam = m_pScene->GetTextBlock(SETUP_TEXT_TEAM_FIRST + k))
+            pTeam->SetText(pHolder ? SetupTagText(pHolder->m_nSide == 0 ? "LOCALTEXT_MULTISETUP_TEAM_1"
+                                                                        : "LOCALTEXT_MULTISETUP_TEAM_2")
+                                   : u"");
+        if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
+            pTeamButton->SetVisible(pLocal && pLocal == pHuman);
+        if (CDDSprite* pReady = m_pScene->GetSprite(SETUP_READY_ICON_FIRST + k))
+            pReady->SetVisible(pHuman && pHuman->m_bFlag);
+        if (CDDSprite* pNotReady = m_pScene->GetSprite(SETUP_NOT_READY_ICON_FIRST + k))
+            pNotReady->SetVisible(pHuman && !pHuman->m_bFlag);
+    }
+    UpdateGoldText();
+}
+
+void CDDModeMultiSetup::ApplyGameInfo()
+{
+    m_Armies.GetLocalArmy().SetGold(m_SetupInfo.m_gameInfo.m_nGold);
+    UpdateGoldText();
+    if (!m_pScene)
+        return;
+    m_pScene->RemoveSprite(SETUP_MAP_PICTURE, true);
+    m_pScene->RemoveImageSet(SETUP_SET_MAP, true);
+    CMyString path;
+    GAME_GetBattleMinimapPath(m_SetupInfo.m_gameInfo.m_mapName.GetText(), path);
+    if (CDDImageSet* pSet = m_pScene->NewImageSet(path.GetText(), SETUP_SET_MAP, 1, 1, nullptr, false))
+        m_pScene->NewSprite2(pSet, SETUP_MAP_PICTURE, 831, 99, 2);
+}
+
+void CDDModeMultiSetup::UpdateGoldText()
+{
+    if (!m_pScene)
+        return;
+    CLobbyArmy& army = m_Armies.GetLocalArmy();
+    char szGold[24];
+    std::snprintf(szGold, sizeof(szGold), "%9ld", static_cast<long>(army.GetGold()));
+    if (CTextBlock* pGold = m_pScene->GetTextBlock(SETUP_TEXT_GOLD))
+        pGold->SetText(SetupWide(szGold));
+    std::u16string list;
+    for (CPerson* pGeneral : army.GetGenerals())
+    {
+        char szLine[320];
+        std::snprintf(szLine, sizeof(szLine), "%s%s  (%d)\n", pGeneral->GetID() == army.GetCommanderID() ? "* " : "",
+                      pGeneral->GetFullName(), pGeneral->GetOverallRating());
+        list += SetupWide(szLine);
+    }
+    if (CTextBlock* pArmy = m_pScene->GetTextBlock(SETUP_TEXT_ARMY))
+        pArmy->SetText(list);
+}
+
+void CDDModeMultiSetup::BuildPresetArmy()
+{
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || pLocal->m_bFlag || !m_pCampaign)
+        return;
+    CLobbyArmy& army = m_Armies.GetLocalArmy();
+    army.DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
+    if (!HasPersonsOfNation(pLocal->m_nNation))
+    {
+        // The nation the record started with is not one of the lobby's campaign: the player takes
+        // the campaign's first nation that has a ruler, so that his army has persons to come from.
+        pLocal->m_nNation = FindFirstRulingNation();
+        LOG_Message(200, "CDDModeMultiSetup: the local player takes nation %d\n", pLocal->m_nNation);
+        SendOwnRecord();
+    }
+    std::vector<CPerson*> available;
+    for (CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson && pPerson->GetNationID() == pLocal->m_nNation)
+            available.push_back(pPerson);
+    const int32_t nSlot = std::max(0, pLocal->m_nOrderKey);
+    const CPersonList* pOther = m_Armies.GetReceivedArmy(1 - nSlot);
+    const int32_t nFirstID =
+        std::max(nSlot * LOBBY_ARMY_ID_SPAN + 1, army.GetNextPersonID(pOther ? *pOther : CPersonList()));
+    const int32_t nBought =
+        CLobbyPresetArmy::BuildPresetArmy(army, available, nFirstID, CLobbyPresetArmy::DrawComposition());
+    LOG_Message(200, "CDDModeMultiSetup: a preset army of %d generals, %d gold left\n", nBought, army.GetGold());
+    UpdateGoldText();
+    m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+}
+
+bool CDDModeMultiSetup::HasPersonsOfNation(int32_t nNationID) const
+{
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson && pPerson->GetNationID() == nNationID)
+            return true;
+    return false;
+}
+
+int32_t CDDModeMultiSetup::FindFirstRulingNation() const
+{
+    int32_t nFirst = -1;
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson && (pPerson->GetJob() & PERSON_JOB_RULER) && (nFirst == -1 || pPerson->GetNationID() < nFirst))
+            nFirst = pPerson->GetNationID();
+    return nFirst;
+}
+
+void CDDModeMultiSetup::SendOwnRecord()
+{
+    if (m_pSession && (m_pSession->GetSlots().GetPlayers().GetCount() > 1 || !m_SetupInfo.m_bIsHost))
+        m_pSession->GetMessenger().SendPlayers(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+}
+
+void CDDModeMultiSetup::ToggleReady()
+{
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal)
+        return;
+    if (!pLocal->m_bFlag && m_Armies.GetLocalArmy().GetGenerals().GetCount() == 0)
+    {
+        ShowMessage("LOCALTEXT_MULTISETUP_EMPTY_ARMY");
+        return;
+    }
+    pLocal->m_bFlag = !pLocal->m_bFlag;
+    LOG_Message(200, "CDDModeMultiSetup: the local player is %s\n", pLocal->m_bFlag ? "ready" : "not ready");
+    SendOwnRecord();
+    RefreshSlots();
+}
+
+void CDDModeMultiSetup::ToggleTeam()
+{
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || pLocal->m_bFlag)
+        return;
+    pLocal->m_nSide = 1 - std::clamp(pLocal->m_nSide, 0, 1);
+    LOG_Message(200, "CDDModeMultiSetup: the local player is on team %d\n", pLocal->m_nSide);
+    SendOwnRecord();
+    RefreshSlots();
+}
+
+void CDDModeMultiSetup::PressStart()
+{
+    CMultiSetupSlots& slots = m_pSession->GetSlots();
+    if (!slots.AreAllHumansReady())
+        ShowMessage("LOCALTEXT_MULTISETUP_NOT_EVERYONE_IS_READY");
+    else if (slots.GetHeldSlotCount() < MULTISETUP_SLOT_COUNT)
+        ShowMessage("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
+    else if (!m_pSession->GetMessenger().StartFromHost(SYS_GetTime()))
+        ShowMessage("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
+    else
+    {
+        ShowMessage("LOCALTEXT_MULTISETUP_STARTING");
+        LOG_Message(200, "CDDModeMultiSetup: the host starts the battle\n");
+    }
+}
+
+void CDDModeMultiSetup::SendChatLine()
+{
+    const std::u16string line = m_ChatBox.GetText();
+    if (line.empty() || !m_pSession)
+        return;
+    m_pSession->GetMessenger().SendChatText(line, MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+    const CMultiPlayerInfo* pLocal = m_pSession->GetSlots().GetLocalPlayer();
+    ShowChatLine(pLocal && pLocal->GetName() ? pLocal->GetName() : u"", line);
+    m_ChatBox.SetText(m_pScene, u"");
+    m_ChatBox.SetFocus(m_pScene, true);
+}
+
+void CDDModeMultiSetup::ShowChatLine(const std::u16string& sender, const std::u16string& text)
+{
+    m_chatHistory += CPlayerNameFile::BoundName(sender.c_str(), PLAYER_NAME_MAX_CHARS) + u": " + text + u"\n";
+    // The oldest lines leave the window first.
+    if (m_chatHistory.size() > SETUP_CHAT_HISTORY_CHARS)
+    {
+        const size_t nCut = m_chatHistory.find(u'\n', m_chatHistory.size() - SETUP_CHAT_HISTORY_CHARS);
+        m_chatHistory.erase(0, nCut == std::u16string::npos ? 0 : nCut + 1);
+    }
+    if (CTextBlock* pHistory = m_pScene ? m_pScene->GetTextBlock(SETUP_TEXT_CHAT_HISTORY) : nullptr)
+        pHistory->SetText(m_chatHistory);
+    LOG_Message(200, "CDDModeMultiSetup: a chat line of %d characters\n", static_cast<int32_t>(text.size()));
+}
+
+void CDDModeMultiSetup::ShowMessage(const char* pTag, const std::u16string& extra)
+{
+    // A name goes before the text ("Guesto has left the battle.").
+    std::u16string text = extra.empty() ? SetupTagText(pTag) : extra + u" " + SetupTagText(pTag);
+    if (CTextBlock* pMessage = m_pScene ? m_pScene->GetTextBlock(SETUP_TEXT_MESSAGE) : nullptr)
+        pMessage->SetText(text);
+    LOG_Message(200, "CDDModeMultiSetup: the message %s is shown\n", pTag);
+}
+
+void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
+{
+    const bool bStarted = m_pSession && m_pSession->GetMessenger().IsStartRequested();
+    if (CLobbyScreenParts::IsOn(m_pScene, SETUP_BACK, point))
+    {
+        SignalModeChange(m_bHostError || m_bJoinError ? MODE_MENU
+                                                      : (m_SetupInfo.m_bIsHost ? MODE_MCREATEGAME : MODE_MCONN));
+        return;
+    }
+    if (!m_pSession || bStarted || m_bPartnerLost)
+        return;
+    if (CLobbyScreenParts::IsOn(m_pScene, SETUP_READY, point))
+        ToggleReady();
+    else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_START, point) && m_SetupInfo.m_bIsHost)
+        PressStart();
+    else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_PRESET_ARMY, point))
+        BuildPresetArmy();
+    for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
+        if (CLobbyScreenParts::IsOn(m_pScene, SETUP_TEAM_FIRST + k, point))
+            ToggleTeam();
+}
+
+LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    const CPoint2i point = DLG_PointOf(lParam);
+    if (!m_pScene)
+        return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+    switch (nMessage)
+    {
+    case WM_LBUTTONUP:
+        HandleButtonRelease(point);
+        break;
+    case WM_LBUTTONDOWN:
+        m_ChatBox.SetFocus(m_pScene, CLobbyScreenParts::IsOn(m_pScene, SETUP_CHAT_BOX, point));
+        break;
+    case WM_CHAR:
+        if (m_ChatBox.HasFocus() && (wParam == '\r' || wParam == '\n'))
+            SendChatLine();
+        else
+            m_ChatBox.HandleChar(m_pScene, static_cast<WCHAR>(wParam));
+        break;
+    default:
+        break;
+    }
+    return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
+int32_t CDDModeMultiSetup::HandleDialogClosing(CDDDialog*)
+{
+    if (m_bHostError || m_bJoinError)
+        SignalModeChange(MODE_MENU);
+    return 0;
+}
+
+namespace
+{
+CDDMode* BuildMultiSetup(CDDInterModeData* pRecord)
+{
+    return new CDDModeMultiSetup(pRecord);
+}
+const SModeClassRegistration s_multiSetupRegistration("CDDModeMultiSetup", BuildMultiSetup);
+} // namespace

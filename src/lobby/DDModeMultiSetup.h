@@ -1,0 +1,78 @@
+// The set-up lobby: the two players of a network battle meet here. The host's program hosts the
+// session, the other's joins it; each holds a slot with a team, buys his army (the preset army),
+// marks himself ready and chats; the host starts, the armies are exchanged, and both programs go
+// on to the battle together. A partner who leaves is shown as gone and his slot is open again; a
+// partner lost after the start ends the lobby with a message instead of leaving it waiting.
+#pragma once
+
+#include "lobby/LobbyArmies.h"
+#include "lobby/LobbyScreenParts.h"
+#include "lobby/MultiSetupSession.h"
+#include "shell/DDMode.h"
+#include "shell/MultiSetupInfo.h"
+
+#include <memory>
+#include <string>
+
+class CBattleInfo;
+class CCampaignData;
+
+class CDDModeMultiSetup : public CDDMode
+{
+public:
+    explicit CDDModeMultiSetup(CDDInterModeData* pRecord);
+    ~CDDModeMultiSetup() override;
+
+    HRESULT HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID dpnidPlayer) override;
+    void SignalModeChange(int32_t nMode) override;
+    int32_t Init() override;
+    int32_t SpecificAction() override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    int32_t HandleDialogClosing(CDDDialog* pDialog) override;
+    void Release() override;
+    bool CanAcceptPlayer() override;
+
+    // Redraws the two slots' names, teams and ready marks.
+    void RefreshSlots();
+    // The gold of the game and its battle map's picture.
+    void ApplyGameInfo();
+    // The local player's preset army, built when his army is empty; sent to the partner.
+    void BuildPresetArmy();
+    // The battle both players go to: the lobby's battle set-up, made a network battle of the two
+    // players of the session. Null, with a log line, when it cannot be made.
+    std::unique_ptr<CBattleInfo> BuildBattleInfo();
+
+    // Each slot's army leads the divisions of its side of the battle; a slot without an army keeps
+    // the set-up's generals.
+    void GiveLobbyArmiesToBattle(CBattleInfo& setup);
+
+    CMultiSetupSession* GetSession() const { return m_pSession.get(); }
+
+private:
+    bool OpenSession();
+    void HandleButtonRelease(const CPoint2i& point);
+    void ToggleReady();
+    void ToggleTeam();
+    void PressStart();
+    void SendChatLine();
+    void SendOwnRecord();
+    void ShowMessage(const char* pTag, const std::u16string& extra = u"");
+    void ShowChatLine(const std::u16string& sender, const std::u16string& text);
+    void UpdateGoldText();
+    void CheckPartner(DWORD dwNow);
+    void LoadCampaign();
+    bool HasPersonsOfNation(int32_t nNationID) const;
+    int32_t FindFirstRulingNation() const;
+
+    CMultiSetupInfo m_SetupInfo;
+    CLobbyArmies m_Armies;
+    std::unique_ptr<CMultiSetupSession> m_pSession;
+    std::unique_ptr<CCampaignData> m_pCampaign;
+    CLobbyTextBox m_ChatBox{LOBBY_FIELD_PRINTABLE, MULTISETUP_CHAT_MAX_CHARS};
+    std::u16string m_chatHistory;
+    bool m_bHostError = false;
+    bool m_bJoinError = false;
+    bool m_bRefreshSlots = true;
+    bool m_bPartnerLost = false;
+    bool m_bBattleAsked = false;
+};

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Two programs meet in the network lobby on this machine, each with its own game folder and its own
+# virtual X server, driven by clicks and keys as two players drive them. The first is started with
+# "-host 0" and creates the game on its host screen (port 0: a free one, which its log tells); the
+# second is started with "-join 127.0.0.1:<port>", searches on that address from its join screen,
+# chooses the game found and joins. In the lobby the guest changes team, both buy the preset army,
+# mark themselves ready and the guest chats.
+#   scenario "battle": the host starts; both programs must reach the battle of the two players.
+#   scenario "leave":  the guest's program is killed in the lobby; the host must show that the
+#                      player left and keep its lobby open (it answers a click, the slot is open).
+# Screenshots of every screen on both sides are kept in the screenshot folder.
+#     lobby_window.sh <game> <datatree_build> <data folder> <screenshot folder> <options_mark_help> <scenario>
+set -euo pipefail
+support="$(dirname "$0")/../support"
+source "$support/display.sh"
+source "$support/built_tree.sh"
+WINDOW_TEST=lobby_window
+source "$support/window_game.sh"
+need_display
+game=$1
+builder=$2
+data=$3
+shots=$4
+mark_help=$5
+scenario=$6
+need_tools xdotool import convert Xvfb
+mkdir -p "$shots"
+open_game_folder
+make_tree "$builder" "$data" "$folder/host"
+(cd "$folder/host" &&
+    "$mark_help" "$(find . -ipath './Cirn/data/cmn' -type d | head -1)/cmn_data_option_settings.opt" 4) ||
+    fail "the options file cannot be written"
+cp -a "$folder/host" "$folder/guest"
+
+host_display=$DISPLAY
+guest_pid=
+guest_server=
+number_file=$(mktemp)
+cleanup() {
+    [[ -n "$guest_pid" ]] && kill "$guest_pid" 2>/dev/null
+    [[ -n "$guest_server" ]] && kill "$guest_server" 2>/dev/null
+    rm -f "$number_file"
+    close_game_folder
+}
+trap cleanup EXIT
+# The guest's own X server: a click for one program never lands in the other's window.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+guest_server=$!
+for _ in $(seq 300); do
+    [[ -s "$number_file" ]] && break
+    sleep 0.05
+done
+[[ -s "$number_file" ]] || fail "the guest's X server did not start"
+guest_display=":$(head -1 "$number_file")"
+
+fail_both() {
+    echo "$WINDOW_TEST ($scenario): $*"
+    for side in host guest; do
+        echo "--- $side"
+        [[ -f "$folder/$side/stderr.txt" ]] && tail -20 "$folder/$side/stderr.txt"
+        [[ -f "$folder/$side/result.txt" ]] && grep -a "Multi\|battle" "$folder/$side/result.txt" | tail -25
+    done
+    exit 1
+}
+# Runs a command on a side's display, in its folder.
+on() {
+    local side=$1
+    shift
+    if [[ $side == host ]]; then DISPLAY=$host_display "$@"; else DISPLAY=$guest_display "$@"; fi
+}
+window_of() { if [[ $1 == host ]]; then echo "$host_window"; else echo "$guest_window"; fi; }
+click() { on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
+type_text() { on "$1" xdotool type --window "$(window_of "$1")" --delay 60 "$2"; }
+press_key() { on "$1" xdotool key --window "$(window_of "$1")" "$2"; }
+shot() { on "$1" timeout "$GRAB_SECONDS" import -window root "$shots/lobby_${scenario}_$1_$2.png" 2>/dev/null || true; }
+side_logged() { grep -a -q "$2" "$folder/$1/result.txt" 2>/dev/null; }
+wait_side_log() {
+    local side=$1 seconds=$2 text=$3
+    local deadline=$((SECONDS + seconds))
+    until side_logged "$side" "$text"; do
+        ((SECONDS < deadline)) || fail_both "the $side never logged '$text'"
+        kill -0 "$host_pid" 2>/dev/null || fail_both "the host ended early"
+        [[ -z "$guest_pid" ]] || kill -0 "$guest_pid" 2>/dev/null || fail_both "the guest ended early"
+        sleep 0.3
+    done
+}
+# Clicks until the side logs the text (a click can be lost while a screen is built).
+click_until() {
+    local side=$1 x=$2 y=$3 seconds=$4 text=$5
+    local deadline=$((SECONDS + seconds))
+    until side_logged "$side" "$text"; do
+        ((SECONDS < deadline)) || fail_both "the $side's click at $x,$y never led to '$text'"
+        click "$side" "$x" "$y"
+        sleep 1.5
+    done
+}
+find_window() {
+    local side=$1 pid_of=$2 found=
+    local deadline=$((SECONDS + 60))
+    while [[ -z "$found" ]] && ((SECONDS < deadline)); do
+        found=$(on "$side" xdotool search --pid "$pid_of" --name '^Cirn$' 2>/dev/null | head -1) || true
+        [[ -n "$found" ]] || sleep 0.5
+    done
+    [[ -n "$found" ]] || fail_both "no window for the $side"
+    echo "$found"
+}
+
+# The host: its host screen, then its lobby.
+cd "$folder/host"
+DISPLAY=$host_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" -host 0 -playersName "Hosta" 2>stderr.txt &
+host_pid=$!
+pid=$host_pid
+host_window=$(find_window host "$host_pid")
+wait_side_log host 60 "the host screen opens"
+sleep 1
+shot host 1_host_screen
+click_until host 799 724 60 "hosting the lobby on port"
+port=$(sed -n 's/.*hosting the lobby on port \([0-9]*\).*/\1/p' result.txt | head -1)
+[[ -n "$port" && "$port" != 0 ]] || fail_both "the host told no port"
+
+# The guest: the join screen with the address and port given, the search, the game, the lobby.
+cd "$folder/guest"
+DISPLAY=$guest_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" -join "127.0.0.1:$port" -playersName "Guesto" \
+    2>stderr.txt &
+guest_pid=$!
+guest_window=$(find_window guest "$guest_pid")
+wait_side_log guest 60 "the join screen opens"
+sleep 1
+shot guest 1_join_screen
+click guest 288 695
+wait_side_log guest 60 "the search found"
+side_logged guest "the search found 1 games" || fail_both "the search did not find the one game"
+shot guest 2_game_found
+click guest 171 260
+sleep 1
+shot guest 3_game_chosen
+click_until guest 390 695 60 "joined the lobby"
+wait_side_log host 30 "CDDModeMultiSetup: hosting"
+
+# In the lobby: the guest goes over to the other team; both buy their armies and are ready.
+sleep 2
+click_until guest 555 138 30 "the local player is on team 1"
+click_until guest 437 632 30 "a preset army of"
+click_until host 437 632 30 "a preset army of"
+sleep 1
+click_until guest 706 724 30 "the local player is ready"
+click_until host 706 724 30 "the local player is ready"
+# The guest says something; the host's lobby shows it.
+click guest 760 672
+type_text guest "Good luck"
+press_key guest Return
+wait_side_log host 30 "a chat line of 9 characters"
+sleep 1
+shot host 2_lobby
+shot guest 4_lobby
+
+if [[ $scenario == leave ]]; then
+    # The game itself, not the time-out that runs it, dies at once as a crashed program would.
+    guest_game=$(pgrep -P "$guest_pid" | head -1) || true
+    [[ -n "$guest_game" ]] || fail_both "the guest's game process is not found"
+    kill -9 "$guest_game"
+    wait "$guest_pid" 2>/dev/null || true
+    guest_pid=
+    wait_side_log host 60 "LOCALTEXT_MULTIPLAY_PLAYER_LEFT"
+    sleep 1
+    shot host 3_partner_left
+    # The lobby still answers: the host's start is refused for want of a second player.
+    click host 834 724
+    wait_side_log host 30 "LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER\|LOCALTEXT_MULTISETUP_NOT_EVERYONE_IS_READY"
+    kill -0 "$host_pid" 2>/dev/null || fail_both "the host ended"
+    echo "lobby_window (leave): the host showed the guest's leaving and kept its lobby"
+    exit 0
+fi
+
+# The host starts; both programs exchange their armies and go to the battle.
+click_until host 834 724 60 "the host starts the battle"
+wait_side_log host 120 "the battle starts"
+wait_side_log guest 120 "the battle starts"
+# Each side's battle is fought by the armies bought in the lobby, both on both sides.
+for side in host guest; do
+    for slot in 0 1; do
+        side_logged "$side" "the army of slot $slot leads its side with 11 generals" ||
+            fail_both "the $side's battle lacks the lobby's army of slot $slot"
+    done
+done
+sleep 3
+shot host 3_battle
+shot guest 5_battle
+# The two battles run in step: neither side's check of the other's state found them apart.
+! grep -a -q "Network battle out of step" "$folder/host/result.txt" "$folder/guest/result.txt" ||
+    fail_both "the two battles went apart"
+echo "lobby_window (battle): both programs reached the battle of the two players on port $port"

@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignData.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "frontend/CmpgnEndScorePage.h"
@@ -16,6 +17,7 @@
 #include "shell/TextFitting.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
+#include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 #include "worldmap/CmpgnEndInfo.h"
@@ -62,6 +64,26 @@ constexpr int32_t CMPGNEND_REPORT_GALLERY_ROW = 10;
 constexpr DWORD CMPGNEND_REPORT_SHOW_STARS = 0x1;
 constexpr DWORD CMPGNEND_REPORT_SHOW_FAMILY = 0x4;
 constexpr DWORD CMPGNEND_REPORT_EVERYONE_SUCCEEDS = 0x10;
+
+// The band of the nation's battle tallies along the top: four captions, each with its count 210
+// pixels to its right, in the order the captions' texts give.
+constexpr int32_t CMPGNEND_TALLY_Y = 28;
+constexpr int32_t CMPGNEND_TALLY_VALUE_X = 210;
+constexpr int32_t CMPGNEND_TALLY_FONT = 28;
+struct SCmpgnEndTallyColumn
+{
+    int32_t nLabelID;
+    int32_t nValueID;
+    int32_t x;
+    int32_t nTextIndex;
+    int32_t nTally;
+};
+constexpr SCmpgnEndTallyColumn CMPGNEND_TALLY_COLUMNS[] = {
+    {6, 8, 8, 3429, CNation::TALLY_SPECIAL_MERITS_AGAINST},
+    {7, 9, 263, 3430, CNation::TALLY_UNITS_LOST},
+    {12, 14, 520, 3431, CNation::TALLY_SPECIAL_MERIT},
+    {13, 15, 774, 3432, CNation::TALLY_UNITS_KILLED},
+};
 
 CDDMode* CmpgnEndYarvBuild(CDDInterModeData* pRecord)
 {
@@ -154,11 +176,34 @@ void CDDModeCmpgnEndYarv::ShowRulerReport()
     if (!m_pScene->GetSprite(CMPGNEND_BUTTON_RETURN))
         BuildReportFrame();
     m_bReportShown = 1;
+    BuildNationTallies();
     BuildPortraitGallery();
     BuildScorePage();
     if (m_pNextBtn)
         m_pNextBtn->SetVisible(m_nPageCount > 1);
     ShowScoreTexts(false);
+}
+
+void CDDModeCmpgnEndYarv::BuildNationTallies()
+{
+    const CNation* pNation =
+        m_pCampaignData ? m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID()) : nullptr;
+    if (!pNation || !g_pLocalTextManager)
+        return;
+    for (const SCmpgnEndTallyColumn& column : CMPGNEND_TALLY_COLUMNS)
+    {
+        const CTextBlock* pTemplate = g_pLocalTextManager->GetTextBlock(column.nTextIndex);
+        if (!pTemplate)
+            continue;
+        m_pScene->NewTextBlock(column.nLabelID, pTemplate, CPoint2i(column.x, CMPGNEND_TALLY_Y));
+        CTextBlock* pValue = m_pScene->NewTextBlock(column.nValueID, pTemplate,
+                                                    CPoint2i(column.x + CMPGNEND_TALLY_VALUE_X, CMPGNEND_TALLY_Y));
+        if (!pValue)
+            continue;
+        pValue->SetText(CRulerReport::Format("%5d", pNation->m_anBattleTallies[column.nTally]));
+        pValue->m_nFontID = CMPGNEND_TALLY_FONT;
+        pValue->SetVisible(true);
+    }
 }
 
 void CDDModeCmpgnEndYarv::BuildPortraitGallery()
@@ -373,6 +418,18 @@ void CDDModeCmpgnEndYarv::ToggleScores()
         pRuler->SetVisible(true);
 }
 
+void CDDModeCmpgnEndYarv::Return()
+{
+    // The mission series' edition asks nothing: the report leads to the tournament it ended or to
+    // the main menu.
+    if ((g_dwEditionFlags & EDITION_FLAG_YARV) == 0)
+        ConfirmExit();
+    else if (m_nGameKind == CCmpgnEndInfo::GAME_KIND_TOURNAMENT)
+        ChangeModeWithSuccessor(MODE_TOURNAMENT, nullptr);
+    else
+        ChangeModeWithSuccessor(MODE_MENU, nullptr);
+}
+
 bool CDDModeCmpgnEndYarv::IsButtonHit(const CDDSprite* pButton, const CPoint2i& point) const
 {
     return pButton && pButton->IsVisible() && pButton->ContainsPoint(point, true, false, false);
@@ -384,7 +441,7 @@ LRESULT CDDModeCmpgnEndYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPA
     {
         const CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
         if (IsButtonHit(m_pReturnBtn, point))
-            ConfirmExit();
+            Return();
         else if (IsButtonHit(m_pNextBtn, point))
             TurnPage(1);
         else if (IsButtonHit(m_pPrevBtn, point))

@@ -61,10 +61,14 @@ protected:
 private:
     void BuildReportFrame();
     CDDRolloverCmdBtn* NewButton(int32_t nID, int32_t nLabelID, const CPoint2i& at, const char* pLabelKey);
+    // The four battle tallies of the player's nation along the top.
+    void BuildNationTallies();
     void BuildPortraitGallery();
     // The reward stars and the family role of the person of portrait n (0: the ruler).
     void DecoratePortrait(CDDSprite* pPortrait, int32_t n, CPerson& person, bool bVisible);
     void BuildScorePage();
+    // The return button: the exit confirmation, or in the mission series' edition straight on.
+    void Return();
     void TurnPage(int32_t nStep);
     void ToggleScores();
     bool IsButtonHit(const CDDSprite* pButton, const CPoint2i& point) const;

@@ -1,6 +1,7 @@
 #include "frontend/DDModeCmpgnEndYarv.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -58,6 +59,8 @@ const CPoint2i CMPGNEND_REPORT_COVER_AT(0, 94);
 const CPoint2i CMPGNEND_REPORT_ICON_AT(2, 2);
 const CPoint2i CMPGNEND_REPORT_STAR_AT(5, 73);
 const CPoint2i CMPGNEND_REPORT_GALLERY_AT(20, 244);
+// Where a portrait's card opens.
+const CPoint2i CMPGNEND_REPORT_CARD_AT(162, 88);
 constexpr int32_t CMPGNEND_REPORT_GALLERY_STEP_X = 100;
 constexpr int32_t CMPGNEND_REPORT_GALLERY_STEP_Y = 150;
 constexpr int32_t CMPGNEND_REPORT_GALLERY_ROW = 10;
@@ -222,15 +225,9 @@ void CDDModeCmpgnEndYarv::BuildPortraitGallery()
                           1, nullptr, true);
     CPerson* pRuler = GetFinalRuler();
     CPersonList persons;
-    if (const CNation* pNation = m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID()))
-    {
-        SNationPersonFilter filter;
-        filter.bAdultsOnly = true;
-        pNation->CollectCastlePersons(persons, filter);
-    }
+    CollectGalleryPersons(persons);
     if (pRuler)
     {
-        persons.Remove(pRuler, false);
         CDDImageSet* pSet = m_pScene->NewImageSet(pRuler->GetPortraitFileName(false),
                                                   CMPGNEND_REPORT_PORTRAIT_SET_OFFSET, 1, 1, nullptr, false);
         if (CDDSprite* pPortrait =
@@ -282,6 +279,64 @@ void CDDModeCmpgnEndYarv::BuildPortraitGallery()
         }
         ++n;
     }
+    persons.Clear(false);
+}
+
+void CDDModeCmpgnEndYarv::CollectGalleryPersons(CPersonList& persons) const
+{
+    if (const CNation* pNation =
+            m_pCampaignData ? m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID()) : nullptr)
+    {
+        SNationPersonFilter filter;
+        filter.bAdultsOnly = true;
+        pNation->CollectCastlePersons(persons, filter);
+    }
+    if (CPerson* pRuler = GetFinalRuler())
+        persons.Remove(pRuler, false);
+}
+
+CPerson* CDDModeCmpgnEndYarv::FindPortraitPerson(const CPoint2i& point) const
+{
+    const CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
+    if (!pHit)
+        return nullptr;
+    // The ruler's portrait and the gallery's up to the last id the report keeps for portraits;
+    // a click on a portrait's cover, stars or icon is a click on the portrait.
+    for (int32_t nID = CMPGNEND_RULER_PORTRAIT; nID <= CMPGNEND_LAST_CARD_PORTRAIT; ++nID)
+    {
+        const CDDSprite* pPortrait = m_pScene->GetSprite(nID);
+        if (pPortrait && (pPortrait == pHit || pHit->IsDescendantOf(pPortrait)))
+            return m_pCampaignData->FindPerson(pPortrait->m_nUserData1);
+    }
+    return nullptr;
+}
+
+void CDDModeCmpgnEndYarv::OpenPersonCard(const CPoint2i& point)
+{
+    // The edition without the general-info pop-up shows none.
+    if (m_pDialog || !m_pCampaignData || (g_dwEditionFlags & EDITION_FLAG_DOLV) != 0)
+        return;
+    CPerson* pPerson = FindPortraitPerson(point);
+    if (!pPerson)
+        return;
+    // The pop-up pages through the report's persons: the ruler whose reign ended first, then the
+    // nation's ruler in office, then the gallery.
+    CPersonList persons;
+    CollectGalleryPersons(persons);
+    const CNation* pNation = m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID());
+    if (CPerson* pInOffice = pNation ? pNation->GetRuler(true) : nullptr;
+        pInOffice && !persons.FindByID(pInOffice->GetID()))
+        persons.AddFront(pInOffice);
+    if (CPerson* pFinal = GetFinalRuler(); pFinal && !persons.FindByID(pFinal->GetID()))
+        persons.AddFront(pFinal);
+    if (persons.FindByID(pPerson->GetID()) != pPerson)
+    {
+        persons.Clear(false);
+        return;
+    }
+    LOG_Message(100, "CDDModeCmpgnEnd: the card of person %d opens\n", pPerson->GetID());
+    NewDialog(new CDDDlgYarvGeneralInfo(CMPGNEND_REPORT_CARD_AT, pPerson, persons, m_pCampaignData,
+                                        CDDDlgYarvGeneralInfo::SOptions()));
     persons.Clear(false);
 }
 
@@ -437,6 +492,8 @@ bool CDDModeCmpgnEndYarv::IsButtonHit(const CDDSprite* pButton, const CPoint2i& 
 
 LRESULT CDDModeCmpgnEndYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
+    if (nMessage == WM_RBUTTONDOWN && m_pScene && m_bReportShown)
+        OpenPersonCard(CPoint2i(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))));
     if (nMessage == WM_LBUTTONUP && m_pScene && m_bReportShown)
     {
         const CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));

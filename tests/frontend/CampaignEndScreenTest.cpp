@@ -1,11 +1,12 @@
 // The campaign-end screen without a window: the still that tells how the campaign ended, the exit
 // sprite that leads out only when pressed and released on it, a victory that goes straight to the
-// main menu, the nation's battle tallies along the report's top, and the way out of an ended
-// tournament.
+// main menu, the nation's battle tallies along the report's top, the way out of an ended
+// tournament, and the card a right click on a portrait opens.
 #include "FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/TournamentInfo.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "frontend/DDModeCmpgnEndJusk.h"
 #include "frontend/DDModeCmpgnEndYarv.h"
 #include "frontend/NewCampaign.h"
@@ -215,5 +216,47 @@ TEST_F(CampaignEndScreenTest, AnEndedTournamentLeadsBackToANewTournamentNeverToA
         delete g_pCurrentMode->TakeInterModeData();
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;
+    }
+}
+
+TEST_F(CampaignEndScreenTest, ARightClickOnAPortraitOpensTheCardOfItsPerson)
+{
+    ASSERT_GE(GAME_Init(Record(KILL_CAUSE_NATURAL, false), MODE_CMPGNEND), 0);
+    auto* pScreen = dynamic_cast<CDDModeCmpgnEndYarv*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+    ASSERT_TRUE(pScreen->IsReportShown());
+    const CDDSprite* pRuler = Scene()->GetSprite(CMPGNEND_RULER_PORTRAIT);
+    const CDDSprite* pFirst = Scene()->GetSprite(CMPGNEND_RULER_PORTRAIT + 1);
+    ASSERT_NE(pRuler, nullptr);
+    ASSERT_NE(pFirst, nullptr) << "the gallery holds a portrait";
+    const CDDSprite* pFirstCover = Scene()->GetSprite(CMPGNEND_RULER_PORTRAIT + 1 + CMPGNEND_COVER_OFFSET);
+    ASSERT_NE(pFirstCover, nullptr);
+    struct SCase
+    {
+        const char* pName;
+        CPoint2i at;
+        int32_t nPersonID; // -1: no card
+    };
+    const SCase cases[] = {
+        {"the ruler's portrait", CPoint2i(pRuler->m_nX + 30, pRuler->m_nY + 30), pRuler->m_nUserData1},
+        {"the first gallery portrait", CPoint2i(pFirst->m_nX + 30, pFirst->m_nY + 30), pFirst->m_nUserData1},
+        {"the first portrait's cover", CPoint2i(pFirstCover->m_nX + 20, pFirstCover->m_nY + 5), pFirst->m_nUserData1},
+        {"the empty sheet", CPoint2i(1000, 600), -1},
+    };
+    EXPECT_EQ(pRuler->m_nUserData1, pScreen->GetFinalRuler()->GetID());
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        Send(WM_RBUTTONDOWN, 0, At(c.at.x, c.at.y));
+        const auto* pCard = dynamic_cast<const CDDDlgYarvGeneralInfo*>(Dialog());
+        if (c.nPersonID == -1)
+        {
+            EXPECT_EQ(Dialog(), nullptr);
+            continue;
+        }
+        ASSERT_NE(pCard, nullptr);
+        EXPECT_EQ(pCard->GetPerson()->GetID(), c.nPersonID);
+        g_pCurrentMode->CloseDialog();
+        EXPECT_FALSE(IsPending(MODE_MENU)) << "the card leads nowhere";
     }
 }

@@ -100,15 +100,21 @@ void CWorldArmyTurn::CountBattleTallies(const CWorldArmyList& attackers, const C
     for (const CWorldArmyList* pSide : {&attackers, &defenders})
     {
         const CWorldArmyList& other = pSide == &attackers ? defenders : attackers;
-        CNation* pVictor = other.IsEmpty() ? nullptr : m_Campaign.FindNation(other.GetFirst()->GetNationID());
+        CNation* pOtherLeader = other.IsEmpty() ? nullptr : m_Campaign.FindNation(other.GetFirst()->GetNationID());
+        // The side's special merits are its leading nation's, and count against the other's.
+        const int32_t nMerit = pSide == &attackers ? figures.nAttackersSpecialMerit : figures.nDefendersSpecialMerit;
+        if (CNation* pLeader = pSide->IsEmpty() ? nullptr : m_Campaign.FindNation(pSide->GetFirst()->GetNationID()))
+            pLeader->m_anBattleTallies[CNation::TALLY_SPECIAL_MERIT] += nMerit;
+        if (pOtherLeader)
+            pOtherLeader->m_anBattleTallies[CNation::TALLY_SPECIAL_MERITS_AGAINST] += nMerit;
         for (const CWorldArmy* pArmy : *pSide)
         {
             const auto found = figures.losses.find(pArmy->GetID());
             const int32_t nLost = found == figures.losses.end() ? 0 : std::max(0, InReportUnits(found->second));
             if (CNation* pNation = m_Campaign.FindNation(pArmy->GetNationID()))
                 pNation->m_anBattleTallies[CNation::TALLY_UNITS_LOST] += nLost;
-            if (pVictor)
-                pVictor->m_anBattleTallies[CNation::TALLY_UNITS_KILLED] += nLost;
+            if (pOtherLeader)
+                pOtherLeader->m_anBattleTallies[CNation::TALLY_UNITS_KILLED] += nLost;
         }
     }
 }

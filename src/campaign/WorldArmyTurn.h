@@ -123,7 +123,8 @@ private:
     void RecordEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon,
                           const SEngagementFigures& figures);
     // Each army's losses in units (as the report counts them) are its nation's units lost and
-    // units killed by the other side's leading nation (its first army's).
+    // units killed by the other side's leading nation (its first army's); a side's special merits
+    // are its leading nation's and count against the other side's.
     void CountBattleTallies(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
                             const SEngagementFigures& figures);
     // The player's report of an engagement his armies took part in (nothing when none did), and

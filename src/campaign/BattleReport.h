@@ -60,4 +60,7 @@ struct SEngagementFigures
     double dRatio = 1.0;
     double dInverse = 1.0;
     std::map<int32_t, int32_t> losses;
+    // The special merits each side won: a battle fought brings them, one reckoned on the map none.
+    int32_t nAttackersSpecialMerit = 0;
+    int32_t nDefendersSpecialMerit = 0;
 };

@@ -97,6 +97,8 @@ bool CCampaignData::ApplyEngagementBattleOutcome(const SEngagementOutcome& outco
     figures.nDefendersAfter = nAfterD;
     for (const auto& [nID, nSoldiers] : e.m_mapSoldiersBefore)
         figures.losses[nID] = nSoldiers - m_WorldArmyList.FindByID(nID)->GetSoldiers(-1);
+    figures.nAttackersSpecialMerit = bPlayerAttacks ? outcome.nPlayerSpecialMerit : outcome.nEnemySpecialMerit;
+    figures.nDefendersSpecialMerit = bPlayerAttacks ? outcome.nEnemySpecialMerit : outcome.nPlayerSpecialMerit;
     int32_t nStrengthA = 0;
     int32_t nStrengthD = 0;
     for (const auto& [nID, nStrength] : e.m_mapStrengthBefore)

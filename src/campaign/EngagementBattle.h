@@ -51,12 +51,14 @@ public:
 };
 
 // What the battle's after-battle screen brings back: whether the player's side won, the commanders
-// of both sides (the player's side first), the captives he had killed and those he hired, and the
-// castle fought for (-1 in the field).
+// of both sides (the player's side first), the captives he had killed and those he hired, the
+// castle fought for (-1 in the field), and the special merits each side's divisions won.
 struct SEngagementOutcome
 {
     bool bPlayerWon = false;
     int32_t nCastleID = -1;
+    int32_t nPlayerSpecialMerit = 0;
+    int32_t nEnemySpecialMerit = 0;
     std::vector<int32_t> ownCommanderIDs;
     std::vector<int32_t> enemyCommanderIDs;
     std::vector<int32_t> killedCaptiveIDs;

@@ -242,7 +242,7 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     for (auto& [nID, nLost] : figures.losses)
         if (const CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
             nLost -= pArmy->GetSoldiers(-1);
-    ReportEngagement(attackers, defenders, bWon, figures);
+    RecordEngagement(attackers, defenders, bWon, figures);
     CleanUpAfterEngagement(attackers, defenders, bWon);
     return bWon;
 }
@@ -285,7 +285,7 @@ void CWorldArmyTurn::FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArm
     figures.bFought = true;
     figures.dRatio = dRatio;
     figures.dInverse = dInverse;
-    ReportEngagement(attackers, defenders, bWon, figures);
+    RecordEngagement(attackers, defenders, bWon, figures);
     CleanUpAfterEngagement(attackers, defenders, bWon);
 }
 

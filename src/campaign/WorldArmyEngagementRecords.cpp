@@ -1,7 +1,7 @@
-// What an engagement leaves behind besides its losses: the rulers' records (engagements won and
-// lost, and for a castle engagement of the player's whether the castle changed hands, held or beat
-// off the attack), the report the player is shown of an engagement his armies took part in, and
-// the lift a beaten army's officer with the morale ability gives it.
+// What an engagement leaves behind besides its losses: the nations' battle tallies, the rulers'
+// records (engagements won and lost, and for a castle engagement of the player's whether the castle
+// changed hands, held or beat off the attack), the report the player is shown of an engagement his armies took part in,
+// and the lift a beaten army's officer with the morale ability gives it.
 #include "campaign/WorldArmyTurn.h"
 
 #include "campaign/BattleReport.h"
@@ -83,6 +83,38 @@ void CWorldArmyTurn::CountEngagementOutcome(const CWorldArmyList& attackers, con
             if (CHistoryRecord* pReign = ReignOf(m_Campaign, nNationID))
                 ++pReign->m_anReign[bWinners ? CHistoryRecord::REIGN_ENGAGEMENTS_WON
                                              : CHistoryRecord::REIGN_ENGAGEMENTS_LOST];
+        }
+    }
+}
+
+void CWorldArmyTurn::RecordEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon,
+                                      const SEngagementFigures& figures)
+{
+    CountBattleTallies(attackers, defenders, figures);
+    ReportEngagement(attackers, defenders, bWon, figures);
+}
+
+void CWorldArmyTurn::CountBattleTallies(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
+                                        const SEngagementFigures& figures)
+{
+    for (const CWorldArmyList* pSide : {&attackers, &defenders})
+    {
+        const CWorldArmyList& other = pSide == &attackers ? defenders : attackers;
+        CNation* pOtherLeader = other.IsEmpty() ? nullptr : m_Campaign.FindNation(other.GetFirst()->GetNationID());
+        // The side's special merits are its leading nation's, and count against the other's.
+        const int32_t nMerit = pSide == &attackers ? figures.nAttackersSpecialMerit : figures.nDefendersSpecialMerit;
+        if (CNation* pLeader = pSide->IsEmpty() ? nullptr : m_Campaign.FindNation(pSide->GetFirst()->GetNationID()))
+            pLeader->m_anBattleTallies[CNation::TALLY_SPECIAL_MERIT] += nMerit;
+        if (pOtherLeader)
+            pOtherLeader->m_anBattleTallies[CNation::TALLY_SPECIAL_MERITS_AGAINST] += nMerit;
+        for (const CWorldArmy* pArmy : *pSide)
+        {
+            const auto found = figures.losses.find(pArmy->GetID());
+            const int32_t nLost = found == figures.losses.end() ? 0 : std::max(0, InReportUnits(found->second));
+            if (CNation* pNation = m_Campaign.FindNation(pArmy->GetNationID()))
+                pNation->m_anBattleTallies[CNation::TALLY_UNITS_LOST] += nLost;
+            if (pOtherLeader)
+                pOtherLeader->m_anBattleTallies[CNation::TALLY_UNITS_KILLED] += nLost;
         }
     }
 }

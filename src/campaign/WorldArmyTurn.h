@@ -118,6 +118,15 @@ private:
     // Each nation of the engagement once, in the order of the sides: its ruler's reign counts a
     // won or a lost engagement.
     void CountEngagementOutcome(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon);
+    // What an engagement that was fought leaves in the records: the nations' battle tallies, then
+    // the player's report.
+    void RecordEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon,
+                          const SEngagementFigures& figures);
+    // Each army's losses in units (as the report counts them) are its nation's units lost and
+    // units killed by the other side's leading nation (its first army's); a side's special merits
+    // are its leading nation's and count against the other side's.
+    void CountBattleTallies(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
+                            const SEngagementFigures& figures);
     // The player's report of an engagement his armies took part in (nothing when none did), and
     // what a castle engagement adds to the rulers' records of that castle.
     void ReportEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon,

@@ -1,5 +1,6 @@
 #include "frontend/DDModeCmpgnEnd.h"
 
+#include "campaign/TournamentInfo.h"
 #include "campaigndialogs/DDDlgSuccessorSel.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "foundation/Log.h"
@@ -166,6 +167,13 @@ void CDDModeCmpgnEnd::ConfirmExit()
         ChangeModeWithSuccessor(MODE_MENU, nullptr);
         return;
     }
+    // A tournament is no reign to continue: nobody succeeds on the world map, and the way leads
+    // back to the tournament, which begins anew.
+    if (m_nGameKind == CCmpgnEndInfo::GAME_KIND_TOURNAMENT)
+    {
+        ChangeModeWithSuccessor(MODE_TOURNAMENT, nullptr);
+        return;
+    }
     CollectSuccessors();
     if (m_Successors.GetCount() > 0)
         OpenSuccessorChoice();
@@ -236,6 +244,14 @@ void CDDModeCmpgnEnd::ChangeModeWithSuccessor(int32_t nMode, CPerson* pSuccessor
             if (g_pRenderer)
                 g_pRenderer->ShowLoading(true);
         }
+    }
+    else if (nMode == MODE_TOURNAMENT)
+    {
+        // The tournament starts from its start list again: the ended campaign goes with this screen.
+        auto* pInfo = new CTournamentInfo;
+        pInfo->m_nGameKind = m_nGameKind;
+        pInfo->m_bRestart = true;
+        HandOver(pInfo);
     }
     SignalModeChange(nMode);
 }

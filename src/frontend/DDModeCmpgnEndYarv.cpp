@@ -1,7 +1,9 @@
 #include "frontend/DDModeCmpgnEndYarv.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "frontend/CmpgnEndScorePage.h"
@@ -16,6 +18,7 @@
 #include "shell/TextFitting.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
+#include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 #include "worldmap/CmpgnEndInfo.h"
@@ -56,12 +59,34 @@ const CPoint2i CMPGNEND_REPORT_COVER_AT(0, 94);
 const CPoint2i CMPGNEND_REPORT_ICON_AT(2, 2);
 const CPoint2i CMPGNEND_REPORT_STAR_AT(5, 73);
 const CPoint2i CMPGNEND_REPORT_GALLERY_AT(20, 244);
+// Where a portrait's card opens.
+const CPoint2i CMPGNEND_REPORT_CARD_AT(162, 88);
 constexpr int32_t CMPGNEND_REPORT_GALLERY_STEP_X = 100;
 constexpr int32_t CMPGNEND_REPORT_GALLERY_STEP_Y = 150;
 constexpr int32_t CMPGNEND_REPORT_GALLERY_ROW = 10;
 constexpr DWORD CMPGNEND_REPORT_SHOW_STARS = 0x1;
 constexpr DWORD CMPGNEND_REPORT_SHOW_FAMILY = 0x4;
 constexpr DWORD CMPGNEND_REPORT_EVERYONE_SUCCEEDS = 0x10;
+
+// The band of the nation's battle tallies along the top: four captions, each with its count 210
+// pixels to its right, in the order the captions' texts give.
+constexpr int32_t CMPGNEND_TALLY_Y = 28;
+constexpr int32_t CMPGNEND_TALLY_VALUE_X = 210;
+constexpr int32_t CMPGNEND_TALLY_FONT = 28;
+struct SCmpgnEndTallyColumn
+{
+    int32_t nLabelID;
+    int32_t nValueID;
+    int32_t x;
+    int32_t nTextIndex;
+    int32_t nTally;
+};
+constexpr SCmpgnEndTallyColumn CMPGNEND_TALLY_COLUMNS[] = {
+    {6, 8, 8, 3429, CNation::TALLY_SPECIAL_MERITS_AGAINST},
+    {7, 9, 263, 3430, CNation::TALLY_UNITS_LOST},
+    {12, 14, 520, 3431, CNation::TALLY_SPECIAL_MERIT},
+    {13, 15, 774, 3432, CNation::TALLY_UNITS_KILLED},
+};
 
 CDDMode* CmpgnEndYarvBuild(CDDInterModeData* pRecord)
 {
@@ -154,11 +179,34 @@ void CDDModeCmpgnEndYarv::ShowRulerReport()
     if (!m_pScene->GetSprite(CMPGNEND_BUTTON_RETURN))
         BuildReportFrame();
     m_bReportShown = 1;
+    BuildNationTallies();
     BuildPortraitGallery();
     BuildScorePage();
     if (m_pNextBtn)
         m_pNextBtn->SetVisible(m_nPageCount > 1);
     ShowScoreTexts(false);
+}
+
+void CDDModeCmpgnEndYarv::BuildNationTallies()
+{
+    const CNation* pNation =
+        m_pCampaignData ? m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID()) : nullptr;
+    if (!pNation || !g_pLocalTextManager)
+        return;
+    for (const SCmpgnEndTallyColumn& column : CMPGNEND_TALLY_COLUMNS)
+    {
+        const CTextBlock* pTemplate = g_pLocalTextManager->GetTextBlock(column.nTextIndex);
+        if (!pTemplate)
+            continue;
+        m_pScene->NewTextBlock(column.nLabelID, pTemplate, CPoint2i(column.x, CMPGNEND_TALLY_Y));
+        CTextBlock* pValue = m_pScene->NewTextBlock(column.nValueID, pTemplate,
+                                                    CPoint2i(column.x + CMPGNEND_TALLY_VALUE_X, CMPGNEND_TALLY_Y));
+        if (!pValue)
+            continue;
+        pValue->SetText(CRulerReport::Format("%5d", pNation->m_anBattleTallies[column.nTally]));
+        pValue->m_nFontID = CMPGNEND_TALLY_FONT;
+        pValue->SetVisible(true);
+    }
 }
 
 void CDDModeCmpgnEndYarv::BuildPortraitGallery()
@@ -177,15 +225,9 @@ void CDDModeCmpgnEndYarv::BuildPortraitGallery()
                           1, nullptr, true);
     CPerson* pRuler = GetFinalRuler();
     CPersonList persons;
-    if (const CNation* pNation = m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID()))
-    {
-        SNationPersonFilter filter;
-        filter.bAdultsOnly = true;
-        pNation->CollectCastlePersons(persons, filter);
-    }
+    CollectGalleryPersons(persons);
     if (pRuler)
     {
-        persons.Remove(pRuler, false);
         CDDImageSet* pSet = m_pScene->NewImageSet(pRuler->GetPortraitFileName(false),
                                                   CMPGNEND_REPORT_PORTRAIT_SET_OFFSET, 1, 1, nullptr, false);
         if (CDDSprite* pPortrait =
@@ -237,6 +279,64 @@ void CDDModeCmpgnEndYarv::BuildPortraitGallery()
         }
         ++n;
     }
+    persons.Clear(false);
+}
+
+void CDDModeCmpgnEndYarv::CollectGalleryPersons(CPersonList& persons) const
+{
+    if (const CNation* pNation =
+            m_pCampaignData ? m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID()) : nullptr)
+    {
+        SNationPersonFilter filter;
+        filter.bAdultsOnly = true;
+        pNation->CollectCastlePersons(persons, filter);
+    }
+    if (CPerson* pRuler = GetFinalRuler())
+        persons.Remove(pRuler, false);
+}
+
+CPerson* CDDModeCmpgnEndYarv::FindPortraitPerson(const CPoint2i& point) const
+{
+    const CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
+    if (!pHit)
+        return nullptr;
+    // The ruler's portrait and the gallery's up to the last id the report keeps for portraits;
+    // a click on a portrait's cover, stars or icon is a click on the portrait.
+    for (int32_t nID = CMPGNEND_RULER_PORTRAIT; nID <= CMPGNEND_LAST_CARD_PORTRAIT; ++nID)
+    {
+        const CDDSprite* pPortrait = m_pScene->GetSprite(nID);
+        if (pPortrait && (pPortrait == pHit || pHit->IsDescendantOf(pPortrait)))
+            return m_pCampaignData->FindPerson(pPortrait->m_nUserData1);
+    }
+    return nullptr;
+}
+
+void CDDModeCmpgnEndYarv::OpenPersonCard(const CPoint2i& point)
+{
+    // The edition without the general-info pop-up shows none.
+    if (m_pDialog || !m_pCampaignData || (g_dwEditionFlags & EDITION_FLAG_DOLV) != 0)
+        return;
+    CPerson* pPerson = FindPortraitPerson(point);
+    if (!pPerson)
+        return;
+    // The pop-up pages through the report's persons: the ruler whose reign ended first, then the
+    // nation's ruler in office, then the gallery.
+    CPersonList persons;
+    CollectGalleryPersons(persons);
+    const CNation* pNation = m_pCampaignData->FindNation(m_pCampaignData->GetPlayerNationID());
+    if (CPerson* pInOffice = pNation ? pNation->GetRuler(true) : nullptr;
+        pInOffice && !persons.FindByID(pInOffice->GetID()))
+        persons.AddFront(pInOffice);
+    if (CPerson* pFinal = GetFinalRuler(); pFinal && !persons.FindByID(pFinal->GetID()))
+        persons.AddFront(pFinal);
+    if (persons.FindByID(pPerson->GetID()) != pPerson)
+    {
+        persons.Clear(false);
+        return;
+    }
+    LOG_Message(100, "CDDModeCmpgnEnd: the card of person %d opens\n", pPerson->GetID());
+    NewDialog(new CDDDlgYarvGeneralInfo(CMPGNEND_REPORT_CARD_AT, pPerson, persons, m_pCampaignData,
+                                        CDDDlgYarvGeneralInfo::SOptions()));
     persons.Clear(false);
 }
 
@@ -373,6 +473,18 @@ void CDDModeCmpgnEndYarv::ToggleScores()
         pRuler->SetVisible(true);
 }
 
+void CDDModeCmpgnEndYarv::Return()
+{
+    // The mission series' edition asks nothing: the report leads to the tournament it ended or to
+    // the main menu.
+    if ((g_dwEditionFlags & EDITION_FLAG_YARV) == 0)
+        ConfirmExit();
+    else if (m_nGameKind == CCmpgnEndInfo::GAME_KIND_TOURNAMENT)
+        ChangeModeWithSuccessor(MODE_TOURNAMENT, nullptr);
+    else
+        ChangeModeWithSuccessor(MODE_MENU, nullptr);
+}
+
 bool CDDModeCmpgnEndYarv::IsButtonHit(const CDDSprite* pButton, const CPoint2i& point) const
 {
     return pButton && pButton->IsVisible() && pButton->ContainsPoint(point, true, false, false);
@@ -380,11 +492,13 @@ bool CDDModeCmpgnEndYarv::IsButtonHit(const CDDSprite* pButton, const CPoint2i& 
 
 LRESULT CDDModeCmpgnEndYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
+    if (nMessage == WM_RBUTTONDOWN && m_pScene && m_bReportShown)
+        OpenPersonCard(CPoint2i(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))));
     if (nMessage == WM_LBUTTONUP && m_pScene && m_bReportShown)
     {
         const CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
         if (IsButtonHit(m_pReturnBtn, point))
-            ConfirmExit();
+            Return();
         else if (IsButtonHit(m_pNextBtn, point))
             TurnPage(1);
         else if (IsButtonHit(m_pPrevBtn, point))

@@ -18,6 +18,8 @@ constexpr int32_t CMPGNEND_RULER_PORTRAIT = 5;
 constexpr int32_t CMPGNEND_COVER_OFFSET = 101;
 constexpr int32_t CMPGNEND_MAX_PORTRAITS = 100;
 constexpr int32_t CMPGNEND_PORTRAITS_PER_PAGE = 30;
+// A right click opens the card of the ruler's portrait or of a gallery portrait up to this id.
+constexpr int32_t CMPGNEND_LAST_CARD_PORTRAIT = 104;
 // The score view's text blocks.
 constexpr int32_t CMPGNEND_FIRST_SCORE_TEXT = 1021;
 constexpr int32_t CMPGNEND_LAST_SCORE_TEXT = 1089;
@@ -61,10 +63,20 @@ protected:
 private:
     void BuildReportFrame();
     CDDRolloverCmdBtn* NewButton(int32_t nID, int32_t nLabelID, const CPoint2i& at, const char* pLabelKey);
+    // The four battle tallies of the player's nation along the top.
+    void BuildNationTallies();
+    // The nation's persons of the gallery, without the ruler whose reign ended.
+    void CollectGalleryPersons(CPersonList& persons) const;
     void BuildPortraitGallery();
+    // The person of the portrait under the point (its cover and icons count as the portrait).
+    CPerson* FindPortraitPerson(const CPoint2i& point) const;
+    // A right click on a portrait: the general-info card of its person.
+    void OpenPersonCard(const CPoint2i& point);
     // The reward stars and the family role of the person of portrait n (0: the ruler).
     void DecoratePortrait(CDDSprite* pPortrait, int32_t n, CPerson& person, bool bVisible);
     void BuildScorePage();
+    // The return button: the exit confirmation, or in the mission series' edition straight on.
+    void Return();
     void TurnPage(int32_t nStep);
     void ToggleScores();
     bool IsButtonHit(const CDDSprite* pButton, const CPoint2i& point) const;

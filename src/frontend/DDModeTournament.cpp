@@ -27,6 +27,7 @@
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "worldmap/CmpgnEndInfo.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -641,11 +642,20 @@ LRESULT CDDModeTournament::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
 
 void CDDModeTournament::BuildCampaignEndPayload()
 {
-    if (CCampaignData* pCampaign = m_Info.m_pCampaignData)
+    CCampaignData* pCampaign = m_Info.m_pCampaignData;
+    if (pCampaign)
         pCampaign->DisbandAllWorldArmies();
-    // The campaign-end screen takes the tournament's outcome with the campaign; until that screen
-    // is part of the program the campaign goes with this screen.
     LOG_Message(100, "CDDModeTournament: the tournament ends (%s)\n", m_bTournamentWon ? "victory" : "defeat");
+    // The report speaks of the player's nation: without its capital there is nothing to report,
+    // and the campaign goes with this screen.
+    const CNation* pPlayer = pCampaign ? pCampaign->FindNation(pCampaign->m_nPlayerNationID) : nullptr;
+    if (!pPlayer || !pPlayer->GetCapital())
+        return;
+    auto* pInfo = new CCmpgnEndInfo;
+    pInfo->m_nGameKind = CCmpgnEndInfo::GAME_KIND_TOURNAMENT;
+    pInfo->m_bVictory = m_bTournamentWon ? 1 : 0;
+    pInfo->m_pCampaignData = m_Info.TakeCampaignData();
+    HandOver(pInfo);
 }
 
 void CDDModeTournament::SignalModeChange(int32_t nMode)
@@ -653,12 +663,10 @@ void CDDModeTournament::SignalModeChange(int32_t nMode)
     if (!m_bAcceptsModeChange)
         return;
     GAME_SetCursorStyle(2, true);
-    // Without the campaign-end screen the tournament ends on the main menu.
+    // Without the campaign-end screen (an edition that builds none) the tournament ends on the
+    // main menu.
     if (nMode == MODE_CMPGNEND && !CDDModeMenu::IsModeAvailable(MODE_CMPGNEND))
-    {
-        BuildCampaignEndPayload();
         nMode = MODE_MENU;
-    }
     if (nMode == MODE_TCTC)
         HandleEngagementData();
     else if (nMode == MODE_MENU)

@@ -153,7 +153,7 @@ enum class ECourtRankGrant
 class CNation
 {
 public:
-    static constexpr int32_t WRITE_VERSION = 35;
+    static constexpr int32_t WRITE_VERSION = 36;
     static constexpr int32_t OLDEST_VERSION = 16;
     // The fewest bytes of a record of the oldest version, with empty texts and empty nested lists,
     // so that a nation list's count can be checked against what is left.
@@ -172,7 +172,7 @@ public:
     CNation(const CNation&) = delete;
     CNation& operator=(const CNation&) = delete;
 
-    // NationFile.cpp. Sets the version to 35 and writes the record; false when the stream refused.
+    // NationFile.cpp. Sets the version to 36 and writes the record; false when the stream refused.
     bool Write(CFileStream& stream);
     // Versions 16 to 35. False, with a log line, on another version (nothing after the version word
     // is read), a short stream, a text without its end or a nested record that does not read.
@@ -703,6 +703,18 @@ public:
     CIntList m_listFrontLineCastles;
     CIntList m_listInnerCastles;
     CIntList m_listThirdCastles;
+
+    // The battle tallies the campaign-end report shows, in their stored order: the units the
+    // nation lost, the units it killed, the special merits its enemies won against it and its own.
+    enum EBattleTally : int32_t
+    {
+        TALLY_UNITS_LOST,
+        TALLY_UNITS_KILLED,
+        TALLY_SPECIAL_MERITS_AGAINST,
+        TALLY_SPECIAL_MERIT,
+        BATTLE_TALLIES,
+    };
+    int32_t m_anBattleTallies[BATTLE_TALLIES] = {};
 
     // Economy, technology and the emperor.
     int32_t m_nTechExperience = 0;

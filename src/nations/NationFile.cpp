@@ -1,4 +1,4 @@
-// The nation record on a stream: written in version 35, read in every version from 16 on. Each
+// The nation record on a stream: written in version 36, read in every version from 16 on. Each
 // version is the one before with items added; versions up to 21 and 22 hold a few ints that later
 // versions dropped, which the reader skips. Office holders, persons and armies are stored as ids.
 #include "nations/Nation.h"
@@ -7,6 +7,9 @@
 
 #include "foundation/Log.h"
 #include "foundation/StreamLimits.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -114,6 +117,7 @@ bool CNation::WriteLaterFields(CFileStream& stream)
     writer.Values(m_bVisitedEmperor, m_nImperialFavour, m_nTradePoints, m_bAcceptsMarriage);
     writer.Array(m_anReserved).Array(m_adReserved).Array(m_anReservedCastleIDs);
     writer.Values(m_nReservedF, m_nTradeCounter, m_dwLearnedAbilities, m_dwActiveAbilities, m_nTechExperience);
+    writer.Array(m_anBattleTallies);
     return writer.IsOk();
 }
 
@@ -224,5 +228,9 @@ bool CNation::ReadLaterFields(CFileStream& stream, int32_t nVersion)
         reader.Values(m_dwActiveAbilities);
     if (nVersion >= 35)
         reader.Values(m_nTechExperience);
+    // Older saves kept no battle tallies: they start from none.
+    std::fill(std::begin(m_anBattleTallies), std::end(m_anBattleTallies), 0);
+    if (nVersion >= 36)
+        reader.Array(m_anBattleTallies);
     return reader.IsOk();
 }

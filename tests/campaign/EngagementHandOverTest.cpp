@@ -10,9 +10,13 @@
 #include "campaign/WorldArmyTurn.h"
 #include "foundation/RandStream.h"
 
+#include "nations/Nation.h"
+#include "units/UnitType.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -317,6 +321,57 @@ TEST(EngagementHandOverTest, TheBattlesOutcomeDecidesTheCastleAndTheBeatenArmy)
         {
             EXPECT_GT(pDefender->GetMorale(), nMoraleBefore) << "beating off the attack lifts the holders";
         }
+    }
+}
+
+TEST(EngagementHandOverTest, TheBattlesLossesAndSpecialMeritsGoToBothNationsTallies)
+{
+    // The player on either side of the battle: the soldiers each side lost since the hand-over are
+    // its nation's units lost and the other's units killed; the special merits the after-battle
+    // screen brings are each side's nation's own and count against the other.
+    struct SCase
+    {
+        int32_t nPlayerNationID;
+        int32_t nAttackerTroops, nDefenderTroops;
+        int32_t nPlayerMerit, nEnemyMerit;
+    };
+    const SCase cases[] = {{ALDMAR, 60, 40, 7, 3}, {BRENN, 30, 70, 11, 2}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "player " << c.nPlayerNationID);
+        CMeeting m(true, c.nPlayerNationID);
+        ASSERT_TRUE(m.Attack());
+        CEngagementBattle battle;
+        ASSERT_TRUE(m.m_Campaign.DescribeEngagementBattle(battle, 0));
+        const int32_t nAttackersBefore = m.Find(m.m_nAttackerID)->GetSoldiers(-1);
+        const int32_t nDefendersBefore = m.Find(m.m_nDefenderID)->GetSoldiers(-1);
+        m.LeaveTroops(m.m_nAttackerID, c.nAttackerTroops);
+        m.LeaveTroops(m.m_nDefenderID, c.nDefenderTroops);
+        const int32_t nAttackersLost = nAttackersBefore - m.Find(m.m_nAttackerID)->GetSoldiers(-1);
+        const int32_t nDefendersLost = nDefendersBefore - m.Find(m.m_nDefenderID)->GetSoldiers(-1);
+        ASSERT_GT(nAttackersLost, 0);
+        ASSERT_GT(nDefendersLost, 0);
+        // The holders beat the attack off, so that both nations stand after it.
+        SEngagementOutcome outcome = m.Outcome(c.nPlayerNationID == BRENN);
+        outcome.nPlayerSpecialMerit = c.nPlayerMerit;
+        outcome.nEnemySpecialMerit = c.nEnemyMerit;
+        ASSERT_TRUE(m.m_Campaign.ApplyEngagementBattleOutcome(outcome));
+        const auto units = [](int32_t nSoldiers)
+        { return static_cast<int32_t>(std::lround(nSoldiers / UNIT_GetDefaultFactor())); };
+        ASSERT_NE(m.m_Campaign.FindNation(ALDMAR), nullptr);
+        ASSERT_NE(m.m_Campaign.FindNation(BRENN), nullptr);
+        const int32_t* pAldmar = m.m_Campaign.FindNation(ALDMAR)->m_anBattleTallies;
+        const int32_t* pBrenn = m.m_Campaign.FindNation(BRENN)->m_anBattleTallies;
+        EXPECT_EQ(pAldmar[CNation::TALLY_UNITS_LOST], units(nAttackersLost));
+        EXPECT_EQ(pAldmar[CNation::TALLY_UNITS_KILLED], units(nDefendersLost));
+        EXPECT_EQ(pBrenn[CNation::TALLY_UNITS_LOST], units(nDefendersLost));
+        EXPECT_EQ(pBrenn[CNation::TALLY_UNITS_KILLED], units(nAttackersLost));
+        const int32_t* pPlayer = c.nPlayerNationID == ALDMAR ? pAldmar : pBrenn;
+        const int32_t* pEnemy = c.nPlayerNationID == ALDMAR ? pBrenn : pAldmar;
+        EXPECT_EQ(pPlayer[CNation::TALLY_SPECIAL_MERIT], c.nPlayerMerit);
+        EXPECT_EQ(pPlayer[CNation::TALLY_SPECIAL_MERITS_AGAINST], c.nEnemyMerit);
+        EXPECT_EQ(pEnemy[CNation::TALLY_SPECIAL_MERIT], c.nEnemyMerit);
+        EXPECT_EQ(pEnemy[CNation::TALLY_SPECIAL_MERITS_AGAINST], c.nPlayerMerit);
     }
 }
 

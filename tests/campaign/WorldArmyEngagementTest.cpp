@@ -1,13 +1,22 @@
 // Engagements reckoned on the map, on the small campaign of two nations: each side loses its own
-// share of its strength, and a defender behind a castle's walls holds better than one in the field.
+// share of its strength, a defender behind a castle's walls holds better than one in the field,
+// and the nations' battle tallies add up the units each side lost.
 #include "CampaignFixture.h"
 #include "CampaignFixtureIds.h"
 
+#include "campaign/BattleReport.h"
+#include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmyList.h"
 #include "campaign/WorldArmyTurn.h"
 #include "foundation/RandStream.h"
 
+#include "nations/Nation.h"
+#include "units/UnitType.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
 
 namespace
 {
@@ -109,5 +118,56 @@ TEST_F(WorldArmyEngagementTest, ACastlesWallsHoldAgainstAnEqualAttacker)
     EXPECT_GT(nInTheField, SEEDS / 5) << "equal armies: either side may win in the field";
     EXPECT_LT(nInTheField, SEEDS * 4 / 5);
     EXPECT_GT(nBehindWalls, nInTheField + SEEDS / 6);
+}
+// The player's reports of the engagements, whose losses are told army by army.
+class CReportedLosses : public CEmptyCampaignInterface
+{
+public:
+    explicit CReportedLosses(const CCampaignData& campaign) : m_campaign(campaign) {}
+    void OnBattleReport(const SBattleReport& report) override
+    {
+        ++m_nReports;
+        for (const auto& [nArmyID, nSoldiers] : report.losses)
+        {
+            const CWorldArmy* pArmy = m_campaign.m_WorldArmyList.FindByID(nArmyID);
+            ASSERT_NE(pArmy, nullptr) << "the report comes before the armies go";
+            m_unitsLost[pArmy->GetNationID()] += static_cast<int32_t>(std::lround(nSoldiers / UNIT_GetDefaultFactor()));
+        }
+    }
+    const CCampaignData& m_campaign;
+    int32_t m_nReports = 0;
+    std::map<int32_t, int32_t> m_unitsLost;
+};
+
+TEST_F(WorldArmyEngagementTest, TheNationsBattleTalliesAddUpTheUnitsEachSideLost)
+{
+    // Ten engagements from ten seeds, the attackers' size changing: what each nation lost over them
+    // all, as the player's reports told it, is its units lost and the other nation's units killed.
+    CReportedLosses reports(m_Campaign);
+    m_Campaign.m_nPlayerNationID = ALDMAR;
+    m_Campaign.SetCampaignInterface(&reports, false);
+    for (uint32_t nSeed = 1; nSeed <= 10; ++nSeed)
+    {
+        CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 2 + static_cast<int32_t>(nSeed % 4), 50);
+        CWorldArmyList defenders = Army(BRENN_KEEP, BRENN, 4, 50);
+        MATH_SeedRandomStream(0, nSeed);
+        CWorldArmyTurn(m_Campaign).HandleEngagement(attackers, defenders, 1.0);
+    }
+    m_Campaign.SetCampaignInterface(nullptr, false);
+    ASSERT_EQ(reports.m_nReports, 10);
+    const CNation* pAldmar = m_Campaign.FindNation(ALDMAR);
+    const CNation* pBrenn = m_Campaign.FindNation(BRENN);
+    ASSERT_GT(reports.m_unitsLost[ALDMAR], 0);
+    ASSERT_GT(reports.m_unitsLost[BRENN], 0);
+    EXPECT_EQ(pAldmar->m_anBattleTallies[CNation::TALLY_UNITS_LOST], reports.m_unitsLost[ALDMAR]);
+    EXPECT_EQ(pBrenn->m_anBattleTallies[CNation::TALLY_UNITS_LOST], reports.m_unitsLost[BRENN]);
+    EXPECT_EQ(pAldmar->m_anBattleTallies[CNation::TALLY_UNITS_KILLED], reports.m_unitsLost[BRENN]);
+    EXPECT_EQ(pBrenn->m_anBattleTallies[CNation::TALLY_UNITS_KILLED], reports.m_unitsLost[ALDMAR]);
+    // A battle reckoned on the map has no special merits to count.
+    for (const CNation* pNation : {pAldmar, pBrenn})
+    {
+        EXPECT_EQ(pNation->m_anBattleTallies[CNation::TALLY_SPECIAL_MERIT], 0);
+        EXPECT_EQ(pNation->m_anBattleTallies[CNation::TALLY_SPECIAL_MERITS_AGAINST], 0);
+    }
 }
 } // namespace

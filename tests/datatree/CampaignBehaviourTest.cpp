@@ -173,7 +173,32 @@ struct SRunRecord
     // The engagements the reigns of the campaign counted as won and as lost.
     int32_t nEngagementsWon = 0;
     int32_t nEngagementsLost = 0;
+    // Each nation's battle tallies as last seen at a month's end, and the month-ends at which one
+    // of a nation's tallies was lower than the month before.
+    std::map<int32_t, std::vector<int32_t>> battleTallies;
+    int32_t nTallyFalls = 0;
+    // The units lost and killed of the nations' last-seen tallies, summed.
+    int64_t TalliedUnits(int32_t nTally) const
+    {
+        int64_t nSum = 0;
+        for (const auto& entry : battleTallies)
+            nSum += entry.second[static_cast<size_t>(nTally)];
+        return nSum;
+    }
 };
+
+void FollowBattleTallies(const CCampaignData& campaign, SRunRecord& record)
+{
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        const std::vector<int32_t> now(std::begin(pNation->m_anBattleTallies), std::end(pNation->m_anBattleTallies));
+        auto found = record.battleTallies.find(pNation->GetID());
+        if (found != record.battleTallies.end())
+            for (size_t i = 0; i < now.size(); ++i)
+                record.nTallyFalls += now[i] < found->second[i] ? 1 : 0;
+        record.battleTallies[pNation->GetID()] = now;
+    }
+}
 
 std::map<int32_t, SCastleFigures> CastleFigures(const CCampaignData& campaign)
 {
@@ -403,6 +428,7 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
         CountDiplomacy(campaign, record);
         CountCrossings(campaign, record);
         CountSeaStands(campaign, record);
+        FollowBattleTallies(campaign, record);
         castles.swap(castlesNow);
         persons.swap(personsNow);
         alliances.swap(alliancesNow);
@@ -531,6 +557,23 @@ TEST_F(CampaignBehaviourTest, EngagementsAreCountedInTheRulersReigns)
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS,
                          [](const SRunRecord& run) { return run.nEngagementsWon > 0 && run.nEngagementsLost > 0; }),
               AllSeeds());
+}
+
+TEST_F(CampaignBehaviourTest, TheNationsBattleTalliesGrowWithTheEngagementsFought)
+{
+    // Every engagement fought leaves the units each side lost in the nations' tallies: on every
+    // seed nations count units lost and killed, and no count ever falls.
+    for (const DWORD dwFlags : {CIRN_FLAGS, YARV_FLAGS})
+    {
+        SCOPED_TRACE(dwFlags);
+        EXPECT_EQ(SeedsWhere(dwFlags,
+                             [](const SRunRecord& run) {
+                                 return run.TalliedUnits(CNation::TALLY_UNITS_LOST) > 0 &&
+                                        run.TalliedUnits(CNation::TALLY_UNITS_KILLED) > 0;
+                             }),
+                  AllSeeds());
+        EXPECT_EQ(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nTallyFalls == 0; }), AllSeeds());
+    }
 }
 
 TEST_F(CampaignBehaviourTest, BuildingsAreStartedAndFinished)

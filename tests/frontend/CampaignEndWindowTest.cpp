@@ -1,14 +1,15 @@
 // The campaign's end in a real window over the data tree's start campaign, played as a player
 // plays it. The player's nation loses its last castle during the round: the map gives way to the
-// campaign-end screen, whose report shows the ruler's court and, toggled, his scores; Return tells
-// that the campaign is over, and its only option leads to the main menu. The ruler dies leaving a
-// grown daughter: the campaign ends, the report speaks of the dead ruler, and Return offers his
-// heirs; the daughter chosen, the world map goes on with her on the throne. The pictures are saved
-// in <build>/tests/screens/ for a person to look at.
+// campaign-end screen, whose report shows the ruler's court, his card on a right click and,
+// toggled, his scores; Return tells that the campaign is over, and its only option leads to the
+// main menu. The ruler dies leaving a grown daughter: the campaign ends, the report speaks of the
+// dead ruler, and Return offers his heirs; the daughter chosen, the world map goes on with her on
+// the throne. The pictures are saved in <build>/tests/screens/ for a person to look at.
 #include "FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgSuccessorSel.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
@@ -112,6 +113,18 @@ TEST_F(CampaignEndWindowTest, TheNationLosesItsLastCastleAtTheTurnAndThePlayerRe
     ASSERT_NE(pDescription, nullptr);
     EXPECT_FALSE(pDescription->IsVisible());
     Save(Play(3), "CampaignEndReport.png");
+
+    // A right click on the ruler's portrait: his card; its OK puts it away.
+    const CDDSprite* pRulerPortrait = Scene()->GetSprite(CMPGNEND_RULER_PORTRAIT);
+    Send(WM_RBUTTONDOWN, 0, At(pRulerPortrait->m_nX + 30, pRulerPortrait->m_nY + 30));
+    Send(WM_RBUTTONUP, 0, At(pRulerPortrait->m_nX + 30, pRulerPortrait->m_nY + 30));
+    auto* pCard = dynamic_cast<CDDDlgYarvGeneralInfo*>(Dialog());
+    ASSERT_NE(pCard, nullptr) << "no card of the ruler";
+    EXPECT_EQ(pCard->GetPerson()->GetID(), nRulerID);
+    Save(Play(10), "CampaignEndCard.png");
+    ClickSprite(pCard->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_OK));
+    Play(3);
+    EXPECT_EQ(Dialog(), nullptr) << "the card's OK did not close it";
 
     // The scores, then back to the court.
     ClickSprite(Scene()->GetSprite(CMPGNEND_BUTTON_TOGGLE));

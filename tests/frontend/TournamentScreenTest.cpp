@@ -19,6 +19,7 @@
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "worldmap/CmpgnEndInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,19 @@ TEST_F(TournamentScreenTest, TheTournamentEndsWhenOnlyOneSideIsLeft)
         ASSERT_NE(Screen(), nullptr) << c.pName;
         EXPECT_EQ(Screen()->IsTournamentWon(), c.bWon) << c.pName;
         EXPECT_EQ(g_pCurrentMode->IsModeChangePending(), c.bEnds) << c.pName;
+        // An ended tournament hands its campaign and outcome to the campaign-end screen.
+        const CDDInterModeData* pNext = g_pCurrentMode->GetInterModeData();
+        const auto* pEnd = c.bEnds && pNext ? dynamic_cast<const CCmpgnEndInfo*>(pNext->m_pData) : nullptr;
+        if (c.bEnds)
+        {
+            EXPECT_TRUE(IsPending(MODE_CMPGNEND)) << c.pName;
+            ASSERT_NE(pEnd, nullptr) << c.pName;
+            EXPECT_EQ(pEnd->m_pCampaignData, pCampaign) << c.pName;
+            EXPECT_EQ(pEnd->m_nGameKind, CCmpgnEndInfo::GAME_KIND_TOURNAMENT) << c.pName;
+            EXPECT_EQ(pEnd->m_bVictory, c.bWon ? 1 : 0) << c.pName;
+            EXPECT_EQ(pEnd->m_bEndRequested, 0) << c.pName;
+            EXPECT_EQ(Campaign(), nullptr) << c.pName << ": the campaign changed hands";
+        }
         if (c.bEmptyOthers)
         {
             EXPECT_EQ(Screen()->GetEliminatedNations(), 6) << c.pName;

@@ -88,6 +88,8 @@ std::string NationBytes(int32_t nVersion)
         s += Le32({0x41});
     if (nVersion >= 35)
         s += Le32({9000});
+    if (nVersion >= 36)
+        s += Le32({640, 910, 12, 30});
     return s;
 }
 
@@ -103,7 +105,7 @@ void ReadWholeNation(CNation& nation, const std::string& bytes)
 
 TEST(NationFileTest, TheCurrentVersionRoundTripsByteForByteWithEveryStoredMember)
 {
-    const std::string bytes = NationBytes(35);
+    const std::string bytes = NationBytes(CNation::WRITE_VERSION);
     CNation nation;
     ReadWholeNation(nation, bytes);
     const std::string written = WrittenBytes(nation);
@@ -272,6 +274,12 @@ TEST(NationFileTest, OlderVersionsReadWithTheDefaultsOfWhatTheyLack)
         EXPECT_EQ(nation.m_dwLearnedAbilities, nVersion >= 33 ? 0x1041u : 0x80000000u);
         EXPECT_EQ(nation.m_dwActiveAbilities, nVersion >= 34 ? 0x41u : 0x80000000u);
         EXPECT_EQ(nation.m_nTechExperience, nVersion >= 35 ? 9000 : 0);
+        // The battle tallies in their stored order; older saves begin with none.
+        const bool bTallies = nVersion >= 36;
+        EXPECT_EQ(nation.m_anBattleTallies[CNation::TALLY_UNITS_LOST], bTallies ? 640 : 0);
+        EXPECT_EQ(nation.m_anBattleTallies[CNation::TALLY_UNITS_KILLED], bTallies ? 910 : 0);
+        EXPECT_EQ(nation.m_anBattleTallies[CNation::TALLY_SPECIAL_MERITS_AGAINST], bTallies ? 12 : 0);
+        EXPECT_EQ(nation.m_anBattleTallies[CNation::TALLY_SPECIAL_MERIT], bTallies ? 30 : 0);
     }
     // Version 19 must have the six empty lists, which version 18 has not.
     CNation nation;
@@ -280,9 +288,9 @@ TEST(NationFileTest, OlderVersionsReadWithTheDefaultsOfWhatTheyLack)
 
 TEST(NationFileTest, VersionsOutsideTheRangeAreRefusedAfterTheVersionWord)
 {
-    for (int32_t nVersion : {15, 36, 0, -1})
+    for (int32_t nVersion : {15, 37, 0, -1})
     {
-        const std::string bytes = Le32({nVersion}) + NationBytes(35).substr(4);
+        const std::string bytes = Le32({nVersion}) + NationBytes(CNation::WRITE_VERSION).substr(4);
         CNation nation;
         CFileStream stream;
         stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));

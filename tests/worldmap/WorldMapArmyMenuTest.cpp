@@ -90,9 +90,10 @@ TEST_F(WorldMapArmyMenuTest, TheMenuShowsForTheOwnArmyWithItsMoveOrderArmed)
     EXPECT_TRUE(m_pMap->m_bMoveMode);
     // Beside its castle the army may be disbanded: the button is not dimmed.
     EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_MENU_DISBAND_BUTTON)->IsTranslucent());
+    EXPECT_TRUE(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON)) << "and changed";
 
     // The menu goes with the selection.
-    m_pMap->ClearArmySelection();
+    m_pMap->SelectWorldArmy(nullptr);
     EXPECT_FALSE(Shown(CDDModeWrld::ARMY_MENU_MOVE_BUTTON));
 }
 
@@ -143,6 +144,7 @@ TEST_F(WorldMapArmyMenuTest, ReturnHomeSendsAnArmyAwayBackToItsCastle)
     m_pCampaign->AddArmyToCellIndex(m_pArmy, -1);
     m_pMap->PickWorldArmy(m_pArmy->GetID());
     EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_MENU_DISBAND_BUTTON)->IsTranslucent()) << "three cells away: no disbanding";
+    EXPECT_FALSE(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON)) << "three cells away: no refill";
     ClickSprite(Sprite(CDDModeWrld::ARMY_MENU_RETURN_HOME_BUTTON));
     EXPECT_EQ(TextOf("LOCALTEXT_WRLD_ARMY_ORDER_GOING_HOME"), m_pMap->GetStatusText());
     EXPECT_EQ(m_pCapital->GetMapPoint(), m_pArmy->m_ptDestination);

@@ -548,8 +548,9 @@ public:
     static constexpr int32_t CITY_SELECTION_SET_FIRST = 3000;
     void CreateCitySelectionMarkers();
     int32_t GetHoverRelationMarker(const CCastle& castle) const;
-    // One frame of the ring; every ring hidden when the pointer is on no castle.
-    void UpdateHoverCastleRelationMarker();
+    // One frame of the ring of the castle under the pointer, else of the selected castle while no
+    // army is selected; every ring hidden when there is neither.
+    void AnimateSelectionMarker();
     int32_t m_nHoverCastleID = -1;
 
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour

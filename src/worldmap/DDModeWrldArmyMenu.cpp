@@ -160,9 +160,9 @@ void CDDModeWrld::ShowArmyMenu(const CWorldArmy* pArmy)
         // The turn through the armies of a spot shows where more than one stands.
         if (button.nID == NEXT_ARMY_IN_CELL_BUTTON || button.nID == PREVIOUS_ARMY_IN_CELL_BUTTON)
             bShow = bOwn && sharing.GetCount() > 1;
-        // Officers and soldiers change where a castle of the nation is at hand.
+        // Officers and soldiers change at the army's own castle, whose persons and stocks they are.
         if (button.nID == ARMY_MENU_REFILL_BUTTON)
-            bShow = bDisbandable;
+            bShow = bDisbandable && pArmy->IsNearCastle(pArmy->GetBaseCastle(), 1);
         const int32_t nWidth = pButton->m_nWidth + 1;
         const int32_t nHeight = pButton->m_nHeight + 1;
         pButton->MoveTo(CPoint2i(pFrame->m_nX + ARMY_MENU_GRID_AT.x + button.nColumn * nWidth,

@@ -6,6 +6,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "foundation/Log.h"
 #include "foundation/PathFinder.h"
 #include "foundation/SysClock.h"
 #include "ui/DDScrollScene.h"
@@ -34,6 +35,7 @@ void CDDModeWrld::PickWorldArmy(int32_t nArmyID)
     if (!pArmy)
         return;
     SelectWorldArmy(pArmy);
+    LOG_Message(200, "CDDModeWrld: army %d picked\n", nArmyID);
     // Only an army that would take an order arms one. The campaign is asked for an order onto the
     // army's own cell: it answers "already there" for an army that takes orders, else why not.
     CPt2iList none;

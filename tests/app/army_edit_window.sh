@@ -65,8 +65,9 @@ xdotool mousemove --window "$window" 600 120
 sleep 0.5
 grab "$shots/edit_army_raised.png"
 
-# The army on the capital: picked, its panel and menu up, the refill button among them.
-click_at $CAPITAL
+# The army on the capital: picked, its panel and menu up, the refill button among them. The army
+# panel may still be sliding away: the click is given again until the army is picked.
+click_until_log $CAPITAL 30 "army $army picked" || fail "a click on the army did not pick it"
 sleep 1
 grab "$shots/edit_army_picked.png"
 (($(differing "$shots/edit_army_raised.png" $PANEL "$shots/edit_army_picked.png" $PANEL) > 20000)) ||

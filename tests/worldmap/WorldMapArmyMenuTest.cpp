@@ -302,4 +302,48 @@ TEST_F(WorldMapArmyMenuTest, TheArrowsTurnThroughTheArmiesOfOneSpot)
     ClickSprite(Sprite(CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON));
     EXPECT_EQ(m_pArmy->GetID(), m_pMap->m_nSelectedArmyID) << "and back";
 }
+
+TEST_F(WorldMapArmyMenuTest, TheRefillButtonShowsBesideTheArmysOwnCastleOnly)
+{
+    const CCastle* pFennwatch = m_pCampaign->FindCastle(2);
+    ASSERT_NE(pFennwatch, nullptr);
+    ASSERT_EQ(pFennwatch->GetNationID(), MENU_NATION) << "a second castle of the army's nation";
+    CPt2iList road;
+    ASSERT_TRUE(m_pCampaign->PreviewArmyMove(MENU_NATION, m_pArmy->GetID(), pFennwatch->GetMapPoint(), road));
+    ASSERT_GT(road.GetCount(), 5);
+    auto step = road.begin();
+    std::advance(step, 4);
+    struct SCase
+    {
+        const char* pWhere;
+        CPoint2i at;
+        bool bDisband;
+        bool bRefill;
+    };
+    const SCase cases[] = {
+        {"at its castle", m_pCapital->GetMapPoint(), true, true},
+        {"at another castle of its nation", pFennwatch->GetMapPoint(), true, false},
+        {"out on the road", *step, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        m_pCampaign->RemoveArmyFromCellIndex(m_pArmy, -1);
+        m_pArmy->m_ptPosition = c.at;
+        m_pCampaign->AddArmyToCellIndex(m_pArmy, -1);
+        m_pMap->PickWorldArmy(m_pArmy->GetID());
+        EXPECT_EQ(!Sprite(CDDModeWrld::ARMY_MENU_DISBAND_BUTTON)->IsTranslucent(), c.bDisband) << c.pWhere;
+        EXPECT_EQ(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON), c.bRefill) << c.pWhere;
+    }
+    // A foreign army shows no menu at all.
+    for (CWorldArmy* pOther : m_pCampaign->m_WorldArmyList)
+        if (pOther && pOther->GetNationID() != MENU_NATION)
+        {
+            m_pMap->CreateMissingArmySprites();
+            m_pMap->PickWorldArmy(pOther->GetID());
+            EXPECT_FALSE(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON));
+            m_pMap->EditSelectedArmy();
+            EXPECT_FALSE(m_pMap->m_bArmyPanelOpen) << "nobody changes another nation's army";
+            break;
+        }
+}
 } // namespace

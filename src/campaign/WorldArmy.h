@@ -86,7 +86,9 @@ public:
     // Officers (WorldArmyOfficers.cpp). The commander stays first in m_Officers; every other
     // officer's superior is the commander.
     void AddOfficer(CPerson* p, bool bAsCommander, bool bSortByJobRank);
-    bool SetCommander(CPerson* p);
+    // The officer leads the army (first in the list, the others' superior); false, nothing
+    // changed, for a person who is none of its officers.
+    bool MakeCommander(CPerson* p);
     // -1 lets the army choose: the ruler, else the best leader.
     void ChooseCommander(int32_t nPersonID);
     void SetCommanderSuperior(int32_t nPersonID);

@@ -84,45 +84,36 @@ void CWorldArmy::AddOfficer(CPerson* p, bool bAsCommander, bool bSortByJobRank)
     }
 }
 
-bool CWorldArmy::SetCommander(CPerson* p)
+bool CWorldArmy::MakeCommander(CPerson* p)
 {
     if (!p || !HoldsOfficer(m_Officers, p))
         return false;
+    // The commander leads the list, as every other way of naming him leaves him.
+    m_Officers.Remove(p, false);
+    m_Officers.AddFront(p);
     m_nCommanderID = p->m_nID;
-    for (CPerson* pOfficer : m_Officers)
-        if (pOfficer && pOfficer->m_nID != p->m_nID)
-            pOfficer->m_nCommanderID = p->m_nID;
+    SetSuperiorOfAll(m_Officers, p->m_nID);
+    SetCommanderSuperior(-1);
     return true;
 }
 
 void CWorldArmy::ChooseCommander(int32_t nPersonID)
 {
-    CPerson* pChosen = nPersonID != -1 ? m_Officers.FindByID(nPersonID) : nullptr;
-    if (pChosen)
+    if (MakeCommander(nPersonID != -1 ? m_Officers.FindByID(nPersonID) : nullptr))
+        return;
+    if (m_Officers.GetCount() == 0)
     {
-        // The commander leads the list, as every other way of naming him leaves him.
-        m_Officers.Remove(pChosen, false);
-        m_Officers.AddFront(pChosen);
+        m_nCommanderID = -1;
+        return;
     }
-    else
+    m_Officers.SortByJobRankDesc();
+    if (!m_Officers.GetAt(1)->IsRuler())
     {
-        if (m_Officers.GetCount() == 0)
-        {
-            m_nCommanderID = -1;
-            return;
-        }
-        m_Officers.SortByJobRankDesc();
-        if (!m_Officers.GetAt(1)->IsRuler())
-        {
+        m_Officers.SortByLeadershipDesc(false);
+        if (m_Officers.GetAt(1)->GetJobRank() < GOVERNOR_JOB_RANK)
             m_Officers.SortByLeadershipDesc(false);
-            if (m_Officers.GetAt(1)->GetJobRank() < GOVERNOR_JOB_RANK)
-                m_Officers.SortByLeadershipDesc(false);
-        }
-        pChosen = m_Officers.GetAt(1);
     }
-    m_nCommanderID = pChosen->m_nID;
-    SetSuperiorOfAll(m_Officers, pChosen->m_nID);
-    SetCommanderSuperior(-1);
+    MakeCommander(m_Officers.GetAt(1));
 }
 
 void CWorldArmy::SetCommanderSuperior(int32_t nPersonID)

@@ -257,6 +257,8 @@ EArmyOrderResult CCastle::EditArmy(CWorldArmy& army, const SArmyOrder& order)
     army.ChooseCommander(order.nMarshalID);
     army.m_nSupplies += order.nSupplies;
     m_Resource.m_nSupplies -= order.nSupplies;
+    LOG_Message(200, "CCastle: castle %d changed army %d to %d officers under %d\n", m_nCastleID, army.GetID(),
+                army.m_Officers.GetCount(), army.m_nCommanderID);
     return EArmyOrderResult::Done;
 }
 

@@ -121,7 +121,7 @@ CCastle* CCastleList::GetAt(int32_t nPosition) const
     return m_lstCastles[static_cast<size_t>(nPosition - 1)];
 }
 
-CCastle* CCastleList::GetNext(const CCastle* pCastle) const
+CCastle* CCastleList::GetNextWrapped(const CCastle* pCastle) const
 {
     const auto it = std::find(m_lstCastles.begin(), m_lstCastles.end(), pCastle);
     if (it == m_lstCastles.end())
@@ -129,7 +129,7 @@ CCastle* CCastleList::GetNext(const CCastle* pCastle) const
     return std::next(it) == m_lstCastles.end() ? m_lstCastles.front() : *std::next(it);
 }
 
-CCastle* CCastleList::GetPrevious(const CCastle* pCastle) const
+CCastle* CCastleList::GetPrevWrapped(const CCastle* pCastle) const
 {
     const auto it = std::find(m_lstCastles.begin(), m_lstCastles.end(), pCastle);
     if (it == m_lstCastles.end())

@@ -42,8 +42,8 @@ public:
     // 1-based; null outside 1..count.
     CCastle* GetAt(int32_t nPosition) const;
     // Wrapping; null when the castle is not in the list.
-    CCastle* GetNext(const CCastle* pCastle) const;
-    CCastle* GetPrevious(const CCastle* pCastle) const;
+    CCastle* GetNextWrapped(const CCastle* pCastle) const;
+    CCastle* GetPrevWrapped(const CCastle* pCastle) const;
     CCastle* FindCapitalOf(int32_t nNationID) const;
     // Nation -1: every castle. The first wins ties.
     CCastle* FindMostPopulous(int32_t nNationID) const;

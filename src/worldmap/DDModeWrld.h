@@ -231,6 +231,11 @@ public:
     bool m_bAutoSaveAfterSuccession = false;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
     CCampaignData* ReadSavedCampaign() const;
+    // The running campaign written over the file of the id as a start list of its own: the next
+    // new campaign of the list begins where this one stands (Shift+S). False, with a log line and
+    // the old file kept, when the file cannot be written.
+    static constexpr int32_t START_LIST_FILE_ID = 3738;
+    bool SaveCampaignAsStartList(int32_t nFileID);
     bool CanSaveGame() const override { return CanSaveCampaign(); }
     bool SaveGame(int32_t nSlot, const char* pSlotName) override { return SaveCampaign(nSlot, pSlotName); }
     bool IsMapFree() const { return !m_bCityPanelOpen && !m_bArmyPanelOpen; }
@@ -515,7 +520,7 @@ public:
     void SetCastleOverlayIcon(const CCastle& castle, int32_t nMode);
     void UpdateCastleIcons(const CCastleList& castles, int32_t nMode);
     // A castle switch pressed: it flips, the other two go off, every castle shows its icon.
-    void OnCastleIconModeButton(CDDSprite* pButton);
+    void SwitchCityOverlay(CDDSprite* pButton);
     // No castle stands on a port or water cell of the influence map.
     bool AreAllCastlesOnLand() const;
     int32_t m_nCastleIconMode = CASTLE_ICON_HIDDEN;
@@ -543,8 +548,9 @@ public:
     static constexpr int32_t CITY_SELECTION_SET_FIRST = 3000;
     void CreateCitySelectionMarkers();
     int32_t GetHoverRelationMarker(const CCastle& castle) const;
-    // One frame of the ring; every ring hidden when the pointer is on no castle.
-    void UpdateHoverCastleRelationMarker();
+    // One frame of the ring of the castle under the pointer, else of the selected castle while no
+    // army is selected; every ring hidden when there is neither.
+    void AnimateSelectionMarker();
     int32_t m_nHoverCastleID = -1;
 
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
@@ -655,7 +661,7 @@ public:
     void NewDevelopmentBonusValues();
     void UpdateDevelopmentValues();
     CDDSprite* CreateDevelopmentSymbol(int32_t nType, const CTerritory* pDevelopment);
-    void RemoveDevelopmentMarkers(int32_t nCastleID, int32_t nSlot);
+    void RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot);
     // The player's (or the seeding's) building in a slot: the castle orders it, the panel shows
     // it; a player who cannot pay is told so. The date is the campaign's own.
     CTerritory* StartCityDevelopment(CCastle* pCastle, int32_t nType, const CDate& date, int32_t nSlot, bool bFree);
@@ -736,8 +742,11 @@ public:
     // Picks the army as the player's choice: selected, its markers and info shown, a move order
     // armed when it takes his orders. Nothing for an id the campaign lacks.
     void PickWorldArmy(int32_t nArmyID);
-    // Clears the army selection: its preview, markers and info go.
-    void ClearArmySelection();
+    // Selects the army (centring the view on it when asked): its ring, reach, route and supply
+    // markers and its figures show. Null only clears the selection: its preview, markers and
+    // info go. No order is armed: that is the player's pick's.
+    void SelectWorldArmy(CWorldArmy* pArmy, bool bCenter = false);
+    void DeselectWorldArmy();
     void ShowSelectedArmyMarkers();
     // While a move order is armed: the route to the map point under the pointer, planned by the
     // campaign without giving it.
@@ -794,6 +803,7 @@ public:
     static constexpr int32_t ARMY_MENU_REACH_SWITCH = 60203;
     static constexpr int32_t ARMY_MENU_RANGE_SWITCH = 60204;
     static constexpr int32_t ARMY_MENU_CONTROL_SWITCH = 60207;
+    static constexpr int32_t ARMY_MENU_REFILL_BUTTON = 60208;
     static constexpr int32_t NEXT_ARMY_IN_CELL_BUTTON = 80234;
     static constexpr int32_t PREVIOUS_ARMY_IN_CELL_BUTTON = 80235;
     static constexpr int32_t DISBAND_QUESTION_DIALOG_KIND = 9;
@@ -808,6 +818,9 @@ public:
     void ToggleArmyFortified();
     void ToggleArmyControl();
     void ReturnSelectedArmyHome();
+    // The selected army of the player opened in its home castle's army panel, its officers chosen,
+    // for him to change its officers, troops and commander (the refill button).
+    void EditSelectedArmy();
     // Disbanding asks first; the answer disbands the army that was asked about.
     void AskToDisbandSelectedArmy();
     void CycleArmiesOnCell(bool bForward);
@@ -822,7 +835,7 @@ public:
     void HideCommanderPortrait();
     // The portrait of the army's commander shown or hidden; nothing (and a log line) when the army
     // has no commander among its officers.
-    void ShowCommanderMarker(const CWorldArmy& army, bool bShow);
+    void SetCommanderPortraitVisible(const CWorldArmy& army, bool bShow);
     // The small pictures over a person's portrait (DDModeWrldPortraitBadges.cpp): his reward
     // stars, his kind of office, his place in his ruler's family (on the player's own armies), his
     // loyalty and popularity gauge when asked, his unit's grade (hidden until asked for). Each is
@@ -950,10 +963,14 @@ public:
     void ShowCannotJoinReasons(uint32_t nJoinFlags);
     // The panel's texts, sliders, buttons and army icons after a change of the choice.
     void RefreshArmyCreationControls();
+    // The controls of an army's order (OK, Cancel, the marshal, the supplies) shown while an army
+    // is being formed or changed, hidden otherwise; Cancel dimmed when asked.
+    void SetCreateArmyMode(bool bOn, bool bDimCancel);
+    bool m_bCreateArmyMode = false;
     // "%d / %d": the troops of the officer being equipped against a full division of his unit type
     // (nothing while none is), and the supplies given to the army against the castle's.
-    void UpdateUnitSelectionCountText();
-    void UpdateRaiseCountText();
+    void ShowTroopLabel();
+    void ShowSuppliesLabel();
     void LayoutArmyIcons();
     void UpdateSlider(int32_t nKnobID);
     // Press, drag and release on the panel; true when the press was the panel's.
@@ -1003,9 +1020,9 @@ public:
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
     static constexpr int32_t CHOSEN_PAGE_PREVIOUS_BUTTON = 1705795;
     static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705796;
-    CDDImageSet* GetTinyPortraitImageSet(CPerson& person);
+    CDDImageSet* GetMiniPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
-    void UpdateArmyPanelPortraits(bool bShow);
+    void ShowChosenOfficerPortraits(bool bShow);
     int32_t GetChosenOfficerPageCount() const;
     void TurnChosenOfficerPage(int32_t nStep);
     // The chosen officer whose portrait the sprite is; -1 for any other sprite.
@@ -1013,7 +1030,7 @@ public:
     // The page of the chosen officers' row on show.
     int32_t m_nMarshalPage = 0;
     // Fills the block for the officer, or empties it (null).
-    void ShowUnitSelectionGeneral(CPerson* pPerson);
+    void ShowOfficerCaptions(CPerson* pPerson);
 
     CPersonList m_PersonList;
     int32_t m_nPersonListTop = 0;

@@ -409,20 +409,20 @@ void CDDModeWrld::RefreshArmyCreationControls()
     SetPanelText(ARMY_OFFICERS_TEXT_SPRITE, officers);
     const SArmyOfficerOrder* pEdited = FindChosenOfficer(m_nEditedOfficerID);
     CPerson* pPerson = pEdited ? m_pCampaignData->FindPerson(pEdited->nPersonID) : nullptr;
-    ShowUnitSelectionGeneral(pPerson);
+    ShowOfficerCaptions(pPerson);
     // The row shows the page of the officer being equipped.
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
-    UpdateArmyPanelPortraits(true);
+    ShowChosenOfficerPortraits(true);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {
             SetActive(pButton, pEdited && m_pSelectedCastle->IsDivTypeAvailable(k));
             pButton->SetCellColumn(pEdited && pEdited->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
         }
-    UpdateUnitSelectionCountText();
-    UpdateRaiseCountText();
+    ShowTroopLabel();
+    ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
         AttachLabel(pOK, ARMY_OK_BUTTON,
@@ -436,12 +436,29 @@ void CDDModeWrld::RefreshArmyCreationControls()
     SetActive(m_pScene->GetSprite(ARMY_MARSHAL_BUTTON), pEdited != nullptr);
     if (CDDSprite* pDisband = m_pScene->GetSprite(ARMY_DISBAND_BUTTON))
         pDisband->SetVisible(m_nEditedArmyID != -1);
+    // An army is being formed once an officer is chosen, and changed while one is open.
+    SetCreateArmyMode(bChosen || m_nEditedArmyID != -1, false);
     UpdateSlider(TROOP_SLIDER_KNOB);
     UpdateSlider(SUPPLY_SLIDER_KNOB);
     LayoutArmyIcons();
 }
 
-void CDDModeWrld::UpdateUnitSelectionCountText()
+void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)
+{
+    m_bCreateArmyMode = bOn;
+    if (!m_pScene)
+        return;
+    // The order's own controls: nothing to confirm, cancel, command or supply before an army is
+    // being formed or changed.
+    for (int32_t nID : {ARMY_OK_BUTTON, ARMY_CANCEL_BUTTON, ARMY_MARSHAL_BUTTON, SUPPLY_SLIDER_BAR, SUPPLY_SLIDER_KNOB,
+                        ARMY_SUPPLY_LABEL_SPRITE, ARMY_SUPPLY_TEXT_SPRITE})
+        if (CDDSprite* pSprite = m_pScene->GetSprite(nID))
+            pSprite->SetVisible(bOn);
+    if (bOn && bDimCancel)
+        SetActive(m_pScene->GetSprite(ARMY_CANCEL_BUTTON), false);
+}
+
+void CDDModeWrld::ShowTroopLabel()
 {
     const SArmyOfficerOrder* pEdited = FindChosenOfficer(m_nEditedOfficerID);
     SetPanelText(ARMY_TROOP_TEXT_SPRITE, pEdited ? Number(pEdited->nTroops) + u" / " +
@@ -449,7 +466,7 @@ void CDDModeWrld::UpdateUnitSelectionCountText()
                                                  : std::u16string());
 }
 
-void CDDModeWrld::UpdateRaiseCountText()
+void CDDModeWrld::ShowSuppliesLabel()
 {
     if (m_pSelectedCastle)
         SetPanelText(ARMY_SUPPLY_TEXT_SPRITE,

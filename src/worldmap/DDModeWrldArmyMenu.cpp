@@ -12,6 +12,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Log.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "ui/DDScrollScene.h"
@@ -58,6 +59,8 @@ const SArmyMenuButton ARMY_MENU_BUTTONS[] = {
     {CDDModeWrld::ARMY_MENU_CONTROL_SWITCH, 2446, 0, "images\\wrld\\wrld_btn_ArmyMenuArmyCtrlType.bmp",
      "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MENU_CTRL_TYPE", 3, 1},
     {CDDModeWrld::SUPPLY_SWITCH_SPRITE, 2444, 2862, nullptr, "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MENU_SHOW_SUPPLY", 0, 2},
+    {CDDModeWrld::ARMY_MENU_REFILL_BUTTON, 2447, 0, "images\\wrld\\wrld_btn_ArmyMenuRefill.bmp",
+     "LOCALTEXT_JUSK_TOOLTIP_WRLD_REFILL", 1, 2},
     {CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON, 2436, 0, "images\\wrld\\wrld_btn_MultipleArmiesCycleBack.bmp",
      "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MENU_CYCLE_BACK", 2, 2},
     {CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON, 2435, 0, "images\\wrld\\wrld_btn_MultipleArmiesCycle.bmp",
@@ -69,7 +72,8 @@ constexpr int32_t ARMY_MENU_SWITCHES_ON[] = {CDDModeWrld::ARMY_MENU_REACH_SWITCH
 // The push buttons, which act when the button comes up over them.
 constexpr int32_t ARMY_MENU_PUSH_BUTTONS[] = {
     CDDModeWrld::ARMY_MENU_DISBAND_BUTTON, CDDModeWrld::ARMY_MENU_RETURN_HOME_BUTTON,
-    CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON, CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON};
+    CDDModeWrld::ARMY_MENU_REFILL_BUTTON, CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON,
+    CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON};
 
 int32_t ArmyMenuTextIndex(const char* pKey)
 {
@@ -156,6 +160,9 @@ void CDDModeWrld::ShowArmyMenu(const CWorldArmy* pArmy)
         // The turn through the armies of a spot shows where more than one stands.
         if (button.nID == NEXT_ARMY_IN_CELL_BUTTON || button.nID == PREVIOUS_ARMY_IN_CELL_BUTTON)
             bShow = bOwn && sharing.GetCount() > 1;
+        // Officers and soldiers change at the army's own castle, whose persons and stocks they are.
+        if (button.nID == ARMY_MENU_REFILL_BUTTON)
+            bShow = bDisbandable && pArmy->IsNearCastle(pArmy->GetBaseCastle(), 1);
         const int32_t nWidth = pButton->m_nWidth + 1;
         const int32_t nHeight = pButton->m_nHeight + 1;
         pButton->MoveTo(CPoint2i(pFrame->m_nX + ARMY_MENU_GRID_AT.x + button.nColumn * nWidth,
@@ -227,6 +234,8 @@ void CDDModeWrld::HandleArmyMenuRelease(const CPoint2i& point)
             AskToDisbandSelectedArmy();
         else if (nID == ARMY_MENU_RETURN_HOME_BUTTON)
             ReturnSelectedArmyHome();
+        else if (nID == ARMY_MENU_REFILL_BUTTON)
+            EditSelectedArmy();
         else
             CycleArmiesOnCell(nID == NEXT_ARMY_IN_CELL_BUTTON);
     }
@@ -301,6 +310,27 @@ void CDDModeWrld::ReturnSelectedArmyHome()
     ShowArmyMenu(pArmy);
 }
 
+void CDDModeWrld::EditSelectedArmy()
+{
+    CWorldArmy* pArmy = GetSelectedArmy();
+    CCastle* pHome = pArmy ? pArmy->GetBaseCastle() : nullptr;
+    if (!pArmy || pArmy->GetNationID() != GetPlayerNationID())
+        return;
+    // The army is changed in its home castle's panel, from the castle's persons and stocks.
+    if (!pHome || pHome->GetNationID() != GetPlayerNationID())
+    {
+        SetStatusText(ArmyMenuOrderTextKey(EArmyMenuOrder::NoCastleNear));
+        return;
+    }
+    const int32_t nArmyID = pArmy->GetID();
+    SelectCastle(pHome->m_nCastleID);
+    OpenArmyPanel();
+    if (!m_bArmyPanelOpen)
+        return;
+    OpenArmyForEditing(nArmyID);
+    LOG_Message(200, "CDDModeWrld: army %d opened for editing at castle %d\n", nArmyID, pHome->m_nCastleID);
+}
+
 void CDDModeWrld::AskToDisbandSelectedArmy()
 {
     CWorldArmy* pArmy = GetSelectedArmy();
@@ -334,7 +364,7 @@ void CDDModeWrld::HandleArmyMenuDialogClosing(CDDDialog* pDialog)
         return;
     const bool bWasSelected = m_bArmySelected && m_nSelectedArmyID == nArmyID;
     if (bWasSelected)
-        ClearArmySelection();
+        SelectWorldArmy(nullptr);
     const EArmyMenuOrder why = CArmyMenuOrder(*m_pCampaignData).Disband(GetPlayerNationID(), nArmyID);
     SetStatusText(why == EArmyMenuOrder::Accepted ? "LOCALTEXT_WRLD_ARMY_ORDER_DISBANDED" : ArmyMenuOrderTextKey(why));
     if (why != EArmyMenuOrder::Accepted && bWasSelected)

@@ -288,7 +288,7 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     else
     {
         // The open map puts every selection away.
-        ClearArmySelection();
+        SelectWorldArmy(nullptr);
         m_nSelectedCastleID = -1;
         SetTurnButtons(nullptr);
         if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE))

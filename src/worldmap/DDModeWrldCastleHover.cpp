@@ -1,6 +1,6 @@
-// The mark of the castle under the pointer: a ring round its town in the colour of its standing
-// toward the player (his own or a military ally's, an enemy's, anyone else's), turning while the
-// pointer rests there, gone when it leaves.
+// The mark of the castle under the pointer, or of the selected castle when the pointer is on none:
+// a ring round its town in the colour of its standing toward the player (his own or a military
+// ally's, an enemy's, anyone else's), turning while it is shown.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -47,12 +47,15 @@ int32_t CDDModeWrld::GetHoverRelationMarker(const CCastle& castle) const
     return CITY_SELECTION_MARKER_FIRST + HOVER_OTHER;
 }
 
-void CDDModeWrld::UpdateHoverCastleRelationMarker()
+void CDDModeWrld::AnimateSelectionMarker()
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !m_pCampaignData)
         return;
-    const CCastle* pCastle = m_nHoverCastleID >= 0 ? m_pCampaignData->FindCastle(m_nHoverCastleID) : nullptr;
+    // The castle under the pointer, else the selected castle while no army is: the player sees
+    // which castle his buttons and panels speak of.
+    const int32_t nCastleID = m_nHoverCastleID >= 0 ? m_nHoverCastleID : m_bArmySelected ? -1 : m_nSelectedCastleID;
+    const CCastle* pCastle = nCastleID >= 0 ? m_pCampaignData->FindCastle(nCastleID) : nullptr;
     const CDDSprite* pSymbol = pCastle ? pScene->GetSprite(pCastle->m_nCastleID + CITY_ICON_SPRITE_BASE) : nullptr;
     const int32_t nShownID = pSymbol ? GetHoverRelationMarker(*pCastle) : -1;
     for (int32_t i = 0; i < HOVER_MARKER_COUNT; ++i)

@@ -113,7 +113,7 @@ void CDDModeWrld::UpdateCastleIcons(const CCastleList& castles, int32_t nMode)
         SetCastleOverlayIcon(*pCastle, nMode);
 }
 
-void CDDModeWrld::OnCastleIconModeButton(CDDSprite* pButton)
+void CDDModeWrld::SwitchCityOverlay(CDDSprite* pButton)
 {
     CDDScrollScene* pScene = GetScrollScene();
     constexpr int32_t BUTTONS[] = {CASTLE_SUPPLY_BUTTON, CASTLE_CONTROL_BUTTON, CASTLE_SOLDIERS_BUTTON};

@@ -35,7 +35,7 @@ std::string ChosenTinyPath(const std::string& path)
 }
 } // namespace
 
-CDDImageSet* CDDModeWrld::GetTinyPortraitImageSet(CPerson& person)
+CDDImageSet* CDDModeWrld::GetMiniPortraitImageSet(CPerson& person)
 {
     CDDScrollScene* pScene = GetScrollScene();
     const int32_t nSetID = CHOSEN_PORTRAIT_SET_BASE + person.GetID();
@@ -70,10 +70,10 @@ int32_t CDDModeWrld::GetChosenOfficerPageCount() const
 void CDDModeWrld::TurnChosenOfficerPage(int32_t nStep)
 {
     m_nMarshalPage = std::clamp(m_nMarshalPage + nStep, 0, GetChosenOfficerPageCount() - 1);
-    UpdateArmyPanelPortraits(true);
+    ShowChosenOfficerPortraits(true);
 }
 
-void CDDModeWrld::UpdateArmyPanelPortraits(bool bShow)
+void CDDModeWrld::ShowChosenOfficerPortraits(bool bShow)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pFrame = pScene ? pScene->GetSprite(ARMY_PANEL_FRAME_SPRITE) : nullptr;
@@ -88,7 +88,7 @@ void CDDModeWrld::UpdateArmyPanelPortraits(bool bShow)
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
     {
         CPerson* pPerson = m_pCampaignData ? m_pCampaignData->FindPerson(m_ChosenOfficers[i].nPersonID) : nullptr;
-        CDDImageSet* pSet = pPerson ? GetTinyPortraitImageSet(*pPerson) : nullptr;
+        CDDImageSet* pSet = pPerson ? GetMiniPortraitImageSet(*pPerson) : nullptr;
         if (!pSet)
             continue;
         const int32_t nID = CHOSEN_OFFICER_PORTRAIT_BASE + pPerson->GetID();

@@ -249,7 +249,7 @@ CDDSprite* CDDModeWrld::CreateDevelopmentSymbol(int32_t nType, const CTerritory*
     return pSymbol;
 }
 
-void CDDModeWrld::RemoveDevelopmentMarkers(int32_t nCastleID, int32_t nSlot)
+void CDDModeWrld::RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot)
 {
     if (m_pScene && nCastleID == m_nSelectedCastleID)
         m_pScene->RemoveSprite(FIRST_FACILITY_SYMBOL + nSlot, true);

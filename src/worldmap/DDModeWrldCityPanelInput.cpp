@@ -184,7 +184,7 @@ bool CDDModeWrld::HandleCityPanelClick(const CPoint2i& point)
         if (nID == DESTROY_BUTTON)
         {
             m_pSelectedBlockSprite->SetCellColumn(SLOT_FREE_CHOSEN);
-            RemoveDevelopmentMarkers(pCastle->m_nCastleID, nSlot);
+            RemoveFacilitySymbol(pCastle->m_nCastleID, nSlot);
             pCastle->DestroyDevelopment(nSlot);
             UpdateDevelopmentValues();
         }

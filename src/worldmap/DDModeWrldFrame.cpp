@@ -76,7 +76,7 @@ void CDDModeWrld::UpdateWorld()
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
     AnimateCastleMarks();
-    UpdateHoverCastleRelationMarker();
+    AnimateSelectionMarker();
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();
     UpdateClouds();

@@ -132,7 +132,7 @@ bool CDDModeWrld::HandleMiniMapSwitch(int32_t nSpriteID)
         return true;
     if (bCastleSwitch)
     {
-        OnCastleIconModeButton(pSwitch);
+        SwitchCityOverlay(pSwitch);
         return true;
     }
     const bool bOn = pSwitch->m_nColumn != INFLUENCE_LOOK_PRESSED;

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "castles/CastleList.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
 #include "nations/Nation.h"
@@ -46,8 +47,11 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else
                 OpenCityPanel();
         }
+        // Shift+S writes the running campaign as the start list, then does what T does.
+        if (wParam == 'S')
+            SaveCampaignAsStartList(START_LIST_FILE_ID);
         // T shows or hides the castles' names on the map.
-        if (wParam == 'T' || wParam == 't')
+        if (wParam == 'T' || wParam == 't' || wParam == 'S')
             ToggleCastleNames();
         // P opens the palace.
         if (wParam == 'P' || wParam == 'p')
@@ -141,26 +145,27 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
 
 void CDDModeWrld::CycleCastles(bool bForward)
 {
-    std::vector<int32_t> castleIDs;
-    m_pCampaignData->CollectNationCastleIDs(GetPlayerNationID(), castleIDs);
-    const auto it = std::find(castleIDs.begin(), castleIDs.end(), m_nSelectedCastleID);
-    if (it == castleIDs.end())
+    // The nation's castles in the campaign's order, which no decision of the round reorders: after
+    // the last comes the first.
+    CCastleList castles;
+    for (CCastle* pCastle : m_pCampaignData->GetCastleList())
+        if (pCastle && pCastle->GetNationID() == GetPlayerNationID())
+            castles.Add(pCastle);
+    const CCastle* pSelected = castles.FindByID(m_nSelectedCastleID);
+    if (!pSelected)
         return;
-    const auto nAt = static_cast<size_t>(it - castleIDs.begin());
-    const size_t nCount = castleIDs.size();
-    const int32_t nNextID = castleIDs[bForward ? (nAt + 1) % nCount : (nAt + nCount - 1) % nCount];
-    const CCastle* pCastle = m_pCampaignData->FindCastle(nNextID);
+    const CCastle* pCastle = bForward ? castles.GetNextWrapped(pSelected) : castles.GetPrevWrapped(pSelected);
     if (!pCastle)
         return;
     GetScrollScene()->CenterOn(pCastle->GetMapPoint());
     m_ptViewCenter = pCastle->GetMapPoint();
-    SelectCastle(nNextID);
+    SelectCastle(pCastle->m_nCastleID);
 }
 
 void CDDModeWrld::SelectCastle(int32_t nCastleID)
 {
     // A castle chosen puts the army selection away.
-    ClearArmySelection();
+    SelectWorldArmy(nullptr);
     m_nSelectedCastleID = nCastleID;
     m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
     m_nAppointableCount = CountAppointablePersons(m_pSelectedCastle);

@@ -4,6 +4,7 @@
 // player's turn with what his armies had left of their moves (their moved-this-turn marks are not
 // saved, so each may be ordered again).
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
 #include "campaign/CampaignRound.h"
 #include "campaign/CampaignSaveFile.h"
 #include "dialogs/DDDlgLoadGame.h"
@@ -13,6 +14,7 @@
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "shell/TextStartup.h"
 #include "ui/LocalTextManager.h"
@@ -168,4 +170,22 @@ CCampaignData* CDDModeWrld::ReadSavedCampaign() const
         LOG_Message(200, "CDDModeWrld: the campaign of slot %d is loaded (campaign hash %016" PRIx64 ")\n", nSlot + 1,
                     CAMPAIGN_GetSavedHash(*pCampaign));
     return pCampaign;
+}
+
+bool CDDModeWrld::SaveCampaignAsStartList(int32_t nFileID)
+{
+    if (!m_pCampaignData)
+        return false;
+    // The list only lends the running campaign to the writer: it is taken out again, not deleted.
+    CCampaignDataList list;
+    list.Add(m_pCampaignData);
+    const char* pPath = FILE_GetFileName(nFileID);
+    const std::string path = pPath ? pPath : "";
+    const bool bWritten = !path.empty() && list.WriteFile(path.c_str());
+    list.DeleteAll(false);
+    if (!bWritten)
+        LOG_Message(100, "CDDModeWrld: the campaign could not be written as the start list %s\n", path.c_str());
+    else
+        LOG_Message(200, "CDDModeWrld: the campaign is written as the start list %s\n", path.c_str());
+    return bWritten;
 }

@@ -6,6 +6,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "foundation/Log.h"
 #include "foundation/PathFinder.h"
 #include "foundation/SysClock.h"
 #include "ui/DDScrollScene.h"
@@ -33,10 +34,8 @@ void CDDModeWrld::PickWorldArmy(int32_t nArmyID)
     CWorldArmy* pArmy = m_pCampaignData ? m_pCampaignData->m_WorldArmyList.FindByID(nArmyID) : nullptr;
     if (!pArmy)
         return;
-    ClearArmySelection();
-    m_nSelectedArmyID = nArmyID;
-    m_bArmySelected = true;
-    m_dwArmySelectTime = SYS_GetTime();
+    SelectWorldArmy(pArmy);
+    LOG_Message(200, "CDDModeWrld: army %d picked\n", nArmyID);
     // Only an army that would take an order arms one. The campaign is asked for an order onto the
     // army's own cell: it answers "already there" for an army that takes orders, else why not.
     CPt2iList none;
@@ -47,15 +46,30 @@ void CDDModeWrld::PickWorldArmy(int32_t nArmyID)
     // The castle's management panel gives way to the army.
     if (m_bCityPanelOpen && !m_bCityPanelMoving)
         CloseCityPanel();
+    // The menu's buttons follow what the army may do now, move mode included.
+    ShowArmyMenu(pArmy);
+}
+
+void CDDModeWrld::SelectWorldArmy(CWorldArmy* pArmy, bool bCenter)
+{
+    DeselectWorldArmy();
+    if (!pArmy)
+        return;
+    m_nSelectedArmyID = pArmy->GetID();
+    m_bArmySelected = true;
+    m_dwArmySelectTime = SYS_GetTime();
+    if (bCenter)
+        if (CDDScrollScene* pScene = GetScrollScene())
+            pScene->CenterOn(pArmy->GetPosition(true));
     CPathFinder finder(PATH_FINDER_NODES);
     pArmy->ComputeReachMap(finder, m_PickedArmyReach);
-    m_nPickedReachArmyID = nArmyID;
+    m_nPickedReachArmyID = pArmy->GetID();
     UpdateArmySprite(*pArmy);
     ShowSelectedArmyMarkers();
     UpdateArmyInfo(*pArmy);
 }
 
-void CDDModeWrld::ClearArmySelection()
+void CDDModeWrld::DeselectWorldArmy()
 {
     // The round clears the selection at every step: with nothing picked there is nothing to hide.
     if (!m_bArmySelected && !m_bMoveMode && m_nPickedReachArmyID == -1)

@@ -82,7 +82,7 @@ void CDDModeWrld::BuildUnitSelectionInfo(CDDSprite* pFrame)
     }
 }
 
-void CDDModeWrld::ShowUnitSelectionGeneral(CPerson* pPerson)
+void CDDModeWrld::ShowOfficerCaptions(CPerson* pPerson)
 {
     // Without an officer being equipped the block stands empty: no figures of someone not chosen.
     SetPanelText(UNIT_SELECTION_FIRST + UNIT_SELECTION_NAME, pPerson ? UnitSelectionName(*pPerson) : std::u16string());

@@ -54,6 +54,35 @@ TEST_F(WorldArmyOfficersTest, ChoosingLetsTheBestLeaderCommandAndKeepsTheOfficer
     EXPECT_EQ(1, pArmy->m_Officers.GetAt(2)->m_nCommanderID);
 }
 
+TEST_F(WorldArmyOfficersTest, MakingAnOfficerCommanderMovesHimFirstAndOnlyOfficersQualify)
+{
+    CWorldArmy* pArmy = m_World.NewArmy();
+    CPerson* apPersons[5] = {nullptr};
+    for (int32_t nID : {1, 2, 3, 4})
+        apPersons[nID] = m_World.Person(nID);
+    for (int32_t nID : {1, 2, 3})
+        pArmy->AddOfficer(apPersons[nID], false, false);
+    // Who may be made commander: an officer, wherever he stands in the list; nobody else.
+    struct SCase
+    {
+        int32_t nPersonID;
+        bool bMade;
+        int32_t nCommanderAfter;
+    };
+    const SCase cases[] = {{3, true, 3}, {1, true, 1}, {1, true, 1}, {4, false, 1}, {-1, false, 1}};
+    for (const SCase& c : cases)
+    {
+        CPerson* pPerson = c.nPersonID == -1 ? nullptr : apPersons[c.nPersonID];
+        EXPECT_EQ(c.bMade, pArmy->MakeCommander(pPerson)) << "person " << c.nPersonID;
+        EXPECT_EQ(c.nCommanderAfter, pArmy->m_nCommanderID) << "person " << c.nPersonID;
+        EXPECT_EQ(c.nCommanderAfter, pArmy->m_Officers.GetAt(1)->m_nID) << "the commander leads the list";
+        EXPECT_EQ(3, pArmy->m_Officers.GetCount()) << "nobody joins or leaves";
+        for (int32_t n = 2; n <= 3; ++n)
+            EXPECT_EQ(c.nCommanderAfter, pArmy->m_Officers.GetAt(n)->m_nCommanderID);
+    }
+    EXPECT_EQ(-1, apPersons[4]->m_nWorldArmyID) << "a stranger made nothing stays outside the army";
+}
+
 TEST_F(WorldArmyOfficersTest, RemovingTheCommanderChoosesAnotherAndTheLastOfficerTakesTheArmyAlong)
 {
     CWorldArmy* pArmy = m_World.NewArmy();

@@ -92,12 +92,18 @@ TEST_F(CastleListTest, LookupsByIdPositionAndNeighbour)
     EXPECT_EQ(m_list.GetAt(0), nullptr);
     EXPECT_EQ(m_list.GetAt(3), pC);
     EXPECT_EQ(m_list.GetAt(4), nullptr);
-    EXPECT_EQ(m_list.GetNext(pC), pA);
-    EXPECT_EQ(m_list.GetPrevious(pA), pC);
-    EXPECT_EQ(m_list.GetNext(pA), pB);
+    EXPECT_EQ(m_list.GetNextWrapped(pC), pA);
+    EXPECT_EQ(m_list.GetPrevWrapped(pA), pC);
+    EXPECT_EQ(m_list.GetNextWrapped(pA), pB);
     auto pOutside = MakeCastle(9);
-    EXPECT_EQ(m_list.GetNext(pOutside.get()), nullptr);
-    EXPECT_EQ(CCastleList().GetPrevious(pA), nullptr);
+    EXPECT_EQ(m_list.GetNextWrapped(pOutside.get()), nullptr);
+    EXPECT_EQ(CCastleList().GetPrevWrapped(pA), nullptr);
+    // A nation of one castle: both ways lead back to it.
+    CCastleList one;
+    one.Add(pB);
+    EXPECT_EQ(one.GetNextWrapped(pB), pB);
+    EXPECT_EQ(one.GetPrevWrapped(pB), pB);
+    EXPECT_EQ(m_list.GetPrevWrapped(pB), pA);
     m_campaign.Nation(2).nCapitalID = 7;
     EXPECT_EQ(m_list.FindCapitalOf(2), pC);
     EXPECT_EQ(m_list.FindCapitalOf(3), nullptr);

@@ -90,9 +90,10 @@ TEST_F(WorldMapArmyMenuTest, TheMenuShowsForTheOwnArmyWithItsMoveOrderArmed)
     EXPECT_TRUE(m_pMap->m_bMoveMode);
     // Beside its castle the army may be disbanded: the button is not dimmed.
     EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_MENU_DISBAND_BUTTON)->IsTranslucent());
+    EXPECT_TRUE(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON)) << "and changed";
 
     // The menu goes with the selection.
-    m_pMap->ClearArmySelection();
+    m_pMap->SelectWorldArmy(nullptr);
     EXPECT_FALSE(Shown(CDDModeWrld::ARMY_MENU_MOVE_BUTTON));
 }
 
@@ -143,6 +144,7 @@ TEST_F(WorldMapArmyMenuTest, ReturnHomeSendsAnArmyAwayBackToItsCastle)
     m_pCampaign->AddArmyToCellIndex(m_pArmy, -1);
     m_pMap->PickWorldArmy(m_pArmy->GetID());
     EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_MENU_DISBAND_BUTTON)->IsTranslucent()) << "three cells away: no disbanding";
+    EXPECT_FALSE(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON)) << "three cells away: no refill";
     ClickSprite(Sprite(CDDModeWrld::ARMY_MENU_RETURN_HOME_BUTTON));
     EXPECT_EQ(TextOf("LOCALTEXT_WRLD_ARMY_ORDER_GOING_HOME"), m_pMap->GetStatusText());
     EXPECT_EQ(m_pCapital->GetMapPoint(), m_pArmy->m_ptDestination);
@@ -299,5 +301,49 @@ TEST_F(WorldMapArmyMenuTest, TheArrowsTurnThroughTheArmiesOfOneSpot)
     EXPECT_TRUE(m_pMap->m_bArmySelected);
     ClickSprite(Sprite(CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON));
     EXPECT_EQ(m_pArmy->GetID(), m_pMap->m_nSelectedArmyID) << "and back";
+}
+
+TEST_F(WorldMapArmyMenuTest, TheRefillButtonShowsBesideTheArmysOwnCastleOnly)
+{
+    const CCastle* pFennwatch = m_pCampaign->FindCastle(2);
+    ASSERT_NE(pFennwatch, nullptr);
+    ASSERT_EQ(pFennwatch->GetNationID(), MENU_NATION) << "a second castle of the army's nation";
+    CPt2iList road;
+    ASSERT_TRUE(m_pCampaign->PreviewArmyMove(MENU_NATION, m_pArmy->GetID(), pFennwatch->GetMapPoint(), road));
+    ASSERT_GT(road.GetCount(), 5);
+    auto step = road.begin();
+    std::advance(step, 4);
+    struct SCase
+    {
+        const char* pWhere;
+        CPoint2i at;
+        bool bDisband;
+        bool bRefill;
+    };
+    const SCase cases[] = {
+        {"at its castle", m_pCapital->GetMapPoint(), true, true},
+        {"at another castle of its nation", pFennwatch->GetMapPoint(), true, false},
+        {"out on the road", *step, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        m_pCampaign->RemoveArmyFromCellIndex(m_pArmy, -1);
+        m_pArmy->m_ptPosition = c.at;
+        m_pCampaign->AddArmyToCellIndex(m_pArmy, -1);
+        m_pMap->PickWorldArmy(m_pArmy->GetID());
+        EXPECT_EQ(!Sprite(CDDModeWrld::ARMY_MENU_DISBAND_BUTTON)->IsTranslucent(), c.bDisband) << c.pWhere;
+        EXPECT_EQ(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON), c.bRefill) << c.pWhere;
+    }
+    // A foreign army shows no menu at all.
+    for (CWorldArmy* pOther : m_pCampaign->m_WorldArmyList)
+        if (pOther && pOther->GetNationID() != MENU_NATION)
+        {
+            m_pMap->CreateMissingArmySprites();
+            m_pMap->PickWorldArmy(pOther->GetID());
+            EXPECT_FALSE(Shown(CDDModeWrld::ARMY_MENU_REFILL_BUTTON));
+            m_pMap->EditSelectedArmy();
+            EXPECT_FALSE(m_pMap->m_bArmyPanelOpen) << "nobody changes another nation's army";
+            break;
+        }
 }
 } // namespace

@@ -2,8 +2,9 @@
 // panel's army button opens it with the castle's persons, the tabs turn with the arrow keys, a
 // header's click sorts the table and a second click reverses it; two generals chosen and
 // confirmed stand as a new army at the castle with the castle's soldiers; an army opened from its
-// icon gives an officer back or is disbanded into the castle; a refused order says why in the
-// status line and changes nothing.
+// icon gives an officer back or is disbanded into the castle; an army picked on the map opens for
+// change through its refill button; a refused order says why in the status line and changes
+// nothing.
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -17,6 +18,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -376,6 +378,110 @@ TEST_F(WorldMapArmyPanelTest, AnArmyOpenedFromItsIconGivesAnOfficerBackOrIsDisba
     EXPECT_EQ(Stock(), nStock + 29 + 49);
     EXPECT_FALSE(m_pMap->m_bArmyPanelOpen);
     EXPECT_EQ(Sprite(CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE + nArmyID), nullptr);
+}
+
+TEST_F(WorldMapArmyPanelTest, TheRefillButtonOpensAnArmyOnTheMapForChangeAndItsNewMarshalCommands)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 3u);
+    SArmyOrder order;
+    order.officers = {{generals[0]->GetID(), 0, 50}, {generals[1]->GetID(), 0, 30}};
+    order.nMarshalID = generals[0]->GetID();
+    CWorldArmy* pArmy = nullptr;
+    ASSERT_EQ(m_pCapital->FormArmy(order, &pArmy), EArmyOrderResult::Done);
+    const int32_t nArmyID = pArmy->GetID();
+    pArmy->m_bComputerControlled = false;
+    m_pMap->CloseArmyPanel();
+    m_pMap->CreateMissingArmySprites();
+    m_pMap->PickWorldArmy(nArmyID);
+    ASSERT_TRUE(m_pMap->m_bArmySelected);
+    CDDSprite* pRefill = Sprite(CDDModeWrld::ARMY_MENU_REFILL_BUTTON);
+    ASSERT_NE(pRefill, nullptr);
+    ASSERT_TRUE(pRefill->IsVisible()) << "the army stands at its castle";
+
+    ClickSprite(pRefill);
+    ASSERT_TRUE(m_pMap->m_bArmyPanelOpen) << "the army opens in its castle's panel";
+    EXPECT_FALSE(m_pMap->m_bArmySelected);
+    EXPECT_EQ(m_pMap->m_nEditedArmyID, nArmyID);
+    EXPECT_EQ(m_pMap->m_nMarshalID, generals[0]->GetID());
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 2u);
+    EXPECT_EQ(pArmy->m_Officers.GetCount(), 2) << "nothing changes before the order";
+
+    // A third general joins and the second takes the command.
+    ClickPerson(*generals[2]);
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 3u);
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + generals[1]->GetID()));
+    ASSERT_EQ(m_pMap->m_nEditedOfficerID, generals[1]->GetID());
+    ClickSprite(Sprite(CDDModeWrld::ARMY_MARSHAL_BUTTON));
+    EXPECT_EQ(m_pMap->m_nMarshalID, generals[1]->GetID());
+    ClickSprite(Sprite(CDDModeWrld::ARMY_OK_BUTTON));
+    EXPECT_FALSE(m_pMap->m_bArmyPanelOpen);
+    ASSERT_EQ(m_pData->FindWorldArmy(nArmyID), pArmy);
+    EXPECT_EQ(pArmy->m_Officers.GetCount(), 3);
+    EXPECT_EQ(pArmy->m_nCommanderID, generals[1]->GetID());
+    EXPECT_EQ(pArmy->m_Officers.GetAt(1), generals[1]) << "the commander leads the officers";
+    EXPECT_EQ(generals[0]->m_nCommanderID, generals[1]->GetID());
+    EXPECT_EQ(generals[2]->m_nCommanderID, generals[1]->GetID());
+    EXPECT_EQ(generals[2]->m_nWorldArmyID, nArmyID);
+}
+
+TEST_F(WorldMapArmyPanelTest, TheOrderControlsShowOnlyWhileAnArmyIsFormedOrChanged)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 2u);
+    const int32_t controls[] = {CDDModeWrld::ARMY_OK_BUTTON,      CDDModeWrld::ARMY_CANCEL_BUTTON,
+                                CDDModeWrld::ARMY_MARSHAL_BUTTON, CDDModeWrld::SUPPLY_SLIDER_BAR,
+                                CDDModeWrld::SUPPLY_SLIDER_KNOB,  CDDModeWrld::ARMY_SUPPLY_TEXT_SPRITE};
+    const auto expectMode = [&](bool bOn, const char* pStep)
+    {
+        EXPECT_EQ(m_pMap->m_bCreateArmyMode, bOn) << pStep;
+        for (int32_t nID : controls)
+        {
+            ASSERT_NE(Sprite(nID), nullptr) << nID;
+            EXPECT_EQ(Sprite(nID)->IsVisible(), bOn) << pStep << ": sprite " << nID;
+        }
+    };
+    struct SStep
+    {
+        const char* pName;
+        std::function<void()> act;
+        bool bOn;
+    };
+    const std::vector<SStep> steps = {
+        {"opened", [] {}, false},
+        {"one officer chosen", [&] { ClickPerson(*generals[0]); }, true},
+        {"a second chosen", [&] { ClickPerson(*generals[1]); }, true},
+        {"both put aside",
+         [&]
+         {
+             ClickPerson(*generals[1]);
+             ClickPerson(*generals[0]);
+         },
+         false},
+        {"chosen again", [&] { ClickPerson(*generals[0]); }, true},
+        {"cancelled", [&] { ClickSprite(Sprite(CDDModeWrld::ARMY_CANCEL_BUTTON)); }, false},
+    };
+    for (const SStep& step : steps)
+    {
+        step.act();
+        expectMode(step.bOn, step.pName);
+    }
+    EXPECT_TRUE(m_pMap->m_ChosenOfficers.empty());
+
+    // An army of the castle opened for change: the controls stand even with every officer put
+    // aside, as the order then disbands it.
+    SArmyOrder order;
+    order.officers = {{generals[0]->GetID(), 0, 20}};
+    order.nMarshalID = generals[0]->GetID();
+    CWorldArmy* pArmy = nullptr;
+    ASSERT_EQ(m_pCapital->FormArmy(order, &pArmy), EArmyOrderResult::Done);
+    m_pMap->OpenArmyForEditing(pArmy->GetID());
+    expectMode(true, "army opened");
+    ClickPerson(*generals[0]);
+    ASSERT_TRUE(m_pMap->m_ChosenOfficers.empty());
+    expectMode(true, "its officer put aside");
 }
 
 TEST_F(WorldMapArmyPanelTest, ARefusedOrderSaysWhyAndLeavesTheCampaignAsItWas)

@@ -1,6 +1,7 @@
 // The ring round the castle under the pointer on the sample campaign: its colour by the castle's
 // standing toward the player (his own, an ally's, an enemy's, anyone else's; an ally at war with
-// him still counts as an ally), centred on the town, turning, and gone when the pointer leaves.
+// him still counts as an ally), centred on the town, turning; when the pointer leaves, the ring
+// goes to the selected castle, and is gone while an army or no castle is selected.
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -60,7 +61,7 @@ TEST_F(WorldMapCastleHoverTest, TheRingTakesTheCastlesStandingAndGoesWithThePoin
     for (const SCase& c : cases)
     {
         pMap->m_nHoverCastleID = c.pCastle->m_nCastleID;
-        pMap->UpdateHoverCastleRelationMarker();
+        pMap->AnimateSelectionMarker();
         EXPECT_EQ(ShownRing(scene), c.nRing) << c.pCastle->m_nCastleID;
         const CDDSprite* pRing = scene.GetSprite(c.nRing);
         const CDDSprite* pTown = scene.GetSprite(c.pCastle->m_nCastleID + CDDModeWrld::CITY_ICON_SPRITE_BASE);
@@ -71,9 +72,19 @@ TEST_F(WorldMapCastleHoverTest, TheRingTakesTheCastlesStandingAndGoesWithThePoin
     // It turns a frame every 100 ms while the pointer rests.
     const int32_t nColumn = scene.GetSprite(HOVER_TEST_OTHER)->m_nColumn;
     g_dwFrontendNow += 100;
-    pMap->UpdateHoverCastleRelationMarker();
+    pMap->AnimateSelectionMarker();
     EXPECT_NE(scene.GetSprite(HOVER_TEST_OTHER)->m_nColumn, nColumn);
+    // The pointer off every castle: the selected castle keeps its ring, unless an army is
+    // selected or no castle is.
     pMap->m_nHoverCastleID = -1;
-    pMap->UpdateHoverCastleRelationMarker();
+    pMap->SelectCastle(enemy.m_nCastleID);
+    pMap->AnimateSelectionMarker();
+    EXPECT_EQ(ShownRing(scene), HOVER_TEST_ENEMY);
+    pMap->m_bArmySelected = true;
+    pMap->AnimateSelectionMarker();
+    EXPECT_EQ(ShownRing(scene), -1);
+    pMap->m_bArmySelected = false;
+    pMap->m_nSelectedCastleID = -1;
+    pMap->AnimateSelectionMarker();
     EXPECT_EQ(ShownRing(scene), -1);
 }

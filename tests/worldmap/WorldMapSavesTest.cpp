@@ -5,15 +5,21 @@
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
 #include "campaign/CampaignRound.h"
 #include "campaign/CampaignSaveFile.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -131,5 +137,46 @@ TEST_F(WorldMapSavesTest, ADamagedOrEmptySlotOpensNoCampaign)
             EXPECT_EQ(pLoaded->GetCampaignData(), nullptr) << nSlot;
         }
     }
+}
+
+TEST_F(WorldMapSavesTest, ShiftSWritesTheRunningCampaignAsTheStartListAndLowerSDoesNot)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    const CDate begun = pMap->GetCampaignData()->GetCurrentDate();
+    PlayRound(*pMap);
+    const CCampaignData* pRunning = pMap->GetCampaignData();
+    const std::string path = FILE_GetPath(FILE_GetFileName(CDDModeWrld::START_LIST_FILE_ID));
+    const auto startList = [&]
+    {
+        auto pList = std::make_unique<CCampaignDataList>();
+        EXPECT_TRUE(pList->ReadFile(path.c_str())) << path;
+        return pList;
+    };
+    const int32_t nCampaigns = startList()->GetCount();
+    ASSERT_GT(nCampaigns, 1) << "the sample start list holds several campaigns";
+    const CDDSprite* pName = pMap->GetScrollScene()->GetSprite(CDDModeWrld::CASTLE_NAME_SPRITE_BASE + 1);
+    ASSERT_NE(pName, nullptr);
+    const bool bNameShown = pName->IsVisible();
+
+    Send(WM_CHAR, 's', 0);
+    EXPECT_EQ(startList()->GetCount(), nCampaigns) << "a lower-case s writes nothing";
+    EXPECT_EQ(pName->IsVisible(), bNameShown) << "nor shows the names";
+
+    Send(WM_CHAR, 'S', 0);
+    const auto pWritten = startList();
+    ASSERT_EQ(pWritten->GetCount(), 1) << "the running campaign alone";
+    const CCampaignData* pSaved = *pWritten->begin();
+    EXPECT_EQ(pSaved->GetCampaignID(), pRunning->GetCampaignID());
+    EXPECT_EQ(pSaved->GetCurrentDate().GetMonthsSince(pRunning->GetCurrentDate()), 0) << "as it stands after the round";
+    EXPECT_NE(pSaved->GetCurrentDate().GetMonthsSince(begun), 0) << "not as it began";
+    EXPECT_NE(pName->IsVisible(), bNameShown) << "and the names switch as T switches them";
+    EXPECT_EQ(pMap->GetCampaignData(), pRunning) << "the running campaign is lent, not given away";
+
+    // A start list that cannot be written over is reported, and the campaign plays on.
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(std::filesystem::path(path) / "in the way");
+    EXPECT_FALSE(pMap->SaveCampaignAsStartList(CDDModeWrld::START_LIST_FILE_ID));
+    EXPECT_NE(pMap->GetCampaignData(), nullptr);
 }
 } // namespace

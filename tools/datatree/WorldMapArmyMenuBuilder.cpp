@@ -1,7 +1,8 @@
 // The army menu's buttons on the selected army's panel: three looks side by side (normal, lit
 // under the pointer, pressed), each with its sign drawn in gold: the march arrow, the way home,
 // the broken banner of disbanding, the palisade of fortifying, the reach, the strike, the route,
-// the supplies, the castle's hand on the army, and the turn through the armies of one spot.
+// the supplies, the castle's hand on the army, the refill, and the turn through the armies of one
+// spot.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "DialogPictures.h"
@@ -117,6 +118,15 @@ void DT_BuildWorldMapArmyMenu(CBuildContext& context)
                                            {cx + 8, cy - 10},
                                            {cx + 8, cy - 4}},
                                           ink);
+                        });
+    // Refill: a banner with a plus, officers and soldiers joining.
+    BuildArmyMenuButton(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyMenuRefill.bmp"),
+                        [](CCanvas& c, float cx, float cy, const SColor& ink)
+                        {
+                            c.Line(cx - 9, cy - 10, cx - 9, cy + 10, 2, ink);
+                            c.FillPolygon({{cx - 8, cy - 10}, {cx + 2, cy - 7}, {cx - 8, cy - 3}}, ink);
+                            c.Line(cx + 2, cy + 4, cx + 14, cy + 4, 3, ink);
+                            c.Line(cx + 8, cy - 2, cx + 8, cy + 10, 3, ink);
                         });
     // The armies of one spot, turned back and forward.
     BuildArmyMenuButton(context, DT_EditionPath("images\\wrld\\wrld_btn_MultipleArmiesCycleBack.bmp"),

@@ -128,6 +128,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildPalaceItemImages(context);
     DT_BuildPalaceRankingImages(context);
     DT_BuildPalaceMapDetailImages(context);
+    DT_BuildPalaceMessengerImages(context);
     DT_BuildWorldMapMarkers(context);
     DT_BuildWorldMapSwitches(context);
     DT_BuildCampaigns(context);

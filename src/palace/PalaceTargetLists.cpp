@@ -151,7 +151,8 @@ void CDDDlgPalace::UpdateNationArmyRows(bool bShow)
     {
         CWorldArmy* pArmy = armies.GetAt(i);
         const int32_t a = pArmy ? pArmy->GetID() : -1;
-        if (a < 0 || a >= ARMY_RANGE || std::ranges::find(m_lstTargetArmies, ARMY_ROW_BASE + a) != m_lstTargetArmies.end())
+        if (a < 0 || a >= ARMY_RANGE ||
+            std::ranges::find(m_lstTargetArmies, ARMY_ROW_BASE + a) != m_lstTargetArmies.end())
             continue;
         CDDSprite* pRow = GetSprite(ARMY_ROW_BASE + a);
         if (!pRow && pSet)
@@ -160,8 +161,8 @@ void CDDDlgPalace::UpdateNationArmyRows(bool bShow)
             continue;
         // The row names the army by its commander, as the campaign names it now.
         if (!pRow->GetLabel())
-            if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"),
-                                                       0, TARGETS_ROW_LABEL_AT, pRow->m_nDepth + 1))
+            if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
+                                                       TARGETS_ROW_LABEL_AT, pRow->m_nDepth + 1))
                 pRow->SetLabel(pLabel);
         if (auto* pLabel = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
             if (CPerson* pCommander = pArmy->GetCommander())

@@ -48,10 +48,10 @@ constexpr int32_t DIPLOMACY_RIGHT_SET = 205751;
 const CPoint2i DIPLOMACY_LEFT_AT(612, 391);
 const CPoint2i DIPLOMACY_RIGHT_AT(972, 391);
 constexpr int32_t DIPLOMACY_FLAGS_IN_VIEW = 6;
-const CPoint2i DIPLOMACY_TARGET_AT(623, 548);
+const CPoint2i DIPLOMACY_TARGET_AT(623, 530);
 constexpr int32_t DIPLOMACY_TARGET_NAME_DX = 120;
 constexpr int32_t DIPLOMACY_RELATION_DX = 270;
-const CPoint2i DIPLOMACY_ACTIONS_AT(630, 575);
+const CPoint2i DIPLOMACY_ACTIONS_AT(630, 556);
 const CPoint2i DIPLOMACY_OK_AT(890, 655);
 constexpr int32_t DIPLOMACY_PANEL_DEPTH = 1;
 constexpr int32_t DIPLOMACY_BUTTON_DEPTH = 5;
@@ -338,7 +338,7 @@ void CDDDlgPalace::UpdateMessengerActions(bool bShow)
         pName->SetVisible(bTarget);
         CPerson* pCommander = pArmy ? pArmy->GetCommander() : nullptr;
         if (pCommander)
-            pName->SetText(pCommander->GetLocalizedName());
+            pName->SetText(pCommander->GetName());
         else if (pCastle)
             pName->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
         else if (pNation)

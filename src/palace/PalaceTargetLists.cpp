@@ -166,7 +166,7 @@ void CDDDlgPalace::UpdateNationArmyRows(bool bShow)
                 pRow->SetLabel(pLabel);
         if (auto* pLabel = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
             if (CPerson* pCommander = pArmy->GetCommander())
-                pLabel->SetText(pCommander->GetLocalizedName());
+                pLabel->SetText(pCommander->GetName());
         m_lstTargetArmies.push_back(pRow->m_nID);
     }
     m_nArmyListScrollPos = TargetsClampScroll(m_nArmyListScrollPos, m_lstTargetArmies.size());

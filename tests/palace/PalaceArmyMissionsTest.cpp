@@ -152,7 +152,7 @@ TEST_F(PalaceArmyMissionsTest, EachArmyActionAskedAndConfirmedMakesTheMessengers
         const CTextBlock* pName = m_pPalace->GetTextBlock(CDDDlgPalace::TARGET_NAME_TEXT);
         ASSERT_NE(pName, nullptr);
         ASSERT_NE(pArmy->GetCommander(), nullptr);
-        EXPECT_EQ(pName->GetTextString(), std::u16string(pArmy->GetCommander()->GetLocalizedName()));
+        EXPECT_EQ(pName->GetTextString(), std::u16string(pArmy->GetCommander()->GetName()));
         EXPECT_FALSE(ActionButton(m_pPalace->GetNationActionGroup(m_pOther), 0)->IsVisible());
         for (int32_t i = 0; i < 3; ++i)
             EXPECT_TRUE(ActionButton(nGroup, i)->IsVisible()) << i;

@@ -507,6 +507,18 @@ public:
     // The group shown for the current target: the army chosen, else the castle, else the nation.
     int32_t GetCurrentActionGroup() const;
 
+    // The city information pop-up (PalaceCityInfoPopup.cpp): the castle's owner, name, governor,
+    // supplies and soldiers, and the owner's friendliness toward the selected nation with its causes.
+    // It fills the pop-up for the castle and moves it to the position; showing it is the hover's.
+    static constexpr int32_t CITY_INFO_FIRST_TEXT = 9714829;
+    static constexpr int32_t CITY_INFO_CAUSES_HEADING = 9714841;
+    static constexpr int32_t CITY_INFO_FIRST_CAUSE = 9714842;
+    static constexpr int32_t CITY_INFO_CAUSES = 11;
+    static constexpr int32_t CITY_INFO_CAUSES_SPRITE = 9714867;
+    // The owner nation's causes of friendliness toward the other nation that meet the mask, summed.
+    int32_t SumFriendlinessCauses(const CNation& owner, int32_t nOtherID, DWORD dwMask) const;
+    void UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& position);
+
     // The chosen nation's castle and army lists (PalaceTargetLists.cpp).
     void InitTargetListArrows();
     // Flags, action buttons and OK on a press; true when the press was theirs.

@@ -169,7 +169,6 @@ TEST_F(PalaceArmyMissionsWindowTest, AMessengerSentToDelayANeighboursArmyIsAsked
 
     // The campaign saved and dumped holds the job.
     ASSERT_TRUE(pMap->SaveCampaign(ARMY_WINDOW_SLOT, "Army missions"));
-    EXPECT_EQ(ArmyWindowDumpedJobCount(CSaveSlotFiles::GetCampaignPath(ARMY_WINDOW_SLOT)),
-              pData->m_JobList.GetCount());
+    EXPECT_EQ(ArmyWindowDumpedJobCount(CSaveSlotFiles::GetCampaignPath(ARMY_WINDOW_SLOT)), pData->m_JobList.GetCount());
 }
 } // namespace

@@ -121,8 +121,8 @@ void CDDDlgPalace::UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& p
     CTextBlock* apValues[CITY_INFO_LINES] = {};
     for (int32_t i = 0; i < CITY_INFO_LINES; ++i)
     {
-        apValues[i] = line(CITY_INFO_FIRST_TEXT + 2 * i, CITY_INFO_LINE_TAGS[i], i * CITY_INFO_LINE_HEIGHT,
-                           CITY_INFO_VALUE_DX);
+        apValues[i] =
+            line(CITY_INFO_FIRST_TEXT + 2 * i, CITY_INFO_LINE_TAGS[i], i * CITY_INFO_LINE_HEIGHT, CITY_INFO_VALUE_DX);
         if (CTextBlock* pLabel = GetTextBlock(CITY_INFO_FIRST_TEXT + 2 * i))
             pLabel->SetVisible(true);
         if (apValues[i])
@@ -147,8 +147,8 @@ void CDDDlgPalace::UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& p
             apValues[2]->SetText(PalaceTagText("LOCALTEXT_PALACE_NONE"));
     }
     // Supplies and soldiers are the player's to see only in his own castles and those he watches.
-    const bool bKnown = m_pPlayerNation && (pCastle->GetNationID() == m_pPlayerNation->GetID() ||
-                                            pCastle->IsVisibleTo(m_pPlayerNation));
+    const bool bKnown = m_pPlayerNation &&
+                        (pCastle->GetNationID() == m_pPlayerNation->GetID() || pCastle->IsVisibleTo(m_pPlayerNation));
     if (apValues[3])
         apValues[3]->SetText(bKnown ? CityInfoNumber("%d", pCastle->m_Resource.m_nSupplies) : u"????");
     if (apValues[4])
@@ -168,13 +168,13 @@ void CDDDlgPalace::UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& p
     pCauses->SetPosition(pBackground->m_nX, pBackground->m_nY + pBackground->m_nHeight, false);
     pCauses->SetVisible(bAttitude);
     const int32_t nTop = pBackground->m_nHeight;
-    CTextBlock* pFriendliness = line(CITY_INFO_FIRST_TEXT + 2 * CITY_INFO_LINES, "LOCALTEXT_PALACE_CITY_INFO_FRIENDLINESS",
-                                     nTop, CITY_INFO_CAUSE_VALUE_DX);
+    CTextBlock* pFriendliness = line(CITY_INFO_FIRST_TEXT + 2 * CITY_INFO_LINES,
+                                     "LOCALTEXT_PALACE_CITY_INFO_FRIENDLINESS", nTop, CITY_INFO_CAUSE_VALUE_DX);
     if (pFriendliness && bAttitude)
         pFriendliness->SetText(CityInfoNumber("%d", pOwner->GetFriendliness(pSelected)));
     line(CITY_INFO_CAUSES_HEADING, "LOCALTEXT_PALACE_CITY_INFO_CAUSES", nTop + CITY_INFO_CAUSE_HEIGHT + 2, 0);
-    for (const int32_t nID : {CITY_INFO_FIRST_TEXT + 2 * CITY_INFO_LINES, CITY_INFO_FIRST_TEXT + 2 * CITY_INFO_LINES + 1,
-                              CITY_INFO_CAUSES_HEADING})
+    for (const int32_t nID : {CITY_INFO_FIRST_TEXT + 2 * CITY_INFO_LINES,
+                              CITY_INFO_FIRST_TEXT + 2 * CITY_INFO_LINES + 1, CITY_INFO_CAUSES_HEADING})
         if (CTextBlock* pText = GetTextBlock(nID))
             pText->SetVisible(bAttitude);
     for (int32_t k = 0; k < CITY_INFO_CAUSES; ++k)

@@ -596,6 +596,7 @@ void CDDDlgPalace::EndMessengerErrand()
     RefreshPersonList(m_nPersonSortOrder);
     ClearSelection();
     m_nSelectedActionSpriteID = -1;
+    ResetActionButtons(true);
     UpdateMessengerActions(false);
     if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)
         ShowPersonnelPanel(true);

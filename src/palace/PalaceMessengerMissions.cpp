@@ -211,7 +211,9 @@ void CDDDlgPalace::StartArmyMission(CPerson* pMessenger, CWorldArmy* pArmy)
 void CDDDlgPalace::ConfirmArmyAction(CPerson* pMessenger, CWorldArmy* pArmy, int32_t nConfirmID)
 {
     const SMessengerMission* pMission = MissionFind(nConfirmID);
-    if (!pMission || !pMessenger || !pArmy || (pMission->dwMission & NINJA_ACTION_ARMY_MISSION) == 0)
+    // An army without its commander has no one to mislead or hold up: nothing is asked.
+    if (!pMission || !pMessenger || !pArmy || !pArmy->GetCommander() ||
+        (pMission->dwMission & NINJA_ACTION_ARMY_MISSION) == 0)
         return;
     m_nParam1 = pArmy->GetID();
     m_nParam2 = pMessenger->GetID();

@@ -3,7 +3,8 @@
 // the buttons of the player's relation to its nation (three against an enemy or a nation he could
 // declare war on, the delay alone against a friend); each button, asked and confirmed, makes the
 // messenger's job of its kind against that army, while a delay of an army already held up is
-// refused before any job is made. A list longer than its rows in view gets arrows that move it.
+// refused before any job is made, and an army without its commander is asked nothing. A list
+// longer than its rows in view gets arrows that move it.
 #include "worldmap/WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -202,6 +203,16 @@ TEST_F(PalaceArmyMissionsTest, ADelayOfAnArmyHeldUpIsRefusedAndAFriendsArmyIsOff
     // The refusal is told in a picture.
     EXPECT_NE(dynamic_cast<CDDDlgClickableImage*>(m_pPalace->m_pSubDialog), nullptr);
     CloseChildren();
+
+    // An army whose commander is gone: nothing is asked.
+    pArmy->m_nDelayTurns = 0;
+    const int32_t nCommanderID = pArmy->m_nCommanderID;
+    pArmy->m_nCommanderID = -1;
+    ChooseArmy(*pMessenger, *pArmy);
+    ClickSprite(ActionButton(nGroup, CDDDlgPalace::ACTION_DELAY));
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MESSENGER_OK_BUTTON));
+    EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
+    pArmy->m_nCommanderID = nCommanderID;
 
     // A friend's army: the delay is its only button.
     for (int i = 0; i < 3 && !m_pPlayer->IsFriendlyTo(m_pOther); ++i)

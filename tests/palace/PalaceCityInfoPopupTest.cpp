@@ -106,12 +106,10 @@ TEST_F(PalaceCityInfoPopupTest, TheOwnersCausesTowardTheSelectedNationAreSummedB
         int32_t nOther;
         int32_t nAmount;
     };
-    const SRecord records[] = {{FRIEND_CAUSE_ATTACK, WORLD_TEST_NATION, 5},
-                               {FRIEND_CAUSE_ATTACK, WORLD_TEST_NATION, 4},
-                               {FRIEND_CAUSE_HOSTILE_ACT, WORLD_TEST_NATION, -7},
-                               {FRIEND_CAUSE_COMMON_ENEMY, WORLD_TEST_NATION, 3},
-                               {FRIEND_CAUSE_COMMON_ENEMY, WORLD_TEST_NATION, -3},
-                               {FRIEND_CAUSE_ATTACK, -2, 50}};
+    const SRecord records[] = {
+        {FRIEND_CAUSE_ATTACK, WORLD_TEST_NATION, 5},        {FRIEND_CAUSE_ATTACK, WORLD_TEST_NATION, 4},
+        {FRIEND_CAUSE_HOSTILE_ACT, WORLD_TEST_NATION, -7},  {FRIEND_CAUSE_COMMON_ENEMY, WORLD_TEST_NATION, 3},
+        {FRIEND_CAUSE_COMMON_ENEMY, WORLD_TEST_NATION, -3}, {FRIEND_CAUSE_ATTACK, -2, 50}};
     for (const SRecord& r : records)
         pOwner->m_AIData.m_CauseEffects.Add(r.dwCause, pOwner->GetID(), r.nOther, r.nAmount, today, today);
     m_pPalace->m_nSelectedNationID = WORLD_TEST_NATION;

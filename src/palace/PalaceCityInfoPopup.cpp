@@ -26,8 +26,8 @@ constexpr int32_t CITY_INFO_LINES = 5;
 constexpr int32_t CITY_INFO_LINE_HEIGHT = 18;
 constexpr int32_t CITY_INFO_CAUSE_HEIGHT = 16;
 const CPoint2i CITY_INFO_MARGIN(8, 8);
-constexpr int32_t CITY_INFO_VALUE_DX = 70;
-constexpr int32_t CITY_INFO_CAUSE_VALUE_DX = 130;
+constexpr int32_t CITY_INFO_VALUE_DX = 76;
+constexpr int32_t CITY_INFO_CAUSE_VALUE_DX = 140;
 constexpr int32_t CITY_INFO_DEPTH = 1602;
 
 // The five lines: owner, city, governor, supplies, soldiers (label and value text ids follow on).

@@ -13,8 +13,7 @@ constexpr int INFO_CAUSES_HEIGHT = 232;
 void DT_BuildPalaceInfoPopupImages(CBuildContext& context)
 {
     DT_BuildDialogPicture(
-        context, DT_EditionPath("images\\wrld\\dlgPalace_info_popup_causes.BMP"), INFO_CAUSES_WIDTH,
-        INFO_CAUSES_HEIGHT,
+        context, DT_EditionPath("images\\wrld\\dlgPalace_info_popup_causes.BMP"), INFO_CAUSES_WIDTH, INFO_CAUSES_HEIGHT,
         [](CCanvas& c)
         {
             c.FillRoundRect(0, 0, INFO_CAUSES_WIDTH, INFO_CAUSES_HEIGHT, 6, DT_DialogGold());

@@ -428,7 +428,11 @@ public:
     static constexpr int32_t GROUP_CASTLE_ENEMY = 3;
     static constexpr int32_t GROUP_CASTLE_ALLY = 4;
     static constexpr int32_t GROUP_CASTLE_NEUTRAL = 5;
-    static constexpr int32_t ACTION_GROUPS = 6;
+    // The army groups: an enemy's army, a friend's (delay only), one the player could declare war on.
+    static constexpr int32_t GROUP_ARMY_ENEMY = 6;
+    static constexpr int32_t GROUP_ARMY_FRIEND = 7;
+    static constexpr int32_t GROUP_ARMY_NEUTRAL = 8;
+    static constexpr int32_t ACTION_GROUPS = 9;
     // The castle actions by their button (an ally's castle offers the rumour alone).
     static constexpr int32_t ACTION_SPY = 0;
     static constexpr int32_t ACTION_DAMAGE = 1;
@@ -440,6 +444,21 @@ public:
     static constexpr int32_t CONFIRM_SPY = 3893;
     static constexpr int32_t CONFIRM_DAMAGE = 3894;
     static constexpr int32_t CONFIRM_RUMOUR = 3895;
+    // The army actions by their button, and their questions.
+    static constexpr int32_t ACTION_DELAY = 0;
+    static constexpr int32_t ACTION_FALSE_NEWS = 1;
+    static constexpr int32_t ACTION_BURN_SUPPLIES = 2;
+    static constexpr int32_t CONFIRM_DELAY = 3898;
+    static constexpr int32_t CONFIRM_FALSE_NEWS = 3899;
+    static constexpr int32_t CONFIRM_BURN_SUPPLIES = 3900;
+    // The chosen nation's armies as rows (+ world army id), beside its castles; each list has its
+    // arrows when it holds more rows than it shows.
+    static constexpr int32_t ARMY_ROW_BASE = 9715885;
+    static constexpr int32_t CASTLE_LIST_UP = 9715380;
+    static constexpr int32_t CASTLE_LIST_DOWN = 9715381;
+    static constexpr int32_t ARMY_LIST_UP = 9715382;
+    static constexpr int32_t ARMY_LIST_DOWN = 9715383;
+    static constexpr int32_t TARGET_ROWS_IN_VIEW = 3;
     static int32_t GetActionCount(int32_t nGroup);
     static const char* GetActionTag(int32_t nGroup, int32_t nIndex);
     static const char* GetCastleActionTag(int32_t nGroup, int32_t nIndex);
@@ -454,7 +473,74 @@ public:
     void CarryOutMessengerMission(int32_t nConfirmID);
     // The mission's result, or its refusal, as a picture; the errand ends either way.
     void ShowMessengerResult(const CPerson* pMessenger, const CJob* pJob);
+    // The question whether the messenger shall go on the mission against the castle or army.
+    void ConfirmCastleAction(CPerson* pMessenger, CCastle* pCastle, int32_t nConfirmID);
+    void ConfirmArmyAction(CPerson* pMessenger, CWorldArmy* pArmy, int32_t nConfirmID);
     int32_t m_nSelectedCastleSpriteID = -1;
+
+    // The action buttons, one group per target and relation (PalaceActionButtons.cpp): each group
+    // is built from its origin and shown alone; a button shows column 1 while chosen.
+    void InitNationActionButtonsEnemy(const CPoint2i& origin);
+    void InitNationActionButtonsFriend(const CPoint2i& origin);
+    void InitNationActionButtonsNeutral(const CPoint2i& origin);
+    void InitCastleActionButtonsEnemy(const CPoint2i& origin);
+    void InitCastleActionButtonsAlly(const CPoint2i& origin);
+    void InitCastleActionButtonsNeutral(const CPoint2i& origin);
+    void InitArmyActionButtonsEnemy(const CPoint2i& origin);
+    void InitArmyActionButtonsFriend(const CPoint2i& origin);
+    void InitArmyActionButtonsNeutral(const CPoint2i& origin);
+    void ShowNationActionButtonsEnemy(bool bShow);
+    void ShowNationActionButtonsFriend(bool bShow);
+    void ShowNationActionButtonsNeutral(bool bShow);
+    void ShowCastleActionButtonsEnemy(bool bShow, const CPerson* pMessenger, const CCastle* pCastle);
+    void ShowCastleActionButtonsAlly(bool bShow);
+    void ShowCastleActionButtonsNeutral(bool bShow, const CPerson* pMessenger, const CCastle* pCastle);
+    void ShowArmyActionButtonsEnemy(bool bShow);
+    void ShowArmyActionButtonsFriend(bool bShow);
+    void ShowArmyActionButtonsNeutral(bool bShow);
+    // Every action button back to its plain look (clear), or all to the chosen look.
+    void ResetActionButtons(bool bClear);
+    // Whether the chosen action button belongs to the group shown for the current target.
+    bool IsDiplomacyActionChosen() const;
+    void InitActionButtonGroup(int32_t nGroup, const CPoint2i& origin);
+    void ShowActionButtonGroup(int32_t nGroup, bool bShow, const CPerson* pMessenger, const CCastle* pCastle);
+    // The group shown for the current target: the army chosen, else the castle, else the nation.
+    int32_t GetCurrentActionGroup() const;
+
+    // The city information pop-up (PalaceCityInfoPopup.cpp): the castle's owner, name, governor,
+    // supplies and soldiers, and the owner's friendliness toward the selected nation with its causes.
+    // It fills the pop-up for the castle and moves it to the position; showing it is the hover's.
+    static constexpr int32_t CITY_INFO_FIRST_TEXT = 9714829;
+    static constexpr int32_t CITY_INFO_CAUSES_HEADING = 9714841;
+    static constexpr int32_t CITY_INFO_FIRST_CAUSE = 9714842;
+    static constexpr int32_t CITY_INFO_CAUSES = 11;
+    static constexpr int32_t CITY_INFO_CAUSES_SPRITE = 9714867;
+    // The owner nation's causes of friendliness toward the other nation that meet the mask, summed.
+    int32_t SumFriendlinessCauses(const CNation& owner, int32_t nOtherID, DWORD dwMask) const;
+    void UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& position);
+
+    // The chosen nation's castle and army lists (PalaceTargetLists.cpp).
+    void InitTargetListArrows();
+    // Flags, action buttons and OK on a press; true when the press was theirs.
+    bool PressMessengerControls(const CPoint2i& point);
+    // A castle row or an army row chosen (a second press lets it go), or a list's arrow pressed.
+    void PressTargetCastleList(const CPoint2i& point);
+    void PressTargetArmyList(const CPoint2i& point);
+    // A list's arrow released over itself moves its rows by one.
+    void ReleaseTargetCastleList(const CPoint2i& point);
+    void ReleaseTargetArmyList(const CPoint2i& point);
+    void UpdateTargetCastleRowVisibility();
+    // The chosen nation's armies as rows, made on first need; false hides them all.
+    void UpdateNationArmyRows(bool bShow);
+    CWorldArmy* GetTargetArmy() const;
+    int32_t GetArmyActionGroup(const CWorldArmy* pArmy) const;
+    void StartArmyMission(CPerson* pMessenger, CWorldArmy* pArmy);
+    int32_t m_nSelectedArmySpriteID = -1;
+    int32_t m_nCastleListScrollPos = 0;
+    int32_t m_nArmyListScrollPos = 0;
+    // The chosen nation's castles and armies in list order (ids; the campaign owns them).
+    std::vector<int32_t> m_lstTargetCastles;
+    std::vector<int32_t> m_lstTargetArmies;
 
     std::vector<int32_t> m_lstNationFlags;
     int32_t m_nFirstNationFlag = 0;

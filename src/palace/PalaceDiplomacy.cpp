@@ -8,6 +8,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/TreatyOptionRequest.h"
+#include "campaign/WorldArmy.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
@@ -47,12 +48,10 @@ constexpr int32_t DIPLOMACY_RIGHT_SET = 205751;
 const CPoint2i DIPLOMACY_LEFT_AT(612, 391);
 const CPoint2i DIPLOMACY_RIGHT_AT(972, 391);
 constexpr int32_t DIPLOMACY_FLAGS_IN_VIEW = 6;
-const CPoint2i DIPLOMACY_TARGET_AT(623, 548);
+const CPoint2i DIPLOMACY_TARGET_AT(623, 530);
 constexpr int32_t DIPLOMACY_TARGET_NAME_DX = 120;
 constexpr int32_t DIPLOMACY_RELATION_DX = 270;
-const CPoint2i DIPLOMACY_ACTIONS_AT(630, 575);
-constexpr int32_t DIPLOMACY_BUTTON_GAP = 0;
-const CPoint2i DIPLOMACY_BUTTON_LABEL_AT(30, 5);
+const CPoint2i DIPLOMACY_ACTIONS_AT(630, 556);
 const CPoint2i DIPLOMACY_OK_AT(890, 655);
 constexpr int32_t DIPLOMACY_PANEL_DEPTH = 1;
 constexpr int32_t DIPLOMACY_BUTTON_DEPTH = 5;
@@ -166,25 +165,18 @@ void CDDDlgPalace::InitDiplomacyPanel()
                 NewTextBlock(TARGET_RELATION_TEXT, pRelation,
                              CPoint2i(DIPLOMACY_TARGET_AT.x + DIPLOMACY_RELATION_DX, DIPLOMACY_TARGET_AT.y)))
             pText->m_nDepth = DIPLOMACY_BUTTON_DEPTH;
-    // The nation groups share their looks; only their ids tell the relation.
-    CDDImageSet* pButtons =
-        NewButtonImageSet(GAME_GetEditionPath(DIPLOMACY_BUTTON_PICTURE), DIPLOMACY_BUTTON_SET, 2, true);
-    for (int32_t g = 0; g < ACTION_GROUPS; ++g)
-    {
-        int32_t y = DIPLOMACY_ACTIONS_AT.y;
-        for (int32_t i = 0; i < GetActionCount(g); ++i)
-        {
-            CDDSprite* pButton =
-                NewSprite2(pButtons, DiplomacyActionButtonID(g, i), DIPLOMACY_ACTIONS_AT.x, y, DIPLOMACY_BUTTON_DEPTH);
-            if (!pButton)
-                continue;
-            if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(GetActionTag(g, i)), 0,
-                                                       DIPLOMACY_BUTTON_LABEL_AT, pButton->m_nDepth + 1))
-                pButton->SetLabel(pLabel);
-            pButton->SetVisible(false);
-            y += pButton->m_nHeight + DIPLOMACY_BUTTON_GAP;
-        }
-    }
+    // The groups share their looks; only their ids tell the target and the relation.
+    NewButtonImageSet(GAME_GetEditionPath(DIPLOMACY_BUTTON_PICTURE), DIPLOMACY_BUTTON_SET, 2, true);
+    InitNationActionButtonsEnemy(DIPLOMACY_ACTIONS_AT);
+    InitNationActionButtonsFriend(DIPLOMACY_ACTIONS_AT);
+    InitNationActionButtonsNeutral(DIPLOMACY_ACTIONS_AT);
+    InitCastleActionButtonsEnemy(DIPLOMACY_ACTIONS_AT);
+    InitCastleActionButtonsAlly(DIPLOMACY_ACTIONS_AT);
+    InitCastleActionButtonsNeutral(DIPLOMACY_ACTIONS_AT);
+    InitArmyActionButtonsEnemy(DIPLOMACY_ACTIONS_AT);
+    InitArmyActionButtonsFriend(DIPLOMACY_ACTIONS_AT);
+    InitArmyActionButtonsNeutral(DIPLOMACY_ACTIONS_AT);
+    InitTargetListArrows();
     CDDImageSet* pOk = NewButtonImageSet(FILE_GetFileName(FILEID_BUTTON_OK_SMALL), DIPLOMACY_OK_SET, 3, true);
     if (CDDSprite* pOkButton =
             NewSprite2(pOk, MESSENGER_OK_BUTTON, DIPLOMACY_OK_AT.x, DIPLOMACY_OK_AT.y, DIPLOMACY_BUTTON_DEPTH))
@@ -317,29 +309,37 @@ void CDDDlgPalace::UpdateMessengerActions(bool bShow)
 {
     const CNation* pNation = GetDiplomacyNation();
     const CCastle* pCastle = GetTargetCastle();
-    const int32_t nGroup = !bShow || !GetMessenger() ? -1
-                           : pCastle                 ? GetCastleActionGroup(pCastle)
-                                                     : GetNationActionGroup(pNation);
-    ShowTargetCastleRows(bShow && pNation && m_pPlayerNation && pNation != m_pPlayerNation);
-    for (int32_t g = 0; g < ACTION_GROUPS; ++g)
-        for (int32_t i = 0; i < GetActionCount(g); ++i)
-            if (CDDSprite* pButton = GetSprite(DiplomacyActionButtonID(g, i)))
-            {
-                pButton->SetVisible(g == nGroup && IsActionOffered(g, i, pCastle));
-                pButton->SetCellColumn(pButton->m_nID == m_nSelectedActionSpriteID ? DIPLOMACY_CHOSEN : 0);
-            }
+    const CWorldArmy* pArmy = GetTargetArmy();
+    CPerson* pMessenger = GetMessenger();
+    const int32_t nGroup = bShow && pMessenger ? GetCurrentActionGroup() : -1;
+    const bool bLists = bShow && pNation && m_pPlayerNation && pNation != m_pPlayerNation;
+    ShowTargetCastleRows(bLists);
+    UpdateNationArmyRows(bLists);
+    ShowNationActionButtonsEnemy(nGroup == GROUP_NATION_ENEMY);
+    ShowNationActionButtonsFriend(nGroup == GROUP_NATION_FRIEND);
+    ShowNationActionButtonsNeutral(nGroup == GROUP_NATION_NEUTRAL);
+    ShowCastleActionButtonsEnemy(nGroup == GROUP_CASTLE_ENEMY, pMessenger, pCastle);
+    ShowCastleActionButtonsAlly(nGroup == GROUP_CASTLE_ALLY);
+    ShowCastleActionButtonsNeutral(nGroup == GROUP_CASTLE_NEUTRAL, pMessenger, pCastle);
+    ShowArmyActionButtonsEnemy(nGroup == GROUP_ARMY_ENEMY);
+    ShowArmyActionButtonsFriend(nGroup == GROUP_ARMY_FRIEND);
+    ShowArmyActionButtonsNeutral(nGroup == GROUP_ARMY_NEUTRAL);
     const bool bTarget = bShow && pNation;
     // The target line names the castle chosen, else the nation.
     if (CTextBlock* pKind = GetTextBlock(TARGET_KIND_TEXT))
     {
         pKind->SetVisible(bTarget);
-        pKind->SetText(PalaceTagText(pCastle ? "LOCALTEXT_PALACE_MESSENGER_TARGET_CASTLE"
-                                             : "LOCALTEXT_PALACE_MESSENGER_TARGET_NATION"));
+        pKind->SetText(PalaceTagText(pArmy     ? "LOCALTEXT_PALACE_MESSENGER_TARGET_ARMY"
+                                     : pCastle ? "LOCALTEXT_PALACE_MESSENGER_TARGET_CASTLE"
+                                               : "LOCALTEXT_PALACE_MESSENGER_TARGET_NATION"));
     }
     if (CTextBlock* pName = GetTextBlock(TARGET_NAME_TEXT))
     {
         pName->SetVisible(bTarget);
-        if (pCastle)
+        CPerson* pCommander = pArmy ? pArmy->GetCommander() : nullptr;
+        if (pCommander)
+            pName->SetText(pCommander->GetName());
+        else if (pCastle)
             pName->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
         else if (pNation)
             pName->SetText(DiplomacyNationName(*pNation));
@@ -352,45 +352,53 @@ void CDDDlgPalace::UpdateMessengerActions(bool bShow)
     }
     // OK is offered once a messenger and a nation are chosen.
     if (CDDSprite* pOk = GetSprite(MESSENGER_OK_BUTTON))
-        pOk->SetVisible(bShow && nGroup >= 0 && m_nSelectedActionSpriteID >= 0);
+        pOk->SetVisible(bShow && nGroup >= 0 && IsDiplomacyActionChosen());
 }
 
 void CDDDlgPalace::DiplomacyLeftButtonDown(const CPoint2i& point)
 {
+    if (!PressMessengerControls(point))
+    {
+        PressTargetCastleList(point);
+        PressTargetArmyList(point);
+    }
+    UpdateMessengerActions(true);
+}
+
+bool CDDDlgPalace::PressMessengerControls(const CPoint2i& point)
+{
     CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
     if (!pHit)
-        return;
+        return false;
     const int32_t nID = pHit->m_nID;
     if (nID == MESSENGER_OK_BUTTON || nID == FLAGS_LEFT_BUTTON || nID == FLAGS_RIGHT_BUTTON)
     {
         pHit->SetCellColumn(DIPLOMACY_PRESSED);
-        return;
+        return true;
     }
     if (nID >= ACTION_BUTTON_FIRST && nID <= ACTION_BUTTON_LAST)
     {
         m_nSelectedActionSpriteID = nID;
-        UpdateMessengerActions(true);
-        return;
+        return true;
     }
     const bool bFlag = nID >= NATION_FLAG_BASE && nID < NATION_FLAG_BASE + OBJECT_RANGE;
+    if (!bFlag)
+        return false;
     const bool bOwnFlag = m_pPlayerNation && nID == NATION_FLAG_BASE + m_pPlayerNation->GetID();
-    if (bFlag && !bOwnFlag && nID != m_nSelectedNationSpriteID)
+    if (!bOwnFlag && nID != m_nSelectedNationSpriteID)
     {
-        // Another nation: the action chosen for the last one no longer stands.
+        // Another nation: the target and action chosen for the last one no longer stand.
         if (CDDSprite* pOld = GetSprite(m_nSelectedNationSpriteID))
             pOld->SetCellColumn(0);
         m_nSelectedNationSpriteID = nID;
         m_nSelectedActionSpriteID = -1;
         m_nSelectedCastleSpriteID = -1;
+        m_nSelectedArmySpriteID = -1;
+        m_nCastleListScrollPos = 0;
+        m_nArmyListScrollPos = 0;
         pHit->SetCellColumn(DIPLOMACY_PRESSED);
     }
-    if (nID >= CASTLE_ROW_BASE && nID < CASTLE_ROW_BASE + OBJECT_RANGE)
-    {
-        // A castle of the nation: its actions replace the nation's; a second press lets it go.
-        m_nSelectedCastleSpriteID = nID == m_nSelectedCastleSpriteID ? -1 : nID;
-        m_nSelectedActionSpriteID = -1;
-    }
-    UpdateMessengerActions(true);
+    return true;
 }
 
 void CDDDlgPalace::DiplomacyLeftButtonUp(const CPoint2i& point)
@@ -402,6 +410,8 @@ void CDDDlgPalace::DiplomacyLeftButtonUp(const CPoint2i& point)
     }
     DropDraggedSprite();
     HandleSpreadSheetHeadingClick(point);
+    ReleaseTargetCastleList(point);
+    ReleaseTargetArmyList(point);
     // The arrows move the row of flags by one nation, within its ends.
     for (const int32_t nArrow : {FLAGS_LEFT_BUTTON, FLAGS_RIGHT_BUTTON})
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == DIPLOMACY_PRESSED)
@@ -426,6 +436,11 @@ void CDDDlgPalace::StartMessengerAction()
 {
     CPerson* pMessenger = GetMessenger();
     CNation* pNation = GetDiplomacyNation();
+    if (CWorldArmy* pArmy = GetTargetArmy())
+    {
+        StartArmyMission(pMessenger, pArmy);
+        return;
+    }
     if (CCastle* pCastle = GetTargetCastle())
     {
         StartCastleMission(pMessenger, pCastle);
@@ -581,6 +596,7 @@ void CDDDlgPalace::EndMessengerErrand()
     RefreshPersonList(m_nPersonSortOrder);
     ClearSelection();
     m_nSelectedActionSpriteID = -1;
+    ResetActionButtons(true);
     UpdateMessengerActions(false);
     if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)
         ShowPersonnelPanel(true);

@@ -8,6 +8,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/MessengerMission.h"
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -24,15 +25,6 @@
 
 namespace
 {
-constexpr const char* MISSION_ROW_PICTURE = "Images\\wrld\\wrld_btn_selection_button.BMP";
-constexpr int32_t MISSION_ROW_SET = 256259;
-const CPoint2i MISSION_ROWS_AT(628, 440);
-constexpr int32_t MISSION_ROW_COLUMN_WIDTH = 185;
-constexpr int32_t MISSION_ROWS_PER_COLUMN = 3;
-constexpr int32_t MISSION_ROWS_SHOWN = 2 * MISSION_ROWS_PER_COLUMN;
-const CPoint2i MISSION_ROW_LABEL_AT(30, 5);
-constexpr int32_t MISSION_ROW_DEPTH = 5;
-constexpr int32_t MISSION_CHOSEN = 2;
 constexpr int32_t MISSION_ABILITY_CORRUPTION = 0x800;
 const CPoint2i MISSION_QUESTION_AT(213, 171);
 const CPoint2i MISSION_QUESTION_TEXT_AT(65, 27);
@@ -73,7 +65,39 @@ constexpr SMessengerMission MESSENGER_MISSIONS[] = {
      "LOCALTEXT_PALACE_DIPLOMACYMODE_CONFIRM_CORRUPTION_GOVERNOR",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_CORRUPTION_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_CORRUPTION_FAIL_MESSENGER_SPEECH"},
+    {CDDDlgPalace::CONFIRM_DELAY, NINJA_ACTION_ARMY_DELAY,
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_DELAY_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_DELAY_SUCC_MESSENGER_SPEECH",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_DELAY_FAIL_MESSENGER_SPEECH"},
+    {CDDDlgPalace::CONFIRM_FALSE_NEWS, NINJA_ACTION_ARMY_FALSE_NEWS,
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_FALSE_NEWS_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_FALSE_NEWS_SUCC_MESSENGER_SPEECH",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_FALSE_NEWS_FAIL_MESSENGER_SPEECH"},
+    {CDDDlgPalace::CONFIRM_BURN_SUPPLIES, NINJA_ACTION_ARMY_BURN_SUPPLIES,
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_BURN_SUPPLIES_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_BURN_SUPPLIES_SUCC_MESSENGER_SPEECH",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_BURN_SUPPLIES_FAIL_MESSENGER_SPEECH"},
 };
+
+constexpr const char* MISSION_ARMY_TAGS[] = {"LOCALTEXT_PALACE_MESSENGER_DELAY",
+                                             "LOCALTEXT_PALACE_MESSENGER_FALSE_NEWS",
+                                             "LOCALTEXT_PALACE_MESSENGER_BURN_SUPPLIES"};
+constexpr int32_t MISSION_ARMY_ACTIONS = 3;
+
+// The question of each army action by its button.
+constexpr int32_t MISSION_ARMY_CONFIRMS[MISSION_ARMY_ACTIONS] = {
+    CDDDlgPalace::CONFIRM_DELAY, CDDDlgPalace::CONFIRM_FALSE_NEWS, CDDDlgPalace::CONFIRM_BURN_SUPPLIES};
+
+CDDDlgConfirm* MissionNewQuestion(const SMessengerMission& mission)
+{
+    auto* pQuestion =
+        new CDDDlgConfirm(MISSION_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          MISSION_QUESTION_TEXT_AT, MISSION_YES_AT, MISSION_NO_AT, mission.pQuestionTag, false,
+                          CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nTextID = mission.nConfirmID;
+    return pQuestion;
+}
 
 const SMessengerMission* MissionFind(int32_t nConfirmID)
 {
@@ -94,13 +118,18 @@ const SMessengerMission* MissionOf(DWORD dwMission)
 
 int32_t CDDDlgPalace::GetActionCount(int32_t nGroup)
 {
-    if (nGroup == GROUP_CASTLE_ALLY)
+    // A friend's army may only be held up, an ally's castle only hear a rumour.
+    if (nGroup == GROUP_CASTLE_ALLY || nGroup == GROUP_ARMY_FRIEND)
         return 1;
+    if (nGroup == GROUP_ARMY_ENEMY || nGroup == GROUP_ARMY_NEUTRAL)
+        return MISSION_ARMY_ACTIONS;
     return nGroup >= 0 && nGroup < ACTION_GROUPS ? 4 : 0;
 }
 
 const char* CDDDlgPalace::GetCastleActionTag(int32_t nGroup, int32_t nIndex)
 {
+    if (nGroup >= GROUP_ARMY_ENEMY)
+        return nIndex >= 0 && nIndex < GetActionCount(nGroup) ? MISSION_ARMY_TAGS[nIndex] : nullptr;
     if (nGroup == GROUP_CASTLE_ALLY)
         return nIndex == 0 ? MISSION_CASTLE_TAGS[ACTION_RUMOUR] : nullptr;
     return nIndex >= 0 && nIndex < 4 ? MISSION_CASTLE_TAGS[nIndex] : nullptr;
@@ -108,7 +137,8 @@ const char* CDDDlgPalace::GetCastleActionTag(int32_t nGroup, int32_t nIndex)
 
 bool CDDDlgPalace::IsActionOffered(int32_t nGroup, int32_t nIndex, const CCastle* pCastle) const
 {
-    if (nGroup == GROUP_CASTLE_ALLY || nIndex != ACTION_CORRUPTION || nGroup < GROUP_CASTLE_ENEMY)
+    if (nGroup == GROUP_CASTLE_ALLY || nIndex != ACTION_CORRUPTION || nGroup < GROUP_CASTLE_ENEMY ||
+        nGroup >= GROUP_ARMY_ENEMY)
         return true;
     const CPerson* pMessenger = GetMessenger();
     return pCastle && pMessenger && (pCastle->GetGovernor() || pCastle->IsCapital()) &&
@@ -139,45 +169,6 @@ int32_t CDDDlgPalace::GetCastleActionGroup(const CCastle* pCastle) const
     return GROUP_CASTLE_ENEMY;
 }
 
-void CDDDlgPalace::ShowTargetCastleRows(bool bShow)
-{
-    const CCampaignData* pCampaign = GetCampaign();
-    const CNation* pNation = GetDiplomacyNation();
-    if (!pCampaign)
-        return;
-    CDDImageSet* pSet = GetImageSet(MISSION_ROW_SET);
-    int32_t k = 0;
-    for (CCastle* pCastle : pCampaign->GetCastleList())
-    {
-        const int32_t c = pCastle->m_nCastleID;
-        CDDSprite* pRow = GetSprite(CASTLE_ROW_BASE + c);
-        const bool bListed = bShow && pNation && pCastle->GetNationID() == pNation->GetID();
-        if (bListed && !pRow && pSet && c >= 0 && c < OBJECT_RANGE)
-        {
-            pRow = NewSprite2(pSet, CASTLE_ROW_BASE + c, 0, 0, MISSION_ROW_DEPTH);
-            if (pRow)
-                if (CTextBlock* pLabel =
-                        DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
-                                          MISSION_ROW_LABEL_AT, pRow->m_nDepth + 1))
-                {
-                    pLabel->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
-                    pRow->SetLabel(pLabel);
-                }
-        }
-        if (!pRow)
-            continue;
-        // Six castles at a time, in two columns.
-        const bool bShown = bListed && k < MISSION_ROWS_SHOWN;
-        if (bShown)
-            pRow->SetPosition(
-                GetTopLeft().x + MISSION_ROWS_AT.x + (k / MISSION_ROWS_PER_COLUMN) * MISSION_ROW_COLUMN_WIDTH,
-                GetTopLeft().y + MISSION_ROWS_AT.y + (k % MISSION_ROWS_PER_COLUMN) * pRow->m_nHeight, false);
-        pRow->SetVisible(bShown);
-        pRow->SetCellColumn(pRow->m_nID == m_nSelectedCastleSpriteID ? 1 : 0);
-        k += bListed ? 1 : 0;
-    }
-}
-
 void CDDDlgPalace::StartCastleMission(CPerson* pMessenger, CCastle* pCastle)
 {
     const int32_t nGroup = GetCastleActionGroup(pCastle);
@@ -193,18 +184,40 @@ void CDDDlgPalace::StartCastleMission(CPerson* pMessenger, CCastle* pCastle)
                                : nAction == ACTION_RUMOUR ? CONFIRM_RUMOUR
                                : pCastle->IsCapital()     ? CONFIRM_CORRUPTION_RULER
                                                           : CONFIRM_CORRUPTION_GOVERNOR;
+    ConfirmCastleAction(pMessenger, pCastle, nConfirmID);
+}
+
+void CDDDlgPalace::ConfirmCastleAction(CPerson* pMessenger, CCastle* pCastle, int32_t nConfirmID)
+{
     const SMessengerMission* pMission = MissionFind(nConfirmID);
-    if (!pMission)
+    if (!pMission || !pMessenger || !pCastle || (pMission->dwMission & NINJA_ACTION_CASTLE_MISSION) == 0)
         return;
     m_nParam1 = pCastle->m_nCastleID;
     m_nParam2 = pMessenger->GetID();
-    auto* pQuestion =
-        new CDDDlgConfirm(MISSION_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
-                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
-                          MISSION_QUESTION_TEXT_AT, MISSION_YES_AT, MISSION_NO_AT, pMission->pQuestionTag, false,
-                          CONFIRM_FLAGS_YES_NO, true);
-    pQuestion->m_nTextID = nConfirmID;
-    SetSubDialog(pQuestion);
+    SetSubDialog(MissionNewQuestion(*pMission));
+}
+
+void CDDDlgPalace::StartArmyMission(CPerson* pMessenger, CWorldArmy* pArmy)
+{
+    const int32_t nGroup = GetArmyActionGroup(pArmy);
+    if (!pMessenger || nGroup < 0 || m_nSelectedActionSpriteID < 0)
+        return;
+    const int32_t nIndex = m_nSelectedActionSpriteID - (ACTION_BUTTON_BASE + ACTION_GROUP_STEP * nGroup);
+    if (nIndex < 0 || nIndex >= GetActionCount(nGroup))
+        return;
+    ConfirmArmyAction(pMessenger, pArmy, MISSION_ARMY_CONFIRMS[nIndex]);
+}
+
+void CDDDlgPalace::ConfirmArmyAction(CPerson* pMessenger, CWorldArmy* pArmy, int32_t nConfirmID)
+{
+    const SMessengerMission* pMission = MissionFind(nConfirmID);
+    // An army without its commander has no one to mislead or hold up: nothing is asked.
+    if (!pMission || !pMessenger || !pArmy || !pArmy->GetCommander() ||
+        (pMission->dwMission & NINJA_ACTION_ARMY_MISSION) == 0)
+        return;
+    m_nParam1 = pArmy->GetID();
+    m_nParam2 = pMessenger->GetID();
+    SetSubDialog(MissionNewQuestion(*pMission));
 }
 
 bool CDDDlgPalace::IsMissionConfirmation(int32_t nID)

@@ -56,6 +56,7 @@ void CDDDlgPalace::ChooseNationFlag(CDDSprite* pFlag)
         pOld->SetCellColumn(NATIONS_RELEASED);
     m_nSelectedNationSpriteID = pFlag->m_nID;
     m_nSelectedCastleSpriteID = -1;
+    m_nCastleListScrollPos = 0;
     pFlag->SetCellColumn(NATIONS_PRESSED);
     m_nSelectedNationID = pFlag->m_nID - NATION_FLAG_BASE;
     if (const CCastle* pCapital = pCampaign ? pCampaign->GetCastleList().FindCapitalOf(m_nSelectedNationID) : nullptr)
@@ -75,9 +76,9 @@ void CDDDlgPalace::OnNationsTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wPar
     CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
     const int32_t nID = pHit ? pHit->m_nID : -1;
     // A castle of the chosen nation's list: chosen, or let go by a second press.
-    if (m_nSelectedNationSpriteID != -1 && nID >= CASTLE_ROW_BASE && nID < CASTLE_ROW_BASE + OBJECT_RANGE)
+    if (m_nSelectedNationSpriteID != -1)
     {
-        m_nSelectedCastleSpriteID = nID == m_nSelectedCastleSpriteID ? -1 : nID;
+        PressTargetCastleList(point);
         UpdateNationCastleRows(true);
     }
     if (nID == FLAGS_LEFT_BUTTON || nID == FLAGS_RIGHT_BUTTON)
@@ -97,6 +98,7 @@ void CDDDlgPalace::OnNationsTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARA
     const CPoint2i point = DLG_PointOf(lParam);
     DropDraggedSprite();
     HandleSpreadSheetHeadingClick(point);
+    ReleaseTargetCastleList(point);
     if (m_nSelectedNationSpriteID != -1)
     {
         UpdateNationCastleRows(false);

@@ -129,6 +129,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildPalaceItemImages(context);
     DT_BuildPalaceRankingImages(context);
     DT_BuildPalaceMapDetailImages(context);
+    DT_BuildPalaceMessengerImages(context);
+    DT_BuildPalaceInfoPopupImages(context);
     DT_BuildWorldMapMarkers(context);
     DT_BuildWorldMapSwitches(context);
     DT_BuildCampaigns(context);

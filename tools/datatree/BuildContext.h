@@ -130,6 +130,10 @@ void DT_BuildPalaceTabImages(CBuildContext& context);
 void DT_BuildPalaceItemImages(CBuildContext& context);
 void DT_BuildPalaceRankingImages(CBuildContext& context);
 void DT_BuildPalaceMapDetailImages(CBuildContext& context);
+// The short arrows of the messenger panel's castle and army lists (PalaceMessengerImageBuilder.cpp).
+void DT_BuildPalaceMessengerImages(CBuildContext& context);
+// The attitude panel under the city information pop-up (PalaceInfoPopupImageBuilder.cpp).
+void DT_BuildPalaceInfoPopupImages(CBuildContext& context);
 // The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
 void DT_BuildWorldMapMarkers(CBuildContext& context);
 void DT_BuildWorldMapSwitches(CBuildContext& context);

@@ -2,7 +2,7 @@
 // into the map panel, at the top), the action panel, the tab plates, the Return button, the list's
 // arrows, the person rows (normal, lit, chosen), the map's view buttons, the castle flag and army
 // icon drawn in the purple the nation colours replace, the castle ring, the information pop-up,
-// the marriage page's buttons, and the strip's palace button of the world map.
+// the marriage page's buttons, the map overlays' toggles, and the strip's palace button of the world map.
 #include "BuildContext.h"
 #include "DialogPictures.h"
 #include "EditionPaths.h"
@@ -204,6 +204,22 @@ void DT_BuildPalaceImages(CBuildContext& context)
           {
               c.Line(cx - 9, cy - 9, cx + 9, cy + 9, 3.0f, PALACE_INK);
               c.Line(cx + 9, cy - 9, cx - 9, cy + 9, 3.0f, PALACE_INK);
+          });
+    // The overlay toggles: the lands (a field split into three territories), the treaties (two
+    // linked rings).
+    Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_MapViewInfluence.bmp"), 40, 40, 0x5A4630, 3,
+          [](CCanvas& c, float cx, float cy)
+          {
+              c.FillRoundRect(cx - 11, cy - 10, cx + 11, cy + 10, 2, PALACE_INK);
+              c.Line(cx - 11, cy - 2, cx + 1, cy - 2, 2.0f, DT_Rgb(0x5A4630));
+              c.Line(cx + 1, cy - 10, cx + 1, cy + 10, 2.0f, DT_Rgb(0x5A4630));
+              c.Line(cx + 1, cy + 4, cx + 11, cy + 4, 2.0f, DT_Rgb(0x5A4630));
+          });
+    Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_MapViewTreaty.bmp"), 40, 40, 0x5A4630, 3,
+          [](CCanvas& c, float cx, float cy)
+          {
+              c.Ring(cx - 5, cy, 7, 2.5f, PALACE_INK);
+              c.Ring(cx + 5, cy, 7, 2.5f, PALACE_INK);
           });
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlgPalace_icon_CityNationFlagGeneric.bmp"), 16, 16,

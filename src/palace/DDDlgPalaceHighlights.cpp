@@ -49,7 +49,8 @@ void CDDDlgPalace::HighlightCastle(const CCastle* pCastle, bool bShow, bool bAtP
         if (!pRing)
             continue;
         const bool bMarked = bShow && pOther == pCastle;
-        const int32_t nTargetID = (bAtPortrait ? HIGHLIGHTS_GOVERNOR_PORTRAIT_BASE : CASTLE_FLAG_BASE) + pOther->m_nCastleID;
+        const int32_t nTargetID =
+            (bAtPortrait ? HIGHLIGHTS_GOVERNOR_PORTRAIT_BASE : CASTLE_FLAG_BASE) + pOther->m_nCastleID;
         // Without a portrait on the map the ring stays where it is.
         if (const CDDSprite* pTarget = bMarked ? GetSprite(nTargetID) : nullptr)
             HighlightsCentreOn(*pRing, *pTarget);

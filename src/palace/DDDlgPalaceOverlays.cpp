@@ -87,10 +87,9 @@ void CDDDlgPalace::InitMapOverlayToggles()
     for (const SOverlaysToggle& toggle : OVERLAYS_TOGGLES)
     {
         CDDImageSet* pSet = NewButtonImageSet(GAME_GetEditionPath(toggle.pPath), toggle.nSetID, 3, true);
-        CDDRolloverCmdBtn* pButton =
-            pSet ? NewRolloverCmb(pSet, toggle.nID, OVERLAYS_TOGGLE_X, toggle.y, OVERLAYS_TOGGLE_DEPTH, true,
-                                  CPoint2i(0, 0))
-                 : nullptr;
+        CDDRolloverCmdBtn* pButton = pSet ? NewRolloverCmb(pSet, toggle.nID, OVERLAYS_TOGGLE_X, toggle.y,
+                                                           OVERLAYS_TOGGLE_DEPTH, true, CPoint2i(0, 0))
+                                          : nullptr;
         if (const CTextBlock* pTip = pButton ? DLG_GetTextTemplate(toggle.pToolTip) : nullptr)
             NewToolTip(pButton, pTip, 28, 744);
     }

@@ -14,8 +14,8 @@ struct SPalaceOverlayBand
     DWORD dwColour;
 };
 constexpr SPalaceOverlayBand PALACE_OVERLAY_BANDS[] = {
-    {100, 0x40790A}, {90, 0x5F9F22}, {80, 0x40BD3E}, {70, 0xA2D86F}, {60, 0xC5DCAE}, {51, 0xDCDCDC}, {50, 0xB4B4D9},
-    {40, 0x8080C8},  {30, 0x5252C0}, {20, 0x3333BD}, {10, 0x2121C7}, {1, 0x1010D3},
+    {100, 0x40790A}, {90, 0x5F9F22}, {80, 0x40BD3E}, {70, 0xA2D86F}, {60, 0xC5DCAE}, {51, 0xDCDCDC},
+    {50, 0xB4B4D9},  {40, 0x8080C8}, {30, 0x5252C0}, {20, 0x3333BD}, {10, 0x2121C7}, {1, 0x1010D3},
 };
 constexpr DWORD PALACE_OVERLAY_COLDEST = 0x0404F5;
 constexpr int32_t PALACE_OVERLAY_SELF_FRIENDLINESS = 100;
@@ -85,10 +85,10 @@ std::map<int32_t, DWORD> CPalaceMapOverlay::GetRelationColours(const CNationList
             colours[pOther->GetID()] = GetFriendlinessColour(nFriendliness);
         }
         else
-            colours[pOther->GetID()] = pOther == &nation                       ? TREATY_SELF
-                                       : nation.IsAtWarWithNation(pOther)      ? TREATY_AT_WAR
+            colours[pOther->GetID()] = pOther == &nation                      ? TREATY_SELF
+                                       : nation.IsAtWarWithNation(pOther)     ? TREATY_AT_WAR
                                        : nation.HasMilitaryTreatyWith(pOther) ? TREATY_ALLY
-                                                                               : WHITE;
+                                                                              : WHITE;
     }
     return colours;
 }

@@ -36,7 +36,8 @@ const std::map<int32_t, DWORD> OVERLAY_TEST_COLOURS = {{0, 0x112233}, {1, 0x4455
 
 TEST(PalaceMapOverlayTest, TerritoriesAreFilledAndBorderedOnTheLowerIdsSideOnly)
 {
-    const CPalaceMapOverlay overlay(OVERLAY_TEST_GRID_W, OVERLAY_TEST_GRID_H, OverlayTestNationOf, OverlayTestTerrainOf);
+    const CPalaceMapOverlay overlay(OVERLAY_TEST_GRID_W, OVERLAY_TEST_GRID_H, OverlayTestNationOf,
+                                    OverlayTestTerrainOf);
     const int32_t y = 100;
     struct SCase
     {
@@ -51,27 +52,36 @@ TEST(PalaceMapOverlayTest, TerritoriesAreFilledAndBorderedOnTheLowerIdsSideOnly)
         {OVERLAY_TEST_FIRST_SPLIT, 0x000000, 0x000000, "nation 0 next to the higher 1: the border lies on its side"},
         {300, 0x112233, 0x112233, "inside nation 0"},
         {OVERLAY_TEST_SECOND_SPLIT - 1, 0x112233, 0x112233, "nation 0 next to nobody (-1): no border"},
-        {OVERLAY_TEST_SECOND_SPLIT, 0x000000, 0x000000, "nobody's land next to nation 0: the border, on the lower side"},
+        {OVERLAY_TEST_SECOND_SPLIT, 0x000000, 0x000000,
+         "nobody's land next to nation 0: the border, on the lower side"},
         {500, 0x000000, 0xFFFFFF, "nobody's land: black, or white on the relations overlay"},
     };
     for (const SCase& c : cases)
     {
-        EXPECT_EQ(overlay.GetPixelColour(c.x, y, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::BLACK), c.dwInfluence) << c.pWhy;
-        EXPECT_EQ(overlay.GetPixelColour(c.x, y, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::WHITE), c.dwRelations) << c.pWhy;
+        EXPECT_EQ(overlay.GetPixelColour(c.x, y, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::BLACK), c.dwInfluence)
+            << c.pWhy;
+        EXPECT_EQ(overlay.GetPixelColour(c.x, y, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::WHITE), c.dwRelations)
+            << c.pWhy;
     }
 }
 
 TEST(PalaceMapOverlayTest, SeaIsBlackWhoeverHoldsIt)
 {
-    const CPalaceMapOverlay overlay(OVERLAY_TEST_GRID_W, OVERLAY_TEST_GRID_H, OverlayTestNationOf, OverlayTestTerrainOf);
+    const CPalaceMapOverlay overlay(OVERLAY_TEST_GRID_W, OVERLAY_TEST_GRID_H, OverlayTestNationOf,
+                                    OverlayTestTerrainOf);
     for (int32_t x : {50, 300, 500})
-        EXPECT_EQ(overlay.GetPixelColour(x, 2, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::WHITE), CPalaceMapOverlay::BLACK) << x;
+        EXPECT_EQ(overlay.GetPixelColour(x, 2, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::WHITE),
+                  CPalaceMapOverlay::BLACK)
+            << x;
     // Every dark code, and the codes either side of the run.
     for (int32_t nCode = 57; nCode <= 66; ++nCode)
     {
-        const CPalaceMapOverlay coded(OVERLAY_TEST_GRID_W, OVERLAY_TEST_GRID_H, OverlayTestNationOf, [nCode](const CPoint2i&) { return nCode; });
+        const CPalaceMapOverlay coded(OVERLAY_TEST_GRID_W, OVERLAY_TEST_GRID_H, OverlayTestNationOf,
+                                      [nCode](const CPoint2i&) { return nCode; });
         const bool bDark = nCode >= 59 && nCode <= 64;
-        EXPECT_EQ(coded.GetPixelColour(50, 100, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::WHITE) == CPalaceMapOverlay::BLACK, bDark)
+        EXPECT_EQ(coded.GetPixelColour(50, 100, OVERLAY_TEST_COLOURS, CPalaceMapOverlay::WHITE) ==
+                      CPalaceMapOverlay::BLACK,
+                  bDark)
             << "terrain " << nCode;
     }
 }
@@ -100,11 +110,11 @@ TEST(PalaceMapOverlayTest, FriendlinessBandsMeetAtTheirValues)
         DWORD dwColour;
     };
     const SCase cases[] = {
-        {150, 0x40790A}, {100, 0x40790A}, {99, 0x5F9F22}, {90, 0x5F9F22}, {89, 0x40BD3E}, {80, 0x40BD3E},
-        {79, 0xA2D86F},  {70, 0xA2D86F},  {69, 0xC5DCAE}, {60, 0xC5DCAE}, {59, 0xDCDCDC}, {51, 0xDCDCDC},
-        {50, 0xB4B4D9},  {49, 0x8080C8},  {40, 0x8080C8}, {39, 0x5252C0}, {30, 0x5252C0}, {29, 0x3333BD},
-        {20, 0x3333BD},  {19, 0x2121C7},  {10, 0x2121C7}, {9, 0x1010D3},  {1, 0x1010D3},  {0, 0x0404F5},
-        {-7, 0x0404F5},
+        {150, 0x40790A}, {100, 0x40790A}, {99, 0x5F9F22}, {90, 0x5F9F22}, {89, 0x40BD3E},
+        {80, 0x40BD3E},  {79, 0xA2D86F},  {70, 0xA2D86F}, {69, 0xC5DCAE}, {60, 0xC5DCAE},
+        {59, 0xDCDCDC},  {51, 0xDCDCDC},  {50, 0xB4B4D9}, {49, 0x8080C8}, {40, 0x8080C8},
+        {39, 0x5252C0},  {30, 0x5252C0},  {29, 0x3333BD}, {20, 0x3333BD}, {19, 0x2121C7},
+        {10, 0x2121C7},  {9, 0x1010D3},   {1, 0x1010D3},  {0, 0x0404F5},  {-7, 0x0404F5},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(CPalaceMapOverlay::GetFriendlinessColour(c.nFriendliness), c.dwColour) << c.nFriendliness;

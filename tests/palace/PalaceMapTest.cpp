@@ -149,7 +149,7 @@ TEST_F(PalaceMapTest, TheTogglesShowOneOverlayAtATimeAndTheLandsArePaintedOnce)
         bool bRelationsShown, bInfluenceShown;
     };
     const SStep steps[] = {
-        {CDDDlgPalace::RELATIONS_TOGGLE, 2, 0, true, false}, {CDDDlgPalace::INFLUENCE_TOGGLE, 0, 2, false, true},
+        {CDDDlgPalace::RELATIONS_TOGGLE, 2, 0, true, false},  {CDDDlgPalace::INFLUENCE_TOGGLE, 0, 2, false, true},
         {CDDDlgPalace::INFLUENCE_TOGGLE, 0, 0, false, false}, {CDDDlgPalace::INFLUENCE_TOGGLE, 0, 2, false, true},
         {CDDDlgPalace::RELATIONS_TOGGLE, 2, 0, true, false},  {CDDDlgPalace::RELATIONS_TOGGLE, 0, 0, false, false},
     };
@@ -206,8 +206,8 @@ TEST_F(PalaceMapTest, TheLandsTakeTheirNationsColourAndTheRelationsTheirTreaty)
         const DWORD dwLand = (dwBgr >> 16 & 0xFF) | (dwBgr & 0xFF00) | (dwBgr & 0xFF) << 16;
         EXPECT_EQ(OverlayColourAtCastle(CDDDlgPalace::INFLUENCE_OVERLAY_SPRITE, *pCastle), dwLand)
             << "castle " << pCastle->m_nCastleID;
-        const DWORD dwTreaty = pNation == m_pPlayer                     ? 0x2FD62F
-                               : m_pPlayer->IsAtWarWithNation(pNation)    ? 0x221AE6
+        const DWORD dwTreaty = pNation == m_pPlayer                        ? 0x2FD62F
+                               : m_pPlayer->IsAtWarWithNation(pNation)     ? 0x221AE6
                                : m_pPlayer->HasMilitaryTreatyWith(pNation) ? 0x82BFA2
                                                                            : 0xFFFFFF;
         EXPECT_EQ(OverlayColourAtCastle(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE, *pCastle), dwTreaty)
@@ -232,8 +232,7 @@ TEST_F(PalaceMapTest, CtrlOverAForeignCastleColoursTheNationsByTheirFriendliness
     const DWORD dwByTreaty = OverlayColourAtCastle(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE, *pCapital);
     EXPECT_EQ(dwByTreaty, 0x2FD62F) << "the player's own land, by treaty toward himself";
     // With Ctrl held the mouse onto the foreign flag: friendliness toward its nation.
-    const CPoint2i onFlag =
-        CentreOf(*m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pForeign->m_nCastleID));
+    const CPoint2i onFlag = CentreOf(*m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pForeign->m_nCastleID));
     g_bMapTestCtrlHeld = true;
     MoveTo(onFlag);
     EXPECT_EQ(m_pPalace->m_nHighlightedCastleID, pForeign->m_nCastleID);
@@ -248,7 +247,7 @@ TEST_F(PalaceMapTest, CtrlOverAForeignCastleColoursTheNationsByTheirFriendliness
     g_bMapTestCtrlHeld = false;
     Send(WM_KEYUP, VK_CONTROL, 0);
     EXPECT_EQ(OverlayColourAtCastle(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE, *pForeign), 0x2FD62Fu);
-    const DWORD dwPlayerToward = m_pPlayer->IsAtWarWithNation(pOther)      ? 0x221AE6
+    const DWORD dwPlayerToward = m_pPlayer->IsAtWarWithNation(pOther)       ? 0x221AE6
                                  : pOther->HasMilitaryTreatyWith(m_pPlayer) ? 0x82BFA2
                                                                             : 0xFFFFFF;
     EXPECT_EQ(OverlayColourAtCastle(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE, *pCapital), dwPlayerToward);
@@ -259,8 +258,7 @@ TEST_F(PalaceMapTest, TheHighlightedCastleFollowsTheMouseAndFallsBackToTheDefaul
     const CCastle* pCapital = m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION);
     const CCastle* pForeign = ForeignCastle();
     ASSERT_TRUE(pCapital && pForeign);
-    const CPoint2i onForeign =
-        CentreOf(*m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pForeign->m_nCastleID));
+    const CPoint2i onForeign = CentreOf(*m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pForeign->m_nCastleID));
     const CPoint2i offCastles(CDDDlgPalace::MAP_RECT.left + 2, CDDDlgPalace::MAP_RECT.bottom - 2);
     for (int32_t nTab : {PALACE_TAB_MAIN, PALACE_TAB_NATIONS})
     {

@@ -177,6 +177,23 @@ public:
     void UpdatePersonRows(bool bShow);
     CDDSprite* GetPersonRow(const CPerson& person);
     CDDImageSet* GetPortraitSet(CPerson& person, int32_t nBase, const char* pSize);
+    // The person's portrait in each size, loaded on first use (the default face when his own is
+    // missing).
+    static constexpr int32_t SMALL_PORTRAIT_SET_BASE = 100038;
+    static constexpr int32_t FULL_PORTRAIT_SET_BASE = 150039;
+    CDDImageSet* GetTinyPortraitImageSet(CPerson& person)
+    {
+        return GetPortraitSet(person, TINY_PORTRAIT_SET_BASE, "Tiny");
+    }
+    CDDImageSet* GetMiniPortraitImageSet(CPerson& person)
+    {
+        return GetPortraitSet(person, MINI_PORTRAIT_SET_BASE, "Mini");
+    }
+    CDDImageSet* GetSmallPortraitImageSet(CPerson& person)
+    {
+        return GetPortraitSet(person, SMALL_PORTRAIT_SET_BASE, "Small");
+    }
+    CDDImageSet* GetPortraitImageSet(CPerson& person) { return GetPortraitSet(person, FULL_PORTRAIT_SET_BASE, ""); }
     // The castle whose persons the list shows, or the nation's: the scope the map view chooses.
     void CollectScopePersons(CPersonList& out) const;
 
@@ -335,6 +352,18 @@ public:
     void HoverNationFlag(const CDDSprite* pHit);
     int32_t m_nHoverFlagSpriteID = -1;
     int32_t m_nPrevHoverFlagSpriteID = -1;
+
+    // The couple panel of the marriage page (DDDlgPalaceCouple.cpp): the chosen suitor and his
+    // spouse (+ person id for their portraits).
+    static constexpr int32_t COUPLE_PANEL_SPRITE = 8914790;
+    static constexpr int32_t COUPLE_PORTRAIT_BASE = 1412664;
+    CDDSprite* InitCouplePanel();
+    // Nothing for no person; hiding hides the person's part and his spouse's.
+    void ShowCouplePanel(CPerson* pPerson, bool bShow);
+    void ShowCoupleMember(CPerson* pPerson, int32_t nSide, bool bShow);
+    // The panel of the suitor last picked, the one shown before put away.
+    void ShowPendingCouple(bool bShow);
+    int32_t m_nCouplePanelPersonID = -1;
 
     // The rings that mark castles and armies on the map (DDDlgPalaceHighlights.cpp).
     static constexpr int32_t ARMY_RING_BASE = 1565198;

@@ -137,8 +137,8 @@ void CDDDlgPalace::DragPersonPortraits(const CPoint2i& point)
                     continue;
                 CDDSprite* pPortrait = GetSprite(DRAG_PORTRAIT_BASE + pPerson->GetID());
                 if (!pPortrait)
-                    pPortrait = NewSprite2(GetPortraitSet(*pPerson, TINY_PORTRAIT_SET_BASE, "Tiny"),
-                                           DRAG_PORTRAIT_BASE + pPerson->GetID(), 0, 0, DRAG_DEPTH);
+                    pPortrait = NewSprite2(GetTinyPortraitImageSet(*pPerson), DRAG_PORTRAIT_BASE + pPerson->GetID(), 0,
+                                           0, DRAG_DEPTH);
                 if (pPortrait)
                 {
                     pPortrait->m_bNoHitTest = true;

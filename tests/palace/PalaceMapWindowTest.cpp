@@ -8,10 +8,13 @@
 #include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
 #include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
+
+#include <vector>
 
 namespace
 {
@@ -80,6 +83,26 @@ TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLigh
             EXPECT_LT(frame.Difference(plain, PALACE_MAP_WINDOW_MAP), 0.5) << step.pShot;
         last = frame;
     }
+
+    // The marriage page: a married suitor picked shows the couple under the candidates.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    std::vector<CPerson*> single;
+    for (int32_t i = 0; i < CDDDlgPalace::LIST_PAGE_ROWS && i < pPalace->m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = pPalace->m_PersonList.GetAt(i + 1);
+        if (!(pPerson->GetJob() & PERSON_JOB_RULER) &&
+            (pPerson->m_nSpouseID <= 0 || !pMap->GetCampaignData()->FindPerson(pPerson->m_nSpouseID)))
+            single.push_back(pPerson);
+    }
+    ASSERT_GE(single.size(), 2u);
+    pMap->GetCampaignData()->ProposeMarriage(single[1]->GetID(), single[0]->GetID());
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + single[0]->GetID()));
+    Send(WM_MOUSEMOVE, 0, At(960, 740));
+    const STestFrame couple = Play(3);
+    TEST_SaveFrame(couple, "screens", "PalaceMarriageCouple.png");
+    const CDDSprite* pPanel = pPalace->GetSprite(CDDDlgPalace::COUPLE_PANEL_SPRITE);
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_TRUE(pPanel->IsVisible());
 
     // The learning page: the first button lit under the mouse.
     ClickSprite(pPalace->GetSprite(PALACE_TAB_TECH_TREE));

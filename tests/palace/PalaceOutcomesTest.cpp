@@ -13,12 +13,22 @@
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "shell/FileCatalogue.h"
+#include "ui/TextBlock.h"
+
+#include <string>
+#include <vector>
 
 namespace
 {
 constexpr int32_t OUTCOMES_TEST_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 // Refusals recorded beforehand so that the asked nation refuses whatever the draw.
 constexpr int32_t OUTCOMES_TEST_PAST_REFUSALS = 20;
+
+std::u16string PalaceTestNumber(int32_t n)
+{
+    const std::string s = std::to_string(n);
+    return std::u16string(s.begin(), s.end());
+}
 
 struct PalaceOutcomesTest : WorldMapTest
 {
@@ -133,12 +143,10 @@ TEST_F(PalaceOutcomesTest, TheEmptyConfirmationsAndEveryNoChangeNothingAndPutThe
         int32_t nID;
         bool bYes;
     };
-    const SCase cases[] = {{CDDDlgPalace::CONFIRM_NOTHING_FIRST, true},
-                           {CDDDlgPalace::CONFIRM_NOTHING_FIRST + 1, true},
-                           {CDDDlgPalace::CONFIRM_NOTHING_LAST, true},
-                           {CDDDlgPalace::CONFIRM_NOTHING_FIRST, false},
-                           {CDDDlgPalace::CONFIRM_CITY_TRANSFER, false},
-                           {CDDDlgPalace::CONFIRM_MARRIAGE, false}};
+    const SCase cases[] = {
+        {CDDDlgPalace::CONFIRM_NOTHING_FIRST, true},  {CDDDlgPalace::CONFIRM_NOTHING_FIRST + 1, true},
+        {CDDDlgPalace::CONFIRM_NOTHING_LAST, true},   {CDDDlgPalace::CONFIRM_NOTHING_FIRST, false},
+        {CDDDlgPalace::CONFIRM_CITY_TRANSFER, false}, {CDDDlgPalace::CONFIRM_MARRIAGE, false}};
     for (const SCase& c : cases)
     {
         // The question's marker: the capital's ring, as a transfer shows it.
@@ -162,4 +170,65 @@ TEST_F(PalaceOutcomesTest, TheEmptyConfirmationsAndEveryNoChangeNothingAndPutThe
         m_pPalace->HideTempSprites();
         m_pPalace->m_lstTransferPersons.Clear(false);
     }
+}
+
+TEST_F(PalaceOutcomesTest, TheCouplePanelShowsThePickedSuitorAndHisSpouse)
+{
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_MARRIAGE);
+    // Three singles of the first page; the first two marry.
+    std::vector<CPerson*> single;
+    for (int32_t i = 0; i < CDDDlgPalace::LIST_PAGE_ROWS && i < m_pPalace->m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = m_pPalace->m_PersonList.GetAt(i + 1);
+        if (!(pPerson->GetJob() & PERSON_JOB_RULER) &&
+            (pPerson->m_nSpouseID <= 0 || !m_pData->FindPerson(pPerson->m_nSpouseID)))
+            single.push_back(pPerson);
+    }
+    ASSERT_GE(single.size(), 3u);
+    ASSERT_EQ(m_pData->ProposeMarriage(single[1]->GetID(), single[0]->GetID()), EMarriageProposal::SameNation);
+    const CNation* pNation = m_pData->FindNation(WORLD_TEST_NATION);
+    ASSERT_NE(pNation, nullptr);
+    const auto shown = [this](int32_t nID)
+    {
+        const CDDSprite* pSprite = m_pPalace->GetSprite(nID);
+        return pSprite && pSprite->IsVisible();
+    };
+    const auto text = [this](int32_t nID)
+    {
+        const CTextBlock* pText = m_pPalace->GetTextBlock(nID);
+        return pText && pText->IsVisible() ? std::u16string(pText->GetText()) : std::u16string(u"(hidden)");
+    };
+    const auto click = [this](const CPerson& person)
+    {
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + person.GetID());
+        ASSERT_NE(pRow, nullptr);
+        ASSERT_TRUE(pRow->IsVisible());
+        Click(pRow->m_nX + 30, pRow->m_nY + pRow->m_nHeight / 2);
+    };
+    EXPECT_FALSE(shown(CDDDlgPalace::COUPLE_PANEL_SPRITE)) << "no suitor picked yet";
+    // The married suitor: both portraits, the nation's cities under each, the friendliness.
+    click(*single[0]);
+    EXPECT_TRUE(shown(CDDDlgPalace::COUPLE_PANEL_SPRITE));
+    EXPECT_TRUE(shown(CDDDlgPalace::COUPLE_PORTRAIT_BASE + single[0]->GetID()));
+    EXPECT_TRUE(shown(CDDDlgPalace::COUPLE_PORTRAIT_BASE + single[1]->GetID()));
+    int32_t nCities = 0;
+    for (const CCastle* pCastle : m_pData->GetCastleList())
+        nCities += pCastle->GetNationID() == WORLD_TEST_NATION;
+    const std::u16string cities = PalaceTestNumber(nCities);
+    EXPECT_EQ(text(2882002), cities);
+    EXPECT_EQ(text(2882004), cities);
+    EXPECT_EQ(text(2882000), PalaceTestNumber(pNation->GetFriendliness(pNation)));
+    // An unmarried one: his part alone; the last couple put away.
+    click(*single[2]);
+    EXPECT_TRUE(shown(CDDDlgPalace::COUPLE_PORTRAIT_BASE + single[2]->GetID()));
+    EXPECT_FALSE(shown(CDDDlgPalace::COUPLE_PORTRAIT_BASE + single[0]->GetID()));
+    EXPECT_FALSE(shown(CDDDlgPalace::COUPLE_PORTRAIT_BASE + single[1]->GetID()));
+    EXPECT_EQ(text(2882002), cities);
+    EXPECT_EQ(text(2882004), u"(hidden)");
+    EXPECT_EQ(text(2882000), u"(hidden)");
+    // Another tab puts the panel away.
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_FALSE(shown(CDDDlgPalace::COUPLE_PANEL_SPRITE));
+    EXPECT_FALSE(shown(CDDDlgPalace::COUPLE_PORTRAIT_BASE + single[2]->GetID()));
 }

@@ -263,6 +263,16 @@ void DT_BuildPalaceImages(CBuildContext& context)
             c.Bevel(8, 150, 388, 292, 2, 0.4f, true);
         },
         false);
+    // The marriage page's couple panel, under the candidates.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlgPalace_panel_couple.bmp"), 336, 118,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 336, 118, 5, DT_DialogGold());
+            c.FillRoundRectGradient(2, 2, 334, 116, 4, DT_Rgb(0x3A2C1E), DT_Rgb(0x1E160E));
+            c.Line(164, 10, 164, 80, 1.5f, DT_Rgb(0x6A5030));
+        },
+        false);
     // The strip's palace button: a palace's front with its dome.
     Sheet(context, DT_FilePath(FILEID_PALACE_BUTTON), 40, 40, 0x5A4630, 3,
           [](CCanvas& c, float cx, float cy)

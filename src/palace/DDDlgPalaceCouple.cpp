@@ -34,9 +34,9 @@ constexpr int32_t COUPLE_SECOND_CITIES_LABEL = 2882003;
 constexpr int32_t COUPLE_SECOND_CITIES_VALUE = 2882004;
 constexpr int32_t COUPLE_FIRST_NAME = 2882005;
 constexpr int32_t COUPLE_SECOND_NAME = 2882006;
-constexpr int32_t COUPLE_TEXT_IDS[] = {COUPLE_FRIENDLINESS_LABEL,  COUPLE_FRIENDLINESS_VALUE, COUPLE_FIRST_CITIES_LABEL,
-                                       COUPLE_FIRST_CITIES_VALUE,  COUPLE_SECOND_CITIES_LABEL, COUPLE_SECOND_CITIES_VALUE,
-                                       COUPLE_FIRST_NAME,          COUPLE_SECOND_NAME};
+constexpr int32_t COUPLE_TEXT_IDS[] = {
+    COUPLE_FRIENDLINESS_LABEL,  COUPLE_FRIENDLINESS_VALUE,  COUPLE_FIRST_CITIES_LABEL, COUPLE_FIRST_CITIES_VALUE,
+    COUPLE_SECOND_CITIES_LABEL, COUPLE_SECOND_CITIES_VALUE, COUPLE_FIRST_NAME,         COUPLE_SECOND_NAME};
 } // namespace
 
 CDDSprite* CDDDlgPalace::InitCouplePanel()
@@ -112,8 +112,7 @@ void CDDDlgPalace::ShowCoupleMember(CPerson* pPerson, int32_t nSide, bool bShow)
     CDDSprite* pPanel = GetSprite(COUPLE_PANEL_SPRITE);
     if (!pPanel)
         return;
-    const CPoint2i at =
-        CPoint2i(pPanel->m_nX, pPanel->m_nY) + (nSide ? COUPLE_SECOND_AT : COUPLE_FIRST_AT);
+    const CPoint2i at = CPoint2i(pPanel->m_nX, pPanel->m_nY) + (nSide ? COUPLE_SECOND_AT : COUPLE_FIRST_AT);
     CDDSprite* pPortrait = GetSprite(COUPLE_PORTRAIT_BASE + pPerson->GetID());
     if (!pPortrait && bShow)
         pPortrait = NewSprite2(GetMiniPortraitImageSet(*pPerson), COUPLE_PORTRAIT_BASE + pPerson->GetID(), at.x, at.y,

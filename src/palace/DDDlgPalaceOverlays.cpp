@@ -20,7 +20,9 @@
 #include "ui/Renderer.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -130,12 +132,26 @@ std::unique_ptr<CPalaceMapOverlay> CDDDlgPalace::NewMapOverlayPainter() const
     if (!pGrid)
         return nullptr;
     const CSize2i& grid = pGrid->GetGridSize();
-    return std::make_unique<CPalaceMapOverlay>(
-        grid.cx, grid.cy,
-        [pCampaign, &influence](const CPoint2i& cell)
+    const int32_t nWidth = static_cast<int32_t>(grid.cx), nHeight = static_cast<int32_t>(grid.cy);
+    if (nWidth <= 0 || nHeight <= 0)
+        return nullptr;
+    // Each cell's nation, looked up once: a painting asks five times for every pixel.
+    auto pNations = std::make_shared<std::vector<int32_t>>(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight));
+    for (int32_t y = 0; y < nHeight; ++y)
+        for (int32_t x = 0; x < nWidth; ++x)
         {
-            const CCastle* pCastle = pCampaign->FindCastle(influence.GetCastleIDAt(cell, false));
-            return pCastle ? pCastle->GetNationID() : -1;
+            const CCastle* pCastle = pCampaign->FindCastle(influence.GetCastleIDAt(CPoint2i(x, y), false));
+            (*pNations)[static_cast<size_t>(y) * static_cast<size_t>(nWidth) + static_cast<size_t>(x)] =
+                pCastle ? pCastle->GetNationID() : -1;
+        }
+    return std::make_unique<CPalaceMapOverlay>(
+        nWidth, nHeight,
+        [pNations, nWidth, nHeight](const CPoint2i& cell)
+        {
+            // A cell off the grid is its nearest cell's, as the influence map answers.
+            const size_t x = static_cast<size_t>(std::clamp(cell.x, 0, nWidth - 1));
+            const size_t y = static_cast<size_t>(std::clamp(cell.y, 0, nHeight - 1));
+            return (*pNations)[y * static_cast<size_t>(nWidth) + x];
         },
         [&influence](const CPoint2i& cell) { return influence.GetTerrainAt(cell); });
 }

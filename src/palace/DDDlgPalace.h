@@ -22,6 +22,7 @@
 #include "ui/DDDialog.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class CCampaignData;
 class CCastle;
 class CDDDlgMessageWithOptions;
 class CJob;
+class CPalaceMapOverlay;
 class CDDModeWrld;
 class CNation;
 class CPerson;
@@ -175,6 +177,23 @@ public:
     void UpdatePersonRows(bool bShow);
     CDDSprite* GetPersonRow(const CPerson& person);
     CDDImageSet* GetPortraitSet(CPerson& person, int32_t nBase, const char* pSize);
+    // The person's portrait in each size, loaded on first use (the default face when his own is
+    // missing).
+    static constexpr int32_t SMALL_PORTRAIT_SET_BASE = 100038;
+    static constexpr int32_t FULL_PORTRAIT_SET_BASE = 150039;
+    CDDImageSet* GetTinyPortraitImageSet(CPerson& person)
+    {
+        return GetPortraitSet(person, TINY_PORTRAIT_SET_BASE, "Tiny");
+    }
+    CDDImageSet* GetMiniPortraitImageSet(CPerson& person)
+    {
+        return GetPortraitSet(person, MINI_PORTRAIT_SET_BASE, "Mini");
+    }
+    CDDImageSet* GetSmallPortraitImageSet(CPerson& person)
+    {
+        return GetPortraitSet(person, SMALL_PORTRAIT_SET_BASE, "Small");
+    }
+    CDDImageSet* GetPortraitImageSet(CPerson& person) { return GetPortraitSet(person, FULL_PORTRAIT_SET_BASE, ""); }
     // The castle whose persons the list shows, or the nation's: the scope the map view chooses.
     void CollectScopePersons(CPersonList& out) const;
 
@@ -298,6 +317,61 @@ public:
     // True when the dragged portrait is an agent's and the drop asked for a mission or refused it.
     bool DropAgentOnTarget(const CPoint2i& point);
     void CarryOutCovertMission(CDDDialog* pMenu);
+
+    // The map's tinted overlays and their toggles (DDDlgPalaceOverlays.cpp, PalaceMapOverlay.h).
+    static constexpr int32_t RELATIONS_TOGGLE = 27;
+    static constexpr int32_t INFLUENCE_TOGGLE = 28;
+    static constexpr int32_t INFLUENCE_OVERLAY_SPRITE = 31;
+    static constexpr int32_t RELATIONS_OVERLAY_SPRITE = 32;
+    void InitMapOverlayToggles();
+    bool IsOverlayTogglePressed(int32_t nToggleID) const;
+    // Presses the toggle (releasing the other) or releases it, and shows the map accordingly.
+    void OnMapOverlayToggle(int32_t nToggleID);
+    std::unique_ptr<CPalaceMapOverlay> NewMapOverlayPainter() const;
+    // The overlay's sprite over the map; made (hidden, unpainted) on first use when asked.
+    CDDSprite* GetMapOverlay(int32_t nSpriteID, bool bCreate);
+    void PaintInfluenceMap();
+    // 0 when the relations overlay's picture does not exist; a nation not in the campaign leaves
+    // the picture as it was.
+    int32_t PaintRelationsMap(int32_t nNationID, bool bByFriendliness);
+    void ShowMapOverlays(bool bShow, bool bRefresh);
+    int32_t GetRelationsOverlayNation() const;
+    // The relations of the highlighted castle's nation, by friendliness while Ctrl is held.
+    void RepaintRelationsForHighlight(bool bByFriendliness);
+    int32_t m_nOverlayPaintCount = 0;
+    int32_t m_nRelationsPaintedFor = -1;
+    bool m_bRelationsByFriendliness = false;
+
+    // What each tab does with the moving mouse (DDDlgPalaceHover.cpp).
+    void MapHoverMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void MarriageMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void SpecialItemsMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The learning buttons: learned ones pressed, the one under the mouse lit unless its branch is closed.
+    void UpdateTechTreeRollover(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // A nation flag under the mouse is lit (unless it is the chosen one); leaving it puts it back.
+    void HoverNationFlag(const CDDSprite* pHit);
+    int32_t m_nHoverFlagSpriteID = -1;
+    int32_t m_nPrevHoverFlagSpriteID = -1;
+
+    // The couple panel of the marriage page (DDDlgPalaceCouple.cpp): the chosen suitor and his
+    // spouse (+ person id for their portraits).
+    static constexpr int32_t COUPLE_PANEL_SPRITE = 8914790;
+    static constexpr int32_t COUPLE_PORTRAIT_BASE = 1412664;
+    CDDSprite* InitCouplePanel();
+    // Nothing for no person; hiding hides the person's part and his spouse's.
+    void ShowCouplePanel(CPerson* pPerson, bool bShow);
+    void ShowCoupleMember(CPerson* pPerson, int32_t nSide, bool bShow);
+    // The panel of the suitor last picked, the one shown before put away.
+    void ShowPendingCouple(bool bShow);
+    int32_t m_nCouplePanelPersonID = -1;
+
+    // The rings that mark castles and armies on the map (DDDlgPalaceHighlights.cpp).
+    static constexpr int32_t ARMY_RING_BASE = 1565198;
+    void HighlightNationCastles(const CNation* pNation, bool bShow);
+    void HighlightCastle(const CCastle* pCastle, bool bShow, bool bAtPortrait);
+    void HighlightArmy(const CWorldArmy* pArmy, bool bShow);
+    // The rings of the tab's choice: the picked city, else the chosen army, else the nation's castles.
+    void UpdateMapHighlight(bool bShow);
 
     // The overlays and views of the map panel.
     int32_t m_nRelationsNationID = -1;

@@ -8,12 +8,21 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
+#include "platform/KeyState.h"
+#include "platform/VirtualKeys.h"
+#include "ui/ImageSet.h"
 
 namespace
 {
 constexpr int32_t PALACE_DRAG_THRESHOLD_SQUARED = 16;
 constexpr int32_t PALACE_ROW_CHOSEN = 2;
+constexpr int32_t PALACE_HOVER_LIT = 1;
+// A learning button of a closed branch is drawn at this alpha or fainter and never lights up.
+constexpr float PALACE_HOVER_CLOSED_ALPHA = 0.5f;
+constexpr WPARAM PALACE_HOVER_LEFT_BUTTON = 0x0001;
+constexpr SHORT PALACE_HOVER_KEY_DOWN = static_cast<SHORT>(0x8000);
 
 bool PalaceIsLargePortrait(int32_t nID)
 {
@@ -21,18 +30,94 @@ bool PalaceIsLargePortrait(int32_t nID)
 }
 } // namespace
 
-void CDDDlgPalace::OnMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
+void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    switch (GetCurrentTab())
+    {
+    case PALACE_TAB_MAIN:
+    case PALACE_TAB_CITIES:
+        DragPersonPortraits(DLG_PointOf(lParam));
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
+    case PALACE_TAB_MARRIAGE:
+        MarriageMouseMove(hWnd, nMessage, wParam, lParam);
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
+    case PALACE_TAB_SPECIAL_ITEMS:
+        SpecialItemsMouseMove(hWnd, nMessage, wParam, lParam);
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
+    case PALACE_TAB_TECH_TREE:
+        UpdateTechTreeRollover(hWnd, nMessage, wParam, lParam);
+        break;
+    case PALACE_TAB_DIPLOMACY:
+    case PALACE_TAB_NATIONS:
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
+    case PALACE_TAB_RANKING:
+        // The ranking lies over the map: a portrait is carried onto a rank, no castle is hovered.
+        DragPersonPortraits(DLG_PointOf(lParam));
+        break;
+    default:
+        break;
+    }
+    UpdateHoverChildren();
+}
+
+void CDDDlgPalace::MapHoverMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
+{
+    HoverCastleAtPoint(DLG_PointOf(lParam));
+}
+
+void CDDDlgPalace::MarriageMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
 {
     const CPoint2i point = DLG_PointOf(lParam);
-    const int32_t nTab = GetCurrentTab();
-    if (nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MARRIAGE ||
-        nTab == PALACE_TAB_RANKING)
-        DragPersonPortraits(point);
+    HoverNationFlag(GetSpriteAtPoint(point, false, false, false));
+    DragPersonPortraits(point);
+}
+
+void CDDDlgPalace::HoverNationFlag(const CDDSprite* pHit)
+{
+    const int32_t nFlag = pHit ? pHit->m_nID - NATION_FLAG_BASE : -1;
+    const bool bFlag = nFlag >= 0 && nFlag < OBJECT_RANGE;
+    if (bFlag)
+    {
+        // The chosen flag shows its last column and keeps it.
+        const CDDImageSet* pSet = pHit->GetImageSet();
+        const bool bChosen = pSet && pHit->m_nColumn == pSet->GetColumns() - 1;
+        if (bChosen || pHit->m_nID == m_nHoverFlagSpriteID)
+            return;
+    }
+    m_nPrevHoverFlagSpriteID = m_nHoverFlagSpriteID;
+    if (CDDSprite* pOld = GetSprite(m_nHoverFlagSpriteID))
+        pOld->SetCellColumn(0);
+    m_nHoverFlagSpriteID = bFlag ? pHit->m_nID : -1;
+    if (CDDSprite* pNew = bFlag ? GetSprite(pHit->m_nID) : nullptr)
+        pNew->SetCellColumn(PALACE_HOVER_LIT);
+}
+
+void CDDDlgPalace::SpecialItemsMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
+{
+    // The drag itself starts with the press on an item (the tab's button-down); here it follows.
     if (m_pDraggedItemSprite)
-        MoveDraggedSprite(m_pDraggedItemSprite, point);
-    if (nTab != -1 && nTab != PALACE_TAB_TECH_TREE)
-        HoverCastleAtPoint(point);
-    UpdateHoverChildren();
+        MoveDraggedSprite(m_pDraggedItemSprite, DLG_PointOf(lParam));
+}
+
+void CDDDlgPalace::UpdateTechTreeRollover(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM wParam, LPARAM lParam)
+{
+    const CDDSprite* pHit = GetSpriteAtPoint(DLG_PointOf(lParam), false, false, false);
+    const DWORD dwLearned = m_pPlayerNation ? m_pPlayerNation->m_dwLearnedAbilities : 0;
+    for (int32_t nBit = 0; nBit < NATION_ABILITY_COUNT; ++nBit)
+    {
+        CDDSprite* pButton = GetSprite(TECH_BUTTON_BASE + nBit);
+        if (!pButton)
+            continue;
+        const bool bLit = pButton == pHit && pButton->GetAlpha() > PALACE_HOVER_CLOSED_ALPHA;
+        // A press still held on the button keeps its pressed look, or its release would ask nothing.
+        if (bLit && (wParam & PALACE_HOVER_LEFT_BUTTON) && pButton->m_nColumn == PALACE_ROW_CHOSEN)
+            continue;
+        pButton->SetCellColumn((dwLearned & (1u << nBit)) ? PALACE_ROW_CHOSEN : bLit ? PALACE_HOVER_LIT : 0);
+    }
 }
 
 void CDDDlgPalace::DragPersonPortraits(const CPoint2i& point)
@@ -52,8 +137,8 @@ void CDDDlgPalace::DragPersonPortraits(const CPoint2i& point)
                     continue;
                 CDDSprite* pPortrait = GetSprite(DRAG_PORTRAIT_BASE + pPerson->GetID());
                 if (!pPortrait)
-                    pPortrait = NewSprite2(GetPortraitSet(*pPerson, TINY_PORTRAIT_SET_BASE, "Tiny"),
-                                           DRAG_PORTRAIT_BASE + pPerson->GetID(), 0, 0, DRAG_DEPTH);
+                    pPortrait = NewSprite2(GetTinyPortraitImageSet(*pPerson), DRAG_PORTRAIT_BASE + pPerson->GetID(), 0,
+                                           0, DRAG_DEPTH);
                 if (pPortrait)
                 {
                     pPortrait->m_bNoHitTest = true;
@@ -120,4 +205,5 @@ void CDDDlgPalace::HoverCastleAtPoint(const CPoint2i& point)
     if (!pCastle || pCastle->m_nCastleID == m_nHighlightedCastleID)
         return;
     m_nHighlightedCastleID = pCastle->m_nCastleID;
+    RepaintRelationsForHighlight((PLAT_GetKeyState(VK_CONTROL) & PALACE_HOVER_KEY_DOWN) != 0);
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
+#include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 
@@ -15,6 +16,7 @@ constexpr int32_t PALACE_LOOK_NORMAL = 0;
 constexpr int32_t PALACE_LOOK_PRESSED = 2;
 constexpr int32_t PALACE_PAGE_COUNT = 3;
 constexpr int32_t PALACE_HELP_FIRST_PAGE = 1;
+constexpr SHORT PALACE_KEY_DOWN = static_cast<SHORT>(0x8000);
 
 // The buttons a left-button-down tries, in their order.
 constexpr int32_t PALACE_CLICKABLE[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
@@ -156,6 +158,9 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
 
 void CDDDlgPalace::OnKeyDown(WPARAM wParam)
 {
+    // Ctrl shows how friendly the nations are toward the highlighted castle's nation.
+    if (PLAT_GetKeyState(VK_CONTROL) & PALACE_KEY_DOWN)
+        RepaintRelationsForHighlight(true);
     switch (static_cast<int32_t>(wParam))
     {
     case VK_F1:
@@ -196,6 +201,8 @@ void CDDDlgPalace::OnKeyDown(WPARAM wParam)
 
 void CDDDlgPalace::OnKeyUp(WPARAM wParam)
 {
+    if (!(PLAT_GetKeyState(VK_CONTROL) & PALACE_KEY_DOWN))
+        RepaintRelationsForHighlight(false);
     switch (static_cast<int32_t>(wParam))
     {
     case VK_UP:

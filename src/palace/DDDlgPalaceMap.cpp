@@ -80,10 +80,11 @@ void CDDDlgPalace::InitMapImagesAndSprites()
         if (const CTextBlock* pTip = pButton ? DLG_GetTextTemplate(view.pToolTip) : nullptr)
             NewToolTip(pButton, pTip, 28, 744);
     }
+    InitMapOverlayToggles();
     CCampaignData* pCampaign = GetCampaign();
     if (!pCampaign)
         return;
-    CDDImageSet* pRing = NewImageSet(GAME_GetEditionPath(PALACE_CASTLE_RING), PALACE_CASTLE_RING_SET, 1, 1, true);
+    CDDImageSet* pRingSet = NewImageSet(GAME_GetEditionPath(PALACE_CASTLE_RING), PALACE_CASTLE_RING_SET, 1, 1, true);
     for (const CCastle* pCastle : pCampaign->GetCastleList())
     {
         const int32_t c = pCastle->m_nCastleID;
@@ -95,7 +96,8 @@ void CDDDlgPalace::InitMapImagesAndSprites()
             NewImageSet(GAME_GetEditionPath(PALACE_CASTLE_FLAG), PALACE_CASTLE_FLAG_SET_BASE + c, 1, 1, true);
         m_pModeWrld->RecolorImageSet(pFlag, m_pModeWrld->GetNationColorIndex(n));
         NewSprite2(pFlag, CASTLE_FLAG_BASE + c, at.x, at.y, PALACE_MAP_SPRITE_DEPTH);
-        if (CDDSprite* pMark = NewSprite2(pRing, CASTLE_RING_BASE + c, at.x - 4, at.y - 4, PALACE_MAP_SPRITE_DEPTH - 1))
+        if (CDDSprite* pMark =
+                NewSprite2(pRingSet, CASTLE_RING_BASE + c, at.x - 4, at.y - 4, PALACE_MAP_SPRITE_DEPTH - 1))
         {
             pMark->m_bNoHitTest = true;
             pMark->SetVisible(false);
@@ -114,8 +116,18 @@ void CDDDlgPalace::InitMapImagesAndSprites()
             pIcon = NewButtonImageSet(GAME_GetEditionPath(PALACE_ARMY_ICON), PALACE_ARMY_ICON_SET_BASE + n, 3, true);
             m_pModeWrld->RecolorImageSet(pIcon, m_pModeWrld->GetNationColorIndex(n));
         }
-        if (CDDSprite* pSprite = NewSprite2(pIcon, ARMY_ICON_BASE + a, at.x, at.y, PALACE_MAP_SPRITE_DEPTH + 1))
-            pSprite->SetVisible(false);
+        CDDSprite* pSprite = NewSprite2(pIcon, ARMY_ICON_BASE + a, at.x, at.y, PALACE_MAP_SPRITE_DEPTH + 1);
+        if (!pSprite)
+            continue;
+        pSprite->SetVisible(false);
+        // The army's ring, centred on its icon, under it.
+        if (CDDSprite* pRing = NewSprite2(pRingSet, ARMY_RING_BASE + a, 0, 0, PALACE_MAP_SPRITE_DEPTH - 2))
+        {
+            pRing->SetPosition(at.x + (pSprite->m_nWidth - pRing->m_nWidth) / 2,
+                               at.y + (pSprite->m_nHeight - pRing->m_nHeight) / 2, false);
+            pRing->m_bNoHitTest = true;
+            pRing->SetVisible(false);
+        }
     }
 }
 
@@ -151,7 +163,7 @@ void CDDDlgPalace::ShowPlayersInfo(bool bShow)
         pName->SetVisible(bShow);
 }
 
-void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
+void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
 {
     ClampListScrollPositions();
     const int32_t nTab = GetCurrentTab();
@@ -164,6 +176,7 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool /*bRefresh*/)
     const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
     ShowMapButtons(bMap);
     ShowListArrows(bShow && bPersonList);
+    ShowMapOverlays(bMap, bRefresh);
     ShowCastleSprites(bMap);
     if (nTab != PALACE_TAB_TECH_TREE)
         ShowGoverningPanels(bMap);
@@ -201,15 +214,8 @@ void CDDDlgPalace::ShowCastleSprites(bool bShow)
         return;
     for (const CCastle* pCastle : pCampaign->GetCastleList())
     {
-        const int32_t c = pCastle->m_nCastleID;
-        // The nation view marks the nation's castles, the others the chosen castle.
-        const bool bMarked = m_nMapViewMode == 0   ? pCastle->GetNationID() == m_nSelectedNationID
-                             : m_nMapViewMode == 3 ? c == m_nArmyCastleID
-                                                   : c == m_nSelectedCastleID;
-        if (CDDSprite* pFlag = GetSprite(CASTLE_FLAG_BASE + c))
+        if (CDDSprite* pFlag = GetSprite(CASTLE_FLAG_BASE + pCastle->m_nCastleID))
             pFlag->SetVisible(bShow);
-        if (CDDSprite* pRing = GetSprite(CASTLE_RING_BASE + c))
-            pRing->SetVisible(bShow && bMarked);
     }
     for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
         if (CDDSprite* pIcon = GetSprite(ARMY_ICON_BASE + pArmy->GetID()))
@@ -219,6 +225,7 @@ void CDDDlgPalace::ShowCastleSprites(bool bShow)
             pIcon->SetVisible(bShow && m_nMapViewMode == 3);
             pIcon->SetCellColumn(bChosen ? 2 : 0);
         }
+    UpdateMapHighlight(bShow);
 }
 
 void CDDDlgPalace::SetMapViewNation()

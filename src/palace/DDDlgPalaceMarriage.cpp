@@ -43,9 +43,8 @@ void CDDDlgPalace::ShowSpousePortraits(CPerson* pPerson, CPerson* pSpouse, bool 
             continue;
         }
         if (!pMarker)
-            pMarker = NewSlaveSprite2(pRow, GetPortraitSet(*pPartner, TINY_PORTRAIT_SET_BASE, "Tiny"),
-                                      SPOUSE_MARKER_BASE + pPartner->GetID(), PALACE_SPOUSE_MARKER_AT.x,
-                                      PALACE_SPOUSE_MARKER_AT.y, 1);
+            pMarker = NewSlaveSprite2(pRow, GetTinyPortraitImageSet(*pPartner), SPOUSE_MARKER_BASE + pPartner->GetID(),
+                                      PALACE_SPOUSE_MARKER_AT.x, PALACE_SPOUSE_MARKER_AT.y, 1);
         if (pMarker)
         {
             pMarker->m_nUserData1 = pPartner->GetID();
@@ -78,17 +77,15 @@ void CDDDlgPalace::AddMarriageProspectButton(CPerson* pPerson, CPoint2i& positio
             pButton->SetLabel(pName);
         }
     if (!GetSprite(PROSPECT_PORTRAIT_BASE + pPerson->GetID()))
-        NewSlaveSprite2(pButton, GetPortraitSet(*pPerson, TINY_PORTRAIT_SET_BASE, "Tiny"),
-                        PROSPECT_PORTRAIT_BASE + pPerson->GetID(), PALACE_PROSPECT_PORTRAIT_AT.x,
-                        PALACE_PROSPECT_PORTRAIT_AT.y, 1);
+        NewSlaveSprite2(pButton, GetTinyPortraitImageSet(*pPerson), PROSPECT_PORTRAIT_BASE + pPerson->GetID(),
+                        PALACE_PROSPECT_PORTRAIT_AT.x, PALACE_PROSPECT_PORTRAIT_AT.y, 1);
     CCampaignData* pCampaign = GetCampaign();
     CPerson* pSpouse = pCampaign && pPerson->m_nSpouseID > 0 ? pCampaign->FindPerson(pPerson->m_nSpouseID) : nullptr;
     if (pSpouse)
     {
         if (!GetSprite(SPOUSE_MARKER_BASE + pSpouse->GetID()))
-            NewSlaveSprite2(pButton, GetPortraitSet(*pSpouse, TINY_PORTRAIT_SET_BASE, "Tiny"),
-                            SPOUSE_MARKER_BASE + pSpouse->GetID(), PALACE_PROSPECT_SPOUSE_AT.x,
-                            PALACE_PROSPECT_SPOUSE_AT.y, 1);
+            NewSlaveSprite2(pButton, GetTinyPortraitImageSet(*pSpouse), SPOUSE_MARKER_BASE + pSpouse->GetID(),
+                            PALACE_PROSPECT_SPOUSE_AT.x, PALACE_PROSPECT_SPOUSE_AT.y, 1);
         PalaceDim(pButton, PALACE_DIMMED_ALPHA);
     }
     if (!pPerson->IsAliveAdult())
@@ -101,8 +98,7 @@ void CDDDlgPalace::PrepareMiniPortrait(CPerson* pPerson)
         return;
     CDDSprite* pMini = GetSprite(HIDDEN_MINI_PORTRAIT_BASE + pPerson->GetID());
     if (!pMini)
-        pMini = NewSprite2(GetPortraitSet(*pPerson, MINI_PORTRAIT_SET_BASE, "Mini"),
-                           HIDDEN_MINI_PORTRAIT_BASE + pPerson->GetID(), 0, 0, 1);
+        pMini = NewSprite2(GetMiniPortraitImageSet(*pPerson), HIDDEN_MINI_PORTRAIT_BASE + pPerson->GetID(), 0, 0, 1);
     if (pMini)
         pMini->SetVisible(false);
 }

@@ -75,6 +75,8 @@ void CDDDlgPalace::HandleListAndMapClick(HWND /*hWnd*/, UINT /*nMessage*/, WPARA
         SetMapViewCity();
     else if (pHit->m_nID == MAP_VIEW_ARMIES_BUTTON)
         SetMapViewArmies();
+    else if (pHit->m_nID == RELATIONS_TOGGLE || pHit->m_nID == INFLUENCE_TOGGLE)
+        OnMapOverlayToggle(pHit->m_nID);
 }
 
 void CDDDlgPalace::PickPersonRow(CPerson& person, bool bMultiple)

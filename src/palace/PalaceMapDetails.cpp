@@ -141,7 +141,7 @@ void CDDDlgPalace::SetMapDetailsText(int32_t nTextID, const std::u16string& text
 
 void CDDDlgPalace::ShowMapDetailsPortrait(int32_t nSlotID, CPerson* pPerson, bool bShow)
 {
-    CDDImageSet* pSet = pPerson ? GetPortraitSet(*pPerson, MINI_PORTRAIT_SET_BASE, "Mini") : nullptr;
+    CDDImageSet* pSet = pPerson ? GetMiniPortraitImageSet(*pPerson) : nullptr;
     if (!pSet)
     {
         pSet = GetImageSet(MAPDETAILS_EMPTY_PORTRAIT_SET);

@@ -174,6 +174,7 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
     UpdateMarriageCandidateRows(bShow);
     if (CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON))
         pOk->SetVisible(bShow && m_nMarriageCandidateID != -1 && !m_lstSelectedPersonIDs.empty());
+    ShowPendingCouple(bShow);
 }
 
 bool CDDDlgPalace::EnterMarriageTab()

@@ -634,7 +634,7 @@ public:
     // The palace (DDModeWrldPalace.cpp): its strip button, and the palace opened over the map
     // while nothing else goes on there; false when it did not open.
     void CreatePalaceButton(int32_t x, int32_t y);
-    bool IsIdleForPalace() const;
+    bool IsIdle() const;
     bool OpenPalace();
     // The palace while it is the screen's dialog (null otherwise), and what it is told.
     CDDDialog* GetOpenPalace() const;

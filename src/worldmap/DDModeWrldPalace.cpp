@@ -59,7 +59,7 @@ void CDDModeWrld::CreatePalaceButton(int32_t x, int32_t y)
         pScene->NewToolTip(pButton, pTip, 28, 744);
 }
 
-bool CDDModeWrld::IsIdleForPalace() const
+bool CDDModeWrld::IsIdle() const
 {
     return m_pCampaignData && IsMapFree() && !m_pDialog && !m_bEndTurnRequested && !m_pMovingArmy &&
            !IsModeChangePending();
@@ -68,7 +68,7 @@ bool CDDModeWrld::IsIdleForPalace() const
 bool CDDModeWrld::OpenPalace()
 {
     const PalaceDialogBuilder pBuilder = s_palaceHooks.pBuilder;
-    if (!pBuilder || !IsIdleForPalace())
+    if (!pBuilder || !IsIdle())
         return false;
     CDDDialog* pPalace = pBuilder(*this);
     if (!pPalace)

@@ -2,7 +2,7 @@
 // into the map panel, at the top), the action panel, the tab plates, the Return button, the list's
 // arrows, the person rows (normal, lit, chosen), the map's view buttons, the castle flag and army
 // icon drawn in the purple the nation colours replace, the castle ring, the information pop-up,
-// the marriage page's buttons, and the strip's palace button of the world map.
+// the marriage page's buttons, the map overlays' toggles, and the strip's palace button of the world map.
 #include "BuildContext.h"
 #include "DialogPictures.h"
 #include "EditionPaths.h"
@@ -205,6 +205,22 @@ void DT_BuildPalaceImages(CBuildContext& context)
               c.Line(cx - 9, cy - 9, cx + 9, cy + 9, 3.0f, PALACE_INK);
               c.Line(cx + 9, cy - 9, cx - 9, cy + 9, 3.0f, PALACE_INK);
           });
+    // The overlay toggles: the lands (a field split into three territories), the treaties (two
+    // linked rings).
+    Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_MapViewInfluence.bmp"), 40, 40, 0x5A4630, 3,
+          [](CCanvas& c, float cx, float cy)
+          {
+              c.FillRoundRect(cx - 11, cy - 10, cx + 11, cy + 10, 2, PALACE_INK);
+              c.Line(cx - 11, cy - 2, cx + 1, cy - 2, 2.0f, DT_Rgb(0x5A4630));
+              c.Line(cx + 1, cy - 10, cx + 1, cy + 10, 2.0f, DT_Rgb(0x5A4630));
+              c.Line(cx + 1, cy + 4, cx + 11, cy + 4, 2.0f, DT_Rgb(0x5A4630));
+          });
+    Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_MapViewTreaty.bmp"), 40, 40, 0x5A4630, 3,
+          [](CCanvas& c, float cx, float cy)
+          {
+              c.Ring(cx - 5, cy, 7, 2.5f, PALACE_INK);
+              c.Ring(cx + 5, cy, 7, 2.5f, PALACE_INK);
+          });
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlgPalace_icon_CityNationFlagGeneric.bmp"), 16, 16,
         [](CCanvas& c) { PaintPurpleFlag(c, 0); }, true);
@@ -245,6 +261,16 @@ void DT_BuildPalaceImages(CBuildContext& context)
             c.FillRoundRectGradient(2, 2, 394, 298, 5, DT_Rgb(0x4A3A28), DT_Rgb(0x241A12));
             c.FillRoundRect(8, 150, 388, 292, 4, DT_Rgb(0x1C150E));
             c.Bevel(8, 150, 388, 292, 2, 0.4f, true);
+        },
+        false);
+    // The marriage page's couple panel, under the candidates.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlgPalace_panel_couple.bmp"), 336, 118,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 336, 118, 5, DT_DialogGold());
+            c.FillRoundRectGradient(2, 2, 334, 116, 4, DT_Rgb(0x3A2C1E), DT_Rgb(0x1E160E));
+            c.Line(164, 10, 164, 80, 1.5f, DT_Rgb(0x6A5030));
         },
         false);
     // The strip's palace button: a palace's front with its dome.

@@ -1,0 +1,121 @@
+// The palace's map overlays in a real window over the data tree's pictures: on the overview the
+// relations toggle tints the nations by their treaties with the player, the lands toggle by their
+// own colours, a second press clears the map again; on the learning page the button under the
+// mouse lights up. The pictures are saved in <build>/tests/screens/ for a person to look at.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "dialogs/DlgHelp.h"
+#include "frontend/NewCampaign.h"
+#include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
+#include "shell/OptionsInfo.h"
+#include "support/GameWindowTest.h"
+#include "ui/DDSprite.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int32_t PALACE_MAP_WINDOW_CAMPAIGN = 2;
+constexpr int32_t PALACE_MAP_WINDOW_NATION = 5;
+const CRect2i PALACE_MAP_WINDOW_MAP(172, 21, 852, 330);
+
+using PalaceMapWindowTest = TGameWindowTest<FrontendTest>;
+
+TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLightUp)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
+        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(PALACE_MAP_WINDOW_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, PALACE_MAP_WINDOW_NATION, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, PALACE_MAP_WINDOW_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    for (CDDDialog* pDialog : pMap->m_DialogQueue)
+        delete pDialog;
+    pMap->m_DialogQueue.clear();
+    if (pMap->GetDialog())
+        pMap->CloseDialog();
+    // The game read the options afresh: the palace's help pages are for another test.
+    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
+        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
+    Send(WM_MOUSEMOVE, 0, At(512, 300));
+    Play(2);
+    Send(WM_CHAR, 'p', 0);
+    auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    Send(WM_MOUSEMOVE, 0, At(960, 600));
+    const STestFrame plain = Play(3);
+
+    struct SStep
+    {
+        int32_t nToggle;
+        const char* pShot;
+        bool bTinted;
+    };
+    const SStep steps[] = {{CDDDlgPalace::RELATIONS_TOGGLE, "PalaceMapRelations.png", true},
+                           {CDDDlgPalace::INFLUENCE_TOGGLE, "PalaceMapLands.png", true},
+                           {CDDDlgPalace::INFLUENCE_TOGGLE, "PalaceMapPlain.png", false}};
+    STestFrame last = plain;
+    for (const SStep& step : steps)
+    {
+        CDDSprite* pToggle = pPalace->GetSprite(step.nToggle);
+        ASSERT_NE(pToggle, nullptr);
+        ClickSprite(pToggle);
+        Send(WM_MOUSEMOVE, 0, At(960, 600));
+        const STestFrame frame = Play(3);
+        TEST_SaveFrame(frame, "screens", step.pShot);
+        // A tinted map differs from the plain one; after the last press it is plain again.
+        if (step.bTinted)
+        {
+            EXPECT_GT(frame.Difference(plain, PALACE_MAP_WINDOW_MAP), 5.0) << step.pShot;
+            EXPECT_GT(frame.Difference(last, PALACE_MAP_WINDOW_MAP), 1.0) << step.pShot;
+        }
+        else
+            EXPECT_LT(frame.Difference(plain, PALACE_MAP_WINDOW_MAP), 0.5) << step.pShot;
+        last = frame;
+    }
+
+    // The marriage page: a married suitor picked shows the couple under the candidates.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    std::vector<CPerson*> single;
+    for (int32_t i = 0; i < CDDDlgPalace::LIST_PAGE_ROWS && i < pPalace->m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = pPalace->m_PersonList.GetAt(i + 1);
+        if (!(pPerson->GetJob() & PERSON_JOB_RULER) &&
+            (pPerson->m_nSpouseID <= 0 || !pMap->GetCampaignData()->FindPerson(pPerson->m_nSpouseID)))
+            single.push_back(pPerson);
+    }
+    ASSERT_GE(single.size(), 2u);
+    pMap->GetCampaignData()->ProposeMarriage(single[1]->GetID(), single[0]->GetID());
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + single[0]->GetID()));
+    Send(WM_MOUSEMOVE, 0, At(960, 740));
+    const STestFrame couple = Play(3);
+    TEST_SaveFrame(couple, "screens", "PalaceMarriageCouple.png");
+    const CDDSprite* pPanel = pPalace->GetSprite(CDDDlgPalace::COUPLE_PANEL_SPRITE);
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_TRUE(pPanel->IsVisible());
+
+    // The learning page: the first button lit under the mouse.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_TECH_TREE));
+    Send(WM_MOUSEMOVE, 0, At(10, 740));
+    const STestFrame learning = Play(3);
+    const CDDSprite* pButton = pPalace->GetSprite(CDDDlgPalace::TECH_BUTTON_BASE);
+    ASSERT_NE(pButton, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pButton->m_nX + pButton->m_nWidth / 2, pButton->m_nY + pButton->m_nHeight / 2));
+    const STestFrame lit = Play(3);
+    TEST_SaveFrame(lit, "screens", "PalaceLearningLit.png");
+    EXPECT_EQ(pButton->m_nColumn, 1);
+    const CRect2i around(pButton->m_nX, pButton->m_nY, pButton->m_nX + pButton->m_nWidth,
+                         pButton->m_nY + pButton->m_nHeight);
+    EXPECT_GT(lit.Difference(learning, around), 1.0);
+}
+} // namespace

@@ -226,9 +226,13 @@ public:
     // load's record read from its slot.
     bool CanSaveCampaign() const;
     bool SaveCampaign(int32_t nSlot, const char* pSlotName);
-    bool AutoSave();
-    // The month's automatic save put off while the player chooses his ruler's successor.
-    bool m_bAutoSaveAfterSuccession = false;
+    // pClosing: the dialog whose closing takes the save that waited.
+    bool AutoSave(const CDDDialog* pClosing = nullptr);
+    // The month's automatic save put off while the player chooses his ruler's successor or has
+    // the month's notices and questions still to read; taken when the last of them closes.
+    bool m_bAutoSaveWaiting = false;
+    // A dialog waits in the queue or stands open (pClosing, the one closing now, aside).
+    bool HasUnreadDialogs(const CDDDialog* pClosing) const;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
     CCampaignData* ReadSavedCampaign() const;
     bool CanSaveGame() const override { return CanSaveCampaign(); }

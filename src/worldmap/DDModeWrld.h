@@ -120,6 +120,14 @@ public:
     bool OnTreatyOffer(const STreatyOffer& offer) override;
     bool OnNationOffersToJoin(int32_t nNationID, bool bSurrender) override;
     bool QueueEventDialog(const SWrldEventDialogRequest& request);
+    // The talk of a castle's visit (DDModeWrldCastleTalk.cpp): the campaign says who speaks, the
+    // map opens his advice or complaint at once. True when a talk opened.
+    bool CheckForCastleTalk(int32_t nCastleID);
+    bool ShowPersonAdvice(CPerson* pPerson, const CPoint2i& position, DWORD dwProblems, int32_t nCastleID,
+                          DWORD dwTalkFlags);
+    bool ShowPersonComplaint(CPerson* pPerson, const CPoint2i& position, DWORD dwTopic, int32_t nCastleID);
+    // A castle the player rules himself and that is calm invites its persons' talk.
+    bool InvitesCastleTalk(const CCastle& castle) const;
     // The notices of deaths, captures, rebellions, births and the nation's chance events
     // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
     void OnGeneralEvent(const SGeneralEventNotice& notice) override;

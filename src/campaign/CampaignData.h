@@ -13,6 +13,7 @@
 #pragma once
 
 #include "campaign/ArmyMoveOrder.h"
+#include "campaign/CastleTalk.h"
 #include "campaign/EngagementBattle.h"
 #include "campaign/EventDB.h"
 #include "campaign/GovernorAppointment.h"
@@ -314,6 +315,11 @@ public:
     // castle to the enemy that backs him or founds a nation; at most one a month, told to the
     // campaign's interface. True when one rose.
     bool CheckForRebellion();
+    // The talk when the player opens his castle (CampaignDataCastleTalk.cpp): the first of its
+    // persons who wishes to advise and sees a problem of the nation, else the first who wishes to
+    // complain and has a topic not voiced in his last six talks. Each person asked loses his wish;
+    // those after the speaker keep theirs. Nothing for a castle that is not the player's.
+    SCastleTalk ChooseCastleTalk(int32_t nCastleID);
     // The month's event checks (CampaignDataGeneralEvents.cpp), run after the month turns: the
     // chance events of the player's nation in the Cirn edition, then the rebellion check in every
     // edition. Without a player's nation only the rebellion check runs.

@@ -6,6 +6,8 @@
 
 #include "ui/DDDialog.h"
 
+#include <vector>
+
 class CPerson;
 
 class CDDDlgClickableImage : public CDDDialog
@@ -20,6 +22,15 @@ public:
     // the key's text the picture comes alone.
     static CDDDlgClickableImage* ConstructLayout5(const CPoint2i& position, const char* pKey, const char* pBackground,
                                                   const CPoint2i& textAt, bool bFullScreen);
+    // A column of texts by index at the list point (an index of -1 is passed over), a second
+    // picture with the speaker's portrait beside it, and a text written on the picture (its id the
+    // number of list entries). A medium portrait carries the stamp in every edition.
+    static CDDDlgClickableImage* ConstructLayout11(const char* pBackground, const char* pPicture,
+                                                   const CPoint2i& position, const std::vector<int32_t>& listTexts,
+                                                   const CPoint2i& listAt, const CPoint2i& pictureAt,
+                                                   const CPoint2i& portraitAt, const CPoint2i& textAt,
+                                                   int32_t nTextIndex, CPerson* pPerson, int32_t nValue,
+                                                   bool bMediumPortrait, bool bFlag);
     HRESULT Init() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 
@@ -34,9 +45,19 @@ public:
     bool m_bFlag = false;
     bool m_bStamp = false;
 
+    // The second picture of the layouts that show one.
+    CDDSprite* m_pPictureSprite = nullptr;
+    std::string m_strPicturePath;
+
 protected:
     // The stamp at (30, 25) from the image set of the id.
     void AddStamp(int32_t nImageSetID);
+    void BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt, int32_t nTextIndex,
+                       const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
+                       bool bMediumPortrait);
+    // Text blocks by index from id 0 down a column, each the height of its wrapped text and the gap
+    // below the one before; -1 entries make none.
+    void AddTextColumn(const std::vector<int32_t>& texts, const CPoint2i& startAt, int32_t nGap);
 
 private:
     bool IsInside(const CPoint2i& point) const;

@@ -2,6 +2,7 @@
 #include "campaign/CampaignData.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
+#include "events/DlgCastleTalk.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
 #include "events/DlgConfirmTacticAbility.h"
@@ -42,6 +43,12 @@ CDDDialog* BuildEventDialog(const SWrldEventDialogRequest& request, CCampaignDat
         return request.pPerson
                    ? new CDlgTacticAbilityFailure(request.pPerson, CDlgTacticAbilityFailure::RESULT_LOST_SOLDIERS)
                    : nullptr;
+    case WRLD_EVENT_ADVICE:
+        return request.pPerson ? CDlgCastleTalk::BuildAdvice(*request.pPerson, request.nTalkHeadingText,
+                                                             request.nTalkSpeechText, request.nTalkCastleID)
+                               : nullptr;
+    case WRLD_EVENT_COMPLAINT:
+        return request.pPerson ? CDlgCastleTalk::BuildComplaint(*request.pPerson, request.nTalkSpeechText) : nullptr;
     }
     return nullptr;
 }

@@ -405,11 +405,11 @@ void CPerson::AddFormerNation(int32_t nNationID)
         m_Memory.m_lstFormerNationIDs.AddTail(nNationID);
 }
 
-bool CPerson::HasComplaint() const
+bool CPerson::HasRequest() const
 {
     if ((m_dwJob & PERSON_JOB_RULER) || m_dwJob == PERSON_JOB_NINJA || CanBeReassigned(true))
         return false;
-    return m_Memory.GetUnvoicedComplaints(6) != 0;
+    return GetOpenComplaintTopics(6) != 0;
 }
 
 bool CPerson::CheckForProblemReport()

@@ -249,7 +249,7 @@ int32_t CPerson::GetPersonalTalkText() const
     return PERSON_GetTextIndex(GOOD_DAY);
 }
 
-DWORD CPerson::SelectComplaint(DWORD dwComplaints)
+DWORD CPerson::PickComplaintTopic(DWORD dwComplaints)
 {
     for (DWORD dwBit : {0x1u,      0x2u,       0x4u,       0x8u,       0x10u,       0x40u,   0x80u,     0x100u,
                         0x200u,    0x400u,     0x800u,     0x1000u,    0x2000u,     0x4000u, 0x8000u,   0x10000u,
@@ -260,7 +260,7 @@ DWORD CPerson::SelectComplaint(DWORD dwComplaints)
     return 0;
 }
 
-int32_t CPerson::GetComplaintText(DWORD dwComplaint)
+int32_t CPerson::GetComplaintTextIndex(DWORD dwComplaint)
 {
     const bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
     DWORD dwRecorded = dwComplaint;

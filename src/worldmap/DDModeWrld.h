@@ -120,6 +120,14 @@ public:
     bool OnTreatyOffer(const STreatyOffer& offer) override;
     bool OnNationOffersToJoin(int32_t nNationID, bool bSurrender) override;
     bool QueueEventDialog(const SWrldEventDialogRequest& request);
+    // The talk of a castle's visit (DDModeWrldCastleTalk.cpp): the campaign says who speaks, the
+    // map opens his advice or complaint at once. True when a talk opened.
+    bool CheckForCastleTalk(int32_t nCastleID);
+    bool ShowPersonAdvice(CPerson* pPerson, const CPoint2i& position, DWORD dwProblems, int32_t nCastleID,
+                          DWORD dwTalkFlags);
+    bool ShowPersonComplaint(CPerson* pPerson, const CPoint2i& position, DWORD dwTopic, int32_t nCastleID);
+    // A castle the player rules himself and that is calm invites its persons' talk.
+    bool InvitesCastleTalk(const CCastle& castle) const;
     // The notices of deaths, captures, rebellions, births and the nation's chance events
     // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
     void OnGeneralEvent(const SGeneralEventNotice& notice) override;
@@ -226,9 +234,13 @@ public:
     // load's record read from its slot.
     bool CanSaveCampaign() const;
     bool SaveCampaign(int32_t nSlot, const char* pSlotName);
-    bool AutoSave();
-    // The month's automatic save put off while the player chooses his ruler's successor.
-    bool m_bAutoSaveAfterSuccession = false;
+    // pClosing: the dialog whose closing takes the save that waited.
+    bool AutoSave(const CDDDialog* pClosing = nullptr);
+    // The month's automatic save put off while the player chooses his ruler's successor or has
+    // the month's notices and questions still to read; taken when the last of them closes.
+    bool m_bAutoSaveWaiting = false;
+    // A dialog waits in the queue or stands open (pClosing, the one closing now, aside).
+    bool HasUnreadDialogs(const CDDDialog* pClosing) const;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
     CCampaignData* ReadSavedCampaign() const;
     // The running campaign written over the file of the id as a start list of its own: the next

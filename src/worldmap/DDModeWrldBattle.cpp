@@ -76,9 +76,10 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
         // not end it any more.
         if (m_pCampaignData->AppointSuccessor(pSuccessor->GetChosenPersonID()))
             m_pCampaignData->ReleaseFallenPlayerRuler();
-        if (m_bAutoSaveAfterSuccession && !m_pCampaignData->HasPendingSuccession())
-            AutoSave();
     }
+    // The month's save that waited is taken once the last notice or question is answered.
+    if (m_bAutoSaveWaiting)
+        AutoSave(pDialog);
     return CDDMode::HandleDialogClosing(pDialog);
 }
 

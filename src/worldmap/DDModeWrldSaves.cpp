@@ -142,18 +142,25 @@ bool CDDModeWrld::SaveCampaign(int32_t nSlot, const char* pSlotName)
     return bSaved;
 }
 
-bool CDDModeWrld::AutoSave()
+bool CDDModeWrld::AutoSave(const CDDDialog* pClosing)
 {
     if (!g_pOptionsInfo || !g_pOptionsInfo->m_bAutoSave)
         return false;
-    // The month's save waits for the successor's choice, then is taken.
-    m_bAutoSaveAfterSuccession = m_pCampaignData && m_pCampaignData->HasPendingSuccession();
-    if (m_bAutoSaveAfterSuccession)
+    // The month's save waits for the successor's choice and for the month's notices and questions:
+    // the campaign has carried their events out already, so a save taken before the player read
+    // them would load without them (a question never asked, a marriage never offered again).
+    m_bAutoSaveWaiting = (m_pCampaignData && m_pCampaignData->HasPendingSuccession()) || HasUnreadDialogs(pClosing);
+    if (m_bAutoSaveWaiting)
         return false;
     const bool bSaved = SaveCampaign(CSaveSlotFiles::AUTO_SAVE_SLOT, CSavedGameSlotInfo::AUTO_SAVE_NAME);
     if (!bSaved)
         LOG_Message(100, "CDDModeWrld::AutoSave - the automatic save failed; the old one is kept\n");
     return bSaved;
+}
+
+bool CDDModeWrld::HasUnreadDialogs(const CDDDialog* pClosing) const
+{
+    return !m_DialogQueue.empty() || (m_pDialog && m_pDialog != pClosing);
 }
 
 CCampaignData* CDDModeWrld::ReadSavedCampaign() const

@@ -23,6 +23,9 @@ enum EWrldEventDialog : int32_t
     WRLD_EVENT_TACTIC_QUESTION,
     WRLD_EVENT_TACTIC_TAKEN,
     WRLD_EVENT_TACTIC_FAILED,
+    // A person of the castle the player opened steps forward: an advisor, or a complaint.
+    WRLD_EVENT_ADVICE,
+    WRLD_EVENT_COMPLAINT,
 };
 
 // What the dialog is to show: the notice (war, broken treaties), the offer (marriage), the nation
@@ -36,6 +39,11 @@ struct SWrldEventDialogRequest
     bool bSurrender = false;
     CPerson* pPerson = nullptr;
     CCastle* pCastle = nullptr;
+    // A talk: the text over the speaker (the advisor's small talk; -1 the complaint's heading) and
+    // what he says (text indices), and the castle he spoke at.
+    int32_t nTalkHeadingText = -1;
+    int32_t nTalkSpeechText = -1;
+    int32_t nTalkCastleID = -1;
 };
 
 // A question's answer, carried out through the campaign's own operations when the dialog closes.

@@ -8,6 +8,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataCodes.h"
+#include "campaign/CastleTalk.h"
 #include "campaign/NationDiplomacyTurn.h"
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
@@ -16,6 +17,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DDDlgClickableImage.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
@@ -569,4 +571,97 @@ TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt
     }
     EXPECT_GT(nTaken, 0);
     EXPECT_GT(nFailed, 0);
+}
+
+// The player clicks his castles on the map: at one an officer complains of his reward, at another
+// an advisor, seeing the ruler unloved, gives his advice; each talk is looked at and closed with a
+// click, and a second visit finds everybody quiet.
+TEST_F(EventDialogsWindowTest, APersonStepsForwardWhenThePlayerOpensHisCastle)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+    // The map opens on the capital, whose persons may speak at once; the talks are set up after.
+    CDDModeWrld* pMap = OpenMap(pCampaign);
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    // Two castles of the player's, each with a grown person who is neither ruler nor agent.
+    struct STalkAt
+    {
+        int32_t nCastleID;
+        int32_t nPersonID;
+    };
+    std::vector<STalkAt> talks;
+    for (CCastle* pCastle : campaign.GetCastleList())
+    {
+        if (!pCastle || pCastle->GetNationID() != KESSOL || talks.size() == 2)
+            continue;
+        CPersonList present;
+        pCastle->CollectPersons(present, false, false, -1, false, true, true);
+        CPerson* pSpeaker = nullptr;
+        for (CPerson* pPerson : present)
+        {
+            pPerson->m_dwNoticeFlags = 0;
+            pPerson->GetMemory().m_dwComplaintFlags = 0x800;
+            if (!pSpeaker && pPerson->HasRequest())
+                pSpeaker = pPerson;
+            pPerson->GetMemory().m_dwComplaintFlags = 0;
+        }
+        if (pSpeaker)
+        {
+            pCastle->SetPolicy(0);
+            talks.push_back({pCastle->m_nCastleID, pSpeaker->GetID()});
+        }
+    }
+    ASSERT_EQ(talks.size(), 2u);
+    CPerson* pComplainer = campaign.FindPerson(talks[0].nPersonID);
+    pComplainer->m_dwNoticeFlags = PERSON_TALK_COMPLAINT;
+    pComplainer->GetMemory().m_dwComplaintFlags = 0x800;
+    pComplainer->GetMemory().m_lstVoicedComplaints.RemoveAll();
+    campaign.FindPerson(talks[1].nPersonID)->m_dwNoticeFlags = PERSON_TALK_ADVICE;
+    campaign.FindNation(KESSOL)->GetRulerNoCheck()->m_nPopularity = 0;
+
+    // Centres the castle, clicks it as the player would, and gives back the talk that opened.
+    auto visit = [&](int32_t nCastleID) -> CDDDlgClickableImage*
+    {
+        const CCastle* pCastle = campaign.FindCastle(nCastleID);
+        pMap->GetScrollScene()->CenterOn(pCastle->GetMapPoint());
+        Send(WM_MOUSEMOVE, 0, At(512, 40));
+        Play(2);
+        const CPoint2i at = pCastle->GetMapPoint() - pMap->GetScrollScene()->m_rcView.GetTopLeft();
+        Click(at.x, at.y);
+        Play(2);
+        return dynamic_cast<CDDDlgClickableImage*>(pMap->GetDialog());
+    };
+    const char* const SHOTS[] = {"CastleTalkComplaint.png", "CastleTalkAdvice.png"};
+    for (size_t i = 0; i < talks.size(); ++i)
+    {
+        CDDDlgClickableImage* pTalk = visit(talks[i].nCastleID);
+        ASSERT_NE(pTalk, nullptr) << SHOTS[i] << ": nobody spoke";
+        ASSERT_NE(pTalk->m_pPerson, nullptr);
+        EXPECT_EQ(pTalk->m_pPerson->GetID(), talks[i].nPersonID);
+        const CTextBlock* pSpeech = pTalk->GetTextBlock(1);
+        ASSERT_NE(pSpeech, nullptr);
+        EXPECT_GT(pSpeech->GetTextLength(), 20) << SHOTS[i] << ": the speaker says nothing";
+        EXPECT_NE(pSpeech->GetTextString(), u"?");
+        const CTextBlock* pHeading = pTalk->GetTextBlock(0);
+        ASSERT_NE(pHeading, nullptr);
+        EXPECT_NE(pHeading->GetTextString(), u"?");
+        EXPECT_EQ(pTalk->GetSprite(0)->GetImageSet()->GetCellWidth(), EVENT_MEDIUM_WIDTH);
+        TEST_SaveFrame(Play(3), "screens", SHOTS[i]);
+        const CPoint2i at = pTalk->GetTopLeft();
+        Click(at.x + 150, at.y + 300);
+        Play(2);
+        EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the talk";
+        // The castle's panel came up under the talk; Esc puts it away once it rests.
+        Play(40);
+        Send(WM_KEYDOWN, VK_ESCAPE, 0);
+        Send(WM_KEYUP, VK_ESCAPE, 0);
+        Play(40);
+        ASSERT_TRUE(pMap->IsMapFree()) << "the castle's panel stayed";
+    }
+    EXPECT_TRUE(campaign.FindPerson(talks[0].nPersonID)->GetMemory().m_lstVoicedComplaints.Contains(0x800));
+    pMap->CloseDialog();
+    EXPECT_EQ(visit(talks[0].nCastleID), nullptr) << "the complaint was made twice";
+    CloseAndTearDown();
 }

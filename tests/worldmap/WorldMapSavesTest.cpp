@@ -1,14 +1,17 @@
 // Saving the campaign from the world map and loading it again: a campaign saved after a month's
 // round opens from its slot as the same campaign (the same hash) in the player's turn; a save is
 // refused while the round runs; the automatic save follows the options' switch; a damaged slot
-// sends the player back to the menu without a campaign.
+// sends the player back to the menu without a campaign; the month's save waits until the player
+// has read the month's notices, so that a loaded save neither loses nor repeats them.
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataCodes.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/CampaignRound.h"
 #include "campaign/CampaignSaveFile.h"
 #include "dialogs/SaveSlotFiles.h"
+#include "events/DlgComingOfAge.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
@@ -119,6 +122,63 @@ TEST_F(WorldMapSavesTest, TheAutomaticSaveWritesTheLastSlotAtEachRoundsEndWhileT
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(CAMPAIGN_GetSavedHash(*pSaved), CAMPAIGN_GetSavedHash(*pMap->GetCampaignData()));
     delete pSaved;
+}
+
+// A son of the ruler turns fifteen as the year turns at the round's end: his notice (and January's
+// reward question) wait on the map when the round is over. The save is the campaign once they are
+// read: taken before, it would load with the son grown up and nobody told.
+TEST_F(WorldMapSavesTest, TheMonthsAutomaticSaveWaitsUntilTheMonthsNoticesAreReadAndLoadsWithoutThem)
+{
+    CCampaignData* pStart = StartCampaign();
+    ASSERT_NE(pStart, nullptr);
+    const CNation* pNation = pStart->FindNation(WORLD_TEST_NATION);
+    ASSERT_NE(pNation, nullptr);
+    const int32_t nRulerID = pNation->GetRulerID(false);
+    CPerson* pSon = nullptr;
+    for (CPerson* pPerson : pStart->GetPersonList())
+        if (pPerson && pPerson->m_bAlive && pPerson->m_dwJob == JOB_CHILD &&
+            (pPerson->m_nFatherID == nRulerID || pPerson->m_nMotherID == nRulerID))
+            pSon = pPerson;
+    ASSERT_NE(pSon, nullptr) << "the ruler has no child at court";
+    const int32_t nYear = pStart->m_Date.GetYear();
+    pStart->m_Date = CDate(nYear, 11, 1, 0, 0);
+    pSon->m_nBirthYear = nYear - 14;
+    const int32_t nSonID = pSon->m_nID;
+    CDDModeWrld* pMap = Open(Record(CWorldInfo::NewCampaign(pStart, WORLD_TEST_CAMPAIGN)));
+    ASSERT_NE(pMap, nullptr);
+    g_pOptionsInfo->m_bAutoSave = 1;
+    PlayRound(*pMap);
+    const auto autoSlot = [] { return CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT).eState; };
+
+    bool bComingOfAgeRead = false;
+    for (int32_t nFrames = 0; nFrames < 50 && (pMap->GetDialog() || pMap->HasUnreadDialogs(nullptr)); ++nFrames)
+    {
+        ASSERT_EQ(Pass(), 0);
+        if (!pMap->GetDialog())
+            continue;
+        EXPECT_EQ(autoSlot(), CSaveSlotFiles::ESlotState::Empty) << "saved while the month's notices wait";
+        if (auto* pAge = dynamic_cast<CDlgComingOfAge*>(pMap->GetDialog()))
+            bComingOfAgeRead = pAge->m_pPerson && pAge->m_pPerson->m_nID == nSonID;
+        pMap->CloseDialog();
+    }
+    ASSERT_TRUE(bComingOfAgeRead) << "the son's coming of age was not told";
+    EXPECT_FALSE(pMap->HasUnreadDialogs(nullptr));
+    ASSERT_EQ(autoSlot(), CSaveSlotFiles::ESlotState::Used) << "the last notice read took no save";
+    const uint64_t nCampaignHash = CAMPAIGN_GetSavedHash(*pMap->GetCampaignData());
+
+    CDDModeWrld* pLoaded = OpenSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
+    ASSERT_NE(pLoaded, nullptr);
+    ASSERT_NE(pLoaded->GetCampaignData(), nullptr);
+    EXPECT_EQ(CAMPAIGN_GetSavedHash(*pLoaded->GetCampaignData()), nCampaignHash);
+    const CPerson* pGrown = pLoaded->GetCampaignData()->FindPerson(nSonID);
+    ASSERT_NE(pGrown, nullptr);
+    EXPECT_NE(pGrown->m_dwJob, JOB_CHILD);
+    // The loaded map tells nothing again.
+    for (int32_t nFrames = 0; nFrames < 5; ++nFrames)
+    {
+        ASSERT_EQ(Pass(), 0);
+        EXPECT_EQ(dynamic_cast<CDlgComingOfAge*>(pLoaded->GetDialog()), nullptr);
+    }
 }
 
 TEST_F(WorldMapSavesTest, ADamagedOrEmptySlotOpensNoCampaign)

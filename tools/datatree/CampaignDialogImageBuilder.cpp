@@ -201,6 +201,17 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
                           PaintSolidPanel, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240,
                           PaintSolidPanel, true);
+    // The castle talks: the advisor's wide speech panel, and the sombre sheet of a complaint.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRightBig.bmp"), 330, 300,
+                          PaintSolidPanel, true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlgEvent_bkgnd_DlgComplainPlayerEvilness.bmp"), 598, 426,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, static_cast<float>(c.Width()), static_cast<float>(c.Height()), 0, DT_Rgb(0x2A1010));
+            DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.75f);
+        },
+        false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_btn_option.bmp"), CELLS * 24, 24, PaintOptions,
                           true);
     // The paged lists.

@@ -39,6 +39,7 @@
 #include "persons/PersonWorld.h"
 #include "persons/SpecialItemList.h"
 #include "units/CampaignLink.h"
+#include "units/UnitGroupInfo.h"
 
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
@@ -895,6 +896,23 @@ public:
     // player's capital and his id goes into the first list; code 57 moves nobody. The scripts
     // that set up each mission's castles before its battle are the briefing's and are not kept here.
     void SetUpMissionGenerals(int32_t nCode, bool bWon, CIntList* pFirst, CIntList* pSecond);
+
+    // What a scripted mission sets up besides its generals (CampaignDataMissionSetUp.cpp): the
+    // soldiers of the capitals that take part, and the conditions by which each army of the
+    // mission's battle wins or loses. Both change something only in the edition that plays the
+    // missions, apart from the default every army record gets.
+    void SetUpMissionCastles(int32_t nMission, bool bWon);
+    void AddMissionSoldiers(int32_t nMission, bool bWon);
+    // Army indices above 3 leave the record untouched. A record left without conditions gets the
+    // "no checks" flag; one that holds out or races the clock without a limit gets 300.
+    static void SetUpMissionUnitGroup(int32_t nMission, int32_t nArmyIndex, CUnitGroupInfo& group);
+    static void SetArmyBattleConditions(int32_t nMission, int32_t nSlot, CUnitGroupInfo& conditions)
+    {
+        SetUpMissionUnitGroup(nMission, nSlot, conditions);
+    }
+    // The officer who comes to help in one phase of one mission; null when nobody comes. The
+    // caller owns the list.
+    static CIntList* GetMissionReinforcementIDs(int32_t nMission, int32_t nPhase);
 
     // The tournament between its rounds (CampaignDataTournament.cpp): the nation the battle is
     // fought against, whether a capital is too weak to field a full army, the clearing of a weak

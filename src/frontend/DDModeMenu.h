@@ -69,6 +69,8 @@ struct SStackedMenuLayout
     bool bWorldMapKey = false;
     // T leads into the tournament.
     bool bTournamentKey = false;
+    // S begins the mission series at its first mission, with its debriefing.
+    bool bMissionKey = false;
 };
 
 class CDDModeMenu : public CDDMode
@@ -172,6 +174,7 @@ private:
     void OpenReplayPicker();
     void EnterWorldMap();
     void EnterTournament();
+    void EnterMissionSeries();
     // The debriefing's payload of a new mission series (null without a start list).
     CDDInterModeDataObj* NewMissionSeries() const;
     void CloseBattleMapPrompt(const CDDDlgUserInput& prompt);

@@ -220,6 +220,8 @@ bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
             EnterWorldMap();
         else if (IsKey(wParam, 'T') && m_pStack && m_pStack->bTournamentKey)
             EnterTournament();
+        else if (IsKey(wParam, 'S') && m_pStack && m_pStack->bMissionKey)
+            EnterMissionSeries();
     }
     if (m_pScene && m_pStack && (nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP))
     {
@@ -311,6 +313,19 @@ void CDDModeMenu::EnterTournament()
         return;
     }
     SignalModeChange(MODE_TOURNAMENT);
+}
+
+void CDDModeMenu::EnterMissionSeries()
+{
+    if (!IsModeAvailable(MODE_DEBRIEF))
+    {
+        LOG_Message(100, "CDDModeMenu: S ignored, the mission debriefing is not part of this program\n");
+        return;
+    }
+    // The series begins where the mission prompt's empty entry begins it.
+    m_nQuickBattleMap = 1;
+    LOG_Message(200, "CDDModeMenu: S begins the mission series at mission %d\n", m_nQuickBattleMap);
+    SignalModeChange(MODE_DEBRIEF);
 }
 
 void CDDModeMenu::CloseBattleMapPrompt(const CDDDlgUserInput& prompt)

@@ -8,6 +8,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
+#include "campaign/DebriefInfo.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgOptionsBexa.h"
@@ -121,6 +122,32 @@ TEST_F(MenuDialogsAndKeysTest, KeysActOnlyWhenTheirScreenIsPartOfTheProgram)
         }
         if (c.pScreen)
             GAME_RegisterModeClass(c.pScreen, nullptr);
+    }
+}
+
+// S begins the mission series: the debriefing gets the start list's first campaign at mission 1,
+// begun there (no mission fought before it). Without the debriefing screen S does nothing.
+TEST_F(MenuDialogsAndKeysTest, SBeginsTheMissionSeriesAtItsFirstMission)
+{
+    for (bool bWithDebriefing : {false, true})
+    {
+        SCOPED_TRACE(bWithDebriefing ? "with the debriefing" : "without the debriefing");
+        if (bWithDebriefing)
+            RegisterStandIn("CDDModeDebriefYarv");
+        else
+            RemoveScreen("CDDModeDebriefYarv");
+        RestartMenu();
+        Key('s');
+        EXPECT_EQ(Dialog(), nullptr);
+        ASSERT_EQ(g_pCurrentMode->IsModeChangePending(), bWithDebriefing);
+        if (!bWithDebriefing)
+            continue;
+        EXPECT_TRUE(IsPending(MODE_DEBRIEF));
+        auto* pInfo = dynamic_cast<CDebriefInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+        ASSERT_NE(pInfo, nullptr);
+        ASSERT_NE(pInfo->m_pCampaignData, nullptr);
+        EXPECT_EQ(pInfo->m_pCampaignData->m_nMissionNumber, 1);
+        EXPECT_EQ(pInfo->m_pCampaignData->m_nLastMissionNumber, -1);
     }
 }
 

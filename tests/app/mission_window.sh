@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The mission series in the program itself, played through the X server like a player: from the
-# main menu, S begins the series at its first mission with the mission's debriefing (its picture,
-# name and map, then the conversation, each dialog closed with a click); the last dialog's closing
+# The mission series in the program itself, played through the X server like a player: on the main
+# menu, S asks for the mission the series begins at; 10 and Enter open that mission's debriefing (its
+# picture, name and map, then the conversation, each dialog closed with a click); the last dialog's closing
 # sets up the mission's battle on the preparation screen; the automatic deployment and OK start
 # the battle, which is fast-forwarded while the player's divisions leave the field; the results
 # screen's OK hands the mission campaign on to the mission screen. Alt+X ends the program with code
-# 0. The screenshots stay in the screenshot folder (mission_menu.png, _debriefing.png,
+# 0. The screenshots stay in the screenshot folder (mission_menu.png, _prompt.png, _debriefing.png,
 # _conversation.png, _preparation.png, _battle.png, _results.png, _after.png); the log holds no error.
 #     mission_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
@@ -90,10 +90,18 @@ start_game 600
 wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 grab "$shots/mission_menu.png"
 
-# S begins the series: the debriefing of mission 1, its picture dissolving into its map.
+# S asks for the mission: the tenth, nation 1 against nation 2 in the field.
+MISSION=10
 xdotool key --window "$window" s
-wait_log 60 "CDDModeMenu: S begins the mission series at mission 1" || fail "S did not begin the mission series"
-wait_log 120 "CDDModeDebriefYarv: the debriefing of mission 1 opens" || fail "the debriefing of mission 1 never opened"
+wait_log 60 "CDDModeMenu: the prompt asks for the mission the series begins at" || fail "S did not ask for a mission"
+sleep 1
+xdotool type --window "$window" --delay 100 "$MISSION"
+sleep 0.5
+grab "$shots/mission_prompt.png"
+xdotool key --window "$window" Return
+wait_log 60 "CDDModeMenu: the mission series begins at mission $MISSION" || fail "the prompt did not begin the series"
+wait_log 120 "CDDModeDebriefYarv: the debriefing of mission $MISSION opens" ||
+    fail "the debriefing of mission $MISSION never opened"
 sleep 3
 grab "$shots/mission_debriefing.png"
 wait_log 120 "a dialog of the conversation opens" || fail "the conversation never began"
@@ -101,8 +109,8 @@ sleep 2
 
 # The conversation: each dialog is read and closed with a click, the next opens, and the last one's
 # closing leads to the preparation screen.
-dialogs=$(grep "the debriefing of mission 1 opens" result.txt | head -1 | sed -E 's/.*opens, ([0-9]+) dialogs.*/\1/')
-((dialogs >= 1)) || fail "the debriefing of mission 1 has no conversation"
+dialogs=$(grep "the debriefing of mission $MISSION opens" result.txt | head -1 | sed -E 's/.*opens, ([0-9]+) dialogs.*/\1/')
+((dialogs >= 1)) || fail "the debriefing of mission $MISSION has no conversation"
 grab "$shots/mission_conversation.png"
 opened=1
 for _ in $(seq 1 $((dialogs * 4))); do
@@ -114,7 +122,7 @@ for _ in $(seq 1 $((dialogs * 4))); do
 done
 wait_log 120 "the preparation screen opens" || fail "the conversation did not lead to the preparation screen"
 ((opened == dialogs)) || fail "$opened of the conversation's $dialogs dialogs opened"
-logged "CDDModeDebriefYarv: mission 1, nation 1 against nation 7" || fail "the battle was not mission 1's"
+logged "CDDModeDebriefYarv: mission $MISSION, nation 1 against nation 2" || fail "the battle was not mission $MISSION's"
 sleep 2
 logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
 grab "$shots/mission_preparation.png"

@@ -910,6 +910,11 @@ public:
     {
         SetUpMissionUnitGroup(nMission, nSlot, conditions);
     }
+    // Makes the person ruler of the nation (a person id naming nobody: the capital's least able
+    // leader who is not a ruler already). The old ruler steps down to general of his castle and
+    // hands his emblem on; a new ruler away from the capital goes there. False when the nation or
+    // a ruler is missing.
+    bool InstallRuler(int32_t nPersonID, int32_t nNationID);
     // The officer who comes to help in one phase of one mission; null when nobody comes. The
     // caller owns the list.
     static CIntList* GetMissionReinforcementIDs(int32_t nMission, int32_t nPhase);

@@ -10,6 +10,8 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "shell/EditionPaths.h"
 
 namespace
@@ -216,4 +218,46 @@ CIntList* CCampaignData::GetMissionReinforcementIDs(int32_t nMission, int32_t nP
     auto* pIDs = new CIntList;
     pIDs->Add(MISSION_SETUP_REINFORCEMENT);
     return pIDs;
+}
+
+bool CCampaignData::InstallRuler(int32_t nPersonID, int32_t nNationID)
+{
+    CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return false;
+    CCastle* pCapital = pNation->GetCapital();
+    CPerson* pRuler = FindPerson(nPersonID);
+    if (!pRuler && pCapital)
+    {
+        CPersonList candidates;
+        pCapital->CollectPersons(candidates, false, false, -1, true, false, true);
+        candidates.SortByLeadershipAsc(false);
+        for (int32_t i = 0; i < candidates.GetCount() && !pRuler; ++i)
+            if (CPerson* pCandidate = candidates.GetAt(i); pCandidate && !pCandidate->IsRuler())
+                pRuler = pCandidate;
+    }
+    if (!pRuler)
+        return false;
+    CPerson* pOldRuler = pNation->GetRuler(false);
+    if (pOldRuler && pOldRuler != pRuler)
+    {
+        pOldRuler->RemoveFromPosts(false);
+        pOldRuler->m_dwJob = PERSON_JOB_GENERAL;
+        pOldRuler->MarkChanged();
+        if (CCastle* pHome = pOldRuler->GetCastle())
+            pHome->AssignGeneral(pOldRuler);
+    }
+    pRuler->RemoveFromPosts(false);
+    if (pOldRuler && pOldRuler != pRuler)
+        pRuler->m_nTitleRank = pOldRuler->m_nTitleRank;
+    CCastle* pHome = pRuler->GetCastle();
+    if (pCapital && pHome && pHome != pCapital)
+    {
+        const int32_t dwJob = pRuler->m_dwJob;
+        pHome->TransferPerson(pRuler, pCapital, CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), true, false);
+        pRuler->m_dwJob = dwJob;
+        pRuler->MarkChanged();
+    }
+    SetNationRuler(nNationID, pRuler);
+    return true;
 }

@@ -69,7 +69,7 @@ struct SStackedMenuLayout
     bool bWorldMapKey = false;
     // T leads into the tournament.
     bool bTournamentKey = false;
-    // S asks for the mission a mission series begins at (an empty entry: the first), then opens
+    // Ctrl+S asks for the mission a mission series begins at (an empty entry: the first), then opens
     // its debriefing.
     bool bMissionKey = false;
 };

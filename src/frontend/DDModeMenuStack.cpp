@@ -220,7 +220,7 @@ bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
             EnterWorldMap();
         else if (IsKey(wParam, 'T') && m_pStack && m_pStack->bTournamentKey)
             EnterTournament();
-        else if (IsKey(wParam, 'S') && m_pStack && m_pStack->bMissionKey)
+        else if (IsKey(wParam, 'S') && m_bCtrlDown && m_pStack && m_pStack->bMissionKey)
             OpenBattleMapPrompt(MODE_DEBRIEF);
     }
     if (m_pScene && m_pStack && (nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP))

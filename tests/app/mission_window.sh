@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The mission series in the program itself, played through the X server like a player: on the main
-# menu, S asks for the mission the series begins at; 10 and Enter open that mission's debriefing (its
+# menu, Ctrl+S asks for the mission the series begins at; 10 and Enter open that mission's debriefing (its
 # picture, name and map, then the conversation, each dialog closed with a click); the last dialog's closing
 # sets up the mission's battle on the preparation screen; the automatic deployment and OK start
 # the battle, which is fast-forwarded while the player's divisions leave the field; the results
@@ -90,10 +90,10 @@ start_game 600
 wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 grab "$shots/mission_menu.png"
 
-# S asks for the mission: the tenth, nation 1 against nation 2 in the field.
+# Ctrl+S asks for the mission: the tenth, nation 1 against nation 2 in the field.
 MISSION=10
-xdotool key --window "$window" s
-wait_log 60 "CDDModeMenu: the prompt asks for the mission the series begins at" || fail "S did not ask for a mission"
+xdotool key --window "$window" ctrl+s
+wait_log 60 "CDDModeMenu: the prompt asks for the mission the series begins at" || fail "Ctrl+S did not ask for a mission"
 sleep 1
 xdotool type --window "$window" --delay 100 "$MISSION"
 sleep 0.5

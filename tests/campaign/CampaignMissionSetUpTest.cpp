@@ -250,3 +250,43 @@ TEST(CampaignMissionSetUpTest, TheEasyDifficultyStrengthensOnlyThePlayersCapital
     }
 }
 } // namespace
+
+namespace
+{
+// A mission's script puts a ruler in: the named person takes the throne, the old ruler becomes a
+// general and hands his emblem on; a nation that does not exist gets nobody.
+TEST(CampaignMissionSetUpTest, ANewRulerTakesTheThroneAndTheOldOneBecomesAGeneral)
+{
+    struct SCase
+    {
+        const char* pName;
+        int32_t nPersonID;
+        int32_t nNationID;
+        bool bInstalled;
+    };
+    const SCase cases[] = {
+        {"the general named", ALDMAR_GENERAL, ALDMAR, true},
+        {"a nation that does not exist", ALDMAR_GENERAL, 99, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        campaign.FindPerson(ALDMAR_RULER)->m_nTitleRank = 12;
+        ASSERT_EQ(campaign.InstallRuler(c.nPersonID, c.nNationID), c.bInstalled) << c.pName;
+        const CPerson* pOld = campaign.FindPerson(ALDMAR_RULER);
+        const CPerson* pNew = campaign.FindPerson(ALDMAR_GENERAL);
+        const CPerson* pRuler = campaign.FindNation(ALDMAR)->GetRuler(false);
+        ASSERT_NE(pRuler, nullptr) << c.pName;
+        if (!c.bInstalled)
+        {
+            EXPECT_EQ(pRuler, pOld) << c.pName;
+            continue;
+        }
+        EXPECT_EQ(pRuler, pNew) << c.pName;
+        EXPECT_EQ(pNew->GetJob(), PERSON_JOB_RULER) << c.pName;
+        EXPECT_EQ(pOld->GetJob(), PERSON_JOB_GENERAL) << c.pName;
+        EXPECT_EQ(pNew->m_nTitleRank, 12) << c.pName;
+    }
+}
+} // namespace

@@ -125,24 +125,27 @@ TEST_F(MenuDialogsAndKeysTest, KeysActOnlyWhenTheirScreenIsPartOfTheProgram)
     }
 }
 
-// S asks for the mission a mission series begins at; the debriefing gets the start list's first
-// campaign at that mission (an empty entry: the first), begun there (no mission fought before it).
-// Without the debriefing screen S does nothing; a cancelled prompt begins nothing.
-TEST_F(MenuDialogsAndKeysTest, SBeginsTheMissionSeriesAtTheMissionTyped)
+// Ctrl+S asks for the mission a mission series begins at; the debriefing gets the start list's
+// first campaign at that mission (an empty entry: the first), begun there (no mission fought before
+// it). Without the debriefing screen, or without Ctrl, S does nothing; a cancelled prompt begins
+// nothing.
+TEST_F(MenuDialogsAndKeysTest, CtrlSBeginsTheMissionSeriesAtTheMissionTyped)
 {
     struct SCase
     {
         const char* pWhat;
         bool bWithDebriefing;
+        bool bCtrl;
         const char* pTyped; // null: no prompt is expected
         bool bConfirmed;
         int32_t nMission; // -1: no screen is asked for
     };
     const SCase cases[] = {
-        {"without the debriefing", false, nullptr, false, -1},
-        {"an empty entry", true, "", true, 1},
-        {"mission 10", true, "10", true, 10},
-        {"cancelled", true, "10", false, -1},
+        {"without the debriefing", false, true, nullptr, false, -1},
+        {"S without Ctrl", true, false, nullptr, false, -1},
+        {"an empty entry", true, true, "", true, 1},
+        {"mission 10", true, true, "10", true, 10},
+        {"cancelled", true, true, "10", false, -1},
     };
     for (const SCase& c : cases)
     {
@@ -152,7 +155,10 @@ TEST_F(MenuDialogsAndKeysTest, SBeginsTheMissionSeriesAtTheMissionTyped)
         else
             RemoveScreen("CDDModeDebriefYarv");
         RestartMenu();
-        Key('s');
+        if (c.bCtrl)
+            CtrlKey('S');
+        else
+            Key('s');
         auto* pPrompt = dynamic_cast<CDDDlgUserInput*>(Dialog());
         ASSERT_EQ(pPrompt != nullptr, c.pTyped != nullptr);
         if (pPrompt)

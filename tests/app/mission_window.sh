@@ -27,12 +27,13 @@ cd "$folder"
 
 # The preparation screen's automatic deployment and OK, the battle's retreat button, the results
 # screen's OK and the OK of its question about a captive general; a click inside a conversation
-# dialog's text closes it.
+# dialog's text closes it; the OK of the list of the mission's treasures.
 RETREAT_BUTTON="806 83"
 HOT_KEYS="1 2 3 4 5 6 7 8 9 0 minus equal"
 RESULTS_OK="940 732"
 CAPTIVE_OK="748 476"
 DIALOG_TEXT="512 700"
+TREASURES_OK="594 484"
 
 log_count() {
     local count
@@ -126,6 +127,9 @@ logged "CDDModeDebriefYarv: mission $MISSION, nation 1 against nation 2" || fail
 sleep 2
 logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
 grab "$shots/mission_preparation.png"
+# The tenth mission begun here brings two treasures: their list's OK closes it.
+click_at $TREASURES_OK
+sleep 1
 click_at 927 167
 sleep 0.5
 click_at 945 721

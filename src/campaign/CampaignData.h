@@ -40,6 +40,7 @@
 #include "persons/PersonWorld.h"
 #include "persons/SpecialItemList.h"
 #include "units/CampaignLink.h"
+#include "units/UnitGroupInfo.h"
 
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
@@ -902,14 +903,36 @@ public:
     // that set up each mission's castles before its battle are the briefing's and are not kept here.
     void SetUpMissionGenerals(int32_t nCode, bool bWon, CIntList* pFirst, CIntList* pSecond);
 
-    // The tournament between its rounds (CampaignDataTournament.cpp): the nation the battle is
-    // fought against, whether a capital is too weak to field a full army, the clearing of a weak
-    // capital's soldiers, the capitals' soldiers for a round, and the move of a defeated capital's
-    // persons to the player's capital.
-    bool IsBattleNation(int32_t nNationID) const;
-    bool IsCapitalWeak(int32_t nNationID) const;
-    bool ClearWeakCapitalSoldiers(int32_t nNationID);
-    void SetUpTournamentResources(bool bFirstRound);
+    // What a scripted mission sets up besides its generals (CampaignDataMissionSetUp.cpp): the
+    // soldiers of the capitals that take part, and the conditions by which each army of the
+    // mission's battle wins or loses. Both change something only in the edition that plays the
+    // missions, apart from the default every army record gets.
+    void SetUpMissionCastles(int32_t nMission, bool bWon);
+    void AddMissionSoldiers(int32_t nMission, bool bWon);
+    // Army indices above 3 leave the record untouched. A record left without conditions gets the
+    // "no checks" flag; one that holds out or races the clock without a limit gets 300.
+    static void SetUpMissionUnitGroup(int32_t nMission, int32_t nArmyIndex, CUnitGroupInfo& group);
+    static void SetArmyBattleConditions(int32_t nMission, int32_t nSlot, CUnitGroupInfo& conditions)
+    {
+        SetUpMissionUnitGroup(nMission, nSlot, conditions);
+    }
+    // Makes the person ruler of the nation (a person id naming nobody: the capital's least able
+    // leader who is not a ruler already). The old ruler steps down to general of his castle and
+    // hands his emblem on; a new ruler away from the capital goes there. False when the nation or
+    // a ruler is missing.
+    bool InstallRuler(int32_t nPersonID, int32_t nNationID);
+    // The officer who comes to help in one phase of one mission; null when nobody comes. The
+    // caller owns the list.
+    static CIntList* GetMissionReinforcementIDs(int32_t nMission, int32_t nPhase);
+
+    // The tournament between its rounds (CampaignDataTournament.cpp): the nation marked as the one
+    // the battle is fought against, whether a capital is too weak to field a full army, whether a
+    // nation is out of the tournament (its capital's soldiers then cleared), the capitals' soldiers
+    // for a round, and the move of a defeated capital's persons to the player's capital.
+    bool IsMarkedNation(int32_t nNationID) const;
+    bool IsNationWeak(int32_t nNationID) const;
+    bool IsNationOutOfTournament(int32_t nNationID);
+    void ReplenishTournamentCapitals(bool bFirstRound);
     void TransferDefeatedCapitalPersons();
     // The tournament's battle (CampaignDataTournamentBattle.cpp): every world army goes home, then
     // each side raises one army in its capital (the player's with his own unit types); the

@@ -40,12 +40,12 @@ void CCampaignData::ChooseTournamentSides(int32_t nOpponentNationID, bool& bPlay
 {
     bPlayerAttacks = true;
     bCastleBattle = false;
-    if (IsCapitalWeak(m_nPlayerNationID))
+    if (IsNationWeak(m_nPlayerNationID))
     {
         bPlayerAttacks = false;
         bCastleBattle = true;
     }
-    else if (IsCapitalWeak(nOpponentNationID))
+    else if (IsNationWeak(nOpponentNationID))
         bCastleBattle = true;
 }
 

@@ -64,6 +64,13 @@ void CDDModeDebrief::SignalModeChange(int32_t nMode)
 {
     if (!m_bAcceptsModeChange)
         return;
+    if (nMode == MODE_TCTC && !m_Info.m_pCampaignData)
+    {
+        // Without a mission campaign there is no battle to set up, and the preparation screen
+        // would send the player straight back here: he goes back to the main menu instead.
+        LOG_Message(200, "CDDModeDebrief: no mission campaign, back to the main menu\n");
+        nMode = MODE_MENU;
+    }
     GAME_SetCursorStyle(2, true);
     if (nMode == MODE_TCTC)
         HandleEngagementData();

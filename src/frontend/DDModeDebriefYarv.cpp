@@ -235,6 +235,8 @@ int32_t CDDModeDebriefYarv::SpecificAction()
     {
         m_bShowNextDialog = false;
         NewDialog(m_DialogQueue.PopFront());
+        LOG_Message(200, "CDDModeDebriefYarv: a dialog of the conversation opens, %d to follow\n",
+                    m_DialogQueue.GetCount());
     }
     return CDDMode::SpecificAction();
 }

@@ -1,5 +1,6 @@
 // The mission's battle, set up when the debriefing leads on: the campaign is brought to the
-// mission's date, its persons to the mission's strength and its fixed generals to their castles;
+// mission's date, its persons to the mission's strength, its capitals to the mission's soldiers and
+// its fixed generals to their castles; each army takes the mission's conditions of its slot;
 // nation 1 (the player) and the mission's enemy each raise one army in their capitals, the one
 // attacking by the mission's table; the map is the mission's; the preparation screen's record
 // describes the battle as the campaign describes every battle it hands over, with the mission's
@@ -71,6 +72,7 @@ CTctcInfo* CDDModeDebriefYarv::BuildMissionBattle(int32_t nMission)
     pCampaign->DisbandAllWorldArmies();
     SetMissionDate(nMission);
     PrepareMissionPersons(nMission);
+    pCampaign->SetUpMissionCastles(nMission, pCampaign->m_bLastBattleWon);
     pCampaign->SetUpMissionGenerals(nMission, pCampaign->m_bLastBattleWon, &m_Info.m_PlayerPersonIDs,
                                     &m_Info.m_EnemyPersonIDs);
     const std::string name = CDDModeTournament::GetPlayedMapName(GetMissionTerrainName(nMission));
@@ -102,8 +104,14 @@ CTctcInfo* CDDModeDebriefYarv::BuildMissionBattle(int32_t nMission)
         return nullptr;
     }
     CWorldArmyList attackers, defenders;
-    attackers.Add(bPlayerAttacks ? pOwn : pOther);
-    defenders.Add(bPlayerAttacks ? pOther : pOwn);
+    CWorldArmy* pAttacker = bPlayerAttacks ? pOwn : pOther;
+    CWorldArmy* pDefender = bPlayerAttacks ? pOther : pOwn;
+    // The first attacker fights in slot 0, the first defender in slot 1: the mission's conditions
+    // go with the slot.
+    CCampaignData::SetArmyBattleConditions(nMission, 0, pAttacker->m_UnitGroupInfo);
+    CCampaignData::SetArmyBattleConditions(nMission, 1, pDefender->m_UnitGroupInfo);
+    attackers.Add(pAttacker);
+    defenders.Add(pDefender);
     int32_t nDirection = TCTC_GetAttackDirection(*pBattlefield);
     if (nDirection == -1)
         nDirection = MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < 50 ? 4 : 0;
@@ -127,7 +135,7 @@ CTctcInfo* CDDModeDebriefYarv::BuildMissionBattle(int32_t nMission)
     }
     pRecord->m_pPreparedBattlefield = pBattlefield.release();
     m_Info.m_pBattlefield = pRecord->m_pPreparedBattlefield;
-    LOG_Message(100, "CDDModeDebriefYarv: mission %d, nation %d against nation %d on %s\n", nMission,
+    LOG_Message(200, "CDDModeDebriefYarv: mission %d, nation %d against nation %d on %s\n", nMission,
                 DEBRIEF_BATTLE_PLAYER_NATION, nEnemy, name.c_str());
     return pRecord;
 }

@@ -69,6 +69,9 @@ struct SStackedMenuLayout
     bool bWorldMapKey = false;
     // T leads into the tournament.
     bool bTournamentKey = false;
+    // Ctrl+S asks for the mission a mission series begins at (an empty entry: the first), then opens
+    // its debriefing.
+    bool bMissionKey = false;
 };
 
 class CDDModeMenu : public CDDMode
@@ -124,6 +127,8 @@ public:
     BYTE m_bShiftDown = 0;
     char m_szEntry[MENU_ENTRY_SIZE] = {};
     int32_t m_nQuickBattleMap = -1;
+    // The screen the open number prompt leads to.
+    int32_t m_nPromptMode = -1;
     CMenuInfo m_MenuInfo;
 
 protected:
@@ -168,7 +173,9 @@ protected:
 private:
     void ShowButtonLooks(CDDSprite* pHit, int32_t nColumn, const CPoint2i& labelOffset);
     void HoverCommandButtons(const CPoint2i& point);
-    void OpenBattleMapPrompt();
+    // The number prompt, whose confirmed number leads to the mode: a battle map's number (the quick
+    // battle) or a mission's (the debriefing that begins a mission series).
+    void OpenBattleMapPrompt(int32_t nMode);
     void OpenReplayPicker();
     void EnterWorldMap();
     void EnterTournament();

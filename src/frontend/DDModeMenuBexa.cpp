@@ -41,6 +41,7 @@ const SStackedMenuLayout s_layout = []
     l.nPromptMode = MODE_TCTC;
     l.bWorldMapKey = true;
     l.bTournamentKey = true;
+    l.bMissionKey = true;
     return l;
 }();
 

@@ -213,13 +213,15 @@ bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
     if (nMessage == WM_KEYDOWN)
     {
         if (IsKey(wParam, 'L') && m_bCtrlDown)
-            OpenBattleMapPrompt();
+            OpenBattleMapPrompt(m_pStack ? m_pStack->nPromptMode : 0);
         else if (IsKey(wParam, 'R') && m_bCtrlDown)
             OpenReplayPicker();
         else if (IsKey(wParam, 'W') && m_pStack && m_pStack->bWorldMapKey)
             EnterWorldMap();
         else if (IsKey(wParam, 'T') && m_pStack && m_pStack->bTournamentKey)
             EnterTournament();
+        else if (IsKey(wParam, 'S') && m_bCtrlDown && m_pStack && m_pStack->bMissionKey)
+            OpenBattleMapPrompt(MODE_DEBRIEF);
     }
     if (m_pScene && m_pStack && (nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP))
     {
@@ -248,15 +250,19 @@ void CDDModeMenu::ShowTitleFrame(CDDSprite* pSprite, int32_t nFrame)
     pSprite->SetCellColumn(pSet && nFrame >= pSet->GetColumns() ? 0 : nFrame);
 }
 
-void CDDModeMenu::OpenBattleMapPrompt()
+void CDDModeMenu::OpenBattleMapPrompt(int32_t nMode)
 {
     if (!m_pStack)
         return;
-    if (!IsModeAvailable(m_pStack->nPromptMode))
+    if (!IsModeAvailable(nMode))
     {
-        LOG_Message(100, "CDDModeMenu: Ctrl+L ignored, mode %d has no screen in this program\n", m_pStack->nPromptMode);
+        LOG_Message(100, "CDDModeMenu: the prompt is not opened, mode %d has no screen in this program\n", nMode);
         return;
     }
+    // The typed number names a battle map, or the mission a mission series begins at.
+    m_nPromptMode = nMode;
+    if (nMode == MODE_DEBRIEF)
+        LOG_Message(200, "CDDModeMenu: the prompt asks for the mission the series begins at\n");
     m_szEntry[0] = '\0';
     std::string entryBar =
         m_pStack->bEntryBarUnderEditionRoot ? GAME_GetEditionPath(m_pStack->pEntryBarImage) : m_pStack->pEntryBarImage;
@@ -318,9 +324,9 @@ void CDDModeMenu::CloseBattleMapPrompt(const CDDDlgUserInput& prompt)
     if (!m_pStack || prompt.m_nTextID != TextIndexOf(m_pStack->pPromptTag) || !prompt.m_bOK)
         return; // cancelled: the buttons stay where they are
     m_nQuickBattleMap = m_szEntry[0] == '\0' ? 1 : atoi(m_szEntry);
-    if (!IsModeAvailable(m_pStack->nPromptMode))
+    if (!IsModeAvailable(m_nPromptMode))
         return;
-    if (m_pStack->nPromptMode == MODE_TCTC)
+    if (m_nPromptMode == MODE_TCTC)
     {
         // A battle that cannot be built is refused here, on the menu.
         std::string refusal;
@@ -332,7 +338,9 @@ void CDDModeMenu::CloseBattleMapPrompt(const CDDDlgUserInput& prompt)
         }
         HandOver(pRecord);
     }
-    SignalModeChange(m_pStack->nPromptMode);
+    if (m_nPromptMode == MODE_DEBRIEF)
+        LOG_Message(200, "CDDModeMenu: the mission series begins at mission %d\n", m_nQuickBattleMap);
+    SignalModeChange(m_nPromptMode);
 }
 
 void CDDModeMenu::ShowQuickBattleRefusal(const char* pTag)

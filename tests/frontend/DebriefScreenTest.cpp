@@ -148,6 +148,41 @@ TEST_F(DebriefScreenTest, TheLastDialogsClosingSetsUpTheMissionsBattle)
     delete pCampaign;
 }
 
+// A mission whose enemy has no capital in the campaign sets up no battle: the preparation screen is
+// asked for without one (and sends the player back). A debriefing without a campaign, as it is then
+// entered, leads to the main menu instead of the preparation screen, so that the two never send the
+// player to and fro.
+TEST_F(DebriefScreenTest, WithoutABattleToSetUpThePlayerEndsOnTheMainMenu)
+{
+    // Our start campaign has no nation 7, the enemy of mission 1.
+    CCampaignData* pCampaign = MissionCampaign(1);
+    ASSERT_NE(pCampaign, nullptr);
+    ASSERT_EQ(pCampaign->FindNation(7), nullptr);
+    Open(pCampaign);
+    for (int i = 0; i < 600 && !g_pCurrentMode->IsModeChangePending(); ++i)
+    {
+        Pass();
+        if (Dialog())
+            Click(512, 700);
+    }
+    ASSERT_TRUE(IsPending(MODE_TCTC));
+    EXPECT_EQ(dynamic_cast<CTctcInfo*>(g_pCurrentMode->GetInterModeData()->m_pData), nullptr);
+    EXPECT_EQ(Screen()->GetCampaignData(), pCampaign);
+}
+
+TEST_F(DebriefScreenTest, ADebriefingWithoutACampaignLeadsToTheMainMenu)
+{
+    Open(nullptr);
+    EXPECT_EQ(Screen()->GetCampaignData(), nullptr);
+    for (int i = 0; i < 600 && !g_pCurrentMode->IsModeChangePending(); ++i)
+    {
+        Pass();
+        if (Dialog())
+            Click(512, 700);
+    }
+    EXPECT_TRUE(IsPending(MODE_MENU));
+}
+
 TEST_F(DebriefScreenTest, TheMissionsTablesGiveSidesMapsAndItems)
 {
     Open(MissionCampaign(6));

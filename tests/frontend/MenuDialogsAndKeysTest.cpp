@@ -8,6 +8,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
+#include "campaign/DebriefInfo.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgOptionsBexa.h"
@@ -121,6 +122,60 @@ TEST_F(MenuDialogsAndKeysTest, KeysActOnlyWhenTheirScreenIsPartOfTheProgram)
         }
         if (c.pScreen)
             GAME_RegisterModeClass(c.pScreen, nullptr);
+    }
+}
+
+// Ctrl+S asks for the mission a mission series begins at; the debriefing gets the start list's
+// first campaign at that mission (an empty entry: the first), begun there (no mission fought before
+// it). Without the debriefing screen, or without Ctrl, S does nothing; a cancelled prompt begins
+// nothing.
+TEST_F(MenuDialogsAndKeysTest, CtrlSBeginsTheMissionSeriesAtTheMissionTyped)
+{
+    struct SCase
+    {
+        const char* pWhat;
+        bool bWithDebriefing;
+        bool bCtrl;
+        const char* pTyped; // null: no prompt is expected
+        bool bConfirmed;
+        int32_t nMission; // -1: no screen is asked for
+    };
+    const SCase cases[] = {
+        {"without the debriefing", false, true, nullptr, false, -1},
+        {"S without Ctrl", true, false, nullptr, false, -1},
+        {"an empty entry", true, true, "", true, 1},
+        {"mission 10", true, true, "10", true, 10},
+        {"cancelled", true, true, "10", false, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        if (c.bWithDebriefing)
+            RegisterStandIn("CDDModeDebriefYarv");
+        else
+            RemoveScreen("CDDModeDebriefYarv");
+        RestartMenu();
+        if (c.bCtrl)
+            CtrlKey('S');
+        else
+            Key('s');
+        auto* pPrompt = dynamic_cast<CDDDlgUserInput*>(Dialog());
+        ASSERT_EQ(pPrompt != nullptr, c.pTyped != nullptr);
+        if (pPrompt)
+        {
+            Type(c.pTyped);
+            ClickSprite(pPrompt->GetSprite(c.bConfirmed ? USER_INPUT_ID_OK : USER_INPUT_ID_CANCEL));
+            ASSERT_TRUE(PassUntilDialog(false));
+        }
+        ASSERT_EQ(g_pCurrentMode->IsModeChangePending(), c.nMission != -1);
+        if (c.nMission == -1)
+            continue;
+        EXPECT_TRUE(IsPending(MODE_DEBRIEF));
+        auto* pInfo = dynamic_cast<CDebriefInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+        ASSERT_NE(pInfo, nullptr);
+        ASSERT_NE(pInfo->m_pCampaignData, nullptr);
+        EXPECT_EQ(pInfo->m_pCampaignData->m_nMissionNumber, c.nMission);
+        EXPECT_EQ(pInfo->m_pCampaignData->m_nLastMissionNumber, -1);
     }
 }
 

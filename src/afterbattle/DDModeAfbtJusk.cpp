@@ -7,6 +7,7 @@
 #include "shell/Cursors.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "ui/DDCmdBtn.h"
 #include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
@@ -24,12 +25,17 @@ constexpr int32_t JUSK_ODD_ROW_SHIFT = 38;
 // The commander's portrait is wider: his figures stand further right.
 constexpr int32_t JUSK_COMMANDER_COLUMN_X = 62;
 constexpr int32_t JUSK_COLUMN_X = 10;
-constexpr int32_t JUSK_COLUMN_Y = 90;
+// Below the portrait's name.
+constexpr int32_t JUSK_COLUMN_Y = 102;
 constexpr int32_t JUSK_FIGURE_VALUE_X = 25;
 constexpr int32_t JUSK_CAPTION_GAP = 100;
 constexpr int32_t JUSK_CAPTION_LEAST_COLUMN = 130;
 constexpr int32_t JUSK_CAPTION_LEFT_X = 30;
 const CPoint2i JUSK_REWARDS_AT(12, 690);
+// The commander's panel stands in the middle of the header: the enemy's banner, captions and
+// totals move right to leave it room.
+constexpr int32_t JUSK_ENEMY_HEADER_SHIFT = 88;
+constexpr int32_t JUSK_ENEMY_CAPTIONS[] = {22, 23, 24, 26};
 constexpr const char* JUSK_FIGURE_CAPTIONS[CDDModeAfbtJusk::FIGURE_ROWS] = {
     "LOCALTEXT_Jusk_AFBT_FIGURE_MERIT", "LOCALTEXT_Jusk_AFBT_FIGURE_FLAGS", "LOCALTEXT_Jusk_AFBT_FIGURE_HEADS",
     "LOCALTEXT_Jusk_AFBT_FIGURE_CASUALTIES"};
@@ -55,8 +61,9 @@ int32_t CDDModeAfbtJusk::Init()
     CreateOKButton();
     CreateTabButtons();
     CreateCaptions();
+    ClearCommandersPanel();
     ShowOwnArmyTotals(OWN_TOTALS_AT);
-    ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
+    ShowEnemyArmyTotals(0, CPoint2i(ENEMY_TOTALS_AT.x + JUSK_ENEMY_HEADER_SHIFT, ENEMY_TOTALS_AT.y));
     BuildArmyPanels();
     PlayResultMusic();
     BuildOwnGeneralsPanel();
@@ -83,6 +90,15 @@ int32_t CDDModeAfbtJusk::Init()
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
     LogResultsShown("CDDModeAfbtJusk");
     return 0;
+}
+
+void CDDModeAfbtJusk::ClearCommandersPanel()
+{
+    if (CDDCmdBtn* pEnemyTab = m_apTabButtons[2])
+        pEnemyTab->SetPosition(pEnemyTab->GetPosition().x + JUSK_ENEMY_HEADER_SHIFT, pEnemyTab->GetPosition().y, false);
+    for (int32_t nID : JUSK_ENEMY_CAPTIONS)
+        if (CTextBlock* pCaption = m_pScene->GetTextBlock(nID))
+            pCaption->m_nX += JUSK_ENEMY_HEADER_SHIFT;
 }
 
 CPoint2i CDDModeAfbtJusk::GetJuskPanelPosition(int32_t n, int32_t nCount)

@@ -17,7 +17,7 @@ public:
     static constexpr int32_t ENEMY_FIGURE_CAPTION_IDS[4] = {350, 351, 352, 353};
     static constexpr int32_t FIGURE_ROWS = 4;
     static constexpr int32_t FIGURE_ROW_STEP = 15;
-    static constexpr int32_t FIGURE_CAPTION_Y = 315;
+    static constexpr int32_t FIGURE_CAPTION_Y = 327;
 
     explicit CDDModeAfbtJusk(CDDInterModeData* pRecord);
 
@@ -46,6 +46,8 @@ protected:
     void LeaveScreen() override;
 
 private:
+    // Moves the enemy's header right, off the commander's panel.
+    void ClearCommandersPanel();
     void BuildFigures(bool bOwnSide);
     void ShowFigures(bool bOwnSide, bool bShow);
 };

@@ -41,9 +41,9 @@ struct SJuskPanelCase
 TEST(AfterBattleJuskRules, PanelsStandInATreeCentredUnderTheCommander)
 {
     const SJuskPanelCase cases[] = {
-        {0, 1, {480, 52}},  {0, 7, {480, 52}},  {1, 2, {480, 225}}, {1, 3, {441, 225}}, {2, 3, {518, 225}},
-        {1, 4, {403, 225}}, {2, 4, {480, 225}}, {3, 4, {557, 225}}, {1, 5, {364, 225}}, {4, 5, {595, 225}},
-        {1, 12, {95, 225}}, {11, 12, {865, 225}},
+        {0, 1, {480, 52}},  {0, 7, {480, 52}},  {1, 2, {480, 225}}, {1, 3, {441, 225}},
+        {2, 3, {518, 225}}, {1, 4, {403, 225}}, {2, 4, {480, 225}}, {3, 4, {557, 225}},
+        {1, 5, {364, 225}}, {4, 5, {595, 225}}, {1, 12, {95, 225}}, {11, 12, {865, 225}},
     };
     for (const SJuskPanelCase& c : cases)
     {
@@ -61,7 +61,7 @@ TEST(AfterBattleJuskRules, FigureCaptionsStandLeftOfTheRowOrAtTheScreensEdge)
     // The commander's wide portrait puts his figures further right than a general's.
     EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(480, 52), 0).x, 542);
     EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(441, 225), 1).x, 451);
-    EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(441, 225), 1).y, 315);
+    EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(441, 225), 1).y, 327);
 }
 
 TEST_F(AfterBattleJuskTest, ThreeDivisionsStandAsATreeWithTheirFigures)
@@ -83,7 +83,7 @@ TEST_F(AfterBattleJuskTest, ThreeDivisionsStandAsATreeWithTheirFigures)
     const CTextBlock* pCasualties = TextBlock(CDDModeAfbtJusk::OWN_FIGURE_IDS[3] + 1);
     ASSERT_NE(pCasualties, nullptr);
     EXPECT_EQ(pCasualties->m_nX, 451 + 25);
-    EXPECT_EQ(pCasualties->m_nY, 315 + 3 * 15);
+    EXPECT_EQ(pCasualties->m_nY, 327 + 3 * 15);
     EXPECT_EQ(Text(CDDModeAfbtJusk::OWN_FIGURE_IDS[3] + 1), u"   13");
     EXPECT_EQ(Text(CDDModeAfbtJusk::OWN_FIGURE_IDS[3] + 2), u"   14");
     // The captions once, left of the row, shown with the own side; the enemy's hidden.

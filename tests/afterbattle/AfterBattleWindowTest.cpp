@@ -385,7 +385,8 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     UseEdition(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
     afbt::SRecordChoice choice;
     choice.nGameType = CDDModeAfbt::GAME_TYPE_CAMPAIGN;
-    choice.nMeritScore = 3000;
+    // Merit enough for two medals at this edition's rate.
+    choice.nMeritScore = 10000;
     choice.ownDivisions = {0, 1, 2, 3, 4};
     choice.enemyDivisions = {0, 1, 2};
     auto* pHandOver = new CDDInterModeData;
@@ -413,6 +414,10 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
         ASSERT_NE(pFigure, nullptr) << d;
         EXPECT_TRUE(pFigure->IsVisible()) << d;
     }
+
+    ASSERT_NE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1), nullptr);
+    EXPECT_TRUE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->IsVisible());
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 2), nullptr);
 
     // The enemy's tab: his portraits and figures, the own ones gone.
     ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));

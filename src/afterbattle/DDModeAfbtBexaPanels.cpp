@@ -122,13 +122,16 @@ void CDDModeAfbtBexa::LoadPanelIconSets()
 void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS],
                                       const CBattleResultsArmy& results, int32_t nFirstPortrait, int32_t nList)
 {
+    const int32_t nCount = static_cast<int32_t>(
+        std::count_if(std::begin(results.m_apDivisionResults), std::end(results.m_apDivisionResults),
+                      [](const CBattleResultsDiv* pResult) { return pResult != nullptr; }));
     int32_t n = 0;
     for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
     {
         const CBattleResultsDiv* pResult = results.m_apDivisionResults[d];
         if (!pResult)
             continue;
-        const CPoint2i at = GetPanelPosition(n++, 0);
+        const CPoint2i at = GetPanelPosition(n++, nCount);
         CPerson* pGeneral = persons.FindByID(aGeneralIDs[d]);
         if (!pGeneral)
             continue;

@@ -4,12 +4,14 @@
 // battle screen hands it at its end. The record is played as a campaign engagement whose merit
 // earned three medals, so that the medals show too. The frames read back from the window are saved
 // in <build>/tests/screenshots/ (afbt_own.png, afbt_enemy.png, afbt_medal.png; the Yarv screen's
-// afbt_yarv_items.png, afbt_yarv_own.png, afbt_yarv_enemy.png) for a person to look at, and checked
+// afbt_yarv_items.png, afbt_yarv_own.png, afbt_yarv_enemy.png; the screen of the edition
+// without a flag afbt_jusk_own.png, afbt_jusk_enemy.png) for a person to look at, and checked
 // for what they must show.
 #include "preparation/PreparationFixture.h"
 
 #include "AfterBattleFixture.h"
 #include "afterbattle/DDModeAfbtBexa.h"
+#include "afterbattle/DDModeAfbtJusk.h"
 #include "afterbattle/DDModeAfbtYarv.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
@@ -376,4 +378,56 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     // OK: the next mission's briefing.
     ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
     EXPECT_TRUE(IsPending(MODE_MISSION));
+}
+
+TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures)
+{
+    UseEdition(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    afbt::SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_CAMPAIGN;
+    // Merit enough for two medals at this edition's rate.
+    choice.nMeritScore = 10000;
+    choice.ownDivisions = {0, 1, 2, 3, 4};
+    choice.enemyDivisions = {0, 1, 2};
+    auto* pHandOver = new CDDInterModeData;
+    pHandOver->m_nPrevMode = MODE_BTTL3D;
+    pHandOver->m_pData = afbt::MakeRecord(choice);
+    ASSERT_GE(GAME_Init(pHandOver, MODE_AFBT), 0);
+    auto* pScreen = dynamic_cast<CDDModeAfbtJusk*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+
+    // The own side: the lord alone at the top, four generals in a row under him, their figures.
+    STestFrame own = Play(5);
+    Save(own, "afbt_jusk_own.png");
+    const CDDSprite* pLord = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT);
+    ASSERT_NE(pLord, nullptr);
+    EXPECT_TRUE(pLord->IsVisible());
+    // The enemy's banner stands clear of the lord's portrait in the middle of the header.
+    ASSERT_NE(Sprite(CDDModeAfbt::TAB_ENEMY), nullptr);
+    EXPECT_GE(Sprite(CDDModeAfbt::TAB_ENEMY)->GetRect().left, pLord->GetRect().right);
+    for (int32_t d = 1; d < 5; ++d)
+    {
+        const CDDSprite* pGeneral = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d);
+        ASSERT_NE(pGeneral, nullptr) << d;
+        EXPECT_GT(pGeneral->GetPosition().y, pLord->GetRect().bottom) << d;
+        const CTextBlock* pFigure = g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtJusk::OWN_FIGURE_IDS[0] + d);
+        ASSERT_NE(pFigure, nullptr) << d;
+        EXPECT_TRUE(pFigure->IsVisible()) << d;
+    }
+
+    ASSERT_NE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1), nullptr);
+    EXPECT_TRUE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->IsVisible());
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 2), nullptr);
+
+    // The enemy's tab: his portraits and figures, the own ones gone.
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    STestFrame enemy = Play(5);
+    Save(enemy, "afbt_jusk_enemy.png");
+    EXPECT_FALSE(pLord->IsVisible());
+    const CTextBlock* pEnemyFigure = g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtJusk::ENEMY_FIGURE_IDS[0] + 1);
+    ASSERT_NE(pEnemyFigure, nullptr);
+    EXPECT_TRUE(pEnemyFigure->IsVisible());
+
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    EXPECT_TRUE(IsPending(MODE_WRLD));
 }

@@ -11,6 +11,8 @@
 #include "EditionPaths.h"
 #include "PictureFile.h"
 #include "Scenery.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
@@ -447,5 +449,55 @@ void DT_BuildYarvAfbtImages(CBuildContext& context)
                 if (c == '/')
                     c = '\\';
             Copy(context, DT_EditionPath(("images\\cmn\\" + relative).c_str()), "Yarv\\images\\cmn\\" + relative);
+        }
+}
+
+namespace
+{
+// The catalogue's path of a file id in the edition without a flag, whose tree has no root folder.
+std::string AfbtJuskFilePath(int nFileId)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    std::string path = FILE_GetFileName(nFileId);
+    g_dwEditionFlags = dwSaved;
+    return path;
+}
+
+// The results screen's backgrounds, medals and question sheet, named by file id.
+constexpr int AFBT_JUSK_FILE_IDS[] = {218, 219, 138, 3457};
+// The pictures named by path: the sides' icons and the portraits' marks.
+constexpr const char* AFBT_JUSK_SHARED_PATHS[] = {
+    "images\\cmn\\cmn_unit_types.bmp",
+    "images\\cmn\\cmn_icon_GoldRewardStar.bmp",
+    "Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp",
+    "Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp",
+};
+} // namespace
+
+void DT_BuildJuskAfbtImages(CBuildContext& context)
+{
+    for (int nFileId : AFBT_JUSK_FILE_IDS)
+        Copy(context, FILE_GetCirnFileName(nFileId), AfbtJuskFilePath(nFileId));
+    for (const char* pPath : AFBT_JUSK_SHARED_PATHS)
+        Copy(context, DT_EditionPath(pPath), pPath);
+    char name[96];
+    for (int nation = 0; nation < NATIONS; ++nation)
+    {
+        std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", nation);
+        Copy(context, DT_EditionPath(name), name);
+        std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nation);
+        Copy(context, DT_EditionPath(name), name);
+    }
+    // The generals' faces: the edition looks for them under the tree's own images.
+    const std::filesystem::path portraits = PLAT_ResolvePath(DT_EditionPath("images\\cmn\\portraits").c_str());
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(portraits, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->is_regular_file())
+        {
+            const std::string file = it->path().filename().string();
+            Copy(context, DT_EditionPath(("images\\cmn\\portraits\\" + file).c_str()),
+                 "images\\cmn\\portraits\\" + file);
         }
 }

@@ -140,5 +140,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildEventPictures(context);
     DT_BuildEventNoticePictures(context);
     DT_BuildYarvAfbtImages(context);
+    DT_BuildJuskAfbtImages(context);
     return context.GetFailures().empty();
 }

@@ -57,6 +57,8 @@ void DT_BuildDebriefImages(CBuildContext& context);
 void DT_BuildEventScreenImages(CBuildContext& context);
 // After every picture it copies is built.
 void DT_BuildYarvAfbtImages(CBuildContext& context);
+// The results screen's pictures of the edition without a flag, drawn for the other editions.
+void DT_BuildJuskAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildCampaignDialogImages(CBuildContext& context);
 void DT_BuildWorldMapDialogImages(CBuildContext& context);

@@ -1,0 +1,208 @@
+#include "afterbattle/DDModeAfbtJusk.h"
+
+#include "afterbattle/AfbtRules.h"
+#include "afterbattle/AfbtScreenLayout.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "shell/Cursors.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/LocalTextManager.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+const CPoint2i JUSK_FIRST_PANEL(480, 52);
+constexpr int32_t JUSK_ROW_Y = 225;
+constexpr int32_t JUSK_PANEL_STEP = 77;
+// An odd count leaves an even number of panels in the row: they shift half a step.
+constexpr int32_t JUSK_ODD_ROW_SHIFT = 38;
+// The commander's portrait is wider: his figures stand further right.
+constexpr int32_t JUSK_COMMANDER_COLUMN_X = 62;
+constexpr int32_t JUSK_COLUMN_X = 10;
+// Below the portrait's name.
+constexpr int32_t JUSK_COLUMN_Y = 102;
+constexpr int32_t JUSK_FIGURE_VALUE_X = 25;
+constexpr int32_t JUSK_CAPTION_GAP = 100;
+constexpr int32_t JUSK_CAPTION_LEAST_COLUMN = 130;
+constexpr int32_t JUSK_CAPTION_LEFT_X = 30;
+const CPoint2i JUSK_REWARDS_AT(12, 690);
+// The commander's panel stands in the middle of the header: the enemy's banner, captions and
+// totals move right to leave it room.
+constexpr int32_t JUSK_ENEMY_HEADER_SHIFT = 88;
+constexpr int32_t JUSK_ENEMY_CAPTIONS[] = {22, 23, 24, 26};
+constexpr const char* JUSK_FIGURE_CAPTIONS[CDDModeAfbtJusk::FIGURE_ROWS] = {
+    "LOCALTEXT_Jusk_AFBT_FIGURE_MERIT", "LOCALTEXT_Jusk_AFBT_FIGURE_FLAGS", "LOCALTEXT_Jusk_AFBT_FIGURE_HEADS",
+    "LOCALTEXT_Jusk_AFBT_FIGURE_CASUALTIES"};
+
+CDDMode* BuildAfbtJusk(CDDInterModeData* pRecord)
+{
+    return new CDDModeAfbtJusk(pRecord);
+}
+const SModeClassRegistration s_afbtJuskRegistration("CDDModeAfbtJusk", BuildAfbtJusk);
+} // namespace
+
+CDDModeAfbtJusk::CDDModeAfbtJusk(CDDInterModeData* pRecord) : CDDModeAfbtBexa(pRecord)
+{
+    LOG_Message(100, "CDDModeAfbtJusk::CDDModeAfbtJusk()\n");
+}
+
+int32_t CDDModeAfbtJusk::Init()
+{
+    if (!OpenResultScene("CDDModeAfbtJusk"))
+        return E_FAIL;
+    ApplyBattleResults();
+    CheckGeneralsLevelUp();
+    CreateOKButton();
+    CreateTabButtons();
+    CreateCaptions();
+    ClearCommandersPanel();
+    ShowOwnArmyTotals(OWN_TOTALS_AT);
+    ShowEnemyArmyTotals(0, CPoint2i(ENEMY_TOTALS_AT.x + JUSK_ENEMY_HEADER_SHIFT, ENEMY_TOTALS_AT.y));
+    BuildArmyPanels();
+    PlayResultMusic();
+    BuildOwnGeneralsPanel();
+    BuildEnemyGeneralsPanel();
+    if (m_bAllyPresent)
+    {
+        ShowAllyArmyTotals(OWN_TOTALS_AT);
+        ShowAllySideSprites(false);
+    }
+    if (m_bSecondEnemyPresent)
+    {
+        ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
+        ShowSecondEnemySideSprites(false);
+    }
+    // Medals and items belong to a campaign engagement, and need its campaign.
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN && m_AfbtInfo.m_pCampaignData)
+    {
+        ComputeRewardCount();
+        BuildPanelButtons(JUSK_REWARDS_AT);
+        ChooseRewardItems();
+    }
+    ShowOwnSideFirst();
+    QueueRewardItemsList();
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    LogResultsShown("CDDModeAfbtJusk");
+    return 0;
+}
+
+void CDDModeAfbtJusk::ClearCommandersPanel()
+{
+    if (CDDCmdBtn* pEnemyTab = m_apTabButtons[2])
+        pEnemyTab->SetPosition(pEnemyTab->GetPosition().x + JUSK_ENEMY_HEADER_SHIFT, pEnemyTab->GetPosition().y, false);
+    for (int32_t nID : JUSK_ENEMY_CAPTIONS)
+        if (CTextBlock* pCaption = m_pScene->GetTextBlock(nID))
+            pCaption->m_nX += JUSK_ENEMY_HEADER_SHIFT;
+}
+
+CPoint2i CDDModeAfbtJusk::GetJuskPanelPosition(int32_t n, int32_t nCount)
+{
+    if (n <= 0)
+        return JUSK_FIRST_PANEL;
+    const int32_t nShift = (nCount % 2 != 0) ? JUSK_ODD_ROW_SHIFT : 0;
+    return CPoint2i(JUSK_FIRST_PANEL.x + nShift - ((nCount - 1) / 2) * JUSK_PANEL_STEP + (n - 1) * JUSK_PANEL_STEP,
+                    JUSK_ROW_Y);
+}
+
+CPoint2i CDDModeAfbtJusk::GetFigureColumn(const CPoint2i& portraitAt, int32_t n)
+{
+    return CPoint2i(portraitAt.x + (n == 0 ? JUSK_COMMANDER_COLUMN_X : JUSK_COLUMN_X), portraitAt.y + JUSK_COLUMN_Y);
+}
+
+int32_t CDDModeAfbtJusk::GetFigureCaptionX(int32_t nLeftmostColumn)
+{
+    return nLeftmostColumn < JUSK_CAPTION_LEAST_COLUMN ? JUSK_CAPTION_LEFT_X : nLeftmostColumn - JUSK_CAPTION_GAP;
+}
+
+void CDDModeAfbtJusk::BuildFigures(bool bOwnSide)
+{
+    const CBattleResultsArmy& results = bOwnSide ? m_AfbtInfo.m_OwnResults : m_AfbtInfo.m_aEnemyResults[0];
+    const int32_t nFirstPortrait = SPRITE_FIRST_PORTRAIT + (bOwnSide ? 0 : 2 * PORTRAITS_PER_SIDE);
+    const int32_t* pFigureIDs = bOwnSide ? OWN_FIGURE_IDS : ENEMY_FIGURE_IDS;
+    const bool bStatistics = m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK && m_AfbtInfo.m_pCampaignData;
+    int32_t nLeftmost = INT_MAX;
+    bool bRow = false;
+    int32_t n = 0;
+    for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
+    {
+        const CBattleResultsDiv* pResult = results.m_apDivisionResults[d];
+        if (!pResult)
+            continue;
+        const CDDSprite* pPortrait = m_pScene->GetSprite(nFirstPortrait + d);
+        const int32_t nPanel = n++;
+        if (!pPortrait)
+            continue;
+        bRow = bRow || nPanel > 0;
+        const CPoint2i column = GetFigureColumn(pPortrait->GetPosition(), nPanel);
+        nLeftmost = std::min(nLeftmost, column.x);
+        const int32_t values[FIGURE_ROWS] = {pResult->m_nScore, CAfbtRules::GetFlagsTaken(*pResult),
+                                             CAfbtRules::GetSpecialMerit(*pResult),
+                                             pResult->m_nKilled + pResult->m_nLost};
+        for (int32_t row = 0; row < FIGURE_ROWS; ++row)
+        {
+            AddNumber(pFigureIDs[row] + d, values[row],
+                      CPoint2i(column.x + JUSK_FIGURE_VALUE_X, column.y + row * FIGURE_ROW_STEP));
+            if (CTextBlock* pValue = m_pScene->GetTextBlock(pFigureIDs[row] + d))
+                pValue->SetVisible(false);
+        }
+        if (bStatistics)
+            AddDivisionStatistics(bOwnSide, *pResult);
+    }
+    if (!bRow || !g_pLocalTextManager)
+        return;
+    const int32_t x = GetFigureCaptionX(nLeftmost);
+    const int32_t* pCaptionIDs = bOwnSide ? OWN_FIGURE_CAPTION_IDS : ENEMY_FIGURE_CAPTION_IDS;
+    for (int32_t row = 0; row < FIGURE_ROWS; ++row)
+    {
+        const CTextBlock* pTemplate = g_pLocalTextManager->GetTextBlockByTag(JUSK_FIGURE_CAPTIONS[row]);
+        const CPoint2i at(x, FIGURE_CAPTION_Y + row * FIGURE_ROW_STEP);
+        if (CTextBlock* pCaption = pTemplate ? m_pScene->NewTextBlock(pCaptionIDs[row], pTemplate, at) : nullptr)
+            pCaption->SetVisible(false);
+    }
+}
+
+void CDDModeAfbtJusk::ShowFigures(bool bOwnSide, bool bShow)
+{
+    const CBattleResultsArmy& results = bOwnSide ? m_AfbtInfo.m_OwnResults : m_AfbtInfo.m_aEnemyResults[0];
+    const int32_t* pFigureIDs = bOwnSide ? OWN_FIGURE_IDS : ENEMY_FIGURE_IDS;
+    const int32_t* pCaptionIDs = bOwnSide ? OWN_FIGURE_CAPTION_IDS : ENEMY_FIGURE_CAPTION_IDS;
+    bool bRow = false;
+    bool bFirst = true;
+    for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
+    {
+        if (!results.m_apDivisionResults[d])
+            continue;
+        bRow = bRow || !bFirst;
+        bFirst = false;
+        for (int32_t row = 0; row < FIGURE_ROWS; ++row)
+            if (CTextBlock* pValue = m_pScene->GetTextBlock(pFigureIDs[row] + d))
+                pValue->SetVisible(bShow);
+    }
+    if (!bRow)
+        return;
+    for (int32_t row = 0; row < FIGURE_ROWS; ++row)
+        if (CTextBlock* pCaption = m_pScene->GetTextBlock(pCaptionIDs[row]))
+            pCaption->SetVisible(bShow);
+}
+
+int32_t CDDModeAfbtJusk::GetNextMode() const
+{
+    // A network game goes back to where its players met; the rest as on the Cirn screen.
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
+        return MODE_MCONN;
+    const bool bCampaign = m_AfbtInfo.m_pCampaignData != nullptr;
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION)
+        return bCampaign ? MODE_MISSION : MODE_MENU;
+    return CAfbtRules::GetNextMode(m_AfbtInfo.m_nGameType, bCampaign, g_dwEditionFlags);
+}
+
+void CDDModeAfbtJusk::LeaveScreen()
+{
+    SignalModeChange(GetNextMode());
+}

@@ -14,7 +14,7 @@
 namespace
 {
 constexpr const char* COUPLE_PANEL_PICTURE = "images\\wrld\\dlgPalace_panel_couple.bmp";
-constexpr int32_t COUPLE_PANEL_SET = 205743;
+constexpr int32_t COUPLE_PANEL_SET = 205745;
 const CPoint2i COUPLE_PANEL_AT(652, 568);
 constexpr int32_t COUPLE_PANEL_DEPTH = 6;
 // Where each of the two lies in the panel: his portrait, his name and his family's cities beside it.

@@ -39,7 +39,8 @@ CDDDlgClickableImage* CDlgCastleTalk::BuildAdvice(CPerson& speaker, int32_t nSma
 
 CDDDlgClickableImage* CDlgCastleTalk::BuildComplaint(CPerson& speaker, int32_t nComplaintText)
 {
-    const int32_t nHeading = g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(CASTLE_TALK_COMPLAINT_HEADING) : -1;
+    const int32_t nHeading =
+        g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(CASTLE_TALK_COMPLAINT_HEADING) : -1;
     return CDDDlgClickableImage::ConstructLayout11(
         CastleTalkPath(CASTLE_TALK_COMPLAINT_BACKGROUND).c_str(), CastleTalkPath(CASTLE_TALK_COMPLAINT_PICTURE).c_str(),
         CASTLE_TALK_AT, {nHeading}, CASTLE_TALK_LIST_AT, CASTLE_TALK_PICTURE_AT, CASTLE_TALK_PORTRAIT_AT,

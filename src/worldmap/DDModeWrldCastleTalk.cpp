@@ -35,8 +35,8 @@ bool CDDModeWrld::CheckForCastleTalk(int32_t nCastleID)
     return false;
 }
 
-bool CDDModeWrld::ShowPersonAdvice(CPerson* pPerson, const CPoint2i& /*position*/, DWORD dwProblems,
-                                   int32_t nCastleID, DWORD dwTalkFlags)
+bool CDDModeWrld::ShowPersonAdvice(CPerson* pPerson, const CPoint2i& /*position*/, DWORD dwProblems, int32_t nCastleID,
+                                   DWORD dwTalkFlags)
 {
     const EventDialogBuilder pBuilder = WRLD_GetEventDialogBuilder();
     if (!pPerson || !pBuilder || !m_pCampaignData)

@@ -47,8 +47,15 @@ struct STalkCase
 };
 
 const STalkCase TALK_CASES[] = {
-    {"nobody wishes to speak", {0, TALK_TOPIC_REWARD, {}}, {0, TALK_TOPIC_REWARD, {}}, true, CASTLE_TALK_NONE, -1, 0,
-     0, 0},
+    {"nobody wishes to speak",
+     {0, TALK_TOPIC_REWARD, {}},
+     {0, TALK_TOPIC_REWARD, {}},
+     true,
+     CASTLE_TALK_NONE,
+     -1,
+     0,
+     0,
+     0},
     {"the first complainer speaks of his weightiest topic, the second keeps his wish",
      {PERSON_TALK_COMPLAINT, TALK_TOPIC_REWARD | TALK_TOPIC_FIRST, {}},
      {PERSON_TALK_COMPLAINT, TALK_TOPIC_REWARD, {}},
@@ -68,9 +75,7 @@ const STalkCase TALK_CASES[] = {
      0,
      0},
     {"a complaint voiced seven talks ago may be raised again",
-     {PERSON_TALK_COMPLAINT,
-      TALK_TOPIC_REWARD,
-      {TALK_TOPIC_REWARD, 0x2, 0x4, 0x8, 0x10, 0x40, 0x80}},
+     {PERSON_TALK_COMPLAINT, TALK_TOPIC_REWARD, {TALK_TOPIC_REWARD, 0x2, 0x4, 0x8, 0x10, 0x40, 0x80}},
      {0, 0, {}},
      false,
      CASTLE_TALK_COMPLAINT,

@@ -91,7 +91,7 @@ TEST(NationListTest, RoundTripsByteForByteAndRefusesAnotherVersion)
     EXPECT_FALSE(ReadFromBytes(refused, Le32({2}) + bytes.substr(4)));
     EXPECT_FALSE(ReadFromBytes(refused, Le32({1, 50}) + bytes.substr(8)));
     std::string damaged = bytes;
-    damaged.replace(8, 4, Le32({36}));
+    damaged.replace(8, 4, Le32({CNation::WRITE_VERSION + 1}));
     EXPECT_FALSE(ReadFromBytes(refused, damaged));
     EXPECT_EQ(refused.GetCount(), 0);
 }

@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr int32_t ARMY_MISSIONS_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 constexpr int32_t ARMY_MISSIONS_DIVISIONS = 24;
 constexpr int32_t ARMY_MISSIONS_WANTED = 4;
 
@@ -34,13 +33,8 @@ struct PalaceArmyMissionsTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : ARMY_MISSIONS_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);

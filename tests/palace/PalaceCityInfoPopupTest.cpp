@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr int32_t CITY_POPUP_TEST_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 const CPoint2i CITY_POPUP_TEST_AT(300, 60);
 
 struct PalaceCityInfoPopupTest : WorldMapTest
@@ -26,13 +25,8 @@ struct PalaceCityInfoPopupTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : CITY_POPUP_TEST_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);

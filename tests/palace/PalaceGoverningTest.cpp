@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr int32_t GOVERNING_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 constexpr int32_t GOVERNING_PICTURE_TEXT = 1001;
 
 struct PalaceGoverningTest : WorldMapTest
@@ -28,13 +27,8 @@ struct PalaceGoverningTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : GOVERNING_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
         Send(WM_MOUSEMOVE, 0, At(500, 300));

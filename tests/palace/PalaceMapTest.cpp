@@ -24,7 +24,6 @@
 
 namespace
 {
-constexpr int32_t MAP_TEST_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 bool g_bMapTestCtrlHeld = false;
 
 bool MapTestKeys(int nVirtKey)
@@ -37,15 +36,10 @@ struct PalaceMapTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : MAP_TEST_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
         g_bMapTestCtrlHeld = false;
         PLAT_SetKeyStateSource(MapTestKeys);
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         // The fixture's world picture is smaller than the campaign's world: the map panel is
         // scaled by the world's true size, as the game's own picture gives it.

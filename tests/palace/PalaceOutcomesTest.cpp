@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr int32_t OUTCOMES_TEST_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 // Refusals recorded beforehand so that the asked nation refuses whatever the draw.
 constexpr int32_t OUTCOMES_TEST_PAST_REFUSALS = 20;
 
@@ -35,13 +34,8 @@ struct PalaceOutcomesTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : OUTCOMES_TEST_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         Send(WM_MOUSEMOVE, 0, At(500, 300));
         Send(WM_CHAR, 'p', 0);

@@ -21,13 +21,8 @@ struct PalacePortraitDecorationsTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         Send(WM_CHAR, 'p', 0);
         m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
         ASSERT_NE(m_pPalace, nullptr);

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr int32_t ITEMS_TEST_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 // The treasures of the first nation's castles moved to the tested nation: three arms (17), two
 // pieces of gear (14), a bow (15); and one item made of a kind no person of this edition may carry.
 constexpr int32_t ITEMS_TEST_ARMS[] = {14, 10, 0};
@@ -33,13 +32,8 @@ struct PalaceSpecialItemsTest : WorldMapTest
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        for (int32_t nPage : ITEMS_TEST_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pNation, nullptr);

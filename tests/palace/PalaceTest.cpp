@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr int32_t PALACE_HELP_PAGES[] = {1, 6, 7, 8, 9, 10, 11, 12};
 constexpr WPARAM CTRL_HELD = 0x0008;
 
 struct PalaceTest : WorldMapTest
@@ -31,13 +30,8 @@ struct PalaceTest : WorldMapTest
     {
         WorldMapTest::SetUp();
         // A player who has read the palace's help pages.
-        for (int32_t nPage : PALACE_HELP_PAGES)
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        m_pMap = Open(NewCampaignRecord());
+        m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
-        for (CDDDialog* pDialog : m_pMap->m_DialogQueue)
-            delete pDialog;
-        m_pMap->m_DialogQueue.clear();
         m_pData = m_pMap->GetCampaignData();
         Send(WM_MOUSEMOVE, 0, At(500, 300));
     }

@@ -54,6 +54,20 @@ struct WorldMapTest : FrontendTest
         return pRecord;
     }
     static CDDModeWrld* WorldMap() { return dynamic_cast<CDDModeWrld*>(g_pCurrentMode); }
+    // A new campaign's map as a player finds it once past its opening: the help pages of the map
+    // and its palace read, the opening notices put away.
+    CDDModeWrld* OpenQuietCampaign()
+    {
+        for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
+            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
+        CDDModeWrld* pMap = Open(NewCampaignRecord());
+        if (!pMap)
+            return nullptr;
+        for (CDDDialog* pDialog : pMap->m_DialogQueue)
+            delete pDialog;
+        pMap->m_DialogQueue.clear();
+        return pMap;
+    }
     // The screen before goes as a mode change takes it.
     CDDModeWrld* Open(CDDInterModeData* pRecord)
     {

@@ -120,5 +120,24 @@ struct PreparationTest : FrontendTest
             return nullptr;
         return dynamic_cast<CBattleInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
     }
+    // What the screen handed over, released: the battle that would have taken it never opens.
+    static void ForgetHandOver()
+    {
+        if (CBattleInfo* pInfo = HandedOver())
+        {
+            delete pInfo->m_pCampaignData;
+            pInfo->m_pCampaignData = nullptr;
+            delete pInfo->m_pBattlefield;
+            pInfo->m_pBattlefield = nullptr;
+        }
+    }
+    // The screen put away, with whatever it handed over, so that the next opens in its place.
+    static void CloseScreen()
+    {
+        ForgetHandOver();
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
 };
 } // namespace prep

@@ -40,19 +40,6 @@ struct PreparationJuskTest : PreparationTest
         return dynamic_cast<Jusk*>(Open(pRecord));
     }
     static CDDSprite* Sprite(const CDDMode* pScreen, int32_t nID) { return pScreen->GetScene()->GetSprite(nID); }
-    static void CloseScreen()
-    {
-        if (CBattleInfo* pInfo = HandedOver())
-        {
-            delete pInfo->m_pCampaignData;
-            pInfo->m_pCampaignData = nullptr;
-            delete pInfo->m_pBattlefield;
-            pInfo->m_pBattlefield = nullptr;
-        }
-        delete g_pCurrentMode->TakeInterModeData();
-        delete g_pCurrentMode;
-        g_pCurrentMode = nullptr;
-    }
     // A drag from one point to another as the mouse does it; the message box it raises put away.
     void Drag(Jusk* pScreen, const CPoint2i& from, const CPoint2i& to)
     {

@@ -83,4 +83,5 @@ TEST_F(PreparationJuskWindowTest, APlayerDeploysOnTheLayoutWithoutAFlagAndStarts
     EXPECT_EQ(pScreen->CountAssignedGenerals(), std::min(13, pScreen->GetDivisionLimit(0)));
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcJusk::SPRITE_OK));
     EXPECT_TRUE(IsPending(MODE_BTTL3D));
+    CloseScreen();
 }

@@ -41,24 +41,6 @@ struct PreparationYarvTest : PreparationTest
         return dynamic_cast<Yarv*>(Open(pRecord));
     }
     static CDDSprite* Sprite(const CDDMode* pScreen, int32_t nID) { return pScreen->GetScene()->GetSprite(nID); }
-    // The screen put away, with whatever it handed over, so that the next opens in its place.
-    static void CloseScreen()
-    {
-        ForgetHandOver();
-        delete g_pCurrentMode->TakeInterModeData();
-        delete g_pCurrentMode;
-        g_pCurrentMode = nullptr;
-    }
-    static void ForgetHandOver()
-    {
-        if (CBattleInfo* pInfo = HandedOver())
-        {
-            delete pInfo->m_pCampaignData;
-            pInfo->m_pCampaignData = nullptr;
-            delete pInfo->m_pBattlefield;
-            pInfo->m_pBattlefield = nullptr;
-        }
-    }
 };
 } // namespace
 

@@ -87,4 +87,5 @@ TEST_F(PreparationYarvWindowTest, APlayerDeploysOnTheYarvLayoutAndStartsTheBattl
         << "the placed generals' portraits are not on the map";
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcYarv::SPRITE_OK));
     EXPECT_TRUE(IsPending(MODE_BTTL3D));
+    CloseScreen();
 }

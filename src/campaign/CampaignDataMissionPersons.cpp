@@ -5,6 +5,7 @@
 // in the field and every enemy learn.
 #include "campaign/CampaignData.h"
 
+#include "campaign/DivisionTypeSkill.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -26,21 +27,10 @@ constexpr int32_t MISSION_PERSONS_OWN_CHANCE = 100;
 constexpr int32_t MISSION_PERSONS_ENEMY_CHANCE = 50;
 constexpr int32_t MISSION_PERSONS_ENEMY_SPECIALITY_CHANCE = 80;
 
+// The missions grow every division type's skill but the rifle's.
 int8_t* MissionSkillOf(CTable& table, int32_t nType)
 {
-    switch (nType)
-    {
-    case 0:
-        return &table.m_nSkillHeavyInfantry;
-    case 1:
-        return &table.m_nSkillLightInfantry;
-    case 2:
-        return &table.m_nSkillCavalry;
-    case 4:
-        return &table.m_nSkillArcher;
-    default:
-        return nullptr;
-    }
+    return nType == 3 ? nullptr : CAMPAIGN_GetDivisionTypeSkill(table, nType);
 }
 
 // Both values of the skill rise by one, at most to 99; false when the skill has no room.

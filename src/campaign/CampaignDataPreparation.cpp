@@ -4,6 +4,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/AbilityCap.h"
+#include "campaign/DivisionTypeSkill.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -39,38 +40,18 @@ int32_t DrawPreparation(int32_t nHigh)
     return MATH_RandomInRange(1, nHigh, 0, __FILE__, __LINE__);
 }
 
-// The skill with a division type 0..4 in a table; null for another type.
-int8_t* SkillOf(CTable& table, int32_t nType)
-{
-    switch (nType)
-    {
-    case 0:
-        return &table.m_nSkillHeavyInfantry;
-    case 1:
-        return &table.m_nSkillLightInfantry;
-    case 2:
-        return &table.m_nSkillCavalry;
-    case 3:
-        return &table.m_nSkillRifle;
-    case 4:
-        return &table.m_nSkillArcher;
-    default:
-        return nullptr;
-    }
-}
-
 // Scales the skill with a division type, in the table and its backup, each cut to an integer.
 void ScaleSkill(CPerson& person, int32_t nType, double dFactor)
 {
     for (CTable* pTable : {&person.m_tblSkills, &person.m_tblSkillsBackup})
-        if (int8_t* pSkill = SkillOf(*pTable, nType))
+        if (int8_t* pSkill = CAMPAIGN_GetDivisionTypeSkill(*pTable, nType))
             *pSkill = static_cast<int8_t>(*pSkill * dFactor);
 }
 
 void RaiseSkill(CPerson& person, int32_t nType)
 {
     for (CTable* pTable : {&person.m_tblSkills, &person.m_tblSkillsBackup})
-        if (int8_t* pSkill = SkillOf(*pTable, nType))
+        if (int8_t* pSkill = CAMPAIGN_GetDivisionTypeSkill(*pTable, nType))
             *pSkill = static_cast<int8_t>(std::min(*pSkill + 1, MAX_ABILITY));
 }
 

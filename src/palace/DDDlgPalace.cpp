@@ -203,6 +203,7 @@ bool CDDDlgPalace::EnterMainTab()
     m_lstPickedCastleIDs.clear();
     RefreshPersonList(m_nPersonSortOrder);
     m_nListScrollPos = m_nCityListScrollPos = 0;
+    RefreshCityList(m_nCastleSortOrder);
     m_lstSelectedRows.clear();
     m_lstSelectedPersonIDs.clear();
     ShowPersonnelPanel(true);

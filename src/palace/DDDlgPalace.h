@@ -84,6 +84,8 @@ public:
     static constexpr int32_t MAP_VIEW_CITY_BUTTON = 23;
     static constexpr int32_t MAP_VIEW_ARMIES_BUTTON = 25;
     static constexpr int32_t CASTLE_FLAG_BASE = 305059;
+    // The governor's portrait on the map, where one is drawn (+ castle id).
+    static constexpr int32_t MAP_GOVERNOR_PORTRAIT_BASE = 710079;
     static constexpr int32_t CASTLE_RING_BASE = 305560;
     static constexpr int32_t ARMY_ICON_BASE = 1563697;
     static constexpr int32_t OBJECT_RANGE = 501;
@@ -224,6 +226,8 @@ public:
     void MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point);
     void UpdateHoverChildren();
     void HoverCastleAtPoint(const CPoint2i& point);
+    // The castle whose flag or map portrait the sprite is; null for any other sprite.
+    const CCastle* FindHoveredCastle(const CDDSprite* pHit) const;
     // Puts the dragged portrait back under its row and forgets it.
     void DropDraggedSprite();
 
@@ -264,6 +268,29 @@ public:
     void ShowCityTable(bool bShow);
     void RefreshCityList(int32_t nSortOrder);
     void HandleCityTableButtonUp(const CPoint2i& point);
+    // A press on the city table (overview and cities tab): a row is pressed, the OK button takes its look.
+    void OnCityTableLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    // The city table's rows and pages (PalaceCityRows.cpp). A page tab is this base + the page (1-3),
+    // a sub-page tab (pages 2 and 3: made in a month, held) this base + the sub-page (1-2).
+    static constexpr int32_t CITY_PAGE_TAB_BASE = 7706616;
+    static constexpr int32_t CITY_SUBPAGE_TAB_BASE = 7706620;
+    void InitCityTableTabs(const CPoint2i& origin);
+    void InitCityTableHeadings(const CPoint2i& origin);
+    void ShowCityTablePages(bool bShow);
+    // A press on a page or sub-page tab turns the table to it; false for any other sprite.
+    bool PressCityTablePageTab(int32_t nSpriteID);
+    void UpdateCityRows(bool bShow);
+    CDDSprite* NewCityRow(const CCastle& castle);
+    void NewCityRowCells(const CCastle& castle, int32_t nPage);
+    void NewCityRowPage1(const CCastle& castle);
+    void NewCityRowPage2(const CCastle& castle);
+    void NewCityRowPage3(const CCastle& castle);
+    void UpdateCityRowCells(bool bVisible, const CCastle& castle, const CDDSprite& row, int32_t nPage);
+    void UpdateCityRowPage1(bool bVisible, const CCastle& castle, const CDDSprite& row);
+    void UpdateCityRowPage2(bool bVisible, const CCastle& castle, const CDDSprite& row);
+    void UpdateCityRowPage3(bool bVisible, const CCastle& castle, const CDDSprite& row);
+    // What the table's column (an index of its columns) tells of the castle; "?" for a foreign one.
+    std::u16string GetCityRowValue(const CCastle& castle, int32_t nColumn) const;
     // The castle a point on the table or the map names: its row, its flag; null for none.
     CCastle* FindCastleAtPoint(const CPoint2i& point) const;
     void DropPersonsOnCity(const CPoint2i& point);
@@ -405,6 +432,7 @@ public:
     std::deque<CDDDialog*> m_lstPendingDialogs; // owned until opened
     int32_t m_nSpreadSheetPage = -1;
     int32_t m_nCityTablePage = -1;
+    int32_t m_nCityTableSubPage = -1;
     bool m_bInfoPopupShown = false;
     // The persons the current tab lists (a view: the campaign owns them).
     CPersonList m_PersonList;
@@ -592,6 +620,8 @@ public:
     // The owner nation's causes of friendliness toward the other nation that meet the mask, summed.
     int32_t SumFriendlinessCauses(const CNation& owner, int32_t nOtherID, DWORD dwMask) const;
     void UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& position);
+    // Gives the pop-up's lines and causes' panel the background's alpha as it fades.
+    void SetCityInfoAlpha(float fAlpha);
 
     // The chosen nation's castle and army lists (PalaceTargetLists.cpp).
     void InitTargetListArrows();

@@ -10,9 +10,6 @@
 
 namespace
 {
-// The governor's portrait on the map, where one is drawn (+ castle id).
-constexpr int32_t HIGHLIGHTS_GOVERNOR_PORTRAIT_BASE = 710079;
-
 // Puts the ring's centre on the sprite's centre.
 void HighlightsCentreOn(CDDSprite& ring, const CDDSprite& target)
 {
@@ -49,8 +46,7 @@ void CDDDlgPalace::HighlightCastle(const CCastle* pCastle, bool bShow, bool bAtP
         if (!pRing)
             continue;
         const bool bMarked = bShow && pOther == pCastle;
-        const int32_t nTargetID =
-            (bAtPortrait ? HIGHLIGHTS_GOVERNOR_PORTRAIT_BASE : CASTLE_FLAG_BASE) + pOther->m_nCastleID;
+        const int32_t nTargetID = (bAtPortrait ? MAP_GOVERNOR_PORTRAIT_BASE : CASTLE_FLAG_BASE) + pOther->m_nCastleID;
         // Without a portrait on the map the ring stays where it is.
         if (const CDDSprite* pTarget = bMarked ? GetSprite(nTargetID) : nullptr)
             HighlightsCentreOn(*pRing, *pTarget);

@@ -23,6 +23,9 @@ constexpr int32_t PALACE_HOVER_LIT = 1;
 constexpr float PALACE_HOVER_CLOSED_ALPHA = 0.5f;
 constexpr WPARAM PALACE_HOVER_LEFT_BUTTON = 0x0001;
 constexpr SHORT PALACE_HOVER_KEY_DOWN = static_cast<SHORT>(0x8000);
+// The city pop-up of a hovered castle stands in the left margin, beside the map.
+constexpr int32_t PALACE_HOVER_POPUP_AT_X = 30;
+constexpr int32_t PALACE_HOVER_POPUP_AT_Y = 82;
 
 bool PalaceIsLargePortrait(int32_t nID)
 {
@@ -198,12 +201,29 @@ void CDDDlgPalace::HoverCastleAtPoint(const CPoint2i& point)
     if (!pCampaign)
         return;
     const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-    const int32_t nFlagCastle = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
-    const CCastle* pCastle = nFlagCastle >= 0 && nFlagCastle < OBJECT_RANGE ? pCampaign->FindCastle(nFlagCastle)
-                             : GetCurrentTab() == PALACE_TAB_NATIONS        ? pCampaign->FindCastle(m_nSelectedCastleID)
-                                                                            : m_pCapital;
+    const CCastle* pCastle = FindHoveredCastle(pHit);
+    if (!pCastle)
+        pCastle = GetCurrentTab() == PALACE_TAB_NATIONS ? pCampaign->FindCastle(m_nSelectedCastleID) : m_pCapital;
     if (!pCastle || pCastle->m_nCastleID == m_nHighlightedCastleID)
         return;
     m_nHighlightedCastleID = pCastle->m_nCastleID;
     RepaintRelationsForHighlight((PLAT_GetKeyState(VK_CONTROL) & PALACE_HOVER_KEY_DOWN) != 0);
+    UpdateCityInfoPopup(pCastle, CPoint2i(PALACE_HOVER_POPUP_AT_X, PALACE_HOVER_POPUP_AT_Y));
+    // The frame update fades it in; entering another tab fades it out.
+    m_bInfoPopupShown = true;
+}
+
+const CCastle* CDDDlgPalace::FindHoveredCastle(const CDDSprite* pHit) const
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    if (!pHit || !pCampaign)
+        return nullptr;
+    // A castle shows on the map as its flag, or as its governor's portrait where the map draws one.
+    for (const int32_t nBase : {CASTLE_FLAG_BASE, MAP_GOVERNOR_PORTRAIT_BASE})
+    {
+        const int32_t nCastleID = pHit->m_nID - nBase;
+        if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)
+            return pCampaign->FindCastle(nCastleID);
+    }
+    return nullptr;
 }

@@ -281,6 +281,8 @@ void CDDDlgPalace::NextPage()
     m_nSpreadSheetPage = PalaceWrapPage(m_nSpreadSheetPage, 1);
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         ShowPersonnelPanel(true);
+    if (GetCurrentTab() == PALACE_TAB_MAIN || GetCurrentTab() == PALACE_TAB_CITIES)
+        ShowCityTable(true);
 }
 
 void CDDDlgPalace::PreviousPage()
@@ -289,4 +291,6 @@ void CDDDlgPalace::PreviousPage()
     m_nSpreadSheetPage = PalaceWrapPage(m_nSpreadSheetPage, -1);
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         ShowPersonnelPanel(true);
+    if (GetCurrentTab() == PALACE_TAB_MAIN || GetCurrentTab() == PALACE_TAB_CITIES)
+        ShowCityTable(true);
 }

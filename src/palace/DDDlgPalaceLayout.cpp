@@ -174,4 +174,6 @@ void CDDDlgPalace::FadeInfoPopup()
             }
         }
     }
+    if (const CDDSprite* pPopup = GetSprite(INFO_POPUP_SPRITE))
+        SetCityInfoAlpha(pPopup->GetAlpha());
 }

@@ -51,10 +51,14 @@ constexpr int32_t PALACE_VIEW_BUTTON_DEPTH = 1272;
 constexpr const char* PALACE_INFO_LABELS[] = {"LOCALTEXT_PALACE_INFO_SUPPLIES", "LOCALTEXT_PALACE_INFO_CITIES",
                                               "LOCALTEXT_PALACE_INFO_GENERALS", "LOCALTEXT_PALACE_INFO_SOLDIERS",
                                               "LOCALTEXT_PALACE_INFO_ARMIES"};
-const CPoint2i PALACE_INFO_NAME_AT(660, 400);
-const CPoint2i PALACE_INFO_FIRST_LINE_AT(660, 436);
-constexpr int32_t PALACE_INFO_LINE_HEIGHT = 24;
-constexpr int32_t PALACE_INFO_VALUE_DX = 150;
+// The nation's figures run in a strip between the map and the lower panel, two lines of three
+// columns (the name first), so that the overview's city table has the panel's right box.
+const CPoint2i PALACE_INFO_NAME_AT(40, 346);
+const CPoint2i PALACE_INFO_FIRST_LINE_AT(300, 342);
+constexpr int32_t PALACE_INFO_COLUMNS = 3;
+constexpr int32_t PALACE_INFO_COLUMN_WIDTH = 240;
+constexpr int32_t PALACE_INFO_LINE_HEIGHT = 20;
+constexpr int32_t PALACE_INFO_VALUE_DX = 120;
 constexpr int32_t PALACE_INFO_DEPTH = 20;
 } // namespace
 
@@ -138,7 +142,8 @@ void CDDDlgPalace::InitPlayersInfoPanel()
     const CTextBlock* pValue = DLG_GetTextTemplate("LOCALTEXT_PALACE_INFO_VALUE");
     for (int32_t i = 0; i < 5; ++i)
     {
-        const CPoint2i at(PALACE_INFO_FIRST_LINE_AT.x, PALACE_INFO_FIRST_LINE_AT.y + i * PALACE_INFO_LINE_HEIGHT);
+        const CPoint2i at(PALACE_INFO_FIRST_LINE_AT.x + (i % PALACE_INFO_COLUMNS) * PALACE_INFO_COLUMN_WIDTH,
+                          PALACE_INFO_FIRST_LINE_AT.y + (i / PALACE_INFO_COLUMNS) * PALACE_INFO_LINE_HEIGHT);
         if (const CTextBlock* pLabel = DLG_GetTextTemplate(PALACE_INFO_LABELS[i]))
             NewTextBlock(INFO_FIRST_LABEL_TEXT + i, pLabel, at);
         if (pValue)
@@ -259,6 +264,9 @@ void CDDDlgPalace::OnMainTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam,
 {
     bool bHandled = false;
     HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
+    // The overview carries the city table too (the cities tab calls it on its own).
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+        OnCityTableLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
 
 void CDDDlgPalace::OnMainTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
@@ -269,5 +277,7 @@ void CDDDlgPalace::OnMainTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /
     {
         m_pDraggedSprite->SetVisible(false);
         DropPersonsOnCity(point);
+        return;
     }
+    HandleCityTableButtonUp(point);
 }

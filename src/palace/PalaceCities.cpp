@@ -22,34 +22,22 @@ constexpr const char* PALACE_CITY_ROW_PICTURE = "images\\wrld\\dlgPalace_panel_c
 constexpr int32_t PALACE_CITY_ROW_SET = 205740;
 constexpr int32_t PALACE_CITY_HEADING_TEXT = 2477874;
 constexpr int32_t PALACE_CITY_COUNT_TEXT = 1090;
-constexpr int32_t PALACE_CITY_VISIBLE_ROWS = 10;
-constexpr int32_t PALACE_CITY_ROW_X = 640;
-constexpr int32_t PALACE_CITY_ROW_TOP = 418;
+// Tabs, then headings, then nine rows over the count and the OK button.
+constexpr int32_t PALACE_CITY_VISIBLE_ROWS = 9;
+constexpr int32_t PALACE_CITY_ROW_X = 636;
+constexpr int32_t PALACE_CITY_ROW_TOP = 438;
+const CPoint2i PALACE_CITY_TABS_AT(636, 394);
 constexpr int32_t PALACE_CITY_ROW_HEIGHT = 24;
 constexpr int32_t PALACE_CITY_ROW_DEPTH = 6;
 constexpr int32_t PALACE_CITY_LOOK_CHOSEN = 2;
 constexpr int32_t PALACE_CITY_OK_SET = 15;
 constexpr int32_t PALACE_CITY_OK_LABEL = 3832874;
 constexpr int32_t PALACE_CITY_OK_DEPTH = 10;
-const CPoint2i PALACE_CITY_HEADING_AT(646, 396);
+const CPoint2i PALACE_CITY_HEADING_AT(642, 418);
 const CPoint2i PALACE_CITY_COUNT_AT(646, 664);
 const CPoint2i PALACE_CITY_OK_AT(890, 660);
 const CPoint2i PALACE_CITY_ROW_TEXT_AT(6, 3);
 
-// What a row says of its castle: name, governor (the ruler at the capital) and generals.
-std::u16string PalaceCityRowText(const CCastle& castle, const CCampaignData& campaign)
-{
-    std::u16string text = CDDModeWrld::GetCastleDisplayName(castle);
-    const CPerson* pInCharge =
-        castle.IsCapital() ? campaign.GetNationRuler(castle.GetNationID(), false) : castle.GetGovernor();
-    text += u"   ";
-    text += pInCharge ? const_cast<CPerson*>(pInCharge)->GetLocalizedName() : PalaceTagText("LOCALTEXT_PALACE_NONE");
-    int32_t nGenerals = 0;
-    for (const CPerson* pPerson : castle.m_PersonList)
-        nGenerals += (pPerson->GetJob() & PERSON_JOB_GENERAL) != 0;
-    text += u"   " + PalaceNumber(nGenerals);
-    return text;
-}
 } // namespace
 
 void CDDDlgPalace::InitCityTablePanel()
@@ -76,6 +64,8 @@ void CDDDlgPalace::InitCityTablePanel()
     }
     if (pOk)
         pOk->SetVisible(false);
+    InitCityTableTabs(PALACE_CITY_TABS_AT);
+    InitCityTableHeadings(CPoint2i(PALACE_CITY_ROW_X, PALACE_CITY_HEADING_AT.y));
 }
 
 void CDDDlgPalace::RefreshCityList(int32_t nSortOrder)
@@ -101,21 +91,49 @@ void CDDDlgPalace::RefreshCityList(int32_t nSortOrder)
 void CDDDlgPalace::ShowCityTable(bool bShow)
 {
     InitCityTablePanel();
-    const CCampaignData* pCampaign = GetCampaign();
-    // Every row made so far is hidden first: castles lost since stay hidden.
-    if (pCampaign)
-        for (const CCastle* pCastle : pCampaign->GetCastleList())
-            if (CDDSprite* pRow = GetSprite(CITY_ROW_BASE + pCastle->m_nCastleID))
-                pRow->SetVisible(false);
-    for (int32_t nID : {PALACE_CITY_HEADING_TEXT, PALACE_CITY_COUNT_TEXT})
-        if (CTextBlock* pText = GetTextBlock(nID))
-            pText->SetVisible(bShow);
+    ShowCityTablePages(bShow);
     if (CTextBlock* pCount = GetTextBlock(PALACE_CITY_COUNT_TEXT))
+    {
+        pCount->SetVisible(bShow);
         pCount->SetText(PalaceTagText("LOCALTEXT_PALACE_CITY_COUNT") +
                         PalaceNumber(static_cast<int32_t>(m_lstListedCastleIDs.size())));
+    }
     if (CDDSprite* pOk = GetSprite(CITY_OK_BUTTON))
         pOk->SetVisible(bShow && !m_lstPickedCastleIDs.empty() && !m_lstSelectedPersonIDs.empty());
-    if (!bShow || !pCampaign)
+    UpdateCityRows(bShow);
+}
+
+CDDSprite* CDDDlgPalace::NewCityRow(const CCastle& castle)
+{
+    CDDSprite* pRow =
+        NewSprite2(GetImageSet(PALACE_CITY_ROW_SET), CITY_ROW_BASE + castle.m_nCastleID, 0, 0, PALACE_CITY_ROW_DEPTH);
+    if (!pRow)
+        return nullptr;
+    pRow->m_nUserData1 = castle.m_nCastleID;
+    if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_ROW"), 0,
+                                              PALACE_CITY_ROW_TEXT_AT, pRow->m_nDepth + 1))
+        pRow->SetLabel(pText);
+    NewCityRowPage1(castle);
+    NewCityRowPage2(castle);
+    NewCityRowPage3(castle);
+    return pRow;
+}
+
+void CDDDlgPalace::UpdateCityRows(bool bShow)
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
+    // Every row made so far is hidden first: castles lost since, or scrolled away, stay hidden.
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+        if (CDDSprite* pRow = GetSprite(CITY_ROW_BASE + pCastle->m_nCastleID))
+        {
+            pRow->SetVisible(false);
+            UpdateCityRowPage1(false, *pCastle, *pRow);
+            UpdateCityRowPage2(false, *pCastle, *pRow);
+            UpdateCityRowPage3(false, *pCastle, *pRow);
+        }
+    if (!bShow)
         return;
     const int32_t nCount = static_cast<int32_t>(m_lstListedCastleIDs.size());
     for (int32_t i = m_nCityListScrollPos; i < nCount && i < m_nCityListScrollPos + PALACE_CITY_VISIBLE_ROWS; ++i)
@@ -125,16 +143,9 @@ void CDDDlgPalace::ShowCityTable(bool bShow)
             continue;
         CDDSprite* pRow = GetSprite(CITY_ROW_BASE + pCastle->m_nCastleID);
         if (!pRow)
-        {
-            pRow = NewSprite2(GetImageSet(PALACE_CITY_ROW_SET), CITY_ROW_BASE + pCastle->m_nCastleID, 0, 0,
-                              PALACE_CITY_ROW_DEPTH);
-            if (!pRow)
-                continue;
-            pRow->m_nUserData1 = pCastle->m_nCastleID;
-            if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_ROW"), 0,
-                                                      PALACE_CITY_ROW_TEXT_AT, pRow->m_nDepth + 1))
-                pRow->SetLabel(pText);
-        }
+            pRow = NewCityRow(*pCastle);
+        if (!pRow)
+            continue;
         pRow->SetPosition(GetTopLeft().x + PALACE_CITY_ROW_X,
                           GetTopLeft().y + PALACE_CITY_ROW_TOP + (i - m_nCityListScrollPos) * PALACE_CITY_ROW_HEIGHT,
                           false);
@@ -142,8 +153,11 @@ void CDDDlgPalace::ShowCityTable(bool bShow)
                                        pCastle->m_nCastleID) != m_lstPickedCastleIDs.end();
         pRow->SetCellColumn(bPicked ? PALACE_CITY_LOOK_CHOSEN : 0);
         if (auto* pText = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
-            pText->SetText(PalaceCityRowText(*pCastle, *pCampaign));
+            pText->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
         pRow->SetVisible(true);
+        UpdateCityRowPage1(m_nCityTablePage == 1, *pCastle, *pRow);
+        UpdateCityRowPage2(m_nCityTablePage == 2, *pCastle, *pRow);
+        UpdateCityRowPage3(m_nCityTablePage == 3, *pCastle, *pRow);
     }
 }
 
@@ -181,14 +195,20 @@ CCastle* CDDDlgPalace::FindCastleAtPoint(const CPoint2i& point) const
 void CDDDlgPalace::OnCitiesTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered)
 {
     OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
-    const CPoint2i point = DLG_PointOf(lParam);
-    CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-    if (!pHit)
+    OnCityTableLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+}
+
+void CDDDlgPalace::OnCityTableLButtonDown(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam,
+                                          bool /*bEntered*/)
+{
+    CDDSprite* pHit = GetSpriteAtPoint(DLG_PointOf(lParam), false, false, false);
+    if (!pHit || PressCityTablePageTab(pHit->m_nID))
         return;
     if (pHit->m_nID == CITY_OK_BUTTON || pHit->m_nID == LIST_UP_ARROW || pHit->m_nID == LIST_DOWN_ARROW)
         pHit->SetCellColumn(2);
+    // A row drawn faded is not the player's to pick; the release picks the pressed row.
     const int32_t nCastleID = pHit->m_nID - CITY_ROW_BASE;
-    if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)
+    if (nCastleID >= 0 && nCastleID < OBJECT_RANGE && !pHit->IsTranslucent())
         m_nPendingCastleID = nCastleID;
 }
 
@@ -210,6 +230,8 @@ void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
         m_lstPickedCastleIDs.assign(1, m_nPendingCastleID);
         m_nPendingCastleID = -1;
         ShowTabPanels(true, true);
+        // The picked city's ring shows where it lies.
+        UpdateMapHighlight(true);
     }
     for (int32_t nArrow : {LIST_DOWN_ARROW, LIST_UP_ARROW})
     {
@@ -234,6 +256,12 @@ void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
     if (!pCampaign || m_lstPickedCastleIDs.empty() || m_lstSelectedPersonIDs.empty() ||
         !pOk->ContainsPoint(point, true, false, false))
         return;
+    // On the overview the chosen generals move to the city; on the cities tab the chosen person governs it.
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+    {
+        OpenTransferConfirmation(m_lstPickedCastleIDs.front());
+        return;
+    }
     AskToAssignGovernor(m_PersonList.FindByID(m_lstSelectedPersonIDs.front()),
                         pCampaign->FindCastle(m_lstPickedCastleIDs.front()), false);
 }

@@ -26,7 +26,7 @@ constexpr int32_t CITY_INFO_LINES = 5;
 constexpr int32_t CITY_INFO_LINE_HEIGHT = 18;
 constexpr int32_t CITY_INFO_CAUSE_HEIGHT = 16;
 const CPoint2i CITY_INFO_MARGIN(8, 8);
-constexpr int32_t CITY_INFO_VALUE_DX = 76;
+constexpr int32_t CITY_INFO_VALUE_DX = 84;
 constexpr int32_t CITY_INFO_CAUSE_VALUE_DX = 140;
 constexpr int32_t CITY_INFO_DEPTH = 1602;
 
@@ -188,5 +188,19 @@ void CDDDlgPalace::UpdateCityInfoPopup(const CCastle* pCastle, const CPoint2i& p
         for (const int32_t nID : {nLabelID, nLabelID + 1})
             if (CTextBlock* pText = GetTextBlock(nID))
                 pText->SetVisible(bAttitude);
+    }
+}
+
+void CDDDlgPalace::SetCityInfoAlpha(float fAlpha)
+{
+    // The lines and the causes' panel are not the background's children: they fade with it here.
+    for (int32_t nID = CITY_INFO_FIRST_TEXT; nID < CITY_INFO_FIRST_CAUSE + 2 * CITY_INFO_CAUSES; ++nID)
+        if (CTextBlock* pText = GetTextBlock(nID))
+            pText->SetAlpha(fAlpha);
+    if (CDDSprite* pCauses = GetSprite(CITY_INFO_CAUSES_SPRITE))
+    {
+        if (!pCauses->IsTranslucent())
+            pCauses->SetTranslucent(true, false);
+        pCauses->SetAlpha(fAlpha);
     }
 }

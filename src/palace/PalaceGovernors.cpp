@@ -193,7 +193,8 @@ int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bW
 void CDDDlgPalace::ShowGoverningPanels(bool bShow)
 {
     const int32_t nTab = GetCurrentTab();
-    ShowCityTable(bShow && nTab == PALACE_TAB_CITIES);
+    // The overview's table sends generals to a city, the cities tab's appoints its governor.
+    ShowCityTable(bShow && (nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MAIN));
     ShowTechTreePanel(bShow && nTab == PALACE_TAB_TECH_TREE);
     ShowMarriagePanel(bShow && nTab == PALACE_TAB_MARRIAGE);
 }

@@ -165,17 +165,19 @@ void DT_BuildPalaceImages(CBuildContext& context)
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_actionpanel.BMP"), PANEL_WIDTH, PANEL_HEIGHT,
                           PaintActionPanel, false);
     DT_BuildDialogPicture(
-        context, DT_EditionPath("images\\wrld\\dlgPalace_info_popup.BMP"), 180, 110,
+        context, DT_EditionPath("images\\wrld\\dlgPalace_info_popup.BMP"), 220, 110,
         [](CCanvas& c)
         {
-            c.FillRoundRect(0, 0, 180, 110, 6, DT_DialogGold());
-            c.FillRoundRectGradient(2, 2, 178, 108, 5, DT_Rgb(0x4A3A28), DT_Rgb(0x241A12));
+            c.FillRoundRect(0, 0, 220, 110, 6, DT_DialogGold());
+            c.FillRoundRectGradient(2, 2, 218, 108, 5, DT_Rgb(0x4A3A28), DT_Rgb(0x241A12));
         },
         false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_panel_info_slot_medium.BMP"), 3 * ROW_WIDTH,
                           ROW_HEIGHT, PaintRows, false);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_actionpaneltab.BMP"), 120, 30, 0x6A4A2A, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\palace_return_button.BMP"), 80, 22, 0x7A3020, 3);
+    // The city table's page tabs: five side by side over the table.
+    Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_cityPage.bmp"), 70, 20, 0x5A4630, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgpalace_btn_uparrow.bmp"), 24, 22, 0x5A4630, 3,
           [](CCanvas& c, float cx, float cy) { Arrow(c, cx, cy, true); });
     Sheet(context, DT_EditionPath("images\\wrld\\dlgpalace_btn_dnarrow.bmp"), 24, 22, 0x5A4630, 3,

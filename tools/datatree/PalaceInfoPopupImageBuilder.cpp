@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr int INFO_CAUSES_WIDTH = 180;
+constexpr int INFO_CAUSES_WIDTH = 220;
 constexpr int INFO_CAUSES_HEIGHT = 232;
 } // namespace
 

@@ -1,7 +1,7 @@
 // The city table's rows and pages: each castle's row shows, beside the city's name, one page of
 // figures at a time: who governs it, how many persons live there, its soldiers against its room
 // and its finished buildings (page 1); what it makes of each kind of troop in a month, or holds of
-// it against its room (page 2, two sub-pages); and the same for food (page 3). Five tabs over the
+// it (page 2, two sub-pages); and the same for food (page 3). Five tabs over the
 // table switch the page and the sub-page. A foreign castle's figures are not the player's to see.
 #include "palace/DDDlgPalace.h"
 
@@ -39,8 +39,10 @@ struct SCityRowsTab
 constexpr SCityRowsTab CITYROWS_TABS[] = {
     {CDDDlgPalace::CITY_PAGE_TAB_BASE + 1, "LOCALTEXT_PALACE_CITY_PAGE_GENERAL",
      "LOCALTEXT_PALACE_TOOLTIP_CITY_PAGE_GENERAL"},
-    {CDDDlgPalace::CITY_PAGE_TAB_BASE + 2, "LOCALTEXT_PALACE_CITY_PAGE_TROOPS", "LOCALTEXT_PALACE_TOOLTIP_CITY_PAGE_TROOPS"},
-    {CDDDlgPalace::CITY_PAGE_TAB_BASE + 3, "LOCALTEXT_PALACE_CITY_PAGE_FOOD", "LOCALTEXT_PALACE_TOOLTIP_CITY_PAGE_FOOD"},
+    {CDDDlgPalace::CITY_PAGE_TAB_BASE + 2, "LOCALTEXT_PALACE_CITY_PAGE_TROOPS",
+     "LOCALTEXT_PALACE_TOOLTIP_CITY_PAGE_TROOPS"},
+    {CDDDlgPalace::CITY_PAGE_TAB_BASE + 3, "LOCALTEXT_PALACE_CITY_PAGE_FOOD",
+     "LOCALTEXT_PALACE_TOOLTIP_CITY_PAGE_FOOD"},
     {CDDDlgPalace::CITY_SUBPAGE_TAB_BASE + 1, "LOCALTEXT_PALACE_CITY_SUBPAGE_MADE",
      "LOCALTEXT_PALACE_TOOLTIP_CITY_SUBPAGE_MADE"},
     {CDDDlgPalace::CITY_SUBPAGE_TAB_BASE + 2, "LOCALTEXT_PALACE_CITY_SUBPAGE_HELD",
@@ -73,10 +75,10 @@ struct SCityRowsColumn
 };
 // Troops in the order the headings give them: heavy and light infantry, archers, cavalry.
 constexpr SCityRowsColumn CITYROWS_COLUMNS[] = {
-    {1, 1, 2477875, "LOCALTEXT_STD_PALACE_CITYMODE_GOVERNOR", 112709, 104, ECityRowsValue::Governor, 0},
-    {1, 1, 2477877, "LOCALTEXT_STD_PALACE_CITYMODE_NUM_GENS", 113711, 210, ECityRowsValue::Persons, 0},
-    {1, 1, 2477878, "LOCALTEXT_PALACE_CITYMODE_SOLDIERS", 114212, 246, ECityRowsValue::Soldiers, 0},
-    {1, 1, 2477879, "LOCALTEXT_Cirn_PALACE_CITYMODE_NUM_FACILITIES", 114713, 326, ECityRowsValue::Developments, 0},
+    {1, 1, 2477875, "LOCALTEXT_STD_PALACE_CITYMODE_GOVERNOR", 112709, 106, ECityRowsValue::Governor, 0},
+    {1, 1, 2477877, "LOCALTEXT_STD_PALACE_CITYMODE_NUM_GENS", 113711, 202, ECityRowsValue::Persons, 0},
+    {1, 1, 2477878, "LOCALTEXT_PALACE_CITYMODE_SOLDIERS", 114212, 240, ECityRowsValue::Soldiers, 0},
+    {1, 1, 2477879, "LOCALTEXT_Cirn_PALACE_CITYMODE_NUM_FACILITIES", 114713, 332, ECityRowsValue::Developments, 0},
     {2, 1, 2477882, "LOCALTEXT_STD_PALACE_CITYMODE_HINF", 115716, 120, ECityRowsValue::Production, 0},
     {2, 1, 2477883, "LOCALTEXT_STD_PALACE_CITYMODE_LINF", 116217, 180, ECityRowsValue::Production, 1},
     {2, 1, 2477884, "LOCALTEXT_STD_PALACE_CITYMODE_ARC", 116718, 240, ECityRowsValue::Production, 3},
@@ -85,7 +87,8 @@ constexpr SCityRowsColumn CITYROWS_COLUMNS[] = {
     {2, 2, 2477889, "LOCALTEXT_STD_PALACE_CITYMODE_LINF", 118723, 180, ECityRowsValue::Stock, 1},
     {2, 2, 2477890, "LOCALTEXT_STD_PALACE_CITYMODE_ARC", 119224, 240, ECityRowsValue::Stock, 3},
     {2, 2, 2477891, "LOCALTEXT_STD_PALACE_CITYMODE_CAV", 119725, 300, ECityRowsValue::Stock, 2},
-    {3, 1, 2477895, "LOCALTEXT_STD_PALACE_CITYMODE_FOOD", 120729, 120, ECityRowsValue::Production, CASTLE_CATEGORY_SUPPLIES},
+    {3, 1, 2477895, "LOCALTEXT_STD_PALACE_CITYMODE_FOOD", 120729, 120, ECityRowsValue::Production,
+     CASTLE_CATEGORY_SUPPLIES},
     {3, 2, 2477898, "LOCALTEXT_STD_PALACE_CITYMODE_FOOD", 121732, 120, ECityRowsValue::Stock, CASTLE_CATEGORY_SUPPLIES},
 };
 // The name column's heading, shared by every page.
@@ -130,8 +133,8 @@ std::u16string CDDDlgPalace::GetCityRowValue(const CCastle& castle, int32_t nCol
     case ECityRowsValue::Production:
         return PalaceNumber(castle.GetOutput(k) + castle.GetOutputWithGovernor(k) + castle.GetDevelopmentBonus(k));
     case ECityRowsValue::Stock:
-        return CityRowsPair(castle.GetResourceTotal(k, false, false, false, false),
-                            castle.GetResourceCapacity(k, true));
+        // Four stocks and their rooms side by side do not fit a row: it shows the stocks alone.
+        return PalaceNumber(castle.GetResourceTotal(k, false, false, false, false));
     }
     return std::u16string();
 }
@@ -147,8 +150,8 @@ void CDDDlgPalace::InitCityTableTabs(const CPoint2i& origin)
             continue;
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(tab.pLabel))
         {
-            CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, tab.nID + CITYROWS_TAB_LABEL_OFFSET, CPoint2i(0, 2),
-                                                   pTab->m_nDepth + 1);
+            CTextBlock* pLabel =
+                DLG_CopyTextBlock(pTemplate, tab.nID + CITYROWS_TAB_LABEL_OFFSET, CPoint2i(0, 2), pTab->m_nDepth + 1);
             DLG_SetButtonLabels(pTab, pLabel, pLabel);
         }
         if (const CTextBlock* pTip = DLG_GetTextTemplate(tab.pToolTip))

@@ -24,27 +24,32 @@ constexpr int32_t CITY_HOVER_NATION = 5;
 constexpr int32_t CITY_HOVER_FADE_FRAMES = 30;
 // The pop-up's city line, the second of its five (label, value) pairs.
 constexpr int32_t CITY_HOVER_CITY_VALUE = CDDDlgPalace::CITY_INFO_FIRST_TEXT + 3;
-const CRect2i CITY_HOVER_POPUP_AREA(30, 82, 210, 192);
+const CRect2i CITY_HOVER_POPUP_AREA(30, 82, 250, 192);
+const CRect2i PALACE_CITY_HOVER_MAP(172, 21, 852, 330);
 // A corner of the lower panel that nothing is drawn on: the pointer rests there between steps.
 constexpr int32_t CITY_HOVER_REST_X = 960;
 constexpr int32_t CITY_HOVER_REST_Y = 600;
 
 using PalaceCityHoverWindowTest = TGameWindowTest<FrontendTest>;
 
-TEST_F(PalaceCityHoverWindowTest, HoveringACastleFadesInItsPopupAndTheCitiesTabFadesItOut)
+// The palace opened with P over a new campaign's map, its help pages read and its notices put away.
+CDDDlgPalace* CityHoverOpenPalace(TGameWindowTest<FrontendTest>& test, CDDModeWrld*& pMap)
 {
     if (!g_pOptionsInfo)
         g_pOptionsInfo = new COptionsInfo;
     for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
         g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(CITY_HOVER_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
+    if (!pCampaign)
+        return nullptr;
     FRONTEND_PrepareNewCampaign(*pCampaign, CITY_HOVER_NATION, 2);
     auto* pRecord = new CDDInterModeData;
     pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, CITY_HOVER_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
-    ASSERT_NE(pMap, nullptr);
+    if (GAME_Init(pRecord, MODE_WRLD) < 0)
+        return nullptr;
+    pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    if (!pMap)
+        return nullptr;
     for (CDDDialog* pDialog : pMap->m_DialogQueue)
         delete pDialog;
     pMap->m_DialogQueue.clear();
@@ -52,10 +57,16 @@ TEST_F(PalaceCityHoverWindowTest, HoveringACastleFadesInItsPopupAndTheCitiesTabF
         pMap->CloseDialog();
     for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
         g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    Send(WM_MOUSEMOVE, 0, At(512, 300));
-    Play(2);
-    Send(WM_CHAR, 'p', 0);
-    auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
+    test.Send(WM_MOUSEMOVE, 0, test.At(512, 300));
+    test.Play(2);
+    test.Send(WM_CHAR, 'p', 0);
+    return dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
+}
+
+TEST_F(PalaceCityHoverWindowTest, HoveringACastleFadesInItsPopupAndTheCitiesTabFadesItOut)
+{
+    CDDModeWrld* pMap = nullptr;
+    CDDDlgPalace* pPalace = CityHoverOpenPalace(*this, pMap);
     ASSERT_NE(pPalace, nullptr);
     CCampaignData* pData = pMap->GetCampaignData();
     // Nothing hovered yet: no pop-up.
@@ -115,5 +126,48 @@ TEST_F(PalaceCityHoverWindowTest, HoveringACastleFadesInItsPopupAndTheCitiesTabF
     const CTextBlock* pCity = pPalace->GetTextBlock(CITY_HOVER_CITY_VALUE);
     ASSERT_NE(pCity, nullptr);
     EXPECT_FLOAT_EQ(pCity->GetAlpha(), 0.0f);
+}
+
+TEST_F(PalaceCityHoverWindowTest, TheOverviewsCityTableTurnsItsPagesAndPicksACity)
+{
+    CDDModeWrld* pMap = nullptr;
+    CDDDlgPalace* pPalace = CityHoverOpenPalace(*this, pMap);
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame general = Play(3);
+    TEST_SaveFrame(general, "screens", "PalaceCityTableGeneral.png");
+    ASSERT_FALSE(pPalace->m_lstListedCastleIDs.empty());
+    const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + pPalace->m_lstListedCastleIDs.back());
+    ASSERT_NE(pRow, nullptr);
+    ASSERT_TRUE(pRow->IsVisible());
+    const CRect2i table(612, 390, 1000, 690);
+    // Each page looks different from the one before; the row clicked last is picked.
+    struct SPage
+    {
+        int32_t nTab;
+        const char* pShot;
+    };
+    const SPage pages[] = {{CDDDlgPalace::CITY_PAGE_TAB_BASE + 2, "PalaceCityTableTroopsMade.png"},
+                           {CDDDlgPalace::CITY_SUBPAGE_TAB_BASE + 2, "PalaceCityTableTroopsHeld.png"},
+                           {CDDDlgPalace::CITY_PAGE_TAB_BASE + 3, "PalaceCityTableFood.png"}};
+    STestFrame last = general;
+    for (const SPage& page : pages)
+    {
+        ClickSprite(pPalace->GetSprite(page.nTab));
+        Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+        const STestFrame frame = Play(3);
+        TEST_SaveFrame(frame, "screens", page.pShot);
+        EXPECT_GT(frame.Difference(last, table), 0.2) << page.pShot;
+        last = frame;
+    }
+    ClickSprite(pRow);
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame picked = Play(3);
+    TEST_SaveFrame(picked, "screens", "PalaceCityTablePicked.png");
+    EXPECT_EQ(pRow->m_nColumn, 2);
+    ASSERT_EQ(pPalace->m_lstPickedCastleIDs.size(), 1u);
+    EXPECT_EQ(pPalace->m_lstPickedCastleIDs.front(), pPalace->m_lstListedCastleIDs.back());
+    EXPECT_GT(picked.Difference(last, PALACE_CITY_HOVER_MAP), 0.01);
 }
 } // namespace

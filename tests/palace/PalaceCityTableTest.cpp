@@ -22,8 +22,9 @@ constexpr int32_t CITY_TABLE_HEAVY_MADE_CELL = 115716;
 constexpr int32_t CITY_TABLE_HEAVY_HELD_CELL = 118222;
 constexpr int32_t CITY_TABLE_FOOD_MADE_CELL = 120729;
 constexpr int32_t CITY_TABLE_FOOD_HELD_CELL = 121732;
-constexpr int32_t CITY_TABLE_CELLS[] = {CITY_TABLE_GOVERNOR_CELL, CITY_TABLE_HEAVY_MADE_CELL, CITY_TABLE_HEAVY_HELD_CELL,
-                                        CITY_TABLE_FOOD_MADE_CELL, CITY_TABLE_FOOD_HELD_CELL};
+constexpr int32_t CITY_TABLE_CELLS[] = {CITY_TABLE_GOVERNOR_CELL, CITY_TABLE_HEAVY_MADE_CELL,
+                                        CITY_TABLE_HEAVY_HELD_CELL, CITY_TABLE_FOOD_MADE_CELL,
+                                        CITY_TABLE_FOOD_HELD_CELL};
 constexpr int32_t CITY_TABLE_SUPPLIES = 4321;
 
 struct PalaceCityTableTest : WorldMapTest
@@ -56,7 +57,7 @@ struct PalaceCityTableTest : WorldMapTest
 
 TEST_F(PalaceCityTableTest, TheTabsTurnThePagesAndShowOnlyThatPagesCells)
 {
-    // The capital's food held is what the player put there, against its room.
+    // The city's food held is what the player put there.
     CCastle& castle = *m_lstOwn.front();
     castle.m_Resource.m_nSupplies = CITY_TABLE_SUPPLIES;
     for (const CCastle* pCastle : m_lstOwn)
@@ -105,7 +106,7 @@ TEST_F(PalaceCityTableTest, TheTabsTurnThePagesAndShowOnlyThatPagesCells)
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::CITY_PAGE_TAB_BASE + 3));
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::CITY_SUBPAGE_TAB_BASE + 2));
     const std::u16string held = Cell(CITY_TABLE_FOOD_HELD_CELL, castle)->GetTextString();
-    EXPECT_EQ(held.substr(0, 5), u"4321/");
+    EXPECT_EQ(held, u"4321");
     // The overview leaves: every row and cell goes with it.
     ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
     EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + castle.m_nCastleID)->IsVisible());

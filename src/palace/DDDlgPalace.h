@@ -503,6 +503,17 @@ public:
     void LayOutNationFlags(int32_t nFirst);
     void DiplomacyLeftButtonDown(const CPoint2i& point);
     void DiplomacyLeftButtonUp(const CPoint2i& point);
+    // Dragging a messenger onto a target (PalaceDiplomacyDrop.cpp): the drop opens the menu of the
+    // actions the panel offers for that target; its option is carried out as that button and OK.
+    static constexpr int32_t MENU_DIPLOMACY_DROP = 3883;
+    void DiplomacyMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // Hides the map's castles and armies of every other nation (the map's refresh brings them back).
+    void ShowOnlyNationOnMap(int32_t nNationID);
+    void DropOnDiplomacyTarget(const CPoint2i& point);
+    void OpenDiplomacyDropMenu(bool bCastle, bool bArmy);
+    void OnDiplomacyDropMenuClosed(const CDDDlgMessageWithOptions& menu);
+    // The action index behind each option of the open drop menu.
+    std::vector<int32_t> m_lstDropMenuActions;
     // Shows the action group that fits the messenger and the chosen nation; false hides them all.
     void UpdateMessengerActions(bool bShow);
     // The nation group the player's relation to the nation calls for; -1 for his own or none.

@@ -54,6 +54,9 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
         UpdateTechTreeRollover(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_DIPLOMACY:
+        DiplomacyMouseMove(hWnd, nMessage, wParam, lParam);
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
     case PALACE_TAB_NATIONS:
         MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
@@ -149,6 +152,9 @@ void CDDDlgPalace::DragPersonPortraits(const CPoint2i& point)
                 }
             }
             m_nPressedRowID = -1;
+            // A governor goes only to one of the nation's own cities: the others leave the map.
+            if (m_pDraggedSprite && m_pPlayerNation && GetCurrentTab() == PALACE_TAB_CITIES)
+                ShowOnlyNationOnMap(m_pPlayerNation->GetID());
         }
     }
     if (m_pDraggedSprite)

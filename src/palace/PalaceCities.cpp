@@ -218,6 +218,8 @@ void CDDDlgPalace::OnCitiesTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
     if (m_pDraggedSprite)
     {
         DropPersonOnCityAsGovernor(point);
+        // The other nations' castles left the map while the portrait was carried.
+        ShowCastleSprites(true);
         return;
     }
     HandleCityTableButtonUp(point);

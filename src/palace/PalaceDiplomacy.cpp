@@ -403,6 +403,11 @@ bool CDDDlgPalace::PressMessengerControls(const CPoint2i& point)
 
 void CDDDlgPalace::DiplomacyLeftButtonUp(const CPoint2i& point)
 {
+    if (m_pDraggedSprite)
+    {
+        DropOnDiplomacyTarget(point);
+        return;
+    }
     if (m_nPendingPersonID != -1)
     {
         m_lstSelectedPersonIDs.assign(1, m_nPendingPersonID);
@@ -609,7 +614,12 @@ void CDDDlgPalace::HandleDiplomacyClosing(CDDDialog* pChild)
     if (pChild->m_nDialogID == KIND_MESSAGE_WITH_OPTIONS)
     {
         if (const auto* pMenu = dynamic_cast<const CDDDlgMessageWithOptions*>(pChild))
-            OnTreatyRequestMenuClosed(*pMenu);
+        {
+            if (pMenu->m_nTextID == MENU_DIPLOMACY_DROP)
+                OnDiplomacyDropMenuClosed(*pMenu);
+            else
+                OnTreatyRequestMenuClosed(*pMenu);
+        }
         return;
     }
     if (pChild->m_nDialogID == KIND_TREATIES)

@@ -75,6 +75,15 @@ public:
     static constexpr int32_t INFO_POPUP_SPRITE = 9714828;
     static constexpr int32_t BIG_FLAG_SPRITE = 10117581;
     static constexpr int32_t ADVISOR_BUTTON = 10117582;
+    // The advisor (PalaceAdvisor.cpp): his button, and his word on the tab's subject.
+    void InitAdvisorButton();
+    bool PressAdvisorButton(const CPoint2i& point);
+    // True when the release asked him (the release goes no further).
+    bool ReleaseAdvisorButton(const CPoint2i& point);
+    void AskAdvisor();
+    bool ShowAdvisorDialog(CPerson* pAdvisor, const CPoint2i& position, DWORD dwProblems, int32_t nParam,
+                           DWORD dwTopic);
+    static DWORD GetAdvisorTopic(int32_t nTab);
     static constexpr int32_t TRANSFER_BUTTON = 10117583;
     static constexpr int32_t LIST_UP_ARROW = 254052;
     static constexpr int32_t LIST_DOWN_ARROW = 254053;

@@ -81,6 +81,8 @@ LRESULT CDDDlgPalace::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPa
 void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
     const CPoint2i point = DLG_PointOf(lParam);
+    if (PressAdvisorButton(point))
+        return;
     bool bEntered = true;
     for (int32_t nID : PALACE_CLICKABLE)
     {
@@ -135,6 +137,8 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
             return -1;
         }
     }
+    if (ReleaseAdvisorButton(point))
+        return -1;
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         OnMainTabLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)

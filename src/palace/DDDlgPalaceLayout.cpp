@@ -112,6 +112,7 @@ void CDDDlgPalace::InitImagesAndSprites()
                                                 PALACE_BUTTON_DEPTH, false, CPoint2i(0, 0));
     PalaceLabelButton(pReturn, 3432072, "LOCALTEXT_PALACE_RETURN_LABEL", PALACE_RETURN_LABEL_AT);
     PalaceAddToolTip(*this, pReturn, "LOCALTEXT_PALACE_TOOLTIP_RETURN");
+    InitAdvisorButton();
     NewButtonImageSet(GAME_GetEditionPath(PALACE_UP_ARROW), PALACE_UP_ARROW_SET, 3, true);
     NewButtonImageSet(GAME_GetEditionPath(PALACE_DOWN_ARROW), PALACE_DOWN_ARROW_SET, 3, true);
     const DWORD dwStart = SYS_GetTime();

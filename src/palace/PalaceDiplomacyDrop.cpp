@@ -79,11 +79,10 @@ void CDDDlgPalace::DropOnDiplomacyTarget(const CPoint2i& point)
     const CCastle* pCastle = nID >= CASTLE_ROW_BASE && nID < CASTLE_ROW_BASE + OBJECT_RANGE
                                  ? pCampaign->FindCastle(nID - CASTLE_ROW_BASE)
                                  : FindHoveredCastle(pHit);
-    const CWorldArmy* pArmy = nID >= ARMY_ROW_BASE && nID < ARMY_ROW_BASE + ARMY_RANGE
-                                  ? pCampaign->FindWorldArmy(nID - ARMY_ROW_BASE)
-                              : nID >= ARMY_ICON_BASE && nID < ARMY_ICON_BASE + ARMY_RANGE
-                                  ? pCampaign->FindWorldArmy(nID - ARMY_ICON_BASE)
-                                  : nullptr;
+    const CWorldArmy* pArmy =
+        nID >= ARMY_ROW_BASE && nID < ARMY_ROW_BASE + ARMY_RANGE     ? pCampaign->FindWorldArmy(nID - ARMY_ROW_BASE)
+        : nID >= ARMY_ICON_BASE && nID < ARMY_ICON_BASE + ARMY_RANGE ? pCampaign->FindWorldArmy(nID - ARMY_ICON_BASE)
+                                                                     : nullptr;
     const CNation* pNation = nID >= NATION_FLAG_BASE && nID < NATION_FLAG_BASE + OBJECT_RANGE
                                  ? pCampaign->FindNation(nID - NATION_FLAG_BASE)
                              : pArmy   ? pCampaign->FindNation(pArmy->GetNationID())

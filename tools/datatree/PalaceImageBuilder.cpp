@@ -176,6 +176,15 @@ void DT_BuildPalaceImages(CBuildContext& context)
                           ROW_HEIGHT, PaintRows, false);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_actionpaneltab.BMP"), 120, 30, 0x6A4A2A, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\palace_return_button.BMP"), 80, 22, 0x7A3020, 3);
+    // The advisor's button: a speech bubble.
+    Sheet(context, DT_EditionPath("images\\cmn\\advisor_btn.bmp"), 40, 40, 0x5A4630, 3,
+          [](CCanvas& c, float cx, float cy)
+          {
+              c.FillRoundRect(cx - 12, cy - 11, cx + 12, cy + 5, 5, DT_Rgb(0xF2D88E));
+              c.FillPolygon({{cx - 6, cy + 4}, {cx - 9, cy + 12}, {cx + 1, cy + 4}}, DT_Rgb(0xF2D88E));
+              for (int i = -1; i <= 1; ++i)
+                  c.FillCircle(cx + 7.0f * i, cy - 3, 1.8f, DT_Rgb(0x4A3A28));
+          });
     // The city table's page tabs: five side by side over the table.
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_cityPage.bmp"), 70, 20, 0x5A4630, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgpalace_btn_uparrow.bmp"), 24, 22, 0x5A4630, 3,

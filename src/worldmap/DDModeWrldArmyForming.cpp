@@ -408,20 +408,12 @@ void CDDModeWrld::RefreshArmyCreationControls()
         }
     SetPanelText(ARMY_OFFICERS_TEXT_SPRITE, officers);
     const SArmyOfficerOrder* pEdited = FindChosenOfficer(m_nEditedOfficerID);
-    CPerson* pPerson = pEdited ? m_pCampaignData->FindPerson(pEdited->nPersonID) : nullptr;
-    ShowOfficerCaptions(pPerson);
+    ShowOfficerTroops(pEdited ? m_pCampaignData->FindPerson(pEdited->nPersonID) : nullptr);
     // The row shows the page of the officer being equipped.
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
     ShowChosenOfficerPortraits(true);
-    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
-        if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
-        {
-            SetActive(pButton, pEdited && m_pSelectedCastle->IsDivTypeAvailable(k));
-            pButton->SetCellColumn(pEdited && pEdited->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
-        }
-    ShowTroopLabel();
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
@@ -438,9 +430,25 @@ void CDDModeWrld::RefreshArmyCreationControls()
         pDisband->SetVisible(m_nEditedArmyID != -1);
     // An army is being formed once an officer is chosen, and changed while one is open.
     SetCreateArmyMode(bChosen || m_nEditedArmyID != -1, false);
-    UpdateSlider(TROOP_SLIDER_KNOB);
     UpdateSlider(SUPPLY_SLIDER_KNOB);
     LayoutArmyIcons();
+}
+
+void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
+{
+    if (!m_pScene || !m_pSelectedCastle)
+        return;
+    // Only an officer of the army's choice is equipped: anyone else leaves the block empty.
+    const SArmyOfficerOrder* pOrder = pOfficer ? FindChosenOfficer(pOfficer->GetID()) : nullptr;
+    ShowOfficerCaptions(pOrder ? pOfficer : nullptr);
+    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+        if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
+        {
+            SetActive(pButton, pOrder && m_pSelectedCastle->IsDivTypeAvailable(k));
+            pButton->SetCellColumn(pOrder && pOrder->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
+        }
+    ShowTroopLabel();
+    UpdateSlider(TROOP_SLIDER_KNOB);
 }
 
 void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)

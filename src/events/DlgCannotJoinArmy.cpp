@@ -7,7 +7,9 @@
 namespace
 {
 const CPoint2i CANNOT_JOIN_AT(213, 171);
-const CPoint2i CANNOT_JOIN_TEXT_AT(50, 50);
+// The program's message text position beside the stamp; the edition without a stamp starts lower.
+const CPoint2i CANNOT_JOIN_TEXT_AT(65, 27);
+const CPoint2i CANNOT_JOIN_TEXT_AT_UNSTAMPED(50, 50);
 
 struct SCannotJoinReason
 {
@@ -26,7 +28,7 @@ const SCannotJoinReason CANNOT_JOIN_REASONS[] = {
 CDlgCannotJoinArmy::CDlgCannotJoinArmy(uint32_t nJoinFlags)
     : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), CANNOT_JOIN_AT, false)
 {
-    BuildLayout6(GetTags(nJoinFlags), CANNOT_JOIN_TEXT_AT);
+    BuildLayout6(GetTags(nJoinFlags), EVT_IsFlagEdition() ? CANNOT_JOIN_TEXT_AT : CANNOT_JOIN_TEXT_AT_UNSTAMPED);
 }
 
 std::vector<std::string> CDlgCannotJoinArmy::GetTags(uint32_t nJoinFlags)

@@ -931,6 +931,20 @@ public:
     void BuildArmyManagementPanel();
     void BuildArmyPanelTabs(CDDSprite* pFrame);
     void BuildArmyCreationPanel(CDDSprite* pFrame);
+    // The unit-type buttons of the officer being equipped and the captions of his skills.
+    void BuildUnitTypeSelection(CDDSprite* pFrame);
+    struct SArmyPanelButton
+    {
+        int32_t nID;
+        const char* pPath;
+        int32_t nSet;
+        int32_t x;
+        int32_t y;
+        const char* pCaption;
+        const char* pToolTip;
+    };
+    // A three-look button of the army panel with its caption and tool tip, when given.
+    CDDSprite* NewArmyPanelButton(CDDSprite* pFrame, const SArmyPanelButton& button);
     // The castle's persons for the table: the active and resting adults who are no guests, in
     // order of job rank, highest first.
     void BuildPersonList();
@@ -1040,7 +1054,7 @@ public:
     static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
     static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
     static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
-    void BuildUnitSelectionInfo(CDDSprite* pFrame);
+    void BuildArmySelectionLabels(CDDSprite* pFrame);
     // The chosen officers' portraits on the army panel, twelve to a page
     // (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;

@@ -41,7 +41,10 @@ TEST_F(ClickableImageLayout6Test, TextsStandInKeyOrderEachBelowTheWholeOfTheOneB
          {LAYOUT6_MESSAGE, LAYOUT6_MESSAGE + "_IS_GUEST", LAYOUT6_MESSAGE + "_NOT_ACTIVE",
           LAYOUT6_MESSAGE + "_NOT_IN_CITY"},
          true},
-        {"an unknown key between two known", EDITION_FLAG_BEXA, {LAYOUT6_MESSAGE, "NO_SUCH_KEY", LAYOUT6_MESSAGE}, true},
+        {"an unknown key between two known",
+         EDITION_FLAG_BEXA,
+         {LAYOUT6_MESSAGE, "NO_SUCH_KEY", LAYOUT6_MESSAGE},
+         true},
         {"no stamp in the edition without one", EDITION_FLAG_YARV, {LAYOUT6_MESSAGE, LAYOUT6_MESSAGE}, false},
         {"no texts at all", EDITION_FLAG_CIRN, {}, true},
     };

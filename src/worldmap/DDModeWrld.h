@@ -639,6 +639,8 @@ public:
     static constexpr int32_t BUILDING_HIGHLIGHT_SPRITE = 1705400;
     static constexpr int32_t SECTION_COVER_SPRITE = 1705401;
     static constexpr int32_t END_TURN_BUTTON = 60214;
+    // Beside the turn header: the advisor's report, as F2 gives it.
+    static constexpr int32_t ADVISOR_BUTTON = 1710810;
     static constexpr int32_t PALACE_BUTTON = 60215;
     static constexpr int32_t HOME_BUTTON = 60216;
     static constexpr int32_t FIRST_ZOOM_BUTTON = 60227;

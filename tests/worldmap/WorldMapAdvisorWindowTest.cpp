@@ -1,7 +1,7 @@
 // The map's report and display keys in a real window on the sample campaign: F2 brings the court's
-// advisor with his report, which a click puts away; with the supply switch pressed Ctrl+E puts the
-// castles' plates away and brings them back. The pictures are saved in <build>/tests/screens/ for a
-// person to look at.
+// advisor with his report, which a click puts away, and so does the button beside the turn header; with the supply
+// switch pressed Ctrl+E puts the castles' plates away and brings them back. The pictures are saved in
+// <build>/tests/screens/ for a person to look at.
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -68,10 +68,25 @@ TEST_F(WorldMapAdvisorWindowTest, F2BringsTheAdvisorAndCtrlEPutsThePlatesAwayAnd
     ASSERT_NE(pReport, nullptr) << "F2 brought nobody";
     ASSERT_NE(pReport->m_pPerson, nullptr);
     EXPECT_EQ(pReport->m_pPerson->m_nBaseCityID, pCapital->m_nCastleID);
+    const int32_t nAdvisorID = pReport->m_pPerson->GetID();
     TEST_SaveFrame(Play(2), "screens", "WorldMapAdvisorReport.png");
     Click(512, 300);
     Play(3);
     EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not put the report away";
+
+    // The button beside the turn header brings him as F2 does.
+    CDDSprite* pAdvisorButton = pMap->GetScrollScene()->GetSprite(CDDModeWrld::ADVISOR_BUTTON);
+    ASSERT_NE(pAdvisorButton, nullptr);
+    EXPECT_TRUE(pAdvisorButton->IsVisible());
+    ClickSprite(pAdvisorButton);
+    Play(3);
+    auto* pAgain = dynamic_cast<CDDDlgClickableImage*>(pMap->GetDialog());
+    ASSERT_NE(pAgain, nullptr) << "the advisor button brought nobody";
+    ASSERT_NE(pAgain->m_pPerson, nullptr);
+    EXPECT_EQ(pAgain->m_pPerson->GetID(), nAdvisorID) << "the button brought another than F2";
+    Click(512, 300);
+    Play(3);
+    EXPECT_EQ(pMap->GetDialog(), nullptr);
 
     // The supply switch shows the plates; Ctrl+E puts them away and brings them back.
     ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::CASTLE_SUPPLY_BUTTON));

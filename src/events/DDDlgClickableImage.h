@@ -6,6 +6,7 @@
 
 #include "ui/DDDialog.h"
 
+#include <string>
 #include <vector>
 
 class CPerson;
@@ -18,6 +19,10 @@ public:
 
     // The background picture (a path used as given) at the position, with the stamp when asked.
     CDDDlgClickableImage(const char* pBackground, const CPoint2i& position, bool bStamp);
+    // Texts by their keys in a column from the text point, each 10 pixels below the one before (its
+    // wrapped height), with the stamp of the editions that show one; text ids 0 on in tag order.
+    static CDDDlgClickableImage* ConstructLayout6(const char* pBackground, const CPoint2i& position,
+                                                  const std::vector<std::string>& tags, const CPoint2i& textAt);
     // A picture with the localised text of one key at the text point, closed by a click; without
     // the key's text the picture comes alone.
     static CDDDlgClickableImage* ConstructLayout5(const CPoint2i& position, const char* pKey, const char* pBackground,
@@ -52,6 +57,7 @@ public:
 protected:
     // The stamp at (30, 25) from the image set of the id.
     void AddStamp(int32_t nImageSetID);
+    void BuildLayout6(const std::vector<std::string>& tags, const CPoint2i& textAt);
     void BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt, int32_t nTextIndex,
                        const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
                        bool bMediumPortrait);

@@ -3,16 +3,13 @@
 #include "castles/ArmyOrder.h"
 #include "events/EventDialogParts.h"
 #include "shell/EditionPaths.h"
-#include "ui/TextBlock.h"
-
-#include <algorithm>
 
 namespace
 {
 const CPoint2i CANNOT_JOIN_AT(213, 171);
-const CPoint2i CANNOT_JOIN_TEXT_AT(50, 50);
-// The reasons stand one under the other below the message.
-constexpr int32_t CANNOT_JOIN_LINE = 24;
+// The program's message text position beside the stamp; the edition without a stamp starts lower.
+const CPoint2i CANNOT_JOIN_TEXT_AT(65, 27);
+const CPoint2i CANNOT_JOIN_TEXT_AT_UNSTAMPED(50, 50);
 
 struct SCannotJoinReason
 {
@@ -31,16 +28,7 @@ const SCannotJoinReason CANNOT_JOIN_REASONS[] = {
 CDlgCannotJoinArmy::CDlgCannotJoinArmy(uint32_t nJoinFlags)
     : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), CANNOT_JOIN_AT, false)
 {
-    CPoint2i point = CANNOT_JOIN_TEXT_AT;
-    int32_t nID = TEXT_MESSAGE;
-    for (const std::string& tag : GetTags(nJoinFlags))
-    {
-        const CTextBlock* pText = EVT_AddText(*this, nID, tag, point);
-        // The message may wrap: the first reason starts below all of it.
-        point.y += pText && nID == TEXT_MESSAGE ? std::max(pText->m_nHeight, CANNOT_JOIN_LINE) + CANNOT_JOIN_LINE / 2
-                                                : CANNOT_JOIN_LINE;
-        nID = nID == TEXT_MESSAGE ? TEXT_FIRST_REASON : nID + 1;
-    }
+    BuildLayout6(GetTags(nJoinFlags), EVT_IsFlagEdition() ? CANNOT_JOIN_TEXT_AT : CANNOT_JOIN_TEXT_AT_UNSTAMPED);
 }
 
 std::vector<std::string> CDlgCannotJoinArmy::GetTags(uint32_t nJoinFlags)

@@ -11,9 +11,10 @@
 class CDlgCannotJoinArmy : public CDDDlgClickableImage
 {
 public:
-    static constexpr int32_t TEXT_MESSAGE = 100;
+    // The message and then its reasons, one under the other, by the plain picture layout.
+    static constexpr int32_t TEXT_MESSAGE = 0;
     // The reasons' texts take the ids after the message's, in the order shown.
-    static constexpr int32_t TEXT_FIRST_REASON = 101;
+    static constexpr int32_t TEXT_FIRST_REASON = 1;
 
     explicit CDlgCannotJoinArmy(uint32_t nJoinFlags);
     // The message's tag and then one tag per reason among the flags, in the order shown.

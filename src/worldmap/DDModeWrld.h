@@ -126,6 +126,9 @@ public:
     bool ShowPersonAdvice(CPerson* pPerson, const CPoint2i& position, DWORD dwProblems, int32_t nCastleID,
                           DWORD dwTalkFlags);
     bool ShowPersonComplaint(CPerson* pPerson, const CPoint2i& position, DWORD dwTopic, int32_t nCastleID);
+    // F2: the nation's advisor at court reports its troubles (DDModeWrldAdvisor.cpp). True when he
+    // spoke; nothing happens without a player nation or anyone at its court but the ruler.
+    bool ShowAdvisor();
     // A castle the player rules himself and that is calm invites its persons' talk.
     bool InvitesCastleTalk(const CCastle& castle) const;
     // The notices of deaths, captures, rebellions, births and the nation's chance events
@@ -250,7 +253,13 @@ public:
     bool SaveCampaignAsStartList(int32_t nFileID);
     bool CanSaveGame() const override { return CanSaveCampaign(); }
     bool SaveGame(int32_t nSlot, const char* pSlotName) override { return SaveCampaign(nSlot, pSlotName); }
-    bool IsMapFree() const { return !m_bCityPanelOpen && !m_bArmyPanelOpen; }
+    // The map takes clicks and Enter only while no panel is up or on its way: a panel sliding down
+    // still covers the strip. The army panel appears and goes without sliding.
+    bool IsNoPanelActive() const { return !m_bCityPanelOpen && !m_bCityPanelMoving && !m_bArmyPanelOpen; }
+    bool IsMapFree() const { return IsNoPanelActive(); }
+    // A panel that is up and still: its buttons and keys are the player's.
+    bool IsCityPanelIdle() const { return m_bCityPanelOpen && !m_bCityPanelMoving; }
+    bool IsArmyPanelIdle() const { return m_bArmyPanelOpen && !m_bCityPanelMoving; }
 
     // The engagement the player commands (DDModeWrldBattle.cpp). The question's kind, by which the
     // screen knows it when it closes.
@@ -536,6 +545,8 @@ public:
     // No castle stands on a port or water cell of the influence map.
     bool AreAllCastlesOnLand() const;
     int32_t m_nCastleIconMode = CASTLE_ICON_HIDDEN;
+    // Ctrl+E puts the castles' plates away and brings them back, whichever switch is pressed.
+    bool m_bShowCastleStatus = true;
 
     // The battle animations over armies (DDModeWrldBattleAnimations.cpp): an officer's cheer over a
     // beaten army whose morale he lifted plays its two sprites once, a frame every 150 ms; the
@@ -628,6 +639,8 @@ public:
     static constexpr int32_t BUILDING_HIGHLIGHT_SPRITE = 1705400;
     static constexpr int32_t SECTION_COVER_SPRITE = 1705401;
     static constexpr int32_t END_TURN_BUTTON = 60214;
+    // Beside the turn header: the advisor's report, as F2 gives it.
+    static constexpr int32_t ADVISOR_BUTTON = 1710810;
     static constexpr int32_t PALACE_BUTTON = 60215;
     static constexpr int32_t HOME_BUTTON = 60216;
     static constexpr int32_t FIRST_ZOOM_BUTTON = 60227;
@@ -661,7 +674,7 @@ public:
     void SetTurnButtons(const CCastle* pCastle);
     void BuildCityManagementPanel(CCastle* pCastle);
     void BuildDevelopmentSlotIcons(CCastle* pCastle);
-    void ClearCityManagementPanel();
+    void ClearCityPanelContents();
     CDDSprite* NewCityPanelLabel(int32_t nSpriteID, int32_t nSetID, const CPoint2i& offset, int32_t nDepth,
                                  const char* pLabelKey, const char* pToolTipKey);
     void NewTroopRowSeparators();
@@ -672,7 +685,7 @@ public:
     void NewSupplyValues();
     void NewDevelopmentBonusValues();
     void UpdateDevelopmentValues();
-    CDDSprite* CreateDevelopmentSymbol(int32_t nType, const CTerritory* pDevelopment);
+    CDDSprite* NewFacilitySymbol(int32_t nType, const CTerritory* pDevelopment);
     void RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot);
     // The player's (or the seeding's) building in a slot: the castle orders it, the panel shows
     // it; a player who cannot pay is told so. The date is the campaign's own.
@@ -680,8 +693,8 @@ public:
     void OpenCityPanel();
     void CloseCityPanel();
     // One slide step of the management panel toward where it rests.
-    void SlideCityManagementPanel();
-    bool IsCityPanelActive() const { return m_bCityPanelOpen && !m_bCityPanelMoving; }
+    void SlideCityPanel();
+    bool IsCityPanelActive() const { return IsCityPanelIdle(); }
     // The panels' share of the left button and the pointer's moves; true when the click was the
     // panel's.
     bool HandleCityPanelClick(const CPoint2i& point);
@@ -920,6 +933,20 @@ public:
     void BuildArmyManagementPanel();
     void BuildArmyPanelTabs(CDDSprite* pFrame);
     void BuildArmyCreationPanel(CDDSprite* pFrame);
+    // The unit-type buttons of the officer being equipped and the captions of his skills.
+    void BuildUnitTypeSelection(CDDSprite* pFrame);
+    struct SArmyPanelButton
+    {
+        int32_t nID;
+        const char* pPath;
+        int32_t nSet;
+        int32_t x;
+        int32_t y;
+        const char* pCaption;
+        const char* pToolTip;
+    };
+    // A three-look button of the army panel with its caption and tool tip, when given.
+    CDDSprite* NewArmyPanelButton(CDDSprite* pFrame, const SArmyPanelButton& button);
     // The castle's persons for the table: the active and resting adults who are no guests, in
     // order of job rank, highest first.
     void BuildPersonList();
@@ -974,6 +1001,9 @@ public:
     // (DDModeWrldCannotJoin.cpp).
     void ShowCannotJoinReasons(uint32_t nJoinFlags);
     // The panel's texts, sliders, buttons and army icons after a change of the choice.
+    // The unit-type block for the officer being equipped: his name and skills, his unit type's
+    // button pressed, his troops and their knob; empty for nobody or a person not chosen.
+    void ShowOfficerTroops(CPerson* pOfficer);
     void RefreshArmyCreationControls();
     // The controls of an army's order (OK, Cancel, the marshal, the supplies) shown while an army
     // is being formed or changed, hidden otherwise; Cancel dimmed when asked.
@@ -1026,7 +1056,7 @@ public:
     static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
     static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
     static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
-    void BuildUnitSelectionInfo(CDDSprite* pFrame);
+    void BuildArmySelectionLabels(CDDSprite* pFrame);
     // The chosen officers' portraits on the army panel, twelve to a page
     // (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;

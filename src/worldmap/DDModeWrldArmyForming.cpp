@@ -119,32 +119,44 @@ void SetActive(CDDSprite* pButton, bool bActive)
 }
 } // namespace
 
-void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
+CDDSprite* CDDModeWrld::NewArmyPanelButton(CDDSprite* pFrame, const SArmyPanelButton& button)
 {
     CDDScrollScene* pScene = GetScrollScene();
-    auto newButton =
-        [&](int32_t nID, const char* pPath, int32_t nSet, int32_t x, int32_t y, const char* pCaption, const char* pTip)
+    CDDSprite* pButton = pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(button.pPath), button.nSet,
+                                                               button.nID, 1, 3, button.x, button.y, 2, true);
+    if (pButton && button.pCaption)
     {
-        CDDSprite* pButton =
-            pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(pPath), nSet, nID, 1, 3, x, y, 2, true);
-        if (pButton && pCaption)
-        {
-            AttachLabel(pButton, nID, pCaption);
-            if (CRenderObj* pLabel = pButton->GetLabel())
-                pLabel->m_nY = 2;
-        }
-        if (const CTextBlock* pText = pButton && pTip ? DLG_GetTextTemplate(pTip) : nullptr)
-            pScene->NewToolTip(pButton, pText, 28, 744);
-        return pButton;
-    };
-    for (const SControl& control : COMMAND_BUTTONS)
-        newButton(control.nID, BUTTON_PATH, BUTTON_SET, control.x, control.y, control.pCaption, control.pToolTip);
+        AttachLabel(pButton, button.nID, button.pCaption);
+        if (CRenderObj* pLabel = pButton->GetLabel())
+            pLabel->m_nY = 2;
+    }
+    if (const CTextBlock* pText = pButton && button.pToolTip ? DLG_GetTextTemplate(button.pToolTip) : nullptr)
+        pScene->NewToolTip(pButton, pText, 28, 744);
+    return pButton;
+}
+
+void CDDModeWrld::BuildUnitTypeSelection(CDDSprite* pFrame)
+{
+    // One button a unit type, left to right in the order of the types.
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
     {
         const std::string key = "LOCALTEXT_ARMY_UNIT_TYPE_" + std::to_string(k);
-        newButton(UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET, 18 + k * 112, UNIT_BUTTON_Y, key.c_str(),
-                  nullptr);
+        NewArmyPanelButton(pFrame, {UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET, 18 + k * 112, UNIT_BUTTON_Y,
+                                    key.c_str(), nullptr});
     }
+    BuildArmySelectionLabels(pFrame);
+}
+
+void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    auto newButton = [&](int32_t nID, const char* pPath, int32_t nSet, int32_t x, int32_t y, const char* pCaption,
+                         const char* pTip) {
+        return NewArmyPanelButton(pFrame, {nID, pPath, nSet, x, y, pCaption, pTip});
+    };
+    for (const SControl& control : COMMAND_BUTTONS)
+        newButton(control.nID, BUTTON_PATH, BUTTON_SET, control.x, control.y, control.pCaption, control.pToolTip);
+    BuildUnitTypeSelection(pFrame);
     newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, 940, 296, nullptr, nullptr);
     newButton(ARMY_SCROLL_DOWN_BUTTON, ARROW_DOWN_PATH, ARROW_DOWN_SET, 968, 296, nullptr, nullptr);
     for (int32_t i = 0; i < ARMY_ICON_COUNT; ++i)
@@ -170,7 +182,6 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
         else
             AttachValue(pCell, cell.nID, 0, TEXT_ALIGN_LEFT, cell.nWidth);
     }
-    BuildUnitSelectionInfo(pFrame);
     BuildChosenOfficerArrows(pFrame);
     if (m_pSelectedCastle)
         SetPanelText(ARMY_TITLE_SPRITE, KeyText("LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_TITLE") + u" - " +
@@ -408,20 +419,12 @@ void CDDModeWrld::RefreshArmyCreationControls()
         }
     SetPanelText(ARMY_OFFICERS_TEXT_SPRITE, officers);
     const SArmyOfficerOrder* pEdited = FindChosenOfficer(m_nEditedOfficerID);
-    CPerson* pPerson = pEdited ? m_pCampaignData->FindPerson(pEdited->nPersonID) : nullptr;
-    ShowOfficerCaptions(pPerson);
+    ShowOfficerTroops(pEdited ? m_pCampaignData->FindPerson(pEdited->nPersonID) : nullptr);
     // The row shows the page of the officer being equipped.
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
     ShowChosenOfficerPortraits(true);
-    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
-        if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
-        {
-            SetActive(pButton, pEdited && m_pSelectedCastle->IsDivTypeAvailable(k));
-            pButton->SetCellColumn(pEdited && pEdited->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
-        }
-    ShowTroopLabel();
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
@@ -438,9 +441,25 @@ void CDDModeWrld::RefreshArmyCreationControls()
         pDisband->SetVisible(m_nEditedArmyID != -1);
     // An army is being formed once an officer is chosen, and changed while one is open.
     SetCreateArmyMode(bChosen || m_nEditedArmyID != -1, false);
-    UpdateSlider(TROOP_SLIDER_KNOB);
     UpdateSlider(SUPPLY_SLIDER_KNOB);
     LayoutArmyIcons();
+}
+
+void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
+{
+    if (!m_pScene || !m_pSelectedCastle)
+        return;
+    // Only an officer of the army's choice is equipped: anyone else leaves the block empty.
+    const SArmyOfficerOrder* pOrder = pOfficer ? FindChosenOfficer(pOfficer->GetID()) : nullptr;
+    ShowOfficerCaptions(pOrder ? pOfficer : nullptr);
+    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+        if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
+        {
+            SetActive(pButton, pOrder && m_pSelectedCastle->IsDivTypeAvailable(k));
+            pButton->SetCellColumn(pOrder && pOrder->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
+        }
+    ShowTroopLabel();
+    UpdateSlider(TROOP_SLIDER_KNOB);
 }
 
 void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)

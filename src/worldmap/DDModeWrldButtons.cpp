@@ -84,6 +84,11 @@ const SPanelButton FRAME_BUTTONS[] = {
 constexpr int32_t HIGHLIGHT_SET = 3027;
 constexpr const char* HIGHLIGHT_PATH = "images\\wrld\\wrld_icon_CityBuildingHighlight.bmp";
 
+constexpr const char* ADVISOR_BUTTON_PATH = "images\\cmn\\advisor_btn.bmp";
+constexpr int32_t ADVISOR_BUTTON_SET = 203275;
+const CPoint2i ADVISOR_BUTTON_AT(942, 12);
+constexpr int32_t ADVISOR_BUTTON_DEPTH = 32666;
+
 // The push buttons in the order the button's release visits them.
 constexpr int32_t PUSH_BUTTONS[] = {60227,
                                     60228,
@@ -96,7 +101,8 @@ constexpr int32_t PUSH_BUTTONS[] = {60227,
                                     CDDModeWrld::OPEN_CITY_PANEL_BUTTON,
                                     CDDModeWrld::CLOSE_CITY_PANEL_BUTTON,
                                     CDDModeWrld::PREVIOUS_CASTLE_BUTTON,
-                                    CDDModeWrld::NEXT_CASTLE_BUTTON};
+                                    CDDModeWrld::NEXT_CASTLE_BUTTON,
+                                    CDDModeWrld::ADVISOR_BUTTON};
 
 // Sprite families a map click knows a castle by, in the order they are tried.
 constexpr int32_t CASTLE_FAMILIES[] = {2, 78, 116, 93963, 94001, 94039, 40, 30157};
@@ -141,6 +147,10 @@ void CDDModeWrld::CreatePanelButtons()
                                                      END_TURN_AT.y, BUTTON_DEPTH, true);
     AddToolTip(*pScene, pHome, "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_HOME");
     CreatePalaceButton(pHome ? pHome->m_nX + pHome->m_nWidth + 1 : nHomeX, END_TURN_AT.y);
+    CDDSprite* pAdvisor =
+        pScene->NewOverlayImageSprite(GAME_GetEditionPath(ADVISOR_BUTTON_PATH), ADVISOR_BUTTON_SET, ADVISOR_BUTTON, 1,
+                                      3, ADVISOR_BUTTON_AT.x, ADVISOR_BUTTON_AT.y, ADVISOR_BUTTON_DEPTH, true);
+    AddToolTip(*pScene, pAdvisor, "LOCALTEXT_STD_TOOLTIP_ADVISOR_BUTTON");
     if (CDDSprite* pCover =
             pScene->NewOverlayImageSprite(GAME_GetEditionPath(SECTION_COVER_PATH), SECTION_COVER_SET,
                                           SECTION_COVER_SPRITE, 1, 1, 0, 577, SECTION_COVER_DEPTH, true))
@@ -246,7 +256,7 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
             bPress = bPanelResting && !m_bCityPanelOpen;
         else if (nID == CLOSE_CITY_PANEL_BUTTON)
             bPress = bPanelResting && m_bCityPanelOpen;
-        else if (nID == PREVIOUS_CASTLE_BUTTON || nID == NEXT_CASTLE_BUTTON)
+        else if (nID == PREVIOUS_CASTLE_BUTTON || nID == NEXT_CASTLE_BUTTON || nID == ADVISOR_BUTTON)
             bPress = true;
         if (bPress)
             pHit->SetCellColumn(LOOK_PRESSED);
@@ -341,6 +351,8 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
             CloseCityPanel();
         else if ((nID == PREVIOUS_CASTLE_BUTTON || nID == NEXT_CASTLE_BUTTON) && IsMapFree())
             CycleCastles(nID == NEXT_CASTLE_BUTTON);
+        else if (nID == ADVISOR_BUTTON)
+            ShowAdvisor();
     }
     return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
 }

@@ -87,7 +87,7 @@ void CDDModeWrld::SetCastleOverlayIcon(const CCastle& castle, int32_t nMode)
         return;
     const int32_t n = castle.m_nCastleID;
     // What the player does not see he is not told.
-    if (!castle.IsVisibleTo(m_pCampaignData->FindNation(GetPlayerNationID())))
+    if (!m_bShowCastleStatus || !castle.IsVisibleTo(m_pCampaignData->FindNation(GetPlayerNationID())))
         nMode = CASTLE_ICON_HIDDEN;
     if (CDDSprite* pIcon = pScene->GetSprite(n + CASTLE_ICON_SPRITE_BASE))
     {

@@ -223,11 +223,11 @@ void CDDModeWrld::BuildDevelopmentSlotIcons(CCastle* pCastle)
         if (const CTextBlock* pText = DLG_GetTextTemplate(pTip))
             pScene->NewToolTip(pSlot, pText, 28, 744);
         if (pDevelopment)
-            CreateDevelopmentSymbol(pDevelopment->m_nDevelopmentType, pDevelopment);
+            NewFacilitySymbol(pDevelopment->m_nDevelopmentType, pDevelopment);
     }
 }
 
-CDDSprite* CDDModeWrld::CreateDevelopmentSymbol(int32_t nType, const CTerritory* pDevelopment)
+CDDSprite* CDDModeWrld::NewFacilitySymbol(int32_t nType, const CTerritory* pDevelopment)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pSlot = pScene && pDevelopment ? pScene->GetSprite(FIRST_SLOT_SPRITE + pDevelopment->m_nSubID) : nullptr;
@@ -255,7 +255,7 @@ void CDDModeWrld::RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot)
         m_pScene->RemoveSprite(FIRST_FACILITY_SYMBOL + nSlot, true);
 }
 
-void CDDModeWrld::ClearCityManagementPanel()
+void CDDModeWrld::ClearCityPanelContents()
 {
     if (m_pScene)
         for (int32_t nID : m_CityPanelSpriteIDs)
@@ -271,7 +271,7 @@ CTerritory* CDDModeWrld::StartCityDevelopment(CCastle* pCastle, int32_t nType, c
     CTerritory* pDevelopment = pCastle->OrderDevelopment(nType, nSlot, bFree);
     if (pDevelopment)
     {
-        CreateDevelopmentSymbol(nType, pDevelopment);
+        NewFacilitySymbol(nType, pDevelopment);
         UpdateDevelopmentValues();
         return pDevelopment;
     }

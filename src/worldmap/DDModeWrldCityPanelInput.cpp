@@ -91,7 +91,7 @@ void CDDModeWrld::OpenCityPanel()
     const CNation* pPlayer = m_pCampaignData->FindNation(GetPlayerNationID());
     if (m_pSelectedCastle->IsVisibleTo(pPlayer))
     {
-        ClearCityManagementPanel();
+        ClearCityPanelContents();
         BuildCityManagementPanel(m_pSelectedCastle);
     }
     for (int32_t i = 0; i < BUILD_BUTTON_COUNT; ++i)
@@ -120,7 +120,7 @@ void CDDModeWrld::CloseCityPanel()
         pHighlight->SetVisible(false);
 }
 
-void CDDModeWrld::SlideCityManagementPanel()
+void CDDModeWrld::SlideCityPanel()
 {
     CDDSprite* pFrame = m_pScene ? m_pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE) : nullptr;
     if (!m_bCityPanelMoving || !pFrame)
@@ -140,7 +140,7 @@ void CDDModeWrld::SlideCityManagementPanel()
         if (m_bClearCityPanelAtEnd)
         {
             m_bClearCityPanelAtEnd = false;
-            ClearCityManagementPanel();
+            ClearCityPanelContents();
         }
     }
     SetTurnButtons(m_pSelectedCastle);

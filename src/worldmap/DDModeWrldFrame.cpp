@@ -42,7 +42,7 @@ int32_t CDDModeWrld::SpecificAction()
             EdgeScroll();
             UpdateWorld();
             CheckCampaignEnd();
-            SlideCityManagementPanel();
+            SlideCityPanel();
             // The round goes on a step a frame while no army walks and no dialog waits.
             if (m_bEndTurnRequested && !m_pMovingArmy && !m_pDialog && !IsModeChangePending())
                 ProceddEndTurn();

@@ -91,6 +91,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         case VK_F1:
             m_DialogQueue.push_back(new CDlgHelp(CDlgHelp::HELP_WORLD_MAP, true));
             break;
+        case VK_F2:
+            ShowAdvisor();
+            break;
         case VK_ESCAPE:
             // While the management panel is up, Esc puts it away.
             if (IsCityPanelActive())

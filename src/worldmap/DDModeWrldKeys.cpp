@@ -1,9 +1,10 @@
 // The rest of the player's keys on the world map: the army panel's person table paged and stepped
 // with Page Up, Page Down and the arrow keys (the scroll buttons showing pressed while a key is
-// held), and Ctrl+S, which switches whether the view follows the armies from one to the next while
-// they march.
+// held), Ctrl+S, which switches whether the view follows the armies from one to the next while
+// they march, and Ctrl+E, which puts the castles' plates away and brings them back.
 #include "worldmap/DDModeWrld.h"
 
+#include "campaign/CampaignData.h"
 #include "platform/VirtualKeys.h"
 #include "shell/OptionsInfo.h"
 #include "ui/DDScrollScene.h"
@@ -22,6 +23,14 @@ bool CDDModeWrld::HandleWorldMapKeyDown(int32_t nKey)
     {
         if (g_pOptionsInfo)
             g_pOptionsInfo->m_bScrollArmyToArmy = g_pOptionsInfo->m_bScrollArmyToArmy ? 0 : 1;
+        return true;
+    }
+    // Ctrl+E: the castles' plates away or back (the lower-case code is taken alike).
+    if ((nKey == 'E' || nKey == 'e') && m_bCtrlDown)
+    {
+        m_bShowCastleStatus = !m_bShowCastleStatus;
+        if (m_pCampaignData)
+            UpdateCastleIcons(m_pCampaignData->GetCastleList(), m_nCastleIconMode);
         return true;
     }
     if (!IsArmyPanelActive())

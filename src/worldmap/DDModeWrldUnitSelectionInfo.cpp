@@ -61,7 +61,7 @@ std::u16string UnitSelectionName(CPerson& person)
 }
 } // namespace
 
-void CDDModeWrld::BuildUnitSelectionInfo(CDDSprite* pFrame)
+void CDDModeWrld::BuildArmySelectionLabels(CDDSprite* pFrame)
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !pFrame)

@@ -1,6 +1,7 @@
 // The mini-map's switches, each a sheet of three looks (normal, pointed at, pressed): influence
 // zones (a patchwork of nation colours), treaties (a sealed letter), and the castle icons of
-// government (a crown), soldiers (crossed swords) and supplies (a sack).
+// government (a crown), soldiers (crossed swords) and supplies (a sack); and the advisor's button
+// (a scroll).
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "DialogPictures.h"
@@ -73,6 +74,16 @@ void PaintSupplyMark(CCanvas& c, float cx, float cy)
     c.FillRoundRect(cx - 4, cy - 11, cx + 4, cy - 4, 2, DT_Rgb(0xC8A060));
     c.Line(cx - 5, cy - 5, cx + 5, cy - 5, 2.0f, DT_Rgb(0x5A3A18));
 }
+
+// The advisor: a scroll with lines of writing and a quill across it.
+void PaintAdvisorMark(CCanvas& c, float cx, float cy)
+{
+    c.FillRoundRect(cx - 9, cy - 12, cx + 9, cy + 11, 2, DT_Rgb(0xF0E6C8));
+    for (int i = 0; i < 4; ++i)
+        c.Line(cx - 6, cy - 7 + i * 4, cx + 5, cy - 7 + i * 4, 1.0f, DT_Rgb(0x705840));
+    c.Line(cx + 2, cy + 10, cx + 12, cy - 10, 2.0f, DT_Rgb(0x3A2A18));
+    c.FillCircle(cx + 11, cy - 9, 3, DT_Rgb(0xD8D8E0));
+}
 } // namespace
 
 void DT_BuildWorldMapSwitches(CBuildContext& context)
@@ -82,4 +93,6 @@ void DT_BuildWorldMapSwitches(CBuildContext& context)
     BuildSwitch(context, DT_EditionPath("images\\wrld\\wrld_btn_MiniMap_ShowGovernment.bmp"), PaintGovernmentMark);
     BuildSwitch(context, DT_EditionPath("images\\wrld\\wrld_btn_MiniMap_ShowArmy.bmp"), PaintSoldiersMark);
     BuildSwitch(context, DT_EditionPath("images\\wrld\\wrld_btn_MiniMap_ShowSupply.bmp"), PaintSupplyMark);
+    // The advisor's button beside the turn header is made alike.
+    BuildSwitch(context, DT_EditionPath("images\\cmn\\advisor_btn.bmp"), PaintAdvisorMark);
 }

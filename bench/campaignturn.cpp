@@ -7,7 +7,7 @@
 // nation of the nearest owned castle) and every castle's person list full (as many persons as a
 // castle raises generals of its own).
 // Fifty years of each edition's rules (BM_CampaignFiftyYears/<edition>): one campaign prepared for a
-// new game and played for 600 months, each month timed; the counters give the slowest month and the
+// new game and played for 600 months, each month timed (processor time); the counters give the slowest month and the
 // living persons at the end and at most, which the campaign keeps bounded.
 #include "CampaignSim.h"
 #include "StartListBytes.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <string>
 
@@ -117,6 +118,13 @@ int32_t CountLiving(const CCampaignData& campaign)
     return nAlive;
 }
 
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
 void BM_CampaignFiftyYears(benchmark::State& state)
 {
     static const std::string bytes = BENCH_StartListBytes();
@@ -133,18 +141,28 @@ void BM_CampaignFiftyYears(benchmark::State& state)
     }
     sim.StartNewGame();
     double dSlowest = 0.0;
+    int32_t nSlowestMonth = 0;
+    int32_t nMonth = 0;
     int32_t nMostAlive = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
+        // The processor time of this thread: the machine's other work does not lengthen a month.
+        const double dStart = ThreadMilliseconds();
         sim.RunMonth();
-        dSlowest = std::max(
-            dSlowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ++nMonth;
+        const double dMs = ThreadMilliseconds() - dStart;
+        if (dMs > dSlowest)
+        {
+            dSlowest = dMs;
+            nSlowestMonth = nMonth;
+        }
         state.PauseTiming();
         nMostAlive = std::max(nMostAlive, sim.CountAlive());
         state.ResumeTiming();
     }
     state.counters["slowest month ms"] = dSlowest;
+    // Which month it was, to replay it alone (campaign_sim --months n-1 --save, then one month more).
+    state.counters["slowest month"] = nSlowestMonth;
     state.counters["alive at the end"] = CountLiving(*sim.GetCampaign());
     state.counters["most alive"] = nMostAlive;
 }

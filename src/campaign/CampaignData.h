@@ -454,6 +454,7 @@ public:
     bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const override;
     void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool bDropPosts, bool bLeaveArmies) override;
     bool AddPersonToCastle(CPerson& person, int32_t nCastleID) override;
+    void ChangeCastleOwnerNation(int32_t nCastleID, int32_t nNationID) override;
     void RemoveFromCastlePosts(CPerson& person, int32_t nCastleID, bool bLeaveArmies) override;
     CWorldArmy* FindArmyAtCastle(int32_t nCastleID, int32_t nPersonID, bool bCommander) const override;
     CWorldArmy* FindArmyOfNation(int32_t nNationID, int32_t nPersonID, bool bCommander) const override;
@@ -842,6 +843,8 @@ public:
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
     // talk with the player when they have a problem to report or a complaint.
     void ProcessPersonsTurn();
+    void RemoveUnbornWithoutFather();
+    void LogDeadPersonsListed() const;
     // The visitors of the round (CampaignDataVisitors.cpp): guests wander to nearby castles, new
     // guests arrive at the castles of the agent editions, and guests of the computer nations take
     // service: as agents sent to the capital, which pays their wage, or in the messenger editions

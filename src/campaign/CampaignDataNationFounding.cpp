@@ -12,6 +12,7 @@
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,7 +25,6 @@ constexpr int32_t WAR_REASON_NEW_NATION = 36;
 // from the new capital than from the old.
 constexpr int32_t GO_OVER_CHANCE = 60;
 constexpr double GO_OVER_FALL = 40.0;
-constexpr float GOVERNOR_POPULARITY_MARGIN = 1.25f;
 constexpr DWORD NATION_FLAG_FOUNDED = 0x1;
 
 int32_t DrawFounding()
@@ -137,10 +137,13 @@ void CCampaignData::GatherRebelCastles(CPerson& rebel, CNation& old, int32_t nJo
             followers.Add(pCastle);
     }
     if (bInCapital)
+    {
+        CPersonList weaker;
+        old.CollectWeakerGovernors(&rebel, weaker);
         for (CCastle* pCastle : castles)
-            if (const CPerson* pGovernor = pCastle->GetGovernor();
-                pGovernor && pGovernor->GetPopularity() * GOVERNOR_POPULARITY_MARGIN < rebel.GetPopularity())
+            if (pCastle->GetGovernor() && weaker.FindByID(pCastle->GetGovernor()->GetID()))
                 AddOnce(followers, pCastle);
+    }
     if (followers.GetCount() == 0)
         AddOnce(followers, CastleOfLeastLoyalGovernor(castles, pOldCapital));
     if (followers.GetCount() == 0)
@@ -193,11 +196,5 @@ void CCampaignData::TakeOverFollower(CCastle& castle, CNation& nation, const CPe
     if (!pGovernor)
         return;
     // The governor defects: a castle he governs goes with him.
-    if (pGovernor->m_nBaseCityID == castle.m_nCastleID)
-        castle.ChangeOwnerNation(&nation, 0.0, false);
-    else
-    {
-        pGovernor->SetNationID(nation.m_nID);
-        pGovernor->MoveToCastle(nation.m_nCapitalID, false, true, true);
-    }
+    pGovernor->DefectToNation(nation.m_nID);
 }

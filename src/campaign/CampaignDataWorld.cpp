@@ -9,6 +9,7 @@
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -73,12 +74,12 @@ bool CCampaignData::IsPlayerNation(int32_t nNationID) const
 
 int32_t CCampaignData::CountWeakerGovernors(int32_t nNationID, const CPerson& person) const
 {
-    int32_t nCount = 0;
-    for (const CCastle* pCastle : m_CastleList)
-        if (pCastle->GetNationID() == nNationID && pCastle->GetGovernor() &&
-            pCastle->GetGovernor()->m_nPopularity < person.m_nPopularity)
-            ++nCount;
-    return nCount;
+    const CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return 0;
+    CPersonList weaker;
+    pNation->CollectWeakerGovernors(&person, weaker);
+    return weaker.GetCount();
 }
 
 void CCampaignData::CollectNationCastlePersons(int32_t nNationID, CPersonList& out) const
@@ -453,6 +454,14 @@ bool CCampaignData::AddPersonToCastle(CPerson& person, int32_t nCastleID)
         return false;
     pCastle->AddPerson(&person);
     return true;
+}
+
+void CCampaignData::ChangeCastleOwnerNation(int32_t nCastleID, int32_t nNationID)
+{
+    CCastle* pCastle = FindCastle(nCastleID);
+    CNation* pNation = FindNation(nNationID);
+    if (pCastle && pNation)
+        pCastle->ChangeOwnerNation(pNation, 0.0, false);
 }
 
 void CCampaignData::RemoveFromCastlePosts(CPerson& person, int32_t nCastleID, bool bLeaveArmies)

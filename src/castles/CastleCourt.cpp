@@ -11,7 +11,7 @@
 namespace
 {
 // The offices in the order their holders are called in: military, culture, economy, prime
-// minister, the second office.
+// minister, the second office (the nation's GetMinister4, 5, 3, GetPrimeMinister, GetMinister6).
 constexpr int32_t GATHERED_OFFICES[] = {4, 5, 3, 1, 2};
 } // namespace
 

@@ -32,7 +32,7 @@ void CCastle::AppointGovernorIfNone()
         else if (pRuler->m_nCharisma >= CHARMING_RULER)
             generals.SortByPopularityDesc();
         else
-            generals.SortByPoliticalSkillDesc();
+            generals.SortByPoliticsDesc();
         pCandidate = generals.GetCount() > 0 ? generals.GetAt(1) : nullptr;
     }
     if (pCandidate)

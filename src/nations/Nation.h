@@ -202,6 +202,9 @@ public:
     CPerson* GetMinister3(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_ECONOMY, bAvailable); }
     CPerson* GetMinister4(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_MILITARY, bAvailable); }
     CPerson* GetMinister5(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_CULTURE, bAvailable); }
+    // The office-2 minister under the name the court's gathering at a taken capital calls him by:
+    // the last of the five officials it calls, after the prime minister.
+    CPerson* GetMinister6(bool bAvailable) const { return GetMinister2(bAvailable); }
     CPerson* GetRulerNoCheck() const { return m_pRuler; }
     // The holder's id, -1 where the getter gives none.
     int32_t GetRulerID(bool bAvailable) const { return GetOfficeHolderID(NATION_OFFICE_RULER, bAvailable); }
@@ -472,6 +475,10 @@ public:
     // 1 to 5 that are filled); no office holders without a capital (NationRewards.cpp).
     void CollectGovernors(CPersonList& out) const;
     void CollectOfficeHolders(bool bIncludeRuler, CPersonList& out) const;
+    // The governors who would follow the person if he rose: every governor of the nation but him
+    // and the capital's own, less popular than him by a quarter and more, and not kept loyal
+    // (NationWeakerGovernors.cpp).
+    void CollectWeakerGovernors(const CPerson* pPerson, CPersonList& out) const;
     // The reward points, 100 a reward, go to at most 16 of the less loyal among the persons of the
     // list (the governors and office holders when it is empty), the most loyal and popular first,
     // then to at most 16 of the others; exactly 100 points reward nobody.

@@ -358,6 +358,12 @@ public:
     // The nation a rebel takes his castle over to: the foreign nation that would back his rising
     // (at war with his own and bordering it); -1 when none, and he founds a nation of his own.
     int32_t ChooseNationToJoin() const;
+    // He goes over to the nation (PersonJoinNation.cpp): the governor of the castle where he is
+    // takes his castle with him; anyone else serves the nation at its capital. He keeps his
+    // loyalty, satisfaction, popularity and memory, as a rebel who joins does. DefectToNation is
+    // the same step under the name the founding of a nation gives it.
+    void JoinNation(int32_t nNationID);
+    void DefectToNation(int32_t nNationID) { JoinNation(nNationID); }
 
     // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
     DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;

@@ -161,6 +161,7 @@ public:
     void SortByPoliticalSkillDesc();
     void SortByPoliticalSkillDesc2() { SortByPoliticalSkillDesc(); }
     void SortByPoliticalSkillDesc3() { SortByPoliticalSkillDesc(); }
+    void SortByPoliticsDesc() { SortByPoliticalSkillDesc(); }
     void SortByAgeAsc();
     void SortByAgeDesc(int32_t nYear);
     void SortByVirtueAsc();

@@ -30,7 +30,8 @@ public:
     virtual int32_t GetNationCount() const = 0;
     virtual int32_t GetImperialFavour(int32_t nNationID) const = 0;
     virtual bool IsPlayerNation(int32_t nNationID) const = 0;
-    // How many governors of the nation are less popular than the person.
+    // How many governors of the nation would follow the person if he rose (the nation's weaker
+    // governors: outshone by him, not kept loyal).
     virtual int32_t CountWeakerGovernors(int32_t nNationID, const CPerson& person) const = 0;
     // Appends the persons of every castle of the nation.
     virtual void CollectNationCastlePersons(int32_t nNationID, CPersonList& out) const = 0;
@@ -109,6 +110,8 @@ public:
     // A category's (0..5) current value and capacity with the developments' bonuses.
     virtual int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const = 0;
     virtual int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const = 0;
+    // The castle goes over to the nation with its governor and persons (its change of owner).
+    virtual void ChangeCastleOwnerNation(int32_t /*nCastleID*/, int32_t /*nNationID*/) {}
     // The move cost on the world map from the castle to the nation's capital.
     virtual int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const = 0;
 

@@ -201,6 +201,8 @@ public:
     // The production and spending pass alone, as a new campaign begins with it; and the round's
     // parts, as the campaign plays them.
     void AI_MainProductionAndSpending();
+    // The persons' step of that pass alone (DDModeWrldPeople.cpp).
+    void AI_MainPeople();
     void ApplyDesertion(int32_t nNationID);
     void UpdateNationCastles(int32_t nNationID);
     void ReplanArmyPath(CWorldArmy& army);

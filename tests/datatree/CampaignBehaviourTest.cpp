@@ -24,6 +24,7 @@
 #include "nations/Nation.h"
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
+#include "persons/PersonCauses.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
@@ -68,7 +69,12 @@ const std::set<int32_t> ISLAND_CASTLES = {4, 5, 6, 13, 14, 15};
 class CCountingInterface : public CCampaignInterface
 {
 public:
-    void OnPersonDeath(CPerson*, int32_t) override { ++m_nDeaths; }
+    void OnPersonDeath(CPerson*, int32_t nCause) override
+    {
+        ++m_nDeaths;
+        m_nOfficialsExecuted += nCause == KILL_CAUSE_CAPTIVE ? 1 : 0;
+        m_nAssassinated += nCause == KILL_CAUSE_ASSASSINATED ? 1 : 0;
+    }
     void OnPersonComingOfAge(CPerson*) override { ++m_nComingsOfAge; }
     void OnBabyBorn(CPerson*) override { ++m_nBirths; }
     void OnWorldArmyRemoved(CWorldArmy*) override { ++m_nArmiesRemoved; }
@@ -90,6 +96,9 @@ public:
     int32_t m_nBattleReports = 0;
     int32_t m_nMoraleBoosts = 0;
     int32_t m_nDeaths = 0;
+    // Deaths of the officials of a city taken by force, and of persons killed by an agent.
+    int32_t m_nOfficialsExecuted = 0;
+    int32_t m_nAssassinated = 0;
     int32_t m_nComingsOfAge = 0;
     int32_t m_nBirths = 0;
     int32_t m_nArmiesRemoved = 0;
@@ -465,18 +474,19 @@ protected:
         {
             runs.push_back(PlayTenYears(bytes, dwFlags, nSeed));
             const SRunRecord& run = runs.back();
-            std::printf(
-                "edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
-                "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
-                "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
-                "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d joined %d\n",
-                static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
-                run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
-                run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome, run.nGone,
-                run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
-                run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
-                static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon, run.nEngagementsLost,
-                run.told.m_nBattleReports, run.told.m_nMoraleBoosts, run.nSeaStands, run.nJoinsDone);
+            std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
+                        "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
+                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
+                        "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d joined %d "
+                        "officials executed %d assassinated %d\n",
+                        static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
+                        run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
+                        run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
+                        run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
+                        run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
+                        static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon,
+                        run.nEngagementsLost, run.told.m_nBattleReports, run.told.m_nMoraleBoosts, run.nSeaStands,
+                        run.nJoinsDone, run.told.m_nOfficialsExecuted, run.told.m_nAssassinated);
         }
         return runs;
     }
@@ -593,6 +603,15 @@ TEST_F(CampaignBehaviourTest, PersonsLearnComeDieAndGoOver)
 TEST_F(CampaignBehaviourTest, CastleLeadersRiseAgainstTheirNations)
 {
     EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nRebellions > 0; }), 0);
+}
+
+// A computer nation that takes a city by force decides the fate of the officials it finds there:
+// on every seed some of them are put to death. (In the Cirn edition nothing else kills a person as
+// a captive: the armies disbanded at a change of owner die unannounced.)
+TEST_F(CampaignBehaviourTest, ConquerorsPutTheOfficialsOfSomeCitiesTakenToDeath)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nOfficialsExecuted > 0; }),
+              AllSeeds());
 }
 
 TEST_F(CampaignBehaviourTest, NoNationFaresAlikeOnEverySeed)

@@ -45,8 +45,8 @@ void CDlgSpecialItemInfo::BuildContents()
     if (!m_pSpecialItem)
         return;
     const std::string icon = CDlgSpecialItem::GetIconPath(m_pSpecialItem->GetIconFileName());
-    NewImageSetSprite(icon.c_str(), ICON_ID, ICON_ID, 1, 1, ITEM_INFO_ICON_AT.x,
-                      ITEM_INFO_ICON_AT.y, ITEM_INFO_ICON_DEPTH, true);
+    NewImageSetSprite(icon.c_str(), ICON_ID, ICON_ID, 1, 1, ITEM_INFO_ICON_AT.x, ITEM_INFO_ICON_AT.y,
+                      ITEM_INFO_ICON_DEPTH, true);
     const CTextBlock* pName = GAME_LookupSpecialItemNameId(m_pSpecialItem->m_strName.GetText());
     // An item whose name the text tables lack (all of our tree's) shows the name it carries.
     if (pName && pName != g_pLocalTextManager->GetTextBlock(0))

@@ -15,11 +15,11 @@
 #include "foundation/Edition.h"
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
+#include "platform/File.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
 #include "shell/TextFitting.h"
-#include "platform/File.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
@@ -117,10 +117,10 @@ TEST_F(PictureLayoutsTest, EachLayoutShowsItsStampPortraitPictureAndTextsWhereAs
         const char* pWhat;
         DWORD dwEdition;
         std::function<CDDDlgClickableImage*()> make;
-        int32_t nStampID;  // -1: none
-        bool bPortrait;    // sprite 0, labelled
-        bool bPicture;     // sprite 8
-        int32_t nTextID;   // the text block the layout ends with, NO_TEXT for none
+        int32_t nStampID; // -1: none
+        bool bPortrait;   // sprite 0, labelled
+        bool bPicture;    // sprite 8
+        int32_t nTextID;  // the text block the layout ends with, NO_TEXT for none
         CPoint2i textWhere;
     };
     const SCase cases[] = {
@@ -129,55 +129,59 @@ TEST_F(PictureLayoutsTest, EachLayoutShowsItsStampPortraitPictureAndTextsWhereAs
          CDDDlgClickableImage::STAMP_ID, false, false, 0, textAt},
         {"5, Yarv: no stamp; the default text point", EDITION_FLAG_YARV,
          [&] {
-             return CDDDlgClickableImage::ConstructLayout5(at, LAYOUT_KEY, background.c_str(), CPoint2i(-1, -1),
-                                                           false);
+             return CDDDlgClickableImage::ConstructLayout5(at, LAYOUT_KEY, background.c_str(), CPoint2i(-1, -1), false);
          },
          -1, false, false, 0, CPoint2i(5, 20)},
         {"8, standard portrait, text -1", EDITION_FLAG_CIRN,
-         [&] {
+         [&]
+         {
              return CDDDlgClickableImage::ConstructLayout8FromFileID(CDlgSpecialItem::FILEID_CITIZEN_GIFT, at,
-                                                                     portraitAt, m_pRuler, 7, -1, textAt, false,
-                                                                     false);
+                                                                     portraitAt, m_pRuler, 7, -1, textAt, false, false);
          },
          CDDDlgClickableImage::STAMP_ID, true, false, NO_TEXT, textAt},
         {"8, medium portrait, a text at (0, 0)", EDITION_FLAG_CIRN,
-         [&] {
+         [&]
+         {
              return CDDDlgClickableImage::ConstructLayout8FromFileID(CDlgSpecialItem::FILEID_CITIZEN_GIFT, at,
-                                                                     portraitAt, m_pRuler, 7, three[0],
-                                                                     CPoint2i(0, 0), true, false);
+                                                                     portraitAt, m_pRuler, 7, three[0], CPoint2i(0, 0),
+                                                                     true, false);
          },
          CDDDlgClickableImage::STAMP_ID, true, false, 0, CPoint2i(0, 0)},
         {"9 by file id", EDITION_FLAG_DOLV,
-         [&] {
-             return CDDDlgClickableImage::ConstructLayout9FromFileID(CDlgSpecialItem::FILEID_DAUGHTER_GIFT, at,
-                                                                     portraitAt, m_pRuler, 0, LAYOUT_KEY, textAt,
-                                                                     true, false);
+         [&]
+         {
+             return CDDDlgClickableImage::ConstructLayout9FromFileID(
+                 CDlgSpecialItem::FILEID_DAUGHTER_GIFT, at, portraitAt, m_pRuler, 0, LAYOUT_KEY, textAt, true, false);
          },
          CDDDlgClickableImage::STAMP_ID, true, false, 0, textAt},
         {"9 without a person, Yarv", EDITION_FLAG_YARV,
-         [&] {
+         [&]
+         {
              return CDDDlgClickableImage::ConstructLayout9(background.c_str(), at, portraitAt, nullptr, 0, LAYOUT_KEY,
                                                            textAt, false, false);
          },
          -1, false, false, 0, textAt},
         {"10", EDITION_FLAG_BEXA,
-         [&] {
+         [&]
+         {
              return CDDDlgClickableImage::ConstructLayout10(background.c_str(), picture.c_str(), at, pictureAt,
                                                             portraitAt, textAt, LAYOUT_KEY, m_pRuler, 0, true, true);
          },
          CDDDlgClickableImage::STAMP_ID, true, true, 0, textAt},
         {"12, no list, medium portrait, Yarv: the stamp all the same", EDITION_FLAG_YARV,
-         [&] {
+         [&]
+         {
              return CDDDlgClickableImage::ConstructLayout12(background.c_str(), picture.c_str(), at, none,
-                                                            CPoint2i(20, 20), pictureAt, portraitAt, textAt,
-                                                            LAYOUT_KEY, m_pRuler, 0, true, false);
+                                                            CPoint2i(20, 20), pictureAt, portraitAt, textAt, LAYOUT_KEY,
+                                                            m_pRuler, 0, true, false);
          },
          LAYOUT_MEDIUM_STAMP_ID, true, true, 0, textAt},
         {"12, three entries, standard portrait, Yarv", EDITION_FLAG_YARV,
-         [&] {
+         [&]
+         {
              return CDDDlgClickableImage::ConstructLayout12(background.c_str(), picture.c_str(), at, three,
-                                                            CPoint2i(20, 20), pictureAt, portraitAt, textAt,
-                                                            LAYOUT_KEY, m_pRuler, 0, false, false);
+                                                            CPoint2i(20, 20), pictureAt, portraitAt, textAt, LAYOUT_KEY,
+                                                            m_pRuler, 0, false, false);
          },
          -1, true, true, 3, textAt},
     };
@@ -246,18 +250,18 @@ TEST_F(PictureLayoutsTest, TheWarriorMonksAttackNamesItsLossesUnderItsMessage)
 {
     UseEdition(0);
     const char* pKey = "LOCALTEXT_JUSK_EVENTS_GENERAL_ARMY_ATTACKED_BY_WARRIOR_MONK";
-    std::unique_ptr<CDDDlgClickableImage> pDialog(CDDDlgClickableImage::ConstructLayout9(
-        Path(LAYOUT_BACKGROUND).c_str(), CPoint2i(213, 171), CPoint2i(50, 180), m_pRuler, 0, pKey, CPoint2i(180, 53), false,
-        false));
+    std::unique_ptr<CDDDlgClickableImage> pDialog(
+        CDDDlgClickableImage::ConstructLayout9(Path(LAYOUT_BACKGROUND).c_str(), CPoint2i(213, 171), CPoint2i(50, 180),
+                                               m_pRuler, 0, pKey, CPoint2i(180, 53), false, false));
     const CTextBlock* pMessage = pDialog->GetTextBlock(0);
     const CTextBlock* pLosses = pDialog->GetTextBlock(CDDDlgClickableImage::MONK_LOSSES_TEXT_ID);
     ASSERT_NE(pMessage, nullptr);
     ASSERT_NE(pLosses, nullptr);
     EXPECT_EQ(At(*pDialog, *pLosses), CPoint2i(135, pMessage->m_nHeight + 5));
 
-    std::unique_ptr<CDDDlgClickableImage> pOther(CDDDlgClickableImage::ConstructLayout9(
-        Path(LAYOUT_BACKGROUND).c_str(), CPoint2i(213, 171), CPoint2i(50, 180), m_pRuler, 0, LAYOUT_KEY, CPoint2i(180, 53),
-        false, false));
+    std::unique_ptr<CDDDlgClickableImage> pOther(
+        CDDDlgClickableImage::ConstructLayout9(Path(LAYOUT_BACKGROUND).c_str(), CPoint2i(213, 171), CPoint2i(50, 180),
+                                               m_pRuler, 0, LAYOUT_KEY, CPoint2i(180, 53), false, false));
     EXPECT_EQ(pOther->GetTextBlock(CDDDlgClickableImage::MONK_LOSSES_TEXT_ID), nullptr);
 }
 
@@ -265,8 +269,8 @@ TEST_F(PictureLayoutsTest, ALongPicturePathIsCutToItsField)
 {
     const std::string longPath(400, 'x');
     std::unique_ptr<CDDDlgClickableImage> pDialog(CDDDlgClickableImage::ConstructLayout10(
-        Path(LAYOUT_BACKGROUND).c_str(), longPath.c_str(), CPoint2i(0, 0), CPoint2i(0, 0), CPoint2i(0, 0), CPoint2i(0, 0),
-        LAYOUT_KEY, nullptr, 0, false, false));
+        Path(LAYOUT_BACKGROUND).c_str(), longPath.c_str(), CPoint2i(0, 0), CPoint2i(0, 0), CPoint2i(0, 0),
+        CPoint2i(0, 0), LAYOUT_KEY, nullptr, 0, false, false));
     EXPECT_EQ(pDialog->m_strPicturePath.size(), 255u);
     ASSERT_NE(pDialog->m_pPictureSprite, nullptr) << "the missing picture is a blank one";
 }
@@ -369,8 +373,8 @@ TEST_F(PictureLayoutsTest, AClickOnAWonItemOpensItsSheetAndAClickElsewhereDoesNo
     CSpecialItemList won;
     won.Add(&AddItem(1, "Fennwatch Banner", "LOCALTEXT_PALACE_ITEM_DESCRIPTION_1"));
     won.Add(&AddItem(2, "Mirefield Crown", "LOCALTEXT_PALACE_ITEM_DESCRIPTION_2"));
-    CDDDlgSpecialItemsList list(CPoint2i(213, 171), won, Path("images\\wrld\\dlg_bkgnd_default.bmp").c_str(), "",
-                                "", CPoint2i(0, 0));
+    CDDDlgSpecialItemsList list(CPoint2i(213, 171), won, Path("images\\wrld\\dlg_bkgnd_default.bmp").c_str(), "", "",
+                                CPoint2i(0, 0));
     auto release = [&](const CPoint2i& point)
     {
         bool bPassOn = false;

@@ -2,6 +2,7 @@
 
 #include "campaigndialogs/PicturePaths.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DlgSpecialItemInfo.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
 
@@ -86,6 +87,32 @@ int32_t CDDDlgSpecialItemsList::BuildEntries()
         if (m_lstEntrySprites.GetCount() == 0)
             nPitch = pSprite->m_nWidth + PITCH_GAP;
         m_lstEntrySprites.Add(pSprite);
+        m_EntryItems.push_back(pItem);
     }
     return nPitch;
+}
+
+CSpecialItem* CDDDlgSpecialItemsList::GetEntryItem(const CDDSprite* pSprite) const
+{
+    size_t i = 0;
+    for (const CDDSprite* pEntry : m_lstEntrySprites)
+    {
+        if (pSprite && pEntry == pSprite)
+            return i < m_EntryItems.size() ? m_EntryItems[i] : nullptr;
+        ++i;
+    }
+    return nullptr;
+}
+
+LRESULT CDDDlgSpecialItemsList::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                                      bool& bPassOn)
+{
+    if (nMessage == WM_LBUTTONUP && !m_pSubDialog && !GetPaging().IsScrolling())
+    {
+        const CDDSprite* pSprite = GetSpriteAtPoint(DLG_PointOf(lParam), false, false, false);
+        // Only an item the strip window shows can be clicked.
+        if (CSpecialItem* pItem = pSprite && pSprite->IsVisible() ? GetEntryItem(pSprite) : nullptr)
+            SetSubDialog(new CDlgSpecialItemInfo(pItem));
+    }
+    return CDDDlgEntryStrip::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
 }

@@ -1,11 +1,13 @@
 // A read-only paged strip of special items as small icons under a title, five at a time, and OK.
-// The after-battle screen shows the items won from the enemy with it.
+// The after-battle screen shows the items won from the enemy with it; a click on an item shows its
+// name and description.
 #pragma once
 
 #include "campaigndialogs/DDDlgEntryStrip.h"
 #include "persons/SpecialItemList.h"
 
 #include <string>
+#include <vector>
 
 class CDDDlgSpecialItemsList : public CDDDlgEntryStrip
 {
@@ -30,6 +32,10 @@ public:
     // The icon's path of an item: its stored icon with "Mini" before the extension, in the
     // edition's folder (once: an icon path rooted there already keeps its folder).
     static std::string GetMiniIconPath(const char* pIconFile);
+    // A release over an item opens its description above the list.
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+    // The item an entry sprite shows; null for any other sprite.
+    CSpecialItem* GetEntryItem(const CDDSprite* pSprite) const;
 
 protected:
     int32_t BuildEntries() override;
@@ -38,4 +44,6 @@ protected:
 
 private:
     CSpecialItemList m_lstItems;
+    // The items in the order of the entry sprites (an item without a picture has none).
+    std::vector<CSpecialItem*> m_EntryItems;
 };

@@ -16,6 +16,7 @@
 #include "ui/LocalTextManager.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -32,6 +33,13 @@ constexpr int32_t TREATIES_PICTURE_FILE = 3723;
 constexpr int32_t TREATIES_BUTTON_OK_FILE = 215;
 constexpr int32_t TREATIES_BUTTON_CANCEL_FILE = 216;
 constexpr int32_t TREATIES_LABELS_OK_CANCEL = 0x1800;
+// The result picture's extra lines: the friendliness a refused joint attack cost, the envoy kept.
+constexpr int32_t TREATIES_LOSS_TEXT_ID = 2;
+constexpr int32_t TREATIES_ENVOY_TEXT_ID = 3;
+// Both stand under the speech panel, left of it (never both at once: a refused joint attack keeps
+// no envoy).
+const CPoint2i TREATIES_LOSS_AT(65, 320);
+const CPoint2i TREATIES_ENVOY_AT(65, 320);
 
 const char* TreatyOptionKey(ETreatyProposal proposal)
 {
@@ -252,6 +260,35 @@ const char* CDDDlgTreaties::GetResultKey(ETreatyResult eResult)
     return nullptr;
 }
 
+const char* CDDDlgTreaties::GetResultSpeechKey(ETreatyResult eResult)
+{
+    switch (eResult)
+    {
+    case ETreatyResult::PeaceMade:
+        return "LOCALTEXT_STD_TREATY_NEGOTIATE_PEACE_OFFER_SUCC_MESSENGER_SPEECH";
+    case ETreatyResult::PeaceRefused:
+        return "LOCALTEXT_STD_TREATY_NEGOTIATE_PEACE_OFFER_FAIL_ADVISOR_SPEECH";
+    case ETreatyResult::NotEnoughGold:
+        return "LOCALTEXT_STD_TREATY_NOT_ENOUGH_GOLD";
+    case ETreatyResult::WarDeclared:
+        return "LOCALTEXT_STD_TREATY_DECLARE_WAR_RESULT_MESSENGER_SPEECH";
+    case ETreatyResult::MilitaryBroken:
+        return "LOCALTEXT_STD_TREATY_NEGOTIATE_BREAK_MILIT_RESULT_ADVISOR_SPEECH";
+    case ETreatyResult::MilitarySigned:
+        return "LOCALTEXT_STD_TREATY_NEGOTIATE_SIGN_MILIT_SUCC_MESSENGER_SPEECH";
+    case ETreatyResult::MilitaryRefused:
+        return "LOCALTEXT_STD_TREATY_NEGOTIATE_SIGN_MILIT_FAIL_ADVISOR_SPEECH";
+    default:
+        return nullptr;
+    }
+}
+
+bool CDDDlgTreaties::IsBroughtByNegotiator(ETreatyResult eResult)
+{
+    return eResult == ETreatyResult::PeaceMade || eResult == ETreatyResult::WarDeclared ||
+           eResult == ETreatyResult::MilitarySigned || eResult == ETreatyResult::JointAttackSigned;
+}
+
 void CDDDlgTreaties::ShowResult()
 {
     const char* pKey = GetResultKey(m_Outcome.eResult);
@@ -260,15 +297,36 @@ void CDDDlgTreaties::ShowResult()
         m_bCloseRequested = true;
         return;
     }
-    auto* pPicture = new CDDDlgClickableImage(FILE_GetFileName(TREATIES_PICTURE_FILE), TREATIES_CHILD_AT, true);
-    EVT_AddText(*pPicture, 0, pKey, CPoint2i(100, 50));
+    // The editions with a flag place the picture dialogs their own way.
+    const bool bFlagEdition = EVT_IsFlagEdition();
+    const CPoint2i at = bFlagEdition ? TREATIES_CHILD_AT : CPoint2i(305, 88);
+    const CPoint2i pictureAt = bFlagEdition ? CPoint2i(245, 60) : CPoint2i(110, 30);
+    const CPoint2i portraitAt = bFlagEdition ? CPoint2i(36, 65) : CPoint2i(30, 30);
+    const CPoint2i textAt = bFlagEdition ? CPoint2i(281, 70) : CPoint2i(146, 40);
+    // The catalogue's buffer serves its next call too: the background is copied first.
+    const std::string background = FILE_GetFileName(TREATIES_PICTURE_FILE);
+    const std::string picture = GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp");
+    CPerson* pBringer =
+        IsBroughtByNegotiator(m_Outcome.eResult) ? m_pNegotiator : m_Campaign.FindPerson(m_Outcome.nMessengerID);
+    CDDDlgClickableImage* pPicture = nullptr;
+    if (const char* pSpeech = GetResultSpeechKey(m_Outcome.eResult))
+    {
+        const std::vector<int32_t> result = {TreatyTextIndex(pKey)};
+        pPicture = CDDDlgClickableImage::ConstructLayout12(background.c_str(), picture.c_str(), at, result,
+                                                           TREATIES_MESSAGE_AT, pictureAt, portraitAt, textAt, pSpeech,
+                                                           pBringer, 0, true, false);
+    }
+    else
+        pPicture = CDDDlgClickableImage::ConstructLayout10(background.c_str(), picture.c_str(), at, pictureAt,
+                                                           portraitAt, textAt, pKey, pBringer, 0, false, false);
     if (m_Outcome.eResult == ETreatyResult::JointAttackRefused)
     {
         const std::string loss = "-" + std::to_string(m_Outcome.nFriendlinessLoss);
-        EVT_AddPlainText(*pPicture, 1, std::u16string(loss.begin(), loss.end()), CPoint2i(100, 110), EVENT_VALUE_FONT);
+        EVT_AddPlainText(*pPicture, TREATIES_LOSS_TEXT_ID, std::u16string(loss.begin(), loss.end()), TREATIES_LOSS_AT,
+                         EVENT_VALUE_FONT);
     }
     if (m_Outcome.bEnvoyLost)
-        EVT_AddText(*pPicture, 2, "LOCALTEXT_STD_TREATY_ENVOY_LOST", CPoint2i(100, 140));
+        EVT_AddText(*pPicture, TREATIES_ENVOY_TEXT_ID, "LOCALTEXT_STD_TREATY_ENVOY_LOST", TREATIES_ENVOY_AT);
     SetSubDialog(pPicture);
 }
 

@@ -31,6 +31,11 @@ public:
 
     // The result picture's text for an outcome (null for none).
     static const char* GetResultKey(ETreatyResult eResult);
+    // What the person bringing the result says on the picture; null for the joint attack's results,
+    // whose one text stands on the picture itself.
+    static const char* GetResultSpeechKey(ETreatyResult eResult);
+    // Good news is brought home by the own negotiator, bad news by the other nation's messenger.
+    static bool IsBroughtByNegotiator(ETreatyResult eResult);
     // The confirmation's question for a proposal (a declaration of war by its warning).
     static const char* GetQuestionKey(ETreatyProposal proposal, EWarWarning warning);
 

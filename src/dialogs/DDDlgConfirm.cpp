@@ -201,3 +201,13 @@ LRESULT CDDDlgConfirm::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wP
     }
     return CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
 }
+
+CDDDlgConfirm* CDDDlgConfirm::CDDDlgConfirmWithMessageKey(const CPoint2i& position, const char* pBackground,
+                                                          const char* pButton1Image, const char* pButton2Image,
+                                                          const CPoint2i& ptMessage, const CPoint2i& ptButton1,
+                                                          const CPoint2i& ptButton2, const char* pMessageTag,
+                                                          bool bFullScreen, int32_t dwFlags, bool bRollover)
+{
+    return new CDDDlgConfirm(position, pBackground, pButton1Image, pButton2Image, ptMessage, ptButton1, ptButton2,
+                             pMessageTag, bFullScreen, dwFlags, bRollover);
+}

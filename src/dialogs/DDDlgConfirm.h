@@ -39,6 +39,12 @@ public:
                   const char* pButton2Image, const CPoint2i& ptMessage, const CPoint2i& ptButton1,
                   const CPoint2i& ptButton2, const char* pMessageTag, bool bFullScreen, int32_t dwFlags,
                   bool bRollover);
+    // The question by its message key, made on the heap for the dialog slot of a screen.
+    static CDDDlgConfirm* CDDDlgConfirmWithMessageKey(const CPoint2i& position, const char* pBackground,
+                                                      const char* pButton1Image, const char* pButton2Image,
+                                                      const CPoint2i& ptMessage, const CPoint2i& ptButton1,
+                                                      const CPoint2i& ptButton2, const char* pMessageTag,
+                                                      bool bFullScreen, int32_t dwFlags, bool bRollover);
     ~CDDDlgConfirm() override;
 
     HRESULT Init() override;

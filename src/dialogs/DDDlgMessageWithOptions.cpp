@@ -327,3 +327,27 @@ LRESULT CDDDlgMessageWithOptions::SpecificHandleMessage(HWND hWnd, UINT nMessage
         ReleaseAt(DLG_PointOf(lParam));
     return CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
 }
+
+CDDDlgMessageWithOptions* CDDDlgMessageWithOptions::CDDDlgMessageWithOptionsFromTextBlocks(
+    const CPoint2i& position, const char* pMessageTag, const CTextBlockList* pCaptions, const char* pBackground,
+    const CPoint2i& ptOptions, int32_t nRowGap, const CIntList* pDisabled, int32_t nOptionsPerColumn,
+    const CPoint2i& ptOkButton, const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+    const CPoint2i& ptMessage, int32_t nOptionFlags, int32_t nLabelFlags)
+{
+    return new CDDDlgMessageWithOptions(position, pMessageTag, pCaptions, pBackground, ptOptions, nRowGap, pDisabled,
+                                        nOptionsPerColumn, ptOkButton, ptCancelButton, bWithOk, bWithCancel,
+                                        nColumnStep, ptMessage, nOptionFlags, nLabelFlags);
+}
+
+CDDDlgMessageWithOptions* CDDDlgMessageWithOptions::CDDDlgMessageWithOptionsForNations(
+    const std::vector<SNationOption>& nations, const CPoint2i& position, const char* pMessageTag,
+    const CIntList* pCaptions, const CTextBlockList* pCaptionBlocks, const char* pBackground, const CPoint2i& ptOptions,
+    int32_t nRowGap, const CIntList* pDisabled, int32_t nOptionsPerColumn, const CPoint2i& ptOkButton,
+    const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep, const CPoint2i& ptMessage,
+    int32_t nKind, int32_t nOptionsPerPage, int32_t nOptionFlags, int32_t nLabelFlags)
+{
+    return new CDDDlgMessageWithOptions(nations, position, pMessageTag, pCaptions, pCaptionBlocks, pBackground,
+                                        ptOptions, nRowGap, pDisabled, nOptionsPerColumn, ptOkButton, ptCancelButton,
+                                        bWithOk, bWithCancel, nColumnStep, ptMessage, nKind, nOptionsPerPage,
+                                        nOptionFlags, nLabelFlags);
+}

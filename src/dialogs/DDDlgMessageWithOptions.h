@@ -66,6 +66,11 @@ public:
     // nation has none, as text blocks (pCaptionBlocks, taken after the indices run out). The kind
     // frames the options and titles them; nOptionsPerPage (-1: all) hides the options past the
     // first page, which the holder pages himself.
+    static CDDDlgMessageWithOptions* CDDDlgMessageWithOptionsFromTextBlocks(
+        const CPoint2i& position, const char* pMessageTag, const CTextBlockList* pCaptions, const char* pBackground,
+        const CPoint2i& ptOptions, int32_t nRowGap, const CIntList* pDisabled, int32_t nOptionsPerColumn,
+        const CPoint2i& ptOkButton, const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+        const CPoint2i& ptMessage, int32_t nOptionFlags, int32_t nLabelFlags);
     CDDDlgMessageWithOptions(const std::vector<SNationOption>& nations, const CPoint2i& position,
                              const char* pMessageTag, const CIntList* pCaptions, const CTextBlockList* pCaptionBlocks,
                              const char* pBackground, const CPoint2i& ptOptions, int32_t nRowGap,
@@ -73,6 +78,12 @@ public:
                              const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
                              const CPoint2i& ptMessage, int32_t nKind, int32_t nOptionsPerPage, int32_t nOptionFlags,
                              int32_t nLabelFlags);
+    static CDDDlgMessageWithOptions* CDDDlgMessageWithOptionsForNations(
+        const std::vector<SNationOption>& nations, const CPoint2i& position, const char* pMessageTag,
+        const CIntList* pCaptions, const CTextBlockList* pCaptionBlocks, const char* pBackground,
+        const CPoint2i& ptOptions, int32_t nRowGap, const CIntList* pDisabled, int32_t nOptionsPerColumn,
+        const CPoint2i& ptOkButton, const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+        const CPoint2i& ptMessage, int32_t nKind, int32_t nOptionsPerPage, int32_t nOptionFlags, int32_t nLabelFlags);
 
     HRESULT Init() override { return 0; }
     // Presses and releases on the options select one; a release over OK accepts, over Cancel

@@ -4,17 +4,20 @@
 #include "events/EventDialogParts.h"
 #include "events/PersonPortraitCard.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "ui/GameFont.h"
 #include "ui/LocalTextManager.h"
 #include "ui/RenderObjFactory.h"
 #include "ui/TextBlock.h"
 #include "ui/TextWrap.h"
 
+#include <cstring>
+#include <string>
+
 namespace
 {
 constexpr BYTE KEY_ESCAPE = 27;
 const CPoint2i STAMP_AT(30, 25);
-constexpr int32_t CLICKABLE_IMAGE_TEXT_ID = 1;
 // The stamp and the second picture of the layouts with a picture; a medium portrait's stamp.
 constexpr int32_t CLICKABLE_IMAGE_PICTURE_ID = 8;
 constexpr int32_t CLICKABLE_IMAGE_MEDIUM_STAMP_ID = 9;
@@ -28,11 +31,27 @@ constexpr int32_t CLICKABLE_IMAGE_PICTURE_MARGIN = 45;
 constexpr int32_t CLICKABLE_IMAGE_TOP_DEPTH = 32767;
 constexpr int32_t CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH = 100;
 
+// Paths longer than this are cut, as the layouts' picture field holds no more.
+constexpr size_t CLICKABLE_IMAGE_PATH_LIMIT = 255;
+// The warrior monks' attack names its losses under its message.
+constexpr const char* CLICKABLE_IMAGE_MONK_KEY = "LOCALTEXT_JUSK_EVENTS_GENERAL_ARMY_ATTACKED_BY_WARRIOR_MONK";
+constexpr const char* CLICKABLE_IMAGE_MONK_LOSSES_KEY =
+    "LOCALTEXT_JUSK_EVENTS_GENERAL_ARMY_ATTACKED_BY_WARRIOR_MONK_UNITS_LOST_LABEL";
+constexpr int32_t CLICKABLE_IMAGE_MONK_LOSSES_X = 135;
+constexpr int32_t CLICKABLE_IMAGE_MONK_LOSSES_GAP = 5;
+
 const CTextBlock* ClickableImageTemplate(int32_t nIndex)
 {
     return nIndex >= 0 && g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(nIndex) : nullptr;
 }
+
+const CTextBlock* ClickableImageTemplateByKey(const char* pKey)
+{
+    return pKey ? DLG_GetTextTemplate(pKey) : nullptr;
+}
 } // namespace
+
+const CPoint2i CDDDlgClickableImage::DEFAULT_TEXT_AT(5, 20);
 
 CDDDlgClickableImage::CDDDlgClickableImage(const char* pBackground, const CPoint2i& position, bool bStamp)
     : CDDDialog(pBackground, position, -1, DIALOG_TYPE, false), m_bStamp(bStamp)
@@ -40,14 +59,73 @@ CDDDlgClickableImage::CDDDlgClickableImage(const char* pBackground, const CPoint
     CDDDlgClickableImage::Init();
 }
 
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructFromFileID(int32_t nFileID, const CPoint2i& position, bool bStamp)
+{
+    return new CDDDlgClickableImage(FILE_GetFileName(nFileID), position, bStamp);
+}
+
 CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout5(const CPoint2i& position, const char* pKey,
                                                              const char* pBackground, const CPoint2i& textAt,
                                                              bool /*bFullScreen*/)
 {
     auto* pPicture = new CDDDlgClickableImage(pBackground, position, false);
-    if (const CTextBlock* pText = pKey ? DLG_GetTextTemplate(pKey) : nullptr)
-        pPicture->NewTextBlock(CLICKABLE_IMAGE_TEXT_ID, pText, textAt);
+    pPicture->BuildLayout5(pKey, textAt);
     return pPicture;
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout7(const char* pBackground, const CPoint2i& position,
+                                                             const std::vector<int32_t>* pTexts, const CPoint2i& textAt)
+{
+    auto* pDialog = new CDDDlgClickableImage(pBackground, position, false);
+    pDialog->BuildLayout7(pTexts ? *pTexts : std::vector<int32_t>(), textAt);
+    return pDialog;
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout8FromFileID(int32_t nFileID, const CPoint2i& position,
+                                                                       const CPoint2i& portraitAt, CPerson* pPerson,
+                                                                       int32_t nValue, int32_t nTextIndex,
+                                                                       const CPoint2i& textAt, bool bMediumPortrait,
+                                                                       bool bFlag)
+{
+    auto* pDialog = new CDDDlgClickableImage(FILE_GetFileName(nFileID), position, false);
+    pDialog->StoreLayoutValues(pPerson, nValue, bFlag, nullptr);
+    pDialog->BuildLayout8(portraitAt, nTextIndex, textAt, bMediumPortrait);
+    return pDialog;
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout9(const char* pBackground, const CPoint2i& position,
+                                                             const CPoint2i& portraitAt, CPerson* pPerson,
+                                                             int32_t nValue, const char* pKey, const CPoint2i& textAt,
+                                                             bool bMediumPortrait, bool bFlag)
+{
+    auto* pDialog = new CDDDlgClickableImage(pBackground, position, false);
+    pDialog->StoreLayoutValues(pPerson, nValue, bFlag, nullptr);
+    pDialog->BuildLayout9(portraitAt, pKey, textAt, bMediumPortrait);
+    return pDialog;
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout9FromFileID(int32_t nFileID, const CPoint2i& position,
+                                                                       const CPoint2i& portraitAt, CPerson* pPerson,
+                                                                       int32_t nValue, const char* pKey,
+                                                                       const CPoint2i& textAt, bool bMediumPortrait,
+                                                                       bool bFlag)
+{
+    // The catalogue's buffer lives only until its next call: the path is copied first.
+    const std::string background = FILE_GetFileName(nFileID);
+    return ConstructLayout9(background.c_str(), position, portraitAt, pPerson, nValue, pKey, textAt, bMediumPortrait,
+                            bFlag);
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout10(const char* pBackground, const char* pPicture,
+                                                              const CPoint2i& position, const CPoint2i& pictureAt,
+                                                              const CPoint2i& portraitAt, const CPoint2i& textAt,
+                                                              const char* pKey, CPerson* pPerson, int32_t nValue,
+                                                              bool bMediumPortrait, bool bFlag)
+{
+    auto* pDialog = new CDDDlgClickableImage(pBackground, position, false);
+    pDialog->StoreLayoutValues(pPerson, nValue, bFlag, pPicture);
+    pDialog->BuildLayout10(pKey, portraitAt, pictureAt, textAt, bMediumPortrait);
+    return pDialog;
 }
 
 CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout11(
@@ -56,12 +134,70 @@ CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout11(
     int32_t nTextIndex, CPerson* pPerson, int32_t nValue, bool bMediumPortrait, bool bFlag)
 {
     auto* pDialog = new CDDDlgClickableImage(pBackground, position, false);
-    pDialog->m_pPerson = pPerson;
-    pDialog->m_nValue = nValue;
-    pDialog->m_bFlag = bFlag;
-    pDialog->m_strPicturePath = pPicture ? pPicture : "";
+    pDialog->StoreLayoutValues(pPerson, nValue, bFlag, pPicture);
     pDialog->BuildLayout11(listTexts, listAt, nTextIndex, portraitAt, pictureAt, textAt, bMediumPortrait);
     return pDialog;
+}
+
+CDDDlgClickableImage* CDDDlgClickableImage::ConstructLayout12(
+    const char* pBackground, const char* pPicture, const CPoint2i& position, const std::vector<int32_t>& listTexts,
+    const CPoint2i& listAt, const CPoint2i& pictureAt, const CPoint2i& portraitAt, const CPoint2i& textAt,
+    const char* pKey, CPerson* pPerson, int32_t nValue, bool bMediumPortrait, bool bFlag)
+{
+    auto* pDialog = new CDDDlgClickableImage(pBackground, position, false);
+    pDialog->StoreLayoutValues(pPerson, nValue, bFlag, pPicture);
+    pDialog->BuildLayout12(listTexts, listAt, pKey, portraitAt, pictureAt, textAt, bMediumPortrait);
+    return pDialog;
+}
+
+void CDDDlgClickableImage::StoreLayoutValues(CPerson* pPerson, int32_t nValue, bool bFlag, const char* pPicture)
+{
+    m_pPerson = pPerson;
+    m_nValue = nValue;
+    m_bFlag = bFlag;
+    // The picture's path keeps room for its terminator in the fixed field the layouts were made for.
+    m_strPicturePath = pPicture ? std::string(pPicture).substr(0, CLICKABLE_IMAGE_PATH_LIMIT) : "";
+}
+
+void CDDDlgClickableImage::BuildLayout5(const char* pKey, const CPoint2i& textAt)
+{
+    AddEditionStamp();
+    AddLayoutText(0, ClickableImageTemplateByKey(pKey), textAt);
+}
+
+void CDDDlgClickableImage::BuildLayout7(const std::vector<int32_t>& texts, const CPoint2i& textAt)
+{
+    AddEditionStamp();
+    AddTextColumn(texts, textAt, CLICKABLE_IMAGE_COLUMN_GAP);
+}
+
+void CDDDlgClickableImage::BuildLayout8(const CPoint2i& portraitAt, int32_t nTextIndex, const CPoint2i& textAt,
+                                        bool bMediumPortrait)
+{
+    AddEditionStamp();
+    AddLayoutPortrait(portraitAt, bMediumPortrait);
+    if (nTextIndex != -1)
+        AddLayoutText(0, ClickableImageTemplate(nTextIndex), textAt);
+}
+
+void CDDDlgClickableImage::BuildLayout9(const CPoint2i& portraitAt, const char* pKey, const CPoint2i& textAt,
+                                        bool bMediumPortrait)
+{
+    AddEditionStamp();
+    AddLayoutPortrait(portraitAt, bMediumPortrait);
+    CTextBlock* pText = AddLayoutText(0, ClickableImageTemplateByKey(pKey), textAt);
+    if (pText && pKey && std::strcmp(pKey, CLICKABLE_IMAGE_MONK_KEY) == 0)
+        AddLayoutText(MONK_LOSSES_TEXT_ID, ClickableImageTemplateByKey(CLICKABLE_IMAGE_MONK_LOSSES_KEY),
+                      CPoint2i(CLICKABLE_IMAGE_MONK_LOSSES_X, pText->m_nHeight + CLICKABLE_IMAGE_MONK_LOSSES_GAP));
+}
+
+void CDDDlgClickableImage::BuildLayout10(const char* pKey, const CPoint2i& portraitAt, const CPoint2i& pictureAt,
+                                         const CPoint2i& textAt, bool bMediumPortrait)
+{
+    AddEditionStamp();
+    AddPicture(pictureAt, CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH);
+    AddLayoutPortrait(portraitAt, bMediumPortrait);
+    FitTextToPicture(AddLayoutText(0, ClickableImageTemplateByKey(pKey), textAt));
 }
 
 void CDDDlgClickableImage::BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
@@ -71,29 +207,67 @@ void CDDDlgClickableImage::BuildLayout11(const std::vector<int32_t>& listTexts, 
     AddTextColumn(listTexts, listAt, CLICKABLE_IMAGE_COLUMN_GAP);
     if (bMediumPortrait)
         AddStamp(CLICKABLE_IMAGE_MEDIUM_STAMP_ID);
-    else if (DLG_IsBexaFamily())
+    else
+        AddEditionStamp();
+    AddPicture(pictureAt, bMediumPortrait ? CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH : 1);
+    AddLayoutPortrait(portraitAt, bMediumPortrait);
+    FitTextToPicture(AddLayoutText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplate(nTextIndex), textAt));
+}
+
+void CDDDlgClickableImage::BuildLayout12(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
+                                         const char* pKey, const CPoint2i& portraitAt, const CPoint2i& pictureAt,
+                                         const CPoint2i& textAt, bool bMediumPortrait)
+{
+    AddTextColumn(listTexts, listAt, CLICKABLE_IMAGE_COLUMN_GAP);
+    if (bMediumPortrait)
+        AddStamp(CLICKABLE_IMAGE_MEDIUM_STAMP_ID);
+    else
+        AddEditionStamp();
+    AddPicture(pictureAt, bMediumPortrait ? CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH : 1);
+    AddLayoutPortrait(portraitAt, bMediumPortrait);
+    FitTextToPicture(AddLayoutText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplateByKey(pKey), textAt));
+}
+
+void CDDDlgClickableImage::AddEditionStamp()
+{
+    if (DLG_IsBexaFamily())
         AddStamp(STAMP_ID);
-    m_pPictureSprite =
-        NewImageSetSprite(m_strPicturePath.c_str(), CLICKABLE_IMAGE_PICTURE_ID, CLICKABLE_IMAGE_PICTURE_ID, 1, 1,
-                          pictureAt.x, pictureAt.y, bMediumPortrait ? CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH : 1, true);
-    if (m_pPerson && bMediumPortrait)
-        EVT_AddMediumPortrait(*this, *m_pPerson, CLICKABLE_IMAGE_PORTRAIT_ID, portraitAt, false);
-    else if (m_pPerson)
-        GAME_AddPersonPortraitToDialog(*this, *m_pPerson, portraitAt, CLICKABLE_IMAGE_PORTRAIT_ID,
-                                       CLICKABLE_IMAGE_PORTRAIT_ID, CLICKABLE_IMAGE_ICONS_ID, CLICKABLE_IMAGE_ICONS_ID);
-    const CTextBlock* pTemplate = ClickableImageTemplate(nTextIndex);
-    CTextBlock* pText = NewTextBlock(static_cast<int32_t>(listTexts.size()), pTemplate, textAt);
-    if (pText && m_pPictureSprite)
-    {
-        pText->m_nWidth = m_pPictureSprite->m_nWidth - CLICKABLE_IMAGE_PICTURE_MARGIN;
-        pText->m_nHeight = m_pPictureSprite->m_nHeight;
-        pText->m_nDepth = CLICKABLE_IMAGE_TOP_DEPTH;
-    }
+}
+
+void CDDDlgClickableImage::AddLayoutPortrait(const CPoint2i& at, bool bMediumPortrait)
+{
+    if (!m_pPerson)
+        return;
+    if (bMediumPortrait)
+        EVT_AddMediumPortrait(*this, *m_pPerson, CLICKABLE_IMAGE_PORTRAIT_ID, at, false);
+    else
+        GAME_AddPersonPortraitToDialog(*this, *m_pPerson, at, CLICKABLE_IMAGE_PORTRAIT_ID, CLICKABLE_IMAGE_PORTRAIT_ID,
+                                       CLICKABLE_IMAGE_ICONS_ID, CLICKABLE_IMAGE_ICONS_ID);
+}
+
+CTextBlock* CDDDlgClickableImage::AddLayoutText(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& at)
+{
+    return NewTextBlock(nID, pTemplate, at == CPoint2i(-1, -1) ? DEFAULT_TEXT_AT : at);
+}
+
+void CDDDlgClickableImage::AddPicture(const CPoint2i& at, int32_t nDepth)
+{
+    m_pPictureSprite = NewImageSetSprite(m_strPicturePath.c_str(), CLICKABLE_IMAGE_PICTURE_ID,
+                                         CLICKABLE_IMAGE_PICTURE_ID, 1, 1, at.x, at.y, nDepth, true);
+}
+
+void CDDDlgClickableImage::FitTextToPicture(CTextBlock* pText)
+{
+    if (!pText || !m_pPictureSprite)
+        return;
+    pText->m_nWidth = m_pPictureSprite->m_nWidth - CLICKABLE_IMAGE_PICTURE_MARGIN;
+    pText->m_nHeight = m_pPictureSprite->m_nHeight;
+    pText->m_nDepth = CLICKABLE_IMAGE_TOP_DEPTH;
 }
 
 void CDDDlgClickableImage::AddTextColumn(const std::vector<int32_t>& texts, const CPoint2i& startAt, int32_t nGap)
 {
-    CPoint2i at = startAt;
+    CPoint2i at = startAt == CPoint2i(-1, -1) ? DEFAULT_TEXT_AT : startAt;
     for (size_t i = 0; i < texts.size(); ++i)
     {
         if (texts[i] == -1)
@@ -109,8 +283,8 @@ void CDDDlgClickableImage::AddTextColumn(const std::vector<int32_t>& texts, cons
 
 HRESULT CDDDlgClickableImage::Init()
 {
-    if (m_bStamp && DLG_IsBexaFamily())
-        AddStamp(STAMP_ID);
+    if (m_bStamp)
+        AddEditionStamp();
     return 0;
 }
 

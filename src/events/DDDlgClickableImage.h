@@ -36,6 +36,36 @@ public:
                                                    const CPoint2i& portraitAt, const CPoint2i& textAt,
                                                    int32_t nTextIndex, CPerson* pPerson, int32_t nValue,
                                                    bool bMediumPortrait, bool bFlag);
+    // The same picture named by its file id.
+    static CDDDlgClickableImage* ConstructFromFileID(int32_t nFileID, const CPoint2i& position, bool bStamp);
+    // A column of texts by index from the first text point down (an index of -1 is passed over).
+    static CDDDlgClickableImage* ConstructLayout7(const char* pBackground, const CPoint2i& position,
+                                                  const std::vector<int32_t>* pTexts, const CPoint2i& textAt);
+    // The person's portrait (medium or with his status icons) and one text by index (none for -1).
+    static CDDDlgClickableImage* ConstructLayout8FromFileID(int32_t nFileID, const CPoint2i& position,
+                                                            const CPoint2i& portraitAt, CPerson* pPerson,
+                                                            int32_t nValue, int32_t nTextIndex, const CPoint2i& textAt,
+                                                            bool bMediumPortrait, bool bFlag);
+    // The person's portrait and the text of one key.
+    static CDDDlgClickableImage* ConstructLayout9(const char* pBackground, const CPoint2i& position,
+                                                  const CPoint2i& portraitAt, CPerson* pPerson, int32_t nValue,
+                                                  const char* pKey, const CPoint2i& textAt, bool bMediumPortrait,
+                                                  bool bFlag);
+    static CDDDlgClickableImage* ConstructLayout9FromFileID(int32_t nFileID, const CPoint2i& position,
+                                                            const CPoint2i& portraitAt, CPerson* pPerson,
+                                                            int32_t nValue, const char* pKey, const CPoint2i& textAt,
+                                                            bool bMediumPortrait, bool bFlag);
+    // A second picture with the person's portrait and the text of one key written on the picture.
+    static CDDDlgClickableImage* ConstructLayout10(const char* pBackground, const char* pPicture,
+                                                   const CPoint2i& position, const CPoint2i& pictureAt,
+                                                   const CPoint2i& portraitAt, const CPoint2i& textAt, const char* pKey,
+                                                   CPerson* pPerson, int32_t nValue, bool bMediumPortrait, bool bFlag);
+    // Layout 11 with the text on the picture given by its key.
+    static CDDDlgClickableImage* ConstructLayout12(const char* pBackground, const char* pPicture,
+                                                   const CPoint2i& position, const std::vector<int32_t>& listTexts,
+                                                   const CPoint2i& listAt, const CPoint2i& pictureAt,
+                                                   const CPoint2i& portraitAt, const CPoint2i& textAt, const char* pKey,
+                                                   CPerson* pPerson, int32_t nValue, bool bMediumPortrait, bool bFlag);
     HRESULT Init() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 
@@ -54,13 +84,36 @@ public:
     CDDSprite* m_pPictureSprite = nullptr;
     std::string m_strPicturePath;
 
+    // Where a text point of (-1, -1) puts its text.
+    static const CPoint2i DEFAULT_TEXT_AT;
+    // The text the warrior monks' attack adds under its message.
+    static constexpr int32_t MONK_LOSSES_TEXT_ID = 1001;
+
 protected:
     // The stamp at (30, 25) from the image set of the id.
     void AddStamp(int32_t nImageSetID);
     void BuildLayout6(const std::vector<std::string>& tags, const CPoint2i& textAt);
+    void BuildLayout5(const char* pKey, const CPoint2i& textAt);
+    void BuildLayout7(const std::vector<int32_t>& texts, const CPoint2i& textAt);
+    void BuildLayout8(const CPoint2i& portraitAt, int32_t nTextIndex, const CPoint2i& textAt, bool bMediumPortrait);
+    void BuildLayout9(const CPoint2i& portraitAt, const char* pKey, const CPoint2i& textAt, bool bMediumPortrait);
+    void BuildLayout10(const char* pKey, const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
+                       bool bMediumPortrait);
     void BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt, int32_t nTextIndex,
                        const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
                        bool bMediumPortrait);
+    void BuildLayout12(const std::vector<int32_t>& listTexts, const CPoint2i& listAt, const char* pKey,
+                       const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
+                       bool bMediumPortrait);
+    // The stamp of the Cirn, Bexa and Dolv editions.
+    void AddEditionStamp();
+    // The person's medium portrait labelled with his name, or his portrait with its status icons.
+    void AddLayoutPortrait(const CPoint2i& at, bool bMediumPortrait);
+    CTextBlock* AddLayoutText(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& at);
+    // The second picture and the text sized to it (the layouts with a picture).
+    void AddPicture(const CPoint2i& at, int32_t nDepth);
+    void FitTextToPicture(CTextBlock* pText);
+    void StoreLayoutValues(CPerson* pPerson, int32_t nValue, bool bFlag, const char* pPicture);
     // Text blocks by index from id 0 down a column, each the height of its wrapped text and the gap
     // below the one before; -1 entries make none.
     void AddTextColumn(const std::vector<int32_t>& texts, const CPoint2i& startAt, int32_t nGap);

@@ -1,6 +1,7 @@
 // The notices the world map asks for about persons and castles, registered at start-up.
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgAssassinationResult.h"
 #include "events/DlgBabyBorn.h"
@@ -13,6 +14,7 @@
 #include "events/DlgNewNation.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
+#include "events/DlgSpecialItem.h"
 #include "events/DlgStoryEvent.h"
 #include "nations/Job.h"
 #include "platform/File.h"
@@ -24,6 +26,8 @@ namespace
 {
 // The capture notice is the death notice without a cause.
 constexpr int32_t NOTICE_CAPTURE_CAUSE = -1;
+// Right of the item's icon, which our pictures make 120 pixels wide.
+const CPoint2i NOTICE_CITIZEN_GIFT_TEXT_AT(180, 53);
 
 // The mission report's picture says whether the agents failed; a tree without those pictures shows
 // the plain notice background.
@@ -47,6 +51,25 @@ CDDDialog* BuildCapitalMovedNotice(const SCapitalMovedNotice& notice, CCampaignD
     return new CDlgCapitalMoved(pOld, pNew, pConquered, campaign.FindNation(notice.nConqueringNationID));
 }
 
+// A gift of a special item shows the item; a daughter's gift her portrait and her words, a
+// citizen's the people's message above the item.
+CDDDialog* BuildGiftNotice(const SGeneralEventNotice& notice, CCampaignData& campaign)
+{
+    CSpecialItem* pItem = campaign.m_SpecialItemList.GetAt(notice.nItemIndex);
+    CDlgSpecialItem* pGift = nullptr;
+    if (notice.eKind == GENERAL_EVENT_DAUGHTER_GIFT)
+        pGift = new CDlgSpecialItem(CDlgSpecialItem::FILEID_DAUGHTER_GIFT, pItem, campaign.FindPerson(notice.nPersonID),
+                                    0, "LOCALTEXT_STD_EVENTS_GENERAL_INFO_SPECIAL_ITEM_DAUGHTER");
+    else
+    {
+        pGift = new CDlgSpecialItem(CDlgSpecialItem::FILEID_CITIZEN_GIFT, pItem);
+        pGift->NewTextBlock(CDlgSpecialItem::TEXT_MESSAGE,
+                            DLG_GetTextTemplate("LOCALTEXT_STD_EVENTS_GENERAL_INFO_SPECIAL_ITEM_CITIZEN"),
+                            NOTICE_CITIZEN_GIFT_TEXT_AT);
+    }
+    return pGift;
+}
+
 CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& campaign)
 {
     switch (request.eKind)
@@ -59,6 +82,8 @@ CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& c
         return campaign.FindCastle(request.rebellion.nCastleID) ? new CDlgRebellion(request.rebellion, campaign)
                                                                 : nullptr;
     case WRLD_NOTICE_GENERAL_EVENT:
+        if (request.general.eKind == GENERAL_EVENT_CITIZEN_GIFT || request.general.eKind == GENERAL_EVENT_DAUGHTER_GIFT)
+            return BuildGiftNotice(request.general, campaign);
         return new CDlgGeneralEvent(request.general, campaign);
     case WRLD_NOTICE_BABY_BORN:
         return request.pPerson ? new CDlgBabyBorn(request.pPerson, campaign) : nullptr;

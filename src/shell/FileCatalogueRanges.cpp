@@ -329,7 +329,10 @@ constexpr SFileRange FILE_RANGES[] = {
     Fixed(10241, T_BCD, R"(images\wrld\wrld_btn_Home.BMP)"),
 
     // World-map event and report pictures; their names are the data tree's own.
-    FixedRun(10011, 10079, T_JBCD, R"(images\wrld\dlgEvent_bkgnd_DlgEvent%02d.bmp)", 1),
+    FixedRun(10011, 10021, T_JBCD, R"(images\wrld\dlgEvent_bkgnd_DlgEvent%02d.bmp)", 1),
+    // The pictures of a special item given by a citizen and by a daughter married abroad.
+    Names(10022, 10023, T_JBCD, R"(images\wrld\dlgEvent_bkgnd_DlgReceiveSpecialItemFrom)", "Citizen|Daughter", ".bmp"),
+    FixedRun(10024, 10079, T_JBCD, R"(images\wrld\dlgEvent_bkgnd_DlgEvent%02d.bmp)", 14),
     FixedRun(10080, 10103, T_JBCD, R"(images\wrld\dlgEventWithOptions_bkgnd_Choice%02d.BMP)", 1),
     Names(10104, 10107, T_JBCD | T_B2, R"(images\wrld\dlgBattleReport_Human)",
           "Won_CastelBttl_bkgnd|Won_LandlBttl_bkgnd|Lose_CastlelBttl_bkgnd|Lose_LandlBttl_bkgnd", ".BMP", RF_WRLD2),

@@ -26,6 +26,7 @@
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
@@ -148,6 +149,21 @@ struct WorldMapTreatyWindowTest : TGameWindowTest<FrontendTest>
         Save(Play(2), "TreatyAnswer_" + std::to_string(nSeed) + ".png");
         return pMap;
     }
+    // The answer's picture: the result above, the speech of the person who brings it on the panel
+    // beside his portrait, and he serves the nation given.
+    static void ExpectAnswerBroughtBy(int32_t nNationID)
+    {
+        auto* pAnswer = dynamic_cast<CDDDlgClickableImage*>(Child());
+        ASSERT_NE(pAnswer, nullptr);
+        ASSERT_NE(pAnswer->m_pPerson, nullptr) << "nobody brings the answer";
+        EXPECT_EQ(pAnswer->m_pPerson->GetNationID(), nNationID);
+        EXPECT_NE(pAnswer->GetSprite(0), nullptr) << "his portrait";
+        ASSERT_NE(pAnswer->GetTextBlock(0), nullptr);
+        ASSERT_NE(pAnswer->GetTextBlock(1), nullptr);
+        EXPECT_FALSE(pAnswer->GetTextBlock(1)->GetTextString().empty()) << "his words";
+        ASSERT_NE(pAnswer->m_pPictureSprite, nullptr);
+        EXPECT_GT(pAnswer->GetTextBlock(1)->m_nDepth, pAnswer->m_pPictureSprite->m_nDepth) << "written on the panel";
+    }
     // The picture closes with a click, and the negotiation with it.
     void CloseAnswer(CDDModeWrld& map)
     {
@@ -170,6 +186,8 @@ TEST_F(WorldMapTreatyWindowTest, TheNeighbourAcceptsTheMilitaryTreatyOnOneSeed)
     CCampaignData* pData = pMap->GetCampaignData();
     EXPECT_TRUE(pData->FindNation(TREATY_NATION)->IsMilitaryAlly(pData->FindNation(nNeighbourID)));
     EXPECT_TRUE(pData->FindNation(nNeighbourID)->IsMilitaryAlly(pData->FindNation(TREATY_NATION)));
+    // Our own envoy brings the good news, and says it on the picture beside the result.
+    ExpectAnswerBroughtBy(TREATY_NATION);
     CloseAnswer(*pMap);
 }
 
@@ -183,6 +201,8 @@ TEST_F(WorldMapTreatyWindowTest, TheNeighbourRefusesTheMilitaryTreatyOnAnother)
     EXPECT_EQ(pTreaties->m_Outcome.eResult, ETreatyResult::MilitaryRefused);
     CCampaignData* pData = pMap->GetCampaignData();
     EXPECT_FALSE(pData->FindNation(TREATY_NATION)->IsMilitaryAlly(pData->FindNation(nNeighbourID)));
+    // The refusal comes with the neighbour's own messenger.
+    ExpectAnswerBroughtBy(nNeighbourID);
     CloseAnswer(*pMap);
 }
 

@@ -28,6 +28,8 @@
 #include "events/DlgNationEliminated.h"
 #include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
+#include "events/DlgSpecialItem.h"
+#include "events/DlgSpecialItemInfo.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
 #include "foundation/RandStream.h"
@@ -409,6 +411,14 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
                                                  GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"));
          }},
         {"EventNationColourChanged", [&] { return new CDlgNationColorChange(pOther); }},
+        // A treasure sent by a daughter married abroad, and an item's own sheet.
+        {"EventSpecialItemFromDaughter",
+         [&]
+         {
+             return new CDlgSpecialItem(CDlgSpecialItem::FILEID_DAUGHTER_GIFT, campaign.m_SpecialItemList.GetAt(0),
+                                        pChild, 0, "LOCALTEXT_STD_EVENTS_GENERAL_INFO_SPECIAL_ITEM_DAUGHTER");
+         }},
+        {"SpecialItemSheet", [&] { return new CDlgSpecialItemInfo(campaign.m_SpecialItemList.GetAt(1)); }},
         {"EventNewNation", [&] { return new CDlgNewNation(pOther, pPlayer); }},
         {"EventTacticFailed", [&] { return new CDlgTacticAbilityFailure(pChild, 4); }},
         {"EventGuestOffersService", [&] { return new CDlgNonVendorVisitor(pChild, 480, true); }},

@@ -15,6 +15,7 @@
 #include "events/DlgMoraleBoost.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
+#include "events/DlgSpecialItem.h"
 #include "events/DlgStoryEvent.h"
 #include "foundation/Edition.h"
 #include "persons/PersonCauses.h"
@@ -199,8 +200,14 @@ TEST_F(EventNoticesTest, EachNoticeShowsWhatItTells)
     request.general = {GENERAL_EVENT_CITIZEN_GIFT, -1, NOTICE_PLAYER, 0};
     auto pGift = Build(request);
     ASSERT_NE(pGift, nullptr);
-    ASSERT_NE(pGift->GetTextBlock(CDlgGeneralEvent::TEXT_ITEM), nullptr);
-    EXPECT_EQ(pGift->GetTextBlock(CDlgGeneralEvent::TEXT_ITEM)->GetTextString(), u"The Stonemouth Sword");
+    // A gift shows the item itself, under the people's message.
+    auto* pItemGift = dynamic_cast<CDlgSpecialItem*>(pGift.get());
+    ASSERT_NE(pItemGift, nullptr);
+    EXPECT_EQ(pItemGift->m_pSpecialItem, pItem);
+    ASSERT_NE(pGift->GetTextBlock(CDlgSpecialItem::TEXT_MESSAGE), nullptr);
+    EXPECT_NE(pGift->GetTextBlock(CDlgSpecialItem::TEXT_MESSAGE)->GetTextString().find(u"citizen"),
+              std::u16string::npos);
+    EXPECT_NE(pGift->GetSprite(CDlgSpecialItem::ICON_ID), nullptr);
     request.general = {GENERAL_EVENT_GENERAL_LEFT, 20001, NOTICE_OTHER, -1};
     auto pLeft = Build(request);
     ASSERT_NE(pLeft, nullptr);

@@ -28,6 +28,7 @@
 #include "events/DlgNewNation.h"
 #include "events/DlgPersonDeath.h"
 #include "events/DlgRebellion.h"
+#include "events/DlgSpecialItem.h"
 #include "events/DlgStoryEvent.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Job.h"
@@ -95,6 +96,8 @@ struct EventNoticesWindowTest : TGameWindowTest<FrontendTest>
     // What the open notice is, by its class and kind.
     static std::string Describe(CDDDialog* pDialog)
     {
+        if (auto* pGift = dynamic_cast<CDlgSpecialItem*>(pDialog))
+            return pGift->m_pPerson ? "item from her" : "item";
         if (auto* pEvent = dynamic_cast<CDlgGeneralEvent*>(pDialog))
             return "general event " + std::to_string(pEvent->GetKind());
         if (auto* pDeath = dynamic_cast<CDlgPersonDeath*>(pDialog))
@@ -178,8 +181,8 @@ TEST_F(EventNoticesWindowTest, TheMonthsNoticesComeOneByOneInTheOrderRaised)
     ASSERT_NE(pBaby, nullptr);
     pMap->OnBabyBorn(pBaby);
 
-    const std::vector<std::string> expected = {
-        "general event 0", "general event 1", "general event 2", "death 9", "captured", "rebellion", "birth"};
+    const std::vector<std::string> expected = {"general event 0", "item",      "item from her", "death 9",
+                                               "captured",        "rebellion", "birth"};
     const char* shots[] = {"NoticeGeneralLeft.png", "NoticeCitizenGift.png", "NoticeDaughterGift.png",
                            "NoticeDeath.png",       "NoticeCaptured.png",    "NoticeRebellion.png",
                            "NoticeBirth.png"};

@@ -25,7 +25,7 @@ constexpr int32_t ITEMS_TEST_GEAR[] = {25, 18};
 constexpr int32_t ITEMS_TEST_BOW = 24;
 constexpr int32_t ITEMS_TEST_ODD_KIND = 9;
 constexpr int32_t ITEMS_TEST_ODD_CATEGORY = 3;
-constexpr int32_t ITEMS_TEST_PICTURE_TEXT = 1;
+constexpr int32_t ITEMS_TEST_PICTURE_TEXT = 0;
 
 struct PalaceSpecialItemsTest : WorldMapTest
 {

@@ -139,6 +139,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildEventDB(context);
     DT_BuildEventPictures(context);
     DT_BuildEventNoticePictures(context);
+    DT_BuildSpecialItemBonusMark(context);
     DT_BuildYarvAfbtImages(context);
     DT_BuildJuskAfbtImages(context);
     return context.GetFailures().empty();

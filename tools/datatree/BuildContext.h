@@ -183,6 +183,8 @@ void DT_BuildEventDB(CBuildContext& context);
 // The story-event dialogs' sheets and boxes (EventPictureBuilder.cpp).
 void DT_BuildEventPictures(CBuildContext& context);
 void DT_BuildEventNoticePictures(CBuildContext& context);
+// The bonus mark under a special item's icon on the gift notices (SpecialItemBonusMarkBuilder.cpp).
+void DT_BuildSpecialItemBonusMark(CBuildContext& context);
 
 // Runs every step into the working folder; false when any failed.
 bool DT_BuildTree(CBuildContext& context);

@@ -3,12 +3,18 @@
 // battle leaves the session too, so that the partner sees him go.
 #include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3DNetworkStart.h"
+#include "battlefield/Battlefield.h"
 #include "divisions/BattleInfo.h"
+#include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "lobby/DDModeMultiSetup.h"
 #include "lobby/LobbyBattleArmy.h"
+#include "lobby/LobbyTctcInfo.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
+#include "preparation/TctcEngagementRecord.h"
 #include "shell/DPlayManager.h"
+#include "shell/FileCatalogue.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
 #include "units/Player.h"
@@ -19,6 +25,8 @@ namespace
 {
 // The battle of the lobby's two players: a field battle of our data tree with an army for each.
 constexpr const char* HANDOVER_BATTLE_SETUP = "data\\bttl3d\\setups\\field_duel.bts";
+// The ids of the second lobby slot's generals are moved on by this much.
+constexpr int32_t HANDOVER_SLOT_ID_STEP = 100000;
 
 // The battle's player records outlive the lobby (the battle's set-up refers to them); they are
 // kept until the next battle of the lobby replaces them.
@@ -100,10 +108,100 @@ std::unique_ptr<CBattleInfo> CDDModeMultiSetup::BuildBattleInfo()
     return pSetup;
 }
 
+int32_t CDDModeMultiSetup::WriteBattlePersons(int32_t nLocalSlot, int32_t (&anSlotCommanders)[MULTISETUP_SLOT_COUNT])
+{
+    std::vector<std::unique_ptr<CPerson>> kept;
+    CPersonList battle;
+    for (int32_t nSlot = 0; nSlot < MULTISETUP_SLOT_COUNT; ++nSlot)
+    {
+        anSlotCommanders[nSlot] = -1;
+        const CPersonList* pArmy =
+            nSlot == nLocalSlot ? &m_Armies.GetLocalArmy().GetGenerals() : m_Armies.GetReceivedArmy(nSlot);
+        if (!pArmy || pArmy->GetCount() == 0)
+            continue;
+        const int32_t nCommander = m_Armies.GetSlotCommanderID(nSlot, nLocalSlot);
+        const std::vector<CPerson*> generals = CLobbyBattleArmy::CopyArmy(*pArmy, nCommander, kept);
+        if (generals.empty())
+            continue;
+        // Both players may have bought generals of one nation: the second slot's are numbered
+        // apart, on both machines alike, so that every general of the battle has an id of his own.
+        const int32_t nStep = nSlot * HANDOVER_SLOT_ID_STEP;
+        anSlotCommanders[nSlot] = generals.front()->m_nID + nStep;
+        for (CPerson* pGeneral : generals)
+        {
+            pGeneral->m_nID += nStep;
+            pGeneral->m_nCommanderID = anSlotCommanders[nSlot];
+            battle.Add(pGeneral);
+        }
+    }
+    CFileStream stream;
+    const bool bWritten =
+        FILE_OpenFile(stream, CLobbyTctcInfo::PERSON_LIST_FILE_ID, "wb") && battle.Write(stream, false);
+    if (!bWritten)
+        LOG_Message(200, "CDDModeMultiSetup: the battle's generals cannot be written\n");
+    battle.Clear(false);
+    return bWritten ? static_cast<int32_t>(kept.size()) : -1;
+}
+
+CTctcInfo* CDDModeMultiSetup::BuildTctcInfo()
+{
+    CPeerSession* pPeer = g_pDPlayManager ? g_pDPlayManager->GetPeer() : nullptr;
+    if (!pPeer || !m_pSession)
+        return nullptr;
+    CMultiSetupSlots& slots = m_pSession->GetSlots();
+    const SLobbySides sides = CLobbyHandOver::ChooseSides(slots);
+    const CMultiPlayerInfo* pLocal = slots.GetLocalPlayer();
+    if (!sides.IsComplete() || !pLocal)
+    {
+        LOG_Message(200, "CDDModeMultiSetup: the battle lacks a side; no battle\n");
+        return nullptr;
+    }
+    int32_t anSlotCommanders[MULTISETUP_SLOT_COUNT] = {-1, -1};
+    const int32_t nGenerals = WriteBattlePersons(pLocal->m_nOrderKey, anSlotCommanders);
+    if (nGenerals <= 0)
+        return nullptr;
+    const int32_t anCommanders[2] = {anSlotCommanders[sides.a.nSlot], anSlotCommanders[sides.b.nSlot]};
+    CBattlefield battlefield;
+    SLobbyBattleMap map;
+    map.pName = m_SetupInfo.m_gameInfo.m_mapName.GetText();
+    map.nMapID = TCTC_GetMapNumber(map.pName);
+    if (battlefield.Init(map.pName))
+    {
+        battlefield.SetMapID(map.nMapID);
+        map.bCastleMap = battlefield.IsCastleMap();
+    }
+    else
+        LOG_Message(200, "CDDModeMultiSetup: the battle map \"%s\" does not load\n", map.pName);
+    auto* pRecord = new CTctcInfo;
+    CLobbyTctcInfo::Fill(*pRecord, sides, map, anCommanders, pPeer->GetHostPlayerId(), HandOverBattlePlayers());
+    pRecord->m_nWeather = m_SetupInfo.m_gameInfo.m_nWeather;
+    {
+        std::lock_guard<std::recursive_mutex> lock(pRecord->m_MultiSetupInfo.GetLock());
+        pRecord->m_MultiSetupInfo.m_gameInfo.SetDate(m_SetupInfo.m_gameInfo.GetDate());
+        pRecord->m_MultiSetupInfo.m_bIsHost = m_SetupInfo.m_bIsHost;
+    }
+    g_nLocalPlayerID = static_cast<int32_t>(pPeer->GetLocalPlayerId());
+    LOG_Message(200, "CDDModeMultiSetup: %d generals go to the preparation screens\n", nGenerals);
+    return pRecord;
+}
+
 void CDDModeMultiSetup::SignalModeChange(int32_t nMode)
 {
     if (m_bModeChangePending)
         return;
+    if (nMode == MODE_TCTC)
+    {
+        CTctcInfo* pRecord = BuildTctcInfo();
+        if (!pRecord)
+        {
+            ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
+            m_bPartnerLost = true;
+            return;
+        }
+        HandOver(pRecord);
+        CDDMode::SignalModeChange(nMode);
+        return;
+    }
     if (nMode == MODE_BTTL3D)
     {
         std::unique_ptr<CBattleInfo> pBattle = BuildBattleInfo();

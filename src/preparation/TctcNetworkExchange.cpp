@@ -73,7 +73,7 @@ bool CTctcNetworkExchange::Receive(DPNID nSender, const BYTE* pData, DWORD nSize
 {
     if (!pData || nSize == 0 || nSize > MAX_MESSAGE_BYTES)
     {
-        LOG_Message(100, "CTctcNetworkExchange: a message of %u bytes is refused\n", static_cast<unsigned>(nSize));
+        LOG_Message(200, "CTctcNetworkExchange: a message of %u bytes is refused\n", static_cast<unsigned>(nSize));
         return false;
     }
     if (pData[0] == MESSAGE_ACK)
@@ -81,7 +81,7 @@ bool CTctcNetworkExchange::Receive(DPNID nSender, const BYTE* pData, DWORD nSize
         const int32_t nSlot = FindSlotOfPlayer(nSender);
         if (nSize != ACK_MESSAGE_BYTES || nSlot < 0)
         {
-            LOG_Message(100, "CTctcNetworkExchange: an acknowledgement of %u bytes from %u is refused\n",
+            LOG_Message(200, "CTctcNetworkExchange: an acknowledgement of %u bytes from %u is refused\n",
                         static_cast<unsigned>(nSize), static_cast<unsigned>(nSender));
             return false;
         }
@@ -98,7 +98,7 @@ bool CTctcNetworkExchange::Receive(DPNID nSender, const BYTE* pData, DWORD nSize
     std::lock_guard<std::mutex> lock(m_QueueLock);
     if (m_Queue.size() >= MAX_QUEUED)
     {
-        LOG_Message(100, "CTctcNetworkExchange: %u messages wait already; one of type %u is dropped\n",
+        LOG_Message(200, "CTctcNetworkExchange: %u messages wait already; one of type %u is dropped\n",
                     static_cast<unsigned>(m_Queue.size()), static_cast<unsigned>(pData[0]));
         return false;
     }
@@ -128,14 +128,14 @@ void CTctcNetworkExchange::HandleQueued(const SQueued& message, const Sender& se
         if (nSlot >= 0)
             TakeSetup(nSlot, message, send);
         else
-            LOG_Message(100, "CTctcNetworkExchange: a set-up from %u, who is no player, is dropped\n",
+            LOG_Message(200, "CTctcNetworkExchange: a set-up from %u, who is no player, is dropped\n",
                         static_cast<unsigned>(message.nSender));
         break;
     case MESSAGE_FORMATION_SET:
         if (nSlot >= 0)
             TakeFormationSet(nSlot, message, send);
         else
-            LOG_Message(100, "CTctcNetworkExchange: a formation set from %u, who is no player, is dropped\n",
+            LOG_Message(200, "CTctcNetworkExchange: a formation set from %u, who is no player, is dropped\n",
                         static_cast<unsigned>(message.nSender));
         break;
     case MESSAGE_CHAT:
@@ -146,7 +146,7 @@ void CTctcNetworkExchange::HandleQueued(const SQueued& message, const Sender& se
         break;
     }
     default:
-        LOG_Message(100, "CTctcNetworkExchange: a message of type %u is not one of this screen's\n",
+        LOG_Message(200, "CTctcNetworkExchange: a message of type %u is not one of this screen's\n",
                     static_cast<unsigned>(message.bytes[0]));
         break;
     }
@@ -161,7 +161,7 @@ void CTctcNetworkExchange::TakeSetup(int32_t nSlot, const SQueued& message, cons
         const DWORD nImage = static_cast<DWORD>(message.bytes.size() - 1);
         if (!pSetup->ReadFromBuffer(message.bytes.data() + 1, nImage))
         {
-            LOG_Message(100, "CTctcNetworkExchange: the set-up of slot %d (%u bytes) does not read\n", nSlot,
+            LOG_Message(200, "CTctcNetworkExchange: the set-up of slot %d (%u bytes) does not read\n", nSlot,
                         static_cast<unsigned>(nImage));
             return;
         }
@@ -181,7 +181,7 @@ void CTctcNetworkExchange::TakeFormationSet(int32_t nSlot, const SQueued& messag
         const DWORD nImage = static_cast<DWORD>(message.bytes.size() - 1);
         if (!pSet->ReadFromBuffer(message.bytes.data() + 1, nImage))
         {
-            LOG_Message(100, "CTctcNetworkExchange: the formation set of slot %d (%u bytes) does not read\n", nSlot,
+            LOG_Message(200, "CTctcNetworkExchange: the formation set of slot %d (%u bytes) does not read\n", nSlot,
                         static_cast<unsigned>(nImage));
             return;
         }
@@ -195,7 +195,7 @@ bool CTctcNetworkExchange::TakeChat(const SQueued& message, const Sender& send, 
 {
     if (message.bytes.size() != CHAT_MESSAGE_BYTES)
     {
-        LOG_Message(100, "CTctcNetworkExchange: a chat line of %u bytes is refused\n",
+        LOG_Message(200, "CTctcNetworkExchange: a chat line of %u bytes is refused\n",
                     static_cast<unsigned>(message.bytes.size()));
         return false;
     }
@@ -228,7 +228,7 @@ void CTctcNetworkExchange::SendBattleInfo(CBattleInfo* pSetup, DWORD dwNow, cons
 {
     if (!pSetup)
     {
-        LOG_Message(100, "CTctcNetworkExchange: no set-up to send\n");
+        LOG_Message(200, "CTctcNetworkExchange: no set-up to send\n");
         return;
     }
     {
@@ -239,7 +239,7 @@ void CTctcNetworkExchange::SendBattleInfo(CBattleInfo* pSetup, DWORD dwNow, cons
     CFileStream stream;
     if (!stream.OpenMemoryForWrite() || !pSetup->Write(stream))
     {
-        LOG_Message(100, "CTctcNetworkExchange: the set-up does not write\n");
+        LOG_Message(200, "CTctcNetworkExchange: the set-up does not write\n");
         return;
     }
     send(0, WithType(MESSAGE_BATTLE_INFO, stream.GetMemory()));
@@ -257,7 +257,7 @@ void CTctcNetworkExchange::SendFormationSet(CFormationSet& set, DWORD dwNow, con
     CFileStream stream;
     if (!stream.OpenMemoryForWrite() || !set.Write(stream))
     {
-        LOG_Message(100, "CTctcNetworkExchange: the formation set does not write\n");
+        LOG_Message(200, "CTctcNetworkExchange: the formation set does not write\n");
         return;
     }
     send(0, WithType(MESSAGE_FORMATION_SET, stream.GetMemory()));
@@ -290,8 +290,8 @@ std::vector<BYTE> CTctcNetworkExchange::SendChat(const std::u16string& text, con
     return bytes;
 }
 
-bool CTctcNetworkExchange::IsEverythingIn(CBattleInfo* pOwnSetup, bool bOwnUsesDefaultFormations,
-                                          CFormationSet& ownSet, DPNID nLocal, DWORD dwNow, const Sender& send)
+bool CTctcNetworkExchange::IsEverythingIn(CBattleInfo* pOwnSetup, bool bOwnUsesDefaultFormations, CFormationSet& ownSet,
+                                          DPNID nLocal, DWORD dwNow, const Sender& send)
 {
     bool bDone = true;
     for (int32_t nSlot = 0; nSlot < SLOT_COUNT; ++nSlot)
@@ -361,7 +361,7 @@ void CTctcNetworkExchange::TakeOverRemoteArmies(CBattleInfo& setup, DPNID nLocal
         SSlotState& slot = m_aSlots[pPlayer->m_nOrderKey];
         if (nArmy < 0 || nArmy >= CBattleInfo::ARMY_COUNT || !slot.pSetup)
         {
-            LOG_Message(100, "CTctcNetworkExchange: no army %d from slot %d to take over\n", nArmy,
+            LOG_Message(200, "CTctcNetworkExchange: no army %d from slot %d to take over\n", nArmy,
                         pPlayer->m_nOrderKey);
             continue;
         }
@@ -377,17 +377,28 @@ void CTctcNetworkExchange::TakeOverRemoteArmies(CBattleInfo& setup, DPNID nLocal
     }
 }
 
-bool CTctcNetworkExchange::TakeHostSeeds(CBattleInfo& setup)
+bool CTctcNetworkExchange::TakeHostBattleValues(CBattleInfo& setup)
 {
     CMultiPlayerInfo* pHost = FindHostPlayer(m_Players);
     if (!pHost || !IsValidSlot(pHost->m_nOrderKey) || !m_aSlots[pHost->m_nOrderKey].pSetup)
         return false;
-    const CBattleInfo& hostSetup = *m_aSlots[pHost->m_nOrderKey].pSetup;
+    CBattleInfo& hostSetup = *m_aSlots[pHost->m_nOrderKey].pSetup;
     for (int32_t i = 0; i < 2; ++i)
     {
         setup.m_anSeeds[i] = hostSetup.m_anSeeds[i];
         LOG_Message(100, "Client: RSTREAM%d seed received %u\n", i + 1, static_cast<unsigned>(setup.m_anSeeds[i]));
     }
+    // What the battle draws from besides the armies is the host's too: the hour, the weather, the
+    // map's values. Each program filled them from its own screen, and a difference there would
+    // set the two battles apart.
+    setup.m_Date = hostSetup.m_Date;
+    setup.m_nSetupValueA = hostSetup.m_nSetupValueA;
+    setup.m_nSetupValueB = hostSetup.m_nSetupValueB;
+    setup.m_nBattlefieldID = hostSetup.m_nBattlefieldID;
+    setup.m_dwBattleFlags = hostSetup.m_dwBattleFlags;
+    setup.m_nBattleValueA = hostSetup.m_nBattleValueA;
+    setup.m_nBattleValueB = hostSetup.m_nBattleValueB;
+    setup.m_bBattleFlag = hostSetup.m_bBattleFlag;
     return true;
 }
 
@@ -425,4 +436,16 @@ bool CTctcNetworkExchange::HasReceivedSetup(int32_t nSlot) const
 bool CTctcNetworkExchange::IsSetupAcknowledged(int32_t nSlot) const
 {
     return IsValidSlot(nSlot) && m_aSlots[nSlot].bSetupAcked;
+}
+
+uint64_t CTctcNetworkExchange::DigestSetup(CBattleInfo& setup)
+{
+    CFileStream stream;
+    if (!stream.OpenMemoryForWrite() || !setup.Write(stream))
+        return 0;
+    // FNV-1a over the bytes.
+    uint64_t nDigest = 1469598103934665603ull;
+    for (BYTE b : stream.GetMemory())
+        nDigest = (nDigest ^ b) * 1099511628211ull;
+    return nDigest;
 }

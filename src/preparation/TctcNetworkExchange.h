@@ -71,15 +71,18 @@ public:
 
     // The wait of one frame: true when every remote human player has this machine's set-up (and
     // formation set) and has sent his own. Repeats what was not acknowledged after RESEND_MS.
-    bool IsEverythingIn(CBattleInfo* pOwnSetup, bool bOwnUsesDefaultFormations, CFormationSet& ownSet,
-                        DPNID nLocal, DWORD dwNow, const Sender& send);
+    bool IsEverythingIn(CBattleInfo* pOwnSetup, bool bOwnUsesDefaultFormations, CFormationSet& ownSet, DPNID nLocal,
+                        DWORD dwNow, const Sender& send);
 
     // Every remote network player's army of the set-up becomes the army of the set-up received from
     // him. The formation sets of armies that use their own are handed to writeSet (army, set).
     void TakeOverRemoteArmies(CBattleInfo& setup, DPNID nLocal,
                               const std::function<void(int32_t nArmy, CFormationSet& set)>& writeSet);
-    // On a guest: both seeds of the host's set-up into the set-up; false without a host's set-up.
-    bool TakeHostSeeds(CBattleInfo& setup);
+    // On a guest: both seeds of the host's set-up, and its hour, weather and map values, into the
+    // set-up; false without a host's set-up.
+    bool TakeHostBattleValues(CBattleInfo& setup);
+    // A digest of the set-up's bytes: the programs of one battle log it to show they start alike.
+    static uint64_t DigestSetup(CBattleInfo& setup);
 
     // A player left: his record goes over to the computer players, his army to the computer. The
     // name he had, empty without one.

@@ -47,7 +47,8 @@ protected:
     // What one screen sends lands in the other's exchange (both messages to all and to one).
     CTctcNetworkExchange::Sender WireFrom(SScreen& from, SScreen& to)
     {
-        return [this, &from, &to](DPNID, const std::vector<BYTE>& bytes) {
+        return [this, &from, &to](DPNID, const std::vector<BYTE>& bytes)
+        {
             ++sent;
             if (!loseNext)
                 to.exchange->Receive(from.id, bytes.data(), static_cast<DWORD>(bytes.size()));
@@ -115,7 +116,7 @@ TEST_F(TctcNetworkExchangeTest, BothConfirmedScreensTakeEachOthersArmyAndTheHost
         ASSERT_TRUE(bHostIn && bGuestIn);
         h.exchange->TakeOverRemoteArmies(*h.pOwnSetup, HOST_ID, [](int32_t, CFormationSet&) {});
         g.exchange->TakeOverRemoteArmies(*g.pOwnSetup, GUEST_ID, [](int32_t, CFormationSet&) {});
-        ASSERT_TRUE(g.exchange->TakeHostSeeds(*g.pOwnSetup));
+        ASSERT_TRUE(g.exchange->TakeHostBattleValues(*g.pOwnSetup));
         for (SScreen* pScreen : {&h, &g})
         {
             EXPECT_EQ(pScreen->pOwnSetup->m_aArmies[0].m_nLordID, 11);
@@ -230,7 +231,7 @@ TEST_F(TctcNetworkExchangeTest, TheHostIsThePlayerWithTheHostFlag)
     EXPECT_EQ(CTctcNetworkExchange::FindHostPlayer(host.players)->m_dpnid, HOST_ID);
     SScreen noHost(GUEST_ID, 0);
     EXPECT_EQ(CTctcNetworkExchange::FindHostPlayer(noHost.players), nullptr);
-    EXPECT_FALSE(noHost.exchange->TakeHostSeeds(*std::make_unique<CBattleInfo>()));
+    EXPECT_FALSE(noHost.exchange->TakeHostBattleValues(*std::make_unique<CBattleInfo>()));
     EXPECT_EQ(CTctcNetworkExchange::FindPlayerBySlot(host.players, 2), nullptr);
     EXPECT_EQ(CTctcNetworkExchange::FindPlayerBySlot(host.players, -1), nullptr);
 }

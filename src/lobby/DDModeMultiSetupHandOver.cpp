@@ -139,6 +139,16 @@ int32_t CDDModeMultiSetup::WriteBattlePersons(int32_t nLocalSlot, int32_t (&anSl
         FILE_OpenFile(stream, CLobbyTctcInfo::PERSON_LIST_FILE_ID, "wb") && battle.Write(stream, false);
     if (!bWritten)
         LOG_Message(200, "CDDModeMultiSetup: the battle's generals cannot be written\n");
+    {
+        std::vector<BYTE> bytes(static_cast<size_t>(std::max(0, battle.GetPackedSize())));
+        if (!bytes.empty())
+            battle.PackToBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+        uint64_t nDigest = 1469598103934665603ull;
+        for (BYTE b : bytes)
+            nDigest = (nDigest ^ b) * 1099511628211ull;
+        LOG_Message(200, "CDDModeMultiSetup: the battle's generals written as %016llx\n",
+                    static_cast<unsigned long long>(nDigest));
+    }
     battle.Clear(false);
     return bWritten ? static_cast<int32_t>(kept.size()) : -1;
 }

@@ -129,10 +129,13 @@ public:
     // The hand-over (DDModeTctcHandOver.cpp): the battle set-up of the record and the deployment,
     // then given to the battle with the battlefield and the campaign.
     std::unique_ptr<CBattleInfo> BuildBattleSetup();
-    void HandSetupToBattle(std::unique_ptr<CBattleInfo> pInfo);
+    // Without the battlefield the battle loads the map itself.
+    void HandSetupToBattle(std::unique_ptr<CBattleInfo> pInfo, bool bWithBattlefield = true);
     void FillBattleInfoFromRecord(CBattleInfo& info);
     void FillArmies(CBattleInfo& info);
-    void AddBattlePersons(CBattleInfo& info);
+    // The persons who lead the set-up's divisions: the roster's, or, with a list, that list's, which
+    // the armies then own.
+    void AddBattlePersons(CBattleInfo& info, CPersonList* pFrom = nullptr);
     CPoint2i GetDeploymentOrigin(int32_t nEdge, const COrientation& facing, bool bNotSlot1) const;
     // Where the army of the slot stands: the start line of its edge and facing, or, for a holder of
     // the castle (an odd slot on a castle map), the middle of the castle's walls.

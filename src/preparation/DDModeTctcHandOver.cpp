@@ -97,13 +97,15 @@ std::unique_ptr<CBattleInfo> CDDModeTctc::BuildBattleSetup()
     return pInfo;
 }
 
-void CDDModeTctc::HandSetupToBattle(std::unique_ptr<CBattleInfo> pInfo)
+void CDDModeTctc::HandSetupToBattle(std::unique_ptr<CBattleInfo> pInfo, bool bWithBattlefield)
 {
     // The campaign data and the battlefield belong to the battle set-up from now on.
     m_TctcInfo.m_pCampaignData = nullptr;
-    pInfo->m_pBattlefield = m_pBattlefield;
+    pInfo->m_pBattlefield = bWithBattlefield ? m_pBattlefield : nullptr;
     if (m_TctcInfo.m_pPreparedBattlefield == m_pBattlefield)
         m_TctcInfo.m_pPreparedBattlefield = nullptr;
+    if (!bWithBattlefield)
+        delete m_pBattlefield;
     m_pBattlefield = nullptr;
     delete m_pInterModeData->m_pData;
     m_pInterModeData->m_pData = pInfo.release();
@@ -195,7 +197,7 @@ void CDDModeTctc::FillBattleInfoFormations(CBattleInfo& info)
             army.SetGeneralID(static_cast<DWORD>(entry.m_nState - STATE_PLACED), entry.m_pPerson->GetID());
 }
 
-void CDDModeTctc::AddBattlePersons(CBattleInfo& info)
+void CDDModeTctc::AddBattlePersons(CBattleInfo& info, CPersonList* pFrom)
 {
     for (int32_t i = 0; i < CTctcInfo::ARMY_COUNT; ++i)
     {
@@ -206,7 +208,7 @@ void CDDModeTctc::AddBattlePersons(CBattleInfo& info)
         {
             if (nID == -1)
                 continue;
-            CPerson* pPerson = FindGeneral(nID);
+            CPerson* pPerson = pFrom ? pFrom->FindByID(nID) : FindGeneral(nID);
             if (!pPerson)
             {
                 // Placed generals and the computer's choices come from the roster.
@@ -215,9 +217,18 @@ void CDDModeTctc::AddBattlePersons(CBattleInfo& info)
             }
             if (pPerson->GetUnitType() > HIGHEST_BATTLE_UNIT_TYPE)
                 pPerson->SetUnitType(0);
-            army.AddPerson(pPerson);
+            if (pFrom)
+            {
+                // The army keeps the person taken from the list.
+                pFrom->Remove(pPerson, false);
+                army.AddOwnedPerson(std::unique_ptr<CPerson>(pPerson));
+            }
+            else
+                army.AddPerson(pPerson);
         }
     }
+    if (pFrom)
+        return;
     for (const CArmyInfo& army : info.m_aArmies)
         for (CPerson* pPerson : army.GetPersons())
             if (pPerson)

@@ -15,6 +15,7 @@
 #include "shell/ModeNumbers.h"
 #include "units/Player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -36,7 +37,8 @@ DPNID TctcLocalPlayerId()
     return g_pDPlayManager ? g_pDPlayManager->GetLocalPlayerId() : 0;
 }
 
-constexpr const char* TCTC_OPPONENT_FORMATION_FILE = "data\\cmn\\cmn_data_Multiplay_OpponentWithArmyID%dFormationLists.fed";
+constexpr const char* TCTC_OPPONENT_FORMATION_FILE =
+    "data\\cmn\\cmn_data_Multiplay_OpponentWithArmyID%dFormationLists.fed";
 } // namespace
 
 HRESULT CDDModeTctc::HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID dpnidPlayer)
@@ -113,7 +115,14 @@ void CDDModeTctc::LoadNetworkPersons()
         m_lstGenerals.Clear(true);
         return;
     }
-    LOG_Message(200, "CDDModeTctc: %d generals of the network battle\n", m_lstGenerals.GetCount());
+    std::vector<BYTE> bytes(static_cast<size_t>(std::max(0, m_lstGenerals.GetPackedSize())));
+    if (!bytes.empty())
+        m_lstGenerals.PackToBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    uint64_t nDigest = 1469598103934665603ull;
+    for (BYTE b : bytes)
+        nDigest = (nDigest ^ b) * 1099511628211ull;
+    LOG_Message(200, "CDDModeTctc: %d generals of the network battle, read as %016llx\n", m_lstGenerals.GetCount(),
+                static_cast<unsigned long long>(nDigest));
 }
 
 void CDDModeTctc::SubmitNetworkDeployment()
@@ -164,13 +173,16 @@ void CDDModeTctc::RunNetworkFrame()
 
 void CDDModeTctc::TakeOverRemoteArmies(CBattleInfo& setup)
 {
-    m_pExchange->TakeOverRemoteArmies(setup, TctcLocalPlayerId(), [](int32_t nArmy, CFormationSet& set) {
-        char szPath[300];
-        snprintf(szPath, sizeof(szPath), TCTC_OPPONENT_FORMATION_FILE, nArmy);
-        CFileStream stream;
-        if (!stream.Open(GAME_GetEditionPath(szPath), "wb") || !set.Write(stream))
-            LOG_Message(100, "CDDModeTctc: army %d's formation set cannot be written\n", nArmy);
-    });
+    m_pExchange->TakeOverRemoteArmies(
+        setup, TctcLocalPlayerId(),
+        [](int32_t nArmy, CFormationSet& set)
+        {
+            char szPath[300];
+            snprintf(szPath, sizeof(szPath), TCTC_OPPONENT_FORMATION_FILE, nArmy);
+            CFileStream stream;
+            if (!stream.Open(GAME_GetEditionPath(szPath), "wb") || !set.Write(stream))
+                LOG_Message(100, "CDDModeTctc: army %d's formation set cannot be written\n", nArmy);
+        });
 }
 
 void CDDModeTctc::MultiplaySwitchToBattleMode()
@@ -178,7 +190,18 @@ void CDDModeTctc::MultiplaySwitchToBattleMode()
     LOG_Message(25, "Entering CDDModeTctc::MultiplaySwitchToBattleMode()\n");
     std::unique_ptr<CBattleInfo> pSetup = std::move(m_pNetworkSetup);
     TakeOverRemoteArmies(*pSetup);
-    AddBattlePersons(*pSetup);
+    // The generals as the lobby wrote them, alike on every program: this screen's copies are its
+    // own (what it showed may have touched them), and the battles must begin the same.
+    CPersonList written;
+    CFileStream stream;
+    if (FILE_OpenFile(stream, m_TctcInfo.m_nPersonListFileID, "rb") && written.Read(stream, false))
+        AddBattlePersons(*pSetup, &written);
+    else
+    {
+        LOG_Message(200, "CDDModeTctc: the network battle's generals do not read again; the roster's lead\n");
+        AddBattlePersons(*pSetup);
+    }
+    written.Clear(true);
     const bool bHost = g_pDPlayManager && g_pDPlayManager->IsHost();
     if (!bHost && !m_pExchange->TakeHostBattleValues(*pSetup))
         LOG_Message(200, "CDDModeTctc: no set-up of the host to take the seeds from\n");
@@ -200,7 +223,9 @@ void CDDModeTctc::MultiplaySwitchToBattleMode()
     LOG_Message(200, "CDDModeTctc: every deployment is in; the network battle on seed %u, set-up %016llx\n",
                 static_cast<unsigned>(pSetup->m_anSeeds[0]),
                 static_cast<unsigned long long>(CTctcNetworkExchange::DigestSetup(*pSetup)));
-    HandSetupToBattle(std::move(pSetup));
+    // The map as the battle loads it, alike on every program: this screen's copy served its own
+    // deployment.
+    HandSetupToBattle(std::move(pSetup), false);
     CDDMode::SignalModeChange(MODE_BTTL3D);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "persons/PersonList.h"
 #include "units/Player.h"
 
 #include <algorithm>
@@ -367,6 +368,9 @@ void CTctcNetworkExchange::TakeOverRemoteArmies(CBattleInfo& setup, DPNID nLocal
         }
         CArmyInfo& army = setup.m_aArmies[nArmy];
         army.SetEqualTo(slot.pSetup->m_aArmies[nArmy]);
+        // The received army names its generals by id only; this program's own persons of those
+        // ids lead it (AddBattlePersons), as they lead the army on the sender's.
+        army.ClearPersons();
         if (!army.m_bShouldUseDefaultArmyFormList && slot.pSet)
         {
             writeSet(nArmy, *slot.pSet);
@@ -443,6 +447,30 @@ uint64_t CTctcNetworkExchange::DigestSetup(CBattleInfo& setup)
     CFileStream stream;
     if (!stream.OpenMemoryForWrite() || !setup.Write(stream))
         return 0;
+    for (int32_t i = 0; i < CBattleInfo::ARMY_COUNT; ++i)
+    {
+        CFileStream army;
+        uint64_t nArmyDigest = 1469598103934665603ull;
+        if (army.OpenMemoryForWrite() && setup.m_aArmies[i].Write(army))
+            for (BYTE b : army.GetMemory())
+                nArmyDigest = (nArmyDigest ^ b) * 1099511628211ull;
+        CPersonList persons;
+        for (CPerson* pPerson : setup.m_aArmies[i].GetPersons())
+            persons.Add(pPerson);
+        std::vector<BYTE> personBytes(static_cast<size_t>(std::max(0, persons.GetPackedSize())));
+        if (!personBytes.empty())
+            persons.PackToBuffer(personBytes.data(), static_cast<int32_t>(personBytes.size()));
+        persons.Clear(false);
+        uint64_t nPersonDigest = 1469598103934665603ull;
+        for (BYTE b : personBytes)
+            nPersonDigest = (nPersonDigest ^ b) * 1099511628211ull;
+        LOG_Message(200, "CTctcNetworkExchange: army %d of the set-up %016llx, its %d persons %016llx\n", i,
+                    static_cast<unsigned long long>(nArmyDigest),
+                    static_cast<int32_t>(setup.m_aArmies[i].GetPersons().size()),
+                    static_cast<unsigned long long>(nPersonDigest));
+    }
+    LOG_Message(200, "CTctcNetworkExchange: replay \"%s\" %d, date %d, weather %d\n", setup.GetReplayName(),
+                setup.m_bRecordReplay, setup.m_Date.GetHour(), setup.m_nSetupValueA);
     // FNV-1a over the bytes.
     uint64_t nDigest = 1469598103934665603ull;
     for (BYTE b : stream.GetMemory())

@@ -146,7 +146,7 @@ int32_t CDDModeMultiSetup::WriteBattlePersons(int32_t nLocalSlot, int32_t (&anSl
         uint64_t nDigest = 1469598103934665603ull;
         for (BYTE b : bytes)
             nDigest = (nDigest ^ b) * 1099511628211ull;
-        LOG_Message(200, "CDDModeMultiSetup: the battle's generals written as %016llx\n",
+        LOG_Message(100, "CDDModeMultiSetup: the battle's generals written as %016llx\n",
                     static_cast<unsigned long long>(nDigest));
     }
     battle.Clear(false);

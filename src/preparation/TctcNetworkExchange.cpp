@@ -464,12 +464,12 @@ uint64_t CTctcNetworkExchange::DigestSetup(CBattleInfo& setup)
         uint64_t nPersonDigest = 1469598103934665603ull;
         for (BYTE b : personBytes)
             nPersonDigest = (nPersonDigest ^ b) * 1099511628211ull;
-        LOG_Message(200, "CTctcNetworkExchange: army %d of the set-up %016llx, its %d persons %016llx\n", i,
+        LOG_Message(100, "CTctcNetworkExchange: army %d of the set-up %016llx, its %d persons %016llx\n", i,
                     static_cast<unsigned long long>(nArmyDigest),
                     static_cast<int32_t>(setup.m_aArmies[i].GetPersons().size()),
                     static_cast<unsigned long long>(nPersonDigest));
     }
-    LOG_Message(200, "CTctcNetworkExchange: replay \"%s\" %d, date %d, weather %d\n", setup.GetReplayName(),
+    LOG_Message(100, "CTctcNetworkExchange: replay \"%s\" %d, date %d, weather %d\n", setup.GetReplayName(),
                 setup.m_bRecordReplay, setup.m_Date.GetHour(), setup.m_nSetupValueA);
     // FNV-1a over the bytes.
     uint64_t nDigest = 1469598103934665603ull;

@@ -117,8 +117,13 @@ pid=$host_pid
 host_window=$(find_window host "$host_pid")
 wait_side_log host 60 "the host screen opens"
 sleep 1
+# The host chooses the second map of the strip; the battle is fought on it.
+click host 344 234
+sleep 1
 shot host 1_host_screen
 click_until host 799 724 60 "hosting the lobby on port"
+chosen=$(sed -n 's/.*the battle map chosen is "\([^"]*\)".*/\1/p' "$folder/host/result.txt" | tail -1)
+[[ -n "$chosen" && "$chosen" != *_C1 ]] || fail_both "the host's click did not choose the second map ($chosen)"
 port=$(sed -n 's/.*hosting the lobby on port \([0-9]*\).*/\1/p' result.txt | head -1)
 [[ -n "$port" && "$port" != 0 ]] || fail_both "the host told no port"
 
@@ -182,8 +187,10 @@ fi
 click_until host 834 724 60 "the host starts the battle"
 wait_side_log host 120 "the preparation screen opens"
 wait_side_log guest 120 "the preparation screen opens"
-# Every general of both lobby armies comes to each preparation screen.
+# Every general of both lobby armies comes to each preparation screen, on the map the host chose.
 for side in host guest; do
+    [[ -z "$chosen" ]] || side_logged "$side" "the preparation screen opens on \"$chosen\"" ||
+        fail_both "the $side's preparation screen is not on the chosen map $chosen"
     side_logged "$side" "CDDModeTctc: 22 generals of the network battle" ||
         fail_both "the $side's preparation screen lacks the generals of the two lobby armies"
 done

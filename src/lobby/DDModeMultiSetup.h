@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-class CBattleInfo;
 class CCampaignData;
 class CTctcInfo;
 
@@ -39,14 +38,6 @@ public:
     void ApplyGameInfo();
     // The local player's preset army, built when his army is empty; sent to the partner.
     void BuildPresetArmy();
-    // The battle both players go to: the lobby's battle set-up, made a network battle of the two
-    // players of the session. Null, with a log line, when it cannot be made.
-    std::unique_ptr<CBattleInfo> BuildBattleInfo();
-
-    // Each slot's army leads the divisions of its side of the battle; a slot without an army keeps
-    // the set-up's generals.
-    void GiveLobbyArmiesToBattle(CBattleInfo& setup);
-
     // The record of the preparation screens: the two sides, the map, the players; the battle's
     // generals written to their file first. Null, with a log line, when it cannot be made.
     CTctcInfo* BuildTctcInfo();

@@ -90,6 +90,14 @@ void CArmyInfo::AddPerson(CPerson* pPerson)
     m_PersonList.push_back(pPerson);
 }
 
+void CArmyInfo::AddOwnedPerson(std::unique_ptr<CPerson> pPerson)
+{
+    if (!pPerson)
+        return;
+    m_PersonList.push_back(pPerson.get());
+    m_OwnedPersons.emplace_back(std::move(pPerson));
+}
+
 void CArmyInfo::SetEqualTo(const CArmyInfo& other)
 {
     if (&other == this)

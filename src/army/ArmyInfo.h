@@ -69,6 +69,8 @@ public:
     const std::vector<CPerson*>& GetPersons() const { return m_PersonList; }
     // For a record being filled (never one that waits for ResolvePersons); not owned.
     void AddPerson(CPerson* pPerson);
+    // The same, the record (and the records copied from it) owning the person.
+    void AddOwnedPerson(std::unique_ptr<CPerson> pPerson);
     // Empties the person list; persons this record owns are released with the last record that
     // holds them.
     void ClearPersons();

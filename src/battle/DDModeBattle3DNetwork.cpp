@@ -7,6 +7,7 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "shell/CommandLine.h"
 #include "shell/DPlayManager.h"
 #include "shell/Game.h"
 #include "ui/Renderer.h"
@@ -180,9 +181,11 @@ bool CDDModeBattle3D::StartCommandLineNetworkBattle()
 
 void CDDModeBattle3D::EndAfterCommandLineSteps()
 {
-    if (!m_pNetworkStart || m_pBattle->m_bBattleOver)
+    if (!m_pLockstep || m_pBattle->m_bBattleOver)
         return;
-    const int32_t nSteps = m_pNetworkStart->GetInfo().m_nEndAfterSteps;
+    // A battle of the lobby takes the number from the lobby's command line.
+    const int32_t nSteps =
+        m_pNetworkStart ? m_pNetworkStart->GetInfo().m_nEndAfterSteps : GAME_GetLobbyBattleEndSteps();
     if (nSteps >= 0 && m_nSteps >= nSteps)
     {
         LOG_Message(200, "CDDModeBattle3D: the player ends the network battle after %d steps\n", m_nSteps);

@@ -265,6 +265,7 @@ void CDDModeMultiCreateGame::Create()
     // Without a battle map in the edition's folder the lobby's own battle stands in.
     m_GameInfo.m_mapName.SetText(
         nIndex >= 0 && nIndex < static_cast<int32_t>(m_MapNames.size()) ? m_MapNames[nIndex].c_str() : "");
+    LOG_Message(200, "CDDModeMultiCreateGame: the battle map chosen is \"%s\"\n", m_GameInfo.m_mapName.GetText());
     SignalModeChange(MODE_MULTISETUP);
 }
 

@@ -273,8 +273,8 @@ int32_t CDDModeMultiSetup::SpecificAction()
             !m_bBattleAsked)
         {
             m_bBattleAsked = true;
-            LOG_Message(200, "CDDModeMultiSetup: both armies exchanged, the battle begins\n");
-            SignalModeChange(MODE_BTTL3D);
+            LOG_Message(200, "CDDModeMultiSetup: both armies exchanged, the preparation begins\n");
+            SignalModeChange(MODE_TCTC);
         }
     }
     return CDDMode::SpecificAction();

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-class CBattleInfo;
 class CCampaignData;
+class CTctcInfo;
 
 class CDDModeMultiSetup : public CDDMode
 {
@@ -38,13 +38,13 @@ public:
     void ApplyGameInfo();
     // The local player's preset army, built when his army is empty; sent to the partner.
     void BuildPresetArmy();
-    // The battle both players go to: the lobby's battle set-up, made a network battle of the two
-    // players of the session. Null, with a log line, when it cannot be made.
-    std::unique_ptr<CBattleInfo> BuildBattleInfo();
-
-    // Each slot's army leads the divisions of its side of the battle; a slot without an army keeps
-    // the set-up's generals.
-    void GiveLobbyArmiesToBattle(CBattleInfo& setup);
+    // The record of the preparation screens: the two sides, the map, the players; the battle's
+    // generals written to their file first. Null, with a log line, when it cannot be made.
+    CTctcInfo* BuildTctcInfo();
+    // Every general of both lobby armies into the battle's person file, the second slot's with
+    // ids of their own; the commander of each slot's army (-1 without one). The count written, -1
+    // when the file cannot be written.
+    int32_t WriteBattlePersons(int32_t nLocalSlot, int32_t (&anSlotCommanders)[MULTISETUP_SLOT_COUNT]);
 
     CMultiSetupSession* GetSession() const { return m_pSession.get(); }
 

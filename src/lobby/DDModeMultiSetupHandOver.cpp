@@ -1,119 +1,138 @@
 // The set-up lobby's exits: the battle both players go to once their armies are exchanged, and the
 // screens a player goes back to, each with its payload. Leaving the lobby for anything but the
 // battle leaves the session too, so that the partner sees him go.
-#include "battle/BattleSetupFile.h"
-#include "battle/DDModeBattle3DNetworkStart.h"
-#include "divisions/BattleInfo.h"
+#include "battlefield/Battlefield.h"
+#include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "lobby/DDModeMultiSetup.h"
 #include "lobby/LobbyBattleArmy.h"
+#include "lobby/LobbyTctcInfo.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
+#include "preparation/TctcEngagementRecord.h"
 #include "shell/DPlayManager.h"
+#include "shell/FileCatalogue.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
-#include "units/Player.h"
 
 #include <algorithm>
 
 namespace
 {
-// The battle of the lobby's two players: a field battle of our data tree with an army for each.
-constexpr const char* HANDOVER_BATTLE_SETUP = "data\\bttl3d\\setups\\field_duel.bts";
+// The ids of the second lobby slot's generals are moved on by this much.
+constexpr int32_t HANDOVER_SLOT_ID_STEP = 100000;
 
-// The battle's player records outlive the lobby (the battle's set-up refers to them); they are
-// kept until the next battle of the lobby replaces them.
+// The preparation screens' and the battle's player records outlive the lobby (the set-up records
+// refer to them); they are kept until the next battle of the lobby replaces them.
 std::vector<std::unique_ptr<CMultiPlayerInfo>>& HandOverBattlePlayers()
 {
     static std::vector<std::unique_ptr<CMultiPlayerInfo>> s_players;
     return s_players;
 }
 
-// The generals of the lobby's armies that fight the battle, kept as long as the players.
-std::vector<std::unique_ptr<CPerson>>& HandOverBattleGenerals()
-{
-    static std::vector<std::unique_ptr<CPerson>> s_generals;
-    return s_generals;
-}
-
 } // namespace
 
-void CDDModeMultiSetup::GiveLobbyArmiesToBattle(CBattleInfo& setup)
+int32_t CDDModeMultiSetup::WriteBattlePersons(int32_t nLocalSlot, int32_t (&anSlotCommanders)[MULTISETUP_SLOT_COUNT])
 {
-    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
-    const int32_t nLocalSlot = pLocal ? pLocal->m_nOrderKey : -1;
     std::vector<std::unique_ptr<CPerson>> kept;
-    // The host fights with the set-up's army 0 and holds slot 0, the guest army 1 and slot 1.
+    CPersonList battle;
     for (int32_t nSlot = 0; nSlot < MULTISETUP_SLOT_COUNT; ++nSlot)
     {
+        anSlotCommanders[nSlot] = -1;
         const CPersonList* pArmy =
             nSlot == nLocalSlot ? &m_Armies.GetLocalArmy().GetGenerals() : m_Armies.GetReceivedArmy(nSlot);
         if (!pArmy || pArmy->GetCount() == 0)
             continue;
-        const std::vector<CPerson*> generals =
-            CLobbyBattleArmy::CopyArmy(*pArmy, m_Armies.GetSlotCommanderID(nSlot, nLocalSlot), kept);
+        const int32_t nCommander = m_Armies.GetSlotCommanderID(nSlot, nLocalSlot);
+        const std::vector<CPerson*> generals = CLobbyBattleArmy::CopyArmy(*pArmy, nCommander, kept);
         if (generals.empty())
             continue;
-        CLobbyBattleArmy::PlaceGenerals(setup.m_aArmies[nSlot], generals);
-        LOG_Message(200, "CDDModeMultiSetup: the army of slot %d leads its side with %d generals\n", nSlot,
-                    static_cast<int32_t>(generals.size()));
+        // Both players may have bought generals of one nation: the second slot's are numbered
+        // apart, on both machines alike, so that every general of the battle has an id of his own.
+        const int32_t nStep = nSlot * HANDOVER_SLOT_ID_STEP;
+        anSlotCommanders[nSlot] = generals.front()->m_nID + nStep;
+        for (CPerson* pGeneral : generals)
+        {
+            pGeneral->m_nID += nStep;
+            pGeneral->m_nCommanderID = anSlotCommanders[nSlot];
+            battle.Add(pGeneral);
+        }
     }
-    HandOverBattleGenerals() = std::move(kept);
+    CFileStream stream;
+    const bool bWritten =
+        FILE_OpenFile(stream, CLobbyTctcInfo::PERSON_LIST_FILE_ID, "wb") && battle.Write(stream, false);
+    if (!bWritten)
+        LOG_Message(200, "CDDModeMultiSetup: the battle's generals cannot be written\n");
+    {
+        std::vector<BYTE> bytes(static_cast<size_t>(std::max(0, battle.GetPackedSize())));
+        if (!bytes.empty())
+            battle.PackToBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+        uint64_t nDigest = 1469598103934665603ull;
+        for (BYTE b : bytes)
+            nDigest = (nDigest ^ b) * 1099511628211ull;
+        LOG_Message(100, "CDDModeMultiSetup: the battle's generals written as %016llx\n",
+                    static_cast<unsigned long long>(nDigest));
+    }
+    battle.Clear(false);
+    return bWritten ? static_cast<int32_t>(kept.size()) : -1;
 }
 
-std::unique_ptr<CBattleInfo> CDDModeMultiSetup::BuildBattleInfo()
+CTctcInfo* CDDModeMultiSetup::BuildTctcInfo()
 {
     CPeerSession* pPeer = g_pDPlayManager ? g_pDPlayManager->GetPeer() : nullptr;
-    if (!pPeer)
+    if (!pPeer || !m_pSession)
         return nullptr;
-    const DPNID idLocal = pPeer->GetLocalPlayerId();
-    const DPNID idHost = pPeer->GetHostPlayerId();
-    DPNID idGuest = 0;
-    for (DPNID id : pPeer->GetKnownPlayers())
-        if (id != idHost)
-            idGuest = id;
-    if (idGuest == 0 || idHost == 0)
+    CMultiSetupSlots& slots = m_pSession->GetSlots();
+    const SLobbySides sides = CLobbyHandOver::ChooseSides(slots);
+    const CMultiPlayerInfo* pLocal = slots.GetLocalPlayer();
+    if (!sides.IsComplete() || !pLocal)
     {
-        LOG_Message(200, "CDDModeMultiSetup: the partner has gone; no battle\n");
+        LOG_Message(200, "CDDModeMultiSetup: the battle lacks a side; no battle\n");
         return nullptr;
     }
-    CBattleSetupFile file;
-    if (!file.ReadFile(HANDOVER_BATTLE_SETUP))
-    {
-        LOG_Message(200, "CDDModeMultiSetup: the battle set-up \"%s\" cannot be read\n", HANDOVER_BATTLE_SETUP);
+    int32_t anSlotCommanders[MULTISETUP_SLOT_COUNT] = {-1, -1};
+    const int32_t nGenerals = WriteBattlePersons(pLocal->m_nOrderKey, anSlotCommanders);
+    if (nGenerals <= 0)
         return nullptr;
-    }
-    auto pSetup = std::make_unique<CBattleInfo>();
-    pSetup->SetEqualTo(file.m_Setup);
-    file.HandOverCampaignData();
-    CNetBattleStartInfo start;
-    start.m_bHost = m_SetupInfo.m_bIsHost;
-    std::string strWhy;
-    std::vector<std::unique_ptr<CMultiPlayerInfo>> players;
-    if (!CDDModeBattle3DNetworkStart::MakeNetworkSetup(*pSetup, idHost, idGuest, start, players, strWhy))
+    const int32_t anCommanders[2] = {anSlotCommanders[sides.a.nSlot], anSlotCommanders[sides.b.nSlot]};
+    CBattlefield battlefield;
+    SLobbyBattleMap map;
+    map.pName = m_SetupInfo.m_gameInfo.m_mapName.GetText();
+    map.nMapID = TCTC_GetMapNumber(map.pName);
+    if (battlefield.Init(map.pName))
     {
-        LOG_Message(200, "CDDModeMultiSetup: no battle: %s\n", strWhy.c_str());
-        return nullptr;
+        battlefield.SetMapID(map.nMapID);
+        map.bCastleMap = battlefield.IsCastleMap();
     }
-    HandOverBattlePlayers() = std::move(players);
-    GiveLobbyArmiesToBattle(*pSetup);
-    g_nLocalPlayerID = static_cast<int32_t>(idLocal);
-    return pSetup;
+    else
+        LOG_Message(200, "CDDModeMultiSetup: the battle map \"%s\" does not load\n", map.pName);
+    auto* pRecord = new CTctcInfo;
+    CLobbyTctcInfo::Fill(*pRecord, sides, map, anCommanders, pPeer->GetHostPlayerId(), HandOverBattlePlayers());
+    pRecord->m_nWeather = m_SetupInfo.m_gameInfo.m_nWeather;
+    {
+        std::lock_guard<std::recursive_mutex> lock(pRecord->m_MultiSetupInfo.GetLock());
+        pRecord->m_MultiSetupInfo.m_gameInfo.SetDate(m_SetupInfo.m_gameInfo.GetDate());
+        pRecord->m_MultiSetupInfo.m_bIsHost = m_SetupInfo.m_bIsHost;
+    }
+    g_nLocalPlayerID = static_cast<int32_t>(pPeer->GetLocalPlayerId());
+    LOG_Message(200, "CDDModeMultiSetup: %d generals go to the preparation screens\n", nGenerals);
+    return pRecord;
 }
 
 void CDDModeMultiSetup::SignalModeChange(int32_t nMode)
 {
     if (m_bModeChangePending)
         return;
-    if (nMode == MODE_BTTL3D)
+    if (nMode == MODE_TCTC)
     {
-        std::unique_ptr<CBattleInfo> pBattle = BuildBattleInfo();
-        if (!pBattle)
+        CTctcInfo* pRecord = BuildTctcInfo();
+        if (!pRecord)
         {
             ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
             m_bPartnerLost = true;
             return;
         }
-        HandOver(pBattle.release());
+        HandOver(pRecord);
         CDDMode::SignalModeChange(nMode);
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 #include "preparation/TctcScreenConstants.h"
+#include "shell/DPlayManager.h"
 #include "shell/FileCatalogue.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDCmdBtn.h"
@@ -54,6 +55,9 @@ CDDModeTctc::CDDModeTctc(CDDInterModeData* pRecord)
     delete pRecord;
     if (m_bHasSetup)
         PrepareBattlefield();
+    // A network battle's screens exchange their deployments before the battle.
+    if (m_bHasSetup && m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK && g_pDPlayManager)
+        m_pExchange = std::make_unique<CTctcNetworkExchange>(m_TctcInfo.m_MultiSetupInfo);
     SetModeType(MODE_TCTC);
     LOG_Message(100, "Exiting CDDModeTctc::CDDModeTctc()\n");
 }
@@ -125,6 +129,7 @@ int32_t CDDModeTctc::SpecificAction()
             pDelete->SetTranslucent(false, true);
             pDelete->SetAlpha(1.0f);
         }
+    RunNetworkFrame();
     return CDDMode::SpecificAction();
 }
 
@@ -181,6 +186,12 @@ int32_t CDDModeTctc::HandleDialogClosing(CDDDialog* pDialog)
     // The question the editions ask before a custom formation is deleted.
     if (auto* pConfirm = dynamic_cast<CDDDlgConfirm*>(pDialog); pConfirm && pConfirm->m_bYes)
         DeleteCurrentFormation();
+    // The notice that the network game was aborted leads back to the main menu.
+    if (m_bNetworkAborted)
+    {
+        GAME_FreeDirectPlay();
+        SignalModeChange(MODE_MENU);
+    }
     return CDDMode::HandleDialogClosing(pDialog);
 }
 

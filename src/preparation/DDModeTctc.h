@@ -13,8 +13,10 @@
 #include "persons/PersonList.h"
 #include "preparation/DeploymentOrigin.h"
 #include "preparation/TctcInfo.h"
+#include "preparation/TctcNetworkExchange.h"
 #include "shell/DDMode.h"
 
+#include <memory>
 #include <string>
 
 class CArmyInfo;
@@ -124,10 +126,16 @@ public:
     virtual void UpdateButtonHover(const CPoint2i& ptMouse);
     virtual CPoint2i GetDivisionPosition(int32_t nSlot) = 0;
 
-    // The hand-over (DDModeTctcHandOver.cpp).
+    // The hand-over (DDModeTctcHandOver.cpp): the battle set-up of the record and the deployment,
+    // then given to the battle with the battlefield and the campaign.
+    std::unique_ptr<CBattleInfo> BuildBattleSetup();
+    // Without the battlefield the battle loads the map itself.
+    void HandSetupToBattle(std::unique_ptr<CBattleInfo> pInfo, bool bWithBattlefield = true);
     void FillBattleInfoFromRecord(CBattleInfo& info);
     void FillArmies(CBattleInfo& info);
-    void AddBattlePersons(CBattleInfo& info);
+    // The persons who lead the set-up's divisions: the roster's, or, with a list, that list's, which
+    // the armies then own.
+    void AddBattlePersons(CBattleInfo& info, CPersonList* pFrom = nullptr);
     CPoint2i GetDeploymentOrigin(int32_t nEdge, const COrientation& facing, bool bNotSlot1) const;
     // Where the army of the slot stands: the start line of its edge and facing, or, for a holder of
     // the castle (an odd slot on a castle map), the middle of the castle's walls.
@@ -171,6 +179,27 @@ public:
                            const CArmyFormation& formation, int32_t nStrikeLeft, int32_t nDelayLeft, int32_t nUnused,
                            CBattleInfo& info);
 
+    // The network battle's exchange with the other players' screens (DDModeTctcNetwork.cpp).
+    HRESULT HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID dpnidPlayer) override;
+    // The player confirmed his deployment: it goes to the other players, and the screen waits.
+    void SubmitNetworkDeployment();
+    // Everything came: the remote armies and the host's seeds into the set-up, then the battle.
+    void MultiplaySwitchToBattleMode();
+    void TakeOverRemoteArmies(CBattleInfo& setup);
+    CMultiPlayerInfo* FindPlayerBySlot(int32_t nSlot);
+    CMultiPlayerInfo* FindHostPlayer();
+    void SendBattleInfo(CBattleInfo* pSetup);
+    void SendFormationSet();
+    // The messages the network queued, handled on the main thread.
+    void ProcessParkedMessage();
+    // The network part of a frame: the queue, a partner's leaving, the wait.
+    void RunNetworkFrame();
+    // The generals of a network battle: every army's, from the lobby's person file.
+    void LoadNetworkPersons();
+    // A notice of the network game on the screen; the editions show it in their message box.
+    virtual void ShowNetworkNotice(const char* pTag);
+    bool IsNetworkGame() const { return m_pExchange != nullptr; }
+
     // What the tests and the editions read.
     CTctcInfo& GetTctcInfo() { return m_TctcInfo; }
     CBattlefield* GetBattlefield() const { return m_pBattlefield; }
@@ -211,6 +240,11 @@ public:
     int32_t m_nRosterFirst = -1;
     int32_t m_nGeneralCount = 0;
     CFormationSet m_LearnedFormationSet;
+    std::unique_ptr<CTctcNetworkExchange> m_pExchange;
+    // The player's confirmed set-up, waiting for the other players'.
+    std::unique_ptr<CBattleInfo> m_pNetworkSetup;
+    // A partner left: the notice is shown and its closing leads to the main menu.
+    bool m_bNetworkAborted = false;
 
 protected:
     // The screen entered without a set-up says so and goes back where it came from.

@@ -218,6 +218,13 @@ void CDDModeTctcBexa::ShowMessage(const char* pTag)
         NewDialog(pMessage);
 }
 
+void CDDModeTctcBexa::ShowNetworkNotice(const char* pTag)
+{
+    ShowMessage(pTag);
+    if (CDDDialog* pShown = GetDialog())
+        pShown->m_bModal = false;
+}
+
 int32_t CDDModeTctcBexa::FindOwnArmy() const
 {
     int32_t nOwn = -1;

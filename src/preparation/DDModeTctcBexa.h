@@ -211,6 +211,8 @@ public:
     void SelectNeighbourFormation(bool bNext);
     // A message box of the screen with the text of the tag.
     void ShowMessage(const char* pTag);
+    // The screen goes on with the exchange while a network notice stands.
+    void ShowNetworkNotice(const char* pTag) override;
     // The screen's help pages, over whatever else is open.
     void OpenHelp();
     // On the player's first visit the help pages open by themselves, once; the options file

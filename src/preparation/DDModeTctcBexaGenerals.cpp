@@ -99,6 +99,8 @@ void CDDModeTctcBexa::LoadArmySetup()
         if (!LoadWorldArmyPersons())
             return;
     }
+    else if (m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK && m_TctcInfo.m_nPersonListFileID != -1)
+        LoadNetworkPersons();
     else
         LOG_Message(100, "CDDModeTctcBexa: a battle without a campaign brings no persons to this screen\n");
     m_nOwnArmy = FindOwnArmy();

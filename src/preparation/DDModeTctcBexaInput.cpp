@@ -220,10 +220,10 @@ bool CDDModeTctcBexa::ConfirmDeployment()
         return false;
     }
     ReadSlotBehaviours();
-    if (m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK)
+    if (IsNetworkGame())
     {
-        LOG_Message(100, "CDDModeTctcBexa: a network battle's deployment has no peer to go to\n");
-        return false;
+        SubmitNetworkDeployment();
+        return true;
     }
     // The level-up notices were seen on this screen.
     if (m_TctcInfo.m_pCampaignData)

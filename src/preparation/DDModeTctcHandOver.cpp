@@ -46,45 +46,9 @@ void CDDModeTctc::SignalModeChange(int32_t nMode)
     if (nMode == MODE_BTTL || nMode == MODE_BTTL3D)
     {
         LOG_Message(100, "CDDModeTctc::SignalModeChange case MODE_BTTL or MODE_BTTL3D:\n");
-        LOG_Message(100, "CDDModeTctc::SignalModeChange create inter mode data\n");
-        auto pInfo = std::make_unique<CBattleInfo>();
-        pInfo->m_dwBattleFlags |= static_cast<DWORD>(m_TctcInfo.m_nCastleBattleFlags);
-        pInfo->m_nBattleValueB = m_TctcInfo.m_nCastleBattleValue;
-        pInfo->m_bBattleFlag = m_TctcInfo.m_bCastleBattleByte;
-        if (!m_bUseDefaultFormations)
-        {
-            const char* pPath = FILE_GetFileName(FILE_CURRENT_FORMATIONS);
-            if (!pPath || !STREAM_WriteFileSafely(pPath, [this](CFileStream& s) { return m_FormationSet.Write(s); }))
-                LOG_Message(100, "CDDModeTctc: the current formation file cannot be written\n");
-            if (m_nOwnArmy >= 0 && m_nOwnArmy < CBattleInfo::ARMY_COUNT)
-                pInfo->m_aArmies[m_nOwnArmy].m_bShouldUseDefaultArmyFormList = false;
-        }
-        LOG_Message(100, "CDDModeTctc::SignalModeChange filling inter mode data info\n");
-        FillBattleInfoFromRecord(*pInfo);
-        FillArmies(*pInfo);
+        std::unique_ptr<CBattleInfo> pInfo = BuildBattleSetup();
         AddBattlePersons(*pInfo);
-        LOG_Message(100, "CDDModeTctc::SignalModeChange setting time\n");
-        if (pInfo->m_pCampaignData)
-            pInfo->m_Date = pInfo->m_pCampaignData->m_Date;
-        LOG_Message(100, "CDDModeTctc::SignalModeChange setting battle replay name\n");
-        if (TCTC_IsPlainReplayName(m_szReplayName))
-        {
-            pInfo->SetReplayName(m_szReplayName);
-            pInfo->m_bRecordReplay = 1;
-        }
-        else if (m_szReplayName[0] != '\0')
-            LOG_Message(100, "CDDModeTctc: \"%.64s\" is no plain replay name; the battle is not recorded\n",
-                        m_szReplayName);
-        pInfo->m_nSetupValueC = m_TctcInfo.m_nPersonListFileID;
-        // The campaign data and the battlefield belong to the battle set-up from now on.
-        m_TctcInfo.m_pCampaignData = nullptr;
-        pInfo->m_pBattlefield = m_pBattlefield;
-        if (m_TctcInfo.m_pPreparedBattlefield == m_pBattlefield)
-            m_TctcInfo.m_pPreparedBattlefield = nullptr;
-        m_pBattlefield = nullptr;
-        delete m_pInterModeData->m_pData;
-        m_pInterModeData->m_pData = pInfo.release();
-        LOG_SetThreshold(BATTLE_LOG_THRESHOLD);
+        HandSetupToBattle(std::move(pInfo));
     }
     else if (nMode == MODE_MENU)
     {
@@ -97,6 +61,55 @@ void CDDModeTctc::SignalModeChange(int32_t nMode)
     }
     CDDMode::SignalModeChange(nMode);
     LOG_Message(25, "Leaving CDDModeTctc::SignalModeChange\n");
+}
+
+std::unique_ptr<CBattleInfo> CDDModeTctc::BuildBattleSetup()
+{
+    LOG_Message(100, "CDDModeTctc::SignalModeChange create inter mode data\n");
+    auto pInfo = std::make_unique<CBattleInfo>();
+    pInfo->m_dwBattleFlags |= static_cast<DWORD>(m_TctcInfo.m_nCastleBattleFlags);
+    pInfo->m_nBattleValueB = m_TctcInfo.m_nCastleBattleValue;
+    pInfo->m_bBattleFlag = m_TctcInfo.m_bCastleBattleByte;
+    if (!m_bUseDefaultFormations)
+    {
+        const char* pPath = FILE_GetFileName(FILE_CURRENT_FORMATIONS);
+        if (!pPath || !STREAM_WriteFileSafely(pPath, [this](CFileStream& s) { return m_FormationSet.Write(s); }))
+            LOG_Message(100, "CDDModeTctc: the current formation file cannot be written\n");
+        if (m_nOwnArmy >= 0 && m_nOwnArmy < CBattleInfo::ARMY_COUNT)
+            pInfo->m_aArmies[m_nOwnArmy].m_bShouldUseDefaultArmyFormList = false;
+    }
+    LOG_Message(100, "CDDModeTctc::SignalModeChange filling inter mode data info\n");
+    FillBattleInfoFromRecord(*pInfo);
+    FillArmies(*pInfo);
+    LOG_Message(100, "CDDModeTctc::SignalModeChange setting time\n");
+    if (pInfo->m_pCampaignData)
+        pInfo->m_Date = pInfo->m_pCampaignData->m_Date;
+    LOG_Message(100, "CDDModeTctc::SignalModeChange setting battle replay name\n");
+    if (TCTC_IsPlainReplayName(m_szReplayName))
+    {
+        pInfo->SetReplayName(m_szReplayName);
+        pInfo->m_bRecordReplay = 1;
+    }
+    else if (m_szReplayName[0] != '\0')
+        LOG_Message(100, "CDDModeTctc: \"%.64s\" is no plain replay name; the battle is not recorded\n",
+                    m_szReplayName);
+    pInfo->m_nSetupValueC = m_TctcInfo.m_nPersonListFileID;
+    return pInfo;
+}
+
+void CDDModeTctc::HandSetupToBattle(std::unique_ptr<CBattleInfo> pInfo, bool bWithBattlefield)
+{
+    // The campaign data and the battlefield belong to the battle set-up from now on.
+    m_TctcInfo.m_pCampaignData = nullptr;
+    pInfo->m_pBattlefield = bWithBattlefield ? m_pBattlefield : nullptr;
+    if (m_TctcInfo.m_pPreparedBattlefield == m_pBattlefield)
+        m_TctcInfo.m_pPreparedBattlefield = nullptr;
+    if (!bWithBattlefield)
+        delete m_pBattlefield;
+    m_pBattlefield = nullptr;
+    delete m_pInterModeData->m_pData;
+    m_pInterModeData->m_pData = pInfo.release();
+    LOG_SetThreshold(BATTLE_LOG_THRESHOLD);
 }
 
 void CDDModeTctc::FillBattleInfoFromRecord(CBattleInfo& info)
@@ -184,7 +197,7 @@ void CDDModeTctc::FillBattleInfoFormations(CBattleInfo& info)
             army.SetGeneralID(static_cast<DWORD>(entry.m_nState - STATE_PLACED), entry.m_pPerson->GetID());
 }
 
-void CDDModeTctc::AddBattlePersons(CBattleInfo& info)
+void CDDModeTctc::AddBattlePersons(CBattleInfo& info, CPersonList* pFrom)
 {
     for (int32_t i = 0; i < CTctcInfo::ARMY_COUNT; ++i)
     {
@@ -195,7 +208,7 @@ void CDDModeTctc::AddBattlePersons(CBattleInfo& info)
         {
             if (nID == -1)
                 continue;
-            CPerson* pPerson = FindGeneral(nID);
+            CPerson* pPerson = pFrom ? pFrom->FindByID(nID) : FindGeneral(nID);
             if (!pPerson)
             {
                 // Placed generals and the computer's choices come from the roster.
@@ -204,9 +217,18 @@ void CDDModeTctc::AddBattlePersons(CBattleInfo& info)
             }
             if (pPerson->GetUnitType() > HIGHEST_BATTLE_UNIT_TYPE)
                 pPerson->SetUnitType(0);
-            army.AddPerson(pPerson);
+            if (pFrom)
+            {
+                // The army keeps the person taken from the list.
+                pFrom->Remove(pPerson, false);
+                army.AddOwnedPerson(std::unique_ptr<CPerson>(pPerson));
+            }
+            else
+                army.AddPerson(pPerson);
         }
     }
+    if (pFrom)
+        return;
     for (const CArmyInfo& army : info.m_aArmies)
         for (CPerson* pPerson : army.GetPersons())
             if (pPerson)

@@ -7,6 +7,7 @@
 #include "shell/MultiCreateGameInfo.h"
 #include "shell/NetBattleStartInfo.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,7 @@ namespace
 constexpr const char* OPTION_HOST = "-host";
 constexpr const char* OPTION_JOIN = "-join";
 constexpr const char* OPTION_NAME = "-playersName";
+constexpr const char* OPTION_LOBBY_STEPS = "-battleSteps";
 
 bool IsDigit(char c)
 {
@@ -123,6 +125,32 @@ bool ParseNetBattle(const char* pLine, CDDInterModeData** ppRecord, int* pnMode)
 }
 } // namespace
 
+namespace
+{
+int32_t s_nLobbyBattleEndSteps = -1;
+
+int32_t FindLobbyBattleEndSteps(const char* pLine)
+{
+    const char* pOption = strstr(pLine, OPTION_LOBBY_STEPS);
+    if (!pOption)
+        return -1;
+    char* pEnd = nullptr;
+    const long long nSteps = strtoll(pOption + strlen(OPTION_LOBBY_STEPS), &pEnd, 10);
+    if (pEnd == pOption + strlen(OPTION_LOBBY_STEPS) || nSteps < 1 || nSteps > CNetBattleStartInfo::MAX_END_STEPS)
+    {
+        LOG_Message(200, "The cmd line's %s takes a number of steps from 1 to %d\n", OPTION_LOBBY_STEPS,
+                    CNetBattleStartInfo::MAX_END_STEPS);
+        return -1;
+    }
+    return static_cast<int32_t>(nSteps);
+}
+} // namespace
+
+int32_t GAME_GetLobbyBattleEndSteps()
+{
+    return s_nLobbyBattleEndSteps;
+}
+
 bool GAME_ParseCommandLine(const char* pCommandLine, CDDInterModeData** ppRecord, int* pnMode)
 {
     if (!ppRecord || !pnMode)
@@ -138,6 +166,7 @@ bool GAME_ParseCommandLine(const char* pCommandLine, CDDInterModeData** ppRecord
     // First: its set-up file's path may hold any of the other options' texts.
     if (strstr(pLine, CNetBattleStartInfo::OPTION))
         return ParseNetBattle(pLine, ppRecord, pnMode);
+    s_nLobbyBattleEndSteps = FindLobbyBattleEndSteps(pLine);
     if (const char* pHost = strstr(pLine, OPTION_HOST))
     {
         *ppRecord = MakeHostRecord(pHost, name);

@@ -4,6 +4,8 @@
 // with the logo.
 #pragma once
 
+#include <cstdint>
+
 class CDDInterModeData;
 
 // The usage text logged with a refused line.
@@ -17,3 +19,8 @@ extern const char* const GAME_NETBATTLE_USAGE;
 // "-join" is refused: a level-200 log line with the usage text, false, nothing returned.
 // Options are found by plain, case-sensitive substring search anywhere in the line.
 bool GAME_ParseCommandLine(const char* pCommandLine, CDDInterModeData** ppRecord, int* pnMode);
+
+// "-battleSteps <n>" on a "-host" or "-join" line: the player ends each network battle of the lobby
+// after n steps, as with the end button (a harness plays the battle to its end). -1 without it, or
+// with a number outside 1 to 10000000.
+int32_t GAME_GetLobbyBattleEndSteps();

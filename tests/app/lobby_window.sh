@@ -33,6 +33,9 @@ make_tree "$builder" "$data" "$folder/host"
 cp -a "$folder/host" "$folder/guest"
 
 host_display=$DISPLAY
+# Both players end the battle after this many steps; the end is fixed this many steps later.
+STEPS=100
+END_LEAD=50
 guest_pid=
 guest_server=
 number_file=$(mktemp)
@@ -58,7 +61,7 @@ fail_both() {
     for side in host guest; do
         echo "--- $side"
         [[ -f "$folder/$side/stderr.txt" ]] && tail -20 "$folder/$side/stderr.txt"
-        [[ -f "$folder/$side/result.txt" ]] && grep -a "Multi\|battle" "$folder/$side/result.txt" | tail -25
+        [[ -f "$folder/$side/result.txt" ]] && grep -a "Multi\|battle\|Tctc\|TCTC" "$folder/$side/result.txt" | tail -40
     done
     exit 1
 }
@@ -107,21 +110,27 @@ find_window() {
 
 # The host: its host screen, then its lobby.
 cd "$folder/host"
-DISPLAY=$host_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" -host 0 -playersName "Hosta" 2>stderr.txt &
+DISPLAY=$host_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" -host 0 -playersName "Hosta" -battleSteps $STEPS \
+    2>stderr.txt &
 host_pid=$!
 pid=$host_pid
 host_window=$(find_window host "$host_pid")
 wait_side_log host 60 "the host screen opens"
 sleep 1
+# The host chooses the second map of the strip; the battle is fought on it.
+click host 344 234
+sleep 1
 shot host 1_host_screen
 click_until host 799 724 60 "hosting the lobby on port"
+chosen=$(sed -n 's/.*the battle map chosen is "\([^"]*\)".*/\1/p' "$folder/host/result.txt" | tail -1)
+[[ -n "$chosen" && "$chosen" != *_C1 ]] || fail_both "the host's click did not choose the second map ($chosen)"
 port=$(sed -n 's/.*hosting the lobby on port \([0-9]*\).*/\1/p' result.txt | head -1)
 [[ -n "$port" && "$port" != 0 ]] || fail_both "the host told no port"
 
 # The guest: the join screen with the address and port given, the search, the game, the lobby.
 cd "$folder/guest"
 DISPLAY=$guest_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" -join "127.0.0.1:$port" -playersName "Guesto" \
-    2>stderr.txt &
+    -battleSteps $STEPS 2>stderr.txt &
 guest_pid=$!
 guest_window=$(find_window guest "$guest_pid")
 wait_side_log guest 60 "the join screen opens"
@@ -172,21 +181,70 @@ if [[ $scenario == leave ]]; then
     exit 0
 fi
 
-# The host starts; both programs exchange their armies and go to the battle.
+# The host starts; both programs exchange their armies and open the preparation screen, each for
+# its own player's army; both deploy automatically and confirm; once each has the other's
+# deployment both go to the battle.
 click_until host 834 724 60 "the host starts the battle"
-wait_side_log host 120 "the battle starts"
-wait_side_log guest 120 "the battle starts"
-# Each side's battle is fought by the armies bought in the lobby, both on both sides.
+wait_side_log host 120 "the preparation screen opens"
+wait_side_log guest 120 "the preparation screen opens"
+# Every general of both lobby armies comes to each preparation screen, on the map the host chose.
 for side in host guest; do
-    for slot in 0 1; do
-        side_logged "$side" "the army of slot $slot leads its side with 11 generals" ||
-            fail_both "the $side's battle lacks the lobby's army of slot $slot"
-    done
+    [[ -z "$chosen" ]] || side_logged "$side" "the preparation screen opens on \"$chosen\"" ||
+        fail_both "the $side's preparation screen is not on the chosen map $chosen"
+    side_logged "$side" "CDDModeTctc: 22 generals of the network battle" ||
+        fail_both "the $side's preparation screen lacks the generals of the two lobby armies"
 done
 sleep 3
-shot host 3_battle
-shot guest 5_battle
+shot host 3_preparation_help
+# Each player's first visit opens the screen's help pages; a click beside their buttons puts them
+# away.
+click host 512 300
+click guest 512 300
+sleep 2
+shot host 3_preparation
+shot guest 5_preparation
+# The guest confirms first: his screen waits for the host's deployment.
+click guest 927 167
+sleep 0.5
+click_until guest 945 721 30 "the deployment is sent"
+sleep 2
+shot guest 6_waiting
+side_logged guest "the battle starts" && fail_both "the guest's battle began without the host's deployment"
+click host 927 167
+sleep 0.5
+click_until host 945 721 30 "the deployment is sent"
+wait_side_log host 120 "the battle starts"
+wait_side_log guest 120 "the battle starts"
+for side in host guest; do
+    side_logged "$side" "every deployment is in" || fail_both "the $side went to the battle without the exchange"
+done
+# Both battles play on the host's seed.
+host_seed=$(sed -n 's/.*the network battle on seed \([0-9]*\).*/\1/p' "$folder/host/result.txt" | head -1)
+guest_seed=$(sed -n 's/.*the network battle on seed \([0-9]*\).*/\1/p' "$folder/guest/result.txt" | head -1)
+[[ -n "$host_seed" && "$host_seed" == "$guest_seed" ]] || fail_both "the seeds differ: host $host_seed, guest $guest_seed"
+# Both battles start from the same set-up: the host's battle values and both deployments.
+host_setup=$(sed -n 's/.*the network battle on seed [0-9]*, set-up \([0-9a-f]*\).*/\1/p' "$folder/host/result.txt" | head -1)
+guest_setup=$(sed -n 's/.*the network battle on seed [0-9]*, set-up \([0-9a-f]*\).*/\1/p' "$folder/guest/result.txt" | head -1)
+[[ -n "$host_setup" && "$host_setup" == "$guest_setup" ]] ||
+    fail_both "the battle set-ups differ: host $host_setup, guest $guest_setup"
+sleep 3
+shot host 4_battle
+shot guest 7_battle
+# Both battles are played to their agreed end and are the same there.
+end_hash() { sed -n 's/.*the network battle reaches its end step \([0-9]*\), hash \([0-9a-f]*\).*/\1 \2/p' "$1" | head -1 || true; }
+wait_side_log host 300 "the network battle reaches its end step"
+wait_side_log guest 300 "the network battle reaches its end step"
+read -r host_step host_hash <<<"$(end_hash "$folder/host/result.txt")" || true
+read -r guest_step guest_hash <<<"$(end_hash "$folder/guest/result.txt")" || true
+[[ -n "${host_hash:-}" && -n "${guest_hash:-}" ]] || fail_both "a side logged no end-step hash"
+((host_step == STEPS + END_LEAD)) || fail_both "the end step is $host_step, not $((STEPS + END_LEAD))"
+[[ "$host_step" == "$guest_step" ]] || fail_both "the end steps differ: host $host_step, guest $guest_step"
+[[ "$host_hash" == "$guest_hash" ]] || fail_both "the hashes differ: host $host_hash, guest $guest_hash"
+sleep 2
+shot host 5_battle_end
+shot guest 8_battle_end
 # The two battles run in step: neither side's check of the other's state found them apart.
 ! grep -a -q "Network battle out of step" "$folder/host/result.txt" "$folder/guest/result.txt" ||
     fail_both "the two battles went apart"
-echo "lobby_window (battle): both programs reached the battle of the two players on port $port"
+echo "lobby_window (battle): both programs went through the preparation screens to the battle on port $port" \
+    "and ended it at step $host_step with hash $host_hash"

@@ -8,6 +8,9 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
+#include "campaign/EventInfo.h"
+#include "campaign/MissionInfo.h"
+#include "frontend/CampaignInfo.h"
 #include "frontend/DDModeDebriefYarv.h"
 #include "frontend/NewCampaign.h"
 #include "persons/Person.h"
@@ -16,6 +19,8 @@
 #include "ui/DDSprite.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -213,6 +218,72 @@ TEST_F(DebriefScreenTest, TheMissionsTablesGiveSidesMapsAndItems)
         EXPECT_EQ(std::vector<int32_t>(screen.m_SpecialItemIDs.begin(), screen.m_SpecialItemIDs.end()), c.items)
             << c.nMission << " after " << c.nPrevious;
         EXPECT_EQ(screen.m_szSpecialItemsLabel[0] != '\0', !c.items.empty()) << c.nMission;
+    }
+}
+
+// The series goes on after a mission fought: the results hand the campaign to the briefing, which
+// takes it on at once, to the story event where the chain branches after a win and to the next
+// debriefing otherwise; that debriefing opens the mission the chain names, or after a loss sends the
+// player to the main menu (there is no mission 0 to fight).
+TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
+{
+    struct SCase
+    {
+        int32_t nFought;
+        bool bWon;
+        int32_t nBriefingLeadsTo;
+        int32_t nNextMission; // -1: the debriefing leads to the main menu
+    };
+    const SCase cases[] = {
+        {6, true, MODE_DEBRIEF, 7},   {10, true, MODE_DEBRIEF, 11}, {8, true, MODE_EVENT, -1},
+        {8, false, MODE_DEBRIEF, -1}, {6, false, MODE_DEBRIEF, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        CCampaignData* pCampaign = MissionCampaign(c.nFought);
+        ASSERT_NE(pCampaign, nullptr);
+        pCampaign->EndMissionBattle(c.bWon);
+        auto* pMission = new CMissionInfo;
+        pMission->m_pCampaignData = pCampaign;
+        pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pMission;
+        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0);
+        for (int i = 0; i < 10 && !g_pCurrentMode->IsModeChangePending(); ++i)
+            Pass();
+        ASSERT_TRUE(IsPending(c.nBriefingLeadsTo)) << "after mission " << c.nFought;
+        // The record goes to the next screen, as the main loop hands it on.
+        std::unique_ptr<CDDInterModeData> pNext(g_pCurrentMode->TakeInterModeData());
+        GAME_Release();
+        ASSERT_NE(pNext, nullptr);
+        if (c.nBriefingLeadsTo == MODE_EVENT)
+        {
+            auto* pEvent = dynamic_cast<CEventInfo*>(pNext->m_pData);
+            ASSERT_NE(pEvent, nullptr);
+            EXPECT_EQ(pEvent->m_pCampaignData, pCampaign);
+            delete pNext->m_pData;
+            pNext->m_pData = nullptr;
+            continue;
+        }
+        auto* pDebrief = dynamic_cast<CDebriefInfo*>(pNext->m_pData);
+        ASSERT_NE(pDebrief, nullptr);
+        EXPECT_EQ(pDebrief->m_pCampaignData, pCampaign);
+        ASSERT_GE(GAME_InitMode(MODE_DEBRIEF, pNext.release()), 0);
+        ASSERT_NE(Screen(), nullptr);
+        if (c.nNextMission == -1)
+        {
+            for (int i = 0; i < 10 && !g_pCurrentMode->IsModeChangePending(); ++i)
+                Pass();
+            EXPECT_TRUE(IsPending(MODE_MENU)) << "after mission " << c.nFought << ", mission "
+                                              << Screen()->GetMission() << ", mode " << g_nCurrentModeType;
+        }
+        else
+        {
+            EXPECT_EQ(Screen()->GetMission(), c.nNextMission) << "after mission " << c.nFought;
+            Pass();
+            EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "after mission " << c.nFought;
+        }
+        GAME_Release();
     }
 }
 } // namespace

@@ -49,7 +49,9 @@ play_debriefing() {
         fail "the debriefing of mission $mission never opened"
     sleep 3
     grab "$shots/mission_${shot}.png"
-    before=$(log_count "a dialog of the conversation opens")
+    # The dialogs of earlier debriefings: those logged before this one opened.
+    before=$(awk -v opened="the debriefing of mission $mission opens" '
+        index($0, opened) { exit } /a dialog of the conversation opens/ { n++ } END { print n + 0 }' result.txt)
     wait_log_count 120 "a dialog of the conversation opens" $((before + 1)) || fail "the conversation of mission $mission never began"
     sleep 2
     dialogs=$(grep "the debriefing of mission $mission opens" result.txt | tail -1 | sed -E 's/.*opens, ([0-9]+) dialogs.*/\1/')

@@ -12,6 +12,7 @@
 #include "campaign/MissionInfo.h"
 #include "frontend/CampaignInfo.h"
 #include "frontend/DDModeDebriefYarv.h"
+#include "frontend/DDModeEventYarv.h"
 #include "frontend/NewCampaign.h"
 #include "persons/Person.h"
 #include "preparation/TctcInfo.h"
@@ -261,9 +262,7 @@ TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
             auto* pEvent = dynamic_cast<CEventInfo*>(pNext->m_pData);
             ASSERT_NE(pEvent, nullptr);
             EXPECT_EQ(pEvent->m_pCampaignData, pCampaign);
-            delete pNext->m_pData;
-            pNext->m_pData = nullptr;
-            continue;
+            continue; // the story's roads: StoryRoadTest
         }
         auto* pDebrief = dynamic_cast<CDebriefInfo*>(pNext->m_pData);
         ASSERT_NE(pDebrief, nullptr);
@@ -274,8 +273,8 @@ TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
         {
             for (int i = 0; i < 10 && !g_pCurrentMode->IsModeChangePending(); ++i)
                 Pass();
-            EXPECT_TRUE(IsPending(MODE_MENU)) << "after mission " << c.nFought << ", mission "
-                                              << Screen()->GetMission() << ", mode " << g_nCurrentModeType;
+            EXPECT_TRUE(IsPending(MODE_MENU)) << "after mission " << c.nFought << ", mission " << Screen()->GetMission()
+                                              << ", mode " << g_nCurrentModeType;
         }
         else
         {
@@ -285,5 +284,41 @@ TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
         }
         GAME_Release();
     }
+}
+
+// Where the chain branches, the won mission leads through the story event: the player's answer
+// chooses the road, and the debriefing that follows opens the mission of that road. The screens
+// hand the campaign on through the main loop, as in the game.
+struct StoryRoadTest : DebriefScreenTest
+{
+    void PlayRoadAfterMission8(int32_t nAnswer, int32_t nNextMission)
+    {
+        CCampaignData* pCampaign = MissionCampaign(8);
+        ASSERT_NE(pCampaign, nullptr);
+        pCampaign->EndMissionBattle(true);
+        auto* pMission = new CMissionInfo;
+        pMission->m_pCampaignData = pCampaign;
+        pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pMission;
+        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0);
+        ASSERT_TRUE(PassUntilMode(MODE_EVENT));
+        Pass();
+        ClickSprite(Scene()->GetSprite(nAnswer));
+        ASSERT_TRUE(PassUntilMode(MODE_DEBRIEF));
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(Screen()->GetCampaignData(), pCampaign);
+        EXPECT_EQ(Screen()->GetMission(), nNextMission);
+    }
+};
+
+TEST_F(StoryRoadTest, TheLeftAnswerAfterMission8LeadsToMission9)
+{
+    PlayRoadAfterMission8(CDDModeEvent::BUTTON_LEFT, 9);
+}
+
+TEST_F(StoryRoadTest, TheRightAnswerAfterMission8LeadsToMission10)
+{
+    PlayRoadAfterMission8(CDDModeEvent::BUTTON_RIGHT, 10);
 }
 } // namespace

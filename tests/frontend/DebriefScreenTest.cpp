@@ -53,6 +53,27 @@ struct DebriefScreenTest : FrontendTest
         ASSERT_NE(Screen(), nullptr);
     }
     static const CDDSprite* Sprite(int32_t nID) { return Scene() ? Scene()->GetSprite(nID) : nullptr; }
+    // The campaign after mission 8 won, from the briefing through the story event's answer to the
+    // debriefing, handed on by the main loop as in the game.
+    void PlayRoadAfterMission8(int32_t nAnswer, int32_t nNextMission)
+    {
+        CCampaignData* pCampaign = MissionCampaign(8);
+        ASSERT_NE(pCampaign, nullptr);
+        pCampaign->EndMissionBattle(true);
+        auto* pMission = new CMissionInfo;
+        pMission->m_pCampaignData = pCampaign;
+        pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pMission;
+        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0);
+        ASSERT_TRUE(PassUntilMode(MODE_EVENT));
+        Pass();
+        ClickSprite(Scene()->GetSprite(nAnswer));
+        ASSERT_TRUE(PassUntilMode(MODE_DEBRIEF));
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(Screen()->GetCampaignData(), pCampaign);
+        EXPECT_EQ(Screen()->GetMission(), nNextMission);
+    }
 };
 
 TEST_F(DebriefScreenTest, TheConversationFollowsTheTableOrGivesWayToTheOrderAlone)
@@ -262,7 +283,7 @@ TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
             auto* pEvent = dynamic_cast<CEventInfo*>(pNext->m_pData);
             ASSERT_NE(pEvent, nullptr);
             EXPECT_EQ(pEvent->m_pCampaignData, pCampaign);
-            continue; // the story's roads: StoryRoadTest
+            continue; // the story's two roads are played below
         }
         auto* pDebrief = dynamic_cast<CDebriefInfo*>(pNext->m_pData);
         ASSERT_NE(pDebrief, nullptr);
@@ -289,35 +310,12 @@ TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
 // Where the chain branches, the won mission leads through the story event: the player's answer
 // chooses the road, and the debriefing that follows opens the mission of that road. The screens
 // hand the campaign on through the main loop, as in the game.
-struct StoryRoadTest : DebriefScreenTest
-{
-    void PlayRoadAfterMission8(int32_t nAnswer, int32_t nNextMission)
-    {
-        CCampaignData* pCampaign = MissionCampaign(8);
-        ASSERT_NE(pCampaign, nullptr);
-        pCampaign->EndMissionBattle(true);
-        auto* pMission = new CMissionInfo;
-        pMission->m_pCampaignData = pCampaign;
-        pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = pMission;
-        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0);
-        ASSERT_TRUE(PassUntilMode(MODE_EVENT));
-        Pass();
-        ClickSprite(Scene()->GetSprite(nAnswer));
-        ASSERT_TRUE(PassUntilMode(MODE_DEBRIEF));
-        ASSERT_NE(Screen(), nullptr);
-        EXPECT_EQ(Screen()->GetCampaignData(), pCampaign);
-        EXPECT_EQ(Screen()->GetMission(), nNextMission);
-    }
-};
-
-TEST_F(StoryRoadTest, TheLeftAnswerAfterMission8LeadsToMission9)
+TEST_F(DebriefScreenTest, TheLeftAnswerAfterMission8LeadsToMission9)
 {
     PlayRoadAfterMission8(CDDModeEvent::BUTTON_LEFT, 9);
 }
 
-TEST_F(StoryRoadTest, TheRightAnswerAfterMission8LeadsToMission10)
+TEST_F(DebriefScreenTest, TheRightAnswerAfterMission8LeadsToMission10)
 {
     PlayRoadAfterMission8(CDDModeEvent::BUTTON_RIGHT, 10);
 }

@@ -41,17 +41,18 @@ log_count() {
     count=$(grep -c "$1" result.txt 2>/dev/null) || true
     echo "${count:-0}"
 }
-# The debriefing of the mission: its conversation read dialog by dialog, each closed with a click,
-# up to the preparation screen of its battle against the nation given.
+# The debriefing of the mission (its nth opening in this run): its conversation read dialog by
+# dialog, each closed with a click, up to the preparation screen of its battle against the nation
+# given.
 play_debriefing() {
-    local mission=$1 enemy=$2 shot=$3 dialogs opened before
-    wait_log 120 "CDDModeDebriefYarv: the debriefing of mission $mission opens" ||
+    local mission=$1 enemy=$2 shot=$3 nth=$4 dialogs opened before
+    wait_log_count 120 "CDDModeDebriefYarv: the debriefing of mission $mission opens" "$nth" ||
         fail "the debriefing of mission $mission never opened"
     sleep 3
     grab "$shots/mission_${shot}.png"
     # The dialogs of earlier debriefings: those logged before this one opened.
-    before=$(awk -v opened="the debriefing of mission $mission opens" '
-        index($0, opened) { exit } /a dialog of the conversation opens/ { n++ } END { print n + 0 }' result.txt)
+    before=$(awk -v opened="the debriefing of mission $mission opens" -v nth="$nth" '
+        index($0, opened) && ++seen == nth { exit } /a dialog of the conversation opens/ { n++ } END { print n + 0 }' result.txt)
     wait_log_count 120 "a dialog of the conversation opens" $((before + 1)) || fail "the conversation of mission $mission never began"
     sleep 2
     dialogs=$(grep "the debriefing of mission $mission opens" result.txt | tail -1 | sed -E 's/.*opens, ([0-9]+) dialogs.*/\1/')
@@ -59,15 +60,79 @@ play_debriefing() {
     [[ $shot == debriefing ]] && grab "$shots/mission_conversation.png"
     opened=1
     for _ in $(seq 1 $((dialogs * 4))); do
-        logged "CDDModeDebriefYarv: mission $mission, nation" && break
+        (($(log_count "CDDModeDebriefYarv: mission $mission, nation") >= nth)) && break
         click_at $DIALOG_TEXT
         if wait_log_count 10 "a dialog of the conversation opens" $((before + opened + 1)); then
             opened=$((opened + 1))
         fi
     done
-    wait_log 120 "CDDModeDebriefYarv: mission $mission, nation 1 against nation $enemy" ||
+    wait_log_count 120 "CDDModeDebriefYarv: mission $mission, nation 1 against nation $enemy" "$nth" ||
         fail "the conversation of mission $mission did not set up its battle against nation $enemy"
     ((opened == dialogs)) || fail "$opened of mission $mission's $dialogs dialogs opened"
+}
+
+# One try at the mission from the main menu: its debriefing, its battle fast-forwarded until it is
+# decided, and the results' OK. True when it was won and the series goes on; after a defeat the
+# series ends and the player is back on the main menu.
+play_mission() {
+    local try=$1
+    xdotool key --window "$window" ctrl+s
+    wait_log_count 60 "CDDModeMenu: the prompt asks for the mission the series begins at" "$try" ||
+        fail "Ctrl+S did not ask for a mission"
+    sleep 1
+    xdotool type --window "$window" --delay 100 "$MISSION"
+    sleep 0.5
+    ((try == 1)) && grab "$shots/mission_prompt.png"
+    xdotool key --window "$window" Return
+    wait_log_count 60 "CDDModeMenu: the mission series begins at mission $MISSION" "$try" ||
+        fail "the prompt did not begin the series"
+    play_debriefing $MISSION 8 debriefing "$try"
+    wait_log_count 120 "the preparation screen opens" "$try" || fail "the conversation did not lead to the preparation screen"
+    sleep 2
+    logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
+    grab "$shots/mission_preparation.png"
+    click_at $AUTO_DEPLOY
+    sleep 0.5
+    click_at $PREPARATION_OK
+    wait_log_count 120 "CDDModeBattle3D: the battle starts" "$try" || fail "the battle never started"
+    sleep 2
+    logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
+    xdotool mousemove --window "$window" 512 300
+    for _ in 1 2 3 4; do
+        xdotool key --window "$window" Prior
+        sleep 0.2
+    done
+    sleep 4
+    grab "$shots/mission_battle.png"
+
+    # The player's garrison holds its walls; the battle runs fast until it is decided.
+    for _ in 1 2 3 4 5 6 7 8 9; do
+        xdotool key --window "$window" P
+    done
+    xdotool mousemove --window "$window" 512 300
+    wait_log_count 1200 "the battle ends" "$try" || fail "the battle was not decided"
+    wait_log_count 120 "CDDModeAfbtBexa: the results of" "$try" || fail "the results screen never opened"
+    sleep 3
+    grab "$shots/mission_results.png"
+
+    # OK hands the campaign to the briefing, which leads on to the debriefing.
+    for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        click_at $CAPTIVE_OK
+        sleep 1
+        click_at $RESULTS_OK
+        xdotool mousemove --window "$window" 500 100
+        wait_log_count 10 "CDDModeMission: the briefing opens" "$try" && break
+    done
+    wait_log_count 120 "CDDModeMission: the mission series goes on after mission $MISSION to the debriefing" "$try" ||
+        fail "the briefing did not take the series on after mission $MISSION"
+    if grep "CDDModeAfbtBexa: the results of" result.txt | tail -1 | grep -q "of a defeat"; then
+        # A mission lost ends the series: the next debriefing leads back to the main menu.
+        wait_log_count 60 "CDDModeDebriefYarv: the mission series ends after mission $MISSION" "$try" ||
+            fail "a lost mission did not end the series"
+        wait_for 120 menu_at_rest || fail "the menu never came back after the lost mission"
+        return 1
+    fi
+    return 0
 }
 
 check_log() {
@@ -81,58 +146,21 @@ wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 grab "$shots/mission_menu.png"
 
 # Ctrl+S asks for the mission: the sixth, nation 8 assaulting the player's castle with half an army.
+# The battle's draws follow the clock, so the garrison may fall: then the series is over and the
+# player begins it again from the menu (three tries at most).
 MISSION=6
 NEXT_MISSION=7
-xdotool key --window "$window" ctrl+s
-wait_log 60 "CDDModeMenu: the prompt asks for the mission the series begins at" || fail "Ctrl+S did not ask for a mission"
-sleep 1
-xdotool type --window "$window" --delay 100 "$MISSION"
-sleep 0.5
-grab "$shots/mission_prompt.png"
-xdotool key --window "$window" Return
-wait_log 60 "CDDModeMenu: the mission series begins at mission $MISSION" || fail "the prompt did not begin the series"
-play_debriefing $MISSION 8 debriefing
-wait_log 120 "the preparation screen opens" || fail "the conversation did not lead to the preparation screen"
-sleep 2
-logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
-grab "$shots/mission_preparation.png"
-click_at $AUTO_DEPLOY
-sleep 0.5
-click_at $PREPARATION_OK
-wait_log 120 "CDDModeBattle3D: the battle starts" || fail "the battle never started"
-sleep 2
-logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
-xdotool mousemove --window "$window" 512 300
-for _ in 1 2 3 4; do
-    xdotool key --window "$window" Prior
-    sleep 0.2
+won=0
+for try in 1 2 3; do
+    if play_mission "$try"; then
+        won=1
+        break
+    fi
 done
-sleep 4
-grab "$shots/mission_battle.png"
-
-# The player's garrison holds its walls; the battle runs fast until it is decided.
-for _ in 1 2 3 4 5 6 7 8 9; do
-    xdotool key --window "$window" P
-done
-xdotool mousemove --window "$window" 512 300
-wait_log 1200 "the battle ends" || fail "the battle was not decided"
-
-wait_log 120 "CDDModeAfbtBexa: the results of" || fail "the results screen never opened"
-sleep 3
-grab "$shots/mission_results.png"
-
-# OK hands the campaign to the briefing, which leads on to the next mission's debriefing.
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
-    click_at $CAPTIVE_OK
-    sleep 1
-    click_at $RESULTS_OK
-    xdotool mousemove --window "$window" 500 100
-    wait_log 10 "CDDModeMission: the briefing opens" && break
-done
-wait_log 120 "CDDModeMission: the mission series goes on after mission $MISSION to the debriefing" ||
-    fail "the briefing did not take the series on after mission $MISSION"
-play_debriefing $NEXT_MISSION 8 next_debriefing
-wait_log_count 120 "the preparation screen opens" 2 || fail "the next mission's conversation did not lead to its preparation screen"
+((won == 1)) || fail "mission $MISSION was lost three times"
+play_debriefing $NEXT_MISSION 8 next_debriefing 1
+wait_log_count 120 "the preparation screen opens" $((try + 1)) ||
+    fail "the next mission's conversation did not lead to its preparation screen"
 sleep 3
 logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
 grab "$shots/mission_next_preparation.png"
@@ -140,5 +168,5 @@ grab "$shots/mission_next_preparation.png"
 end_with_alt_x
 ((game_code == 0)) || fail "exit code $game_code"
 check_log
-echo "mission_window: mission $MISSION played from its debriefing through its battle and results to mission $NEXT_MISSION's preparation"
+echo "mission_window: mission $MISSION played from its debriefing through its battle and results to mission $NEXT_MISSION's preparation ($try tries)"
 exit 0

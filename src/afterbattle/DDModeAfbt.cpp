@@ -1,6 +1,7 @@
 #include "afterbattle/DDModeAfbt.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/MissionInfo.h"
 #include "campaign/TournamentInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "foundation/FlagWords.h"
@@ -100,7 +101,22 @@ void CDDModeAfbt::SignalModeChange(int32_t nMode)
         m_AfbtInfo.m_pCampaignData = nullptr;
         HandOver(pTournament);
     }
+    if (m_bAcceptsModeChange && nMode == MODE_MISSION && m_AfbtInfo.m_pCampaignData &&
+        m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION)
+        HandMissionSeriesOn();
     CDDMode::SignalModeChange(nMode);
+}
+
+void CDDModeAfbt::HandMissionSeriesOn()
+{
+    // The mission fought becomes the series' previous one, with its outcome; the briefing takes
+    // the campaign on towards the next mission.
+    m_AfbtInfo.m_pCampaignData->EndMissionBattle(m_AfbtInfo.m_bVictory != 0);
+    auto* pMission = new CMissionInfo;
+    pMission->m_pCampaignData = m_AfbtInfo.m_pCampaignData;
+    pMission->m_nGameType = GAME_TYPE_MISSION;
+    m_AfbtInfo.m_pCampaignData = nullptr;
+    HandOver(pMission);
 }
 
 void CDDModeAfbt::Release()

@@ -65,7 +65,8 @@ public:
     // CDDMode
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     void Release() override;
-    // The tournament takes its campaign back (every edition's results screen hands it over).
+    // The tournament takes its campaign back (every edition's results screen hands it over), and
+    // so does the mission series' briefing.
     void SignalModeChange(int32_t nMode) override;
     void* GetEscMenuData() override { return m_AfbtInfo.m_pCampaignData; }
 
@@ -125,6 +126,8 @@ public:
     const CDDSpriteList& GetSpriteList(int32_t n) const { return m_aSpriteLists[n]; }
 
 protected:
+    // The mission fought is noted in the campaign, which goes to the briefing in a mission record.
+    void HandMissionSeriesOn();
     // A number in the totals' style ("%5d", font 28) at the point.
     void AddNumber(int32_t nID, int32_t nValue, const CPoint2i& point);
     // A copy of the local text block of the index at the point; null when the text file lacks it.

@@ -141,6 +141,12 @@ public:
     // the map's node cells for the screen.
     void InitMisc();
     void SetArmyOverviewView();
+    // The mission's script (BattleMissionEvents.cpp): told of the battle's start once the local
+    // army stands; of the first army to lose its objective (its defeat code; the answer goes to
+    // the result); and asked on each pass whether a step of the game flow ends the battle.
+    bool EvaluateBattleStartMissionEvent();
+    bool EvaluateBattleEndMissionEvent(int32_t nDefeatCode, int32_t* pResult);
+    bool CheckEventEndsBattle();
     const SBattleOverviewView& GetArmyOverviewView() const { return m_OverviewView; }
     void SettleArmies();
     // The first army in the list when there is no local army: the end tests and the start messages
@@ -399,6 +405,9 @@ private:
     EEndSighting SightVictoryOrDefeat() const;
     EEndSighting SightObjectiveEnd() const;
     void CheckObjectiveRule();
+    class CCampaignData* GetMissionCampaign() const;
+    // Offers the script's code to the local army's commander; true when the army takes it up.
+    bool OfferMissionResult(int32_t nResult);
     // The step's draw in 1..100 on the weather's stream.
     int32_t m_nWeatherDraw = 0;
     // The formation set written to the file of the id through a temporary name.

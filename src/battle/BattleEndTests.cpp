@@ -194,6 +194,8 @@ CBattle::EEndSighting CBattle::CheckEnd(DWORD dwNow)
     }
     if (IsSunsetQuiet() || m_bEndDialogShown || IsPlayback())
         return m_eEndSighting;
+    if (!m_bEndEventChecked && CheckEventEndsBattle())
+        m_bBattleOver = false;
     m_eEndSighting = CheckVictoryOrDefeat(dwNow);
     if (m_eEndSighting == END_NONE && (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES))
         CheckObjectiveRule();
@@ -284,6 +286,14 @@ CBattle::EEndSighting CBattle::CheckVictoryOrDefeat(DWORD dwNow)
 // when that army is a human player's, else its victory.
 void CBattle::CheckObjectiveRule()
 {
+    // The mission's script hears of the first army to lose its objective; its answer may keep the
+    // battle going.
+    for (CArmy* pArmy : m_ArmyList)
+        if (pArmy->m_bObjectiveLost && !m_bCheckpointTested)
+        {
+            EvaluateBattleEndMissionEvent(pArmy->m_nDefeatCode, &m_nCheckpointResult);
+            m_bCheckpointTested = true;
+        }
     const EEndSighting eSighting = SightObjectiveEnd();
     if (IsObjectiveLost())
         m_bCheckpointTested = true;

@@ -579,7 +579,10 @@ void CBattle::InitMisc()
     g_nFrame = 0;
     g_pBattlefield = m_pBattlefield;
     if (GetLocalArmy())
+    {
         SetArmyOverviewView();
+        EvaluateBattleStartMissionEvent();
+    }
     if (m_pBattlefield)
         m_pBattlefield->GetBattlefieldInfo().CollectPoints(CPoint2i(NO_MAP_POSITION, NO_MAP_POSITION));
 }

@@ -60,6 +60,7 @@ struct SCapitalMovedNotice;
 class CCampaignInterface;
 class CCampaignRound;
 class CMapLoadProgress;
+class CMissionEvent;
 class CMyImage;
 class CPathFinder;
 class CPt2iList;
@@ -162,6 +163,10 @@ public:
     int32_t GetMissionNumber() const override { return m_nMissionNumber; }
     bool GiveSpecialItemToNation(int32_t nItemType, int32_t nNation) override;
     int32_t EvaluateMissionEvent(const CUnitMissionEvent& event) override;
+    // What a scripted mission's battle reports (its start, an army's defeat, a step of the game
+    // flow): the battle's result code 0-24 for it, or -1 when it means nothing
+    // (CampaignDataMissionEvents.cpp).
+    int32_t EvaluateMissionEvent(const CMissionEvent& event);
     int32_t TakeStrategyTopic() override;
     // What a ninja edition's advisor weighs of his nation (CampaignDataPersons.cpp).
     double GetNationalTax(const CNation& nation) const override;
@@ -961,6 +966,19 @@ public:
     {
         return GetNextMission(nMission, bWon, nAnswer, nCodeAfterLoss);
     }
+    // The same chain without the edition's gate: the Cirn edition plays the series from its
+    // main menu, and its debriefing walks the chain through this.
+    static int32_t GetMissionChainStep(int32_t nMission, bool bWon, int32_t nAnswer, int32_t nCodeAfterLoss);
+    // True for the missions after which the story asks the player which road to take (the story
+    // event comes between them and the next debriefing).
+    static bool HasMissionStoryEvent(int32_t nPreviousMission);
+    static bool IsSeriesMission(int32_t nMission);
+    // A mission battle is over: it becomes the previous mission, with its outcome; the story's
+    // answer of an earlier branch no longer counts.
+    void EndMissionBattle(bool bWon);
+    // The debriefing's step on: after a mission fought, the mission number becomes the chain's next
+    // step (a number outside the series when the series is over). False when it is over.
+    bool TakeNextMission();
     static int32_t GetMissionCommanderID(int32_t nMission, int32_t nNationID);
     static int32_t GetMissionLeaderID(int32_t nMission) { return GetMissionCommanderID(nMission, -1); }
     // Null when the mission brings no one; the caller owns the list.

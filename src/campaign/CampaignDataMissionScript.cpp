@@ -37,7 +37,12 @@ int32_t CCampaignData::GetNextMission(int32_t nMission, bool bWon, int32_t nAnsw
 {
     if (GAME_GetEdition() != EDITION_YARV)
         return -1;
-    if (nMission < MISSION_SCRIPT_FIRST || nMission > MISSION_SCRIPT_LAST)
+    return GetMissionChainStep(nMission, bWon, nAnswer, nCodeAfterLoss);
+}
+
+int32_t CCampaignData::GetMissionChainStep(int32_t nMission, bool bWon, int32_t nAnswer, int32_t nCodeAfterLoss)
+{
+    if (!IsSeriesMission(nMission))
         return 0;
     if (!bWon)
         return nCodeAfterLoss == MISSION_SCRIPT_LOSS_CODE_A || nCodeAfterLoss == MISSION_SCRIPT_LOSS_CODE_B
@@ -45,6 +50,34 @@ int32_t CCampaignData::GetNextMission(int32_t nMission, bool bWon, int32_t nAnsw
                    : 0;
     const SMissionScriptStep& step = MISSION_SCRIPT_NEXT[nMission];
     return nAnswer == MISSION_SCRIPT_FIRST_ROAD ? step.nFirstRoad : step.nOtherRoad;
+}
+
+bool CCampaignData::IsSeriesMission(int32_t nMission)
+{
+    return nMission >= MISSION_SCRIPT_FIRST && nMission <= MISSION_SCRIPT_LAST;
+}
+
+bool CCampaignData::HasMissionStoryEvent(int32_t nPreviousMission)
+{
+    if (!IsSeriesMission(nPreviousMission))
+        return false;
+    const SMissionScriptStep& step = MISSION_SCRIPT_NEXT[nPreviousMission];
+    return step.nFirstRoad != step.nOtherRoad;
+}
+
+void CCampaignData::EndMissionBattle(bool bWon)
+{
+    m_nLastMissionNumber = m_nMissionNumber;
+    m_bLastBattleWon = bWon;
+    m_nMissionEventChoice = -1;
+}
+
+bool CCampaignData::TakeNextMission()
+{
+    if (m_nLastMissionNumber == -1)
+        return IsSeriesMission(m_nMissionNumber);
+    m_nMissionNumber = GetMissionChainStep(m_nLastMissionNumber, m_bLastBattleWon, m_nMissionEventChoice, -1);
+    return IsSeriesMission(m_nMissionNumber);
 }
 
 int32_t CCampaignData::GetMissionCommanderID(int32_t nMission, int32_t /*nNationID*/)

@@ -60,9 +60,14 @@ std::string CDDModeDebriefYarv::GetMediumPortrait(CPerson* pPerson)
 int32_t CDDModeDebriefYarv::Init()
 {
     CCampaignData* pCampaign = GetCampaignData();
-    if (pCampaign && pCampaign->m_nLastMissionNumber != -1)
-        pCampaign->m_nMissionNumber = CCampaignData::GetNextMission(
-            pCampaign->m_nLastMissionNumber, pCampaign->m_bLastBattleWon, pCampaign->m_nMissionEventChoice, -1);
+    // After a mission fought the chain names the next; a lost mission or the last one ends the
+    // series, and the player goes back to the main menu instead of a mission that does not exist.
+    if (pCampaign && pCampaign->m_nLastMissionNumber != -1 && !pCampaign->TakeNextMission())
+    {
+        m_bSeriesOver = true;
+        LOG_Message(200, "CDDModeDebriefYarv: the mission series ends after mission %d (step %d)\n",
+                    pCampaign->m_nLastMissionNumber, pCampaign->m_nMissionNumber);
+    }
     auto* pScene = new CDDStaticScene;
     m_pScene = pScene;
     if (!pScene->NewBackground(GetBlurredBackgroundPath().c_str()) &&
@@ -230,6 +235,11 @@ void CDDModeDebriefYarv::AnimateIntro()
 
 int32_t CDDModeDebriefYarv::SpecificAction()
 {
+    if (m_bSeriesOver)
+    {
+        SignalModeChange(MODE_MENU);
+        return CDDMode::SpecificAction();
+    }
     AnimateIntro();
     if (m_bShowNextDialog && !m_DialogQueue.IsEmpty() && !GetDialog())
     {

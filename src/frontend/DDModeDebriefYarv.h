@@ -89,6 +89,8 @@ public:
     char m_szSpecialItemsLabel[260] = {};
     CDDDialogList m_DialogQueue;
     bool m_bShowNextDialog = false;
+    // The chain has no mission after the one fought: the screen leads back to the main menu.
+    bool m_bSeriesOver = false;
 
 private:
     void CreateSprites();

@@ -1,10 +1,13 @@
 #include "frontend/DDModeMissionJusk.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/DebriefInfo.h"
+#include "campaign/EventInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/CodePage1252.h"
 #include "foundation/Log.h"
+#include "frontend/CampaignInfo.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "persons/Person.h"
@@ -150,7 +153,35 @@ int32_t CDDModeMissionJusk::Init()
     if (g_pRenderer)
         g_pRenderer->PopCursor();
     LOG_Message(200, "CDDModeMission: the briefing opens on campaign %d\n", m_Info.m_nCampaignID);
+    if (IsMissionSeriesReturn())
+        m_nPendingAction = MISSION_ACTION_STORY_EVENT;
     return 0;
+}
+
+bool CDDModeMissionJusk::IsMissionSeriesReturn() const
+{
+    return m_Info.m_pCampaignData && m_Info.m_nGameType == CCampaignInfo::GAME_TYPE_MISSIONS;
+}
+
+void CDDModeMissionJusk::AnimatePopUp()
+{
+    if (m_nPendingAction == MISSION_ACTION_STORY_EVENT && IsMissionSeriesReturn())
+        GoOnWithMissionSeries();
+}
+
+void CDDModeMissionJusk::GoOnWithMissionSeries()
+{
+    m_nPendingAction = MISSION_ACTION_NONE;
+    CCampaignData* pCampaign = m_Info.TakeCampaignData();
+    const int32_t nPrevious = pCampaign->m_nLastMissionNumber;
+    const bool bStory = CCampaignData::HasMissionStoryEvent(nPrevious) && pCampaign->m_bLastBattleWon;
+    LOG_Message(200, "CDDModeMission: the mission series goes on after mission %d to the %s\n", nPrevious,
+                bStory ? "story event" : "debriefing");
+    if (bStory)
+        HandOver(new CEventInfo(pCampaign));
+    else
+        HandOver(new CDebriefInfo(pCampaign));
+    SignalModeChange(bStory ? MODE_EVENT : MODE_DEBRIEF);
 }
 
 void CDDModeMissionJusk::CreateButtons()

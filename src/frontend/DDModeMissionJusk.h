@@ -38,7 +38,10 @@ public:
     // Hover, presses and releases on OK, Return, the castles' flags and the difficulty buttons;
     // then the system's default (Esc is not passed on).
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
-    void AnimatePopUp() override {}
+    // A mission series coming back from its battle goes on at once: to the story event where the
+    // story branches, else to the next mission's debriefing.
+    void AnimatePopUp() override;
+    bool IsMissionSeriesReturn() const;
     // The start sound, then the world map at once.
     void StartGame() override;
     // The campaign menu at once.
@@ -50,6 +53,7 @@ public:
     static CPoint2i GetCastleScreenPoint(const CPoint2i& mapPoint);
 
 private:
+    void GoOnWithMissionSeries();
     void CreateButtons();
     void CreateCastleFlags();
     void CreateClanPanel();

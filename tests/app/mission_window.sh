@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The mission series in the program itself, played through the X server like a player: on the main
-# menu, Ctrl+S asks for the mission the series begins at; 10 and Enter open that mission's debriefing (its
-# picture, name and map, then the conversation, each dialog closed with a click); the last dialog's closing
-# sets up the mission's battle on the preparation screen; the automatic deployment and OK start
-# the battle, which is fast-forwarded while the player's divisions leave the field; the results
-# screen's OK hands the mission campaign on to the mission screen. Alt+X ends the program with code
-# 0. The screenshots stay in the screenshot folder (mission_menu.png, _prompt.png, _debriefing.png,
-# _conversation.png, _preparation.png, _battle.png, _results.png, _after.png); the log holds no error.
+# menu, Ctrl+S asks for the mission the series begins at; 6 and Enter open that mission's debriefing
+# (its picture, name and map, then the conversation, each dialog closed with a click); the last
+# dialog's closing sets up the mission's battle on the preparation screen: nation 8 assaults the
+# castle the player holds. The automatic deployment and OK start the battle, which is fast-forwarded
+# until it is decided; the results screen's OK hands the campaign to the briefing, which leads on to
+# the debriefing of the mission the chain names next (7) and, through its conversation, to that
+# mission's preparation screen; after a defeat (the battle's draws follow the clock) the series
+# ends and the main menu comes back (mission_after_defeat.png). Alt+X ends the program with code 0. The screenshots stay in the
+# screenshot folder (mission_menu.png, _prompt.png, _debriefing.png, _conversation.png,
+# _preparation.png, _battle.png, _results.png, _next_debriefing.png, _next_preparation.png); the log
+# holds no error.
 #     mission_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -25,60 +29,111 @@ open_game_folder
 make_tree "$builder" "$data" "$folder"
 cd "$folder"
 
-# The preparation screen's automatic deployment and OK, the battle's retreat button, the results
-# screen's OK and the OK of its question about a captive general; a click inside a conversation
-# dialog's text closes it; the OK of the list of the mission's treasures.
-RETREAT_BUTTON="806 83"
-HOT_KEYS="1 2 3 4 5 6 7 8 9 0 minus equal"
+# The results screen's OK and the OK of its question about a captive general; a click inside a
+# conversation dialog's text closes it; the preparation screen's automatic deployment and OK.
 RESULTS_OK="940 732"
 CAPTIVE_OK="748 476"
 DIALOG_TEXT="512 700"
-TREASURES_OK="594 484"
+AUTO_DEPLOY="927 167"
+PREPARATION_OK="945 721"
 
 log_count() {
     local count
     count=$(grep -c "$1" result.txt 2>/dev/null) || true
     echo "${count:-0}"
 }
-wait_log_more() {
-    local seconds=$1 text=$2 count=$3
-    local deadline=$((SECONDS + seconds))
-    while (($(log_count "$text") <= count)); do
-        ((SECONDS < deadline)) || return 1
-        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-        logged "the battle ends" && return 1
-        sleep 0.3
+# The debriefing of the mission (its nth opening in this run): its conversation read dialog by
+# dialog, each closed with a click, up to the preparation screen of its battle against the nation
+# given.
+play_debriefing() {
+    local mission=$1 enemy=$2 shot=$3 nth=$4 dialogs opened before
+    wait_log_count 120 "CDDModeDebriefYarv: the debriefing of mission $mission opens" "$nth" ||
+        fail "the debriefing of mission $mission never opened"
+    sleep 3
+    grab "$shots/mission_${shot}.png"
+    # The dialogs of earlier debriefings: those logged before this one opened.
+    before=$(awk -v opened="the debriefing of mission $mission opens" -v nth="$nth" '
+        index($0, opened) && ++seen == nth { exit } /a dialog of the conversation opens/ { n++ } END { print n + 0 }' result.txt)
+    wait_log_count 120 "a dialog of the conversation opens" $((before + 1)) || fail "the conversation of mission $mission never began"
+    sleep 2
+    dialogs=$(grep "the debriefing of mission $mission opens" result.txt | tail -1 | sed -E 's/.*opens, ([0-9]+) dialogs.*/\1/')
+    ((dialogs >= 1)) || fail "the debriefing of mission $mission has no conversation"
+    [[ $shot == debriefing ]] && grab "$shots/mission_conversation.png"
+    opened=1
+    for _ in $(seq 1 $((dialogs * 4))); do
+        (($(log_count "CDDModeDebriefYarv: mission $mission, nation") >= nth)) && break
+        click_at $DIALOG_TEXT
+        if wait_log_count 10 "a dialog of the conversation opens" $((before + opened + 1)); then
+            opened=$((opened + 1))
+        fi
     done
+    wait_log_count 120 "CDDModeDebriefYarv: mission $mission, nation 1 against nation $enemy" "$nth" ||
+        fail "the conversation of mission $mission did not set up its battle against nation $enemy"
+    ((opened == dialogs)) || fail "$opened of mission $mission's $dialogs dialogs opened"
 }
-press_until() {
-    local seconds=$1 text=$2 count=$3 tries
-    shift 3
-    for tries in 1 2 3 4 5 6; do
-        "$@"
-        wait_log_more "$seconds" "$text" "$count" && return 0
-        logged "the battle ends" && return 1
+
+# The mission from the main menu: its debriefing, its battle fast-forwarded until it is decided,
+# and the results' OK. True when it was won and the series goes on; after a defeat the series ends
+# and the player is back on the main menu.
+play_mission() {
+    local try=$1
+    xdotool key --window "$window" ctrl+s
+    wait_log_count 60 "CDDModeMenu: the prompt asks for the mission the series begins at" "$try" ||
+        fail "Ctrl+S did not ask for a mission"
+    sleep 1
+    xdotool type --window "$window" --delay 100 "$MISSION"
+    sleep 0.5
+    ((try == 1)) && grab "$shots/mission_prompt.png"
+    xdotool key --window "$window" Return
+    wait_log_count 60 "CDDModeMenu: the mission series begins at mission $MISSION" "$try" ||
+        fail "the prompt did not begin the series"
+    play_debriefing $MISSION 8 debriefing "$try"
+    wait_log_count 120 "the preparation screen opens" "$try" || fail "the conversation did not lead to the preparation screen"
+    sleep 2
+    logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
+    grab "$shots/mission_preparation.png"
+    click_at $AUTO_DEPLOY
+    sleep 0.5
+    click_at $PREPARATION_OK
+    wait_log_count 120 "CDDModeBattle3D: the battle starts" "$try" || fail "the battle never started"
+    sleep 2
+    logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
+    xdotool mousemove --window "$window" 512 300
+    for _ in 1 2 3 4; do
+        xdotool key --window "$window" Prior
+        sleep 0.2
     done
-    fail "the game never logged \"$text\" after $* (six times)"
-}
-# Sends the division of the hot key off the field (as the quick battle's window test does).
-retreat_division() {
-    local key=$1 selected asked question ordered
-    selected=$(log_count "CDDModeBattle3D: hot key")
-    press_until 15 "CDDModeBattle3D: hot key" "$selected" xdotool key --window "$window" "$key" || return 0
-    grep "CDDModeBattle3D: hot key" result.txt | tail -1 | grep -q "selects no division" && return 0
-    asked=$(log_count "the retreat question is asked")
-    question=$(log_count "the retreat question opens")
-    press_until 15 "the retreat question is asked" "$asked" click_at $RETREAT_BUTTON || return 0
-    if ! wait_log_more 180 "the retreat question opens" "$question"; then
-        logged "the battle ends" && return 0
-        fail "the retreat question of hot key $key never opened"
+    sleep 4
+    grab "$shots/mission_battle.png"
+
+    # The player's garrison holds its walls; the battle runs fast until it is decided.
+    for _ in 1 2 3 4 5 6 7 8 9; do
+        xdotool key --window "$window" P
+    done
+    xdotool mousemove --window "$window" 512 300
+    wait_log_count 1200 "the battle ends" "$try" || fail "the battle was not decided"
+    wait_log_count 120 "CDDModeAfbtBexa: the results of" "$try" || fail "the results screen never opened"
+    sleep 3
+    grab "$shots/mission_results.png"
+
+    # OK hands the campaign to the briefing, which leads on to the debriefing.
+    for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        click_at $CAPTIVE_OK
+        sleep 1
+        click_at $RESULTS_OK
+        xdotool mousemove --window "$window" 500 100
+        wait_log_count 10 "CDDModeMission: the briefing opens" "$try" && break
+    done
+    wait_log_count 120 "CDDModeMission: the mission series goes on after mission $MISSION to the debriefing" "$try" ||
+        fail "the briefing did not take the series on after mission $MISSION"
+    if grep "CDDModeAfbtBexa: the results of" result.txt | tail -1 | grep -q "of a defeat"; then
+        # A mission lost ends the series: the next debriefing leads back to the main menu.
+        wait_log_count 60 "CDDModeDebriefYarv: the mission series ends after mission $MISSION" "$try" ||
+            fail "a lost mission did not end the series"
+        wait_for 120 menu_at_rest || fail "the menu never came back after the lost mission"
+        return 1
     fi
-    ordered=$(log_count "divisions ordered to retreat")
-    xdotool key --window "$window" y
-    if ! wait_log_more 180 "divisions ordered to retreat" "$ordered"; then
-        logged "the battle ends" && return 0
-        fail "the retreat of hot key $key was never ordered"
-    fi
+    return 0
 }
 
 check_log() {
@@ -87,92 +142,32 @@ check_log() {
     fi
 }
 
-start_game 600
+start_game 1800
 wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 grab "$shots/mission_menu.png"
 
-# Ctrl+S asks for the mission: the tenth, nation 1 against nation 2 in the field.
-MISSION=10
-xdotool key --window "$window" ctrl+s
-wait_log 60 "CDDModeMenu: the prompt asks for the mission the series begins at" || fail "Ctrl+S did not ask for a mission"
-sleep 1
-xdotool type --window "$window" --delay 100 "$MISSION"
-sleep 0.5
-grab "$shots/mission_prompt.png"
-xdotool key --window "$window" Return
-wait_log 60 "CDDModeMenu: the mission series begins at mission $MISSION" || fail "the prompt did not begin the series"
-wait_log 120 "CDDModeDebriefYarv: the debriefing of mission $MISSION opens" ||
-    fail "the debriefing of mission $MISSION never opened"
+# Ctrl+S asks for the mission: the sixth, nation 8 assaulting the player's castle with half an army.
+# The battle's draws follow the clock, so the garrison may fall: then the series is over and the
+# menu is back. A win leads on to the next mission's debriefing and its preparation screen.
+MISSION=6
+NEXT_MISSION=7
+if ! play_mission 1; then
+    grab "$shots/mission_after_defeat.png"
+    end_with_alt_x
+    ((game_code == 0)) || fail "exit code $game_code"
+    check_log
+    echo "mission_window: mission $MISSION was lost; the series ended on the main menu"
+    exit 0
+fi
+play_debriefing $NEXT_MISSION 8 next_debriefing 1
+wait_log_count 120 "the preparation screen opens" 2 ||
+    fail "the next mission's conversation did not lead to its preparation screen"
 sleep 3
-grab "$shots/mission_debriefing.png"
-wait_log 120 "a dialog of the conversation opens" || fail "the conversation never began"
-sleep 2
-
-# The conversation: each dialog is read and closed with a click, the next opens, and the last one's
-# closing leads to the preparation screen.
-dialogs=$(grep "the debriefing of mission $MISSION opens" result.txt | head -1 | sed -E 's/.*opens, ([0-9]+) dialogs.*/\1/')
-((dialogs >= 1)) || fail "the debriefing of mission $MISSION has no conversation"
-grab "$shots/mission_conversation.png"
-opened=1
-for _ in $(seq 1 $((dialogs * 4))); do
-    logged "the preparation screen opens" && break
-    click_at $DIALOG_TEXT
-    if wait_log_count 10 "a dialog of the conversation opens" $((opened + 1)); then
-        opened=$((opened + 1))
-    fi
-done
-wait_log 120 "the preparation screen opens" || fail "the conversation did not lead to the preparation screen"
-((opened == dialogs)) || fail "$opened of the conversation's $dialogs dialogs opened"
-logged "CDDModeDebriefYarv: mission $MISSION, nation 1 against nation 2" || fail "the battle was not mission $MISSION's"
-sleep 2
 logged "help pages open on the first visit" && { click_at 512 300; sleep 1; }
-grab "$shots/mission_preparation.png"
-# The tenth mission begun here brings two treasures: their list's OK closes it.
-click_at $TREASURES_OK
-sleep 1
-click_at 927 167
-sleep 0.5
-click_at 945 721
-wait_log 120 "CDDModeBattle3D: the battle starts" || fail "the battle never started"
-sleep 2
-logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
-xdotool mousemove --window "$window" 512 300
-for _ in 1 2 3 4; do
-    xdotool key --window "$window" Prior
-    sleep 0.2
-done
-sleep 4
-grab "$shots/mission_battle.png"
-
-# The player's divisions leave the field; the battle runs fast until it ends.
-for key in $HOT_KEYS; do
-    logged "the battle ends" && break
-    retreat_division "$key"
-done
-for _ in 1 2 3 4 5 6 7 8 9; do
-    xdotool key --window "$window" P
-done
-xdotool mousemove --window "$window" 512 300
-wait_log 600 "the battle ends" || fail "the battle did not end when the army retreated"
-
-wait_log 120 "CDDModeAfbtBexa: the results of" || fail "the results screen never opened"
-sleep 3
-grab "$shots/mission_results.png"
-
-# OK hands the mission campaign on to the mission screen.
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
-    click_at $CAPTIVE_OK
-    sleep 1
-    click_at $RESULTS_OK
-    xdotool mousemove --window "$window" 500 100
-    wait_log 10 "CDDModeMission: the briefing opens" && break
-done
-wait_log 120 "CDDModeMission: the briefing opens" || fail "the results screen did not hand the mission on"
-sleep 3
-grab "$shots/mission_after.png"
+grab "$shots/mission_next_preparation.png"
 
 end_with_alt_x
 ((game_code == 0)) || fail "exit code $game_code"
 check_log
-echo "mission_window: a mission played from its debriefing through the battle to the results and on"
+echo "mission_window: mission $MISSION played from its debriefing through its battle and results to mission $NEXT_MISSION's preparation"
 exit 0

@@ -5,6 +5,7 @@
 #include "CampaignFixture.h"
 #include "CampaignFixtureIds.h"
 
+#include "campaign/MissionEvent.h"
 #include "foundation/Edition.h"
 #include "foundation/RandStream.h"
 #include "support/EditionScope.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -50,6 +52,67 @@ TEST(CampaignMissionScriptTest, OnlyTheEditionOfTheMissionsHasTheirChain)
         EXPECT_EQ(CCampaignData::GetNextMission(1, true, 1, -1), -1) << dwEdition;
         EXPECT_EQ(CCampaignData::GetNextMissionNumber(16, false, 1, 54), -1) << dwEdition;
     }
+}
+
+TEST(CampaignMissionScriptTest, TheSeriesPlayedFromTheCirnMenuWalksTheSameChain)
+{
+    // The series reached from the Cirn main menu has no edition of its own to ask: its debriefing
+    // walks the chain without the gate, and must find the same missions.
+    CEditionScope edition(EDITION_FLAG_CIRN);
+    for (const SNextCase& c : NEXT_CASES)
+        EXPECT_EQ(CCampaignData::GetMissionChainStep(c.nMission, c.bWon, c.nAnswer, c.nCode), c.nNext)
+            << "mission " << c.nMission << (c.bWon ? " won" : " lost") << ", answer " << c.nAnswer;
+}
+
+TEST(CampaignMissionScriptTest, TheStoryAsksOnlyWhereTheChainBranches)
+{
+    const std::set<int32_t> branches = {3, 8, 11, 16, 25, 26};
+    for (int32_t nMission = -1; nMission <= 31; ++nMission)
+        EXPECT_EQ(CCampaignData::HasMissionStoryEvent(nMission), branches.count(nMission) == 1) << nMission;
+}
+
+struct SSeriesStepCase
+{
+    int32_t nFought;
+    bool bWon;
+    int32_t nAnswerBefore; // the answer of an earlier story event, still in the campaign
+    int32_t nAnswerAfter;  // the story event between this battle and the debriefing (-1 none)
+    int32_t nNext;
+    bool bGoesOn;
+};
+
+TEST(CampaignMissionScriptTest, AfterAMissionFoughtTheDebriefingTakesTheNextOrEndsTheSeries)
+{
+    CEditionScope edition(EDITION_FLAG_CIRN);
+    const SSeriesStepCase cases[] = {
+        {6, true, -1, -1, 7, true},
+        {10, true, -1, -1, 11, true},
+        // An answer given at mission 3 must not steer the road out of mission 11.
+        {11, true, 1, -1, 7, true},
+        {11, true, 1, 1, 12, true},
+        {3, true, -1, 2, 4, true},
+        {16, true, -1, 1, 17, true},
+        {6, false, -1, -1, 0, false},
+        {30, true, -1, -1, 52, false},
+    };
+    for (const SSeriesStepCase& c : cases)
+    {
+        CCampaignData campaign;
+        campaign.m_nMissionNumber = c.nFought;
+        campaign.m_nMissionEventChoice = c.nAnswerBefore;
+        campaign.EndMissionBattle(c.bWon);
+        EXPECT_EQ(campaign.m_nLastMissionNumber, c.nFought);
+        if (c.nAnswerAfter != -1)
+            campaign.m_nMissionEventChoice = c.nAnswerAfter;
+        EXPECT_EQ(campaign.TakeNextMission(), c.bGoesOn) << "after mission " << c.nFought;
+        EXPECT_EQ(campaign.m_nMissionNumber, c.nNext) << "after mission " << c.nFought;
+    }
+    // A series begun at the menu has fought nothing yet: its mission stands.
+    CCampaignData fresh;
+    fresh.m_nMissionNumber = 10;
+    fresh.m_nLastMissionNumber = -1;
+    EXPECT_TRUE(fresh.TakeNextMission());
+    EXPECT_EQ(fresh.m_nMissionNumber, 10);
 }
 
 TEST(CampaignMissionScriptTest, SomeMissionsGiveAnArmyItsCommanderOrAnOfficerMore)
@@ -164,3 +227,68 @@ TEST_F(MissionPersonsTest, ASkillAtItsHighestDoesNotGrow)
     EXPECT_FALSE(campaign.GrowPersonAbilities(nullptr, 4, 100));
 }
 } // namespace
+
+struct SMissionEventCase
+{
+    DWORD dwEdition;
+    int32_t nMission;
+    int32_t nType;
+    int32_t nTarget;
+    int32_t nValue;
+    CPoint2i ptAt;
+    DWORD dwFlags;
+    int16_t sExtra;
+    int32_t nResult;
+};
+
+TEST(CampaignMissionScriptTest, ABattlesMissionEventGivesTheScriptsCodeFirstRowFirst)
+{
+    const DWORD Y = EDITION_FLAG_YARV;
+    const DWORD C = EDITION_FLAG_CIRN;
+    const CPoint2i nowhere;
+    const CPoint2i marker(5000, 5000);
+    const SMissionEventCase cases[] = {
+        {Y, 1, -1, -1, 0, nowhere, 0, -1, 0},
+        {Y, 1, -1, -1, -1, nowhere, 0, -1, 1},
+        {Y, 1, -1, -1, 7, marker, 0, -1, 0},
+        {Y, 1, -1, -1, 7, nowhere, 0, -1, -1},
+        {Y, 2, -1, -1, 0, nowhere, 0, -1, 2},
+        {Y, 6, -1, -1, 0, nowhere, 0, -1, 4},
+        // The garrison of mission 6 that held its 200 passes; a time it was not given is no such end.
+        {Y, 6, -1, 1, 200, nowhere, 0, -1, 5},
+        {Y, 6, -1, 1, 300, nowhere, 0, -1, -1},
+        {Y, 6, 3, 1, 300, nowhere, 0, -1, 24},
+        {Y, 6, -1, 0, -2, nowhere, 0, -1, 6},
+        {Y, 6, -1, 1, -2, nowhere, 0, -1, -1},
+        // Outside the edition of the script the garrison has no time to hold, so 200 says nothing.
+        {C, 6, -1, 1, 200, nowhere, 0, -1, -1},
+        {Y, 3, 0, -1, 0, nowhere, 0, -1, 24},
+        {Y, 3, -1, -1, 0, nowhere, 0, -1, -1},
+        {Y, 15, -1, -1, -100, nowhere, 0x40, 1, 17},
+        {Y, 15, -1, -1, -100, nowhere, 0x40, 2, 18},
+        {Y, 15, -1, -1, -100, nowhere, 0, 2, -1},
+        {Y, 15, -1, -1, 0, nowhere, 0x40, 1, 15},
+        {Y, 13, -1, -1, 0, nowhere, 0, -1, -1},
+        {Y, 13, -1, -1, -1, nowhere, 0, -1, 12},
+        {Y, 24, -1, -1, -1, nowhere, 0, -1, 20},
+        {Y, 30, -1, -1, 0, nowhere, 0, -1, 22},
+        {Y, 30, -1, -1, -1, nowhere, 0, -1, 23},
+        {Y, 31, 2, -1, 0, nowhere, 0, -1, 24},
+        {Y, -1, -1, -1, 0, nowhere, 0, -1, -1},
+    };
+    for (const SMissionEventCase& c : cases)
+    {
+        CEditionScope edition(c.dwEdition);
+        CCampaignData campaign;
+        CMissionEvent event;
+        event.m_nMissionNumber = c.nMission;
+        event.m_nEventType = c.nType;
+        event.m_nTargetID = c.nTarget;
+        event.m_nValue = c.nValue;
+        event.m_ptLocation = c.ptAt;
+        event.m_dwFlags = c.dwFlags;
+        event.m_sExtra = c.sExtra;
+        EXPECT_EQ(campaign.EvaluateMissionEvent(event), c.nResult)
+            << "mission " << c.nMission << ", army " << c.nTarget << ", value " << c.nValue << ", type " << c.nType;
+    }
+}

@@ -8,7 +8,11 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
+#include "campaign/EventInfo.h"
+#include "campaign/MissionInfo.h"
+#include "frontend/CampaignInfo.h"
 #include "frontend/DDModeDebriefYarv.h"
+#include "frontend/DDModeEventYarv.h"
 #include "frontend/NewCampaign.h"
 #include "persons/Person.h"
 #include "preparation/TctcInfo.h"
@@ -16,6 +20,8 @@
 #include "ui/DDSprite.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -47,6 +53,27 @@ struct DebriefScreenTest : FrontendTest
         ASSERT_NE(Screen(), nullptr);
     }
     static const CDDSprite* Sprite(int32_t nID) { return Scene() ? Scene()->GetSprite(nID) : nullptr; }
+    // The campaign after mission 8 won, from the briefing through the story event's answer to the
+    // debriefing, handed on by the main loop as in the game.
+    void PlayRoadAfterMission8(int32_t nAnswer, int32_t nNextMission)
+    {
+        CCampaignData* pCampaign = MissionCampaign(8);
+        ASSERT_NE(pCampaign, nullptr);
+        pCampaign->EndMissionBattle(true);
+        auto* pMission = new CMissionInfo;
+        pMission->m_pCampaignData = pCampaign;
+        pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pMission;
+        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0);
+        ASSERT_TRUE(PassUntilMode(MODE_EVENT));
+        Pass();
+        ClickSprite(Scene()->GetSprite(nAnswer));
+        ASSERT_TRUE(PassUntilMode(MODE_DEBRIEF));
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(Screen()->GetCampaignData(), pCampaign);
+        EXPECT_EQ(Screen()->GetMission(), nNextMission);
+    }
 };
 
 TEST_F(DebriefScreenTest, TheConversationFollowsTheTableOrGivesWayToTheOrderAlone)
@@ -214,5 +241,82 @@ TEST_F(DebriefScreenTest, TheMissionsTablesGiveSidesMapsAndItems)
             << c.nMission << " after " << c.nPrevious;
         EXPECT_EQ(screen.m_szSpecialItemsLabel[0] != '\0', !c.items.empty()) << c.nMission;
     }
+}
+
+// The series goes on after a mission fought: the results hand the campaign to the briefing, which
+// takes it on at once, to the story event where the chain branches after a win and to the next
+// debriefing otherwise; that debriefing opens the mission the chain names, or after a loss sends the
+// player to the main menu (there is no mission 0 to fight).
+TEST_F(DebriefScreenTest, AfterAMissionFoughtTheSeriesGoesOnByTheChain)
+{
+    struct SCase
+    {
+        int32_t nFought;
+        bool bWon;
+        int32_t nBriefingLeadsTo;
+        int32_t nNextMission; // -1: the debriefing leads to the main menu
+    };
+    const SCase cases[] = {
+        {6, true, MODE_DEBRIEF, 7},   {10, true, MODE_DEBRIEF, 11}, {8, true, MODE_EVENT, -1},
+        {8, false, MODE_DEBRIEF, -1}, {6, false, MODE_DEBRIEF, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        CCampaignData* pCampaign = MissionCampaign(c.nFought);
+        ASSERT_NE(pCampaign, nullptr);
+        pCampaign->EndMissionBattle(c.bWon);
+        auto* pMission = new CMissionInfo;
+        pMission->m_pCampaignData = pCampaign;
+        pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pMission;
+        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0);
+        for (int i = 0; i < 10 && !g_pCurrentMode->IsModeChangePending(); ++i)
+            Pass();
+        ASSERT_TRUE(IsPending(c.nBriefingLeadsTo)) << "after mission " << c.nFought;
+        // The record goes to the next screen, as the main loop hands it on.
+        std::unique_ptr<CDDInterModeData> pNext(g_pCurrentMode->TakeInterModeData());
+        GAME_Release();
+        ASSERT_NE(pNext, nullptr);
+        if (c.nBriefingLeadsTo == MODE_EVENT)
+        {
+            auto* pEvent = dynamic_cast<CEventInfo*>(pNext->m_pData);
+            ASSERT_NE(pEvent, nullptr);
+            EXPECT_EQ(pEvent->m_pCampaignData, pCampaign);
+            continue; // the story's two roads are played below
+        }
+        auto* pDebrief = dynamic_cast<CDebriefInfo*>(pNext->m_pData);
+        ASSERT_NE(pDebrief, nullptr);
+        EXPECT_EQ(pDebrief->m_pCampaignData, pCampaign);
+        ASSERT_GE(GAME_InitMode(MODE_DEBRIEF, pNext.release()), 0);
+        ASSERT_NE(Screen(), nullptr);
+        if (c.nNextMission == -1)
+        {
+            for (int i = 0; i < 10 && !g_pCurrentMode->IsModeChangePending(); ++i)
+                Pass();
+            EXPECT_TRUE(IsPending(MODE_MENU)) << "after mission " << c.nFought << ", mission " << Screen()->GetMission()
+                                              << ", mode " << g_nCurrentModeType;
+        }
+        else
+        {
+            EXPECT_EQ(Screen()->GetMission(), c.nNextMission) << "after mission " << c.nFought;
+            Pass();
+            EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "after mission " << c.nFought;
+        }
+        GAME_Release();
+    }
+}
+
+// Where the chain branches, the won mission leads through the story event: the player's answer
+// chooses the road, and the debriefing that follows opens the mission of that road. The screens
+// hand the campaign on through the main loop, as in the game.
+TEST_F(DebriefScreenTest, TheLeftAnswerAfterMission8LeadsToMission9)
+{
+    PlayRoadAfterMission8(CDDModeEvent::BUTTON_LEFT, 9);
+}
+
+TEST_F(DebriefScreenTest, TheRightAnswerAfterMission8LeadsToMission10)
+{
+    PlayRoadAfterMission8(CDDModeEvent::BUTTON_RIGHT, 10);
 }
 } // namespace

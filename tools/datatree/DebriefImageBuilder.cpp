@@ -111,11 +111,26 @@ void PaintArrow(CCanvas& c, uint32_t rgb)
     }
 }
 
+// 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st, 22nd.
+std::string DebriefOrdinal(int nNumber)
+{
+    const int nTens = nNumber % 100 / 10;
+    const int nUnits = nNumber % 10;
+    const char* pSuffix = "th";
+    if (nTens != 1 && nUnits == 1)
+        pSuffix = "st";
+    else if (nTens != 1 && nUnits == 2)
+        pSuffix = "nd";
+    else if (nTens != 1 && nUnits == 3)
+        pSuffix = "rd";
+    return std::to_string(nNumber) + pSuffix;
+}
+
 void PaintNameStrip(CCanvas& c, int nMission, bool bSecondLine, const STextStyle& style)
 {
     const int nHeight = bSecondLine ? DEBRIEF_ENGLISH_NAME_HEIGHT : DEBRIEF_NAME_HEIGHT;
     c.VerticalGradient(0, 0, DEBRIEF_NAME_WIDTH, nHeight, DT_Rgb(0x100C08), DT_Rgb(0x2A2014));
-    const std::string text = bSecondLine ? "The " + std::to_string(nMission) + ". battle of the series"
+    const std::string text = bSecondLine ? "The " + DebriefOrdinal(nMission) + " battle of the series"
                                          : "Mission " + std::to_string(nMission);
     c.DrawTextCentred(std::u16string(text.begin(), text.end()), DEBRIEF_NAME_WIDTH / 2, nHeight * 2 / 3, style);
 }
@@ -168,9 +183,11 @@ void DT_BuildDebriefImages(CBuildContext& context)
                     DEBRIEF_DIALOG_HEIGHT,
                     [](CCanvas& c)
                     {
-                        c.FillRoundRect(4, 60, DEBRIEF_DIALOG_WIDTH - 4, DEBRIEF_DIALOG_HEIGHT - 4, 8,
+                        // The dialog draws its whole picture: a panel over all of it leaves no
+                        // black band between the mission's picture and the text.
+                        c.FillRoundRect(4, 4, DEBRIEF_DIALOG_WIDTH - 4, DEBRIEF_DIALOG_HEIGHT - 4, 8,
                                         DT_Rgb(0x2A2014, 0.92f));
-                        c.Bevel(4, 60, DEBRIEF_DIALOG_WIDTH - 4, DEBRIEF_DIALOG_HEIGHT - 4, 3, 0.5f);
+                        c.Bevel(4, 4, DEBRIEF_DIALOG_WIDTH - 4, DEBRIEF_DIALOG_HEIGHT - 4, 3, 0.5f);
                     });
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_dialog_jump.bmp"), 6 * DEBRIEF_MARKER_SIZE,
                     DEBRIEF_MARKER_SIZE,

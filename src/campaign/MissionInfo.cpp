@@ -1,12 +1,6 @@
-#include "frontend/MissionInfo.h"
+#include "campaign/MissionInfo.h"
 
 #include "campaign/CampaignData.h"
-#include "frontend/CampaignInfo.h"
-
-CCampaignInfo::~CCampaignInfo()
-{
-    delete m_pCampaignData;
-}
 
 CMissionInfo::~CMissionInfo()
 {

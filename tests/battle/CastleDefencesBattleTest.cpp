@@ -137,7 +137,8 @@ TEST_F(CastleDefencesBattleTest, NoCastleAnotherEditionOrANetworkBattleFindsNoDe
 {
     const std::vector<std::pair<const char*, std::function<void(CBattle&)>>> cases = {
         {"no castle of that id", [](CBattle& b) { b.m_BattleInfo.m_anResultValues[1] = DEFENCES_CASTLE_ID + 1; }},
-        {"the Yarv edition", [](CBattle&) { g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV; }},
+        {"the Yarv edition",
+         [](CBattle&) { g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV; }},
         {"a network battle", [](CBattle& b) { b.m_BattleInfo.m_nBattleKind = CBattleInfo::KIND_NETWORK; }},
     };
     for (const auto& [szName, change] : cases)

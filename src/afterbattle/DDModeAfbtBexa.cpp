@@ -1,10 +1,12 @@
 #include "afterbattle/DDModeAfbtBexa.h"
 
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 
 #include "afterbattle/AfbtScreenLayout.h"
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
@@ -36,6 +38,9 @@ constexpr int32_t TEXT_STATUS_LINE = 2423;
 const CPoint2i STATUS_LINE_AT(24, 740);
 constexpr int32_t BUTTON_DEPTH = 100;
 // The side tabs: own and enemy banners, ally and second-enemy flags.
+constexpr int32_t AFBT_DEFECTOR_CASTLES[] = {16, 23};
+const CPoint2i AFBT_DEFECTORS_AT(72, 211);
+const CPoint2i AFBT_DEFECTORS_TITLE_AT(246, 242);
 constexpr int32_t SET_OWN_BANNER = 547;
 constexpr int32_t SET_ENEMY_BANNER = 548;
 constexpr int32_t SET_ALLY_FLAG = 549;
@@ -98,7 +103,7 @@ CDDModeAfbtBexa::~CDDModeAfbtBexa()
                 if (CPerson* pGeneral = persons.FindByID(aIDs[d]))
                 {
                     pGeneral->SetLevelUpNotice(false);
-                    pGeneral->GetReward().SetBattleStars(0);
+                    pGeneral->GetReward().SetMedalGrade(0);
                 }
     };
     if (m_AfbtInfo.m_pCampaignData)
@@ -188,12 +193,43 @@ int32_t CDDModeAfbtBexa::Init()
     }
     ShowOwnSideFirst();
     QueueRewardItemsList();
+    // Two castles of the world map have officers who go over to a victor.
+    if (m_AfbtInfo.m_nCastleID == AFBT_DEFECTOR_CASTLES[0] || m_AfbtInfo.m_nCastleID == AFBT_DEFECTOR_CASTLES[1])
+        OfferCastleDefectors();
     if ((g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) && m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK &&
         m_AfbtInfo.m_bVictory && m_AfbtInfo.m_pCampaignData)
         AskCapturedPersonnel();
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
     LogResultsShown("CDDModeAfbtBexa");
     return 0;
+}
+
+void CDDModeAfbtBexa::OfferCastleDefectors()
+{
+    CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData;
+    const CCastle* pCastle =
+        pCampaign && m_AfbtInfo.m_bVictory ? pCampaign->FindCastle(m_AfbtInfo.m_nCastleID) : nullptr;
+    if (!pCastle || pCastle->GetNationID() == pCampaign->GetPlayerNationID())
+        return;
+    CIntList joined;
+    CIntList secondList;
+    pCampaign->SetUpMissionGenerals(m_AfbtInfo.m_nCastleID, true, &joined, &secondList);
+    CPersonList persons;
+    for (int32_t nID : joined)
+        if (CPerson* pPerson = pCampaign->FindPerson(nID))
+            persons.Add(pPerson);
+    LOG_Message(100, "CDDModeAfbtBexa: %d officers of castle %d join the victor\n", persons.GetCount(),
+                m_AfbtInfo.m_nCastleID);
+    if (persons.GetCount() == 0)
+        return;
+    char background[256];
+    char upperLayer[256];
+    std::snprintf(background, sizeof(background), "%sImages\\wrld\\dlg_bkgnd_default.bmp", GAME_GetEditionDir());
+    std::snprintf(upperLayer, sizeof(upperLayer), "%sImages\\cmn\\dlg_special_items_upper_layer_big.bmp",
+                  GAME_GetEditionDir());
+    m_DialogQueue.Add(new CDDDlgPersonsList(AFBT_DEFECTORS_AT, persons, background, upperLayer,
+                                            "LOCALTEXT_Bexa_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US",
+                                            AFBT_DEFECTORS_TITLE_AT));
 }
 
 void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,

@@ -102,6 +102,9 @@ protected:
     void BuildSidePanels(const CPersonList& persons, const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS],
                          const CBattleResultsArmy& results, int32_t nFirstPortrait, int32_t nList);
     void BuildGeneralsPanel(bool bOwnSide);
+    // The panel behind a general's text beside his portrait: its index (portrait id - 13) and the
+    // place of its division's panel.
+    CDDSprite* NewRewardPanel(int32_t nIndex, const CPoint2i& panelAt);
     void ShowGeneralsPanel(bool bOwnSide, bool bShow);
     void CreateTabButtons();
     void CreateCaptions();
@@ -128,6 +131,9 @@ protected:
     virtual CDDDialog* NewRewardQuestion();
     virtual CDDDialog* NewRewardRefusal();
     int32_t FindCastleAroundOwnArmy() const;
+    // After a won battle for a castle of another nation, the castle's officers who join the player,
+    // listed in a queued dialog.
+    void OfferCastleDefectors();
 
     int32_t m_nFrameCounter = 0;
     CDDDialogList m_DialogQueue;

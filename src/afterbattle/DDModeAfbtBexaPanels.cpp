@@ -150,9 +150,7 @@ void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t 
         m_aSpriteLists[nList].Add(pPortrait);
         m_aSpriteLists[LIST_PORTRAITS].Add(pPortrait);
         DecorateGeneralPortrait(pPortrait, nPortrait - PORTRAIT_SET_OFFSET, pGeneral, true, false);
-        if (CDDSprite* pPanel =
-                m_pScene->NewSprite1(m_nGeneralPanelSet, m_nFirstGeneralPanel + nIndex, at.x + m_GeneralPanelOffset.x,
-                                     at.y + m_GeneralPanelOffset.y, INFO_PANEL_DEPTH))
+        if (CDDSprite* pPanel = NewRewardPanel(nIndex, at))
             m_aSpriteLists[nList].Add(pPanel);
         AddPanelExtras(pGeneral, nIndex, n - 1, nList);
         if (pResult->m_bCommanderFallen)
@@ -164,6 +162,12 @@ void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t 
                 m_aSpriteLists[nList].Add(pDead);
             }
     }
+}
+
+CDDSprite* CDDModeAfbtBexa::NewRewardPanel(int32_t nIndex, const CPoint2i& panelAt)
+{
+    return m_pScene->NewSprite1(m_nGeneralPanelSet, m_nFirstGeneralPanel + nIndex, panelAt.x + m_GeneralPanelOffset.x,
+                                panelAt.y + m_GeneralPanelOffset.y, INFO_PANEL_DEPTH);
 }
 
 void CDDModeAfbtBexa::BuildOwnGeneralsPanel()

@@ -202,6 +202,24 @@ std::string CDDModeAfbtYarv::GetTabPicture(int32_t nColourIndex) const
     return GAME_GetEditionPath(path);
 }
 
+void CDDModeAfbtYarv::SetNationBanner(int32_t nNationID)
+{
+    const CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData;
+    const CNation* pNation = pCampaign && nNationID > 0 ? pCampaign->FindNation(nNationID) : nullptr;
+    if (!pNation || !m_pScene)
+        return;
+    const int32_t nSetID = SET_FIRST_NATION_BANNER + nNationID;
+    CDDImageSet* pSet = m_pScene->GetImageSet(nSetID);
+    if (!pSet)
+        pSet = m_pScene->NewImageSet(GetTabPicture(std::max(pNation->m_nColorIndex, 0)).c_str(), nSetID, 1, 3, nullptr,
+                                     false);
+    CDDSprite* pTab = m_apTabButtons[nNationID == pCampaign->GetPlayerNationID() ? 0 : 2];
+    if (!pSet || !pTab)
+        return;
+    pTab->m_pImageSet = pSet;
+    pTab->SetVisible(true);
+}
+
 void CDDModeAfbtYarv::CreateTabs()
 {
     auto tab = [this](const std::string& path, int32_t nSet, int32_t nSprite, const CPoint2i& at)
@@ -215,6 +233,11 @@ void CDDModeAfbtYarv::CreateTabs()
     m_apTabButtons[2] =
         tab(GetTabPicture(SideColourIndex(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0])),
             SET_ENEMY_TAB, TAB_ENEMY, YARV_ENEMY_TAB_AT);
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_TOURNAMENT && m_AfbtInfo.m_pCampaignData)
+    {
+        SetNationBanner(m_AfbtInfo.m_pCampaignData->GetPlayerNationID());
+        SetNationBanner(CommanderNationID(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]));
+    }
     auto flag = [](int32_t nColourIndex)
     {
         char path[128];

@@ -65,6 +65,10 @@ public:
     void ShowBattleStatistics();
     // The tab picture of a side: the mission's, or the nation's banner in a tournament.
     std::string GetTabPicture(int32_t nColourIndex) const;
+    // In a tournament: the nation's banner (image set SET_FIRST_NATION_BANNER + nation id) becomes
+    // the own tab's picture for the player's nation, the enemy tab's for any other.
+    void SetNationBanner(int32_t nNationID);
+    static constexpr int32_t SET_FIRST_NATION_BANNER = 548;
     // The screen OK leads to by the game type; -1: the screen stays.
     int32_t GetNextMode() const;
     // After missions 5, 8 and 12 the enemy officers who join the player, shown after the items.

@@ -495,9 +495,10 @@ void CBattleLockstep::ResendChat(DWORD dwNow)
     std::vector<SPeer> due;
     {
         std::lock_guard<std::mutex> lock(m_csMsgQueue);
+        // A player who left the session is not written to again.
         for (const SPeer& peer : m_Peers)
-            if (!m_abChatAcked[peer.nSlot] && m_adwChatSendTime[peer.nSlot] != NEVER &&
-                dwNow - m_adwChatSendTime[peer.nSlot] > RESEND_AFTER_MS)
+            if (m_Link.HasPlayerInSlot(peer.nSlot) && !m_abChatAcked[peer.nSlot] &&
+                m_adwChatSendTime[peer.nSlot] != NEVER && dwNow - m_adwChatSendTime[peer.nSlot] > RESEND_AFTER_MS)
                 due.push_back(peer);
     }
     for (const SPeer& peer : due)

@@ -15,4 +15,6 @@ public:
     virtual void Send(DPNID idTo, const std::vector<BYTE>& message) = 0;
     // Milliseconds; wraps like the program's clock.
     virtual DWORD GetTime() = 0;
+    // Whether the session still lists a player in that slot; a link without a session says yes.
+    virtual bool HasPlayerInSlot(int32_t /*nSlot*/) { return true; }
 };

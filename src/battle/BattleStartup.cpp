@@ -7,7 +7,9 @@
 #include "army/Army.h"
 #include "army/ArmyInfo.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
 #include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
@@ -22,6 +24,7 @@
 #include "units/Unit.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace
 {
@@ -33,6 +36,9 @@ constexpr int32_t STANDING_SEARCH_RADIUS = 10000;
 constexpr int32_t NO_MAP_POSITION = -100000;
 // The set-up morale that gives the armies' units their full values.
 constexpr int32_t MAX_SETUP_MORALE = 100;
+// A gate's second leaf stands within 175 units of its first; at most three towers are counted.
+constexpr int64_t BATTLE_GATE_PAIR_DISTANCE_SQUARED = 175 * 175;
+constexpr int32_t BATTLE_TOWERS_COUNTED = 3;
 
 // The set-up morale as the scale of the generals' values for the units.
 double GetMoraleScale(int32_t nMorale)
@@ -682,7 +688,54 @@ void CBattle::PostBattleStartMessages()
 
 bool CBattle::AreCastleDefencesIntact()
 {
-    // The battle has no campaign castle list to count the castle's gates and towers against: no
-    // castle, no intact defences.
-    return false;
+    if (!(g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) || IsNetworkBattle() || !m_pBattlefield)
+        return false;
+    CCampaignData* pCampaign = m_BattleInfo.m_pCampaignData;
+    CCastle* pCastle = pCampaign ? pCampaign->FindCastle(m_BattleInfo.m_anResultValues[1]) : nullptr;
+    if (!pCastle)
+        return false;
+    const int32_t nGatesExpected = std::popcount(pCastle->GetDefenceFlags() & CASTLE_DEFENCE_GATES);
+    const int32_t nTowersExpected = std::popcount(pCastle->GetDefenceFlags() & CASTLE_DEFENCE_TOWERS);
+    auto isStanding = [](const CTerrain& object) { return object.IsStill() && object.m_nHitPoints > 0; };
+    std::vector<const CTerrain*> objects;
+    for (const CBattlefieldTerrain* pEach : m_pBattlefield->GetTerrainObjects())
+        if (const auto* pObject = dynamic_cast<const CTerrain*>(pEach))
+            objects.push_back(pObject);
+    // A gate is two leaves: the first standing leaf counts the gate and takes its pair with it.
+    std::vector<const CTerrain*> counted;
+    int32_t nGates = 0;
+    for (const CTerrain* pObject : objects)
+    {
+        const DWORD dwGate = pObject->m_dwTypeFlags & (TERRAIN_GATE_A | TERRAIN_GATE_B);
+        if (!dwGate || !isStanding(*pObject) || std::find(counted.begin(), counted.end(), pObject) != counted.end())
+            continue;
+        if (nGates >= nGatesExpected || pCastle->GetGateValue(nGates) <= 0)
+            continue;
+        ++nGates;
+        counted.push_back(pObject);
+        const DWORD dwPair = dwGate & TERRAIN_GATE_A ? TERRAIN_GATE_B : TERRAIN_GATE_A;
+        const CTerrain* pPair = nullptr;
+        int64_t nBest = BATTLE_GATE_PAIR_DISTANCE_SQUARED;
+        for (const CTerrain* pOther : objects)
+        {
+            const CPoint2i d = pOther->GetPosition() - pObject->GetPosition();
+            const int64_t nDistance = static_cast<int64_t>(d.x) * d.x + static_cast<int64_t>(d.y) * d.y;
+            if ((pOther->m_dwTypeFlags & dwPair) && nDistance <= nBest)
+            {
+                nBest = nDistance;
+                pPair = pOther;
+            }
+        }
+        if (pPair)
+            counted.push_back(pPair);
+    }
+    int32_t nTowers = 0;
+    for (const CTerrain* pObject : objects)
+        if ((pObject->m_dwTypeFlags & TERRAIN_TOWER) && isStanding(*pObject) && nTowers < nTowersExpected &&
+            nTowers < BATTLE_TOWERS_COUNTED && pCastle->GetTowerValue(nTowers) > 0)
+            ++nTowers;
+    const bool bIntact = nGates == nGatesExpected && nTowers == nTowersExpected && nGatesExpected + nTowersExpected > 0;
+    if (bIntact)
+        pCastle->m_dwStateFlags &= ~CASTLE_STATE_DEFENCES_LOST;
+    return bIntact;
 }

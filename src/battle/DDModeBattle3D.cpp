@@ -710,6 +710,9 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
     AnnounceWeather();
     UpdateNightSighting();
+    CopyCarrierFade();
+    if (GAME_GetEdition() == EDITION_JUSK)
+        AdvanceAnimationCounters();
     if (m_nSteps % MORALE_BAR_STEPS == 0)
         UpdateMoraleBalanceBar(GetLocalMoraleShare());
     UpdateClock();

@@ -133,6 +133,10 @@ public:
     HRESULT HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID dpnidPlayer) override;
     // A network battle of a session: the lockstep with the other players of the set-up.
     void StartLockstep();
+    // The set-up's first player record playing that army, or null; the caller holds the set-up's lock.
+    const CMultiPlayerInfo* GetPlayerInfoByArmy(int32_t nArmyIndex) const;
+    // Whether the set-up lists a player in that session slot (taken under the set-up's lock).
+    bool HasPlayerInSlot(int32_t nSlot);
     // The ready handshake's slice of a pass: true once every side is ready; a side that never
     // answers (or leaves) sends this one back to the menu.
     bool IsNetworkReady();
@@ -234,6 +238,19 @@ public:
     // Night and weather (DDModeBattle3DNight.cpp): the enemy's soldiers fade out of the player's
     // sight at night (a look of the screen's own), and heavy weather and darkness are announced.
     void UpdateNightSighting();
+    // Carried banners take their bearers' fade, so that a banner fades out with its soldier.
+    void CopyCarrierFade();
+    float GetFlagFade(int32_t nView) const
+    {
+        return nView >= 0 && nView < static_cast<int32_t>(m_FlagViews.size())
+                   ? m_FlagViews[static_cast<size_t>(nView)].fFade
+                   : 1.0f;
+    }
+    // The Jusk edition's looping looks: every counter of the first animation list steps on by one
+    // in ten each pass. The counters are the view's, never the battle's.
+    void AdvanceAnimationCounters();
+    int32_t AddAnimationCounter(int32_t nList);
+    int32_t GetAnimationCounter(int32_t nList, int32_t nIndex) const;
     void AnnounceWeather();
     float GetNightVisibility(const CUnit& unit) const;
     int32_t GetPlayerNation() const;
@@ -579,6 +596,8 @@ private:
         float fX = 0.0f;
         float fY = 0.0f;
         float fZ = 0.0f;
+        // A carried banner shows as far as its bearer does (the night's fade).
+        float fFade = 1.0f;
     };
     void InitFlags();
     void UpdateProjectileBillboards();
@@ -657,6 +676,8 @@ private:
     std::unique_ptr<CDDModeBattle3DEffectView> m_pEffectView;
     // By unit number: the enemy's visibility at night (empty until the first night pass).
     std::vector<float> m_NightVisibility;
+    // The two animation lists: the counters of the looks that loop by themselves.
+    std::vector<int32_t> m_AnimationLists[2];
     bool m_bNightFadeActive = false;
     int32_t m_nProjectilesInFlight = 0;
     int32_t m_nVolleySounds = 0;
@@ -692,3 +713,6 @@ private:
     bool BuildPanelButtons(BTTL3D::EPanelFamily eFamily, const std::vector<BTTL3D::SPanelButton>& buttons,
                            CPoint2i origin, bool bLatching);
 };
+
+// The log dump's name of the player in a session slot of a network battle.
+std::string BTTL3D_GetPlayerDumpFileName(int32_t nSlot);

@@ -181,6 +181,8 @@ void CDDModeBattle3D::UpdateFlagMeshInsts()
             pInst->m_vPosition.y = PARKED_HEIGHT;
             continue;
         }
+        // A banner whose bearer has faded out of sight goes with him.
+        pInst->m_bVisible = view.fFade > 0.5f ? 1 : 0;
         const CPoint2i ptScene(rcField.left + pos.x, rcField.top + pos.y);
         pInst->m_vPosition =
             CVector3f(static_cast<float>(ptScene.x), m_p3DScene->GetHeightAt(ptScene), static_cast<float>(ptScene.y));

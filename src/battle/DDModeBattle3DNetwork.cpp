@@ -12,7 +12,9 @@
 #include "shell/Game.h"
 #include "ui/Renderer.h"
 
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 void CDDModeBattle3D::StartLockstep()
 {
@@ -47,11 +49,54 @@ void CDDModeBattle3D::StartLockstep()
         LOG_Message(100, "CDDModeBattle3D::StartLockstep - no other player in the session: the battle runs alone\n");
         return;
     }
+    {
+        // Each player's log dump is named after his session slot.
+        std::lock_guard<std::recursive_mutex> lock(session.GetLock());
+        if (const CMultiPlayerInfo* pLocal = GetPlayerInfoByArmy(m_pBattle->m_nLocalArmyIndex))
+            LOG_SetDumpFileName(BTTL3D_GetPlayerDumpFileName(pLocal->m_nOrderKey).c_str());
+    }
     m_pPeerLink = std::make_unique<CDDModeBattle3DPeerLink>(g_pDPlayManager);
+    m_pPeerLink->SetSlotQuery([this](int32_t nSlot) { return HasPlayerInSlot(nSlot); });
     m_pLockstep =
         std::make_unique<CBattleLockstep>(*m_pBattle, *m_pPeerLink, nLocalSlot, g_pDPlayManager->IsHost(), idHost);
     for (const CBattleLockstep::SPeer& peer : peers)
         m_pLockstep->AddRemotePlayer(peer);
+}
+
+const CMultiPlayerInfo* CDDModeBattle3D::GetPlayerInfoByArmy(int32_t nArmyIndex) const
+{
+    if (!m_pBattle)
+        return nullptr;
+    // The caller holds the set-up's lock; each record is marked in use while it is compared.
+    for (CMultiPlayerInfo* pPlayer : m_pBattle->m_BattleInfo.m_MultiSetup.m_firstPlayers)
+    {
+        ++pPlayer->m_nUseCount;
+        const bool bMatch = pPlayer->m_nArmy == nArmyIndex;
+        --pPlayer->m_nUseCount;
+        if (bMatch)
+            return pPlayer;
+    }
+    return nullptr;
+}
+
+bool CDDModeBattle3D::HasPlayerInSlot(int32_t nSlot)
+{
+    if (!m_pBattle)
+        return false;
+    CMultiSetupInfo& session = m_pBattle->m_BattleInfo.m_MultiSetup;
+    std::lock_guard<std::recursive_mutex> lock(session.GetLock());
+    // The players' order keys are their session slots.
+    for (const CMultiPlayerInfo* pPlayer : session.m_firstPlayers)
+        if (pPlayer->m_nOrderKey == nSlot)
+            return true;
+    return false;
+}
+
+std::string BTTL3D_GetPlayerDumpFileName(int32_t nSlot)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "multiplayDump-playerWithSlotIndex%d.txt", nSlot);
+    return name;
 }
 
 bool CDDModeBattle3D::IsNetworkReady()

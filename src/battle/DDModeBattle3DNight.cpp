@@ -8,6 +8,7 @@
 
 #include "army/Army.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "battlefield/WeatherParams.h"
 #include "campaign/CampaignData.h"
 #include "divisions/DivList.h"
@@ -107,4 +108,38 @@ void CDDModeBattle3D::UpdateNightSighting()
     }
     if (!bNight)
         m_bNightFadeActive = bStillFading;
+}
+
+void CDDModeBattle3D::CopyCarrierFade()
+{
+    for (SFlagView& view : m_FlagViews)
+    {
+        const CTerrain* pFlag = GetStructureObject(view.nIndex);
+        const auto* pCarrier = pFlag && (pFlag->m_dwTypeFlags & TERRAIN_CARRIED_BANNER)
+                                   ? dynamic_cast<const CUnit*>(pFlag->m_pCarrier)
+                                   : nullptr;
+        view.fFade = pCarrier ? GetNightVisibility(*pCarrier) : 1.0f;
+    }
+}
+
+void CDDModeBattle3D::AdvanceAnimationCounters()
+{
+    constexpr int32_t ANIMATION_COUNTER_STEPS = 10;
+    for (int32_t& nCounter : m_AnimationLists[0])
+        nCounter = (nCounter + 1) % ANIMATION_COUNTER_STEPS;
+}
+
+int32_t CDDModeBattle3D::AddAnimationCounter(int32_t nList)
+{
+    if (nList < 0 || nList > 1)
+        return -1;
+    m_AnimationLists[nList].push_back(0);
+    return static_cast<int32_t>(m_AnimationLists[nList].size()) - 1;
+}
+
+int32_t CDDModeBattle3D::GetAnimationCounter(int32_t nList, int32_t nIndex) const
+{
+    if (nList < 0 || nList > 1 || nIndex < 0 || nIndex >= static_cast<int32_t>(m_AnimationLists[nList].size()))
+        return -1;
+    return m_AnimationLists[nList][static_cast<size_t>(nIndex)];
 }

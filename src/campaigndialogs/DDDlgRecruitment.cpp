@@ -122,6 +122,9 @@ void CDDDlgRecruitment::BuildTypeButtons()
     const int32_t nFont = pCostStyle ? pCostStyle->m_nFontID : 0;
     // The editions with their own features recruit at no price per soldier shown.
     const bool bPriced = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
+    // The price of a soldier is the castle's for its civilization; any castle of it asks the same.
+    CCastle blankCastle;
+    blankCastle.m_nCivilization = m_nCivilization;
     for (int32_t i = 0; i < TYPE_BUTTONS; ++i)
     {
         CDDCmdBtn* pButton = NewCmb3(GAME_GetEditionPath(TYPE_BUTTON_TABLE[i].pImage), FIRST_TYPE_BUTTON + i,
@@ -134,7 +137,7 @@ void CDDDlgRecruitment::BuildTypeButtons()
                              GetTopLeft().y + (bStock ? STOCK_BUTTON_Y : GOLD_BUTTON_Y), false);
         if (bStock)
             continue;
-        const int32_t nCost = bPriced ? CCastle::GetSoldierCost(TYPE_BUTTON_TABLE[i].nType, m_nCivilization) : 0;
+        const int32_t nCost = bPriced ? blankCastle.GetUnitCost(TYPE_BUTTON_TABLE[i].nType) : 0;
         const std::u16string text = Widen(std::to_string(nCost));
         NewTextBlockFromText(FIRST_COST_TEXT + i, nFont, text.c_str(), CPoint2i(x + 15, 48 + pButton->m_nHeight));
     }

@@ -55,6 +55,13 @@ constexpr int32_t CASTLE_CATEGORY_SOLDIERS = -2;
 constexpr DWORD CASTLE_STATE_BESIEGED = 8;
 // The governor's offer to develop the castle by his ability could not be paid by the capital.
 constexpr DWORD CASTLE_STATE_DEVELOPMENT_UNPAID = 0x10000;
+// The castle's defences were lost in its last battle (cleared when a battle finds them standing).
+constexpr DWORD CASTLE_STATE_DEFENCES_LOST = 2;
+// The gates and towers a castle is built with (the bits of the damage word): every castle has its
+// main gate and three towers; a castle with more gates is given them.
+constexpr DWORD CASTLE_DEFENCE_GATES = 0x200 | 0x400 | 0x800;
+constexpr DWORD CASTLE_DEFENCE_TOWERS = 0x40 | 0x80 | 0x100;
+constexpr DWORD CASTLE_DEFENCES_BUILT = 0x200 | CASTLE_DEFENCE_TOWERS;
 // The bits of m_dwFlags: the strategic role (1, 2, 4) and the computer's control (19, 20).
 constexpr DWORD CASTLE_FLAGS_ROLE = 0x7;
 constexpr DWORD CASTLE_FLAGS_COMPUTER = 0x180000;
@@ -139,7 +146,7 @@ public:
 
     // Soldiers, division types and civilizations (CastleSoldiers.cpp).
     static int32_t GetSoldierCost(int32_t nDivisionType, int32_t nCivilization);
-    int32_t GetRecruitCost(int32_t nDivisionType) const;
+    int32_t GetUnitCost(int32_t nDivisionType) const;
     static int32_t GetDivisionFullStrength(int32_t nDivisionType);
     // The largest full strength of any division type: a recruitment slider's steps.
     static constexpr int32_t GetMaxDivisionStrength() { return 80; }
@@ -454,6 +461,14 @@ public:
     // join or die. The old nation's new capital when one was chosen; null otherwise.
     CCastle* ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bConquest);
 
+    // The defences (CastleDefences.cpp): the gates and towers built (the damage word's bits), and
+    // the value of gate 0..5 and tower 0..2: 1 standing, 0 not built or destroyed by agents; -1
+    // outside the table.
+    DWORD GetDefenceFlags() const { return m_dwDefenceFlags; }
+    void SetDefenceFlags(DWORD dwFlags) { m_dwDefenceFlags = dwFlags & (CASTLE_DEFENCE_GATES | CASTLE_DEFENCE_TOWERS); }
+    int32_t GetGateValue(int32_t nIndex) const;
+    int32_t GetTowerValue(int32_t nIndex) const;
+
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);
     bool GiveTroopsToGeneral(CPerson* pPerson, double dShare, int32_t nDivisionType, bool bAcceptPartial);
@@ -536,6 +551,7 @@ public:
     int32_t m_nGovernorID = -1;
     // Damage and interference by enemy agents.
     SCastleSabotage m_Sabotage;
+    DWORD m_dwDefenceFlags = CASTLE_DEFENCES_BUILT;
 
 private:
     bool HasCampaignOwner() const { return m_pNation && m_pCampaignData; }

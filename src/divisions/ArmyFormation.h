@@ -32,9 +32,10 @@ public:
     bool FitsInRect(const COrientation& armyFacing, const CPoint2i& anchor, float fScale, const CRect2i& rect) const;
     // The slots and the child ids always; unless bSlotsOnly, first the identity and plan members.
     void CopyFrom(const CArmyFormation& other, bool bSlotsOnly);
+    // The edition's two special sets: its castle formations and its field formations of their own.
     // Id -1 asks about this formation's own id.
-    bool IsCastleFormation(int32_t nID = -1) const;
-    bool IsFieldSpecialFormation(int32_t nID = -1) const;
+    bool IsInSpecialSet(int32_t nID = -1) const;
+    bool IsInSecondSpecialSet(int32_t nID = -1) const;
 
     CPoint2i m_aptSlot[SLOT_COUNT];
     COrientation m_aSlotFacing[SLOT_COUNT];

@@ -70,8 +70,8 @@ public:
     void CollectByFlags(DWORD dwMask, CArmyFormationList& out) const;
     void GetRegularFormations(CArmyFormationList& out) const;
     void GetBaseFormations(CArmyFormationList& out) const;
-    // Base formations become roots.
-    void NormaliseParents();
+    // The link pass after a read: base formations become roots.
+    void ResetLinks();
 
     bool Write(CFileStream& stream);
     // Appends the formations read. False on an unknown version (nothing read) or a record that

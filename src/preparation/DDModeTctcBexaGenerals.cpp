@@ -163,6 +163,9 @@ void CDDModeTctcBexa::LoadFormations()
     if (!FILE_OpenFile(stream, FILE_DEFAULT_FORMATIONS, "rb") || !m_FormationSet.Read(stream))
         LOG_Message(100, "CDDModeTctcBexa: the default formation set does not read\n");
     m_nHighestReadFormationID = m_FormationSet.m_ArmyFormations.GetHighestID();
+    // The Yarv edition's lists keep their links as stored.
+    if (GAME_GetEdition() != EDITION_YARV)
+        m_FormationSet.m_ArmyFormations.ResetLinks();
     m_ArmyFormation.m_BattleConditions.DeleteAll(true);
     if (const CArmyFormation* pDefault =
             m_FormationSet.m_ArmyFormations.GetDefaultFormation(m_TctcInfo.m_nBattleMapID, 0, nullptr, m_nOwnArmy))

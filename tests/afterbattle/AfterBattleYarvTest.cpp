@@ -10,6 +10,7 @@
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "nations/Nation.h"
 #include "persons/SpecialItem.h"
 #include "shell/FileCatalogue.h"
 
@@ -17,6 +18,7 @@
 #include "foundation/FlagWords.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDDialog.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 
 using namespace afbt;
@@ -81,6 +83,35 @@ TEST_F(AfterBattleYarvTest, TabPicturesByMissionAndTournament)
     ASSERT_NE(pScreen, nullptr);
     EXPECT_NE(pScreen->GetTabPicture(4).find("NationBanner004"), std::string::npos);
     EXPECT_NE(pScreen->GetTabPicture(9).find("NationBanner001"), std::string::npos);
+}
+
+// In a tournament each tab shows its nation's banner: the player's nation on the own tab, the
+// enemy commander's on the enemy tab, each from an image set of its own nation.
+TEST_F(AfterBattleYarvTest, ATournamentsTabsCarryTheBannersOfThePlayersAndTheEnemysNations)
+{
+    UseEdition(YARV);
+    SRecordChoice tournament;
+    tournament.nGameType = CDDModeAfbt::GAME_TYPE_TOURNAMENT;
+    CAfbtInfo* pRecord = Record(tournament);
+    pRecord->m_pCampaignData->CreateNation(1)->m_nColorIndex = 4;
+    pRecord->m_pCampaignData->CreateNation(2)->m_nColorIndex = 6;
+    auto* pScreen = dynamic_cast<CDDModeAfbtYarv*>(Open(pRecord));
+    ASSERT_NE(pScreen, nullptr);
+    const struct
+    {
+        int32_t nTab;
+        int32_t nNation;
+        const char* szBanner;
+    } cases[] = {{CDDModeAfbt::TAB_OWN, 1, "NationBanner004"}, {CDDModeAfbt::TAB_ENEMY, 2, "NationBanner006"}};
+    for (const auto& c : cases)
+    {
+        const CDDSprite* pTab = Sprite(c.nTab);
+        ASSERT_NE(pTab, nullptr) << c.nTab;
+        ASSERT_NE(pTab->GetImageSet(), nullptr) << c.nTab;
+        EXPECT_EQ(pTab->GetImageSet()->GetID(), CDDModeAfbtYarv::SET_FIRST_NATION_BANNER + c.nNation) << c.nTab;
+        EXPECT_TRUE(pTab->IsVisible()) << c.nTab;
+        EXPECT_NE(pScreen->GetTabPicture(c.nNation == 1 ? 4 : 6).find(c.szBanner), std::string::npos);
+    }
 }
 
 TEST_F(AfterBattleYarvTest, MedalsComeAfterAQuickBattleToo)

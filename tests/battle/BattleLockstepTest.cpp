@@ -32,6 +32,7 @@ public:
     };
     void Send(DPNID idTo, const std::vector<BYTE>& message) override { sent.push_back({idTo, message}); }
     DWORD GetTime() override { return dwNow; }
+    bool HasPlayerInSlot(int32_t nSlot) override { return nSlot != nLeftSlot; }
     // The types sent, in order; the list is emptied.
     std::vector<int32_t> TakeTypes()
     {
@@ -43,6 +44,8 @@ public:
     }
     std::vector<SSent> sent;
     DWORD dwNow = 10000;
+    // The session slot whose player has left (-1: nobody left).
+    int32_t nLeftSlot = -1;
 };
 
 std::string ReadLog()
@@ -424,4 +427,18 @@ TEST_F(BattleLockstepTest, ChatGoesAgainUntilAcknowledgedAndReceivedChatIsListed
     EXPECT_TRUE(pHost->TakeReceivedChat().empty());
     ASSERT_FALSE(m_link.sent.empty());
     EXPECT_EQ(m_link.sent[0].bytes, (std::vector<BYTE>{DPMSG_ACK, DPMSG_CHAT}));
+}
+
+TEST_F(BattleLockstepTest, ChatIsNotSentAgainToAPlayerTheSessionNoLongerLists)
+{
+    auto pHost = Make(true);
+    pHost->SendChat(u"Ann: still there?");
+    m_link.TakeTypes();
+    m_link.nLeftSlot = 1;
+    m_link.dwNow += 6000;
+    pHost->ResendUnacknowledged();
+    EXPECT_TRUE(m_link.TakeTypes().empty()) << "the client's slot is empty";
+    m_link.nLeftSlot = -1;
+    pHost->ResendUnacknowledged();
+    EXPECT_EQ(m_link.TakeTypes(), std::vector<int32_t>{DPMSG_CHAT}) << "listed again";
 }

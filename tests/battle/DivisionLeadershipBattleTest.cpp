@@ -225,8 +225,6 @@ SFrightSeen WatchFright(DWORD dwAbilities, int32_t nMaxSteps)
 TEST_F(DivisionLeadershipBattleTest, AbilitiesUsedByTheComputerChangeTheBattle)
 {
     const SFrightSeen withFear = WatchFright(CDivision::ABILITY_FEAR, 1500);
-    if (withFear.nMost == -1)
-        GTEST_SKIP() << "the army does not find the units in an ability's reach yet";
     ASSERT_GE(withFear.nMost, 0);
     EXPECT_GT(withFear.nMost, 0);
     // The same battle as long without abilities frightens nobody.

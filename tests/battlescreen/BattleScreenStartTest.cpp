@@ -64,6 +64,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -583,6 +584,40 @@ TEST_F(BattleScreenStartTest, TheSpeedKeysShowTheSpeedWhileTheBattleRunsFaster)
     screen.HandleMessage(nullptr, WM_CHAR, 'p', 0);
     EXPECT_EQ(screen.GetStepsPerPass(), 1);
     EXPECT_FALSE(pLabel->IsVisible());
+}
+
+// The set-up's players of a network battle: found by the army they play (the first of them) and by
+// their session slot, which is what the chat is sent again by and the log dump is named after.
+TEST_F(BattleScreenStartTest, TheSetUpsPlayersAreFoundByTheirArmyAndBySessionSlot)
+{
+    CDDModeBattle3D& screen = Start();
+    CMultiSetupInfo& session = screen.GetBattle()->m_BattleInfo.m_MultiSetup;
+    const struct
+    {
+        int32_t nSlot;
+        int32_t nArmy;
+    } players[] = {{0, 1}, {2, 0}, {3, 1}};
+    std::vector<std::unique_ptr<CMultiPlayerInfo>> records;
+    for (const auto& p : players)
+    {
+        records.push_back(std::make_unique<CMultiPlayerInfo>());
+        records.back()->m_nOrderKey = p.nSlot;
+        records.back()->m_nArmy = p.nArmy;
+        session.m_firstPlayers.InsertSorted(records.back().get());
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(session.GetLock());
+        EXPECT_EQ(screen.GetPlayerInfoByArmy(1), records[0].get()) << "the first player of army 1";
+        EXPECT_EQ(screen.GetPlayerInfoByArmy(0), records[1].get());
+        EXPECT_EQ(screen.GetPlayerInfoByArmy(2), nullptr);
+        EXPECT_EQ(records[0]->m_nUseCount, 1) << "the use count is given back";
+    }
+    for (int32_t nSlot : {0, 2, 3})
+        EXPECT_TRUE(screen.HasPlayerInSlot(nSlot)) << nSlot;
+    for (int32_t nSlot : {1, 4, -1})
+        EXPECT_FALSE(screen.HasPlayerInSlot(nSlot)) << nSlot;
+    EXPECT_EQ(BTTL3D_GetPlayerDumpFileName(2), "multiplayDump-playerWithSlotIndex2.txt");
+    session.m_firstPlayers.Clear(false);
 }
 
 TEST_F(BattleScreenStartTest, TheSessionsNewsAreToldInTheGamesWords)

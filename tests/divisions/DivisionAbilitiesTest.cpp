@@ -158,8 +158,7 @@ TEST(DivisionAbilities, ReachByLeadershipEditionAndAbility)
     CPerson* pGeneral = owners.MakeGeneral(0, 2000);
     pGeneral->m_nLeadership = 30;
     auto pDivision = owners.MakeDivision(1, pGeneral);
-    if (!pDivision->GetLeaderUnit(false, true, false))
-        GTEST_SKIP() << "the division's leader unit query is not there yet";
+    ASSERT_NE(pDivision->GetLeaderUnit(false, true, false), nullptr);
     const struct
     {
         DWORD dwEdition;
@@ -199,8 +198,7 @@ TEST(DivisionAbilities, DeceptionWithNoEnemyInReachPostsNoTarget)
     CAbilityArmy army;
     auto pDivision = owners.MakeDivision(1, owners.MakeGeneral(0, 2000));
     pDivision->m_pArmy = &army;
-    if (!pDivision->GetLeaderUnit(false, true, false))
-        GTEST_SKIP() << "the division's leader unit query is not there yet";
+    ASSERT_NE(pDivision->GetLeaderUnit(false, true, false), nullptr);
     pDivision->UseFalseCommand(pDivision->m_Position);
     ASSERT_EQ(army.m_Messages.size(), 1u);
     EXPECT_EQ(army.m_Messages[0].m_nIndex, -1);
@@ -214,8 +212,7 @@ TEST(DivisionAbilities, NothingWithoutTheEditionOrBeforeTheRecharge)
     CAbilityArmy army;
     auto pDivision = owners.MakeDivision(1, owners.MakeGeneral(0, 2000));
     pDivision->m_pArmy = &army;
-    if (!pDivision->GetLeaderUnit(false, true, false))
-        GTEST_SKIP() << "the division's leader unit query is not there yet";
+    ASSERT_NE(pDivision->GetLeaderUnit(false, true, false), nullptr);
     {
         CEditionScope edition(0);
         pDivision->UseGodOfWar(pDivision->m_Position);
@@ -241,8 +238,7 @@ TEST(DivisionAbilities, GodOfWarAnnouncesRechargesAndSucceeds)
     CAbilityArmy army;
     auto pDivision = owners.MakeDivision(1, owners.MakeGeneral(0, 2000));
     pDivision->m_pArmy = &army;
-    if (!pDivision->GetLeaderUnit(false, true, false))
-        GTEST_SKIP() << "the division's leader unit query is not there yet";
+    ASSERT_NE(pDivision->GetLeaderUnit(false, true, false), nullptr);
     pDivision->UseGodOfWar(pDivision->m_Position);
     ASSERT_EQ(army.m_Messages.size(), 2u);
     EXPECT_EQ(army.m_Messages[0].m_nIndex, 0);
@@ -266,8 +262,8 @@ TEST(DivisionAbilities, ComputerGeneralWithOnlyFearUsesItAbove30WhenEnemiesAreNe
     pEnemyGeneral->m_nLeadership = 10;
     auto pEnemy = enemyOwners.MakeDivision(2, pEnemyGeneral);
     CUnit* pEnemyLeader = pEnemy->GetLeaderUnit(false, true, false);
-    if (!pEnemyLeader || !pDivision->GetLeaderUnit(false, true, false))
-        GTEST_SKIP() << "the division's leader unit query is not there yet";
+    ASSERT_NE(pEnemyLeader, nullptr);
+    ASSERT_NE(pDivision->GetLeaderUnit(false, true, false), nullptr);
     army.m_Enemies.push_back(pEnemyLeader);
     int32_t nUses = 0;
     const int32_t nTries = 200;

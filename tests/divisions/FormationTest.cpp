@@ -210,16 +210,16 @@ TEST(FormationTest, FitsInRectKeepsTheMargin)
 TEST(FormationTest, DivisionListChoices)
 {
     CDivFormationList list;
-    EXPECT_EQ(list.GetNextID(1), -1);
+    EXPECT_EQ(list.GetNextFormationID(1), -1);
     EXPECT_EQ(list.GetDefaultID(), -1);
     EXPECT_EQ(list.GetRandomFormation(), nullptr);
     for (int32_t id : {3, 8, 9})
         list.AddTail(new CDivFormation(id));
-    EXPECT_EQ(list.GetNextID(3), 8);
-    EXPECT_EQ(list.GetNextID(9), 3);
-    EXPECT_EQ(list.GetNextID(4), 3);
-    EXPECT_EQ(list.GetPreviousID(3), 9);
-    EXPECT_EQ(list.GetPreviousID(9), 8);
+    EXPECT_EQ(list.GetNextFormationID(3), 8);
+    EXPECT_EQ(list.GetNextFormationID(9), 3);
+    EXPECT_EQ(list.GetNextFormationID(4), 3);
+    EXPECT_EQ(list.GetPreviousFormationID(3), 9);
+    EXPECT_EQ(list.GetPreviousFormationID(9), 8);
     EXPECT_EQ(list.GetDefaultID(), 8);
     list.GetFormation(9)->m_dwFlagMask = 0x6;
     list.GetFormation(9)->m_dwUnitTypeMask = 0x10;
@@ -433,4 +433,28 @@ TEST(FormationTest, SortedInsertionAndViews)
     CArmyFormationList regular(false);
     list.GetRegularFormations(regular);
     EXPECT_EQ(regular.GetCount(), 3); // 1, 5, 5 are in the random set, 2 and 9 are not
+}
+
+// The link pass after a read makes every base formation a root and leaves the derived ones' parents.
+TEST(FormationTest, TheLinkPassMakesBaseFormationsRoots)
+{
+    CArmyFormationList list;
+    const struct
+    {
+        int32_t nID;
+        int32_t nSizeClass;
+        int32_t nParent;
+        int32_t nParentAfter;
+    } cases[] = {{1, 0, 4, -1}, {2, 0, -2, -1}, {3, 2, 1, 1}, {4, 4, -2, -2}, {5, 0, -1, -1}};
+    for (const auto& c : cases)
+    {
+        auto* pFormation = new CArmyFormation(c.nID);
+        pFormation->m_nSizeClass = c.nSizeClass;
+        pFormation->m_nParentID = c.nParent;
+        list.AddSorted(pFormation);
+    }
+    list.ResetLinks();
+    for (const auto& c : cases)
+        EXPECT_EQ(list.GetFormation(c.nID)->m_nParentID, c.nParentAfter) << c.nID;
+    list.DeleteAll(true);
 }

@@ -109,14 +109,15 @@ void CDDModeCMenuYarv::CreateButtons()
     CMENU_YARV_MakeTranslucent(m_pReturnButton);
     CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), CMENU_YARV_OK_SET, 1,
                                               3, nullptr, true);
-    m_pOkButton = pSet ? m_pScene->NewRolloverCmb(pSet, CMENU_YARV_SPRITE_OK, CMENU_YARV_OK_AT.x, CMENU_YARV_OK_AT.y,
-                                                  3, false, CMENU_YARV_LABEL_AT)
+    m_pOkButton = pSet ? m_pScene->NewRolloverCmb(pSet, CMENU_YARV_SPRITE_OK, CMENU_YARV_OK_AT.x, CMENU_YARV_OK_AT.y, 3,
+                                                  false, CMENU_YARV_LABEL_AT)
                        : nullptr;
     if (!m_pOkButton)
         return;
     if (const CTextBlock* pTemplate = DLG_GetTextTemplate("LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK"))
     {
-        CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, CMENU_YARV_TEXT_OK, CMENU_YARV_LABEL_AT, m_pOkButton->m_nDepth + 1);
+        CTextBlock* pLabel =
+            DLG_CopyTextBlock(pTemplate, CMENU_YARV_TEXT_OK, CMENU_YARV_LABEL_AT, m_pOkButton->m_nDepth + 1);
         pLabel->m_nWidth = m_pOkButton->m_nWidth;
         pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
         DLG_SetButtonLabels(m_pOkButton, pLabel, pLabel);
@@ -137,9 +138,9 @@ void CDDModeCMenuYarv::CreateBackdrop()
 
 void CDDModeCMenuYarv::CreateDifficulty()
 {
-    if (CTextBlock* pTitle = m_pScene->NewTextBlock(
-            CMENU_YARV_TEXT_TITLE, DLG_GetTextTemplate("LOCALTEXT_Yarv_CMENU_TITLE_DIFFICULTY_LABEL"),
-            CMENU_YARV_TITLE_AT))
+    if (CTextBlock* pTitle = m_pScene->NewTextBlock(CMENU_YARV_TEXT_TITLE,
+                                                    DLG_GetTextTemplate("LOCALTEXT_Yarv_CMENU_TITLE_DIFFICULTY_LABEL"),
+                                                    CMENU_YARV_TITLE_AT))
         pTitle->m_nDepth = 3;
     const std::string radioPath = std::string(GAME_GetEditionDir()) + "Images\\wrld\\wrld_btn_selection_button.BMP";
     m_pScene->NewImageSet(radioPath.c_str(), CMENU_YARV_RADIO_SET, 1, 2, nullptr, true);
@@ -209,8 +210,7 @@ void CDDModeCMenuYarv::FadeInBackdrop()
         pBackdrop->SetVisible(true);
     if (!CMENU_YARV_FadeIn(pBackdrop, CMENU_YARV_BACKDROP_FADE) || m_bMovieStarted)
         return;
-    for (int32_t nID :
-         {CMENU_SPRITE_RETURN, CMENU_YARV_SPRITE_OK, CMENU_YARV_SPRITE_HARD, CMENU_YARV_SPRITE_NORMAL})
+    for (int32_t nID : {CMENU_SPRITE_RETURN, CMENU_YARV_SPRITE_OK, CMENU_YARV_SPRITE_HARD, CMENU_YARV_SPRITE_NORMAL})
         if (CDDSprite* pSprite = m_pScene->GetSprite(nID))
             pSprite->SetVisible(false);
     if (CTextBlock* pTitle = m_pScene->GetTextBlock(CMENU_YARV_TEXT_TITLE))

@@ -203,8 +203,8 @@ int32_t CDDModeMissionYarv::Init()
                                   MISSION_YARV_MUSIC_SOUND_ID);
         g_pSoundManager->Play(MISSION_YARV_MUSIC_SOUND_ID, 1, 10000, 10000, CPoint2i());
     }
-    m_pScene->NewImageSetSprite(background.c_str(), MISSION_YARV_SPRITE_POPUP, MISSION_YARV_SPRITE_POPUP, 1, 1, 0, 0,
-                                1, false);
+    m_pScene->NewImageSetSprite(background.c_str(), MISSION_YARV_SPRITE_POPUP, MISSION_YARV_SPRITE_POPUP, 1, 1, 0, 0, 1,
+                                false);
     CreateButtons();
     CreateStrip();
     CreateDescriptionText();
@@ -270,17 +270,17 @@ void CDDModeMissionYarv::CreateStrip()
         if (CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), MISSION_YARV_PICTURE_SET, 1, 1, nullptr, true))
             MISSION_YARV_MakeTranslucent(
                 m_pScene->NewSlaveSprite2(pStrip, pSet, MISSION_YARV_SPRITE_PICTURE, 821, -70, 1));
-    if (CDDSprite* pJump = m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_dialog_jump.bmp"),
-                                                       MISSION_YARV_JUMP_SET, MISSION_YARV_SPRITE_JUMP, 1,
-                                                       MISSION_YARV_JUMP_COLUMNS, 775, 721, 9, true))
+    if (CDDSprite* pJump =
+            m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_dialog_jump.bmp"), MISSION_YARV_JUMP_SET,
+                                        MISSION_YARV_SPRITE_JUMP, 1, MISSION_YARV_JUMP_COLUMNS, 775, 721, 9, true))
         pJump->SetVisible(false);
 }
 
 void CDDModeMissionYarv::CreateDescriptionText()
 {
     const CTextBlock* pTemplate = DLG_GetTextTemplate(GetDescriptionText(GetMission()));
-    m_pDescriptionText = pTemplate ? m_pScene->NewTextBlockFromText(MISSION_YARV_TEXT_DESCRIPTION,
-                                                                     pTemplate->m_nFontID, u"", CPoint2i(0, 0))
+    m_pDescriptionText = pTemplate ? m_pScene->NewTextBlockFromText(MISSION_YARV_TEXT_DESCRIPTION, pTemplate->m_nFontID,
+                                                                    u"", CPoint2i(0, 0))
                                    : nullptr;
     if (!m_pDescriptionText)
         return;
@@ -338,8 +338,8 @@ bool CDDModeMissionYarv::SaveGame(int32_t nSlot, const char* pSlotName)
     info.m_strSlotName.SetText(pSlotName);
     info.m_nNationID = campaign.m_nPlayerNationID;
     info.m_nMissionNumber = campaign.m_nMissionNumber;
-    return CSaveSlotFiles::WriteSlot(nSlot, info,
-                                     [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
+    return CSaveSlotFiles::WriteSlot(
+        nSlot, info, [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
 }
 
 void CDDModeMissionYarv::AutoSave()

@@ -140,10 +140,10 @@ void DT_BuildMissionSeriesImages(CBuildContext& context)
                     PaintMovieBackdrop);
     DT_BuildDialogPicture(context, SeriesPath("wrld\\wrld_btn_selection_button.BMP"), 2 * SERIES_RADIO_SIZE,
                           SERIES_RADIO_SIZE, PaintRadio, true);
-    DT_BuildPicture(context, SeriesPath("mission\\mission_Bkgnd_start.BMP"), SERIES_SCREEN_WIDTH,
-                    SERIES_SCREEN_HEIGHT, PaintMissionMap);
-    DT_BuildPicture(context, SeriesPath("mission\\mission_dialog_bkgnd.bmp"), SERIES_SCREEN_WIDTH,
-                    SERIES_STRIP_HEIGHT, PaintStrip);
+    DT_BuildPicture(context, SeriesPath("mission\\mission_Bkgnd_start.BMP"), SERIES_SCREEN_WIDTH, SERIES_SCREEN_HEIGHT,
+                    PaintMissionMap);
+    DT_BuildPicture(context, SeriesPath("mission\\mission_dialog_bkgnd.bmp"), SERIES_SCREEN_WIDTH, SERIES_STRIP_HEIGHT,
+                    PaintStrip);
     DT_BuildPicture(context, SeriesPath("mission\\dummy.bmp"), SERIES_PICTURE_WIDTH, SERIES_PICTURE_HEIGHT,
                     PaintMissionPicture);
     DT_BuildDialogPicture(context, SeriesPath("mission\\Mission_border_map_Layer.BMP"), SERIES_BORDER_WIDTH,

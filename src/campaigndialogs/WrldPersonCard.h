@@ -8,3 +8,6 @@ class CPerson;
 class CPersonList;
 
 CDDDialog* CAMPAIGNDLG_NewPersonCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign);
+// The palace's card, with the ruler's retirement; and whether the player retired his ruler on it.
+CDDDialog* CAMPAIGNDLG_NewPersonnelCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign);
+bool CAMPAIGNDLG_IsRetirementConfirmed(const CDDDialog& card);

@@ -231,6 +231,12 @@ public:
     void OnRButtonDown(LPARAM lParam);
     CPerson* FindPersonRowAt(const CPoint2i& point) const;
     bool ShowPersonCard(CPerson& person);
+
+    // The ruler's retirement from his card (PalaceRetirement.cpp): the card with the personnel
+    // actions where one is registered, and its closing, which ends the reign on the world map.
+    static CDDDialog* NewPersonCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign);
+    bool HandleRetirementClosing(CDDDialog* pChild);
+
     void DragPersonPortraits(const CPoint2i& point);
     void MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point);
     void UpdateHoverChildren();

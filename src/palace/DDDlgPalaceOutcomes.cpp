@@ -60,7 +60,7 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
-    if (HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
+    if (HandleRetirementClosing(pChild) || HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");

@@ -32,10 +32,9 @@ CPerson* CDDDlgPalace::FindPersonRowAt(const CPoint2i& point) const
 bool CDDDlgPalace::ShowPersonCard(CPerson& person)
 {
     CCampaignData* pCampaign = GetCampaign();
-    const PersonCardBuilder pBuilder = WRLD_GetPersonCardBuilder();
-    if (!pCampaign || !pBuilder || !m_pPlayerNation || person.GetNationID() != m_pPlayerNation->GetID())
+    if (!pCampaign || !m_pPlayerNation || person.GetNationID() != m_pPlayerNation->GetID())
         return false;
-    CDDDialog* pCard = pBuilder(person, m_PersonList, *pCampaign);
+    CDDDialog* pCard = NewPersonCard(person, m_PersonList, *pCampaign);
     if (!pCard)
         return false;
     LOG_Message(200, "CDDDlgPalace: the card of person %d opens\n", person.GetID());

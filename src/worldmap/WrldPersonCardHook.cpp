@@ -18,3 +18,33 @@ PersonCardBuilder WRLD_GetPersonCardBuilder()
 {
     return PersonCard();
 }
+
+namespace
+{
+struct SWrldPersonnelCard
+{
+    PersonCardBuilder pBuilder = nullptr;
+    RetirementReader pReader = nullptr;
+};
+
+SWrldPersonnelCard& PersonnelCard()
+{
+    static SWrldPersonnelCard s_card;
+    return s_card;
+}
+} // namespace
+
+void WRLD_RegisterPersonnelCard(PersonCardBuilder pBuilder, RetirementReader pReader)
+{
+    PersonnelCard() = {pBuilder, pReader};
+}
+
+PersonCardBuilder WRLD_GetPersonnelCardBuilder()
+{
+    return PersonnelCard().pBuilder;
+}
+
+bool WRLD_IsRetirementConfirmed(const CDDDialog& card)
+{
+    return PersonnelCard().pReader && PersonnelCard().pReader(card);
+}

@@ -18,3 +18,21 @@ struct SPersonCardRegistration
 {
     explicit SPersonCardRegistration(PersonCardBuilder pBuilder) { WRLD_RegisterPersonCard(pBuilder); }
 };
+
+// The palace's card of one of the player's persons offers the personnel actions (the ruler's
+// retirement, a general's dismissal or execution). The card only reports a retirement: when it
+// closes, the palace asks it whether the player confirmed one, and ends the reign.
+using RetirementReader = bool (*)(const CDDDialog& card);
+void WRLD_RegisterPersonnelCard(PersonCardBuilder pBuilder, RetirementReader pReader);
+// Null while no personnel card is registered.
+PersonCardBuilder WRLD_GetPersonnelCardBuilder();
+// False for a dialog that is no personnel card, or while none is registered.
+bool WRLD_IsRetirementConfirmed(const CDDDialog& card);
+
+struct SPersonnelCardRegistration
+{
+    SPersonnelCardRegistration(PersonCardBuilder pBuilder, RetirementReader pReader)
+    {
+        WRLD_RegisterPersonnelCard(pBuilder, pReader);
+    }
+};

@@ -5,11 +5,14 @@
 // builds the screen through the factory, runs two seconds of its frames on a set clock, draws
 // them, checks that the frame read back from the window holds a picture, saves it as PNG in
 // <build>/tests/screens/ for a person to look at, and deletes the screen.
+#include "BuildContext.h"
 #include "FrontendFixture.h"
 
 #include "campaign/DebriefInfo.h"
 #include "campaign/EventInfo.h"
 
+#include "frontend/CampaignInfo.h"
+#include "frontend/MissionInfo.h"
 #include "frontend/NewCampaign.h"
 #include "shell/ModeFactory.h"
 #include "support/GameWindowTest.h"
@@ -92,6 +95,32 @@ CDDInterModeData* NewEventRecord()
     return pRecord;
 }
 
+// The mission series' briefing as its menu enters it: the Yarv start list's first campaign before
+// its first mission, played by the series' nation. The tree holds the Cirn list only; the Yarv
+// one is made here, by the builder as the program it runs in (the Cirn edition) makes it.
+CDDInterModeData* NewMissionSeriesRecord()
+{
+    const DWORD dwRowEdition = g_dwEditionFlags;
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildStartList(context, "Yarv\\data\\wrld\\wrld_data_CampaignStartMasterList.ste",
+                      DT_EditionStartListKind(EDITION_YARV));
+    PLAT_ClearPathCache();
+    g_dwEditionFlags = dwRowEdition;
+    auto* pInfo = new CMissionInfo;
+    pInfo->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+    pInfo->m_nNationID = 1;
+    pInfo->m_pCampaignData = FRONTEND_TakeStartCampaign(0);
+    if (pInfo->m_pCampaignData)
+    {
+        pInfo->m_pCampaignData->m_nPlayerNationID = 1;
+        pInfo->m_pCampaignData->m_nMissionNumber = -1;
+    }
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = pInfo;
+    return pRecord;
+}
+
 // One row per registered screen class. The two placeholder screens open in the edition without
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
 // state (the second Bexa world map, say) needs a column for that state here as well.
@@ -114,6 +143,8 @@ const SScreenRow SCREENS[] = {
     {"CDDModeTournament", MODE_TOURNAMENT, CIRN},
     {"CDDModeDebriefYarv", MODE_DEBRIEF, CIRN, NewDebriefRecord},
     {"CDDModeEventYarv", MODE_EVENT, CIRN, NewEventRecord},
+    {"CDDModeCMenuYarv", MODE_CMENU, YARV},
+    {"CDDModeMissionYarv", MODE_MISSION, YARV, NewMissionSeriesRecord},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are

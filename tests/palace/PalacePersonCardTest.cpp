@@ -3,6 +3,7 @@
 #include "worldmap/WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/WrldPersonCard.h"
 #include "events/DDDlgClickableImage.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -28,6 +29,9 @@ struct PalacePersonCardTest : WorldMapTest
         WorldMapTest::SetUp();
         m_pSavedBuilder = WRLD_GetPersonCardBuilder();
         WRLD_RegisterPersonCard(BuildPalaceTestCard);
+        // The palace prefers the card with the personnel actions; this test puts its own card in.
+        m_pSavedPersonnelBuilder = WRLD_GetPersonnelCardBuilder();
+        WRLD_RegisterPersonnelCard(nullptr, nullptr);
         g_pPalaceCardPerson = nullptr;
         m_pMap = OpenQuietCampaign();
         ASSERT_NE(m_pMap, nullptr);
@@ -63,11 +67,13 @@ struct PalacePersonCardTest : WorldMapTest
     void TearDown() override
     {
         WRLD_RegisterPersonCard(m_pSavedBuilder);
+        WRLD_RegisterPersonnelCard(m_pSavedPersonnelBuilder, CAMPAIGNDLG_IsRetirementConfirmed);
         WorldMapTest::TearDown();
     }
     CDDModeWrld* m_pMap = nullptr;
     CDDDlgPalace* m_pPalace = nullptr;
     PersonCardBuilder m_pSavedBuilder = nullptr;
+    PersonCardBuilder m_pSavedPersonnelBuilder = nullptr;
 };
 
 TEST_F(PalacePersonCardTest, ARightClickOnTheRowOfOneOfThePlayersPersonsOpensHisCard)

@@ -90,6 +90,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildCampaignDialogImages(context);
     DT_BuildWorldMapDialogImages(context);
     DT_BuildCampaignMenuImages(context);
+    DT_BuildMissionSeriesImages(context);
     DT_BuildCmpgnEndImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);

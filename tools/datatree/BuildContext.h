@@ -64,6 +64,8 @@ void DT_BuildCampaignDialogImages(CBuildContext& context);
 void DT_BuildWorldMapDialogImages(CBuildContext& context);
 // The campaign menu's panels, the briefing's map and the nations' castle and panel flags.
 void DT_BuildCampaignMenuImages(CBuildContext& context);
+// The mission series' menu and briefing (MissionSeriesImageBuilder.cpp).
+void DT_BuildMissionSeriesImages(CBuildContext& context);
 void DT_BuildCmpgnEndImages(CBuildContext& context);
 // The person card's background, icons and buttons.
 void DT_BuildPersonCardImages(CBuildContext& context);

@@ -46,8 +46,6 @@ constexpr float MISSION_YARV_LAYER_FADE = 0.045f;
 const CPoint2i MISSION_YARV_DESCRIPTION_AT(118, 628);
 const CPoint2i MISSION_YARV_LABEL_AT(2, 2);
 // The campaign's last missions after which a story event comes before the next debriefing.
-constexpr int32_t MISSION_YARV_EVENT_STAGES[] = {3, 8, 11, 16, 25, 26};
-
 // Adds the step to the alpha, kept within 0 and 1; the new alpha.
 float MISSION_YARV_Fade(CDDSprite* pSprite, float fStep)
 {
@@ -142,9 +140,8 @@ std::string CDDModeMissionYarv::GetMissionString(int32_t nMission)
 
 int32_t CDDModeMissionYarv::GetNextModeAfterMission(int32_t nLastMission)
 {
-    const bool bEvent = std::find(std::begin(MISSION_YARV_EVENT_STAGES), std::end(MISSION_YARV_EVENT_STAGES),
-                                  nLastMission) != std::end(MISSION_YARV_EVENT_STAGES);
-    return bEvent ? MODE_EVENT : MODE_DEBRIEF;
+    // The story event stands at the series' branch points, the campaign's own rule.
+    return CCampaignData::HasMissionStoryEvent(nLastMission) ? MODE_EVENT : MODE_DEBRIEF;
 }
 
 void CDDModeMissionYarv::SignalModeChange(int32_t nMode)

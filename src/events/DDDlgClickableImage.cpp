@@ -200,9 +200,9 @@ void CDDDlgClickableImage::BuildLayout10(const char* pKey, const CPoint2i& portr
     FitTextToPicture(AddLayoutText(0, ClickableImageTemplateByKey(pKey), textAt));
 }
 
-void CDDDlgClickableImage::BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
-                                         int32_t nTextIndex, const CPoint2i& portraitAt, const CPoint2i& pictureAt,
-                                         const CPoint2i& textAt, bool bMediumPortrait)
+void CDDDlgClickableImage::AddListPictureAndPortrait(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
+                                                     const CPoint2i& portraitAt, const CPoint2i& pictureAt,
+                                                     bool bMediumPortrait)
 {
     AddTextColumn(listTexts, listAt, CLICKABLE_IMAGE_COLUMN_GAP);
     if (bMediumPortrait)
@@ -211,6 +211,13 @@ void CDDDlgClickableImage::BuildLayout11(const std::vector<int32_t>& listTexts, 
         AddEditionStamp();
     AddPicture(pictureAt, bMediumPortrait ? CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH : 1);
     AddLayoutPortrait(portraitAt, bMediumPortrait);
+}
+
+void CDDDlgClickableImage::BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
+                                         int32_t nTextIndex, const CPoint2i& portraitAt, const CPoint2i& pictureAt,
+                                         const CPoint2i& textAt, bool bMediumPortrait)
+{
+    AddListPictureAndPortrait(listTexts, listAt, portraitAt, pictureAt, bMediumPortrait);
     FitTextToPicture(AddLayoutText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplate(nTextIndex), textAt));
 }
 
@@ -218,13 +225,7 @@ void CDDDlgClickableImage::BuildLayout12(const std::vector<int32_t>& listTexts, 
                                          const char* pKey, const CPoint2i& portraitAt, const CPoint2i& pictureAt,
                                          const CPoint2i& textAt, bool bMediumPortrait)
 {
-    AddTextColumn(listTexts, listAt, CLICKABLE_IMAGE_COLUMN_GAP);
-    if (bMediumPortrait)
-        AddStamp(CLICKABLE_IMAGE_MEDIUM_STAMP_ID);
-    else
-        AddEditionStamp();
-    AddPicture(pictureAt, bMediumPortrait ? CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH : 1);
-    AddLayoutPortrait(portraitAt, bMediumPortrait);
+    AddListPictureAndPortrait(listTexts, listAt, portraitAt, pictureAt, bMediumPortrait);
     FitTextToPicture(AddLayoutText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplateByKey(pKey), textAt));
 }
 

@@ -99,6 +99,9 @@ protected:
     void BuildLayout9(const CPoint2i& portraitAt, const char* pKey, const CPoint2i& textAt, bool bMediumPortrait);
     void BuildLayout10(const char* pKey, const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
                        bool bMediumPortrait);
+    // The list column, the stamp, the picture and the portrait layouts 11 and 12 share.
+    void AddListPictureAndPortrait(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
+                                   const CPoint2i& portraitAt, const CPoint2i& pictureAt, bool bMediumPortrait);
     void BuildLayout11(const std::vector<int32_t>& listTexts, const CPoint2i& listAt, int32_t nTextIndex,
                        const CPoint2i& portraitAt, const CPoint2i& pictureAt, const CPoint2i& textAt,
                        bool bMediumPortrait);

@@ -52,6 +52,8 @@ public:
 
     std::list<int32_t>::const_iterator begin() const { return m_values.begin(); }
     std::list<int32_t>::const_iterator end() const { return m_values.end(); }
+    std::list<int32_t>::const_reverse_iterator rbegin() const { return m_values.rbegin(); }
+    std::list<int32_t>::const_reverse_iterator rend() const { return m_values.rend(); }
 
     bool Write(CFileStream& stream) const;
     // Appends the values read. False, appending nothing, on a version other than 1 or a count the

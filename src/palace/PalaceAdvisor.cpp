@@ -7,7 +7,6 @@
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
-#include "shell/OptionsFile.h"
 #include "worldmap/WrldEventHooks.h"
 
 namespace
@@ -26,7 +25,7 @@ struct SAdvisorTopic
     DWORD dwTopic;
 };
 constexpr SAdvisorTopic ADVISOR_TOPICS[] = {
-    {PALACE_TAB_MAIN, 0x8000},        {PALACE_TAB_MARRIAGE, 0x4000},  {PALACE_TAB_CITIES, 0x10000},
+    {PALACE_TAB_MAIN, 0x8000},           {PALACE_TAB_MARRIAGE, 0x4000},  {PALACE_TAB_CITIES, 0x10000},
     {PALACE_TAB_SPECIAL_ITEMS, 0x40000}, {PALACE_TAB_DIPLOMACY, 0x2000}, {PALACE_TAB_TECH_TREE, 0x20000},
     {PALACE_TAB_NATIONS, 0x80000},
 };
@@ -83,21 +82,10 @@ void CDDDlgPalace::AskAdvisor()
 bool CDDDlgPalace::ShowAdvisorDialog(CPerson* pAdvisor, const CPoint2i& /*position*/, DWORD dwProblems,
                                      int32_t /*nParam*/, DWORD dwTopic)
 {
-    const EventDialogBuilder pBuilder = WRLD_GetEventDialogBuilder();
     CCampaignData* pCampaign = GetCampaign();
-    if (!pAdvisor || !pBuilder || !pCampaign)
-        return false;
-    const DWORD dwSubject = pAdvisor->SelectTalkSubject(dwProblems, dwTopic);
-    SWrldEventDialogRequest request;
-    request.eKind = WRLD_EVENT_ADVICE;
-    request.pPerson = pAdvisor;
-    request.nTalkHeadingText = pAdvisor->GetSmallTalkText(dwSubject, dwTopic);
-    request.nTalkSpeechText = pAdvisor->GetAdviceTalkText(dwSubject, dwTopic);
-    CDDDialog* pDialog = pBuilder(request, *pCampaign);
+    CDDDialog* pDialog = pCampaign ? WRLD_BuildAdviceDialog(pAdvisor, dwProblems, dwTopic, -1, *pCampaign) : nullptr;
     if (!pDialog)
         return false;
     SetSubDialog(pDialog);
-    // The tips he gave are the player's: they are not given again, this game or the next.
-    GAME_WriteOptions();
     return true;
 }

@@ -48,14 +48,42 @@ void RemoveOldest(CIntList& list)
         KeepNewest(list, list.GetCount() - 1);
 }
 
-// The n newest entries, newest first.
-std::vector<int32_t> NewestFirst(const CIntList& list, int32_t nCount)
+// The n newest entries, newest first, read in place (the job and complaint lists are read for every
+// person every month).
+class CNewestFirst
 {
-    std::vector<int32_t> values(list.begin(), list.end());
-    std::reverse(values.begin(), values.end());
-    if (nCount >= 0 && static_cast<size_t>(nCount) < values.size())
-        values.resize(static_cast<size_t>(nCount));
-    return values;
+public:
+    CNewestFirst(const CIntList& list, int32_t nCount) : m_list(list), m_nCount(nCount) {}
+
+    class CIterator
+    {
+    public:
+        CIterator(std::list<int32_t>::const_reverse_iterator it, int32_t nLeft) : m_it(it), m_nLeft(nLeft) {}
+        int32_t operator*() const { return *m_it; }
+        CIterator& operator++()
+        {
+            ++m_it;
+            --m_nLeft;
+            return *this;
+        }
+        bool operator!=(const CIterator& other) const { return m_nLeft != 0 && m_it != other.m_it; }
+
+    private:
+        std::list<int32_t>::const_reverse_iterator m_it;
+        int32_t m_nLeft;
+    };
+
+    CIterator begin() const { return CIterator(m_list.rbegin(), m_nCount < 0 ? -1 : m_nCount); }
+    CIterator end() const { return CIterator(m_list.rend(), 0); }
+
+private:
+    const CIntList& m_list;
+    int32_t m_nCount;
+};
+
+CNewestFirst NewestFirst(const CIntList& list, int32_t nCount)
+{
+    return CNewestFirst(list, nCount);
 }
 
 bool WriteLists(CFileStream& stream, std::initializer_list<const CIntList*> lists)

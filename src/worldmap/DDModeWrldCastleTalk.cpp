@@ -38,22 +38,12 @@ bool CDDModeWrld::CheckForCastleTalk(int32_t nCastleID)
 bool CDDModeWrld::ShowPersonAdvice(CPerson* pPerson, const CPoint2i& /*position*/, DWORD dwProblems, int32_t nCastleID,
                                    DWORD dwTalkFlags)
 {
-    const EventDialogBuilder pBuilder = WRLD_GetEventDialogBuilder();
-    if (!pPerson || !pBuilder || !m_pCampaignData)
-        return false;
-    const DWORD dwSubject = pPerson->SelectTalkSubject(dwProblems, dwTalkFlags);
-    SWrldEventDialogRequest request;
-    request.eKind = WRLD_EVENT_ADVICE;
-    request.pPerson = pPerson;
-    request.nTalkHeadingText = pPerson->GetSmallTalkText(dwSubject, dwTalkFlags);
-    request.nTalkSpeechText = pPerson->GetAdviceTalkText(dwSubject, dwTalkFlags);
-    request.nTalkCastleID = nCastleID;
-    CDDDialog* pDialog = pBuilder(request, *m_pCampaignData);
+    CDDDialog* pDialog = m_pCampaignData
+                             ? WRLD_BuildAdviceDialog(pPerson, dwProblems, dwTalkFlags, nCastleID, *m_pCampaignData)
+                             : nullptr;
     if (!pDialog)
         return false;
     NewDialog(pDialog);
-    // The tips he gave are the player's: they are not given again, this game or the next.
-    GAME_WriteOptions();
     return true;
 }
 

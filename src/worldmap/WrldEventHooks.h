@@ -60,6 +60,12 @@ using EventDialogBuilder = CDDDialog* (*)(const SWrldEventDialogRequest& request
 void WRLD_RegisterEventDialogBuilder(EventDialogBuilder pBuilder);
 EventDialogBuilder WRLD_GetEventDialogBuilder();
 
+// The advice dialog of a person who speaks on the problems given (a castle's advisor, the court's
+// advisor on the map or in the palace); null without a builder or a speaker. His tips count as
+// given once it is built: they are not offered again, this game or the next.
+CDDDialog* WRLD_BuildAdviceDialog(CPerson* pSpeaker, DWORD dwProblems, DWORD dwTopic, int32_t nCastleID,
+                                  CCampaignData& campaign);
+
 struct SEventDialogRegistration
 {
     explicit SEventDialogRegistration(EventDialogBuilder pBuilder) { WRLD_RegisterEventDialogBuilder(pBuilder); }

@@ -1,7 +1,5 @@
 #include "shell/Sound.h"
 
-#include "foundation/RandStream.h"
-
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -44,7 +42,7 @@ CDirectSoundBuffer* CSound::GetBuffer(DWORD nIndex) const
     return nIndex < m_apBuffers.size() ? m_apBuffers[nIndex].get() : nullptr;
 }
 
-CDirectSoundBuffer* CSound::FindIdleBuffer() const
+CDirectSoundBuffer* CSound::FindIdleBuffer()
 {
     if (m_apBuffers.empty())
         return nullptr;
@@ -54,8 +52,9 @@ CDirectSoundBuffer* CSound::FindIdleBuffer() const
         if (pBuffer && SUCCEEDED(pBuffer->GetStatus(&dwStatus)) && !(dwStatus & DSBSTATUS_PLAYING))
             return pBuffer.get();
     }
-    int32_t nCount = static_cast<int32_t>(m_apBuffers.size());
-    return m_apBuffers[MATH_RandomInRange(0, nCount - 1, 1, __FILE__, __LINE__)].get();
+    CDirectSoundBuffer* pTaken = m_apBuffers[m_nNextTakenBuffer % m_apBuffers.size()].get();
+    m_nNextTakenBuffer = (m_nNextTakenBuffer + 1) % m_apBuffers.size();
+    return pTaken;
 }
 
 HRESULT CSound::RestoreLostBuffer(CDirectSoundBuffer* pBuffer, bool* pbRestored)

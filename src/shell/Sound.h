@@ -30,8 +30,10 @@ public:
     CSound& operator=(const CSound&) = delete;
 
     CDirectSoundBuffer* GetBuffer(DWORD nIndex) const;
-    // The first buffer that is not playing; when all play, one drawn from the looks' random stream.
-    CDirectSoundBuffer* FindIdleBuffer() const;
+    // The first buffer that is not playing; when all play, the buffers are taken over in turn.
+    // No random stream is drawn: whether a buffer has finished depends on the wall clock, and a
+    // draw here would move a battle's shared stream differently on two network peers.
+    CDirectSoundBuffer* FindIdleBuffer();
     // 1 when the buffer was not lost; 0 once restored (*pbRestored set).
     HRESULT RestoreLostBuffer(CDirectSoundBuffer* pBuffer, bool* pbRestored);
     HRESULT FillBuffer(CDirectSoundBuffer* pBuffer, bool bRepeatIfShort);
@@ -77,6 +79,8 @@ private:
     DWORD m_nBufferSize = 0;
     std::unique_ptr<CSoundSource> m_pReader;
     int32_t m_nId = 0;
+    // The buffer taken over next when every buffer plays.
+    size_t m_nNextTakenBuffer = 0;
     // Streaming state.
     DWORD m_nLastPlayPosition = 0;
     uint64_t m_nBytesPlayed = 0;

@@ -5,7 +5,9 @@
 # second is started with "-join 127.0.0.1:<port>", searches on that address from its join screen,
 # chooses the game found and joins. In the lobby the guest changes team, both buy the preset army,
 # mark themselves ready and the guest chats.
-#   scenario "battle": the host starts; both programs must reach the battle of the two players.
+#   scenario "battle": the host starts; both programs must reach the battle of the two players,
+#                      fought on the second map of the host's strip.
+#   scenario "battle_castle": the same battle on the first map, a castle's.
 #   scenario "leave":  the guest's program is killed in the lobby; the host must show that the
 #                      player left and keep its lobby open (it answers a click, the slot is open).
 # Screenshots of every screen on both sides are kept in the screenshot folder.
@@ -43,6 +45,8 @@ cleanup() {
     [[ -n "$guest_pid" ]] && kill "$guest_pid" 2>/dev/null
     [[ -n "$guest_server" ]] && kill "$guest_server" 2>/dev/null
     rm -f "$number_file"
+    # A kept folder holds both sides' logs and battle dumps for a look after a failure.
+    [[ -n "${LOBBY_WINDOW_KEEP:-}" ]] && cp -a "$folder" "$LOBBY_WINDOW_KEEP"
     close_game_folder
 }
 trap cleanup EXIT
@@ -117,13 +121,22 @@ pid=$host_pid
 host_window=$(find_window host "$host_pid")
 wait_side_log host 60 "the host screen opens"
 sleep 1
-# The host chooses the second map of the strip; the battle is fought on it.
-click host 344 234
+# The host chooses the map: the second of the strip, or keeps the first, a castle's.
+if [[ $scenario == battle_castle ]]; then
+    map_wanted=first
+else
+    map_wanted=second
+    click host 344 234
+fi
 sleep 1
 shot host 1_host_screen
 click_until host 799 724 60 "hosting the lobby on port"
 chosen=$(sed -n 's/.*the battle map chosen is "\([^"]*\)".*/\1/p' "$folder/host/result.txt" | tail -1)
-[[ -n "$chosen" && "$chosen" != *_C1 ]] || fail_both "the host's click did not choose the second map ($chosen)"
+if [[ $map_wanted == first ]]; then
+    [[ -n "$chosen" && "$chosen" == *_C1 ]] || fail_both "the host did not keep the first map ($chosen)"
+else
+    [[ -n "$chosen" && "$chosen" != *_C1 ]] || fail_both "the host's click did not choose the second map ($chosen)"
+fi
 port=$(sed -n 's/.*hosting the lobby on port \([0-9]*\).*/\1/p' result.txt | head -1)
 [[ -n "$port" && "$port" != 0 ]] || fail_both "the host told no port"
 

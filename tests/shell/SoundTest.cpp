@@ -1,3 +1,4 @@
+#include "foundation/RandStream.h"
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
@@ -326,6 +327,29 @@ TEST_F(SoundTest, LostBufferIsRestoredAndRefilledBeforeItPlays)
     EXPECT_EQ(nPlay, 0u) << "the other buffers are rewound too";
     EXPECT_EQ(Mix(2), (std::vector<int16_t>{100, 100, 200, 200}));
     EXPECT_EQ(pSound->GetBuffer(2), nullptr);
+}
+
+// Whether a buffer has finished playing depends on the wall clock, which differs between two
+// network peers; taking over a busy buffer must leave every random stream of the battle alone, or
+// the two battles go apart.
+TEST_F(SoundTest, TakingOverABusyBufferDrawsNoRandomStream)
+{
+    m_folder.WriteBytes("busy.wav", MakeWav(1, 22050, 16, Flat(4000, 300)));
+    CSound* pSound = nullptr;
+    ASSERT_EQ(m_sound.CreateSound(&pSound, 8, "busy.wav", DSBCAPS_CTRLVOLUME, 2), S_OK);
+    std::unique_ptr<CSound> pOwned(pSound);
+    MATH_SeedRandomStream(0, 77);
+    MATH_SeedRandomStream(1, 77);
+    const DWORD nState0 = MATH_GetRandomStream(0).GetState();
+    const DWORD nState1 = MATH_GetRandomStream(1).GetState();
+    const int32_t nCalls = MATH_GetRandomCallCount();
+    for (int32_t i = 0; i < 5; ++i)
+        ASSERT_EQ(pSound->Play(0, 0), S_OK) << "play " << i;
+    EXPECT_TRUE(pSound->IsPlaying());
+    EXPECT_EQ(MATH_GetRandomStream(0).GetState(), nState0);
+    EXPECT_EQ(MATH_GetRandomStream(1).GetState(), nState1);
+    EXPECT_EQ(MATH_GetRandomStream(1).GetDraws(), 0);
+    EXPECT_EQ(MATH_GetRandomCallCount(), nCalls);
 }
 
 TEST_F(SoundTest, SoundByFileIdLoadsTheCataloguePath)

@@ -10,6 +10,8 @@
 #include "persons/Person.h"
 #include "persons/Region.h"
 
+#include <unordered_map>
+
 CPerson* CCampaignData::CreateCampaignPerson(int32_t nPersonID)
 {
     return CreatePerson(nPersonID);
@@ -130,13 +132,22 @@ void CCampaignData::OnPersonNationChanged(CPerson& person, int32_t nOldNationID)
     CNation* pNew = FindNation(person.GetNationID());
     if (!pNew || pNew->m_listPersons.FindByID(person.GetID()))
         return;
-    // He goes after the nation's persons who come before him in the campaign.
+    // He goes after the nation's persons who come before him in the campaign. The nation's list is
+    // looked up by id once (the first of an id, as its own search finds it): a castle that fills
+    // its armies makes many new persons in one month, each asking this of lists of hundreds.
+    std::unordered_map<int32_t, const CPerson*> listed;
+    listed.reserve(static_cast<size_t>(pNew->m_listPersons.GetCount()));
+    for (const CPerson* pListed : pNew->m_listPersons)
+        listed.emplace(pListed->GetID(), pListed);
     int32_t nAt = 0;
     for (const CPerson* pPerson : m_PersonList)
     {
         if (pPerson == &person)
             break;
-        nAt += pPerson && pNew->m_listPersons.FindByID(pPerson->GetID()) == pPerson ? 1 : 0;
+        if (!pPerson)
+            continue;
+        const auto found = listed.find(pPerson->GetID());
+        nAt += found != listed.end() && found->second == pPerson ? 1 : 0;
     }
     pNew->m_listPersons.InsertAt(nAt, &person);
 }

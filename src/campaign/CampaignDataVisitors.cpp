@@ -17,9 +17,6 @@
 
 namespace
 {
-constexpr int32_t WANDER_DISTANCE = 800;
-// The draw of a wanderer runs this far past the castles he could reach: most months he stays.
-constexpr int32_t WANDER_STAY_CHANCES = 26;
 constexpr int32_t NEW_VISITOR_CHANCE = 100;
 constexpr int32_t NEW_VISITOR_CHANCE_PER_VISITOR = 10;
 constexpr const char* VISITOR_NAME_FOLDER = "data\\cmn";
@@ -70,25 +67,14 @@ void CCampaignData::ProcessVisitors()
 
 void CCampaignData::WanderVisitors()
 {
+    // By id: a wanderer's move changes the castles' person lists.
     std::vector<int32_t> visitors;
     for (const CPerson* pPerson : m_PersonList)
         if (pPerson && pPerson->m_bAlive && pPerson->IsVisitor() && pPerson->GetCastle())
             visitors.push_back(pPerson->GetID());
-    std::vector<int32_t> near;
     for (int32_t nID : visitors)
-    {
-        CPerson* pVisitor = FindPerson(nID);
-        const CCastle* pHere = pVisitor ? pVisitor->GetCastle() : nullptr;
-        if (!pHere)
-            continue;
-        near.clear();
-        for (const CCastle* pCastle : m_CastleList)
-            if (pCastle && MATH_IsWithinDistance(pCastle->GetMapPoint(), pHere->GetMapPoint(), WANDER_DISTANCE))
-                near.push_back(pCastle->m_nCastleID);
-        const int32_t nDraw = DrawVisitor(1, static_cast<int32_t>(near.size()) + WANDER_STAY_CHANCES);
-        if (nDraw <= static_cast<int32_t>(near.size()) && near[static_cast<size_t>(nDraw - 1)] != pHere->m_nCastleID)
-            pVisitor->MoveToCastle(near[static_cast<size_t>(nDraw - 1)], false, false, false);
-    }
+        if (CPerson* pVisitor = FindPerson(nID))
+            pVisitor->WanderToRandomCastle();
 }
 
 void CCampaignData::ProcessCastleVisitors(CCastle& castle)

@@ -166,6 +166,7 @@ void CCampaignRound::BeginNextNation()
     m_Campaign.PrepareNationArmies(nNationID);
     m_Campaign.ApplyDesertion(nNationID);
     const bool bPlayers = nNationID == m_Campaign.m_nPlayerNationID;
+    m_ArmyTurn.BeginPathMemo();
     for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
     {
         if (pArmy->GetNationID() != nNationID)
@@ -178,6 +179,7 @@ void CCampaignRound::BeginNextNation()
             m_ArmyTurn.ReplanArmyPath(*pArmy);
         pArmy->m_bMovedThisTurn = false;
     }
+    m_ArmyTurn.EndPathMemo();
 }
 
 bool CCampaignRound::HasUnmovedArmy() const

@@ -83,20 +83,44 @@ bool CWorldArmyTurn::PlanArmyPath(CWorldArmy& army, const CPoint2i& target)
     return true;
 }
 
+void CWorldArmyTurn::BeginPathMemo()
+{
+    m_PathMemo.clear();
+    m_bPathMemo = true;
+}
+
+void CWorldArmyTurn::EndPathMemo()
+{
+    m_PathMemo.clear();
+    m_bPathMemo = false;
+}
+
 bool CWorldArmyTurn::FindArmyPath(const CWorldArmy& army, const CPoint2i& target, CPt2iList& route)
 {
     route.RemoveAll();
     if (!army.m_pPathMap)
         return false;
-    int32_t nNodes = 0;
+    if (m_bPathMemo)
+        for (const SPathMemo& memo : m_PathMemo)
+            if (memo.pMap == army.m_pPathMap && memo.from == army.m_ptPosition && memo.to == target)
+            {
+                route = memo.route;
+                return memo.bFound;
+            }
+    // One search with the whole grid for its budget: a search within the smaller node budget ends
+    // only earlier, so when it finds a route this search finds the same one, and when it finds none
+    // this search would follow it.
     const CSize2i grid = army.m_pPathMap->GetGridSize();
-    bool bFound =
-        m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap, PATH_NODE_LIMIT, &nNodes);
-    if (!bFound)
-        bFound = m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap, grid.cx * grid.cy,
-                                       &nNodes);
+    int32_t nNodes = 0;
+    const bool bFound = m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap,
+                                              std::max(PATH_NODE_LIMIT, grid.cx * grid.cy), &nNodes);
     if (!bFound)
         route.RemoveAll();
+    if (m_bPathMemo)
+    {
+        m_PathMemo.push_back({army.m_pPathMap, army.m_ptPosition, target, bFound, {}});
+        m_PathMemo.back().route = route;
+    }
     return bFound;
 }
 

@@ -9,7 +9,10 @@
 
 #include "foundation/PathFinder.h"
 #include "foundation/Point2i.h"
+#include "foundation/Pt2iList.h"
 #include "platform/WinTypes.h"
+
+#include <vector>
 
 class CCampaignData;
 class CCastle;
@@ -42,9 +45,9 @@ public:
     CWorldArmy* RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
                               int32_t nKeepBack, bool bUseEveryone);
 
-    // A path from the army's position to the target: the grid search within the node budget, then
-    // over the whole grid (the world map's highway graph is not built without the screen). False,
-    // the path left empty, when the target cannot be reached.
+    // A path from the army's position to the target: the grid search over the whole grid (the
+    // world map's highway graph is not built without the screen). False, the path left empty, when
+    // the target cannot be reached.
     bool PlanArmyPath(CWorldArmy& army, const CPoint2i& target);
     // The same search without touching the army: the path into route; false, route empty, when the
     // target cannot be reached.
@@ -52,6 +55,12 @@ public:
     // Empties the army's path and planned route and plans anew to its stored destination (an army
     // standing at its destination keeps an empty path).
     void ReplanArmyPath(CWorldArmy& army);
+    // While one nation's armies plan their paths (from BeginPathMemo to EndPathMemo), a search from
+    // the same point to the same target over the same map is answered with the route found before:
+    // the maps do not change during a campaign, so a search would find that route again. Armies
+    // raised together march from one castle on one target.
+    void BeginPathMemo();
+    void EndPathMemo();
 
     // How a step of a walk ended: the army walks on; the walk is over (no step could be made); an
     // engagement was reckoned on the way (the army may be gone); or an engagement waits for the
@@ -138,6 +147,17 @@ private:
     // The nations at war with the army's nation own a castle within the distance of the point.
     CCastle* FindEnemyCastleNear(const CWorldArmy& army, const CPoint2i& pt, int32_t nDistance) const;
 
+    struct SPathMemo
+    {
+        const CPathMapInformation* pMap = nullptr;
+        CPoint2i from;
+        CPoint2i to;
+        bool bFound = false;
+        CPt2iList route;
+    };
+
     CCampaignData& m_Campaign;
     CPathFinder m_PathFinder;
+    bool m_bPathMemo = false;
+    std::vector<SPathMemo> m_PathMemo;
 };

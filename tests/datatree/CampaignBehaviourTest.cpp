@@ -118,6 +118,7 @@ struct SCastleFigures
     int32_t nOrder = 0;
     int32_t nDevelopments = 0;
     int32_t nFinished = 0;
+    int32_t nWealth = 0;
 };
 
 // A person's learning at a month's end: his level and the sum of his skills.
@@ -156,6 +157,11 @@ struct SRunRecord
     SMoves supplies;
     SMoves gold;
     SMoves order;
+    SMoves wealth;
+    // Nation-months in which a nation's technology experience grew, and in which it learned an
+    // ability it had not.
+    int32_t nTechGains = 0;
+    int32_t nAbilitiesLearned = 0;
     // Supplies that fell in a castle whose nation was at war (its armies eat from it).
     int32_t nWarSupplyFalls = 0;
     int32_t nDevelopmentsStarted = 0;
@@ -218,7 +224,8 @@ std::map<int32_t, SCastleFigures> CastleFigures(const CCampaignData& campaign)
                                          pCastle->m_Resource.m_nGold,
                                          pCastle->m_nOrder,
                                          pCastle->CountDevelopments(-1, 0),
-                                         pCastle->CountDevelopments(-1, DEVELOPMENT_FINISHED)};
+                                         pCastle->CountDevelopments(-1, DEVELOPMENT_FINISHED),
+                                         pCastle->m_nWealth};
     return figures;
 }
 
@@ -274,6 +281,7 @@ void CountCastleMoves(const CCampaignData& campaign, const std::map<int32_t, SCa
         record.supplies.Count(was.nSupplies, now.nSupplies);
         record.gold.Count(was.nGold, now.nGold);
         record.order.Count(was.nOrder, now.nOrder);
+        record.wealth.Count(was.nWealth, now.nWealth);
         const CNation* pOwner = campaign.m_NationList.FindByID(now.nOwner);
         record.nWarSupplyFalls +=
             now.nOwner == was.nOwner && pOwner && !pOwner->m_setAtWar.empty() && now.nSupplies < was.nSupplies ? 1 : 0;
@@ -295,6 +303,28 @@ void CountPersonChanges(const std::map<int32_t, SPersonFigures>& before, const s
             now.nLevel > was.nLevel || now.nSkills > was.nSkills || (now.dwAbilities & ~was.dwAbilities) != 0 ? 1 : 0;
         // From one nation to another: a guest taken into service comes from none.
         record.nWentOver += was.nNationID != -1 && now.nNationID != -1 && now.nNationID != was.nNationID ? 1 : 0;
+    }
+}
+
+// Each nation's technology experience and learned abilities, by nation id.
+std::map<int32_t, std::pair<int32_t, DWORD>> NationLearning(const CCampaignData& campaign)
+{
+    std::map<int32_t, std::pair<int32_t, DWORD>> learning;
+    for (const CNation* pNation : campaign.m_NationList)
+        learning[pNation->GetID()] = {pNation->m_nTechExperience, pNation->m_dwLearnedAbilities};
+    return learning;
+}
+
+void CountNationLearning(const std::map<int32_t, std::pair<int32_t, DWORD>>& before,
+                         const std::map<int32_t, std::pair<int32_t, DWORD>>& after, SRunRecord& record)
+{
+    for (const auto& [nNationID, now] : after)
+    {
+        const auto found = before.find(nNationID);
+        if (found == before.end())
+            continue;
+        record.nTechGains += now.first > found->second.first ? 1 : 0;
+        record.nAbilitiesLearned += (now.second & ~found->second.second) != 0 ? 1 : 0;
     }
 }
 
@@ -397,12 +427,12 @@ std::string StartListBytes(DWORD dwFlags)
     return FileBytes(PLAT_ResolvePath(path.c_str()));
 }
 
-SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
+SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, int32_t nCampaignID, uint32_t nSeed)
 {
     SRunRecord record;
     CEditionScope edition(dwFlags);
     CCampaignSim sim;
-    if (!sim.Load(bytes, -1, nSeed, dwFlags, true))
+    if (!sim.Load(bytes, nCampaignID, nSeed, dwFlags, true))
         return record;
     record.bLoaded = true;
     sim.StartNewGame();
@@ -413,12 +443,16 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
     auto castles = CastleFigures(campaign);
     auto persons = PersonFigures(campaign);
     auto alliances = Alliances(campaign);
+    auto learning = NationLearning(campaign);
     for (int32_t nMonth = 0; nMonth < BEHAVIOUR_MONTHS; ++nMonth)
     {
         sim.RunMonth();
         auto castlesNow = CastleFigures(campaign);
         auto personsNow = PersonFigures(campaign);
         auto alliancesNow = Alliances(campaign);
+        auto learningNow = NationLearning(campaign);
+        CountNationLearning(learning, learningNow, record);
+        learning.swap(learningNow);
         CountCastleMoves(campaign, castles, castlesNow, record);
         CountPersonChanges(persons, personsNow, record);
         for (const auto& pair : alliancesNow)
@@ -462,24 +496,27 @@ class CampaignBehaviourTest : public CSharedTreeTest
 {
 protected:
     // Each edition's seeds are played once, by the first test that asks.
-    static const std::vector<SRunRecord>& Runs(DWORD dwFlags)
+    // Each edition's seeds are played once per campaign of the start list (-1: its first).
+    static const std::vector<SRunRecord>& Runs(DWORD dwFlags, int32_t nCampaignID = -1)
     {
-        static std::map<DWORD, std::vector<SRunRecord>> s_runs;
-        auto found = s_runs.find(dwFlags);
+        static std::map<std::pair<DWORD, int32_t>, std::vector<SRunRecord>> s_runs;
+        auto found = s_runs.find({dwFlags, nCampaignID});
         if (found != s_runs.end())
             return found->second;
         const std::string bytes = StartListBytes(dwFlags);
-        std::vector<SRunRecord>& runs = s_runs[dwFlags];
+        std::vector<SRunRecord>& runs = s_runs[{dwFlags, nCampaignID}];
         for (const uint32_t nSeed : SEEDS)
         {
-            runs.push_back(PlayTenYears(bytes, dwFlags, nSeed));
+            runs.push_back(PlayTenYears(bytes, dwFlags, nCampaignID, nSeed));
             const SRunRecord& run = runs.back();
-            std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
+            std::printf("edition %#x campaign %d seed %u: wealth +%d -%d tech gains %d abilities %d wars %d peaces %d "
+                        "alliances +%d -%d castles taken %d buildings %d/%d "
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
                         "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
                         "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d joined %d "
                         "officials executed %d assassinated %d\n",
-                        static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
+                        static_cast<unsigned>(dwFlags), nCampaignID, nSeed, run.wealth.nRises, run.wealth.nFalls,
+                        run.nTechGains, run.nAbilitiesLearned, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
                         run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
                         run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
                         run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
@@ -492,10 +529,10 @@ protected:
     }
 
     // How many seeds' records pass the check.
-    template <typename Check> static int32_t SeedsWhere(DWORD dwFlags, Check check)
+    template <typename Check> static int32_t SeedsWhere(DWORD dwFlags, Check check, int32_t nCampaignID = -1)
     {
         int32_t nSeeds = 0;
-        for (const SRunRecord& run : Runs(dwFlags))
+        for (const SRunRecord& run : Runs(dwFlags, nCampaignID))
         {
             EXPECT_TRUE(run.bLoaded);
             nSeeds += check(run) ? 1 : 0;
@@ -559,6 +596,40 @@ TEST_F(CampaignBehaviourTest, SuppliesGoldAndOrderRiseAndFall)
     EXPECT_EQ(SeedsWhere(YARV_FLAGS, [&](const SRunRecord& run) { return moves(run.order); }), AllSeeds());
     // A nation at war feeds its armies from its castles' stores.
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWarSupplyFalls > 0; }), AllSeeds());
+}
+
+// The castles' wealth grows with their people in the editions that reckon it (Yarv); in the Cirn
+// edition the nations' knowledge grows from their castles and buys their abilities.
+TEST_F(CampaignBehaviourTest, WealthGrowsAndTheNationsLearnAbilities)
+{
+    EXPECT_EQ(SeedsWhere(YARV_FLAGS, [](const SRunRecord& run) { return run.wealth.nRises > 0; }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nTechGains > 0; }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nAbilitiesLearned > 0; }), AllSeeds());
+}
+
+// The later campaigns of the start list begin with their wars under way and other alliances: each
+// of them plays as the first does, castles taken, wars ended, stores moving, persons coming and
+// going, agents sent out, and no seed like another.
+TEST_F(CampaignBehaviourTest, EveryLaterSampleCampaignPlaysLikeTheFirst)
+{
+    const auto moves = [](const SMoves& figure) { return figure.nRises > 0 && figure.nFalls > 0; };
+    for (const int32_t nCampaignID : {1, 2, 3})
+    {
+        SCOPED_TRACE(nCampaignID);
+        const auto where = [nCampaignID](auto check) { return SeedsWhere(CIRN_FLAGS, check, nCampaignID); };
+        EXPECT_EQ(where([](const SRunRecord& run) { return run.nCastlesTaken > 0; }), AllSeeds());
+        EXPECT_GT(where([](const SRunRecord& run) { return run.nPeaces > 0; }), 0);
+        EXPECT_EQ(where([&](const SRunRecord& run) { return moves(run.supplies) && moves(run.gold); }), AllSeeds());
+        EXPECT_EQ(where([](const SRunRecord& run) { return run.nCome > 0 && run.nGone > 0; }), AllSeeds());
+        EXPECT_GT(where([](const SRunRecord& run) { return run.nMissions > 0; }), 0);
+        EXPECT_EQ(where([](const SRunRecord& run) { return run.nDevelopmentsStarted > 0; }), AllSeeds());
+        const auto& runs = Runs(CIRN_FLAGS, nCampaignID);
+        for (const auto& [nNationID, nHistory] : runs.front().nationHistories)
+            EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
+                                    [&, nNationID = nNationID, nHistory = nHistory](const SRunRecord& run)
+                                    { return run.nationHistories.at(nNationID) != nHistory; }))
+                << "nation " << nNationID << " fares alike on every seed";
+    }
 }
 
 TEST_F(CampaignBehaviourTest, EngagementsAreCountedInTheRulersReigns)

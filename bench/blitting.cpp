@@ -1,8 +1,11 @@
 // Composes a full 1024 x 768 screen in software, as every 2-D frame is: a 24-bit background and
 // a screenful of typical 64 x 64 sprites (opaque, colour key, per-pixel alpha, constant opacity,
-// scaled, mirrored) into a 32-bit image buffer. Reports frames per second.
+// scaled, mirrored) into a 32-bit image buffer. Reports frames per second. The same frame and
+// the full-screen alpha blit are also made by SDL2's software blitter, the general-purpose one
+// ours is measured against (its mirrored sprite is drawn unmirrored: SDL2 has no such blit).
 #include "ui/MyImage.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -109,4 +112,108 @@ void BM_FullScreenAlpha(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullScreenAlpha)->Unit(benchmark::kMillisecond);
+
+// An SDL2 surface over an image's pixels: 24-bit images as blue, green, red bytes, 32-bit ones with alpha.
+SDL_Surface* WrapImage(CMyImage& image)
+{
+    const bool bAlpha = image.m_nFormat == IMAGE_FORMAT_B8G8R8A8;
+    return SDL_CreateRGBSurfaceWithFormatFrom(image.m_pPixels, image.m_nWidth, image.m_nHeight, bAlpha ? 32 : 24,
+                                              image.m_nPitch,
+                                              bAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_BGR24);
+}
+
+// The frame of BM_ComposeScreen through SDL2: the same images, kinds and places.
+struct SSdlScreen
+{
+    SScreen images;
+    SDL_Surface* pTarget = nullptr;
+    SDL_Surface *pBackground = nullptr, *pOpaque = nullptr, *pKeyed = nullptr, *pAlpha = nullptr,
+                *pTranslucent = nullptr;
+    SSdlScreen()
+    {
+        pTarget = SDL_CreateRGBSurfaceWithFormatFrom(images.buffer.data(), SCREEN_WIDTH, SCREEN_HEIGHT, 32,
+                                                     SCREEN_WIDTH * 4, SDL_PIXELFORMAT_ARGB8888);
+        pBackground = WrapImage(images.background);
+        pOpaque = WrapImage(images.opaque);
+        pKeyed = WrapImage(images.keyed);
+        SDL_SetColorKey(pKeyed, SDL_TRUE, SDL_MapRGB(pKeyed->format, 0xFF, 0x00, 0xFF));
+        pAlpha = WrapImage(images.alpha);
+        SDL_SetSurfaceBlendMode(pAlpha, SDL_BLENDMODE_BLEND);
+        pTranslucent = WrapImage(images.opaque);
+        SDL_SetSurfaceBlendMode(pTranslucent, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(pTranslucent, 127);
+    }
+    ~SSdlScreen()
+    {
+        for (SDL_Surface* p : {pTarget, pBackground, pOpaque, pKeyed, pAlpha, pTranslucent})
+            SDL_FreeSurface(p);
+    }
+    SSdlScreen(const SSdlScreen&) = delete;
+    SSdlScreen& operator=(const SSdlScreen&) = delete;
+
+    void Compose()
+    {
+        SDL_BlitSurface(pBackground, nullptr, pTarget, nullptr);
+        int nKind = 0;
+        for (int32_t y = 0; y + SPRITE <= SCREEN_HEIGHT; y += SPRITE)
+            for (int32_t x = 0; x + SPRITE <= SCREEN_WIDTH; x += SPRITE, ++nKind)
+            {
+                SDL_Rect at{x, y, SPRITE, SPRITE};
+                switch (nKind % 6)
+                {
+                case 0:
+                    SDL_BlitSurface(pOpaque, nullptr, pTarget, &at);
+                    break;
+                case 1:
+                    SDL_BlitSurface(pKeyed, nullptr, pTarget, &at);
+                    break;
+                case 3:
+                    SDL_BlitSurface(pTranslucent, nullptr, pTarget, &at);
+                    break;
+                case 4:
+                {
+                    SDL_Rect part{0, 0, 48, 48};
+                    SDL_BlitScaled(pAlpha, &part, pTarget, &at);
+                    break;
+                }
+                default:
+                    SDL_BlitSurface(pAlpha, nullptr, pTarget, &at);
+                    break;
+                }
+            }
+    }
+};
+
+void BM_ComposeScreenSdl(benchmark::State& state)
+{
+    SSdlScreen screen;
+    for (auto _ : state)
+    {
+        screen.Compose();
+        benchmark::DoNotOptimize(screen.images.buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ComposeScreenSdl)->Unit(benchmark::kMillisecond);
+
+void BM_FullScreenAlphaSdl(benchmark::State& state)
+{
+    CMyImage overlay;
+    Fill(overlay, SCREEN_WIDTH, SCREEN_HEIGHT, IMAGE_FORMAT_B8G8R8A8, 7);
+    std::vector<BYTE> buffer(SCREEN_WIDTH * SCREEN_HEIGHT * 4);
+    SDL_Surface* pTarget = SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), SCREEN_WIDTH, SCREEN_HEIGHT, 32,
+                                                              SCREEN_WIDTH * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pOverlay = WrapImage(overlay);
+    SDL_SetSurfaceBlendMode(pOverlay, SDL_BLENDMODE_BLEND);
+    for (auto _ : state)
+    {
+        SDL_BlitSurface(pOverlay, nullptr, pTarget, nullptr);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    SDL_FreeSurface(pOverlay);
+    SDL_FreeSurface(pTarget);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullScreenAlphaSdl)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -3,6 +3,7 @@
 // decision is taken once per call, outside the loops. Used by CMyImage's Draw and Draw2 only.
 #pragma once
 
+#include "ui/BlitRows.h"
 #include "ui/MyImage.h"
 
 #include <cstring>
@@ -229,11 +230,84 @@ template <class S, class D> struct SOpTranslucent
     }
 };
 
+// The colour key's bytes as a 24-bit pixel reads them (BlitRows.h).
+inline DWORD KeyPixel(const SContext& c)
+{
+    return static_cast<DWORD>(c.aKey[0]) | static_cast<DWORD>(c.aKey[1]) << 8 | static_cast<DWORD>(c.aKey[2]) << 16;
+}
+
+// The transfers into a 32-bit buffer that have a whole-row form: the same bytes, many pixels at once.
+template <class Op> struct SRowForm
+{
+    static constexpr bool AVAILABLE = false;
+};
+
+template <bool Scaled> struct SRowForm<SOpAlpha<SSrcB8G8R8A8, SDstB8G8R8A8, Scaled>>
+{
+    static constexpr bool AVAILABLE = true;
+    static void Row(const BYTE* s, BYTE* d, int32_t n, bool bMirrored, const SContext&)
+    {
+        BlendAlphaRow32(s, d, n, bMirrored);
+    }
+    static void MappedRow(const BYTE* pRow, const int32_t* pColumns, BYTE* d, int32_t n, const SContext&)
+    {
+        BlendAlphaMappedRow32(pRow, pColumns, d, n);
+    }
+};
+
+template <> struct SRowForm<SOpCopy<SSrcB8G8R8, SDstB8G8R8A8>>
+{
+    static constexpr bool AVAILABLE = true;
+    static void Row(const BYTE* s, BYTE* d, int32_t n, bool bMirrored, const SContext&)
+    {
+        CopyRow24To32(s, d, n, bMirrored);
+    }
+    static void MappedRow(const BYTE* pRow, const int32_t* pColumns, BYTE* d, int32_t n, const SContext&)
+    {
+        for (int32_t x = 0; x < n; ++x)
+            StorePixel32(d + static_cast<ptrdiff_t>(x) * 4, LoadPixel24(pRow + pColumns[x]) | OPAQUE_ALPHA);
+    }
+};
+
+template <> struct SRowForm<SOpColorKey<SSrcB8G8R8, SDstB8G8R8A8>>
+{
+    static constexpr bool AVAILABLE = true;
+    static void Row(const BYTE* s, BYTE* d, int32_t n, bool bMirrored, const SContext& c)
+    {
+        CopyKeyedRow24To32(s, d, n, bMirrored, KeyPixel(c));
+    }
+    static void MappedRow(const BYTE* pRow, const int32_t* pColumns, BYTE* d, int32_t n, const SContext& c)
+    {
+        for (int32_t x = 0; x < n; ++x)
+            SOpColorKey<SSrcB8G8R8, SDstB8G8R8A8>::Apply(pRow + pColumns[x], d + static_cast<ptrdiff_t>(x) * 4, c);
+    }
+};
+
+template <> struct SRowForm<SOpTranslucent<SSrcB8G8R8, SDstB8G8R8A8>>
+{
+    static constexpr bool AVAILABLE = true;
+    static void Row(const BYTE* s, BYTE* d, int32_t n, bool bMirrored, const SContext& c)
+    {
+        BlendConstantRow24To32(s, d, n, bMirrored, c.nOpacity, c.bKeyEnabled, KeyPixel(c));
+    }
+    static void MappedRow(const BYTE* pRow, const int32_t* pColumns, BYTE* d, int32_t n, const SContext& c)
+    {
+        for (int32_t x = 0; x < n; ++x)
+            SOpTranslucent<SSrcB8G8R8, SDstB8G8R8A8>::Apply(pRow + pColumns[x], d + static_cast<ptrdiff_t>(x) * 4, c);
+    }
+};
+
 // A block at the same size; mirrored rows are read from their last pixel back.
 template <class Op, class S, class D, bool Mirrored>
 void BlitBlock(const BYTE* pSrc, int32_t nSrcPitch, BYTE* pDst, int32_t nDstPitch, int32_t nWidth, int32_t nHeight,
                const SContext& c)
 {
+    if constexpr (SRowForm<Op>::AVAILABLE)
+    {
+        for (int32_t y = 0; y < nHeight; ++y, pSrc += nSrcPitch, pDst += nDstPitch)
+            SRowForm<Op>::Row(pSrc, pDst, nWidth, Mirrored, c);
+        return;
+    }
     for (int32_t y = 0; y < nHeight; ++y, pSrc += nSrcPitch, pDst += nDstPitch)
     {
         const BYTE* s = Mirrored ? pSrc + static_cast<ptrdiff_t>(nWidth - 1) * S::BYTES : pSrc;
@@ -266,6 +340,11 @@ void BlitMapped(const BYTE* pSrc, int32_t nSrcPitch, BYTE* pDst, int32_t nDstPit
             }
         }
         const BYTE* pRow = pSrc + static_cast<ptrdiff_t>(pRows[y]) * nSrcPitch;
+        if constexpr (SRowForm<Op>::AVAILABLE)
+        {
+            SRowForm<Op>::MappedRow(pRow, pColumnOffsets, pDst, nWidth, c);
+            continue;
+        }
         BYTE* d = pDst;
         for (int32_t x = 0; x < nWidth; ++x, d += D::BYTES)
             Op::Apply(pRow + pColumnOffsets[x], d, c);

@@ -405,3 +405,83 @@ TEST(BlitTest, RectangleFormsMatchTheEdgeForms)
     EXPECT_EQ(image.GetPixel(1, 1), 0u);
     EXPECT_EQ(image.Blend(0xFFFFFF, 0.5f, &empty), E_INVALIDARG);
 }
+
+namespace
+{
+// Repeatable bytes of a row test (game code draws from its random streams).
+BYTE RowTestByte(int32_t i, int32_t nSeed)
+{
+    uint32_t n = static_cast<uint32_t>(i) * 2654435761u + static_cast<uint32_t>(nSeed) * 40503u;
+    n ^= n >> 13;
+    return static_cast<BYTE>(n * 2246822519u >> 24);
+}
+
+DWORD RowTestMix(DWORD s, DWORD d, DWORD a)
+{
+    DWORD out = 0xFF000000u;
+    for (int nShift = 0; nShift < 24; nShift += 8)
+        out |= (((s >> nShift & 0xFF) * a + (d >> nShift & 0xFF) * (255 - a)) >> 8) << nShift;
+    return out;
+}
+
+DWORD RowTestPixel(const CMyImage& image, int32_t x)
+{
+    const BYTE* p = image.m_pPixels + x * BytesOf(image.m_nFormat);
+    DWORD n = p[0] | p[1] << 8 | p[2] << 16;
+    return image.m_nFormat == IMAGE_FORMAT_B8G8R8A8 ? n | static_cast<DWORD>(p[3]) << 24 : n;
+}
+} // namespace
+
+// Into a 32-bit buffer, the busiest styles run many pixels at a time: over rows of every length
+// up to 13, forwards, mirrored and stretched twice, each pixel is still the one-pixel formula's:
+// per-pixel alpha from 32 bits, and from 24 bits the copy, the key and the constant opacity
+// (its key's pixels left alone).
+TEST(BlitTest, WholeRowsGiveEachPixelsOwnResult)
+{
+    const int32_t STYLES[] = {DRAW_STYLE_ALPHA, DRAW_STYLE_COPY, DRAW_STYLE_COLORKEY, DRAW_STYLE_TRANSLUCENT};
+    const DWORD KEY = 0x00FF00FF;
+    for (int32_t nStyle : STYLES)
+        for (int32_t nWidth = 1; nWidth <= 13; ++nWidth)
+            for (int32_t nForm = 0; nForm < 3; ++nForm) // forwards, mirrored, stretched
+            {
+                SCOPED_TRACE(testing::Message() << "style " << nStyle << " width " << nWidth << " form " << nForm);
+                const DWORD nFormat = nStyle == DRAW_STYLE_ALPHA ? IMAGE_FORMAT_B8G8R8A8 : IMAGE_FORMAT_B8G8R8;
+                CMyImage image;
+                image.Create(1, nWidth, nWidth * BytesOf(nFormat), nFormat);
+                for (int32_t i = 0; i < nWidth * BytesOf(nFormat); ++i)
+                    image.m_pPixels[i] = RowTestByte(i, nStyle + nWidth);
+                for (int32_t x = 1; x < nWidth; x += 3) // every third pixel the key
+                    if (nFormat == IMAGE_FORMAT_B8G8R8)
+                        memcpy(image.m_pPixels + x * 3, "\xFF\x00\xFF", 3);
+                image.m_dwColorKey = KEY;
+                image.m_bColorKeyEnabled = nStyle == DRAW_STYLE_TRANSLUCENT;
+                const int32_t nOut = nForm == 2 ? 2 * nWidth : nWidth;
+                std::vector<BYTE> dest(static_cast<size_t>(nOut) * 4);
+                for (size_t i = 0; i < dest.size(); ++i)
+                    dest[i] = RowTestByte(static_cast<int32_t>(i), 99);
+                const std::vector<BYTE> before = dest;
+                const float fOpacity = 0.5f;
+                const HRESULT hr = nForm == 2 ? image.Draw2(dest.data(), IMAGE_FORMAT_B8G8R8A8, nOut * 4, 0, 0, nWidth,
+                                                            1, 0, 0, nOut, 1, nStyle, &fOpacity)
+                                              : image.Draw(dest.data(), IMAGE_FORMAT_B8G8R8A8, nOut * 4, 0, 0, nWidth,
+                                                           1, nStyle + (nForm == 1 ? 1 : 0), &fOpacity);
+                ASSERT_EQ(hr, S_OK);
+                for (int32_t x = 0; x < nOut; ++x)
+                {
+                    const int32_t nSrcX = nForm == 1 ? nWidth - 1 - x : (nForm == 2 ? x / 2 : x);
+                    const DWORD s = RowTestPixel(image, nSrcX);
+                    DWORD d;
+                    memcpy(&d, before.data() + x * 4, 4);
+                    DWORD expected = d;
+                    if (nStyle == DRAW_STYLE_ALPHA)
+                        expected = RowTestMix(s, d, s >> 24);
+                    else if (nStyle == DRAW_STYLE_COPY)
+                        expected = s | 0xFF000000u;
+                    else if (s != KEY)
+                        expected = nStyle == DRAW_STYLE_COLORKEY ? s | 0xFF000000u : RowTestMix(s, d, 127);
+                    DWORD actual;
+                    memcpy(&actual, dest.data() + x * 4, 4);
+                    EXPECT_EQ(actual, expected) << "pixel " << x;
+                }
+            }
+}

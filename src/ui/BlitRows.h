@@ -1,0 +1,237 @@
+// Whole-row forms of the blitters' busiest transfers into a 32-bit buffer, which is what every 2-D
+// frame is composed in: per-pixel alpha from a 32-bit source (same size, mirrored and scaled), and
+// from a 24-bit source the copy, the colour key and the constant opacity. Each gives exactly the
+// bytes of its one-pixel transfer in BlitKernels.h: the blend (s * a + d * (255 - a)) >> 8 stays
+// within 16 bits, so four pixels at a time in 16-bit lanes compute it bit for bit.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace blit
+{
+constexpr DWORD OPAQUE_ALPHA = 0xFF000000u;
+
+inline DWORD LoadPixel32(const BYTE* p)
+{
+    DWORD n;
+    memcpy(&n, p, 4);
+    return n;
+}
+
+inline void StorePixel32(BYTE* p, DWORD n)
+{
+    memcpy(p, &n, 4);
+}
+
+// A 24-bit pixel as blue | green << 8 | red << 16, read without touching the byte after it.
+inline DWORD LoadPixel24(const BYTE* p)
+{
+    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16;
+}
+
+// Four 24-bit pixels from exactly twelve bytes, each as LoadPixel24 reads it.
+inline void LoadFourPixels24(const BYTE* p, DWORD* pOut)
+{
+    DWORD w[3];
+    memcpy(w, p, 12);
+    pOut[0] = w[0] & 0xFFFFFF;
+    pOut[1] = (w[0] >> 24 | w[1] << 8) & 0xFFFFFF;
+    pOut[2] = (w[1] >> 16 | w[2] << 16) & 0xFFFFFF;
+    pOut[3] = w[2] >> 8;
+}
+
+// Four pixels of a 24-bit row from the x-th on, forwards or, mirrored, from the row's last pixel back.
+inline void RowFourPixels24(const BYTE* pSrc, int32_t nWidth, int32_t x, bool bMirrored, DWORD* pOut)
+{
+    if (!bMirrored)
+    {
+        LoadFourPixels24(pSrc + static_cast<ptrdiff_t>(x) * 3, pOut);
+        return;
+    }
+    DWORD reversed[4];
+    LoadFourPixels24(pSrc + static_cast<ptrdiff_t>(nWidth - 4 - x) * 3, reversed);
+    for (int32_t i = 0; i < 4; ++i)
+        pOut[i] = reversed[3 - i];
+}
+
+inline DWORD BlendChannel(DWORD s, DWORD d, DWORD a)
+{
+    return ((s * a + d * (255 - a)) >> 8) & 0xFF;
+}
+
+// One pixel mixed by a; the result's alpha byte is 255.
+inline DWORD BlendPixel(DWORD s, DWORD d, DWORD a)
+{
+    return BlendChannel(s & 0xFF, d & 0xFF, a) | BlendChannel((s >> 8) & 0xFF, (d >> 8) & 0xFF, a) << 8 |
+           BlendChannel((s >> 16) & 0xFF, (d >> 16) & 0xFF, a) << 16 | OPAQUE_ALPHA;
+}
+
+#if defined(__SSE2__)
+// Four pixels mixed by the alphas in the 16-bit lanes (each pixel's alpha in its four lanes).
+inline __m128i BlendHalves(__m128i src, __m128i dst, __m128i alphaLo, __m128i alphaHi)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i sLo = _mm_unpacklo_epi8(src, zero);
+    const __m128i sHi = _mm_unpackhi_epi8(src, zero);
+    const __m128i dLo = _mm_unpacklo_epi8(dst, zero);
+    const __m128i dHi = _mm_unpackhi_epi8(dst, zero);
+    const __m128i lo = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(sLo, alphaLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, alphaLo))), 8);
+    const __m128i hi = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(sHi, alphaHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, alphaHi))), 8);
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(OPAQUE_ALPHA)));
+}
+
+// Four pixels mixed by their own alpha bytes.
+inline __m128i BlendByOwnAlpha(__m128i src, __m128i dst)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sLo = _mm_unpacklo_epi8(src, zero);
+    const __m128i sHi = _mm_unpackhi_epi8(src, zero);
+    const __m128i alphaLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xFF), 0xFF);
+    const __m128i alphaHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xFF), 0xFF);
+    return BlendHalves(src, dst, alphaLo, alphaHi);
+}
+
+inline __m128i Load4(const BYTE* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline void Store4(BYTE* p, __m128i v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+#endif
+
+// Per-pixel alpha from a 32-bit row; a mirrored row is read from its last pixel back.
+inline void BlendAlphaRow32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored)
+{
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= nWidth; x += 4)
+    {
+        __m128i src;
+        if (bMirrored)
+            src = _mm_shuffle_epi32(Load4(pSrc + static_cast<ptrdiff_t>(nWidth - 4 - x) * 4), _MM_SHUFFLE(0, 1, 2, 3));
+        else
+            src = Load4(pSrc + static_cast<ptrdiff_t>(x) * 4);
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        Store4(d, BlendByOwnAlpha(src, Load4(d)));
+    }
+#endif
+    for (; x < nWidth; ++x)
+    {
+        const DWORD s = LoadPixel32(pSrc + static_cast<ptrdiff_t>(bMirrored ? nWidth - 1 - x : x) * 4);
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        StorePixel32(d, BlendPixel(s, LoadPixel32(d), s >> 24));
+    }
+}
+
+// Per-pixel alpha from the 32-bit source pixels at the given byte offsets of one row.
+inline void BlendAlphaMappedRow32(const BYTE* pRow, const int32_t* pColumnOffsets, BYTE* pDst, int32_t nWidth)
+{
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= nWidth; x += 4)
+    {
+        const __m128i src = _mm_set_epi32(
+            static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 3])),
+            static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 2])),
+            static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 1])), static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x])));
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        Store4(d, BlendByOwnAlpha(src, Load4(d)));
+    }
+#endif
+    for (; x < nWidth; ++x)
+    {
+        const DWORD s = LoadPixel32(pRow + pColumnOffsets[x]);
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        StorePixel32(d, BlendPixel(s, LoadPixel32(d), s >> 24));
+    }
+}
+
+// The i-th pixel of a 24-bit row read forwards or, mirrored, from its last pixel back.
+inline DWORD RowPixel24(const BYTE* pSrc, int32_t nWidth, int32_t i, bool bMirrored)
+{
+    return LoadPixel24(pSrc + static_cast<ptrdiff_t>(bMirrored ? nWidth - 1 - i : i) * 3);
+}
+
+// A 24-bit row copied opaque.
+inline void CopyRow24To32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored)
+{
+    int32_t x = 0;
+    for (; x + 4 <= nWidth; x += 4)
+    {
+        DWORD four[4];
+        RowFourPixels24(pSrc, nWidth, x, bMirrored, four);
+        for (DWORD& n : four)
+            n |= OPAQUE_ALPHA;
+        memcpy(pDst + static_cast<ptrdiff_t>(x) * 4, four, 16);
+    }
+    for (; x < nWidth; ++x)
+        StorePixel32(pDst + static_cast<ptrdiff_t>(x) * 4, RowPixel24(pSrc, nWidth, x, bMirrored) | OPAQUE_ALPHA);
+}
+
+// A 24-bit row copied but for the pixels of the key (blue | green << 8 | red << 16).
+inline void CopyKeyedRow24To32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored, DWORD nKey)
+{
+    int32_t x = 0;
+    for (; x + 4 <= nWidth; x += 4)
+    {
+        DWORD four[4];
+        RowFourPixels24(pSrc, nWidth, x, bMirrored, four);
+        for (int32_t i = 0; i < 4; ++i)
+            if (four[i] != nKey)
+                StorePixel32(pDst + static_cast<ptrdiff_t>(x + i) * 4, four[i] | OPAQUE_ALPHA);
+    }
+    for (; x < nWidth; ++x)
+    {
+        const DWORD s = RowPixel24(pSrc, nWidth, x, bMirrored);
+        if (s != nKey)
+            StorePixel32(pDst + static_cast<ptrdiff_t>(x) * 4, s | OPAQUE_ALPHA);
+    }
+}
+
+// A 24-bit row mixed by a constant alpha; with a key, the key's pixels are left as they are.
+inline void BlendConstantRow24To32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored, DWORD nAlpha,
+                                   bool bKeyed, DWORD nKey)
+{
+    int32_t x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(nAlpha));
+    const __m128i key = _mm_set1_epi32(static_cast<int>(nKey));
+    for (; x + 4 <= nWidth; x += 4)
+    {
+        DWORD four[4];
+        RowFourPixels24(pSrc, nWidth, x, bMirrored, four);
+        const __m128i src = Load4(reinterpret_cast<const BYTE*>(four));
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        const __m128i dst = Load4(d);
+        __m128i mixed = BlendHalves(src, dst, alpha, alpha);
+        if (bKeyed)
+        {
+            const __m128i isKey = _mm_cmpeq_epi32(src, key);
+            mixed = _mm_or_si128(_mm_and_si128(isKey, dst), _mm_andnot_si128(isKey, mixed));
+        }
+        Store4(d, mixed);
+    }
+#endif
+    for (; x < nWidth; ++x)
+    {
+        const DWORD s = RowPixel24(pSrc, nWidth, x, bMirrored);
+        if (bKeyed && s == nKey)
+            continue;
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        StorePixel32(d, BlendPixel(s, LoadPixel32(d), nAlpha));
+    }
+}
+} // namespace blit

@@ -14,6 +14,8 @@ enum class EPalaceTransfer : int32_t
     // The castle is not of the general's nation.
     ForeignCastle,
     AlreadyThere,
+    // He would not go to a lesser castle and rose with what follows him: a nation more.
+    Rebelled,
 };
 
 enum class EMarriageProposal : int32_t

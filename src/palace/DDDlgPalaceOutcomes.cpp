@@ -60,7 +60,8 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
-    if (HandleRetirementClosing(pChild) || HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
+    if (HandleRetirementClosing(pChild) || HandleTransferWarningClosing(pChild) ||
+        HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");
@@ -72,7 +73,7 @@ HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
         const int32_t nID = pChild->m_nTextID;
         if (pConfirm->m_bYes)
         {
-            if (nID == CONFIRM_CITY_TRANSFER)
+            if (nID == DLG_ID_CITY_TRANSFER)
                 CarryOutCityTransfer();
             else if (nID == CONFIRM_MARRIAGE)
                 CarryOutMarriage();
@@ -108,7 +109,7 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
         pRing->SetVisible(true);
         m_lstTempSpriteIDs.push_back(pRing->m_nID);
     }
-    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_CONFIRM_CITY_TRANSFER", CONFIRM_CITY_TRANSFER));
+    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_DLG_ID_CITY_TRANSFER", DLG_ID_CITY_TRANSFER));
 }
 
 void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerID)
@@ -121,10 +122,12 @@ void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerI
 void CDDDlgPalace::CarryOutCityTransfer()
 {
     CCampaignData* pCampaign = GetCampaign();
-    // The campaign sends only generals; the others chosen with them stay where they are.
+    // The campaign sends only generals; the others chosen with them stay where they are. Each
+    // general may first be warned of.
+    CCastle* pCastle = pCampaign ? pCampaign->FindCastle(m_nSelectedCastleID) : nullptr;
     for (CPerson* pPerson : m_lstTransferPersons)
-        if (pCampaign)
-            pCampaign->TransferGeneral(pPerson->GetID(), m_nSelectedCastleID);
+        if (pCastle && pPerson->GetJob() == PERSON_JOB_GENERAL)
+            TransferGeneral(pCastle, pPerson, nullptr, true, false, false, false);
     HideTempSprites();
     m_lstTransferPersons.Clear(false);
     RefreshPersonList(m_nPersonSortOrder);

@@ -131,13 +131,13 @@ TEST_F(PalaceGoverningTest, AGovernorDroppedOnACastleRowIsAskedAndAppointedOnlyO
     {
         DragRowTo(*pPerson, m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + pTown->m_nCastleID));
         ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::CONFIRM_ASSIGN_GOVERNOR);
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
         Answer(bYes);
         // The governor that was is demoted to a general: the player is warned of it first.
         if (bYes && pOld)
         {
             ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-            EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::WARN_GOVERNOR_CHANGE);
+            EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GOVERNOR_WARNING);
             EXPECT_EQ(pTown->GetGovernor(), pOld);
             Answer(true);
         }
@@ -207,7 +207,7 @@ TEST_F(PalaceGoverningTest, ADisplacedGovernorWhoMightRiseIsWarnedOfAndOnlyYesGo
         m_pPalace->AskToAssignGovernor(pPerson, pTown, false);
         Answer(true);
         ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::WARN_GOVERNOR_CHANGE);
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GOVERNOR_WARNING);
         EXPECT_EQ(pTown->GetGovernor(), pOld);
         Answer(bYes);
         if (!bYes)
@@ -386,4 +386,31 @@ TEST_F(PalaceGoverningTest, TheCitiesTabsListArrowsTurnThePersonListsPagesWithin
     EXPECT_EQ(m_pPalace->m_nListScrollPos, 0);
     ClickSprite(pUp);
     EXPECT_EQ(m_pPalace->m_nListScrollPos, 0);
+}
+
+TEST_F(PalaceGoverningTest, AGeneralSentWhereHeServesOrIntoAnArmyIsNotMovedAndNothingIsTold)
+{
+    EnterTab(PALACE_TAB_MAIN);
+    CCastle* pTown = TownOfTheTable();
+    ASSERT_NE(pTown, nullptr);
+    CPerson* pGeneral = ListedGeneralNotOf(*pTown);
+    ASSERT_NE(pGeneral, nullptr);
+    CCastle* pHome = m_pData->FindCastle(pGeneral->m_nBaseCityID);
+    ASSERT_NE(pHome, nullptr);
+    struct STransferCase
+    {
+        CCastle* pTo;
+        bool bToArmy;
+        bool bGoes;
+    };
+    // Only the government pages send into an army; none of them is the player's here.
+    const STransferCase cases[] = {{pHome, false, false}, {pTown, true, false}, {pTown, false, true}};
+    for (const STransferCase& c : cases)
+    {
+        EXPECT_EQ(m_pPalace->TransferGeneral(c.pTo, pGeneral, nullptr, true, c.bToArmy, false, false), c.bGoes)
+            << c.pTo->m_nCastleID << " " << c.bToArmy;
+        EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
+        EXPECT_TRUE(m_pPalace->m_lstPendingDialogs.empty());
+        EXPECT_EQ(pGeneral->m_nBaseCityID, c.bGoes ? pTown->m_nCastleID : pHome->m_nCastleID);
+    }
 }

@@ -100,8 +100,9 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
 {
     // The chosen generals go, the castle they go to is the one the portrait was dropped on.
     m_lstTransferPersons.Clear(false);
+    // Those not free at home (away, with an army, the ruler, an agent) are left out.
     for (int32_t nID : m_lstSelectedPersonIDs)
-        if (CPerson* pPerson = m_PersonList.FindByID(nID))
+        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsFreeForPost())
             m_lstTransferPersons.Add(pPerson);
     m_nSelectedCastleID = nCastleID;
     if (CDDSprite* pRing = GetSprite(CASTLE_RING_BASE + nCastleID))

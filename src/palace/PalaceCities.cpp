@@ -392,5 +392,15 @@ void CDDDlgPalace::DropPersonsOnCity(const CPoint2i& point)
         ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_FOREIGN_CITY", -1, false);
         return;
     }
+    // One of the chosen lives there already: the player is told, and nobody is asked about.
+    for (int32_t nID : m_lstSelectedPersonIDs)
+        if (const CPerson* pPerson = m_PersonList.FindByID(nID);
+            pPerson && pPerson->m_nBaseCityID == pCastle->m_nCastleID)
+        {
+            HideTempSprites();
+            DropDraggedSprite();
+            ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_ALREADY_THERE", -1, false);
+            return;
+        }
     OpenTransferConfirmation(pCastle->m_nCastleID);
 }

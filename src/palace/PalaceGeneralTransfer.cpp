@@ -30,8 +30,8 @@ bool CDDDlgPalace::TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* 
         return false;
     if (bWarn)
     {
-        const SPostChangeRisk risk = pCampaign->GetPostChangeRisk(pPerson->GetID(), PERSON_JOB_GENERAL,
-                                                                  pPerson->GetJob(), pCastle->m_nCastleID);
+        const SPostChangeRisk risk =
+            pCampaign->GetPostChangeRisk(pPerson->GetID(), PERSON_JOB_GENERAL, pPerson->GetJob(), pCastle->m_nCastleID);
         if (risk.Any())
         {
             CDDDialog* pWarning = PalaceNewYesNo(risk.bMightRebel ? "LOCALTEXT_STD_CMN_CASTLE_MIGHT_REBEL_DEMOTION_ONLY"

@@ -89,7 +89,8 @@ constexpr SSheetColumn SHEET_COLUMNS[] = {
     {7706685, 3, 50, 1372262, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_HEADS_LABEL"},
     {7706686, 3, 40, 1422263, SHEET_FAMILY},
     {7706687, 3, 40, 1472264, SHEET_SEX},
-    {7706688, 3, 100, CDDDlgPalace::SPOUSE_NAME_BASE, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SPOUSE_LABEL"},
+    {7706688, 3, 100, CDDDlgPalace::SPOUSE_NAME_BASE,
+     "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SPOUSE_LABEL"},
     {7706691, 4, 150, 0, SHEET_NAME},
     {7706692, 4, 50, 1672269, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_WIND_LABEL"},
     {7706693, 4, 50, 1722270, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FIRE_LABEL"},
@@ -147,8 +148,8 @@ void CDDDlgPalace::InitSpreadSheetPanel()
             continue;
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(SHEET_TAB_LABELS[nPage - 1]))
         {
-            CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, pTab->m_nID + SHEET_TAB_LABEL_OFFSET, CPoint2i(0, 2),
-                                                   pTab->m_nDepth + 1);
+            CTextBlock* pLabel =
+                DLG_CopyTextBlock(pTemplate, pTab->m_nID + SHEET_TAB_LABEL_OFFSET, CPoint2i(0, 2), pTab->m_nDepth + 1);
             DLG_SetButtonLabels(pTab, pLabel, pLabel);
         }
         if (const CTextBlock* pTip = DLG_GetTextTemplate(SHEET_TAB_TIPS[nPage - 1]))

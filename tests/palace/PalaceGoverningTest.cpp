@@ -414,3 +414,34 @@ TEST_F(PalaceGoverningTest, AGeneralSentWhereHeServesOrIntoAnArmyIsNotMovedAndNo
         EXPECT_EQ(pGeneral->m_nBaseCityID, c.bGoes ? pTown->m_nCastleID : pHome->m_nCastleID);
     }
 }
+
+TEST_F(PalaceGoverningTest, AGeneralDroppedOnTheCityHeLivesInIsToldSoAndNotAskedAbout)
+{
+    EnterTab(PALACE_TAB_MAIN);
+    CCastle* pTown = TownOfTheTable();
+    ASSERT_NE(pTown, nullptr);
+    CPerson* pGeneral = ListedGeneralNotOf(*pTown);
+    ASSERT_NE(pGeneral, nullptr);
+    const int32_t nHome = pGeneral->m_nBaseCityID;
+    struct SDropCase
+    {
+        int32_t nCastleID;
+        bool bAsked;
+    };
+    const SDropCase cases[] = {{nHome, false}, {pTown->m_nCastleID, true}};
+    for (const SDropCase& c : cases)
+    {
+        DragRowTo(*pGeneral, m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + c.nCastleID));
+        ASSERT_NE(m_pPalace->m_pSubDialog, nullptr) << c.nCastleID;
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::DLG_ID_CITY_TRANSFER, c.bAsked) << c.nCastleID;
+        // Told, the drag is over; asked, the portrait waits for the answer.
+        if (!c.bAsked)
+        {
+            EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_TRANSFER_ALREADY_THERE"));
+            EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr);
+        }
+        Answer(false);
+        CloseChild();
+        EXPECT_EQ(pGeneral->m_nBaseCityID, nHome);
+    }
+}

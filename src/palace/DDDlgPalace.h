@@ -527,6 +527,11 @@ public:
     void NewPersonRowPage4(CPerson& person);
     void NewPersonRowPage5(CPerson& person);
     void UpdatePersonRowCells(bool bShow, CPerson& person, const CDDSprite& row, int32_t nPage);
+    // The status column's icons of the row: on his way, at home or with an army.
+    void NewPersonStatusIcons(CDDSprite& row, CPerson& person);
+    void UpdatePersonStatusIcons(bool bShow, const CPerson& person, const CDDSprite& row);
+    // The status column's place in the row on the page shown.
+    int32_t m_nSheetStatusX = 0;
     void UpdatePersonRowPage1(bool bShow, CPerson& person, const CDDSprite& row);
     void UpdatePersonRowPage2(bool bShow, CPerson& person, const CDDSprite& row);
     void UpdatePersonRowPage3(bool bShow, CPerson& person, const CDDSprite& row);

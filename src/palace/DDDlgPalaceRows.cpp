@@ -29,7 +29,7 @@ constexpr int32_t PALACE_ROW_HEIGHT = 21;
 constexpr int32_t PALACE_ROW_DEPTH = 5;
 constexpr int32_t PALACE_ROW_LOOK_CHOSEN = 2;
 const CPoint2i PALACE_ROW_TEXT_AT(8, 3);
-constexpr int32_t PALACE_NAME_WIDTH = 140;
+constexpr int32_t PALACE_NAME_WIDTH = 110;
 // The list's arrows stand one above the other right of the rows, clear of the flag row's arrows.
 const CPoint2i PALACE_UP_ARROW_AT(592, 434);
 constexpr int32_t PALACE_ARROW_DEPTH = 20;
@@ -146,6 +146,7 @@ CDDSprite* CDDDlgPalace::NewPersonRow(CPerson& person)
     NewPersonRowPage3(person);
     NewPersonRowPage4(person);
     NewPersonRowPage5(person);
+    NewPersonStatusIcons(*pRow, person);
     return pRow;
 }
 
@@ -168,6 +169,7 @@ void CDDDlgPalace::UpdatePersonRows(bool bShow)
         UpdatePersonRowPage3(bVisible, *pPerson, *pRow);
         UpdatePersonRowPage4(bVisible, *pPerson, *pRow);
         UpdatePersonRowPage5(bVisible, *pPerson, *pRow);
+        UpdatePersonStatusIcons(bVisible, *pPerson, *pRow);
     }
 }
 

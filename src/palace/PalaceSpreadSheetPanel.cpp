@@ -5,6 +5,7 @@
 // the dialog's text blocks, made with the row, moved with it and shown only on their page.
 #include "palace/DDDlgPalace.h"
 
+#include "campaign/CampaignData.h"
 #include "dialogs/DialogHelpers.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
@@ -47,7 +48,7 @@ constexpr const char* SHEET_TAB_TIPS[SHEET_PAGES] = {
     "LOCALTEXT_PALACE_TOOLTIP_SHEET_PAGE_WORLD_ARTS"};
 
 // The heading pictures by width; a column takes the picture of its width.
-constexpr int32_t SHEET_WIDTHS[] = {150, 100, 90, 80, 70, 60, 50, 40, 34, 30};
+constexpr int32_t SHEET_WIDTHS[] = {120, 100, 90, 80, 70, 60, 50, 48, 40, 34, 30};
 
 // A column: its heading button, page, width, its cells' first block id (+ person id; 0 for the
 // name, which is the row's label) and its heading's words.
@@ -62,51 +63,73 @@ struct SSheetColumn
 constexpr const char* SHEET_NAME = "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NAME_LABEL";
 constexpr const char* SHEET_FAMILY = "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_RULER_FAMILY_LABEL";
 constexpr const char* SHEET_SEX = "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SEX";
+constexpr const char* SHEET_STATUS = "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_STATUS_LABEL";
+// The status column holds icons, no text.
+constexpr int32_t SHEET_STATUS_CELL = -1;
 constexpr SSheetColumn SHEET_COLUMNS[] = {
-    {7706658, 1, 150, 0, SHEET_NAME},
+    {7706658, 1, 120, 0, SHEET_NAME},
     {7706659, 1, 70, 172236, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_JOB_LABEL"},
     {7706660, 1, 34, 222237, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_AGE_LABEL"},
     {7706661, 1, 34, 272238, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_POLICAL_SKILL_LABEL"},
     {7706662, 1, 34, 322239, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_INTELLIGENCE_LABEL"},
     {7706663, 1, 34, 372240, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_POPULARITY_LABEL"},
     {7706664, 1, 34, 422241, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOYALTY_LABEL"},
-    {7706665, 1, 90, 472242, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOCATION_LABEL"},
+    {7706665, 1, 80, 472242, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOCATION_LABEL"},
     {7706666, 1, 30, 522243, SHEET_FAMILY},
     {7706667, 1, 40, 572244, SHEET_SEX},
-    {7706670, 2, 150, 0, SHEET_NAME},
-    {7706671, 2, 60, 722248, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LEADERSHIP_LABEL"},
-    {7706672, 2, 60, 772249, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_COMBAT_SKILL_LABEL"},
+    {7706668, 1, 40, SHEET_STATUS_CELL, SHEET_STATUS},
+    {7706670, 2, 120, 0, SHEET_NAME},
+    {7706671, 2, 50, 722248, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LEADERSHIP_LABEL"},
+    {7706672, 2, 50, 772249, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_COMBAT_SKILL_LABEL"},
     {7706673, 2, 50, 822250, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LINF_SKILL_LABEL"},
     {7706674, 2, 50, 872251, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_HINF_SKILL_LABEL"},
     {7706675, 2, 50, 922252, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_ARC_SKILL_LABEL"},
     {7706676, 2, 50, 972253, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_CAV_SKILL_LABEL"},
     {7706677, 2, 40, 1022254, SHEET_FAMILY},
     {7706678, 2, 40, 1072255, SHEET_SEX},
-    {7706681, 3, 150, 0, SHEET_NAME},
+    {7706679, 2, 40, SHEET_STATUS_CELL, SHEET_STATUS},
+    {7706681, 3, 120, 0, SHEET_NAME},
     {7706682, 3, 60, 1222259, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_BRAVERY_LABEL"},
     {7706683, 3, 60, 1272260, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_BATTLES_LABEL"},
     {7706684, 3, 50, 1322261, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_FLAGS_LABEL"},
     {7706685, 3, 50, 1372262, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_HEADS_LABEL"},
     {7706686, 3, 40, 1422263, SHEET_FAMILY},
     {7706687, 3, 40, 1472264, SHEET_SEX},
-    {7706688, 3, 100, CDDDlgPalace::SPOUSE_NAME_BASE,
-     "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SPOUSE_LABEL"},
-    {7706691, 4, 150, 0, SHEET_NAME},
-    {7706692, 4, 50, 1672269, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_WIND_LABEL"},
-    {7706693, 4, 50, 1722270, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FIRE_LABEL"},
-    {7706694, 4, 50, 1772271, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_MORALE_LABEL"},
-    {7706695, 4, 50, 1822272, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FEAR_LABEL"},
-    {7706696, 4, 50, 1872273, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_DRUMS_LABEL"},
-    {7706697, 4, 50, 1922274, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FALSE_COMMAND_LABEL"},
-    {7706698, 4, 50, 1972275, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LURE_LABEL"},
-    {7706699, 4, 50, 2022276, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_PARALYZE_LABEL"},
-    {7706702, 5, 150, 0, SHEET_NAME},
-    {7706703, 5, 80, 2172280, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_VICTORY_MORALE_BOOST_LABEL"},
-    {7706704, 5, 80, 2222281, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_PROPAGANDA_LABEL"},
-    {7706705, 5, 80, 2272282, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_RUMOUR_LABEL"},
-    {7706706, 5, 80, 2322283, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SABOTAGE_LABEL"},
-    {7706707, 5, 80, 2372284, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_TRICK_LABEL"},
+    {7706688, 3, 90, CDDDlgPalace::SPOUSE_NAME_BASE, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SPOUSE_LABEL"},
+    {7706689, 3, 40, SHEET_STATUS_CELL, SHEET_STATUS},
+    {7706691, 4, 120, 0, SHEET_NAME},
+    {7706692, 4, 48, 1672269, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_WIND_LABEL"},
+    {7706693, 4, 48, 1722270, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FIRE_LABEL"},
+    {7706694, 4, 48, 1772271, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_MORALE_LABEL"},
+    {7706695, 4, 48, 1822272, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FEAR_LABEL"},
+    {7706696, 4, 48, 1872273, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_DRUMS_LABEL"},
+    {7706697, 4, 48, 1922274, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FALSE_COMMAND_LABEL"},
+    {7706698, 4, 48, 1972275, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LURE_LABEL"},
+    {7706699, 4, 48, 2022276, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_PARALYZE_LABEL"},
+    {7706700, 4, 40, SHEET_STATUS_CELL, SHEET_STATUS},
+    {7706702, 5, 120, 0, SHEET_NAME},
+    {7706703, 5, 70, 2172280, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_VICTORY_MORALE_BOOST_LABEL"},
+    {7706704, 5, 70, 2222281, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_PROPAGANDA_LABEL"},
+    {7706705, 5, 70, 2272282, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_RUMOUR_LABEL"},
+    {7706706, 5, 70, 2322283, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SABOTAGE_LABEL"},
+    {7706707, 5, 70, 2372284, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_TRICK_LABEL"},
+    {7706708, 5, 40, SHEET_STATUS_CELL, SHEET_STATUS},
 };
+
+// Where the person is, each an icon of the row (+ person id): on his way, at home, with an army.
+struct SSheetStatusIcon
+{
+    int32_t nBase;
+    int32_t nSet;
+    const char* pPicture;
+};
+constexpr SSheetStatusIcon SHEET_STATUS_ICONS[] = {
+    {7706711, 203108, "images\\wrld\\dlgPalace_icon_arrivingPerson.bmp"},
+    {7756712, 203109, "images\\wrld\\dlgPalace_icon_inCity.bmp"},
+    {7806713, 203110, "images\\wrld\\dlgPalace_icon_inArmy.bmp"},
+};
+const CPoint2i SHEET_STATUS_ICON_AT(12, 2);
+constexpr int32_t SHEET_STATUS_ICON_DEPTH = 2;
 
 int32_t SheetHeadingSet(int32_t nWidth)
 {
@@ -245,7 +268,7 @@ void CDDDlgPalace::NewPersonRowCells(CPerson& person, int32_t nPage)
     if (!pTemplate)
         return;
     for (const SSheetColumn& column : SHEET_COLUMNS)
-        if (column.nPage == nPage && column.nCellBase && !GetTextBlock(column.nCellBase + person.GetID()))
+        if (column.nPage == nPage && column.nCellBase > 0 && !GetTextBlock(column.nCellBase + person.GetID()))
             if (CTextBlock* pCell = NewTextBlock(column.nCellBase + person.GetID(), pTemplate, CPoint2i(0, 0)))
             {
                 pCell->m_nDepth = SHEET_CELL_DEPTH;
@@ -285,7 +308,9 @@ void CDDDlgPalace::UpdatePersonRowCells(bool bShow, CPerson& person, const CDDSp
     {
         if (column.nPage != nPage)
             continue;
-        CTextBlock* pCell = column.nCellBase ? GetTextBlock(column.nCellBase + person.GetID()) : nullptr;
+        if (column.nCellBase == SHEET_STATUS_CELL && bShow && nPage == m_nSpreadSheetPage)
+            m_nSheetStatusX = x - row.m_nX;
+        CTextBlock* pCell = column.nCellBase > 0 ? GetTextBlock(column.nCellBase + person.GetID()) : nullptr;
         if (pCell)
         {
             const bool bShown = bShow && nPage == m_nSpreadSheetPage;
@@ -325,4 +350,38 @@ void CDDDlgPalace::UpdatePersonRowPage4(bool bShow, CPerson& person, const CDDSp
 void CDDDlgPalace::UpdatePersonRowPage5(bool bShow, CPerson& person, const CDDSprite& row)
 {
     UpdatePersonRowCells(bShow, person, row, 5);
+}
+
+void CDDDlgPalace::NewPersonStatusIcons(CDDSprite& row, CPerson& person)
+{
+    for (const SSheetStatusIcon& icon : SHEET_STATUS_ICONS)
+    {
+        CDDImageSet* pSet = GetImageSet(icon.nSet);
+        if (!pSet)
+            pSet = NewImageSet(GAME_GetEditionPath(icon.pPicture), icon.nSet, 1, 1, true);
+        if (CDDSprite* pIcon =
+                GetSprite(icon.nBase + person.GetID())
+                    ? nullptr
+                    : NewSlaveSprite2(&row, pSet, icon.nBase + person.GetID(), 0, 0, SHEET_STATUS_ICON_DEPTH))
+            pIcon->SetVisible(false);
+    }
+}
+
+void CDDDlgPalace::UpdatePersonStatusIcons(bool bShow, const CPerson& person, const CDDSprite& row)
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    // Only where the player sees: on his way (and grown), with an army in the field, else at home.
+    int32_t nShown = -1;
+    if (bShow && pCampaign && IsPersonKnown(person))
+        nShown = person.m_nAwayState > 0 && person.GetAge(pCampaign->GetCurrentYear()) >= 15 ? 0
+                 : pCampaign->IsWorldArmyOfficer(person.GetID())                             ? 2
+                                                                                             : 1;
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(SHEET_STATUS_ICONS)); ++i)
+        if (CDDSprite* pIcon = GetSprite(SHEET_STATUS_ICONS[i].nBase + person.GetID()))
+        {
+            if (i == nShown)
+                pIcon->SetPosition(row.m_nX + m_nSheetStatusX + SHEET_STATUS_ICON_AT.x,
+                                   row.m_nY + SHEET_STATUS_ICON_AT.y, false);
+            pIcon->SetVisible(i == nShown);
+        }
 }

@@ -153,3 +153,44 @@ TEST_F(PalaceSpreadSheetTest, AHeadingSortsTheRowsByItsColumnOneWayThenTheOther)
         EXPECT_NE(first, second) << column.nHeading;
     }
 }
+
+TEST_F(PalaceSpreadSheetTest, TheStatusIconTellsWhetherThePersonIsAtHomeOrOnHisWay)
+{
+    constexpr int32_t ARRIVING_ICON = 7706711;
+    constexpr int32_t AT_HOME_ICON = 7756712;
+    constexpr int32_t WITH_ARMY_ICON = 7806713;
+    CPerson* pPerson = ShownRows().front();
+    struct SStatusCase
+    {
+        int32_t nAwayState;
+        int32_t nShownIcon;
+    };
+    const SStatusCase cases[] = {{3, ARRIVING_ICON}, {0, AT_HOME_ICON}};
+    for (const SStatusCase& c : cases)
+    {
+        pPerson->m_nAwayState = c.nAwayState;
+        // The page turned again refreshes the rows.
+        ClickSprite(m_pPalace->GetSprite(SHEET_TEST_TAB_BASE + 2));
+        for (int32_t nIcon : {ARRIVING_ICON, AT_HOME_ICON, WITH_ARMY_ICON})
+        {
+            const CDDSprite* pIcon = m_pPalace->GetSprite(nIcon + pPerson->GetID());
+            ASSERT_NE(pIcon, nullptr) << nIcon;
+            EXPECT_EQ(pIcon->IsVisible(), nIcon == c.nShownIcon) << c.nAwayState << " " << nIcon;
+        }
+    }
+    // On every page the icon stands under that page's status heading, on its person's row.
+    const int32_t statusHeadings[] = {7706668, 7706679, 7706689, 7706700, 7706708};
+    for (int32_t nPage = 1; nPage <= 5; ++nPage)
+    {
+        ClickSprite(m_pPalace->GetSprite(SHEET_TEST_TAB_BASE + nPage));
+        const CDDSprite* pIcon = m_pPalace->GetSprite(AT_HOME_ICON + pPerson->GetID());
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+        const CDDSprite* pHeading = m_pPalace->GetSprite(statusHeadings[nPage - 1]);
+        ASSERT_TRUE(pIcon && pRow && pHeading) << nPage;
+        EXPECT_TRUE(pHeading->IsVisible()) << nPage;
+        EXPECT_GE(pIcon->m_nX, pHeading->m_nX) << nPage;
+        EXPECT_LE(pIcon->m_nX + pIcon->m_nWidth, pHeading->m_nX + pHeading->m_nWidth) << nPage;
+        EXPECT_GE(pIcon->m_nY, pRow->m_nY) << nPage;
+        EXPECT_LT(pIcon->m_nY, pRow->m_nY + pRow->m_nHeight) << nPage;
+    }
+}

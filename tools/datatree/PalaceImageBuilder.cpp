@@ -186,7 +186,7 @@ void DT_BuildPalaceImages(CBuildContext& context)
                   c.FillCircle(cx + 7.0f * i, cy - 3, 1.8f, DT_Rgb(0x4A3A28));
           });
     // The spreadsheet's column headings, one picture per width.
-    for (int nWidth : {150, 100, 90, 80, 70, 60, 50, 40, 34, 30})
+    for (int nWidth : {120, 100, 90, 80, 70, 60, 50, 48, 40, 34, 30})
         Sheet(context,
               DT_EditionPath(("images\\wrld\\dlgPalace_btn_sheetHeading" + std::to_string(nWidth) + ".bmp").c_str()),
               nWidth, 20, 0x4A3A28, 3);

@@ -375,6 +375,10 @@ public:
     // The marriage tab (PalaceMarriageTab.cpp).
     static constexpr int32_t MARRIAGE_ROW_BASE = 9717517;
     static constexpr int32_t MARRIAGE_OK_BUTTON = 10067527;
+    static constexpr int32_t MARRIAGE_UP_ARROW = 8914793;
+    static constexpr int32_t MARRIAGE_DOWN_ARROW = 8914794;
+    // Moves the candidates in view by the rows, within the list.
+    void ScrollMarriageCandidates(int32_t nRows);
     bool EnterMarriageTab();
     void InitMarriagePanel();
     void ShowMarriagePanel(bool bShow);

@@ -205,5 +205,16 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndThe
     TEST_SaveFrame(sorted, "screens", "PalaceSheetSortedAndCitiesZToA.png");
     std::vector<int32_t> reversed(before.rbegin(), before.rend());
     EXPECT_EQ(pPalace->m_lstListedCastleIDs, reversed);
+
+    // The marriages' candidates moved down a row by their arrow.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame candidates = Play(3);
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_DOWN_ARROW));
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame scrolled = Play(3);
+    TEST_SaveFrame(scrolled, "screens", "PalaceMarriageCandidatesScrolled.png");
+    EXPECT_EQ(pPalace->m_nMarriageScrollPos, 1);
+    EXPECT_GT(scrolled.Difference(candidates, CRect2i(640, 418, 1000, 562)), 0.2);
 }
 } // namespace

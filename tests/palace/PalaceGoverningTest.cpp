@@ -445,3 +445,39 @@ TEST_F(PalaceGoverningTest, AGeneralDroppedOnTheCityHeLivesInIsToldSoAndNotAsked
         EXPECT_EQ(pGeneral->m_nBaseCityID, nHome);
     }
 }
+
+TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByARowWithinItsEnds)
+{
+    EnterTab(PALACE_TAB_MARRIAGE);
+    constexpr int32_t nInView = 6;
+    const int32_t nCount = m_pPalace->m_lstMarriageList.GetCount();
+    ASSERT_GT(nCount, nInView + 1);
+    auto rowShown = [this](int32_t nIndex)
+    {
+        const CPerson* pPerson = m_pPalace->m_lstMarriageList.GetAt(nIndex + 1);
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pPerson->GetID());
+        return pRow && pRow->IsVisible();
+    };
+    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_UP_ARROW);
+    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_DOWN_ARROW);
+    ASSERT_TRUE(pUp && pDown);
+    ASSERT_TRUE(pUp->IsVisible() && pDown->IsVisible());
+    struct SArrowCase
+    {
+        const CDDSprite* pArrow;
+        int32_t nTimes;
+        int32_t nExpected;
+    };
+    // Up at the top stays; down a row; down past the end stops at the last page; up a row.
+    const SArrowCase cases[] = {
+        {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
+    for (const SArrowCase& c : cases)
+    {
+        for (int32_t i = 0; i < c.nTimes; ++i)
+            ClickSprite(c.pArrow);
+        EXPECT_EQ(m_pPalace->m_nMarriageScrollPos, c.nExpected);
+        EXPECT_EQ(c.pArrow->m_nColumn, 0);
+        for (int32_t i = 0; i < nCount; ++i)
+            EXPECT_EQ(rowShown(i), i >= c.nExpected && i < c.nExpected + nInView) << c.nExpected << " " << i;
+    }
+}

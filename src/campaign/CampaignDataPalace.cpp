@@ -19,6 +19,8 @@ constexpr int32_t MARRIAGE_WAR_REASON = 28;
 constexpr int32_t MARRIAGE_PEACE_REASON = 3;
 constexpr int32_t MARRIAGE_TREATY_CAUSE = 18;
 constexpr int32_t MARRIAGE_LOYALTY_GAIN = 10;
+// Whoever is sent weighs the move, whatever his loyalty (as the governors' risk is asked).
+constexpr int32_t TRANSFER_RISK_LOYALTY_LIMIT = 100;
 
 bool IsMarried(const CCampaignData& campaign, const CPerson& person)
 {
@@ -40,6 +42,17 @@ EPalaceTransfer CCampaignData::TransferGeneral(int32_t nPersonID, int32_t nCastl
         return EPalaceTransfer::ForeignCastle;
     if (pPerson->m_nBaseCityID == nCastleID)
         return EPalaceTransfer::AlreadyThere;
+    if (!pPerson->IsFreeForPost())
+        return EPalaceTransfer::NotAvailable;
+    // Sent to a lesser castle, a disloyal general may refuse and rise; the palace has warned of it.
+    if (pPerson->DecideToRebelOverJobChange(PERSON_JOB_GENERAL, pPerson->GetJob(), nCastleID, false,
+                                            TRANSFER_RISK_LOYALTY_LIMIT))
+    {
+        CreateANewNation(pPerson, 0, nullptr, 0, CMyString(), -1);
+        LOG_Message(200, "CCampaignData::TransferGeneral - person %d refused castle %d and rose\n", nPersonID,
+                    nCastleID);
+        return EPalaceTransfer::Rebelled;
+    }
     TransferPerson(*pPerson, nCastleID);
     LOG_Message(200, "CCampaignData::TransferGeneral - person %d goes to castle %d\n", nPersonID, nCastleID);
     return EPalaceTransfer::Done;

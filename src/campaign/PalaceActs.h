@@ -14,6 +14,10 @@ enum class EPalaceTransfer : int32_t
     // The castle is not of the general's nation.
     ForeignCastle,
     AlreadyThere,
+    // Not free at home: away, with an army in the field, a visitor, an agent or the ruler.
+    NotAvailable,
+    // He would not go to a lesser castle and rose with what follows him: a nation more.
+    Rebelled,
 };
 
 enum class EMarriageProposal : int32_t

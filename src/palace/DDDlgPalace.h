@@ -66,7 +66,7 @@ public:
     static constexpr int32_t KIND_CONFIRM = 2;
     static constexpr int32_t KIND_HELP = 56;
     // The ids of the confirmations the palace opens (and the empty confirmed operations).
-    static constexpr int32_t CONFIRM_CITY_TRANSFER = 3026;
+    static constexpr int32_t DLG_ID_CITY_TRANSFER = 3026;
     static constexpr int32_t CONFIRM_MARRIAGE = 3117;
     static constexpr int32_t CONFIRM_NOTHING_FIRST = 5138;
     static constexpr int32_t CONFIRM_NOTHING_LAST = 5140;
@@ -272,17 +272,32 @@ public:
     // The cities tab, its city table and the governors (PalaceCities.cpp, PalaceGovernors.cpp).
     static constexpr int32_t CITY_ROW_BASE = 1538;
     static constexpr int32_t CITY_OK_BUTTON = TRANSFER_BUTTON;
-    static constexpr int32_t CONFIRM_ASSIGN_GOVERNOR = 3167;
-    static constexpr int32_t CONFIRM_ASSIGN_GOVERNOR_RULER = 3168;
-    static constexpr int32_t WARN_GOVERNOR_CHANGE = 5135;
+    static constexpr int32_t DLG_ID_ASSIGN_GOVERNOR = 3167;
+    static constexpr int32_t DLG_ID_ASSIGN_GOVERNOR_RULER = 3168;
+    static constexpr int32_t DLG_ID_GOVERNOR_WARNING = 5135;
     static constexpr int32_t RESULT_CLOSES_PALACE = 2928;
     bool EnterCitiesTab();
     void OnCitiesTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
     void OnCitiesTabLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     void InitCityTablePanel();
     void ShowCityTable(bool bShow);
+    // The nation's cities in the key's order (0 name, 1 governor, 2 kind, 3 persons, 4 soldiers,
+    // 5 buildings, 6 food made, 7-11 troops made, 12 food held, 13-17 troops held), the way the
+    // key's flag chooses (set: descending); the key is remembered.
     void RefreshCityList(int32_t nSortOrder);
     void HandleCityTableButtonUp(const CPoint2i& point);
+    // The city table's arrows: a page of rows each, while a row is left to show beyond the first.
+    static constexpr int32_t PALACE_BTN_CITY_UP = 4045;
+    static constexpr int32_t PALACE_BTN_CITY_DOWN = 4046;
+    static constexpr int32_t PALACE_BTN_CITY_OK = TRANSFER_BUTTON;
+    static constexpr int32_t PALACE_CITY_TABLE_VISIBLE_ROWS = 9;
+    static constexpr int32_t CITY_SORT_KEYS = 18;
+    void ScrollCityTableUp(int32_t nStep);
+    void ScrollCityTableDown(int32_t nStep);
+    // The sort key of the heading under the point, -1 for none (the name heading is key 0).
+    int32_t FindCityHeadingAt(const CPoint2i& point) const;
+    // A release over the heading the press was on flips its key's direction and sorts by it.
+    void HandleCityTableHeadingClick(const CPoint2i& point);
     // A press on the city table (overview and cities tab): a row is pressed, the OK button takes its look.
     void OnCityTableLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
     // The city table's rows and pages (PalaceCityRows.cpp). A page tab is this base + the page (1-3),
@@ -317,6 +332,24 @@ public:
     int32_t ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bWarnNew, bool bWarnOld, int32_t nJob,
                            CCastle* pSource, int32_t nCost);
     void CarryOutGovernorAssignment();
+    // Sends a general to the castle (PalaceGeneralTransfer.cpp): one who might refuse is first put
+    // to the player as a warning (and nothing moves); without a warning, or once it is confirmed,
+    // the campaign sends him, and he may still refuse and rise. True when he went. Only the
+    // government pages would send a person into an army or in another's place: those are refused.
+    static constexpr int32_t DLG_ID_GENERAL_WARNING = 5137;
+    bool TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* pReplaced, bool bWarn, bool bToArmy,
+                         bool bArmyCommander, bool bNotice);
+    // The closing of a general's warning: Yes sends him; false for any other dialog.
+    bool HandleTransferWarningClosing(CDDDialog* pChild);
+    // The warnings waiting to be answered, each with the move it stopped.
+    struct SGeneralMove
+    {
+        const CDDDialog* pWarning = nullptr;
+        int32_t nCastleID = -1;
+        int32_t nPersonID = -1;
+        bool bNotice = false;
+    };
+    std::vector<SGeneralMove> m_lstGeneralMoves;
     // A picture with one text: shown now, or queued (first or last) when a dialog is open.
     void ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst);
     // The closing of the dialogs of the cities, learning, marriage and missions tabs; false when
@@ -342,6 +375,10 @@ public:
     // The marriage tab (PalaceMarriageTab.cpp).
     static constexpr int32_t MARRIAGE_ROW_BASE = 9717517;
     static constexpr int32_t MARRIAGE_OK_BUTTON = 10067527;
+    static constexpr int32_t MARRIAGE_UP_ARROW = 8914793;
+    static constexpr int32_t MARRIAGE_DOWN_ARROW = 8914794;
+    // Moves the candidates in view by the rows, within the list.
+    void ScrollMarriageCandidates(int32_t nRows);
     bool EnterMarriageTab();
     void InitMarriagePanel();
     void ShowMarriagePanel(bool bShow);
@@ -444,6 +481,10 @@ public:
     int32_t m_nHoverGroupSpriteID = -1;
     int32_t m_nPersonSortOrder = 0;
     int32_t m_nCastleSortOrder = 0;
+    // One direction per city sort key (set: descending); the name starts ascending.
+    bool m_abCastleSortFlags[CITY_SORT_KEYS] = {false, true, true, true, true, true, true, true, true,
+                                                true,  true, true, true, true, true, true, true, true};
+    int32_t m_nPressedCityHeading = -1;
     std::deque<CDDDialog*> m_lstPendingDialogs; // owned until opened
     int32_t m_nSpreadSheetPage = -1;
     int32_t m_nCityTablePage = -1;
@@ -470,6 +511,36 @@ public:
     // True when the heading's click sorted the list (a hidden figure flips the flag only).
     bool ClickSpreadSheetHeading(int32_t nButtonID);
     void HandleSpreadSheetHeadingClick(const CPoint2i& point);
+    // The spreadsheet's frame (PalaceSpreadSheetPanel.cpp): its page tabs, the headings of the page
+    // shown, and each row's cells of every page, shown on their own page only.
+    void InitSpreadSheetPanel();
+    void InitSpreadSheetHeadings();
+    // Cuts the text, with a dot, to one line of the width.
+    static void FitToOneLine(CTextBlock* pText, int32_t nWidth);
+    void ShowSpreadSheetFrame(bool bShow);
+    // A page tab pressed turns to its page, a heading takes its pressed look; false for neither.
+    bool PressSpreadSheetControl(const CPoint2i& point);
+    // The release sorts by the pressed heading under it; every heading goes back to its plain look.
+    void ReleaseSpreadSheetHeading(const CPoint2i& point);
+    // The person's row with its cells of every page, made on first need.
+    CDDSprite* NewPersonRow(CPerson& person);
+    void NewPersonRowCells(CPerson& person, int32_t nPage);
+    void NewPersonRowPage1(CPerson& person);
+    void NewPersonRowPage2(CPerson& person);
+    void NewPersonRowPage3(CPerson& person);
+    void NewPersonRowPage4(CPerson& person);
+    void NewPersonRowPage5(CPerson& person);
+    void UpdatePersonRowCells(bool bShow, CPerson& person, const CDDSprite& row, int32_t nPage);
+    // The status column's icons of the row: on his way, at home or with an army.
+    void NewPersonStatusIcons(CDDSprite& row, CPerson& person);
+    void UpdatePersonStatusIcons(bool bShow, const CPerson& person, const CDDSprite& row);
+    // The status column's place in the row on the page shown.
+    int32_t m_nSheetStatusX = 0;
+    void UpdatePersonRowPage1(bool bShow, CPerson& person, const CDDSprite& row);
+    void UpdatePersonRowPage2(bool bShow, CPerson& person, const CDDSprite& row);
+    void UpdatePersonRowPage3(bool bShow, CPerson& person, const CDDSprite& row);
+    void UpdatePersonRowPage4(bool bShow, CPerson& person, const CDDSprite& row);
+    void UpdatePersonRowPage5(bool bShow, CPerson& person, const CDDSprite& row);
     // What a column (by its heading button) says of the person (PalaceSpreadSheetCells.cpp).
     std::u16string GetSpreadSheetCellText(int32_t nButtonID, CPerson& person) const;
     // A person in one of the player's castles or in one he spies on: all his figures are shown.

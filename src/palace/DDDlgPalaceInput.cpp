@@ -101,6 +101,9 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         m_PersonList.Clear(false);
         bEntered = EnterTab(nID);
     }
+    // The spreadsheet's page tabs and headings belong to no tab's own handling.
+    if (GetCurrentTab() != -1 && PressSpreadSheetControl(point))
+        return;
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_CITIES)
@@ -139,6 +142,7 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
     }
     if (ReleaseAdvisorButton(point))
         return -1;
+    ReleaseSpreadSheetHeading(point);
     if (GetCurrentTab() == PALACE_TAB_MAIN)
         OnMainTabLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_DIPLOMACY)

@@ -181,6 +181,7 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
     const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
     ShowMapButtons(bMap);
     ShowListArrows(bShow && bPersonList);
+    ShowSpreadSheetFrame(bShow && bPersonList);
     ShowMapOverlays(bMap, bRefresh);
     ShowCastleSprites(bMap);
     if (nTab != PALACE_TAB_TECH_TREE)

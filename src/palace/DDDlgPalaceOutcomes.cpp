@@ -60,7 +60,8 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
-    if (HandleRetirementClosing(pChild) || HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
+    if (HandleRetirementClosing(pChild) || HandleTransferWarningClosing(pChild) ||
+        HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");
@@ -72,7 +73,7 @@ HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
         const int32_t nID = pChild->m_nTextID;
         if (pConfirm->m_bYes)
         {
-            if (nID == CONFIRM_CITY_TRANSFER)
+            if (nID == DLG_ID_CITY_TRANSFER)
                 CarryOutCityTransfer();
             else if (nID == CONFIRM_MARRIAGE)
                 CarryOutMarriage();
@@ -99,8 +100,9 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
 {
     // The chosen generals go, the castle they go to is the one the portrait was dropped on.
     m_lstTransferPersons.Clear(false);
+    // Those not free at home (away, with an army, the ruler, an agent) are left out.
     for (int32_t nID : m_lstSelectedPersonIDs)
-        if (CPerson* pPerson = m_PersonList.FindByID(nID))
+        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsFreeForPost())
             m_lstTransferPersons.Add(pPerson);
     m_nSelectedCastleID = nCastleID;
     if (CDDSprite* pRing = GetSprite(CASTLE_RING_BASE + nCastleID))
@@ -108,7 +110,7 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
         pRing->SetVisible(true);
         m_lstTempSpriteIDs.push_back(pRing->m_nID);
     }
-    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_CONFIRM_CITY_TRANSFER", CONFIRM_CITY_TRANSFER));
+    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_DLG_ID_CITY_TRANSFER", DLG_ID_CITY_TRANSFER));
 }
 
 void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerID)
@@ -121,10 +123,12 @@ void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerI
 void CDDDlgPalace::CarryOutCityTransfer()
 {
     CCampaignData* pCampaign = GetCampaign();
-    // The campaign sends only generals; the others chosen with them stay where they are.
+    // The campaign sends only generals; the others chosen with them stay where they are. Each
+    // general may first be warned of.
+    CCastle* pCastle = pCampaign ? pCampaign->FindCastle(m_nSelectedCastleID) : nullptr;
     for (CPerson* pPerson : m_lstTransferPersons)
-        if (pCampaign)
-            pCampaign->TransferGeneral(pPerson->GetID(), m_nSelectedCastleID);
+        if (pCastle && pPerson->GetJob() == PERSON_JOB_GENERAL)
+            TransferGeneral(pCastle, pPerson, nullptr, true, false, false, false);
     HideTempSprites();
     m_lstTransferPersons.Clear(false);
     RefreshPersonList(m_nPersonSortOrder);

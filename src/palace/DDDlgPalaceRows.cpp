@@ -23,19 +23,18 @@ constexpr const char* PALACE_ROW_PICTURE = "images\\wrld\\dlgPalace_panel_info_s
 constexpr const char* PALACE_DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
 constexpr int32_t PALACE_ROW_SET = 22;
 constexpr int32_t PALACE_ROW_X = 40;
-constexpr int32_t PALACE_ROW_TOP = 397;
-constexpr int32_t PALACE_ROW_HEIGHT = 25;
+// Under the spreadsheet's page tabs and headings.
+constexpr int32_t PALACE_ROW_TOP = 434;
+constexpr int32_t PALACE_ROW_HEIGHT = 21;
 constexpr int32_t PALACE_ROW_DEPTH = 5;
 constexpr int32_t PALACE_ROW_LOOK_CHOSEN = 2;
-const CPoint2i PALACE_ROW_TEXT_AT(8, 4);
+const CPoint2i PALACE_ROW_TEXT_AT(8, 3);
+constexpr int32_t PALACE_NAME_WIDTH = 110;
 // The list's arrows stand one above the other right of the rows, clear of the flag row's arrows.
 const CPoint2i PALACE_UP_ARROW_AT(592, 434);
 constexpr int32_t PALACE_ARROW_DEPTH = 20;
-// The columns (by their heading) whose cells a row shows.
+// The name column: the row's own label.
 constexpr int32_t PALACE_COLUMN_NAME = 7706658;
-constexpr int32_t PALACE_COLUMN_JOB = 7706659;
-constexpr int32_t PALACE_COLUMN_AGE = 7706660;
-constexpr int32_t PALACE_COLUMN_LOCATION = 7706665;
 
 std::string PalaceSizedPath(const std::string& path, const char* pSize)
 {
@@ -115,14 +114,20 @@ void CDDDlgPalace::ShowPersonnelPanel(bool bShow)
                    PALACE_UP_ARROW_AT.y + (pUp ? pUp->m_nHeight : 0), PALACE_ARROW_DEPTH);
     }
     ShowListArrows(bShow);
+    ShowSpreadSheetFrame(bShow);
     UpdatePersonRows(bShow);
 }
 
 CDDSprite* CDDDlgPalace::GetPersonRow(const CPerson& person)
 {
-    const int32_t nID = PERSON_ROW_BASE + person.GetID();
-    if (CDDSprite* pRow = GetSprite(nID))
+    if (CDDSprite* pRow = GetSprite(PERSON_ROW_BASE + person.GetID()))
         return pRow;
+    return NewPersonRow(const_cast<CPerson&>(person));
+}
+
+CDDSprite* CDDDlgPalace::NewPersonRow(CPerson& person)
+{
+    const int32_t nID = PERSON_ROW_BASE + person.GetID();
     if (person.GetID() < 0 || person.GetID() >= PERSON_RANGE)
         return nullptr;
     CDDImageSet* pSet = GetImageSet(PALACE_ROW_SET);
@@ -136,6 +141,12 @@ CDDSprite* CDDDlgPalace::GetPersonRow(const CPerson& person)
                                               pRow->m_nDepth + 1))
         pRow->SetLabel(pText);
     pRow->SetVisible(false);
+    NewPersonRowPage1(person);
+    NewPersonRowPage2(person);
+    NewPersonRowPage3(person);
+    NewPersonRowPage4(person);
+    NewPersonRowPage5(person);
+    NewPersonStatusIcons(*pRow, person);
     return pRow;
 }
 
@@ -149,9 +160,16 @@ void CDDDlgPalace::UpdatePersonRows(bool bShow)
         CDDSprite* pRow = bShow && bOnPage ? GetPersonRow(*pPerson) : GetSprite(PERSON_ROW_BASE + pPerson->GetID());
         if (!pRow)
             continue;
-        pRow->SetVisible(bShow && bOnPage);
-        if (bShow && bOnPage && pCampaign)
+        const bool bVisible = bShow && bOnPage && pCampaign;
+        pRow->SetVisible(bVisible);
+        if (bVisible)
             PaintPersonRow(*pRow, *pPerson, i - m_nListScrollPos);
+        UpdatePersonRowPage1(bVisible, *pPerson, *pRow);
+        UpdatePersonRowPage2(bVisible, *pPerson, *pRow);
+        UpdatePersonRowPage3(bVisible, *pPerson, *pRow);
+        UpdatePersonRowPage4(bVisible, *pPerson, *pRow);
+        UpdatePersonRowPage5(bVisible, *pPerson, *pRow);
+        UpdatePersonStatusIcons(bVisible, *pPerson, *pRow);
     }
 }
 
@@ -161,14 +179,11 @@ void CDDDlgPalace::PaintPersonRow(CDDSprite& row, CPerson& person, int32_t nRow)
     const int32_t nIndex = nRow + m_nListScrollPos;
     // A translucent row is never drawn chosen.
     row.SetCellColumn(IsRowSelected(nIndex) && !row.IsTranslucent() ? PALACE_ROW_LOOK_CHOSEN : 0);
-    // A row says what the table's first columns say of its person: name, post, castle and age.
+    // The row's label is the name column; the other columns are the page's cells.
     if (auto* pText = dynamic_cast<CTextBlock*>(row.GetLabel()))
     {
-        std::u16string text;
-        for (int32_t nColumn : {PALACE_COLUMN_NAME, PALACE_COLUMN_JOB, PALACE_COLUMN_LOCATION, PALACE_COLUMN_AGE})
-            if (const std::u16string cell = GetSpreadSheetCellText(nColumn, person); !cell.empty())
-                text += (text.empty() ? u"" : u"   ") + cell;
-        pText->SetText(text);
+        pText->SetText(GetSpreadSheetCellText(PALACE_COLUMN_NAME, person));
+        FitToOneLine(pText, PALACE_NAME_WIDTH);
     }
 }
 

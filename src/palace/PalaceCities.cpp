@@ -7,6 +7,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "castles/CastleList.h"
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
 #include "palace/PalaceText.h"
@@ -22,8 +23,6 @@ constexpr const char* PALACE_CITY_ROW_PICTURE = "images\\wrld\\dlgPalace_panel_c
 constexpr int32_t PALACE_CITY_ROW_SET = 205740;
 constexpr int32_t PALACE_CITY_HEADING_TEXT = 2477874;
 constexpr int32_t PALACE_CITY_COUNT_TEXT = 1090;
-// Tabs, then headings, then nine rows over the count and the OK button.
-constexpr int32_t PALACE_CITY_VISIBLE_ROWS = 9;
 constexpr int32_t PALACE_CITY_ROW_X = 636;
 constexpr int32_t PALACE_CITY_ROW_TOP = 438;
 const CPoint2i PALACE_CITY_TABS_AT(636, 394);
@@ -37,7 +36,59 @@ const CPoint2i PALACE_CITY_HEADING_AT(642, 418);
 const CPoint2i PALACE_CITY_COUNT_AT(646, 664);
 const CPoint2i PALACE_CITY_OK_AT(890, 660);
 const CPoint2i PALACE_CITY_ROW_TEXT_AT(6, 3);
+// Under the table, between the count and OK, side by side: the rows' figures reach the panel's edge.
+const CPoint2i PALACE_CITY_UP_AT(830, 662);
+constexpr int32_t PALACE_CITY_ARROW_GAP = 4;
+constexpr const char* PALACE_CITY_UP_PICTURE = "images\\wrld\\dlgPalace_btn_uparrow_short.BMP";
+constexpr const char* PALACE_CITY_DOWN_PICTURE = "images\\wrld\\dlgPalace_btn_dnarrow_short.BMP";
+constexpr int32_t PALACE_CITY_UP_SET = 201571;
+constexpr int32_t PALACE_CITY_DOWN_SET = 201572;
+constexpr int32_t PALACE_CITY_ARROW_DEPTH = 10;
 
+// The model's castle orders by the table's sort key; the names in the order the player reads them.
+void PalaceSortCities(CCastleList& castles, int32_t nKey, bool bDescending)
+{
+    using TSort = void (CCastleList::*)();
+    struct SSort
+    {
+        TSort ascending;
+        TSort descending;
+    };
+    static const SSort SORTS[CDDDlgPalace::CITY_SORT_KEYS] = {
+        {nullptr, nullptr},
+        {&CCastleList::SortByLeaderNameAsc, &CCastleList::SortByLeaderNameDesc},
+        {&CCastleList::SortByFlagsAsc, &CCastleList::SortByFlagsDesc},
+        {&CCastleList::SortByPersonsInServiceAsc, &CCastleList::SortByPersonsInServiceDesc},
+        {&CCastleList::SortByTotalSoldiersAsc, &CCastleList::SortByTotalSoldiersDesc},
+        {&CCastleList::SortByDevelopmentsAsc, &CCastleList::SortByDevelopmentsDesc},
+        {&CCastleList::SortBySupplyProductionAsc, &CCastleList::SortBySupplyProductionDesc},
+        {&CCastleList::SortByProductionCat0Asc, &CCastleList::SortByProductionCat0Desc},
+        {&CCastleList::SortByProductionCat1Asc, &CCastleList::SortByProductionCat1Desc},
+        {&CCastleList::SortByProductionCat3Asc, &CCastleList::SortByProductionCat3Desc},
+        {&CCastleList::SortByProductionCat2Asc, &CCastleList::SortByProductionCat2Desc},
+        {&CCastleList::SortByProductionCat4Asc, &CCastleList::SortByProductionCat4Desc},
+        {&CCastleList::SortBySuppliesAsc, &CCastleList::SortBySuppliesDesc},
+        {&CCastleList::SortBySoldiers0Asc, &CCastleList::SortBySoldiers0Desc},
+        {&CCastleList::SortBySoldiers1Asc, &CCastleList::SortBySoldiers1Desc},
+        {&CCastleList::SortBySoldiers3Asc, &CCastleList::SortBySoldiers3Desc},
+        {&CCastleList::SortBySoldiers2Asc, &CCastleList::SortBySoldiers2Desc},
+        {&CCastleList::SortBySoldiers4Asc, &CCastleList::SortBySoldiers4Desc},
+    };
+    // Every key starts from the names' order, so that equal keys read alphabetically.
+    std::vector<CCastle*> byName(castles.begin(), castles.end());
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&](const CCastle* a, const CCastle* b)
+                     {
+                         const std::u16string nameA = CDDModeWrld::GetCastleDisplayName(*a);
+                         const std::u16string nameB = CDDModeWrld::GetCastleDisplayName(*b);
+                         return nKey == 0 && bDescending ? nameB < nameA : nameA < nameB;
+                     });
+    castles.RemoveAll(false);
+    for (CCastle* pCastle : byName)
+        castles.Add(pCastle);
+    if (nKey > 0 && nKey < CDDDlgPalace::CITY_SORT_KEYS)
+        (castles.*(bDescending ? SORTS[nKey].descending : SORTS[nKey].ascending))();
+}
 } // namespace
 
 void CDDDlgPalace::InitCityTablePanel()
@@ -66,26 +117,58 @@ void CDDDlgPalace::InitCityTablePanel()
         pOk->SetVisible(false);
     InitCityTableTabs(PALACE_CITY_TABS_AT);
     InitCityTableHeadings(CPoint2i(PALACE_CITY_ROW_X, PALACE_CITY_HEADING_AT.y));
+    CDDImageSet* pUpSet = NewButtonImageSet(GAME_GetEditionPath(PALACE_CITY_UP_PICTURE), PALACE_CITY_UP_SET, 3, true);
+    CDDImageSet* pDownSet =
+        NewButtonImageSet(GAME_GetEditionPath(PALACE_CITY_DOWN_PICTURE), PALACE_CITY_DOWN_SET, 3, true);
+    CDDSprite* pUp =
+        NewSprite2(pUpSet, PALACE_BTN_CITY_UP, PALACE_CITY_UP_AT.x, PALACE_CITY_UP_AT.y, PALACE_CITY_ARROW_DEPTH);
+    CDDSprite* pDown = NewSprite2(pDownSet, PALACE_BTN_CITY_DOWN,
+                                  PALACE_CITY_UP_AT.x + (pUp ? pUp->m_nWidth : 0) + PALACE_CITY_ARROW_GAP,
+                                  PALACE_CITY_UP_AT.y, PALACE_CITY_ARROW_DEPTH);
+    for (CDDSprite* pArrow : {pUp, pDown})
+        if (pArrow)
+            pArrow->SetVisible(false);
 }
 
 void CDDDlgPalace::RefreshCityList(int32_t nSortOrder)
 {
     const CCampaignData* pCampaign = GetCampaign();
     m_lstListedCastleIDs.clear();
+    if (nSortOrder < 0 || nSortOrder >= CITY_SORT_KEYS)
+        nSortOrder = 0;
     m_nCastleSortOrder = nSortOrder;
     if (!pCampaign || !m_pPlayerNation)
         return;
-    std::vector<const CCastle*> castles;
-    for (const CCastle* pCastle : pCampaign->GetCastleList())
+    CCastleList castles;
+    for (CCastle* pCastle : const_cast<CCampaignData*>(pCampaign)->GetCastleList())
         if (pCastle->GetNationID() == m_pPlayerNation->GetID())
-            castles.push_back(pCastle);
-    std::stable_sort(castles.begin(), castles.end(),
-                     [](const CCastle* a, const CCastle* b)
-                     { return CDDModeWrld::GetCastleDisplayName(*a) < CDDModeWrld::GetCastleDisplayName(*b); });
+            castles.Add(pCastle);
+    PalaceSortCities(castles, nSortOrder, m_abCastleSortFlags[nSortOrder]);
     for (const CCastle* pCastle : castles)
         m_lstListedCastleIDs.push_back(pCastle->m_nCastleID);
-    const int32_t nLast = std::max(0, static_cast<int32_t>(m_lstListedCastleIDs.size()) - PALACE_CITY_VISIBLE_ROWS);
+    // The arrows may leave a single row in view; the list never starts past its last city.
+    const int32_t nLast = std::max(0, static_cast<int32_t>(m_lstListedCastleIDs.size()) - 1);
     m_nCityListScrollPos = std::clamp(m_nCityListScrollPos, 0, nLast);
+}
+
+void CDDDlgPalace::ScrollCityTableUp(int32_t nStep)
+{
+    const int32_t nTab = GetCurrentTab();
+    if ((nTab != PALACE_TAB_MAIN && nTab != PALACE_TAB_CITIES) || m_nCityListScrollPos < 1)
+        return;
+    m_nCityListScrollPos = std::max(0, m_nCityListScrollPos - nStep);
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::ScrollCityTableDown(int32_t nStep)
+{
+    const int32_t nTab = GetCurrentTab();
+    const int32_t nCount = static_cast<int32_t>(m_lstListedCastleIDs.size());
+    if ((nTab != PALACE_TAB_MAIN && nTab != PALACE_TAB_CITIES) ||
+        nCount - m_nCityListScrollPos - 1 < PALACE_CITY_TABLE_VISIBLE_ROWS)
+        return;
+    m_nCityListScrollPos += nStep;
+    ShowTabPanels(true, true);
 }
 
 void CDDDlgPalace::ShowCityTable(bool bShow)
@@ -100,6 +183,9 @@ void CDDDlgPalace::ShowCityTable(bool bShow)
     }
     if (CDDSprite* pOk = GetSprite(CITY_OK_BUTTON))
         pOk->SetVisible(bShow && !m_lstPickedCastleIDs.empty() && !m_lstSelectedPersonIDs.empty());
+    for (int32_t nArrow : {PALACE_BTN_CITY_UP, PALACE_BTN_CITY_DOWN})
+        if (CDDSprite* pArrow = GetSprite(nArrow))
+            pArrow->SetVisible(bShow);
     UpdateCityRows(bShow);
 }
 
@@ -136,7 +222,7 @@ void CDDDlgPalace::UpdateCityRows(bool bShow)
     if (!bShow)
         return;
     const int32_t nCount = static_cast<int32_t>(m_lstListedCastleIDs.size());
-    for (int32_t i = m_nCityListScrollPos; i < nCount && i < m_nCityListScrollPos + PALACE_CITY_VISIBLE_ROWS; ++i)
+    for (int32_t i = m_nCityListScrollPos; i < nCount && i < m_nCityListScrollPos + PALACE_CITY_TABLE_VISIBLE_ROWS; ++i)
     {
         const CCastle* pCastle = pCampaign->FindCastle(m_lstListedCastleIDs[static_cast<size_t>(i)]);
         if (!pCastle || pCastle->m_nCastleID < 0 || pCastle->m_nCastleID >= OBJECT_RANGE)
@@ -202,9 +288,11 @@ void CDDDlgPalace::OnCityTableLButtonDown(HWND /*hWnd*/, UINT /*nMessage*/, WPAR
                                           bool /*bEntered*/)
 {
     CDDSprite* pHit = GetSpriteAtPoint(DLG_PointOf(lParam), false, false, false);
+    m_nPressedCityHeading = FindCityHeadingAt(DLG_PointOf(lParam));
     if (!pHit || PressCityTablePageTab(pHit->m_nID))
         return;
-    if (pHit->m_nID == CITY_OK_BUTTON || pHit->m_nID == LIST_UP_ARROW || pHit->m_nID == LIST_DOWN_ARROW)
+    if (pHit->m_nID == CITY_OK_BUTTON || pHit->m_nID == LIST_UP_ARROW || pHit->m_nID == LIST_DOWN_ARROW ||
+        pHit->m_nID == PALACE_BTN_CITY_UP || pHit->m_nID == PALACE_BTN_CITY_DOWN)
         pHit->SetCellColumn(2);
     // A row drawn faded is not the player's to pick; the release picks the pressed row.
     const int32_t nCastleID = pHit->m_nID - CITY_ROW_BASE;
@@ -235,21 +323,25 @@ void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
         // The picked city's ring shows where it lies.
         UpdateMapHighlight(true);
     }
-    for (int32_t nArrow : {LIST_DOWN_ARROW, LIST_UP_ARROW})
+    for (int32_t nArrow : {LIST_DOWN_ARROW, LIST_UP_ARROW, PALACE_BTN_CITY_DOWN, PALACE_BTN_CITY_UP})
     {
         CDDSprite* pArrow = GetSprite(nArrow);
         if (!pArrow || pArrow->m_nColumn != 2)
             continue;
         pArrow->SetCellColumn(0);
-        // The person list's arrows turn its pages.
-        if (pArrow->ContainsPoint(point, true, false, false))
-        {
-            if (nArrow == LIST_DOWN_ARROW)
-                ScrollListDown(LIST_PAGE_ROWS);
-            else
-                ScrollListUp(LIST_PAGE_ROWS);
-        }
+        // The person list's arrows turn its pages, the table's its rows.
+        if (!pArrow->ContainsPoint(point, true, false, false))
+            continue;
+        if (nArrow == LIST_DOWN_ARROW)
+            ScrollListDown(LIST_PAGE_ROWS);
+        else if (nArrow == LIST_UP_ARROW)
+            ScrollListUp(LIST_PAGE_ROWS);
+        else if (nArrow == PALACE_BTN_CITY_DOWN)
+            ScrollCityTableDown(PALACE_CITY_TABLE_VISIBLE_ROWS);
+        else
+            ScrollCityTableUp(PALACE_CITY_TABLE_VISIBLE_ROWS);
     }
+    HandleCityTableHeadingClick(point);
     CDDSprite* pOk = GetSprite(CITY_OK_BUTTON);
     if (!pOk || pOk->m_nColumn != 2)
         return;
@@ -300,5 +392,15 @@ void CDDDlgPalace::DropPersonsOnCity(const CPoint2i& point)
         ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_FOREIGN_CITY", -1, false);
         return;
     }
+    // One of the chosen lives there already: the player is told, and nobody is asked about.
+    for (int32_t nID : m_lstSelectedPersonIDs)
+        if (const CPerson* pPerson = m_PersonList.FindByID(nID);
+            pPerson && pPerson->m_nBaseCityID == pCastle->m_nCastleID)
+        {
+            HideTempSprites();
+            DropDraggedSprite();
+            ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_ALREADY_THERE", -1, false);
+            return;
+        }
     OpenTransferConfirmation(pCastle->m_nCastleID);
 }

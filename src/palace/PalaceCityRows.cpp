@@ -16,6 +16,8 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <iterator>
 
 namespace
 {
@@ -93,6 +95,23 @@ constexpr SCityRowsColumn CITYROWS_COLUMNS[] = {
 };
 // The name column's heading, shared by every page.
 constexpr int32_t CITYROWS_NAME_HEADING = 2477874;
+// The key each column's heading sorts the table by (the name heading's is 0).
+constexpr int32_t CITYROWS_SORT_KEYS[] = {1, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15, 16, 6, 12};
+static_assert(std::size(CITYROWS_SORT_KEYS) == std::size(CITYROWS_COLUMNS));
+// A heading takes presses from its left edge to the next heading's, over a row's height; the last
+// one up to the table's arrows.
+constexpr int32_t CITYROWS_HEADING_HEIGHT = 20;
+constexpr int32_t CITYROWS_HEADINGS_RIGHT = 978;
+// The keys whose directions start afresh together: the name's and those of one page's headings.
+struct SCityRowsSortSet
+{
+    int32_t nPage;
+    int32_t nSubPage;
+    std::initializer_list<int32_t> keys;
+};
+const SCityRowsSortSet CITYROWS_SORT_SETS[] = {
+    {1, 1, {0, 1, 2, 3, 4, 5}}, {2, 1, {0, 7, 8, 9, 10}}, {2, 2, {0, 13, 14, 15, 16}}, {3, 1, {0, 6}}, {3, 2, {0, 12}},
+};
 
 std::u16string CityRowsPair(int32_t nFirst, int32_t nSecond)
 {
@@ -270,4 +289,47 @@ void CDDDlgPalace::UpdateCityRowPage2(bool bVisible, const CCastle& castle, cons
 void CDDDlgPalace::UpdateCityRowPage3(bool bVisible, const CCastle& castle, const CDDSprite& row)
 {
     UpdateCityRowCells(bVisible, castle, row, 3);
+}
+
+int32_t CDDDlgPalace::FindCityHeadingAt(const CPoint2i& point) const
+{
+    const CTextBlock* pName = GetTextBlock(CITYROWS_NAME_HEADING);
+    if (!pName || !pName->IsVisible() || point.y < pName->m_nY || point.y >= pName->m_nY + CITYROWS_HEADING_HEIGHT)
+        return -1;
+    // The shown headings from left to right: each reaches to the next one.
+    int32_t nKey = point.x >= pName->m_nX ? 0 : -1;
+    for (size_t i = 0; i < std::size(CITYROWS_COLUMNS); ++i)
+    {
+        const CTextBlock* pHeading = GetTextBlock(CITYROWS_COLUMNS[i].nHeadingID);
+        if (pHeading && pHeading->IsVisible() && point.x >= pHeading->m_nX)
+            nKey = CITYROWS_SORT_KEYS[i];
+    }
+    return point.x < CITYROWS_HEADINGS_RIGHT ? nKey : -1;
+}
+
+void CDDDlgPalace::HandleCityTableHeadingClick(const CPoint2i& point)
+{
+    const int32_t nKey = FindCityHeadingAt(point);
+    const int32_t nPressed = m_nPressedCityHeading;
+    m_nPressedCityHeading = -1;
+    if (nKey < 0 || nKey != nPressed || m_lstListedCastleIDs.empty())
+        return;
+    const CCampaignData* pCampaign = GetCampaign();
+    const CCastle* pFirst = pCampaign ? pCampaign->FindCastle(m_lstListedCastleIDs.front()) : nullptr;
+    const bool bOwn = pFirst && m_pPlayerNation && pFirst->GetNationID() == m_pPlayerNation->GetID();
+    bool& bFlag = m_abCastleSortFlags[nKey];
+    const bool bWasSet = bFlag;
+    bFlag = !bFlag;
+    // Turned back to ascending: the page's other headings start again from their first direction.
+    if (bWasSet)
+        for (const SCityRowsSortSet& set : CITYROWS_SORT_SETS)
+            if (set.nPage == m_nCityTablePage && (set.nPage == 1 || set.nSubPage == m_nCityTableSubPage))
+                for (int32_t nOther : set.keys)
+                    if (nOther != nKey)
+                        m_abCastleSortFlags[nOther] = true;
+    // Another nation's figures are not his to order by; the names are.
+    if (nKey != 0 && !bOwn)
+        return;
+    RefreshCityList(nKey);
+    ShowCityTable(true);
 }

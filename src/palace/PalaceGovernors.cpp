@@ -102,7 +102,7 @@ void CDDDlgPalace::AskToAssignGovernor(CPerson* pPerson, CCastle* pCastle, bool 
     m_GovernorMove.nCost = GetGovernorTransferCost(pPerson, pPerson->GetCastle(), pCastle);
     SetSubDialog(PalaceNewYesNo(bRulerMove ? "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_RULER"
                                            : "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_GOVERNOR",
-                                bRulerMove ? CONFIRM_ASSIGN_GOVERNOR_RULER : CONFIRM_ASSIGN_GOVERNOR));
+                                bRulerMove ? DLG_ID_ASSIGN_GOVERNOR_RULER : DLG_ID_ASSIGN_GOVERNOR));
 }
 
 void CDDDlgPalace::CarryOutGovernorAssignment()
@@ -150,7 +150,7 @@ int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bW
         {
             m_GovernorMove.bWarnNew = false;
             m_GovernorMove.bWarnOld = bWarnOld;
-            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), WARN_GOVERNOR_CHANGE));
+            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), DLG_ID_GOVERNOR_WARNING));
             return 0;
         }
     }
@@ -162,7 +162,7 @@ int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bW
         {
             m_GovernorMove.bWarnNew = false;
             m_GovernorMove.bWarnOld = false;
-            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), WARN_GOVERNOR_CHANGE));
+            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), DLG_ID_GOVERNOR_WARNING));
             return 0;
         }
     }
@@ -220,7 +220,7 @@ bool CDDDlgPalace::HandleGoverningDialogClosing(CDDDialog* pChild)
     if (!pConfirm || pChild->m_nDialogID != KIND_CONFIRM)
         return false;
     const bool bYes = pConfirm->m_bYes != 0;
-    if (nID == CONFIRM_ASSIGN_GOVERNOR || nID == CONFIRM_ASSIGN_GOVERNOR_RULER)
+    if (nID == DLG_ID_ASSIGN_GOVERNOR || nID == DLG_ID_ASSIGN_GOVERNOR_RULER)
     {
         if (bYes)
             CarryOutGovernorAssignment();
@@ -228,7 +228,7 @@ bool CDDDlgPalace::HandleGoverningDialogClosing(CDDDialog* pChild)
             m_GovernorMove = SGovernorMove();
         return true;
     }
-    if (nID == WARN_GOVERNOR_CHANGE)
+    if (nID == DLG_ID_GOVERNOR_WARNING)
     {
         CCampaignData* pCampaign = GetCampaign();
         const SGovernorMove move = m_GovernorMove;

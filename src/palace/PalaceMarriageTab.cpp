@@ -38,6 +38,13 @@ const CPoint2i PALACE_MARRIAGE_OK_AT(890, 660);
 const CPoint2i PALACE_MARRIAGE_ROW_TEXT_AT(6, 3);
 const CPoint2i PALACE_MARRIAGE_PICTURE_AT(213, 171);
 const CPoint2i PALACE_MARRIAGE_REASONS_AT(65, 35);
+// The candidates' arrows, one above the other at the rows' right end (the target lists' pictures).
+const CPoint2i PALACE_MARRIAGE_UP_AT(977, 445);
+constexpr const char* PALACE_MARRIAGE_UP_PICTURE = "images\\wrld\\dlgPalace_btn_uparrow_short.BMP";
+constexpr const char* PALACE_MARRIAGE_DOWN_PICTURE = "images\\wrld\\dlgPalace_btn_dnarrow_short.BMP";
+constexpr int32_t PALACE_MARRIAGE_UP_SET = 256260;
+constexpr int32_t PALACE_MARRIAGE_DOWN_SET = 256261;
+constexpr int32_t PALACE_MARRIAGE_ARROW_DEPTH = 11;
 
 // The reasons against a match, in the order they are told.
 struct SPalaceMarriageReason
@@ -92,6 +99,27 @@ void CDDDlgPalace::InitMarriagePanel()
     }
     if (pOk)
         pOk->SetVisible(false);
+    CDDImageSet* pUpSet = GetImageSet(PALACE_MARRIAGE_UP_SET);
+    if (!pUpSet)
+        pUpSet = NewButtonImageSet(GAME_GetEditionPath(PALACE_MARRIAGE_UP_PICTURE), PALACE_MARRIAGE_UP_SET, 3, true);
+    CDDImageSet* pDownSet = GetImageSet(PALACE_MARRIAGE_DOWN_SET);
+    if (!pDownSet)
+        pDownSet =
+            NewButtonImageSet(GAME_GetEditionPath(PALACE_MARRIAGE_DOWN_PICTURE), PALACE_MARRIAGE_DOWN_SET, 3, true);
+    CDDSprite* pUp = NewSprite2(pUpSet, MARRIAGE_UP_ARROW, PALACE_MARRIAGE_UP_AT.x, PALACE_MARRIAGE_UP_AT.y,
+                                PALACE_MARRIAGE_ARROW_DEPTH);
+    CDDSprite* pDown = NewSprite2(pDownSet, MARRIAGE_DOWN_ARROW, PALACE_MARRIAGE_UP_AT.x,
+                                  PALACE_MARRIAGE_UP_AT.y + (pUp ? pUp->m_nHeight : 0), PALACE_MARRIAGE_ARROW_DEPTH);
+    for (CDDSprite* pArrow : {pUp, pDown})
+        if (pArrow)
+            pArrow->SetVisible(false);
+}
+
+void CDDDlgPalace::ScrollMarriageCandidates(int32_t nRows)
+{
+    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - PALACE_MARRIAGE_VISIBLE_ROWS);
+    m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos + nRows, 0, nLast);
+    UpdateMarriageCandidateRows(true);
 }
 
 void CDDDlgPalace::RebuildMarriageCandidates(int32_t /*nSortKey*/)
@@ -172,6 +200,12 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
         pHeading->SetVisible(bShow);
     }
     UpdateMarriageCandidateRows(bShow);
+    for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
+        if (CDDSprite* pArrow = GetSprite(nArrow))
+        {
+            pArrow->SetVisible(bShow);
+            pArrow->SetCellColumn(0);
+        }
     if (CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON))
         pOk->SetVisible(bShow && m_nMarriageCandidateID != -1 && !m_lstSelectedPersonIDs.empty());
     ShowPendingCouple(bShow);
@@ -219,7 +253,8 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
         ShowTabPanels(true, true);
         return;
     }
-    if (pHit && pHit->m_nID == MARRIAGE_OK_BUTTON)
+    if (pHit &&
+        (pHit->m_nID == MARRIAGE_OK_BUTTON || pHit->m_nID == MARRIAGE_UP_ARROW || pHit->m_nID == MARRIAGE_DOWN_ARROW))
         pHit->SetCellColumn(2);
     OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
@@ -232,6 +267,14 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         DropOnMarriageCandidate(point);
         return;
     }
+    // An arrow let go over itself moves the candidates by a row.
+    for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
+        if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == 2)
+        {
+            pArrow->SetCellColumn(0);
+            if (pArrow->ContainsPoint(point, true, false, false))
+                ScrollMarriageCandidates(nArrow == MARRIAGE_UP_ARROW ? -1 : 1);
+        }
     CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON);
     if (!pOk || pOk->m_nColumn != 2)
         return;

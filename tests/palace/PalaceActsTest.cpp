@@ -83,6 +83,11 @@ TEST_F(PalaceActsTest, AGeneralGoesToAnotherCastleOfHisNationAndNothingElseMoves
         EXPECT_EQ(m_pData->TransferGeneral(c.nPersonID, c.nCastleID), c.eExpected);
         EXPECT_EQ(pGeneral->m_nBaseCityID, nHome);
     }
+    // A general on his way somewhere is not sent from a castle he is not in.
+    pGeneral->m_nAwayState = 1;
+    EXPECT_EQ(m_pData->TransferGeneral(pGeneral->GetID(), pOwn->m_nCastleID), EPalaceTransfer::NotAvailable);
+    EXPECT_EQ(pGeneral->m_nBaseCityID, nHome);
+    pGeneral->m_nAwayState = 0;
     EXPECT_EQ(m_pData->TransferGeneral(pGeneral->GetID(), pOwn->m_nCastleID), EPalaceTransfer::Done);
     EXPECT_EQ(pGeneral->m_nBaseCityID, pOwn->m_nCastleID);
 }

@@ -170,4 +170,51 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsCityTableTurnsItsPagesAndPicksACit
     EXPECT_EQ(pPalace->m_lstPickedCastleIDs.front(), pPalace->m_lstListedCastleIDs.back());
     EXPECT_GT(picked.Difference(last, PALACE_CITY_HOVER_MAP), 0.01);
 }
+
+TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndTheCityTableSort)
+{
+    CDDModeWrld* pMap = nullptr;
+    CDDDlgPalace* pPalace = CityHoverOpenPalace(*this, pMap);
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    STestFrame last = Play(3);
+    TEST_SaveFrame(last, "screens", "PalaceSheetPerson.png");
+    const CRect2i sheet(28, 388, 600, 700);
+    const char* const shots[] = {"PalaceSheetArms.png", "PalaceSheetDeeds.png", "PalaceSheetBattleArts.png",
+                                 "PalaceSheetWorldArts.png"};
+    for (int32_t nPage = 2; nPage <= 5; ++nPage)
+    {
+        ClickSprite(pPalace->GetSprite(7706610 + nPage));
+        Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+        const STestFrame frame = Play(3);
+        TEST_SaveFrame(frame, "screens", shots[nPage - 2]);
+        EXPECT_EQ(pPalace->m_nSpreadSheetPage, nPage);
+        EXPECT_GT(frame.Difference(last, sheet), 0.2) << nPage;
+        last = frame;
+    }
+    // The arms page sorted by leadership, then the city table by its name, Z to A.
+    ClickSprite(pPalace->GetSprite(7706612));
+    ClickSprite(pPalace->GetSprite(7706671));
+    const CTextBlock* pName = pPalace->GetTextBlock(2477874);
+    ASSERT_NE(pName, nullptr);
+    const std::vector<int32_t> before = pPalace->m_lstListedCastleIDs;
+    Click(pName->m_nX + 4, pName->m_nY + 6);
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame sorted = Play(3);
+    TEST_SaveFrame(sorted, "screens", "PalaceSheetSortedAndCitiesZToA.png");
+    std::vector<int32_t> reversed(before.rbegin(), before.rend());
+    EXPECT_EQ(pPalace->m_lstListedCastleIDs, reversed);
+
+    // The marriages' candidates moved down a row by their arrow.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame candidates = Play(3);
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_DOWN_ARROW));
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame scrolled = Play(3);
+    TEST_SaveFrame(scrolled, "screens", "PalaceMarriageCandidatesScrolled.png");
+    EXPECT_EQ(pPalace->m_nMarriageScrollPos, 1);
+    EXPECT_GT(scrolled.Difference(candidates, CRect2i(640, 418, 1000, 562)), 0.2);
+}
 } // namespace

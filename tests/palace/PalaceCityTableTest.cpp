@@ -5,12 +5,14 @@
 #include "worldmap/WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ constexpr int32_t CITY_TABLE_CELLS[] = {CITY_TABLE_GOVERNOR_CELL, CITY_TABLE_HEA
                                         CITY_TABLE_HEAVY_HELD_CELL, CITY_TABLE_FOOD_MADE_CELL,
                                         CITY_TABLE_FOOD_HELD_CELL};
 constexpr int32_t CITY_TABLE_SUPPLIES = 4321;
+// The headings the sort cases press: the name's (every page), the soldiers' (page 1), the food held.
+constexpr int32_t CITY_TABLE_NAME_HEADING = 2477874;
+constexpr int32_t CITY_TABLE_SOLDIERS_HEADING = 2477878;
+constexpr int32_t CITY_TABLE_FOOD_HELD_HEADING = 2477898;
 
 struct PalaceCityTableTest : WorldMapTest
 {
@@ -48,6 +54,26 @@ struct PalaceCityTableTest : WorldMapTest
     const CTextBlock* Cell(int32_t nBase, const CCastle& castle) const
     {
         return m_pPalace->GetTextBlock(nBase + castle.m_nCastleID);
+    }
+    // A press on a heading's words and a release over the same point, or over another heading's.
+    void ClickHeading(int32_t nPressed, int32_t nReleased)
+    {
+        const CTextBlock* pPressed = m_pPalace->GetTextBlock(nPressed);
+        const CTextBlock* pReleased = m_pPalace->GetTextBlock(nReleased);
+        ASSERT_TRUE(pPressed && pReleased);
+        ASSERT_TRUE(pPressed->IsVisible() && pReleased->IsVisible());
+        Send(WM_MOUSEMOVE, 0, At(pPressed->m_nX + 4, pPressed->m_nY + 6));
+        Send(WM_LBUTTONDOWN, 0, At(pPressed->m_nX + 4, pPressed->m_nY + 6));
+        Send(WM_MOUSEMOVE, 0, At(pReleased->m_nX + 4, pReleased->m_nY + 6));
+        Send(WM_LBUTTONUP, 0, At(pReleased->m_nX + 4, pReleased->m_nY + 6));
+    }
+    // The listed cities' figure in list order.
+    template <class TFigure> std::vector<int64_t> ListedFigures(TFigure figure) const
+    {
+        std::vector<int64_t> figures;
+        for (int32_t nID : m_pPalace->m_lstListedCastleIDs)
+            figures.push_back(figure(*m_pData->FindCastle(nID)));
+        return figures;
     }
     CDDModeWrld* m_pMap = nullptr;
     CCampaignData* m_pData = nullptr;
@@ -176,5 +202,139 @@ TEST_F(PalaceCityTableTest, ARowClickedWithAGeneralChosenAndOKAnsweredYesSendsHi
         Pass();
     EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
     EXPECT_EQ(pGeneral->m_nBaseCityID, pDestination->m_nCastleID);
+}
+
+TEST_F(PalaceCityTableTest, TheNameHeadingSortsZToAFirstThenAToZ)
+{
+    auto names = [this]
+    {
+        std::vector<std::u16string> listed;
+        for (int32_t nID : m_pPalace->m_lstListedCastleIDs)
+            listed.push_back(CDDModeWrld::GetCastleDisplayName(*m_pData->FindCastle(nID)));
+        return listed;
+    };
+    // The overview opens on the names from A to Z.
+    std::vector<std::u16string> ascending = names();
+    ASSERT_GE(ascending.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+    ClickHeading(CITY_TABLE_NAME_HEADING, CITY_TABLE_NAME_HEADING);
+    std::vector<std::u16string> descending = names();
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
+    EXPECT_NE(descending, ascending);
+    ClickHeading(CITY_TABLE_NAME_HEADING, CITY_TABLE_NAME_HEADING);
+    EXPECT_EQ(names(), ascending);
+    // The rows follow the list: the first listed city's row stands on top.
+    const CDDSprite* pFirst = m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + m_pPalace->m_lstListedCastleIDs[0]);
+    const CDDSprite* pSecond = m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + m_pPalace->m_lstListedCastleIDs[1]);
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_LT(pFirst->m_nY, pSecond->m_nY);
+}
+
+TEST_F(PalaceCityTableTest, AFigureHeadingSortsUpFirstThenDownAndAPressCarriedAwaySortsNothing)
+{
+    // Distinct figures, none in the order of the names.
+    int32_t nValue = 100;
+    for (CCastle* pCastle : m_lstOwn)
+    {
+        pCastle->m_Resource.m_nSupplies = nValue;
+        pCastle->m_Resource.m_nSoldiers0 = 5000 - nValue;
+        nValue = (nValue * 7) % 997 + 1;
+    }
+    struct SHeadingCase
+    {
+        int32_t nPageTab; // 0: page 1
+        int32_t nSubPageTab;
+        int32_t nHeading;
+        int64_t (*figure)(const CCastle&);
+    };
+    const SHeadingCase cases[] = {
+        {0, 0, CITY_TABLE_SOLDIERS_HEADING, [](const CCastle& c) { return int64_t(c.GetTotalSoldiers()); }},
+        {CDDDlgPalace::CITY_PAGE_TAB_BASE + 3, CDDDlgPalace::CITY_SUBPAGE_TAB_BASE + 2, CITY_TABLE_FOOD_HELD_HEADING,
+         [](const CCastle& c) { return int64_t(c.m_Resource.m_nSupplies); }},
+    };
+    for (const SHeadingCase& c : cases)
+    {
+        ClickSprite(m_pPalace->GetSprite(c.nPageTab ? c.nPageTab : CDDDlgPalace::CITY_PAGE_TAB_BASE + 1));
+        if (c.nSubPageTab)
+            ClickSprite(m_pPalace->GetSprite(c.nSubPageTab));
+        // Pressed on the heading, let go over the name's: nothing is sorted.
+        const std::vector<int32_t> before = m_pPalace->m_lstListedCastleIDs;
+        ClickHeading(c.nHeading, CITY_TABLE_NAME_HEADING);
+        EXPECT_EQ(m_pPalace->m_lstListedCastleIDs, before) << c.nHeading;
+        ClickHeading(c.nHeading, c.nHeading);
+        const std::vector<int64_t> up = ListedFigures(c.figure);
+        EXPECT_TRUE(std::is_sorted(up.begin(), up.end())) << c.nHeading;
+        ClickHeading(c.nHeading, c.nHeading);
+        const std::vector<int64_t> down = ListedFigures(c.figure);
+        EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend())) << c.nHeading;
+        EXPECT_NE(up, down) << c.nHeading;
+    }
+}
+
+TEST_F(PalaceCityTableTest, TheArrowsMoveTheTableAPageWhileARowIsLeftBeyondIt)
+{
+    const int32_t nRows = CDDDlgPalace::PALACE_CITY_TABLE_VISIBLE_ROWS;
+    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_UP);
+    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_DOWN);
+    ASSERT_TRUE(pUp && pDown);
+    EXPECT_TRUE(pUp->IsVisible());
+    // The nation is given other nations' towns (never a capital) until it holds a page and two.
+    CWorldArmyTurn turn(*m_pData);
+    std::vector<CCastle*> towns;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() >= 0 && pCastle->GetNationID() != WORLD_TEST_NATION && !pCastle->IsCapital())
+            towns.push_back(pCastle);
+    ASSERT_GE(m_lstOwn.size() + towns.size(), static_cast<size_t>(nRows + 2));
+    struct SArrowCase
+    {
+        int32_t nCities;
+        int32_t nStart;
+        bool bDown;
+        int32_t nExpected;
+    };
+    // A page down only while a city is left beyond the page; up from the first row does nothing.
+    const SArrowCase cases[] = {
+        {nRows, 0, true, 0},      {nRows + 1, 0, true, nRows}, {nRows + 1, nRows, false, 0},
+        {nRows + 1, 0, false, 0}, {nRows + 2, 0, true, nRows},
+    };
+    auto ownCount = [this]
+    {
+        int32_t nCount = 0;
+        for (const CCastle* pCastle : m_pData->GetCastleList())
+            nCount += pCastle->GetNationID() == WORLD_TEST_NATION ? 1 : 0;
+        return nCount;
+    };
+    size_t nGiven = 0;
+    int32_t nRun = 0;
+    for (const SArrowCase& c : cases)
+    {
+        // A town handed over may bring others with it: the case needs its count exactly.
+        while (ownCount() < c.nCities && nGiven < towns.size())
+            if (towns[nGiven++]->GetNationID() != WORLD_TEST_NATION)
+                turn.ChangeCityClan(*towns[nGiven - 1], WORLD_TEST_NATION, false, true);
+        if (ownCount() != c.nCities)
+            continue;
+        ++nRun;
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+        ASSERT_EQ(static_cast<int32_t>(m_pPalace->m_lstListedCastleIDs.size()), c.nCities);
+        m_pPalace->m_nCityListScrollPos = c.nStart;
+        m_pPalace->ShowTabPanels(true, true);
+        ClickSprite(
+            m_pPalace->GetSprite(c.bDown ? CDDDlgPalace::PALACE_BTN_CITY_DOWN : CDDDlgPalace::PALACE_BTN_CITY_UP));
+        EXPECT_EQ(m_pPalace->m_nCityListScrollPos, c.nExpected) << c.nCities << " " << c.nStart << " " << c.bDown;
+        // The rows in view are those from the first one on.
+        const int32_t nFirstID = m_pPalace->m_lstListedCastleIDs[static_cast<size_t>(c.nExpected)];
+        const CDDSprite* pFirst = m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + nFirstID);
+        ASSERT_NE(pFirst, nullptr);
+        EXPECT_TRUE(pFirst->IsVisible());
+        if (c.nExpected > 0)
+        {
+            const int32_t nAboveID = m_pPalace->m_lstListedCastleIDs[static_cast<size_t>(c.nExpected - 1)];
+            EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + nAboveID)->IsVisible());
+        }
+    }
+    // Each count came about exactly.
+    EXPECT_EQ(nRun, static_cast<int32_t>(std::size(cases)));
 }
 } // namespace

@@ -131,13 +131,13 @@ TEST_F(PalaceGoverningTest, AGovernorDroppedOnACastleRowIsAskedAndAppointedOnlyO
     {
         DragRowTo(*pPerson, m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + pTown->m_nCastleID));
         ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::CONFIRM_ASSIGN_GOVERNOR);
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
         Answer(bYes);
         // The governor that was is demoted to a general: the player is warned of it first.
         if (bYes && pOld)
         {
             ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-            EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::WARN_GOVERNOR_CHANGE);
+            EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GOVERNOR_WARNING);
             EXPECT_EQ(pTown->GetGovernor(), pOld);
             Answer(true);
         }
@@ -207,7 +207,7 @@ TEST_F(PalaceGoverningTest, ADisplacedGovernorWhoMightRiseIsWarnedOfAndOnlyYesGo
         m_pPalace->AskToAssignGovernor(pPerson, pTown, false);
         Answer(true);
         ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::WARN_GOVERNOR_CHANGE);
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GOVERNOR_WARNING);
         EXPECT_EQ(pTown->GetGovernor(), pOld);
         Answer(bYes);
         if (!bYes)
@@ -386,4 +386,98 @@ TEST_F(PalaceGoverningTest, TheCitiesTabsListArrowsTurnThePersonListsPagesWithin
     EXPECT_EQ(m_pPalace->m_nListScrollPos, 0);
     ClickSprite(pUp);
     EXPECT_EQ(m_pPalace->m_nListScrollPos, 0);
+}
+
+TEST_F(PalaceGoverningTest, AGeneralSentWhereHeServesOrIntoAnArmyIsNotMovedAndNothingIsTold)
+{
+    EnterTab(PALACE_TAB_MAIN);
+    CCastle* pTown = TownOfTheTable();
+    ASSERT_NE(pTown, nullptr);
+    CPerson* pGeneral = ListedGeneralNotOf(*pTown);
+    ASSERT_NE(pGeneral, nullptr);
+    CCastle* pHome = m_pData->FindCastle(pGeneral->m_nBaseCityID);
+    ASSERT_NE(pHome, nullptr);
+    struct STransferCase
+    {
+        CCastle* pTo;
+        bool bToArmy;
+        bool bGoes;
+    };
+    // Only the government pages send into an army; none of them is the player's here.
+    const STransferCase cases[] = {{pHome, false, false}, {pTown, true, false}, {pTown, false, true}};
+    for (const STransferCase& c : cases)
+    {
+        EXPECT_EQ(m_pPalace->TransferGeneral(c.pTo, pGeneral, nullptr, true, c.bToArmy, false, false), c.bGoes)
+            << c.pTo->m_nCastleID << " " << c.bToArmy;
+        EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
+        EXPECT_TRUE(m_pPalace->m_lstPendingDialogs.empty());
+        EXPECT_EQ(pGeneral->m_nBaseCityID, c.bGoes ? pTown->m_nCastleID : pHome->m_nCastleID);
+    }
+}
+
+TEST_F(PalaceGoverningTest, AGeneralDroppedOnTheCityHeLivesInIsToldSoAndNotAskedAbout)
+{
+    EnterTab(PALACE_TAB_MAIN);
+    CCastle* pTown = TownOfTheTable();
+    ASSERT_NE(pTown, nullptr);
+    CPerson* pGeneral = ListedGeneralNotOf(*pTown);
+    ASSERT_NE(pGeneral, nullptr);
+    const int32_t nHome = pGeneral->m_nBaseCityID;
+    struct SDropCase
+    {
+        int32_t nCastleID;
+        bool bAsked;
+    };
+    const SDropCase cases[] = {{nHome, false}, {pTown->m_nCastleID, true}};
+    for (const SDropCase& c : cases)
+    {
+        DragRowTo(*pGeneral, m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + c.nCastleID));
+        ASSERT_NE(m_pPalace->m_pSubDialog, nullptr) << c.nCastleID;
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::DLG_ID_CITY_TRANSFER, c.bAsked) << c.nCastleID;
+        // Told, the drag is over; asked, the portrait waits for the answer.
+        if (!c.bAsked)
+        {
+            EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_TRANSFER_ALREADY_THERE"));
+            EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr);
+        }
+        Answer(false);
+        CloseChild();
+        EXPECT_EQ(pGeneral->m_nBaseCityID, nHome);
+    }
+}
+
+TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByARowWithinItsEnds)
+{
+    EnterTab(PALACE_TAB_MARRIAGE);
+    constexpr int32_t nInView = 6;
+    const int32_t nCount = m_pPalace->m_lstMarriageList.GetCount();
+    ASSERT_GT(nCount, nInView + 1);
+    auto rowShown = [this](int32_t nIndex)
+    {
+        const CPerson* pPerson = m_pPalace->m_lstMarriageList.GetAt(nIndex + 1);
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pPerson->GetID());
+        return pRow && pRow->IsVisible();
+    };
+    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_UP_ARROW);
+    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_DOWN_ARROW);
+    ASSERT_TRUE(pUp && pDown);
+    ASSERT_TRUE(pUp->IsVisible() && pDown->IsVisible());
+    struct SArrowCase
+    {
+        const CDDSprite* pArrow;
+        int32_t nTimes;
+        int32_t nExpected;
+    };
+    // Up at the top stays; down a row; down past the end stops at the last page; up a row.
+    const SArrowCase cases[] = {
+        {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
+    for (const SArrowCase& c : cases)
+    {
+        for (int32_t i = 0; i < c.nTimes; ++i)
+            ClickSprite(c.pArrow);
+        EXPECT_EQ(m_pPalace->m_nMarriageScrollPos, c.nExpected);
+        EXPECT_EQ(c.pArrow->m_nColumn, 0);
+        for (int32_t i = 0; i < nCount; ++i)
+            EXPECT_EQ(rowShown(i), i >= c.nExpected && i < c.nExpected + nInView) << c.nExpected << " " << i;
+    }
 }

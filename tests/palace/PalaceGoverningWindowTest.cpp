@@ -175,7 +175,7 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     TEST_SaveFrame(Play(2), "screens", "PalaceGovernorQuestion.png");
     answer('y');
     // The governor that was becomes a general: the warning of his demotion, confirmed.
-    if (pPalace->m_pSubDialog && pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::WARN_GOVERNOR_CHANGE)
+    if (pPalace->m_pSubDialog && pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::DLG_ID_GOVERNOR_WARNING)
     {
         TEST_SaveFrame(Play(2), "screens", "PalaceGovernorWarning.png");
         answer('y');

@@ -137,10 +137,9 @@ TEST_F(PalaceOutcomesTest, TheEmptyConfirmationsAndEveryNoChangeNothingAndPutThe
         int32_t nID;
         bool bYes;
     };
-    const SCase cases[] = {
-        {CDDDlgPalace::CONFIRM_NOTHING_FIRST, true},  {CDDDlgPalace::CONFIRM_NOTHING_FIRST + 1, true},
-        {CDDDlgPalace::CONFIRM_NOTHING_LAST, true},   {CDDDlgPalace::CONFIRM_NOTHING_FIRST, false},
-        {CDDDlgPalace::CONFIRM_CITY_TRANSFER, false}, {CDDDlgPalace::CONFIRM_MARRIAGE, false}};
+    const SCase cases[] = {{CDDDlgPalace::CONFIRM_NOTHING_FIRST, true}, {CDDDlgPalace::CONFIRM_NOTHING_FIRST + 1, true},
+                           {CDDDlgPalace::CONFIRM_NOTHING_LAST, true},  {CDDDlgPalace::CONFIRM_NOTHING_FIRST, false},
+                           {CDDDlgPalace::DLG_ID_CITY_TRANSFER, false}, {CDDDlgPalace::CONFIRM_MARRIAGE, false}};
     for (const SCase& c : cases)
     {
         // The question's marker: the capital's ring, as a transfer shows it.

@@ -27,7 +27,7 @@ constexpr int MAP_HEIGHT = 309;
 constexpr int PANEL_WIDTH = 976;
 constexpr int PANEL_HEIGHT = 316;
 constexpr int ROW_WIDTH = 560;
-constexpr int ROW_HEIGHT = 24;
+constexpr int ROW_HEIGHT = 21;
 constexpr int FILEID_PALACE_BUTTON = 2867;
 
 const SColor PALACE_HALL_TOP = DT_Rgb(0x3A2A1A);
@@ -185,6 +185,11 @@ void DT_BuildPalaceImages(CBuildContext& context)
               for (int i = -1; i <= 1; ++i)
                   c.FillCircle(cx + 7.0f * i, cy - 3, 1.8f, DT_Rgb(0x4A3A28));
           });
+    // The spreadsheet's column headings, one picture per width.
+    for (int nWidth : {120, 100, 90, 80, 70, 60, 50, 48, 40, 34, 30})
+        Sheet(context,
+              DT_EditionPath(("images\\wrld\\dlgPalace_btn_sheetHeading" + std::to_string(nWidth) + ".bmp").c_str()),
+              nWidth, 20, 0x4A3A28, 3);
     // The city table's page tabs: five side by side over the table.
     Sheet(context, DT_EditionPath("images\\wrld\\dlgPalace_btn_cityPage.bmp"), 70, 20, 0x5A4630, 3);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgpalace_btn_uparrow.bmp"), 24, 22, 0x5A4630, 3,

@@ -52,6 +52,10 @@ constexpr SDetailsIcon DETAILS_ICONS[] = {
     {"images\\wrld\\dlgPalace_icon_armyUnits.bmp", 0x8A2A20, 1},
     {"images\\wrld\\dlgPalace_icon_armyMorale.bmp", 0x6A2A6A, 2},
     {"images\\wrld\\dlgPalace_icon_armySupply.bmp", 0x5A4A20, 3},
+    // The spreadsheet's status column: on his way, at home, with an army.
+    {"images\\wrld\\dlgPalace_icon_arrivingPerson.bmp", 0xC08A20, 1},
+    {"images\\wrld\\dlgPalace_icon_inCity.bmp", 0x2E6A3A, 2},
+    {"images\\wrld\\dlgPalace_icon_inArmy.bmp", 0x8A2A20, 3},
 };
 } // namespace
 

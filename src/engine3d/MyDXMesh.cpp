@@ -15,8 +15,8 @@ constexpr UINT TEXCOORD_BYTES = 2 * sizeof(float);
 IDirect3DVertexBuffer9* FilledVertexBuffer(IDirect3DDevice9* pDevice, const void* pData, UINT nBytes)
 {
     IDirect3DVertexBuffer9* pBuffer = nullptr;
-    if (nBytes == 0 || FAILED(pDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &pBuffer,
-                                                          nullptr)))
+    if (nBytes == 0 ||
+        FAILED(pDevice->CreateVertexBuffer(nBytes, D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &pBuffer, nullptr)))
         return nullptr;
     void* pLocked = nullptr;
     if (FAILED(pBuffer->Lock(0, nBytes, &pLocked, 0)))

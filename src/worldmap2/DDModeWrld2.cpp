@@ -10,9 +10,9 @@
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "platform/Window.h"
+#include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
-#include "shell/Cursors.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
@@ -148,14 +148,17 @@ int32_t CDDModeWrld2::Init()
         CreateGoldCoins(CPoint2i(606, 370));
         ShowNinjaTeam();
     }
+    // The tip's text is the tournament's ("choose the nation ..."), which means nothing on this map:
+    // the block is there for the screen's tips but not shown.
     if (const CTextBlock* pTip = DLG_GetTextTemplate("LOCALTEXT_Yarv_TOURNAMENT_TOOLTIP_SELECT_PLAYER_NATION"))
-        m_pScene->NewTextBlock(TOOLTIP_TEXT, pTip, CPoint2i(10, 710));
+        if (CTextBlock* pText = m_pScene->NewTextBlock(TOOLTIP_TEXT, pTip, CPoint2i(10, 710)))
+            pText->SetVisible(false);
     if (g_pRenderer)
         g_pRenderer->PopCursor();
     if (m_Info.m_nType != INFO_LOAD)
         ShowSubCampaignStartPicture();
-    if (m_pWorld && (m_Info.m_nType == INFO_RETURN || m_Info.m_nType == INFO_NEXT_PART ||
-                     m_pWorld->IsSubCampaignGoalReached()))
+    if (m_pWorld &&
+        (m_Info.m_nType == INFO_RETURN || m_Info.m_nType == INFO_NEXT_PART || m_pWorld->IsSubCampaignGoalReached()))
         PlayTurn();
     ShowPlayerTotals();
     return 0;
@@ -211,11 +214,12 @@ void CDDModeWrld2::ShowEvents(const std::vector<SWorld2Event>& events)
 
 void CDDModeWrld2::CreateButtons()
 {
-    CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), BUTTON_SET,
-                                              1, 3, nullptr, true);
-    auto make = [&](int32_t nID, const CPoint2i& at, const char* pTag) -> CDDRolloverCmdBtn* {
-        CDDRolloverCmdBtn* pButton = pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y, -1, false, CPoint2i(2, 2))
-                                          : nullptr;
+    CDDImageSet* pSet =
+        m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), BUTTON_SET, 1, 3, nullptr, true);
+    auto make = [&](int32_t nID, const CPoint2i& at, const char* pTag) -> CDDRolloverCmdBtn*
+    {
+        CDDRolloverCmdBtn* pButton =
+            pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y, -1, false, CPoint2i(2, 2)) : nullptr;
         if (!pButton)
             return nullptr;
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(pTag))
@@ -341,8 +345,8 @@ void CDDModeWrld2::ClickAt(const CPoint2i& point, bool bRight)
     else if (nID > WORLD2_REGION_SPRITE_BASE && nID <= WORLD2_FLAG_SPRITE_BASE + WORLD2_TERRITORY_COUNT &&
              m_pCampaignData)
     {
-        const int32_t nTerritory = nID > WORLD2_FLAG_SPRITE_BASE ? nID - WORLD2_FLAG_SPRITE_BASE
-                                                                 : nID - WORLD2_REGION_SPRITE_BASE;
+        const int32_t nTerritory =
+            nID > WORLD2_FLAG_SPRITE_BASE ? nID - WORLD2_FLAG_SPRITE_BASE : nID - WORLD2_REGION_SPRITE_BASE;
         if (const CTerritory* pTerritory = m_pCampaignData->GetTerritoryList().FindByID(nTerritory))
             ShowTerritoryValues(*pTerritory);
     }

@@ -21,12 +21,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 namespace
 {
 constexpr int32_t VALUE_FONT = 28;
+// The room a total of the clan panel takes left of its place.
+constexpr int32_t TOTAL_WIDTH = 40;
 constexpr int32_t LABEL_SET = 51;
 constexpr int32_t PANEL_TEXT_DEPTH = 32567;
 constexpr int32_t FLAG_COLUMNS = 8;
@@ -52,6 +54,13 @@ std::u16string Wide(const std::string& text)
     for (unsigned char c : text)
         wide += CP1252_ToWide(c);
     return wide;
+}
+
+// The text of a tag; empty when the text file lacks it (its block is the unknown text's).
+std::u16string TagText(const std::string& tag)
+{
+    const CTextBlock* pBlock = DLG_GetTextTemplate(tag.c_str());
+    return pBlock && pBlock->GetTextString() != u"?" ? pBlock->GetTextString() : std::u16string();
 }
 
 std::u16string Number(const char* pFormat, int32_t nValue)
@@ -97,9 +106,9 @@ struct SIcon
     int32_t nSprite, nSet, x, y, nDevelopment;
     bool bByLevel;
 };
-const SIcon CAPITAL_ICONS[] = {{1237, 1561, 813, 137, 8, true},   {1239, 1563, 630, 134, 1, true},
-                               {1240, 1564, 909, 130, 11, true},  {1243, 1567, 811, 204, 2, false},
-                               {1241, 1565, 746, 98, 9, true},    {1242, 1566, 731, 148, 10, false}};
+const SIcon CAPITAL_ICONS[] = {{1237, 1561, 813, 137, 8, true},  {1239, 1563, 630, 134, 1, true},
+                               {1240, 1564, 909, 130, 11, true}, {1243, 1567, 811, 204, 2, false},
+                               {1241, 1565, 746, 98, 9, true},   {1242, 1566, 731, 148, 10, false}};
 
 // The territory panel's rows: label sprite, its tag, the value text and their row.
 struct SPanelRow
@@ -149,17 +158,18 @@ void CDDModeWrld2::LoadInterfaceImages()
         const char* pFile;
         int32_t nColumns;
     };
-    const SSet sets[] = {{1561, "bexa_wrld_interface_farm.BMP", 4},     {1563, "bexa_wrld_interface_samurai.BMP", 4},
-                         {1564, "bexa_wrld_interface_mine.BMP", 4},     {1565, "bexa_wrld_interface_blacksmith.BMP", 4},
-                         {1566, "bexa_wrld_interface_ninja.BMP", 1},    {1567, "bexa_wrld_interface_cityhall.BMP", 1},
-                         {1568, "bexa_wrld_interface_upgrade1.BMP", 1}, {1569, "bexa_wrld_interface_upgrade2.BMP", 1},
-                         {1562, "bexa_wrld_interface_farm_wheel.BMP", 8}, {1560, "bexa_wrld_interface_bkgnd.BMP", 1},
-                         {53, "bexa_wrld_interface_panel.BMP", 1},      {54, "bexa_wrld_interface_bkgnd_2.BMP", 1},
-                         {1571, "bexa_wrld_interface_button.BMP", 3},   {52, "bexa_wrld_ClanInfoPanel.BMP", 1}};
+    const SSet sets[] = {
+        {1561, "bexa_wrld_interface_farm.BMP", 4},       {1563, "bexa_wrld_interface_samurai.BMP", 4},
+        {1564, "bexa_wrld_interface_mine.BMP", 4},       {1565, "bexa_wrld_interface_blacksmith.BMP", 4},
+        {1566, "bexa_wrld_interface_ninja.BMP", 1},      {1567, "bexa_wrld_interface_cityhall.BMP", 1},
+        {1568, "bexa_wrld_interface_upgrade1.BMP", 1},   {1569, "bexa_wrld_interface_upgrade2.BMP", 1},
+        {1562, "bexa_wrld_interface_farm_wheel.BMP", 8}, {1560, "bexa_wrld_interface_bkgnd.BMP", 1},
+        {53, "bexa_wrld_interface_panel.BMP", 1},        {54, "bexa_wrld_interface_bkgnd_2.BMP", 1},
+        {1571, "bexa_wrld_interface_button.BMP", 3},     {52, "bexa_wrld_ClanInfoPanel.BMP", 1}};
     for (const SSet& set : sets)
         m_pScene->NewImageSet(Path(set.pFile).c_str(), set.nID, 1, set.nColumns, nullptr, true);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\Options\\options_btn_MenuItem.bmp"), LABEL_SET, 1, 1,
-                          nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\Options\\options_btn_MenuItem.bmp"), LABEL_SET, 1, 1, nullptr,
+                          true);
     LoadStatusIcons();
     LoadTerritoryPictures();
     LoadCastleRegionImages();
@@ -189,8 +199,8 @@ void CDDModeWrld2::LoadTerritoryPictures()
         std::snprintf(name, sizeof(name), "territoryInfo\\bexa_wrld_territoryInfo_%c%02d.BMP", cKind, nNumber);
         m_pScene->NewImageSet(Path(name).c_str(), nSet, 1, 1, nullptr, true);
     }
-    const char* const clans[] = {"Throsk", "Dorvelsk", "moltrevin", "Thessilor", "Hesk",
-                                 "Tolmek", "Brevillon", "Varosa",   "Halvoresk", "Dromvel"};
+    const char* const clans[] = {"Throsk", "Dorvelsk",  "moltrevin", "Thessilor", "Hesk",
+                                 "Tolmek", "Brevillon", "Varosa",    "Halvoresk", "Dromvel"};
     for (int32_t i = 0; i < 10; ++i)
     {
         std::snprintf(name, sizeof(name), "territoryInfo\\bexa_wrld_territoryInfo_%s.BMP", clans[i]);
@@ -214,8 +224,8 @@ void CDDModeWrld2::LoadBattleRegionImages()
 
 void CDDModeWrld2::LoadClanFlags()
 {
-    const char* const clans[] = {"thessilor", "halvoresk", "hesk",  "throsk",           "dorvelsk",
-                                 "dromvel",   "varosa",    "quennavorl_dromvel", "tolmek", "brevillon"};
+    const char* const clans[] = {"thessilor", "halvoresk",          "hesk",   "throsk",   "dorvelsk", "dromvel",
+                                 "varosa",    "quennavorl_dromvel", "tolmek", "brevillon"};
     for (int32_t i = 0; i < 10; ++i)
         m_pScene->NewImageSet(Path((std::string("bexa_wrld_clan_flag_") + clans[i] + ".BMP").c_str()).c_str(), 1601 + i,
                               1, FLAG_COLUMNS, nullptr, true);
@@ -243,9 +253,10 @@ void CDDModeWrld2::LoadBackgrounds()
 
 void CDDModeWrld2::CreateStatusSprites()
 {
-    m_pScene->NewSprite1(1616, 1362, 15, 45, 10);
-    for (int32_t i = 0; i < 4; ++i)
-        m_pScene->NewSprite1(1617 + i, 1363 + i, 32, -20, 16);
+    // The season hangs over the status panel's edge.
+    CDDSprite* pStatus = m_pScene->NewSprite1(1616, 1362, 15, 45, 10);
+    for (int32_t i = 0; pStatus && i < 4; ++i)
+        m_pScene->NewSlaveSprite1(pStatus, 1617 + i, 1363 + i, 32, -20, 6);
     for (const auto& [nID, nFont, x] : {std::tuple{4094, VALUE_FONT, 203}, std::tuple{4095, 0, 168}})
         if (CTextBlock* pText = m_pScene->NewTextBlockFromText(nID, nFont, u"", CPoint2i(x, 51)))
             pText->m_nDepth = PANEL_TEXT_DEPTH;
@@ -257,16 +268,14 @@ void CDDModeWrld2::ShowYear()
         return;
     const int32_t nMonth = m_pCampaignData->m_Date.GetMonth();
     const int32_t nSeason = nMonth <= 2 ? 0 : nMonth <= 5 ? 1 : nMonth <= 8 ? 2 : 3;
-    // Sprites 1363..1366: winter, spring, summer, fall (their sets 1617, 1618, 1619, 1620).
-    const int32_t anSprites[4] = {1363, 1366, 1364, 1365};
-    const int32_t anShown[4] = {anSprites[0], anSprites[2], anSprites[3], anSprites[1]};
+    // Sprites 1363..1366: winter, spring, summer, fall.
     for (int32_t i = 0; i < 4; ++i)
-        if (CDDSprite* pSprite = m_pScene->GetSprite(anSprites[i]))
-            pSprite->SetVisible(anSprites[i] == anShown[nSeason]);
+        if (CDDSprite* pSprite = m_pScene->GetSprite(1363 + i))
+            pSprite->SetVisible(i == nSeason);
     const int32_t nYear = m_pCampaignData->m_Date.GetYear();
     if (CTextBlock* pEra = m_pScene->GetTextBlock(4095); pEra && nYear != 0)
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(nYear < 0 ? "LOCALTEXT_Bexa_WRLD_GAMEMENU_BCE_PREFIX"
-                                                                          : "LOCALTEXT_Bexa_WRLD_GAMEMENU_AD_PREFIX"))
+                                                                        : "LOCALTEXT_Bexa_WRLD_GAMEMENU_AD_PREFIX"))
             pEra->SetText(pTemplate->GetTextString());
     SetValueText(4094, Number("%d", nYear < 0 ? -nYear : nYear));
 }
@@ -314,7 +323,8 @@ void CDDModeWrld2::RefreshTerritoryLists()
     const std::vector<SWorld2MapEntry>& map = WORLD2_MapOfPart(m_pWorld->SubCampaignFlags());
     for (int32_t nID : m_lstMapTerritoryIDs)
     {
-        auto it = std::find_if(map.begin(), map.end(), [nID](const SWorld2MapEntry& e) { return e.nTerritoryID == nID; });
+        auto it =
+            std::find_if(map.begin(), map.end(), [nID](const SWorld2MapEntry& e) { return e.nTerritoryID == nID; });
         if (it == map.end())
             continue;
         const float fAlpha = owned.Contains(nID) || front.Contains(nID) ? 1.0f : 0.2f;
@@ -331,7 +341,8 @@ void CDDModeWrld2::RefreshTerritoryLists()
         CDDSprite* pFlag = m_pScene->GetSprite(nFlag);
         if (!pFlag)
         {
-            pFlag = m_pScene->NewSprite1(WORLD2_DEFAULT_FLAG_SET, nFlag, it->ptPosition.x + 50, it->ptPosition.y - 20, 52);
+            pFlag =
+                m_pScene->NewSprite1(WORLD2_DEFAULT_FLAG_SET, nFlag, it->ptPosition.x + 50, it->ptPosition.y - 20, 52);
             if (pFlag)
                 pFlag->SetCellColumn(MATH_RandomInRange(0, FLAG_COLUMNS - 1, 0, __FILE__, __LINE__));
         }
@@ -346,7 +357,8 @@ void CDDModeWrld2::RefreshTerritoryLists()
 void CDDModeWrld2::SetTerritoryFlag(int32_t nTerritoryID)
 {
     CDDSprite* pFlag = m_pScene->GetSprite(WORLD2_FLAG_SPRITE_BASE + nTerritoryID);
-    const CTerritory* pTerritory = m_pCampaignData ? m_pCampaignData->GetTerritoryList().FindByID(nTerritoryID) : nullptr;
+    const CTerritory* pTerritory =
+        m_pCampaignData ? m_pCampaignData->GetTerritoryList().FindByID(nTerritoryID) : nullptr;
     const int32_t nSet = pTerritory ? WORLD2_FlagSetOfNation(pTerritory->m_nNationID) : -1;
     if (!pFlag || nSet < 0)
         return;
@@ -375,8 +387,8 @@ void CDDModeWrld2::SetValueText(int32_t nID, const std::u16string& text)
 
 void CDDModeWrld2::BuildTerritoryInfoPanel()
 {
-    m_pTerritoryPanel = m_pScene->NewSprite1(TERRITORY_PANEL, TERRITORY_PANEL, TERRITORY_PANEL_AT.x,
-                                             TERRITORY_PANEL_AT.y, -5);
+    m_pTerritoryPanel =
+        m_pScene->NewSprite1(TERRITORY_PANEL, TERRITORY_PANEL, TERRITORY_PANEL_AT.x, TERRITORY_PANEL_AT.y, -5);
     if (!m_pTerritoryPanel)
         return;
     m_pScene->NewSlaveSprite1(m_pTerritoryPanel, 47, CLAN_PICTURE_SPRITE, 37, 15, 1);
@@ -391,7 +403,8 @@ void CDDModeWrld2::BuildTerritoryInfoPanel()
         else
             MakeValueText(PANEL_TEXT_BASE + row.nValue, TERRITORY_PANEL_AT + CPoint2i(250, row.nY), PANEL_TEXT_DEPTH);
     }
-    if (CTextBlock* pText = m_pScene->NewTextBlockFromText(PANEL_TEXT_BASE + 34, 0, u"", TERRITORY_PANEL_AT + CPoint2i(90, 190)))
+    if (CTextBlock* pText =
+            m_pScene->NewTextBlockFromText(PANEL_TEXT_BASE + 34, 0, u"", TERRITORY_PANEL_AT + CPoint2i(90, 190)))
     {
         pText->m_nDepth = PANEL_TEXT_DEPTH;
         pText->m_nWidth = 300;
@@ -429,8 +442,7 @@ void CDDModeWrld2::ShowTerritoryValues(const CTerritory& territory)
     }
     SetValueText(PANEL_TEXT_BASE + 31, Number("%d", territory.GetBaseValue()));
     SetValueText(PANEL_TEXT_BASE + 33, Number("%d", territory.GetBaseValue()));
-    const CTextBlock* pDescription = DLG_GetTextTemplate(territory.GetDescriptionKey().c_str());
-    SetValueText(PANEL_TEXT_BASE + 34, pDescription ? pDescription->GetTextString() : u"");
+    SetValueText(PANEL_TEXT_BASE + 34, TagText(territory.GetDescriptionKey()));
     CCastle* pCastle = territory.GetCastle();
     if (pCastle)
     {
@@ -442,8 +454,7 @@ void CDDModeWrld2::ShowTerritoryValues(const CTerritory& territory)
     }
     else
     {
-        const CTextBlock* pName = DLG_GetTextTemplate(territory.GetLocalNameKey().c_str());
-        SetValueText(PANEL_TEXT_BASE + 29, pName ? pName->GetTextString() : u"");
+        SetValueText(PANEL_TEXT_BASE + 29, TagText(territory.GetLocalNameKey()));
     }
     for (int32_t nID = 10; nID <= 34; ++nID)
         if (CTextBlock* pText = m_pScene->GetTextBlock(PANEL_TEXT_BASE + nID))
@@ -512,9 +523,19 @@ void CDDModeWrld2::BuildClanInfoPanel()
     for (const SRow& row : rows)
     {
         MakeLabelText(nLabelID++, (prefix + row.pTag).c_str(), row.label, PANEL_TEXT_DEPTH);
-        MakeValueText(row.nValue1, row.value1, PANEL_TEXT_DEPTH);
-        if (row.nValue2 >= 0)
-            MakeValueText(row.nValue2, row.value2, PANEL_TEXT_DEPTH);
+        if (row.nValue2 < 0)
+        {
+            MakeValueText(row.nValue1, row.value1, PANEL_TEXT_DEPTH);
+            continue;
+        }
+        // A total of several digits ends where its production begins.
+        MakeValueText(row.nValue1, row.value1 - CPoint2i(TOTAL_WIDTH, 0), PANEL_TEXT_DEPTH);
+        if (CTextBlock* pTotal = m_pScene->GetTextBlock(row.nValue1))
+        {
+            pTotal->m_nWidth = TOTAL_WIDTH + 18;
+            pTotal->m_nAlignment = TEXT_ALIGN_RIGHT;
+        }
+        MakeValueText(row.nValue2, row.value2, PANEL_TEXT_DEPTH);
     }
 }
 
@@ -530,8 +551,9 @@ void CDDModeWrld2::ShowPlayerTotals()
     for (const auto& [nText, eGood] : rows)
     {
         SetValueText(nText, Number("%d", WORLD2_NationTotal(*m_pCampaignData, nID, eGood, false)));
-        SetValueText(nText + 1, Number("/ + %d", static_cast<int32_t>(
-                                                      WORLD2_NationProduction(*m_pCampaignData, nID, eGood, false) * dFactor)));
+        SetValueText(nText + 1,
+                     Number("/ + %d", static_cast<int32_t>(
+                                          WORLD2_NationProduction(*m_pCampaignData, nID, eGood, false) * dFactor)));
     }
     SetValueText(4126, Number("%d", static_cast<int32_t>(
                                         WORLD2_NationProduction(*m_pCampaignData, nID, WORLD2_GOOD_RIFLES, true))));
@@ -583,8 +605,10 @@ void CDDModeWrld2::ShowUpgradeLabels(int32_t nButtonID)
     CTextBlock* pText = m_pScene->GetTextBlock(4075);
     if (!pText)
         return;
-    const std::pair<int32_t, const char*> labels[] = {{1241, "LABLE_BUILD_RIFLE"},       {1248, "LABLE_BUILD_NINJA"},
-                                                      {1250, "LABLE_IMPROVE_FARMING"},   {1251, "LABLE_SET_LAW"},
+    const std::pair<int32_t, const char*> labels[] = {{1241, "LABLE_BUILD_RIFLE"},
+                                                      {1248, "LABLE_BUILD_NINJA"},
+                                                      {1250, "LABLE_IMPROVE_FARMING"},
+                                                      {1251, "LABLE_SET_LAW"},
                                                       {1252, "LABLE_DEVELOP_GOLD_MINE"}};
     for (const auto& [nID, pTag] : labels)
         if (nID == nButtonID)
@@ -657,17 +681,17 @@ void CDDModeWrld2::ShowNinjaIcons(const CPerson& person, const CPoint2i& at)
 {
     const bool bSpecial = person.GetCombatSkillPlain() == WORLD2_SPECIAL_NINJA_SKILL;
     m_pScene->RemoveImageSet(NINJA_ICON_SET, true);
-    CDDImageSet* pSet = m_pScene->NewImageSet(
-        Path(bSpecial ? "bexa_wrld_icon_ninja_special.BMP" : "bexa_wrld_icon_ninja.BMP").c_str(), NINJA_ICON_SET, 1, 3,
-        nullptr, true);
+    CDDImageSet* pSet =
+        m_pScene->NewImageSet(Path(bSpecial ? "bexa_wrld_icon_ninja_special.BMP" : "bexa_wrld_icon_ninja.BMP").c_str(),
+                              NINJA_ICON_SET, 1, 3, nullptr, true);
     const int32_t nID = NINJA_ICON_BASE + person.GetID();
     if (CDDSprite* pOld = m_pScene->GetSprite(nID))
     {
         m_lstNinjaIcons.erase(std::remove(m_lstNinjaIcons.begin(), m_lstNinjaIcons.end(), pOld), m_lstNinjaIcons.end());
         m_pScene->RemoveSprite(nID, true);
     }
-    CDDRolloverCmdBtn* pIcon = pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y + 20, 301, false, CPoint2i(0, 0))
-                                    : nullptr;
+    CDDRolloverCmdBtn* pIcon =
+        pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y + 20, 301, false, CPoint2i(0, 0)) : nullptr;
     if (!pIcon)
         return;
     pIcon->SetActive(false);
@@ -734,10 +758,10 @@ void CDDModeWrld2::BuildMerchantPanel()
             DLG_SetButtonLabels(pButton, pLabel, pLabel);
         }
     }
-    CDDImageSet* pOk = m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), 1631, 1, 3,
-                                             nullptr, true);
-    if (CDDRolloverCmdBtn* pButton = pOk ? m_pScene->NewRolloverCmb(pOk, 1380, 916, 641, 105, false, CPoint2i(2, 2))
-                                         : nullptr)
+    CDDImageSet* pOk =
+        m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), 1631, 1, 3, nullptr, true);
+    if (CDDRolloverCmdBtn* pButton =
+            pOk ? m_pScene->NewRolloverCmb(pOk, 1380, 916, 641, 105, false, CPoint2i(2, 2)) : nullptr)
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate("LOCALTEXT_Bexa_BUTTON_LABEL_CONFIRM_OK"))
         {
             CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, 1380, CPoint2i(0, 3), 106);

@@ -186,7 +186,8 @@ void CWorld2Campaign::CompleteSubCampaign(std::vector<SWorld2Event>& events)
 
 void CWorld2Campaign::CheckAllianceEvents(std::vector<SWorld2Event>& events)
 {
-    auto ask = [&events](const char* pKey, int32_t nFileID) {
+    auto ask = [&events](const char* pKey, int32_t nFileID)
+    {
         SWorld2Event question;
         question.bQuestion = true;
         question.strTextKey = pKey;

@@ -12,9 +12,8 @@
 
 namespace
 {
-const std::vector<SWorld2Ware> WARES = {{1370, WORLD2_GOOD_SOLDIERS, 50, 2},
-                                        {1371, WORLD2_GOOD_CAVALRY, 30, 5},
-                                        {1372, WORLD2_GOOD_RIFLES, 10, 3}};
+const std::vector<SWorld2Ware> WARES = {
+    {1370, WORLD2_GOOD_SOLDIERS, 50, 2}, {1371, WORLD2_GOOD_CAVALRY, 30, 5}, {1372, WORLD2_GOOD_RIFLES, 10, 3}};
 
 // The division type of each good.
 constexpr int32_t GOOD_DIVISION_TYPES[3] = {0, 2, 3};
@@ -68,7 +67,9 @@ int32_t WORLD2_CastleStock(const CCastle& castle, EWorld2Good eGood)
 double& WORLD2_CastleProduction(CCastle& castle, EWorld2Good eGood)
 {
     CCastleResource& r = castle.m_Resource;
-    return eGood == WORLD2_GOOD_CAVALRY ? r.m_dBaseOutput2 : eGood == WORLD2_GOOD_RIFLES ? r.m_dBaseOutput3 : r.m_dBaseOutput0;
+    return eGood == WORLD2_GOOD_CAVALRY  ? r.m_dBaseOutput2
+           : eGood == WORLD2_GOOD_RIFLES ? r.m_dBaseOutput3
+                                         : r.m_dBaseOutput0;
 }
 
 int32_t WORLD2_NationTotal(const CCampaignData& campaign, int32_t nNationID, EWorld2Good eGood, bool bAll)

@@ -78,11 +78,12 @@ void CWorld2Campaign::CheckStoryEvents(std::vector<SWorld2Event>& events, const 
         Happen(events, A, 0x4000000, 4, false, "COND_FOUND_SPECIAL_NINJA_TEAM", 10238,
                "COND_FOUND_SPECIAL_NINJA_TEAM_B");
     const CNation* pPlayer = GetPlayerNation();
-    if (!(B & 0x8000) && pPlayer && WORLD2_NationTotal(m_Campaign, pPlayer->GetID(), WORLD2_GOOD_CAVALRY, true) >= CAVALRY_FOR_RIFLES_TRADE)
+    if (!(B & 0x8000) && pPlayer &&
+        WORLD2_NationTotal(m_Campaign, pPlayer->GetID(), WORLD2_GOOD_CAVALRY, true) >= CAVALRY_FOR_RIFLES_TRADE)
         Happen(events, B, 0x8000, 5, true, "QUES_TRADE_HORSES_FOR_RIFLES", 10233);
     const CPerson* pFirstSon = m_Campaign.FindPerson(10106);
-    if (!(B & 0x40) && (((A & 0x1) && pFirstSon && pFirstSon->IsAliveAdult() && IsPart(WORLD2_PART_3A)) ||
-                        IsPart(WORLD2_PART_3B)))
+    if (!(B & 0x40) &&
+        (((A & 0x1) && pFirstSon && pFirstSon->IsAliveAdult() && IsPart(WORLD2_PART_3A)) || IsPart(WORLD2_PART_3B)))
         Happen(events, B, 0x40, 6, true, "QUES_EXECUTE_FIRST_SON", 10160);
     if (!(B & 0x4) && owned(11))
         Happen(events, B, 0x4, 7, true, "QUES_MARRY_TOLMEK_LADY", 10156);

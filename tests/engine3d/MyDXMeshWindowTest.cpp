@@ -32,8 +32,8 @@ protected:
         ASSERT_NE(m_pD3D, nullptr);
         D3DPRESENT_PARAMETERS parameters;
         parameters.Windowed = TRUE;
-        ASSERT_EQ(m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, m_hWnd,
-                                       D3DCREATE_HARDWARE_VERTEXPROCESSING, &parameters, &m_pDevice),
+        ASSERT_EQ(m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, m_hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                       &parameters, &m_pDevice),
                   D3D_OK);
     }
     void TearDown() override

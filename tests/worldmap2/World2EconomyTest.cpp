@@ -27,9 +27,10 @@ TEST(World2Levels, RatesAndIconsFollowTheLevelBands)
         int32_t nLevel, nColumn;
         double dFarm, dBarracks, dSmith, dGold;
     };
-    for (const SCase& c : {SCase{0, -1, -1, -1, -1, 1.0}, SCase{1, 0, 15, 100, 10, 0.95}, SCase{2, 0, 15, 100, 10, 0.95},
-                           SCase{3, 1, 30, 200, 20, 0.85}, SCase{6, 1, 30, 200, 20, 0.85}, SCase{7, 2, 60, 300, 40, 0.75},
-                           SCase{14, 2, 60, 300, 40, 0.75}, SCase{15, 3, 100, 500, 80, 0.65}, SCase{40, 3, 100, 500, 80, 0.65}})
+    for (const SCase& c :
+         {SCase{0, -1, -1, -1, -1, 1.0}, SCase{1, 0, 15, 100, 10, 0.95}, SCase{2, 0, 15, 100, 10, 0.95},
+          SCase{3, 1, 30, 200, 20, 0.85}, SCase{6, 1, 30, 200, 20, 0.85}, SCase{7, 2, 60, 300, 40, 0.75},
+          SCase{14, 2, 60, 300, 40, 0.75}, SCase{15, 3, 100, 500, 80, 0.65}, SCase{40, 3, 100, 500, 80, 0.65}})
     {
         EXPECT_EQ(WORLD2_LevelColumn(c.nLevel), c.nColumn) << c.nLevel;
         EXPECT_EQ(WORLD2_ProductionOfLevel(WORLD2_BUILDING_FARM, c.nLevel), c.dFarm) << c.nLevel;

@@ -61,7 +61,8 @@ TEST_F(World2Test, OwnershipChecksAskTheirQuestionsWhenTheClanHoldsTheCastle)
         GiveCastle(c.nCastle, WORLD2_CLAN_NATION_ID);
         events.clear();
         m_pWorld->CheckForEvents(events);
-        auto it = std::find_if(events.begin(), events.end(), [&](const SWorld2Event& e) { return e.nCheck == c.nCheck; });
+        auto it =
+            std::find_if(events.begin(), events.end(), [&](const SWorld2Event& e) { return e.nCheck == c.nCheck; });
         ASSERT_NE(it, events.end()) << c.nCheck;
         EXPECT_EQ(it->strTextKey, c.pKey);
         EXPECT_EQ(it->nFileID, c.nFileID);

@@ -24,9 +24,9 @@ inline constexpr DWORD WORLD2_TEST_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_R
 struct World2Test : ::testing::Test
 {
     // Castle id to its first owner; the first castle named for a nation is its capital.
-    static constexpr int32_t CASTLES[][2] = {{12, 7}, {9, 1},   {13, 1}, {11, 10}, {10, 9}, {14, 11}, {23, 6},
-                                             {15, 4}, {16, 4},  {17, 5}, {18, 5},  {19, 2}, {20, 2},  {21, 2},
-                                             {26, 2}, {22, 3},  {7, 6}};
+    static constexpr int32_t CASTLES[][2] = {{12, 7}, {9, 1},  {13, 1}, {11, 10}, {10, 9}, {14, 11},
+                                             {23, 6}, {15, 4}, {16, 4}, {17, 5},  {18, 5}, {19, 2},
+                                             {20, 2}, {21, 2}, {26, 2}, {22, 3},  {7, 6}};
 
     void SetUp() override
     {

@@ -86,7 +86,8 @@ TEST(World2Tables, PicturesOfTerritoriesAndClans)
     for (const SCase& c : {SCase{1, 7}, SCase{16, 22}, SCase{17, 23}, SCase{33, 39}, SCase{0, 7}, SCase{34, 7}})
         EXPECT_EQ(GetTerritoryPictureID(c.nID), c.nPicture) << c.nID;
     // Nations 8 and above 11 have no flag of their own (the default stays) and show clan 7's panel.
-    for (const SCase& c : {SCase{1, 1601}, SCase{7, 1607}, SCase{9, 1608}, SCase{11, 1610}, SCase{8, -1}, SCase{12, -1}})
+    for (const SCase& c :
+         {SCase{1, 1601}, SCase{7, 1607}, SCase{9, 1608}, SCase{11, 1610}, SCase{8, -1}, SCase{12, -1}})
         EXPECT_EQ(WORLD2_FlagSetOfNation(c.nID), c.nPicture) << c.nID;
     for (const SCase& c : {SCase{1, 43}, SCase{4, 40}, SCase{10, 45}, SCase{8, 47}, SCase{-1, 47}})
         EXPECT_EQ(WORLD2_ClanPictureOfNation(c.nID), c.nPicture) << c.nID;
@@ -134,8 +135,9 @@ TEST_F(World2Test, TheEventBitWinsPartTwoWithoutItsCastleAndChoosesTheThirdPart)
     {
         uint32_t dwPart, dwNext;
     };
-    for (const SCase& c : {SCase{WORLD2_PART_1, WORLD2_PART_2}, SCase{WORLD2_PART_3A, WORLD2_PART_4},
-                           SCase{WORLD2_PART_3B, WORLD2_PART_4}, SCase{WORLD2_PART_4, WORLD2_PART_1}, SCase{0, WORLD2_PART_1}})
+    for (const SCase& c :
+         {SCase{WORLD2_PART_1, WORLD2_PART_2}, SCase{WORLD2_PART_3A, WORLD2_PART_4},
+          SCase{WORLD2_PART_3B, WORLD2_PART_4}, SCase{WORLD2_PART_4, WORLD2_PART_1}, SCase{0, WORLD2_PART_1}})
     {
         m_pWorld->SubCampaignFlags() = c.dwPart;
         EXPECT_EQ(m_pWorld->GetNextPart(), c.dwNext) << c.dwPart;
@@ -162,8 +164,8 @@ TEST_F(World2Test, ACompletedPartHandsItsTerritoriesToThePlayer)
         EXPECT_EQ(Castle(15)->GetNationID(), dwPart == WORLD2_PART_3A ? 7 : 4) << "territory 8 only in 3A";
         ASSERT_FALSE(events.empty());
         EXPECT_TRUE(events.front().bPartEnd);
-        EXPECT_EQ(events.front().strTextKey,
-                  dwPart == WORLD2_PART_3A ? "LOCALTEXT_Bexa_WRLD2_SUB_CAMPAIGN_END_3A" : "LOCALTEXT_Bexa_WRLD2_SUB_CAMPAIGN_END_3B");
+        EXPECT_EQ(events.front().strTextKey, dwPart == WORLD2_PART_3A ? "LOCALTEXT_Bexa_WRLD2_SUB_CAMPAIGN_END_3A"
+                                                                      : "LOCALTEXT_Bexa_WRLD2_SUB_CAMPAIGN_END_3B");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "worldmap2/DDModeWrld2.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Territory.h"
 #include "castles/TerritoryList.h"
@@ -103,6 +104,12 @@ void CDDModeWrld2::ApplyStartInfo()
 {
     m_pCampaignData = m_Info.m_pCampaign;
     m_Info.m_pCampaign = nullptr;
+    if (m_Info.m_nType == INFO_LOAD)
+    {
+        // A campaign the record brought is no longer wanted: the saved one replaces it.
+        delete m_pCampaignData;
+        LoadCampaignFromSaveSlot(FILE_GetFileName(m_Info.m_nValue2));
+    }
     if (!m_pCampaignData)
         return;
     m_pWorld = std::make_unique<CWorld2Campaign>(*m_pCampaignData);
@@ -141,7 +148,7 @@ int32_t CDDModeWrld2::Init()
     CreateButtons();
     if (m_pEconomy)
     {
-        m_dGoldFactor = m_pEconomy->UpgradeGoldMine(false);
+        ShowGoldMineUpgrade(false);
         m_nGoldIncome = ComputeGoldIncome(m_nVisitValue, m_dGoldFactor, false);
         m_pEconomy->AddGold(m_nGoldIncome);
         m_nGoldIncome = m_pEconomy->GetGold();
@@ -169,8 +176,10 @@ void CDDModeWrld2::PlayTurn()
     if (!m_pWorld)
         return;
     std::vector<SWorld2Event> events;
-    m_pWorld->PlayVisit(events);
-    ShowEvents(events);
+    if (m_pWorld->PlayVisit(events))
+        ShowEvents(events);
+    else
+        ShowSubCampaignEnd(events);
     ShowYear();
     RefreshTerritoryLists();
     UpdateCapitalIcons();
@@ -182,6 +191,11 @@ void CDDModeWrld2::PlayTurn()
             if (pButton)
                 pButton->SetVisible(false);
     }
+}
+
+void CDDModeWrld2::ShowSubCampaignEnd(const std::vector<SWorld2Event>& events)
+{
+    ShowEvents(events);
 }
 
 void CDDModeWrld2::ShowEvents(const std::vector<SWorld2Event>& events)
@@ -362,15 +376,7 @@ void CDDModeWrld2::SignalModeChange(int32_t nMode)
     if (nMode == MODE_TCTC)
         m_pCampaignData = nullptr;
     else if (nMode == MODE_WRLD && m_pWorld && m_pWorld->IsSubCampaignGoalReached() && m_bSubCampaignEndShown)
-    {
-        m_pWorld->MoveToNextPart();
-        auto* pNext = new CWorld2Info;
-        pNext->m_nType = INFO_NEXT_PART;
-        pNext->m_pCampaign = m_pCampaignData;
-        pNext->m_nValue2 = m_Info.m_nValue2;
-        m_pCampaignData = nullptr;
-        HandOver(pNext);
-    }
+        BuildNextSubCampaignInfo();
     else if (nMode == MODE_MENU)
     {
         m_pEconomy.reset();
@@ -378,25 +384,81 @@ void CDDModeWrld2::SignalModeChange(int32_t nMode)
         delete m_pCampaignData;
         m_pCampaignData = nullptr;
     }
-    else if (nMode == MODE_CMPGNEND && m_pCampaignData)
-    {
-        DisbandPendingArmies(*m_pCampaignData);
-        if (m_pWorld && m_pWorld->GetCapital())
-        {
-            auto* pEnd = new CCmpgnEndInfo;
-            pEnd->m_pCampaignData = m_pCampaignData;
-            pEnd->m_nGameKind = 1;
-            pEnd->m_bVictory = m_bCampaignWon;
-            // The record carries the campaign on; the screen lets it go.
-            m_pEconomy.reset();
-            m_pWorld.reset();
-            m_pCampaignData = nullptr;
-            HandOver(pEnd);
-        }
-    }
+    else if (nMode == MODE_CMPGNEND)
+        BuildCampaignEndInfo();
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);
     if (g_pRenderer)
         g_pRenderer->PopCursor();
+}
+
+void CDDModeWrld2::BuildNextSubCampaignInfo()
+{
+    if (!m_pWorld)
+        return;
+    m_pWorld->MoveToNextPart();
+    auto* pNext = new CWorld2Info;
+    pNext->m_nType = INFO_NEXT_PART;
+    pNext->m_pCampaign = m_pCampaignData;
+    pNext->m_nValue2 = m_Info.m_nValue2;
+    // The record carries the campaign on; the screen lets it go.
+    m_pEconomy.reset();
+    m_pWorld.reset();
+    m_pCampaignData = nullptr;
+    HandOver(pNext);
+}
+
+void CDDModeWrld2::BuildCampaignEndInfo()
+{
+    if (!m_pCampaignData)
+        return;
+    DisbandPendingArmies(*m_pCampaignData);
+    if (!m_pWorld || !m_pWorld->GetCapital())
+        return;
+    auto* pEnd = new CCmpgnEndInfo;
+    pEnd->m_pCampaignData = m_pCampaignData;
+    pEnd->m_nGameKind = CCmpgnEndInfo::GAME_KIND_SUB_CAMPAIGN;
+    pEnd->m_bVictory = m_bCampaignWon;
+    m_pEconomy.reset();
+    m_pWorld.reset();
+    m_pCampaignData = nullptr;
+    HandOver(pEnd);
+}
+
+bool CDDModeWrld2::LoadCampaignFromSaveSlot(const char* pPath)
+{
+    m_pCampaignData = nullptr;
+    CCampaignDataList saved;
+    if (!pPath || !saved.ReadFile(pPath) || saved.GetCount() == 0)
+    {
+        LOG_Message(75, "CDDModeWrld2: no campaign could be read from %s\n", pPath ? pPath : "(none)");
+        return false;
+    }
+    CCampaignData* pFirst = *saved.begin();
+    const int32_t nID = pFirst->GetCampaignID();
+    saved.Remove(nID, false);
+    m_pCampaignData = pFirst;
+    return true;
+}
+
+void CDDModeWrld2::BuildLevelScreen(uint32_t dwPart)
+{
+    const SWorld2Part* pPart = WORLD2_FindPart(dwPart);
+    if (!pPart || !m_pScene)
+        return;
+    static_cast<CDDStaticScene*>(m_pScene)->NewBackground(GAME_GetEditionPath(pPart->pBackground + 2));
+    for (const SWorld2MapEntry& entry : WORLD2_MapOfPart(dwPart))
+    {
+        CDDSprite* pRegion = m_pScene->GetSprite(WORLD2_REGION_SPRITE_BASE + entry.nTerritoryID);
+        if (!pRegion)
+            continue;
+        pRegion->SetPosition(entry.ptPosition.x, entry.ptPosition.y, false);
+        pRegion->SetVisible(true);
+        if (CDDSprite* pFlag = m_pScene->GetSprite(WORLD2_FLAG_SPRITE_BASE + entry.nTerritoryID))
+        {
+            pFlag->SetPosition(entry.ptPosition.x + 50, entry.ptPosition.y - 20, false);
+            SetTerritoryFlag(entry.nTerritoryID);
+        }
+    }
 }

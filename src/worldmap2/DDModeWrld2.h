@@ -13,6 +13,7 @@
 #include "shell/DDMode.h"
 #include "worldmap/WorldInfo.h"
 #include "worldmap2/World2Event.h"
+#include "worldmap2/World2Tables.h"
 
 #include <memory>
 #include <vector>
@@ -67,6 +68,11 @@ public:
     void ShowUpgradeLabels(int32_t nButtonID);
     // One upgrade by its button: the building rises, its icon and label follow its level.
     void ShowBuildingUpgrade(int32_t nButtonID);
+    void ShowFarmUpgrade() { ShowBuildingUpgrade(1250); }
+    void ShowBarrackUpgrade() { ShowBuildingUpgrade(1251); }
+    void ShowBlacksmithUpgrade() { ShowBuildingUpgrade(1249); }
+    // With bRaise the mine rises a level; either way the gold factor follows its level.
+    void ShowGoldMineUpgrade(bool bRaise);
     void ShowNinjaUpgrade(bool bSpecial);
     void ShowCityHallUpgrade();
     void ShowNinjaTeam();
@@ -77,6 +83,19 @@ public:
     void ShowMerchantPanel(bool bShow);
     void ShowMerchantOffer(int32_t nButtonID);
     void ShowSubCampaignStartPicture();
+    // The part's end picture at once and, queued, the questions that follow it.
+    void ShowSubCampaignEnd(const std::vector<SWorld2Event>& events);
+    // The next part's record (mode 6) and the campaign-end record (mode 15).
+    void BuildNextSubCampaignInfo();
+    void BuildCampaignEndInfo();
+    // The first campaign of a saved list becomes this screen's; false when the file cannot be read.
+    bool LoadCampaignFromSaveSlot(const char* pPath);
+    // The part's background and its regions placed where its map puts them (level 1: part 1).
+    void BuildLevelScreen(uint32_t dwPart);
+    void BuildLevel1Screen() { BuildLevelScreen(WORLD2_PART_1); }
+    void BuildLevel2Screen() { BuildLevelScreen(WORLD2_PART_2); }
+    void BuildLevel3Screen() { BuildLevelScreen(WORLD2_PART_3A); }
+    void BuildLevel4Screen() { BuildLevelScreen(WORLD2_PART_4); }
     void FadeOutStartPicture();
 
     CWorld2Info m_Info;

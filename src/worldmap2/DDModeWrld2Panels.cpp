@@ -628,10 +628,19 @@ void CDDModeWrld2::ShowBuildingUpgrade(int32_t nButtonID)
     if (!pBuilding || !m_pEconomy)
         return;
     if (pBuilding->nDevelopment == WORLD2_BUILDING_GOLD_MINE)
-        m_dGoldFactor = m_pEconomy->UpgradeGoldMine(true);
-    else
-        m_pEconomy->UpgradeProduction(pBuilding->nDevelopment);
+        return ShowGoldMineUpgrade(true);
+    m_pEconomy->UpgradeProduction(pBuilding->nDevelopment);
     SetUpgradeButtonLabel(nButtonID);
+    UpdateCapitalIcons();
+    ShowPlayerTotals();
+}
+
+void CDDModeWrld2::ShowGoldMineUpgrade(bool bRaise)
+{
+    if (!m_pEconomy)
+        return;
+    m_dGoldFactor = m_pEconomy->UpgradeGoldMine(bRaise);
+    SetUpgradeButtonLabel(1252);
     UpdateCapitalIcons();
     ShowPlayerTotals();
 }

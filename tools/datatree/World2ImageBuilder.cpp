@@ -27,11 +27,11 @@ constexpr int MAP_WIDTH = 1024;
 constexpr int MAP_HEIGHT = 768;
 const uint32_t CLAN_COLOURS[10] = {0x2A5CA8, 0xA82A2A, 0x2A8A3A, 0x8A6A1A, 0x6A2A8A,
                                    0x1A7A8A, 0xD8B030, 0x8A3A6A, 0x4A4A4A, 0xC86A1A};
-const char* const CLAN_FLAGS[10] = {"thessilor", "halvoresk", "hesk",   "throsk", "dorvelsk",
-                                    "dromvel",   "varosa",    "quennavorl_dromvel", "tolmek", "brevillon"};
+const char* const CLAN_FLAGS[10] = {"thessilor", "halvoresk",          "hesk",   "throsk",   "dorvelsk", "dromvel",
+                                    "varosa",    "quennavorl_dromvel", "tolmek", "brevillon"};
 // The territory panel's clan pictures, sets 40..49, by the clan each shows.
-const char* const CLAN_PICTURES[10] = {"Throsk", "Dorvelsk", "moltrevin", "Thessilor", "Hesk",
-                                       "Tolmek", "Brevillon", "Varosa",   "Halvoresk", "Dromvel"};
+const char* const CLAN_PICTURES[10] = {"Throsk", "Dorvelsk",  "moltrevin", "Thessilor", "Hesk",
+                                       "Tolmek", "Brevillon", "Varosa",    "Halvoresk", "Dromvel"};
 const int CLAN_PICTURE_COLOUR[10] = {3, 4, 8, 0, 2, 9, 9, 6, 1, 5};
 
 std::string Path(const std::string& name)
@@ -146,9 +146,9 @@ std::vector<std::string> EventPictureNames()
     g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
     g_bFirstWorldMap = 0;
     std::vector<std::string> names;
-    for (int nFileID : {10154, 10155, 10156, 10157, 10158, 10159, 10160, 10161, 10162, 10163, 10164, 10165, 10166,
-                        10167, 10168, 10202, 10203, 10204, 10205, 10206, 10207, 10208, 10209, 10210, 10211, 10233,
-                        10236, 10237, 10238, 215, 216})
+    for (int nFileID : {10154, 10155, 10156, 10157, 10158, 10159, 10160, 10161, 10162, 10163, 10164,
+                        10165, 10166, 10167, 10168, 10202, 10203, 10204, 10205, 10206, 10207, 10208,
+                        10209, 10210, 10211, 10233, 10236, 10237, 10238, 215,   216})
         if (const char* pName = FILE_GetFileName(nFileID); pName && *pName)
             names.emplace_back(pName);
     g_dwEditionFlags = dwSaved;
@@ -181,8 +181,9 @@ void DT_BuildWorld2Images(CBuildContext& context)
         DT_BuildPicture(context, Path(std::string("bexa_wrld_clan_flag_") + CLAN_FLAGS[i] + ".BMP"), 8 * 28, 28,
                         [colour](CCanvas& c) { PaintFlag(c, colour); });
         const uint32_t picture = CLAN_COLOURS[CLAN_PICTURE_COLOUR[i]];
-        DT_BuildPicture(context, Path(std::string("territoryInfo\\bexa_wrld_territoryInfo_") + CLAN_PICTURES[i] + ".BMP"),
-                        48, 48, [picture](CCanvas& c) { PaintIcon(c, 1, picture); });
+        DT_BuildPicture(context,
+                        Path(std::string("territoryInfo\\bexa_wrld_territoryInfo_") + CLAN_PICTURES[i] + ".BMP"), 48,
+                        48, [picture](CCanvas& c) { PaintIcon(c, 1, picture); });
     }
     char name[96];
     for (int nSet = 7; nSet <= 39; ++nSet)
@@ -203,19 +204,21 @@ void DT_BuildWorld2Images(CBuildContext& context)
                     [](CCanvas& c) { PaintPlates(c, 3, 0x3A5A20, 0x1C2E10); });
     DT_BuildPicture(context, "Bexa\\images\\cmn\\cmn_btn_ok.bmp", 3 * 100, 32,
                     [](CCanvas& c) { PaintPlates(c, 3, 0x3A5A20, 0x1C2E10); });
-    const std::pair<const char*, uint32_t> buildings[] = {{"farm", 0x6A9A3A},       {"samurai", 0xA83A2A},
-                                                          {"mine", 0xC8A030},       {"blacksmith", 0x5A5A6A}};
+    const std::pair<const char*, uint32_t> buildings[] = {
+        {"farm", 0x6A9A3A}, {"samurai", 0xA83A2A}, {"mine", 0xC8A030}, {"blacksmith", 0x5A5A6A}};
     for (const auto& [pName, colour] : buildings)
         DT_BuildPicture(context, Path(std::string("bexa_wrld_interface_") + pName + ".BMP"), 4 * 44, 44,
                         [colour](CCanvas& c) { PaintIcon(c, 4, colour); });
-    DT_BuildPicture(context, Path("bexa_wrld_interface_ninja.BMP"), 40, 40, [](CCanvas& c) { PaintIcon(c, 1, 0x1A1A2A); });
+    DT_BuildPicture(context, Path("bexa_wrld_interface_ninja.BMP"), 40, 40,
+                    [](CCanvas& c) { PaintIcon(c, 1, 0x1A1A2A); });
     DT_BuildPicture(context, Path("bexa_wrld_interface_cityhall.BMP"), 44, 44,
                     [](CCanvas& c) { PaintIcon(c, 1, 0xB85A2A); });
     DT_BuildPicture(context, Path("bexa_wrld_interface_farm_wheel.BMP"), 8 * 24, 24,
                     [](CCanvas& c) { PaintIcon(c, 8, 0x8A6A3A); });
     DT_BuildPicture(context, Path("bexa_wrld_interface_gold.BMP"), 3 * 30, 30,
                     [](CCanvas& c) { PaintIcon(c, 3, 0xE8C040); });
-    DT_BuildPicture(context, Path("bexa_wrld_icon_ninja.BMP"), 3 * 36, 36, [](CCanvas& c) { PaintIcon(c, 3, 0x2A2A3A); });
+    DT_BuildPicture(context, Path("bexa_wrld_icon_ninja.BMP"), 3 * 36, 36,
+                    [](CCanvas& c) { PaintIcon(c, 3, 0x2A2A3A); });
     DT_BuildPicture(context, Path("bexa_wrld_icon_ninja_special.BMP"), 3 * 36, 36,
                     [](CCanvas& c) { PaintIcon(c, 3, 0x8A1A1A); });
     DT_BuildPicture(context, Path("bexa_wrld_interface_icon_GameStatus.BMP"), 320, 40, PaintDarkPanel);
@@ -232,8 +235,10 @@ void DT_BuildWorld2Images(CBuildContext& context)
         else
             DT_BuildPicture(context, picture, 600, 340, PaintEvent);
     }
-    const std::pair<const char*, const char16_t*> starts[] = {{"1", u"The First Campaign"}, {"2", u"The Second Campaign"},
-                                                              {"3a", u"The Western Road"},  {"3b", u"The Eastern Road"},
+    const std::pair<const char*, const char16_t*> starts[] = {{"1", u"The First Campaign"},
+                                                              {"2", u"The Second Campaign"},
+                                                              {"3a", u"The Western Road"},
+                                                              {"3b", u"The Eastern Road"},
                                                               {"4", u"The Last Campaign"}};
     for (const auto& [pPart, pTitle] : starts)
         DT_BuildPicture(context, Path(std::string("event\\Events_campaign_start_") + pPart + ".BMP"), MAP_WIDTH,

@@ -41,6 +41,7 @@ constexpr int32_t START_PICTURE_SPRITE = 1360;
 constexpr int32_t START_PICTURE_SET = 1614;
 constexpr int32_t START_TEXT = 4092;
 constexpr int32_t MUSIC_SOUND_ID = 46;
+constexpr int32_t NINJA_MISSION_TURNS = 3;
 const CPoint2i DIALOG_AT(213, 171);
 const CPoint2i DIALOG_TEXT_AT(20, 20);
 const CPoint2i BUTTON_LABEL_AT(0, 3);
@@ -274,7 +275,7 @@ void CDDModeWrld2::ShowSubCampaignStartPicture()
             return;
         pSprite->SetTranslucent(true, true);
         pSprite->SetAlpha(1.0f);
-        if (const CTextBlock* pTemplate = DLG_GetTextTemplate(part.pStartTextKey))
+        if (const CTextBlock* pTemplate = DLG_GetTextTemplate(m_pWorld->GetSubCampaignStartTextKey()))
             if (CTextBlock* pText = m_pScene->NewTextBlock(START_TEXT, pTemplate, CPoint2i(98, 610)))
             {
                 pText->m_nWidth = 841;
@@ -355,6 +356,13 @@ void CDDModeWrld2::ClickAt(const CPoint2i& point, bool bRight)
         ShowMerchantOffer(nID);
         LayoutListSprites();
         ShowPlayerTotals();
+    }
+    else if (std::find(m_lstNinjaIcons.begin(), m_lstNinjaIcons.end(), pHit) != m_lstNinjaIcons.end() && m_pEconomy)
+    {
+        // A click chooses a ninja; a right click on the chosen one sends him out for three months.
+        if (bRight && nID == m_nSelectedNinjaID)
+            m_pEconomy->AssignPersonToSlot(nID - NINJA_ICON_BASE, NINJA_MISSION_TURNS);
+        m_nSelectedNinjaID = nID;
     }
     else if (nID > WORLD2_REGION_SPRITE_BASE && nID <= WORLD2_FLAG_SPRITE_BASE + WORLD2_TERRITORY_COUNT &&
              m_pCampaignData)

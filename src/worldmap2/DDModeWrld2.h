@@ -29,6 +29,10 @@ class CWorld2Economy;
 class CDDModeWrld2 : public CDDMode
 {
 public:
+    // Ninja icons are this plus the person's id; coins are numbered from COIN_BASE.
+    static constexpr int32_t NINJA_ICON_BASE = 1078;
+    static constexpr int32_t COIN_BASE = 1179;
+
     explicit CDDModeWrld2(CDDInterModeData* pRecord);
     ~CDDModeWrld2() override;
 

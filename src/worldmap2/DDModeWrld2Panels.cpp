@@ -37,9 +37,7 @@ constexpr int32_t TERRITORY_PANEL = 7;
 constexpr int32_t CLAN_PICTURE_SPRITE = 9;
 constexpr int32_t FARM_WHEEL = 1238;
 constexpr int32_t NINJA_ICON_SET = 1559;
-constexpr int32_t NINJA_ICON_BASE = 1078;
 constexpr int32_t COIN_SET = 1558;
-constexpr int32_t COIN_BASE = 1179;
 const CPoint2i COIN_POINT(606, 370);
 const CPoint2i TERRITORY_PANEL_AT(621, 441);
 
@@ -752,16 +750,18 @@ void CDDModeWrld2::BuildMerchantPanel()
     MakeLabelText(4112, "LOCALTEXT_Bexa_WRLD2_MERCHANT_PAID_LABEL", CPoint2i(816, 641), 110);
     for (const auto& [nID, at] : values)
         MakeValueText(nID, at, 110);
-    const std::pair<int32_t, const char*> wares[] = {{1370, "SOLDIERS"}, {1371, "HORSES"}, {1372, "RIFLE"}};
+    // The goods in the order of their buttons: soldiers, horses, rifles.
+    const char* const names[] = {"SOLDIERS", "HORSES", "RIFLE"};
     const CPoint2i places[] = {{636, 496}, {821, 496}, {636, 526}};
-    for (int32_t i = 0; i < 3; ++i)
+    for (const SWorld2Ware& ware : WORLD2_Wares())
     {
+        const int32_t i = ware.eGood;
         CDDRolloverCmdBtn* pButton =
-            m_pScene->NewRolloverCmb2(1624, wares[i].first, places[i].x, places[i].y, 105, false, CPoint2i(2, 2));
-        const std::string tag = std::string("LOCALTEXT_Bexa_WRLD2_MERCHANT_PURCHASE_") + wares[i].second + "_BTN_LABEL";
+            m_pScene->NewRolloverCmb2(1624, ware.nButtonID, places[i].x, places[i].y, 105, false, CPoint2i(2, 2));
+        const std::string tag = std::string("LOCALTEXT_Bexa_WRLD2_MERCHANT_PURCHASE_") + names[i] + "_BTN_LABEL";
         if (const CTextBlock* pTemplate = pButton ? DLG_GetTextTemplate(tag.c_str()) : nullptr)
         {
-            CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, wares[i].first, CPoint2i(2, 4), 106);
+            CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, ware.nButtonID, CPoint2i(2, 4), 106);
             pLabel->m_nWidth = pButton->m_nWidth - 4;
             pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
             DLG_SetButtonLabels(pButton, pLabel, pLabel);

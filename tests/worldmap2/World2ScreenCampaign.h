@@ -6,6 +6,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "worldmap2/World2Tables.h"
 
 #include "foundation/Edition.h"
@@ -15,8 +16,9 @@
 
 inline constexpr DWORD WINDOW_BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
 // Castle id and first owner, the first of a nation its capital.
-inline constexpr int32_t WINDOW_CASTLES[][2] = {{12, 7}, {9, 1},  {13, 1}, {11, 10}, {10, 9}, {14, 11}, {23, 6}, {15, 4}, {16, 4},
-                                         {17, 5}, {18, 5}, {19, 2}, {20, 2},  {21, 2}, {26, 2},  {22, 3}, {7, 6}};
+inline constexpr int32_t WINDOW_CASTLES[][2] = {{12, 7}, {9, 1},  {13, 1}, {11, 10}, {10, 9}, {14, 11},
+                                                {23, 6}, {15, 4}, {16, 4}, {17, 5},  {18, 5}, {19, 2},
+                                                {20, 2}, {21, 2}, {26, 2}, {22, 3},  {7, 6}};
 
 inline CCampaignData* NewSubCampaign()
 {
@@ -46,6 +48,15 @@ inline CCampaignData* NewSubCampaign()
     CCastle* pCapital = pCampaign->FindCastle(12);
     pCapital->m_Resource.m_nGold = 7;
     pCapital->m_Resource.m_nSoldiers0 = 320;
+    // A ninja at home in the capital.
+    CPerson* pNinja = pCampaign->CreatePerson(10900);
+    pNinja->m_nNationID = WORLD2_CLAN_NATION_ID;
+    pNinja->m_nBaseCityID = 12;
+    pNinja->m_nBirthYear = 1515;
+    pNinja->m_bAlive = true;
+    pNinja->m_nSpouseID = -1;
+    pNinja->m_nWorldArmyID = -1;
+    pNinja->m_dwAbilities |= 0x2000;
+    pCapital->AddPresentPerson(pNinja);
     return pCampaign;
 }
-

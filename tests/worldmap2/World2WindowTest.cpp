@@ -149,6 +149,20 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     Play(1);
     EXPECT_FALSE(pMerchant->IsVisible());
 
+    // The capital's ninja stands in the row; a click chooses him, a right click sends him out.
+    ASSERT_EQ(pMap->m_lstNinjaIcons.size(), 1u);
+    const CDDSprite* pIcon = pMap->m_lstNinjaIcons.front();
+    const int32_t nNinjaID = pIcon->m_nID - CDDModeWrld2::NINJA_ICON_BASE;
+    const LPARAM atIcon = At(pIcon->m_nX + pIcon->m_nWidth / 2, pIcon->m_nY + pIcon->m_nHeight / 2);
+    Click(pIcon->m_nX + pIcon->m_nWidth / 2, pIcon->m_nY + pIcon->m_nHeight / 2);
+    Send(WM_RBUTTONDOWN, 0, atIcon);
+    Send(WM_RBUTTONUP, 0, atIcon);
+    Play(1);
+    EXPECT_EQ(pMap->m_nSelectedNinjaID, pIcon->m_nID);
+    ASSERT_NE(pMap->m_pCampaignData->FindPerson(nNinjaID), nullptr);
+    EXPECT_EQ(pMap->m_pCampaignData->FindPerson(nNinjaID)->m_nAwayState, 3) << "sent out for three months";
+    Save(Play(1), "World2Ninja.png");
+
     // A click on territory 17's flag: its panel fades in with its owner.
     ClickSprite(Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + 17));
     Play(30);

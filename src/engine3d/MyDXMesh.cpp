@@ -105,6 +105,7 @@ HRESULT CMyDXMesh::CreateIndexBuffer(IDirect3DDevice9* pDevice)
     }
     memcpy(pLocked, anIndices.data(), nBytes);
     m_pIndexBuffer->Unlock();
+    m_nIndexedFaces = static_cast<int32_t>(anIndices.size() / 3);
     m_bIndexBufferReady = true;
     return S_OK;
 }

@@ -7,13 +7,14 @@
 #include "engine3d/Mesh.h"
 
 #include "platform/WinTypes.h"
+#include "ui/Render3DPass.h"
 
 #include <vector>
 
 class IDirect3DIndexBuffer9;
 class IDirect3DVertexBuffer9;
 
-class CMyDXMesh : public CMesh
+class CMyDXMesh : public CMesh, public C3DMeshDeviceBuffers
 {
 public:
     CMyDXMesh() = default;
@@ -33,16 +34,22 @@ public:
     HRESULT CreateBuffers(IDirect3DDevice9* pDevice);
     void ReleaseBuffers();
 
-    IDirect3DIndexBuffer9* GetIndexBuffer() const { return m_pIndexBuffer; }
+    IDirect3DIndexBuffer9* GetIndexBuffer() const override { return m_pIndexBuffer; }
     // Null outside 0..frame count - 1.
-    IDirect3DVertexBuffer9* GetFrameVertexBuffer(int32_t nFrame) const;
-    IDirect3DVertexBuffer9* GetTexCoordBuffer() const { return m_pTexCoordBuffer; }
+    IDirect3DVertexBuffer9* GetFrameVertexBuffer(int32_t nFrame) const override;
+    IDirect3DVertexBuffer9* GetTexCoordBuffer() const override { return m_pTexCoordBuffer; }
+    int32_t GetIndexedFaceCount() const override { return m_nIndexedFaces; }
     int32_t GetGroupCount() const { return static_cast<int32_t>(m_aGroups.size()); }
     // 0 for a group the mesh does not have.
     int32_t GetGroupFaceCount(int32_t nGroup) const;
-    bool AreBuffersReady() const { return m_bIndexBufferReady && m_bFrameBuffersReady && m_bTexCoordBufferReady; }
+    bool AreBuffersReady() const override
+    {
+        return m_bIndexBufferReady && m_bFrameBuffersReady && m_bTexCoordBufferReady;
+    }
 
     int32_t m_nDXValue = 0;
+    // The scene made the buffers once (successful or not).
+    bool m_bBuffersTried = false;
     bool m_bIndexBufferReady = false;
     bool m_bFrameBuffersReady = false;
     bool m_bTexCoordBufferReady = false;
@@ -51,4 +58,5 @@ private:
     IDirect3DIndexBuffer9* m_pIndexBuffer = nullptr;
     std::vector<IDirect3DVertexBuffer9*> m_apFrameBuffers;
     IDirect3DVertexBuffer9* m_pTexCoordBuffer = nullptr;
+    int32_t m_nIndexedFaces = 0;
 };

@@ -46,8 +46,9 @@ S3DSurface SurfaceOf(const CMaterial& material)
 // (once: a mesh whose buffers failed is drawn from its arrays).
 const C3DMeshDeviceBuffers* DeviceBuffersOf(CMesh* pMesh, IDirect3DDevice9* pDevice)
 {
-    auto* pDXMesh = dynamic_cast<CMyDXMesh*>(pMesh);
-    if (!pDXMesh || !pDevice)
+    // Without the device (the OpenGL renderer) no mesh keeps buffers: no cast is needed.
+    auto* pDXMesh = pDevice ? dynamic_cast<CMyDXMesh*>(pMesh) : nullptr;
+    if (!pDXMesh)
         return nullptr;
     if (!pDXMesh->m_bBuffersTried)
     {

@@ -304,6 +304,9 @@ public:
     // capital by the chance in percent) from the name lists of the data folder; null when no name
     // could be made, the person then deleted again.
     CPerson* CreateRandomPerson(int32_t nAgentChance, const char* pPortraitKey, const char* pData);
+    // A ninja of the castle: a random person as above (the capital's agent by the chance) with the
+    // ninja's ability bit; null when none could be made.
+    CPerson* CreateNinja(int32_t nAgentChance, const char* pData, const char* pText);
     // A titled person of the job (-1: the next free id), with troops of the share when above 0.
     CPerson* CreatePerson(int32_t nPersonID, int32_t nJob, double dTroopShare);
     // Creates as many titled generals as the castle's soldiers call for beyond its loyal officials.

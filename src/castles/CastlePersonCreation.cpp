@@ -38,6 +38,15 @@ bool IsMessengerEdition()
 }
 } // namespace
 
+CPerson* CCastle::CreateNinja(int32_t nAgentChance, const char* pData, const char* pText)
+{
+    constexpr int32_t NINJA_ABILITY = 0x2000;
+    CPerson* pPerson = CreateRandomPerson(nAgentChance, pText, pData);
+    if (pPerson)
+        pPerson->m_dwAbilities |= NINJA_ABILITY;
+    return pPerson;
+}
+
 CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortraitKey, const char* pData)
 {
     if (!m_pCampaignData)

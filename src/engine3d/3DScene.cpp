@@ -3,6 +3,7 @@
 #include "engine3d/BillboardType.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
+#include "engine3d/MyDXMesh.h"
 
 #include <cstring>
 #include <memory>
@@ -109,7 +110,8 @@ void C3DScene::RemoveBillboardInst(int32_t nId, bool bDetached, bool bDestroy)
 
 CMesh* C3DScene::NewMesh(int32_t nId)
 {
-    auto* pMesh = new CMesh;
+    // On the Direct3D-like device a mesh keeps its own buffers.
+    CMesh* pMesh = m_pDevice ? new CMyDXMesh : new CMesh;
     pMesh->SetId(nId);
     m_meshList.Append(pMesh);
     return pMesh;

@@ -5,6 +5,7 @@
 #include "engine3d/BillboardType.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
+#include "engine3d/MyDXMesh.h"
 #include "ui/RenderShapes.h"
 #include "ui/Renderer.h"
 
@@ -39,6 +40,22 @@ S3DSurface SurfaceOf(const CMaterial& material)
     surface.nWrapMode = material.m_nWrapMode;
     surface.nTextureId = material.m_nTextureId;
     return surface;
+}
+
+// The device buffers of a mesh that keeps them, made at its first drawing on the scene's device
+// (once: a mesh whose buffers failed is drawn from its arrays).
+const C3DMeshDeviceBuffers* DeviceBuffersOf(CMesh* pMesh, IDirect3DDevice9* pDevice)
+{
+    // Without the device (the OpenGL renderer) no mesh keeps buffers: no cast is needed.
+    auto* pDXMesh = pDevice ? dynamic_cast<CMyDXMesh*>(pMesh) : nullptr;
+    if (!pDXMesh)
+        return nullptr;
+    if (!pDXMesh->m_bBuffersTried)
+    {
+        pDXMesh->m_bBuffersTried = true;
+        pDXMesh->CreateBuffers(pDevice);
+    }
+    return pDXMesh->AreBuffersReady() ? pDXMesh : nullptr;
 }
 
 // The instance's frames, faces and surfaces; false when it has nothing to draw.
@@ -183,8 +200,10 @@ void C3DScene::DrawMeshes(CRenderer& renderer, CPlane* pPlanes, bool bTransparen
         CMeshInst* pInst = bTakeA ? *itA++ : *itB++;
         if (!bTransparent && pInst->m_bFlashing)
             pInst->UpdateFlash();
-        if (pInst->m_bVisible && DescribeMeshInst(*pInst, draw))
-            renderer.DrawMeshInst(draw, pPlanes);
+        if (!pInst->m_bVisible || !DescribeMeshInst(*pInst, draw))
+            continue;
+        draw.pDeviceBuffers = DeviceBuffersOf(pInst->m_pMesh, m_pDevice);
+        renderer.DrawMeshInst(draw, pPlanes);
     }
 }
 

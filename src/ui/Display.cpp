@@ -157,6 +157,15 @@ void CDisplay::SetUpDevice()
             D3DDECL_END()};
         m_pDevice->CreateVertexDeclaration(aElements, &m_pVertexDecl);
     }
+    if (!m_pDeviceMeshDecl)
+    {
+        const D3DVERTEXELEMENT9 aElements[] = {
+            {0, 0, D3DDECLTYPE_FLOAT3, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_POSITION, 0},
+            {1, 0, D3DDECLTYPE_FLOAT3, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_POSITION, 1},
+            {2, 0, D3DDECLTYPE_FLOAT2, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_TEXCOORD, 0},
+            D3DDECL_END()};
+        m_pDevice->CreateVertexDeclaration(aElements, &m_pDeviceMeshDecl);
+    }
     D3DXMATRIX projection;
     float fAspect = m_nHeight > 0 ? static_cast<float>(m_nWidth) / m_nHeight : 1.0f;
     D3DXMatrixPerspectiveFovRH(&projection, static_cast<float>(m_dFieldOfView * PI / 180.0), fAspect, NEAR_PLANE,
@@ -353,6 +362,7 @@ HRESULT CDisplay::Free()
     DeleteAllTextures(true);
     ReleaseMeshBuffers();
     PLAT_SafeRelease(m_pVertexDecl);
+    PLAT_SafeRelease(m_pDeviceMeshDecl);
     PLAT_SafeRelease(m_pDevice);
     PLAT_SafeRelease(m_pD3D);
     return S_OK;

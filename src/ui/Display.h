@@ -107,6 +107,8 @@ public:
     IDirectDrawSurface7* m_pPrimary = nullptr;
     CSurface* m_pImageSurface = nullptr;
     IDirect3DVertexDeclaration9* m_pVertexDecl = nullptr;
+    // The streams of a mesh's own buffers: two frames of positions and the texture coordinates.
+    IDirect3DVertexDeclaration9* m_pDeviceMeshDecl = nullptr;
     IDirect3D9* m_pD3D = nullptr;
     IDirect3DDevice9* m_pDevice = nullptr;
 
@@ -123,6 +125,13 @@ private:
     // Retries a copy to the screen while the blitter is still busy; a lost surface is restored.
     template <class Copy> HRESULT PresentCopy(Copy copy, IDirectDrawSurface7* pSource);
     void PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT& nTriangles);
+    // The instance's place, scale and material, and the blend of its key frames (two frames when
+    // it blends); returns the frame pair the blend shows.
+    void SetMeshInstState(const S3DMeshDraw& mesh, int32_t nFrames, int32_t anFrames[2]);
+    // A mesh that keeps its own device buffers: its positions tweened between two frames and its
+    // texture coordinates, indexed by its faces' vertices.
+    void DrawMeshFromDeviceBuffers(const S3DMeshDraw& mesh);
+    bool CanDrawFromDeviceBuffers(const S3DMeshDraw& mesh) const;
     // A buffer of at least that many bytes, made anew when the one held is smaller.
     IDirect3DVertexBuffer9* VertexBuffer(IDirect3DVertexBuffer9*& pBuffer, UINT nBytes);
 

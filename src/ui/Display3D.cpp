@@ -228,16 +228,9 @@ void CDisplay::PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT
     }
 }
 
-void CDisplay::DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes)
+void CDisplay::SetMeshInstState(const S3DMeshDraw& mesh, int32_t nFrames, int32_t anFrames[2])
 {
-    if (!m_pDevice || !mesh.pVertices || IsMeshInstCulled(mesh, pPlanes))
-        return;
-    UINT nVertices = 0, nTriangles = 0;
-    PrepareMeshBuffers(mesh, nVertices, nTriangles);
-    if (nTriangles == 0)
-        return;
-
-    bool bBlending = mesh.IsBlending() && mesh.pPrevVertices;
+    const bool bBlending = nFrames > 1;
     D3DXMATRIX scale, rotation, translation, world;
     D3DXMatrixScaling(&scale, mesh.fScale, mesh.fScale, mesh.fScale);
     D3DXQUATERNION q{mesh.qRotation.x, mesh.qRotation.y, mesh.qRotation.z, mesh.qRotation.w};
@@ -257,7 +250,6 @@ void CDisplay::DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes)
     m_pDevice->SetMaterial(&material);
 
     // Every drawn instance moves the blend on a tenth; at a whole step both key frames move on.
-    int32_t nFrames = bBlending ? 2 : 1;
     SMeshTweening& t = s_Tweening;
     if (++t.nTenths >= TWEEN_STEPS)
     {
@@ -268,15 +260,69 @@ void CDisplay::DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes)
     // A frame number left by a mesh with more frames is no frame of this one.
     for (int32_t& nFrame : t.anFrame)
         nFrame = IsInside(nFrame, nFrames) ? nFrame : 0;
+    anFrames[0] = t.anFrame[0];
+    anFrames[1] = t.anFrame[1];
     m_pDevice->SetRenderState(D3DRS_VERTEXBLEND, D3DVBF_TWEENING);
     m_pDevice->SetRenderState(D3DRS_TWEENFACTOR, D3D_FloatBits(static_cast<float>(t.nTenths) / TWEEN_STEPS));
+}
 
+void CDisplay::DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes)
+{
+    if (!m_pDevice || !mesh.pVertices || IsMeshInstCulled(mesh, pPlanes))
+        return;
+    if (CanDrawFromDeviceBuffers(mesh))
+        return DrawMeshFromDeviceBuffers(mesh);
+    UINT nVertices = 0, nTriangles = 0;
+    PrepareMeshBuffers(mesh, nVertices, nTriangles);
+    if (nTriangles == 0)
+        return;
+
+    const bool bBlending = mesh.IsBlending() && mesh.pPrevVertices;
+    int32_t anFrames[2] = {0, 0};
+    SetMeshInstState(mesh, bBlending ? 2 : 1, anFrames);
     m_pDevice->SetVertexDeclaration(m_pVertexDecl);
     m_pDevice->SetIndices(m_pIndexBuffer);
-    m_pDevice->SetStreamSource(0, m_apFrameBuffers[t.anFrame[0]], 0, 6 * sizeof(float));
-    m_pDevice->SetStreamSource(1, m_apFrameBuffers[t.anFrame[1]], 0, 6 * sizeof(float));
+    m_pDevice->SetStreamSource(0, m_apFrameBuffers[anFrames[0]], 0, 6 * sizeof(float));
+    m_pDevice->SetStreamSource(1, m_apFrameBuffers[anFrames[1]], 0, 6 * sizeof(float));
     m_pDevice->SetStreamSource(2, m_pTexCoordBuffer, 0, 2 * sizeof(float));
     m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, nVertices, 0, nTriangles);
+    m_pDevice->SetVertexDeclaration(nullptr);
+    m_pDevice->SetRenderState(D3DRS_VERTEXBLEND, D3DVBF_DISABLE);
+    m_pDevice->SetRenderState(D3DRS_NORMALIZENORMALS, FALSE);
+}
+
+bool CDisplay::CanDrawFromDeviceBuffers(const S3DMeshDraw& mesh) const
+{
+    const C3DMeshDeviceBuffers* pBuffers = mesh.pDeviceBuffers;
+    if (!pBuffers || !pBuffers->AreBuffersReady() || !m_pDeviceMeshDecl || mesh.nVertexCount <= 0)
+        return false;
+    // The coordinates are read by the faces' vertex indices: a mesh with fewer coordinates than
+    // vertices is drawn from its arrays.
+    const IDirect3DVertexBuffer9* pTexCoords = pBuffers->GetTexCoordBuffer();
+    return pTexCoords && pTexCoords->GetSize() >= static_cast<UINT>(mesh.nVertexCount) * 2 * sizeof(float);
+}
+
+void CDisplay::DrawMeshFromDeviceBuffers(const S3DMeshDraw& mesh)
+{
+    const C3DMeshDeviceBuffers& buffers = *mesh.pDeviceBuffers;
+    const int32_t nTriangles = buffers.GetIndexedFaceCount();
+    if (nTriangles <= 0 || mesh.nVertexCount <= 0)
+        return;
+    // The instance blends from its previous frame to its frame; without a blend it shows one.
+    const bool bBlending = mesh.IsBlending() && buffers.GetFrameVertexBuffer(mesh.nPrevFrame);
+    int32_t anFrames[2] = {0, 0};
+    SetMeshInstState(mesh, bBlending ? 2 : 1, anFrames);
+    IDirect3DVertexBuffer9* apFrames[2] = {buffers.GetFrameVertexBuffer(bBlending ? mesh.nPrevFrame : mesh.nFrame),
+                                           buffers.GetFrameVertexBuffer(mesh.nFrame)};
+    if (!apFrames[0] || !apFrames[1])
+        return;
+    m_pDevice->SetVertexDeclaration(m_pDeviceMeshDecl);
+    m_pDevice->SetIndices(buffers.GetIndexBuffer());
+    m_pDevice->SetStreamSource(0, apFrames[anFrames[0]], 0, 3 * sizeof(float));
+    m_pDevice->SetStreamSource(1, apFrames[anFrames[1]], 0, 3 * sizeof(float));
+    m_pDevice->SetStreamSource(2, buffers.GetTexCoordBuffer(), 0, 2 * sizeof(float));
+    m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, static_cast<UINT>(mesh.nVertexCount), 0,
+                                    static_cast<UINT>(nTriangles));
     m_pDevice->SetVertexDeclaration(nullptr);
     m_pDevice->SetRenderState(D3DRS_VERTEXBLEND, D3DVBF_DISABLE);
     m_pDevice->SetRenderState(D3DRS_NORMALIZENORMALS, FALSE);

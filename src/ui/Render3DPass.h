@@ -16,6 +16,24 @@
 #include <vector>
 
 class CRenderer;
+class IDirect3DIndexBuffer9;
+class IDirect3DVertexBuffer9;
+
+// The buffers a mesh keeps on the Direct3D-like device: its faces' vertex indices in 16 bits, one
+// buffer of positions per frame and the texture coordinates. The renderer that owns that device
+// draws such a mesh from them instead of from the draw data's arrays.
+class C3DMeshDeviceBuffers
+{
+public:
+    virtual ~C3DMeshDeviceBuffers() = default;
+    virtual bool AreBuffersReady() const = 0;
+    virtual IDirect3DIndexBuffer9* GetIndexBuffer() const = 0;
+    // Null outside the mesh's frames.
+    virtual IDirect3DVertexBuffer9* GetFrameVertexBuffer(int32_t nFrame) const = 0;
+    virtual IDirect3DVertexBuffer9* GetTexCoordBuffer() const = 0;
+    // The triangles the index buffer holds.
+    virtual int32_t GetIndexedFaceCount() const = 0;
+};
 
 // The surface of a face group or of a billboard: lighting colours (red, green, blue, alpha), the
 // colour set before the faces, texture filters and wrap (the engine's material codes) and the
@@ -77,6 +95,8 @@ struct S3DMeshDraw
     int32_t nIndexStride = 9;
     int32_t nFaceCount = 0;
     std::vector<S3DFaceGroup> groups;
+    // The mesh's own device buffers, when it keeps them (null: draw from the arrays).
+    const C3DMeshDeviceBuffers* pDeviceBuffers = nullptr;
 
     bool IsBlending() const { return pPrevVertices != pVertices && fTween != 1.0f; }
     bool IsBetweenFrames() const { return nFrame != nPrevFrame; }

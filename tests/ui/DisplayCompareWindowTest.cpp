@@ -5,6 +5,7 @@
 // frames are saved as PNG pictures in the test folder for a person to look at.
 #include "TestWndProc.h"
 #include "UiFixtures.h"
+#include "engine3d/MyDXMesh.h"
 #include "foundation/IntList.h"
 #include "foundation/Pt2iList.h"
 #include "platform/GLContext.h"
@@ -20,6 +21,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -420,4 +422,106 @@ TEST_F(DisplayCompareTest, AFallenSoldierNearerTheCameraNeverHidesALivingOneBehi
             SaveFrame(aFrame, "display_fallen_under_living.png");
     }
     m_pGL->m_bSortBillboardsByView = true;
+}
+
+// A mesh that keeps its own device buffers is drawn from them: the cube of the engine's own mesh
+// class, its buffers made on the device, covers the same pixels as the OpenGL renderer draws from
+// the mesh's arrays. The draw data handed to the device lacks the face arrays, so only the
+// buffers can draw it; without buffers the same draw data draws nothing.
+TEST_F(DisplayCompareTest, AMeshIsDrawnFromItsOwnDeviceBuffers)
+{
+    CMyDXMesh cube;
+    cube.SetFrameCount(1);
+    auto pFrame = std::make_unique<CFrameData>(8, 8);
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        CVector3f v(i & 1 ? 60.0f : -60.0f, i & 2 ? 60.0f : -60.0f, i & 4 ? 60.0f : -60.0f);
+        pFrame->m_aVertices[i] = v;
+        pFrame->m_aNormals[i] = CVector3f(v.x / 104.0f, v.y / 104.0f, v.z / 104.0f);
+    }
+    cube.m_apFrames[0] = std::move(pFrame);
+    const int32_t anQuads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& q : anQuads)
+        for (const std::array<int32_t, 3>& triangle :
+             {std::array<int32_t, 3>{q[0], q[1], q[2]}, std::array<int32_t, 3>{q[0], q[2], q[3]}})
+        {
+            CFace face;
+            for (int c = 0; c < 3; ++c)
+                face.m_anVertex[c] = face.m_anNormal[c] = face.m_anTexCoord[c] = triangle[c];
+            cube.m_aFaces.push_back(face);
+        }
+    cube.m_nFaceCount = static_cast<int32_t>(cube.m_aFaces.size());
+    cube.m_nVertexCount = cube.m_nNormalCount = 8;
+    cube.SetTexCoordCount(8);
+    cube.SetSingleGroupAndMaterial();
+    ASSERT_EQ(cube.CreateBuffers(m_pDX->m_pDevice), D3D_OK);
+
+    S3DMeshDraw draw;
+    const CFrameData& frame = *cube.m_apFrames[0];
+    draw.pVertices = draw.pPrevVertices = frame.m_aVertices.data();
+    draw.pNormals = draw.pPrevNormals = frame.m_aNormals.data();
+    draw.nVertexCount = draw.nNormalCount = 8;
+    draw.vMin = CVector3f(-60.0f, -60.0f, -60.0f);
+    draw.vMax = CVector3f(60.0f, 60.0f, 60.0f);
+    draw.qRotation.SetFromAxisAngle(0.6f, CVector3f(0.0f, 1.0f, 0.0f));
+    draw.nFaceCount = cube.m_nFaceCount;
+    draw.nIndexStride = static_cast<int32_t>(sizeof(CFace) / sizeof(int32_t));
+    draw.pVertexIndex = cube.m_aFaces[0].m_anVertex;
+    draw.pNormalIndex = cube.m_aFaces[0].m_anNormal;
+    draw.pTexCoordIndex = cube.m_aFaces[0].m_anTexCoord;
+    S3DFaceGroup group;
+    const float afColour[4] = {0.2f, 0.4f, 0.95f, 1.0f};
+    std::copy(afColour, afColour + 4, group.surface.afDiffuse);
+    std::copy(afColour, afColour + 4, group.surface.afAmbient);
+    std::copy(afColour, afColour + 4, group.surface.afColour);
+    group.pFaces = cube.m_aGroups[0].m_anFaces.data();
+    group.nFaces = static_cast<int32_t>(cube.m_aGroups[0].m_anFaces.size());
+    draw.groups = {group};
+
+    SMesh holder;
+    holder.draw = draw;
+    C3DTestScene scene;
+    S3DView& view = scene.m_Source.m_View;
+    view.vEye = CVector3f(0.0f, 250.0f, 500.0f);
+    view.vTarget = CVector3f(0.0f, 0.0f, 0.0f);
+    view.nFogMode = -1;
+    view.abLightColour[0] = view.abLightColour[1] = view.abLightColour[2] = 255;
+    view.vLightDirection = CVector3f(0.0f, 1.0f, 0.0f);
+    scene.m_Source.m_apMeshes = {&holder};
+    UseGL();
+    ASSERT_TRUE(m_pGL->Begin3D());
+    ASSERT_EQ(m_pGL->Render(&scene), S_OK);
+    ASSERT_EQ(m_pGL->Present(), S_OK);
+    std::vector<BYTE> aGL = ReadFrame();
+
+    // The device gets the buffers and no face arrays.
+    holder.draw.pVertexIndex = nullptr;
+    holder.draw.pDeviceBuffers = &cube;
+    CDisplay::s_Tweening = SMeshTweening{};
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    ASSERT_EQ(m_pDX->Present(), D3D_OK);
+    std::vector<BYTE> aDX = ReadFrame();
+    SaveFrame(aGL, "display_buffers_opengl.png");
+    SaveFrame(aDX, "display_buffers_direct3d.png");
+    size_t nGL = 0, nDX = 0, nOnlyOne = 0;
+    for (size_t i = 0; i < aGL.size(); i += 3)
+    {
+        const bool bGL = aGL[i] != 0 || aGL[i + 1] != 0 || aGL[i + 2] != 0;
+        const bool bDX = !(aDX[i] == 255 && aDX[i + 1] == 0 && aDX[i + 2] == 0);
+        nGL += bGL;
+        nDX += bDX;
+        nOnlyOne += bGL != bDX;
+    }
+    printf("cube pixels: OpenGL %zu, from the buffers %zu, on one side only %zu\n", nGL, nDX, nOnlyOne);
+    EXPECT_GT(nGL, 20000u);
+    EXPECT_LT(nOnlyOne, nGL / 100 + 20) << "the outlines agree";
+
+    // Without its buffers the same draw data has nothing to draw from.
+    cube.ReleaseBuffers();
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    std::vector<BYTE> aNone = ReadFrame();
+    size_t nNone = 0;
+    for (size_t i = 0; i < aNone.size(); i += 3)
+        nNone += !(aNone[i] == 255 && aNone[i + 1] == 0 && aNone[i + 2] == 0);
+    EXPECT_EQ(nNone, 0u);
 }

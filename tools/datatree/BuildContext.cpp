@@ -94,6 +94,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildCmpgnEndImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);
+    DT_BuildWorld2Images(context);
     DT_BuildSounds(context);
     DT_BuildBattleSounds(context);
     DT_BuildMovie(context);

@@ -1,0 +1,83 @@
+// The second world map's screen on the null renderer: how it is entered and what it hands on. A
+// visit while the part is already won completes it instead of playing a month; the next part's
+// record is built only for a part won whose end was shown, and it carries the campaign on.
+#include "frontend/FrontendFixture.h"
+
+#include "shell/GameFlags.h"
+#include "worldmap/WorldInfo.h"
+#include "worldmap2/DDModeWrld2.h"
+#include "worldmap2/World2Campaign.h"
+
+#include "World2ScreenCampaign.h"
+
+namespace
+{
+struct World2ScreenTest : FrontendTest
+{
+    CDDModeWrld2* Open(CCampaignData* pCampaign, int32_t nType)
+    {
+        UseEdition(WINDOW_BEXA_FLAGS);
+        g_bFirstWorldMap = 0;
+        auto* pInfo = new CWorld2Info;
+        pInfo->m_nType = nType;
+        pInfo->m_pCampaign = pCampaign;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pInfo;
+        EXPECT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+        return dynamic_cast<CDDModeWrld2*>(g_pCurrentMode);
+    }
+};
+} // namespace
+
+TEST_F(World2ScreenTest, AReturnWithThePartWonCompletesItAndHandsOnTheNextPart)
+{
+    CCampaignData* pCampaign = NewSubCampaign();
+    CWorld2Campaign world(*pCampaign);
+    ASSERT_TRUE(world.CreateTerritories({}));
+    world.SubCampaignFlags() = WORLD2_PART_1;
+    pCampaign->ChangeCastleOwner(*pCampaign->FindCastle(9), WORLD2_CLAN_NATION_ID, 0.0, true);
+    const int32_t nMonth = pCampaign->m_Date.GetMonth();
+    CDDModeWrld2* pMap = Open(pCampaign, 3);
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pCampaign->m_Date.GetMonth(), nMonth) << "no month is played";
+    EXPECT_TRUE(pMap->m_bSubCampaignEndShown);
+    ASSERT_NE(pMap->GetDialog(), nullptr) << "the part's end picture";
+    EXPECT_EQ(pMap->m_lstPendingEventDialogs.size(), 1u) << "the alliance question waits its turn";
+    EXPECT_TRUE(pMap->m_pResetButton->IsVisible());
+    EXPECT_FALSE(pMap->m_pRestButton->IsVisible());
+    pMap->SignalModeChange(MODE_WRLD);
+    ASSERT_TRUE(IsPending(MODE_WRLD));
+    auto* pNext = dynamic_cast<CWorld2Info*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->m_nType, 5);
+    EXPECT_EQ(pNext->m_pCampaign, pCampaign);
+    EXPECT_EQ(pCampaign->m_dwWorld2Flags, WORLD2_PART_2);
+    EXPECT_EQ(pMap->m_pCampaignData, nullptr) << "the record carries the campaign";
+}
+
+TEST_F(World2ScreenTest, APartNotWonHandsNothingOnAndAReturnPlaysAMonth)
+{
+    CCampaignData* pCampaign = NewSubCampaign();
+    CWorld2Campaign world(*pCampaign);
+    ASSERT_TRUE(world.CreateTerritories({}));
+    world.SubCampaignFlags() = WORLD2_PART_1;
+    const int32_t nMonth = pCampaign->m_Date.GetMonth();
+    CDDModeWrld2* pMap = Open(pCampaign, 3);
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pCampaign->m_Date.GetMonth(), nMonth + 1);
+    EXPECT_FALSE(pMap->m_bSubCampaignEndShown);
+    pMap->SignalModeChange(MODE_WRLD);
+    ASSERT_TRUE(IsPending(MODE_WRLD));
+    EXPECT_EQ(g_pCurrentMode->GetInterModeData()->m_pData, nullptr);
+    EXPECT_EQ(pMap->m_pCampaignData, pCampaign) << "the screen keeps its campaign";
+}
+
+TEST_F(World2ScreenTest, WithoutARecordTheScreenHasNoCampaign)
+{
+    UseEdition(WINDOW_BEXA_FLAGS);
+    g_bFirstWorldMap = 0;
+    EXPECT_GE(GAME_Init(nullptr, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld2*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->m_pCampaignData, nullptr);
+}

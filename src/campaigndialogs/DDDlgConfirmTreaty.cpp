@@ -1,10 +1,14 @@
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
 
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "events/EventDialogParts.h"
 
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "ui/TextBlock.h"
 
 #include <string>
 
@@ -16,6 +20,8 @@ constexpr int32_t TREATY_TITLE_Y = 80;
 constexpr int32_t TREATY_VALUE_X = 165;
 constexpr int32_t TREATY_LABEL_X = 60;
 constexpr int32_t TREATY_ROW_STEP = 88;
+const CPoint2i TREATY_ENVOY_AT(14, 27);
+const CPoint2i TREATY_ENVOY_TEXT_AT(65, 33);
 
 // The nation's own name, as the castle panel shows it.
 std::u16string TreatyWide(const char* pText)
@@ -38,8 +44,8 @@ CDDDlgConfirmTreaty::CDDDlgConfirmTreaty(CPerson* pEnvoy, CNation* pOffering, CN
                                          const char* pButton2Image, const CPoint2i& ptMessage,
                                          const CPoint2i& ptButton1, const CPoint2i& ptButton2, const char* pMessageTag,
                                          bool bNeutralTitles, int32_t dwFlags)
-    : CDDDlgConfirm(position, pBackground, pButton1Image, pButton2Image, ptMessage, ptButton1, ptButton2, pMessageTag,
-                    false, dwFlags, true),
+    : CDDDlgConfirm(position, pBackground, pButton1Image, pButton2Image, ptMessage, ptButton1, ptButton2,
+                    pEnvoy ? nullptr : pMessageTag, false, dwFlags, true),
       m_pOfferingNation(pOffering), m_pReceivingNation(pReceiving), m_pEnvoy(pEnvoy), m_bNeutralTitles(bNeutralTitles)
 {
     EVT_AddText(*this, 1,
@@ -53,6 +59,21 @@ CDDDlgConfirmTreaty::CDDDlgConfirmTreaty(CPerson* pEnvoy, CNation* pOffering, CN
         BuildNationPanel(*m_pOfferingNation, TREATY_LEFT_PANEL, true);
     if (m_pReceivingNation && m_pReceivingNation != m_pOfferingNation)
         BuildNationPanel(*m_pReceivingNation, TREATY_RIGHT_PANEL, false);
+    if (m_pEnvoy)
+        AddEnvoy(pMessageTag);
+}
+
+void CDDDlgConfirmTreaty::AddEnvoy(const char* pMessageTag)
+{
+    // The envoy's small picture and his words stand in the strip above the two nations' panels.
+    const int32_t nID = m_pEnvoy->GetID();
+    const std::string mini = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pEnvoy, "Mini");
+    NewImageSetSprite(mini.c_str(), ENVOY_PORTRAIT_SET, nID + ENVOY_PORTRAIT, 1, 1, TREATY_ENVOY_AT.x,
+                      TREATY_ENVOY_AT.y, 1, false);
+    if (CTextBlock* pText =
+            EVT_AddText(*this, nID + ENVOY_TEXT, pMessageTag ? pMessageTag : "LOCALTEXT_STD_TREATYCONFIRM_ACCEPT_OFFER",
+                        TREATY_ENVOY_TEXT_AT))
+        pText->m_nDepth = ENVOY_TEXT_DEPTH;
 }
 
 void CDDDlgConfirmTreaty::CollectTopNations(const CNation& nation, int32_t nMask, CNationList& out)

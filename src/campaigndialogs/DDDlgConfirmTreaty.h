@@ -27,6 +27,12 @@ public:
     static constexpr int32_t ID_NO_ENEMY = 55021;
     // A panel's pictures: image sets from here, two per flag.
     static constexpr int32_t FIRST_FLAG_SET = 60000;
+    // The envoy who brings the offer: his small picture and the offer beside it (sprite and text
+    // ids are his id plus these).
+    static constexpr int32_t ENVOY_PORTRAIT_SET = 50529;
+    static constexpr int32_t ENVOY_PORTRAIT = 528;
+    static constexpr int32_t ENVOY_TEXT = 4519;
+    static constexpr int32_t ENVOY_TEXT_DEPTH = 32667;
 
     CDDDlgConfirmTreaty(CPerson* pEnvoy, CNation* pOffering, CNation* pReceiving, const CPoint2i& position,
                         const char* pBackground, const char* pButton1Image, const char* pButton2Image,
@@ -44,6 +50,7 @@ public:
     int32_t m_nQuestionID = -1;
 
 private:
+    void AddEnvoy(const char* pMessageTag);
     void BuildNationPanel(const CNation& nation, const CPoint2i& point, bool bLeft);
     void AddNationRow(const CNationList& nations, const CNation& panelNation, const CPoint2i& point, int32_t nFirstID,
                       int32_t nNoneID);

@@ -8,8 +8,11 @@
 #include "nations/NationList.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/NationColorName.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace
@@ -55,6 +58,7 @@ CDDDlgConfirmTreaty::CDDDlgConfirmTreaty(CPerson* pEnvoy, CNation* pOffering, CN
                 bNeutralTitles ? "LOCALTEXT_STD_TREATYCONFIRM_NATION_B"
                                : "LOCALTEXT_STD_TREATYCONFIRM_RECEIVING_NATION",
                 CPoint2i(TREATY_RIGHT_PANEL.x, TREATY_TITLE_Y));
+    LoadFlagImages();
     if (m_pOfferingNation)
         BuildNationPanel(*m_pOfferingNation, TREATY_LEFT_PANEL, true);
     if (m_pReceivingNation && m_pReceivingNation != m_pOfferingNation)
@@ -76,6 +80,44 @@ void CDDDlgConfirmTreaty::AddEnvoy(const char* pMessageTag)
         pText->m_nDepth = ENVOY_TEXT_DEPTH;
 }
 
+void CDDDlgConfirmTreaty::LoadFlagImages()
+{
+    // Every colour's background and every nation's flag once: a nation may stand in a panel and in
+    // the other's rows.
+    for (int32_t nColour = 0; nColour < NATION_COLOURS; ++nColour)
+    {
+        char path[256];
+        std::snprintf(path, sizeof(path), "images\\cmn\\nationflags\\cmn_btn_NationFlagBkgnd%sMini.bmp",
+                      GAME_GetNationColorName(nColour));
+        NewImageSet(GAME_GetEditionPath(path), FLAG_BACKGROUND_SET + nColour, 1, 2, false);
+    }
+    const CNation* pAny = m_pOfferingNation ? m_pOfferingNation : m_pReceivingNation;
+    const CNationCampaign* pCampaign = pAny ? pAny->GetCampaign() : nullptr;
+    if (!pCampaign)
+        return;
+    for (const CNation* pNation : pCampaign->GetNationList())
+    {
+        if (!pNation || pNation->GetID() < 0)
+            continue;
+        char path[256];
+        std::snprintf(path, sizeof(path), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",
+                      pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : NATION_FLAG_DEFAULT);
+        NewButtonImageSet(GAME_GetEditionPath(path), FLAG_SET + pNation->GetID(), -1, true);
+    }
+}
+
+void CDDDlgConfirmTreaty::AddFlag(const CNation& nation, const CPoint2i& point)
+{
+    // Each flag shown has sprites of its own on the pictures loaded once.
+    const int32_t nBackground = m_nNextFlagSprite++;
+    const int32_t nFlag = m_nNextFlagSprite++;
+    if (CDDImageSet* pBackground =
+            GetImageSet(FLAG_BACKGROUND_SET + std::clamp(nation.m_nColorIndex, 0, NATION_COLOURS - 1)))
+        NewSprite2(pBackground, nBackground, point.x, point.y, FLAG_DEPTH - 1);
+    if (CDDImageSet* pFlag = GetImageSet(FLAG_SET + nation.GetID()))
+        NewSprite2(pFlag, nFlag, point.x, point.y, FLAG_DEPTH);
+}
+
 void CDDDlgConfirmTreaty::CollectTopNations(const CNation& nation, int32_t nMask, CNationList& out)
 {
     out.Clear(false);
@@ -93,8 +135,7 @@ void CDDDlgConfirmTreaty::BuildNationPanel(const CNation& nation, const CPoint2i
 {
     // Ids of the right-hand panel lie apart from the left's, so one nation may stand in both.
     const int32_t nBase = nation.GetID() + (bLeft ? 0 : 1002);
-    EVT_AddNationFlag(*this, nation, m_nNextFlagSet, point);
-    m_nNextFlagSet += 2;
+    AddFlag(nation, point);
     EVT_AddPlainText(*this, nBase + ID_NAME, TreatyWide(nation.GetName().GetText()),
                      point + CPoint2i(TREATY_LABEL_X, 0), EVENT_NAME_FONT);
     EVT_AddText(*this, nBase + 511, "LOCALTEXT_STD_TREATYCONFIRM_NATION_MILITARY_STRENGTH",
@@ -133,8 +174,7 @@ void CDDDlgConfirmTreaty::AddNationRow(const CNationList& nations, const CNation
     {
         const CNation* pNation = nations.GetAt(i);
         const CPoint2i at = point + CPoint2i((i - 1) * 82, 0);
-        EVT_AddNationFlag(*this, *pNation, m_nNextFlagSet, at);
-        m_nNextFlagSet += 2;
+        AddFlag(*pNation, at);
         EVT_AddPlainText(*this, nFirstID + i - 1, TreatyWide(pNation->GetName().GetText()), at + CPoint2i(0, 40),
                          EVENT_NAME_FONT);
     }

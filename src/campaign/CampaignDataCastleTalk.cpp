@@ -26,7 +26,7 @@ SCastleTalk CCampaignData::ChooseCastleTalk(int32_t nCastleID)
     CPersonList present;
     pCastle->CollectPersons(present, false, false, -1, false, true, true);
     CPersonList advisors;
-    present.CollectByStatusFlags(PERSON_TALK_ADVICE, &advisors);
+    present.CollectByTalkFlag(PERSON_TALK_ADVICE, &advisors);
     for (CPerson* pPerson : advisors)
     {
         const DWORD dwProblems = pNation->DiagnoseProblems(pPerson, 0);
@@ -40,7 +40,7 @@ SCastleTalk CCampaignData::ChooseCastleTalk(int32_t nCastleID)
     if (talk.eKind != CASTLE_TALK_NONE)
         return talk;
     CPersonList complainers;
-    present.CollectByStatusFlags(PERSON_TALK_COMPLAINT, &complainers);
+    present.CollectByTalkFlag(PERSON_TALK_COMPLAINT, &complainers);
     for (CPerson* pPerson : complainers)
     {
         CastleTalkForget(*pPerson, PERSON_TALK_COMPLAINT);

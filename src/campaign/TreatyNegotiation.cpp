@@ -72,8 +72,7 @@ bool CTreatyNegotiation::HasArmyOnTerritoryOf(const CNation& own, const CNation&
     for (int32_t i = 1; i <= armies.GetCount(); ++i)
     {
         const CWorldArmy* pArmy = armies.GetAt(i);
-        const CCastle* pOwner = pArmy ? m_Campaign.FindCastle(m_Campaign.GetCastleAt(pArmy->m_ptPosition)) : nullptr;
-        if (pOwner && pOwner->GetNationID() == own.GetID())
+        if (pArmy && own.IsArmyOnOwnTerritory(*pArmy))
             return true;
     }
     return false;

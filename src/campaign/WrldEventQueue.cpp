@@ -172,7 +172,7 @@ void CWrldEventQueue::ExecuteEventAction(CCampaignData& campaign, int32_t nActio
     switch (nAction)
     {
     case EVENT_ACTION_REBEL:
-        if (pPerson->CanRebel(EVENT_REBEL_LOYALTY_LIMIT))
+        if (pPerson->IsAbleToRebel(EVENT_REBEL_LOYALTY_LIMIT))
         {
             LOG_Message(100, "Government Person rebel event triggered, for person:(id:%d,job:%d)\n", pPerson->GetID(),
                         pPerson->GetJob());

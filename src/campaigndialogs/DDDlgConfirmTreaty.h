@@ -25,8 +25,19 @@ public:
     static constexpr int32_t ID_FIRST_ENEMY = 4100;
     static constexpr int32_t ID_NO_ALLY = 54520;
     static constexpr int32_t ID_NO_ENEMY = 55021;
-    // A panel's pictures: image sets from here, two per flag.
-    static constexpr int32_t FIRST_FLAG_SET = 60000;
+    // The flags' pictures: a background per colour, a flag per nation (by its id); the sprites of
+    // each flag shown from FIRST_FLAG_SPRITE on, two per flag.
+    static constexpr int32_t FLAG_BACKGROUND_SET = 8;
+    static constexpr int32_t FLAG_SET = 27;
+    static constexpr int32_t NATION_COLOURS = 18;
+    static constexpr int32_t FIRST_FLAG_SPRITE = 60000;
+    static constexpr int32_t FLAG_DEPTH = 32667;
+    // The envoy who brings the offer: his small picture and the offer beside it (sprite and text
+    // ids are his id plus these).
+    static constexpr int32_t ENVOY_PORTRAIT_SET = 50529;
+    static constexpr int32_t ENVOY_PORTRAIT = 528;
+    static constexpr int32_t ENVOY_TEXT = 4519;
+    static constexpr int32_t ENVOY_TEXT_DEPTH = 32667;
 
     CDDDlgConfirmTreaty(CPerson* pEnvoy, CNation* pOffering, CNation* pReceiving, const CPoint2i& position,
                         const char* pBackground, const char* pButton1Image, const char* pButton2Image,
@@ -44,8 +55,11 @@ public:
     int32_t m_nQuestionID = -1;
 
 private:
+    void AddEnvoy(const char* pMessageTag);
+    void LoadFlagImages();
+    void AddFlag(const CNation& nation, const CPoint2i& point);
     void BuildNationPanel(const CNation& nation, const CPoint2i& point, bool bLeft);
     void AddNationRow(const CNationList& nations, const CNation& panelNation, const CPoint2i& point, int32_t nFirstID,
                       int32_t nNoneID);
-    int32_t m_nNextFlagSet = FIRST_FLAG_SET;
+    int32_t m_nNextFlagSprite = FIRST_FLAG_SPRITE;
 };

@@ -47,11 +47,7 @@ CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPo
       m_pPerson(pPerson)
 {
     m_nDialogID = DIALOG_TYPE;
-    CDDSprite* pPortrait = AddPortrait(ptPortrait, bMediumPortrait);
-    // The grade stands where the edition puts it on every portrait: above the portrait it would
-    // run into the stamp of the editions that show one.
-    if (bStatusIcons)
-        AddStatusIcons(pPortrait, GAME_GetUnitGradeIconPoint());
+    BuildPortraitLayout(ptPortrait, bMediumPortrait, bStatusIcons);
 }
 
 CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPoint2i& position,
@@ -60,11 +56,13 @@ CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPo
                                                      const CPoint2i& ptButton2, const char* pMessageTag, int32_t nCost,
                                                      int32_t dwFlags, bool bRollover, bool bMediumPortrait,
                                                      bool bStatusIcons)
-    : CDDDlgConfirmWithPortrait(pPerson, position, ptPortrait, pBackground, ptMessage, ptButton1, ptButton2,
-                                pMessageTag, dwFlags, bRollover, bMediumPortrait, bStatusIcons)
+    : CDDDlgConfirm(position, pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), ptMessage, ptButton1, ptButton2, pMessageTag, false,
+                    dwFlags, bRollover),
+      m_pPerson(pPerson)
 {
-    if (nCost != NO_COST)
-        AddCostLine(nCost);
+    m_nDialogID = DIALOG_TYPE;
+    BuildCostLayout(ptPortrait, bMediumPortrait, bStatusIcons, nCost);
 }
 
 CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPoint2i& position,
@@ -79,6 +77,29 @@ CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPo
       m_pPerson(pPerson), m_pTarget(card.pTarget)
 {
     m_nDialogID = DIALOG_TYPE;
+    BuildCardLayout(card, ptPortrait, bMediumPortrait, bStatusIcons);
+}
+
+void CDDDlgConfirmWithPortrait::BuildPortraitLayout(const CPoint2i& ptPortrait, bool bMediumPortrait, bool bStatusIcons)
+{
+    CDDSprite* pPortrait = AddPortrait(ptPortrait, bMediumPortrait);
+    // The grade stands where the edition puts it on every portrait: above the portrait it would
+    // run into the stamp of the editions that show one.
+    if (bStatusIcons)
+        AddStatusIcons(pPortrait, GAME_GetUnitGradeIconPoint());
+}
+
+void CDDDlgConfirmWithPortrait::BuildCostLayout(const CPoint2i& ptPortrait, bool bMediumPortrait, bool bStatusIcons,
+                                                int32_t nCost)
+{
+    BuildPortraitLayout(ptPortrait, bMediumPortrait, bStatusIcons);
+    if (nCost != NO_COST)
+        AddCostLine(nCost);
+}
+
+void CDDDlgConfirmWithPortrait::BuildCardLayout(const SCard& card, const CPoint2i& ptPortrait, bool bMediumPortrait,
+                                                bool bStatusIcons)
+{
     // The card carries the stamp in every edition.
     if (!GetSprite(CONFIRM_ID_STAMP))
         NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), CONFIRM_ID_STAMP, CONFIRM_ID_STAMP, 1, 1, 30, 25, 1,

@@ -45,12 +45,13 @@ public:
                               const char* pBackground, const CPoint2i& ptMessage, const CPoint2i& ptButton1,
                               const CPoint2i& ptButton2, const char* pMessageTag, int32_t dwFlags, bool bRollover,
                               bool bMediumPortrait, bool bStatusIcons = false);
-    // The same with the cost line under the question (NO_COST: none).
+    // The same with the cost line under the question (NO_COST: none): the cost form of the question
+    // (CDDDlgConfirmWithPortraitCost).
     CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPoint2i& position, const CPoint2i& ptPortrait,
                               const char* pBackground, const CPoint2i& ptMessage, const CPoint2i& ptButton1,
                               const CPoint2i& ptButton2, const char* pMessageTag, int32_t nCost, int32_t dwFlags,
                               bool bRollover, bool bMediumPortrait, bool bStatusIcons);
-    // The card look.
+    // The card look (CDDDlgConfirmWithPortraitCard).
     CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPoint2i& position, const CPoint2i& ptPortrait,
                               const char* pBackground, const CPoint2i& ptMessage, const CPoint2i& ptButton1,
                               const CPoint2i& ptButton2, const char* pMessageTag, const SCard& card, int32_t dwFlags,
@@ -60,6 +61,11 @@ public:
     CPerson* GetTarget() const { return m_pTarget; }
 
 private:
+    // The three looks, one for each constructor: the portrait with its marks; the same with the cost
+    // line; the card with its panel and target.
+    void BuildPortraitLayout(const CPoint2i& ptPortrait, bool bMediumPortrait, bool bStatusIcons);
+    void BuildCostLayout(const CPoint2i& ptPortrait, bool bMediumPortrait, bool bStatusIcons, int32_t nCost);
+    void BuildCardLayout(const SCard& card, const CPoint2i& ptPortrait, bool bMediumPortrait, bool bStatusIcons);
     CDDSprite* AddPortrait(const CPoint2i& ptPortrait, bool bMediumPortrait);
     void AddStatusIcons(CDDSprite* pPortrait, const CPoint2i& ptUnitGrade);
     void AddCostLine(int32_t nCost);

@@ -2,6 +2,7 @@
 
 #include "events/DDDlgClickableImage.h"
 #include "events/EventDialogParts.h"
+#include "events/PersonPortraitCard.h"
 
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
@@ -119,6 +120,7 @@ HRESULT CDDDlgPopularityReward::Init()
         {
             pPortrait->m_nUserData1 = p;
             pPortrait->m_nUserData2 = nPage;
+            AddPortraitIcons(pPortrait, p, pPerson);
         }
         EVT_AddPlainText(*this, p + NAME_OFFSET, pPerson->GetLocalizedName(), at + CPoint2i(0, 72), EVENT_NAME_FONT);
         if (const CCastle* pCastle = pPerson->m_pBaseCity)
@@ -138,6 +140,43 @@ HRESULT CDDDlgPopularityReward::Init()
                    REWARD_TOKENS_AT.y + (i / TOKENS_PER_ROW) * (nTokenH + 10), REWARD_TOKEN_DEPTH);
     ShowPage(0);
     return 0;
+}
+
+void CDDDlgPopularityReward::AddPortraitIcons(CDDSprite* pPortrait, int32_t nPersonID, CPerson* pPerson)
+{
+    if (!pPortrait || !pPerson)
+        return;
+    if (!GetImageSet(SET_STARS))
+    {
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), SET_STARS, 1, MAX_STARS, true);
+        const char* const marks[] = {"images\\cmn\\cmn_icon_bigRuler.bmp", "images\\cmn\\cmn_icon_bigSpouse.bmp",
+                                     "images\\cmn\\cmn_icon_bigChild.bmp",
+                                     "images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+        for (int32_t i = 0; i < 4; ++i)
+            NewImageSet(GAME_GetEditionPath(marks[i]), SET_FIRST_FAMILY_MARK + i, 1, 1, true);
+    }
+    // An icon already made is reused: a reward refreshes the stars of a portrait that has them.
+    if (const int32_t nStars = pPerson->GetRewardStars(); nStars > 0)
+    {
+        CDDSprite* pStars = GetSprite(nPersonID + ID_STARS);
+        if (!pStars)
+            pStars = NewSlaveSprite2(pPortrait, GetImageSet(SET_STARS), nPersonID + ID_STARS, 5, 53, 1);
+        if (pStars)
+        {
+            pStars->SetCellColumn(std::min(nStars, MAX_STARS) - 1);
+            pStars->SetVisible(pPortrait->IsVisible());
+        }
+    }
+    const EFamilyMark mark = GAME_GetFamilyMark(*pPerson);
+    if (mark == EFamilyMark::None)
+        return;
+    const int32_t nMark = static_cast<int32_t>(mark) - static_cast<int32_t>(EFamilyMark::Ruler);
+    const int32_t nID = nPersonID + ID_FIRST_FAMILY_MARK + nMark * FAMILY_MARK_ID_STEP;
+    CDDSprite* pIcon = GetSprite(nID);
+    if (!pIcon)
+        pIcon = NewSlaveSprite2(pPortrait, GetImageSet(SET_FIRST_FAMILY_MARK + nMark), nID, 2, 2, 1);
+    if (pIcon)
+        pIcon->SetVisible(pPortrait->IsVisible());
 }
 
 bool CDDDlgPopularityReward::IsShownOnPage(int32_t nPersonID) const
@@ -199,6 +238,8 @@ void CDDDlgPopularityReward::Drop(const CPoint2i& point)
     else if (pPerson && m_Nation.GiveCivilReward(*pPerson))
     {
         m_Rewarded.Add(pPerson->GetID());
+        // The reward may have earned him a star.
+        AddPortraitIcons(GetSprite(pPerson->GetID() + PORTRAIT_OFFSET), pPerson->GetID(), pPerson);
         bSpent = true;
     }
     if (bSpent)

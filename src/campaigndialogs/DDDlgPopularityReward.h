@@ -26,6 +26,14 @@ public:
     // A person's portrait is his id plus one; his castle's name the same id among the texts.
     static constexpr int32_t PORTRAIT_OFFSET = 1;
     static constexpr int32_t NAME_OFFSET = 200000;
+    // A portrait's marks: his reward stars, and the ruler's or his family's mark (ruler, spouse,
+    // child, other member, one id step apart), each his id plus these.
+    static constexpr int32_t ID_STARS = 50002;
+    static constexpr int32_t ID_FIRST_FAMILY_MARK = 200005;
+    static constexpr int32_t FAMILY_MARK_ID_STEP = 50001;
+    static constexpr int32_t SET_STARS = 1;
+    static constexpr int32_t SET_FIRST_FAMILY_MARK = 3;
+    static constexpr int32_t MAX_STARS = 5;
 
     // The reward tokens offered and the persons to show (the order is the dialog's own).
     CDDDlgPopularityReward(CNation& nation, int32_t nRewards, const CPersonList& persons);
@@ -44,6 +52,8 @@ public:
     CIntList m_Rewarded;
 
 private:
+    // The marks on a portrait, made once and refreshed after a reward.
+    void AddPortraitIcons(CDDSprite* pPortrait, int32_t nPersonID, CPerson* pPerson);
     CPoint2i GetPlace(int32_t nIndex) const;
     void ShowPage(int32_t nPage);
     void Drop(const CPoint2i& point);

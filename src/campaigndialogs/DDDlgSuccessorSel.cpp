@@ -3,13 +3,17 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/WrldPersonCard.h"
 #include "events/EventDialogParts.h"
+#include "events/PersonPortraitCard.h"
 
 #include "campaign/CampaignData.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -69,13 +73,15 @@ void CDDDlgSuccessorSel::BuildCandidateRows(CCampaignData& campaign)
     {
         const int32_t p = pPerson->GetID();
         const CPoint2i at = GetRowPoint(nIndex++);
-        const std::string portrait = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*pPerson, "Small");
+        const int32_t nSet =
+            (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) ? LoadSmallPortrait(*pPerson) : LoadMiniPortrait(*pPerson);
         int32_t nWidth = 0;
-        if (CDDSprite* pPortrait =
-                NewImageSetSprite(portrait.c_str(), p + 50517, p + ID_PORTRAIT, 1, 1, at.x, at.y, 1, false))
+        CDDImageSet* pSet = GetImageSet(nSet);
+        if (CDDSprite* pPortrait = pSet ? NewSprite2(pSet, p + ID_PORTRAIT, at.x, at.y, 1) : nullptr)
         {
             pPortrait->m_nUserData1 = p;
             nWidth = pPortrait->m_nWidth;
+            AddCandidateIcons(*pPortrait, *pPerson);
         }
         const CPoint2i text = at + CPoint2i(nWidth + 10, -5);
         EVT_AddPlainText(*this, p + ID_NAME, pPerson->GetLocalizedName(), text, EVENT_NAME_FONT);
@@ -94,6 +100,67 @@ void CDDDlgSuccessorSel::BuildCandidateRows(CCampaignData& campaign)
         EVT_AddPlainText(*this, p + ID_CHILDREN, SuccessorText(std::to_string(CountChildren(campaign, *pPerson))),
                          text + CPoint2i(120, 54), EVENT_VALUE_FONT);
     }
+}
+
+int32_t CDDDlgSuccessorSel::LoadSmallPortrait(CPerson& person)
+{
+    return LoadSizedPortrait(person, person.GetID() + SET_SMALL_PORTRAIT, "Small");
+}
+
+int32_t CDDDlgSuccessorSel::LoadMiniPortrait(CPerson& person)
+{
+    return LoadSizedPortrait(person, person.GetID() + SET_MINI_PORTRAIT, "Mini");
+}
+
+int32_t CDDDlgSuccessorSel::LoadSizedPortrait(CPerson& person, int32_t nSetID, const char* pSize)
+{
+    // A candidate shown again keeps the picture loaded the first time.
+    if (!GetImageSet(nSetID))
+        NewImageSet(CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(person, pSize).c_str(), nSetID, 1, 1,
+                    false);
+    return nSetID;
+}
+
+void CDDDlgSuccessorSel::AddCandidateIcons(CDDSprite& portrait, const CPerson& person)
+{
+    const int32_t p = person.GetID();
+    if (!GetImageSet(SET_STARS))
+    {
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), SET_STARS, 1, MAX_STARS, true);
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigSpouse.bmp"), SET_SPOUSE, 1, 1, true);
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigChild.bmp"), SET_CHILD, 1, 1, true);
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"), SET_OTHER_ROYAL, 1, 1,
+                    true);
+    }
+    if (const int32_t nStars = person.GetRewardStars(); nStars > 0)
+        if (CDDSprite* pStars = NewSlaveSprite2(&portrait, GetImageSet(SET_STARS), p + ID_STARS, 1, 26, 1))
+        {
+            pStars->SetCellColumn(std::min(nStars, MAX_STARS) - 1);
+            pStars->SetVisible(portrait.IsVisible());
+        }
+    // The candidates are the ruler's kin: the mark says how near (his own ruler has died).
+    int32_t nSet = -1;
+    int32_t nID = -1;
+    switch (GAME_GetFamilyMark(person))
+    {
+    case EFamilyMark::Spouse:
+        nSet = SET_SPOUSE;
+        nID = p + ID_SPOUSE_MARK;
+        break;
+    case EFamilyMark::Child:
+        nSet = SET_CHILD;
+        nID = p + ID_CHILD_MARK;
+        break;
+    case EFamilyMark::Ruler:
+    case EFamilyMark::OtherMember:
+        nSet = SET_OTHER_ROYAL;
+        nID = p + ID_OTHER_ROYAL_MARK;
+        break;
+    case EFamilyMark::None:
+        return;
+    }
+    if (CDDSprite* pMark = NewSlaveSprite2(&portrait, GetImageSet(nSet), nID, 2, 2, 1))
+        pMark->SetVisible(portrait.IsVisible());
 }
 
 int32_t CDDDlgSuccessorSel::GetChosenPersonID() const

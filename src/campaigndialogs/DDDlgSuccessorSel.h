@@ -21,6 +21,18 @@ public:
     static constexpr int32_t ID_AGE = 50069;
     static constexpr int32_t ID_MARRIED = 150071;
     static constexpr int32_t ID_CHILDREN = 250073;
+    // A candidate's marks on his portrait: reward stars, and how near the ruler he stands.
+    static constexpr int32_t ID_STARS = 200546;
+    static constexpr int32_t ID_CHILD_MARK = 50537;
+    static constexpr int32_t ID_SPOUSE_MARK = 100540;
+    static constexpr int32_t ID_OTHER_ROYAL_MARK = 150543;
+    static constexpr int32_t SET_CHILD = 50509;
+    static constexpr int32_t SET_SPOUSE = 50510;
+    static constexpr int32_t SET_OTHER_ROYAL = 50511;
+    static constexpr int32_t SET_STARS = 50512;
+    static constexpr int32_t SET_MINI_PORTRAIT = 508;
+    static constexpr int32_t SET_SMALL_PORTRAIT = 50517;
+    static constexpr int32_t MAX_STARS = 5;
 
     CDDDlgSuccessorSel(const CPersonList& candidates, CCampaignData& campaign);
 
@@ -40,7 +52,14 @@ public:
 
     CPersonList m_Candidates;
 
+    // The candidate's small (or mini) picture, loaded once under an id of his own; the id.
+    int32_t LoadSmallPortrait(CPerson& person);
+    int32_t LoadMiniPortrait(CPerson& person);
+
 private:
     void BuildCandidateRows(CCampaignData& campaign);
+    int32_t LoadSizedPortrait(CPerson& person, int32_t nSetID, const char* pSize);
+    // His reward stars and his family mark, attached to his portrait.
+    void AddCandidateIcons(CDDSprite& portrait, const CPerson& person);
     CCampaignData& m_Campaign;
 };

@@ -37,16 +37,22 @@ std::string ConfirmTacticTag(const char* pRest)
 } // namespace
 
 CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pPerson)
-    : CDDDlgConfirm(CONFIRM_TACTIC_AT, GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"),
-                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
-                    CONFIRM_TACTIC_MESSAGE_AT, CPoint2i(333, 298), CPoint2i(433, 298), nullptr, false,
-                    CONFIRM_FLAGS_YES_NO, true),
+    : CDlgConfirmTacticAbility(pCastle, pPerson, GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"),
+                               ConfirmTacticTag("TARGET_CASTLE"), ConfirmTacticTag("PERFORMER"), DIALOG_TYPE)
+{
+}
+
+CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pPerson, const char* pBackground,
+                                                   const std::string& targetTag, const std::string& wordsTag,
+                                                   int32_t nDialogType)
+    : CDDDlgConfirm(CONFIRM_TACTIC_AT, pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CONFIRM_TACTIC_MESSAGE_AT, CPoint2i(333, 298),
+                    CPoint2i(433, 298), nullptr, false, CONFIRM_FLAGS_YES_NO, true),
       m_pPerson(pPerson), m_pCastle(pCastle), m_nPersonID(pPerson ? pPerson->m_nID : -1),
       m_nCastleID(pCastle ? pCastle->m_nCastleID : -1)
 {
-    m_nDialogID = DIALOG_TYPE;
-    CTextBlock* pLabel =
-        EVT_AddText(*this, TEXT_TARGET_LABEL, ConfirmTacticTag("TARGET_CASTLE"), CONFIRM_TACTIC_TARGET_AT);
+    m_nDialogID = nDialogType;
+    CTextBlock* pLabel = EVT_AddText(*this, TEXT_TARGET_LABEL, targetTag, CONFIRM_TACTIC_TARGET_AT);
     CPoint2i next = CONFIRM_TACTIC_TARGET_AT +
                     CPoint2i((pLabel ? GAME_GetTextBlockSize(pLabel, -1).cx : 0) + CONFIRM_TACTIC_GAP, 0);
     if (const CNation* pNation = m_pCastle ? m_pCastle->GetNation() : nullptr)
@@ -63,7 +69,7 @@ CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pP
         GAME_AddPersonPortraitToDialog(*this, *m_pPerson, CONFIRM_TACTIC_PORTRAIT_AT, PORTRAIT_ID, PORTRAIT_ID,
                                        ICON_BASE, ICON_BASE);
     // The commander's words are written on the panel beside him.
-    if (CTextBlock* pWords = EVT_AddText(*this, TEXT_WORDS, ConfirmTacticTag("PERFORMER"), CONFIRM_TACTIC_MESSAGE_AT))
+    if (CTextBlock* pWords = EVT_AddText(*this, TEXT_WORDS, wordsTag, CONFIRM_TACTIC_MESSAGE_AT))
         pWords->m_nDepth = CONFIRM_TACTIC_WORDS_DEPTH;
     if (const CNation* pNation = m_pPerson ? m_pPerson->GetNation() : nullptr)
         AddFlag(pNation->m_nNationFlagID, PERSON_FLAG_ID, CONFIRM_TACTIC_PERSON_FLAG_AT,

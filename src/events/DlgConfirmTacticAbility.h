@@ -7,6 +7,8 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "worldmap/WrldEventHooks.h"
 
+#include <string>
+
 class CCastle;
 class CPerson;
 
@@ -30,10 +32,16 @@ public:
     CPerson* m_pPerson = nullptr;
     CCastle* m_pCastle = nullptr;
 
-private:
-    void AddFlag(int32_t nFlagNumber, int32_t nID, const CPoint2i& point, int32_t nDepth);
+protected:
+    // The layout another ability's question shares: the target castle with its nation's flag,
+    // the person with his marks and his words on a panel, his nation's flag.
+    CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pPerson, const char* pBackground, const std::string& targetTag,
+                             const std::string& wordsTag, int32_t nDialogType);
 
     // Looked up again when the answer is carried out: either may be gone by then.
     int32_t m_nPersonID = -1;
     int32_t m_nCastleID = -1;
+
+private:
+    void AddFlag(int32_t nFlagNumber, int32_t nID, const CPoint2i& point, int32_t nDepth);
 };

@@ -4,6 +4,7 @@
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgCastleTalk.h"
 #include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmDevelopmentAbility.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
 #include "events/DlgConfirmTacticAbility.h"
 #include "events/DlgDeclarationOfWar.h"
@@ -49,6 +50,10 @@ CDDDialog* BuildEventDialog(const SWrldEventDialogRequest& request, CCampaignDat
                                : nullptr;
     case WRLD_EVENT_COMPLAINT:
         return request.pPerson ? CDlgCastleTalk::BuildComplaint(*request.pPerson, request.nTalkSpeechText) : nullptr;
+    case WRLD_EVENT_DEVELOPMENT_QUESTION:
+        return request.pPerson && request.pCastle
+                   ? new CDlgConfirmDevelopmentAbility(request.pCastle, request.pPerson, request.nCost, request.nGold)
+                   : nullptr;
     }
     return nullptr;
 }

@@ -621,6 +621,8 @@ public:
     // holds a person as officer.
     void CollectTerritories(CTerritoryList* pList) const;
     bool IsArmyInOwnTerritory(const CWorldArmy& army) const;
+    // The same test as the treaty talks ask it: is a foreign army on this nation's land.
+    bool IsArmyOnOwnTerritory(const CWorldArmy& army) const { return IsArmyInOwnTerritory(army); }
     CWorldArmy* FindArmyByOfficer(int32_t nPersonID) const;
 
     // Technology and the emperor.

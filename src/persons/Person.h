@@ -343,6 +343,8 @@ public:
     // Rebellion (PersonRebellion.cpp).
     bool IsSafeFromRebellion(int32_t nLoyaltyLimit, bool bOfficialsOnly) const;
     bool CanRebel(int32_t nLoyaltyLimit) const;
+    // The same test as a story event asks it of the person it would make a rebel.
+    bool IsAbleToRebel(int32_t nLoyaltyLimit) const { return CanRebel(nLoyaltyLimit); }
     // The chance in percent that he follows the rebel leader; the distance term is the campaign's.
     int32_t GetChancesToJoinRebel(const CPerson* pLeader, int32_t nUnused, float fBonus) const;
     bool DecideToJoinRebel(const CPerson* pLeader, int32_t nRebelStrength, int32_t nLoyalStrength,

@@ -102,6 +102,8 @@ public:
     void CollectByJob(int32_t nMask, CPersonList* pOut) const;
     void CollectByCategory(int32_t nMask, CPersonList* pOut) const;
     void CollectByStatusFlags(int32_t nMask, CPersonList* pOut) const;
+    // Those who wish to speak to the ruler (advice, complaint: the talk bits of the same flags).
+    void CollectByTalkFlag(int32_t nMask, CPersonList* pOut) const { CollectByStatusFlags(nMask, pOut); }
     void CollectLoyalMembers(CPersonList* pOut, bool bPresentAdultsOnly, bool bIncludeVisitorsAndNinjas,
                              int32_t nMinLoyalty) const;
     void CollectListedPersonsOfNation(CPersonList* pOut, int32_t nNationID, bool bAdultsOnly) const;

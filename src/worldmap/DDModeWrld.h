@@ -94,11 +94,16 @@ public:
     void OnBabyBorn(CPerson* pPerson) override;
     void OnWorldArmyRemoved(CWorldArmy* pArmy) override;
     void OnPersonCaptured(CPerson* pPerson) override;
+    // The notices of a death and of a capture, queued (the player's own deaths too: his castles
+    // keep no notices of their own).
+    void ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause);
+    void ShowPersonCapturedDialog(CPerson* pPerson);
     void OnRebellion(const SRebellionNotice& notice) override;
     void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
     void OnPlayerTurnBegins() override;
     // The tactic ability's question and outcome queue their dialogs (DDModeWrldTacticAbility.cpp).
     void AskTacticAbility(CPerson* pPerson, CCastle* pCastle) override;
+    void AskDevelopmentAbility(CPerson* pPerson, CCastle* pCastle, int32_t nCost, int32_t nGold) override;
     void OnTacticAbilityOutcome(CPerson* pPerson, CCastle* pCastle, bool bTaken) override;
     void OnRoundEnded() override;
     // An engagement of the player's armies: the command-battle question opens and the campaign

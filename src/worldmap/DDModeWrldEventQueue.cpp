@@ -118,8 +118,18 @@ void CDDModeWrld::OnPersonDeath(CPerson* pPerson, int32_t nCause)
 {
     // An open palace drops the dead from its lists whether or not the map tells of him.
     TellPalacePersonDied();
-    if (!pPerson || !IsDeathNoticed(*pPerson, nCause, GetPlayerNationID()))
-        return;
+    if (pPerson && IsDeathNoticed(*pPerson, nCause, GetPlayerNationID()))
+        ShowPersonDeathDialog(pPerson, nCause);
+}
+
+void CDDModeWrld::OnPersonCaptured(CPerson* pPerson)
+{
+    if (pPerson && IsCaptureNoticed(*pPerson, GetPlayerNationID()))
+        ShowPersonCapturedDialog(pPerson);
+}
+
+void CDDModeWrld::ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause)
+{
     SWrldNoticeRequest request;
     request.eKind = WRLD_NOTICE_DEATH;
     request.pPerson = pPerson;
@@ -127,10 +137,8 @@ void CDDModeWrld::OnPersonDeath(CPerson* pPerson, int32_t nCause)
     QueueNoticeDialog(request);
 }
 
-void CDDModeWrld::OnPersonCaptured(CPerson* pPerson)
+void CDDModeWrld::ShowPersonCapturedDialog(CPerson* pPerson)
 {
-    if (!pPerson || !IsCaptureNoticed(*pPerson, GetPlayerNationID()))
-        return;
     SWrldNoticeRequest request;
     request.eKind = WRLD_NOTICE_CAPTURED;
     request.pPerson = pPerson;

@@ -26,6 +26,8 @@ enum EWrldEventDialog : int32_t
     // A person of the castle the player opened steps forward: an advisor, or a complaint.
     WRLD_EVENT_ADVICE,
     WRLD_EVENT_COMPLAINT,
+    // A governor of the player's offers to develop his castle for the cost the capital's gold pays.
+    WRLD_EVENT_DEVELOPMENT_QUESTION,
 };
 
 // What the dialog is to show: the notice (war, broken treaties), the offer (marriage), the nation
@@ -44,6 +46,9 @@ struct SWrldEventDialogRequest
     int32_t nTalkHeadingText = -1;
     int32_t nTalkSpeechText = -1;
     int32_t nTalkCastleID = -1;
+    // A development offer: its cost and the capital's gold.
+    int32_t nCost = 0;
+    int32_t nGold = 0;
 };
 
 // A question's answer, carried out through the campaign's own operations when the dialog closes.

@@ -159,4 +159,51 @@ TEST_F(CivilRewardTest, SixGovernorsMakeOnePage)
     auto pDialog = Open(1);
     EXPECT_EQ(pDialog->GetPageCount(), 1);
 }
+
+// Each portrait wears its person's marks: his reward stars (at most the five-star row, none
+// without a star) and the ruler's or his family's mark; an official outside the family none.
+TEST_F(CivilRewardTest, EachPortraitWearsItsStarsAndFamilyMark)
+{
+    constexpr int32_t SON = FIRST_GOVERNOR + 50;
+    AddGovernors(1);
+    CPerson* pSon = AddFixturePerson(m_campaign, SON, REWARD_NATION, 101, PERSON_JOB_GOVERNOR);
+    pSon->m_nFatherID = REWARD_RULER;
+    m_campaign.FindPerson(REWARD_MINISTER)->GetReward().m_nStars = 7;
+    pSon->GetReward().m_nStars = 2;
+    auto pDialog = Open(3);
+    struct SCase
+    {
+        const char* pWho;
+        int32_t nPersonID;
+        int32_t nStarColumn;
+        int32_t nMark;
+    };
+    constexpr int32_t NO_STARS = -1;
+    constexpr int32_t NO_MARK = -1;
+    const SCase cases[] = {
+        {"the ruler", REWARD_RULER, NO_STARS, 0},
+        {"the minister, seven stars", REWARD_MINISTER, 4, NO_MARK},
+        {"the ruler's son", SON, 1, 2},
+        {"a governor", FIRST_GOVERNOR, NO_STARS, NO_MARK},
+    };
+    for (const SCase& c : cases)
+    {
+        const CDDSprite* pStars = pDialog->GetSprite(c.nPersonID + CDDDlgPopularityReward::ID_STARS);
+        if (c.nStarColumn == NO_STARS)
+        {
+            EXPECT_EQ(pStars, nullptr) << c.pWho;
+        }
+        else
+        {
+            ASSERT_NE(pStars, nullptr) << c.pWho;
+            EXPECT_EQ(pStars->m_nColumn, c.nStarColumn) << c.pWho;
+        }
+        for (int32_t nMark = 0; nMark < 4; ++nMark)
+        {
+            const CDDSprite* pMark = pDialog->GetSprite(c.nPersonID + CDDDlgPopularityReward::ID_FIRST_FAMILY_MARK +
+                                                        nMark * CDDDlgPopularityReward::FAMILY_MARK_ID_STEP);
+            EXPECT_EQ(pMark != nullptr, nMark == c.nMark) << c.pWho << " mark " << nMark;
+        }
+    }
+}
 } // namespace civil_reward_test

@@ -7,12 +7,16 @@
 #include "persons/PersonTalkText.h"
 
 #include "campaign/CampaignFixture.h"
+#include "castles/Castle.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmDevelopmentAbility.h"
 #include "events/DlgConfirmNationJoinPlayer.h"
+#include "events/DlgConfirmRaiseMaxInventory.h"
+#include "events/DlgConfirmSpecialItem.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgMarriageOffer.h"
 #include "events/DlgNationColorChange.h"
@@ -22,6 +26,7 @@
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
+#include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
@@ -741,4 +746,109 @@ TEST_F(EventDialogsTest, ANewNationStandsBesideTheOneItBrokeFrom)
     CDlgNewNation alone(pNew, nullptr);
     EXPECT_EQ(alone.GetTextBlock(CDlgNewNation::TEXT_OLD_NAME), nullptr);
     EXPECT_EQ(alone.GetTextBlock(CDlgNewNation::TEXT_OLD_CASTLES), nullptr);
+}
+
+// A governor's offer to develop his castle: the words by his office, the cost and the capital's
+// gold; the castle is developed and the capital pays only after a yes.
+TEST_F(EventDialogsTest, AGovernorsDevelopmentOfferBuildsOnlyOnYes)
+{
+    constexpr int32_t PLOTTED = 7;
+    constexpr int32_t DEVELOPER = 10040;
+    constexpr int32_t COST = 120;
+    struct SCase
+    {
+        const char* pWhat;
+        WPARAM key;
+        int32_t nGold;
+        int32_t nDevelopmentsAfter;
+        int32_t nGoldAfter;
+    };
+    const SCase cases[] = {
+        {"yes", 'y', 500, 1, 500 - COST},
+        {"no", 'n', 500, 0, 500},
+        {"yes, the cost exactly", 'Y', COST, 1, 0},
+        {"yes, but the gold was spent meanwhile", 'y', COST - 1, 0, COST - 1},
+    };
+    UseEdition(EDITION_FLAG_CIRN);
+    for (const SCase& c : cases)
+    {
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        auto* pCastle = new CCastle();
+        pCastle->m_nCastleID = PLOTTED;
+        pCastle->m_strName = "Plotted Ford";
+        pCastle->m_nOwnerNationID = PLAYER;
+        pCastle->m_Resource.m_nSupplyCapacity = 1000;
+        campaign.AddCastle(pCastle);
+        CPerson* pGovernor = AddFixturePerson(campaign, DEVELOPER, PLAYER, PLOTTED, PERSON_JOB_GOVERNOR);
+        campaign.SetOwnerPointers();
+        campaign.ConvertLinkIDsToRealPointers();
+        pCastle->SetGovernor(DEVELOPER);
+        campaign.FindCastle(101)->m_Resource.m_nGold = c.nGold;
+        CDlgConfirmDevelopmentAbility dialog(pCastle, pGovernor, COST, c.nGold);
+        EXPECT_EQ(dialog.m_nDialogID, CDlgConfirmDevelopmentAbility::DIALOG_TYPE);
+        ASSERT_NE(dialog.GetTextBlock(CDlgConfirmDevelopmentAbility::TEXT_COST), nullptr);
+        EXPECT_EQ(Unwrapped(*dialog.GetTextBlock(CDlgConfirmDevelopmentAbility::TEXT_COST)), u"120") << c.pWhat;
+        bool bPassOn = false;
+        dialog.SpecificHandleMessage(nullptr, WM_CHAR, c.key, 0, bPassOn);
+        EXPECT_TRUE(dialog.m_bCloseRequested) << c.pWhat;
+        static_cast<const CWrldEventAnswer&>(dialog).ApplyAnswer(campaign);
+        EXPECT_EQ(pCastle->m_lstDevelopments.GetCount(), c.nDevelopmentsAfter) << c.pWhat;
+        EXPECT_EQ(campaign.FindCastle(101)->m_Resource.m_nGold, c.nGoldAfter) << c.pWhat;
+    }
+    // The words follow the speaker's office, not his nation.
+    CPerson* pRuler = m_campaign.FindNation(PLAYER)->GetRuler(false);
+    ASSERT_NE(pRuler, nullptr);
+    EXPECT_STREQ(CDlgConfirmDevelopmentAbility::GetWordsTag(pRuler),
+                 "LOCALTEXT_JUSK_WRLD_SPEC_ABILITY_DEVELOPMENT_RULER");
+    EXPECT_STREQ(CDlgConfirmDevelopmentAbility::GetWordsTag(m_campaign.FindPerson(10003)),
+                 "LOCALTEXT_JUSK_WRLD_SPEC_ABILITY_DEVELOPMENT_NON_RULER");
+}
+
+// The merchant's and the leader's offers: what they show, and a yes buys through the campaign
+// while a no leaves the gold.
+TEST_F(EventDialogsTest, TheMerchantsAndTheLeadersOffersAreBoughtOnYes)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    auto* pItem = new CSpecialItem();
+    pItem->m_nType = 17;
+    pItem->m_nCastleID = 102;
+    pItem->m_nNationID = OTHER;
+    pItem->m_pCampaign = &m_campaign;
+    m_campaign.m_SpecialItemList.Add(pItem);
+    CCastle& capital = *m_campaign.FindCastle(101);
+    for (const WPARAM key : {WPARAM('n'), WPARAM('y')})
+    {
+        capital.m_Resource.m_nGold = 1000;
+        CDlgConfirmSpecialItem merchant(pItem, 300);
+        EXPECT_EQ(merchant.m_nDialogID, CDlgConfirmSpecialItem::DIALOG_TYPE);
+        ASSERT_NE(merchant.GetTextBlock(CDlgConfirmSpecialItem::TEXT_PRICE), nullptr);
+        EXPECT_EQ(Unwrapped(*merchant.GetTextBlock(CDlgConfirmSpecialItem::TEXT_PRICE)), u"300");
+        bool bPassOn = false;
+        merchant.SpecificHandleMessage(nullptr, WM_CHAR, key, 0, bPassOn);
+        static_cast<const CWrldEventAnswer&>(merchant).ApplyAnswer(m_campaign);
+        EXPECT_EQ(pItem->m_nNationID, key == 'y' ? PLAYER : OTHER) << char(key);
+        EXPECT_EQ(capital.m_Resource.m_nGold, key == 'y' ? 700 : 1000) << char(key);
+    }
+    // The leader's offer shows the kind's mark and the figures; his castle pays for a yes.
+    CPerson* pLeader = m_campaign.FindPerson(10003);
+    EXPECT_STREQ(CDlgConfirmRaiseMaxInventory::GetKindMark(2), "images\\wrld\\wrld_icon_symbol_cavalry.BMP");
+    EXPECT_STREQ(CDlgConfirmRaiseMaxInventory::GetKindMark(9), "images\\wrld\\wrld_icon_symbol_supply.BMP");
+    for (const WPARAM key : {WPARAM('n'), WPARAM('y')})
+    {
+        capital.m_Resource.m_nGold = 1000;
+        capital.m_Resource.m_nSupplies = 100;
+        CDlgConfirmRaiseMaxInventory raise(pLeader, 400, 60, CPoint2i(213, 171),
+                                           GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"),
+                                           CPoint2i(333, 298), CPoint2i(433, 298), {}, 5, nullptr, true);
+        EXPECT_EQ(raise.m_nDialogID, CDlgConfirmRaiseMaxInventory::DIALOG_TYPE);
+        EXPECT_NE(raise.GetSprite(CDlgConfirmRaiseMaxInventory::PORTRAIT_ID), nullptr);
+        ASSERT_NE(raise.GetTextBlock(CDlgConfirmRaiseMaxInventory::TEXT_AMOUNT), nullptr);
+        EXPECT_EQ(Unwrapped(*raise.GetTextBlock(CDlgConfirmRaiseMaxInventory::TEXT_AMOUNT)), u"60");
+        bool bPassOn = false;
+        raise.SpecificHandleMessage(nullptr, WM_CHAR, key, 0, bPassOn);
+        static_cast<const CWrldEventAnswer&>(raise).ApplyAnswer(m_campaign);
+        EXPECT_EQ(capital.m_Resource.m_nGold, key == 'y' ? 600 : 1000) << char(key);
+        EXPECT_EQ(capital.m_Resource.m_nSupplies, key == 'y' ? 160 : 100) << char(key);
+    }
 }

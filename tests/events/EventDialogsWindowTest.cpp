@@ -11,6 +11,7 @@
 #include "campaign/CastleTalk.h"
 #include "campaign/NationDiplomacyTurn.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgConfirmTreaty.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
 #include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/PersonNameLookup.h"
@@ -22,6 +23,8 @@
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
+#include "events/DlgConfirmRaiseMaxInventory.h"
+#include "events/DlgConfirmSpecialItem.h"
 #include "events/DlgConfirmTacticAbility.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgNationColorChange.h"
@@ -371,6 +374,13 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
     request.eKind = WRLD_EVENT_COMING_OF_AGE;
     request.pPerson = pChild;
     rows.push_back({"EventComingOfAge", request});
+    request = {};
+    request.eKind = WRLD_EVENT_DEVELOPMENT_QUESTION;
+    request.pPerson = pPlayer->GetRuler(false);
+    request.pCastle = campaign.GetCastleList().FindCapitalOf(KESSOL);
+    request.nCost = 350;
+    request.nGold = 1200;
+    rows.push_back({"ConfirmDevelopmentAbility", request});
 
     Send(WM_MOUSEMOVE, 0, At(512, 40));
     const STestFrame map = Play(2);
@@ -458,6 +468,29 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
                  GAME_GetEditionPath("images\\wrld\\wrld_dlg_bkgnd_treatyOffer.bmp"), FILE_GetFileName(215),
                  FILE_GetFileName(216), CPoint2i(289, 40), CPoint2i(333, 298), CPoint2i(433, 298),
                  CDDDlgConfirmWithPersonInfo::NEW_GOVERNOR_WARNING, false, CONFIRM_FLAGS_YES_NO, true, false);
+         }},
+        // A merchant's item for its price; a leader's raise of his castle's supplies.
+        {"ConfirmMerchantItem", [&] { return new CDlgConfirmSpecialItem(campaign.m_SpecialItemList.GetAt(2), 1850); }},
+        {"ConfirmRaiseMaxInventory",
+         [&]
+         {
+             CDlgConfirmRaiseMaxInventory::SLayout layout;
+             layout.pPanel = "images\\wrld\\dlgEventWithOptions_DialogRightBig.bmp";
+             return new CDlgConfirmRaiseMaxInventory(
+                 pPlayer->GetRuler(false), 600, 250, CPoint2i(213, 171),
+                 GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_bkgndSpecialAbilityIncreseCityMaxInv.BMP"),
+                 CPoint2i(333, 298), CPoint2i(433, 298), layout, 5,
+                 "LOCALTEXT_JUSK_EVENTS_GENERAL_QUESTION_RAISE_MAX_INVENTORY_SUPPLIES", false);
+         }},
+        // A neighbour's envoy brings a treaty: his portrait and his words beside the two nations.
+        {"ConfirmTreatyWithEnvoy",
+         [&]
+         {
+             return new CDDDlgConfirmTreaty(
+                 pOther->GetRuler(false), pOther, pPlayer, CPoint2i(213, 171),
+                 GAME_GetEditionPath("images\\wrld\\wrld_dlg_bkgnd_treatyOfferWithoutBubble.bmp"),
+                 FILE_GetFileName(215), FILE_GetFileName(216), CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+                 nullptr, false, CONFIRM_FLAGS_YES_NO);
          }},
         {"ChooseAllyTarget",
          [&]

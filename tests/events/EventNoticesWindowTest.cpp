@@ -414,3 +414,128 @@ TEST_F(EventNoticesWindowTest, TheChangesAmongTheNationsAreToldAsTheyHappen)
     Play(3);
     EXPECT_EQ(Dialog(), nullptr) << "nothing more waits";
 }
+
+// The month's chance events as the turn raises them: rounds ended with Enter as a player does,
+// with a disloyal listed general at home while the player is at war, his people content, and a
+// daughter of his ruler married into a neighbour at peace with him. Each kind shows at least once;
+// within a month the general's leaving comes before the citizen's gift, and what the notices say
+// the campaign did.
+TEST_F(EventNoticesWindowTest, TheTurnRaisesEachKindOfChanceEventAndShowsThemInOrder)
+{
+    constexpr int32_t TURN_ROUNDS = 48;
+    constexpr int32_t TURN_ROUND_FRAMES = 20000;
+    constexpr int32_t TURN_AFTER_ROUND_FRAMES = 10;
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Play(3);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CNation& player = *campaign.FindNation(NOTICES_PLAYER);
+    // The war is with a third nation; the daughter's nation stays at peace with the player.
+    CNation* pEnemy = nullptr;
+    for (CNation* pNation : campaign.m_NationList)
+        if (pNation && pNation->GetID() != NOTICES_PLAYER && pNation->GetID() != NOTICES_ENEMY &&
+            pNation->GetCapital() && !pEnemy)
+            pEnemy = pNation;
+    ASSERT_NE(pEnemy, nullptr);
+    CNation& neighbour = *campaign.FindNation(NOTICES_ENEMY);
+    CPerson* pDeserter = FindAtHome(campaign, NOTICES_PLAYER, PERSON_JOB_GENERAL);
+    ASSERT_NE(pDeserter, nullptr);
+    pDeserter->m_bListed = true;
+    const int32_t nDeserterID = pDeserter->GetID();
+    CPerson* pDaughter = FindAtHome(campaign, NOTICES_ENEMY, PERSON_JOB_GENERAL);
+    ASSERT_NE(pDaughter, nullptr);
+    pDaughter->m_nFatherID = player.GetRulerID(false);
+    pDaughter->m_bMale = 0;
+    pDaughter->m_nSpouseID = neighbour.GetRulerID(false);
+
+    // What each month showed, in the order shown.
+    std::vector<std::vector<std::string>> months;
+    std::vector<std::string> shots;
+    auto lookAtDialog = [&]()
+    {
+        CDDDialog* pDialog = Dialog();
+        if (!pDialog)
+            return;
+        const STestFrame frame = Play(3);
+        const std::string what = Describe(pDialog);
+        if (auto* pGift = dynamic_cast<CDlgSpecialItem*>(pDialog); pGift && pGift->m_pPerson)
+        {
+            // Hers or another daughter's married abroad.
+            EXPECT_TRUE(pGift->m_pPerson->IsChildOf(player.GetRulerID(false)));
+        }
+        months.back().push_back(what);
+        const std::string shot = what == "general event 0" ? "TurnGeneralLeft.png"
+                                 : what == "item"          ? "TurnCitizenGift.png"
+                                 : what == "item from her" ? "TurnDaughterGift.png"
+                                                           : "";
+        if (!shot.empty() && std::find(shots.begin(), shots.end(), shot) == shots.end())
+        {
+            TEST_SaveFrame(frame, "screenshots", shot);
+            shots.push_back(shot);
+        }
+        Key(VK_ESCAPE);
+        Play(1);
+        if (Dialog() == pDialog)
+            g_pCurrentMode->CloseDialog();
+    };
+    auto seen = [&](const std::string& what)
+    {
+        for (const auto& month : months)
+            if (std::find(month.begin(), month.end(), what) != month.end())
+                return true;
+        return false;
+    };
+    for (int32_t nRound = 0; nRound < TURN_ROUNDS && !(seen("general event 0") && seen("item from her")); ++nRound)
+    {
+        // The month's conditions hold whatever the months before brought.
+        player.m_setAtWar.insert(pEnemy->GetID());
+        pEnemy->m_setAtWar.insert(NOTICES_PLAYER);
+        player.m_setAtWar.erase(NOTICES_ENEMY);
+        neighbour.m_setAtWar.erase(NOTICES_PLAYER);
+        neighbour.m_mapFriendliness.Set(static_cast<DWORD>(NOTICES_PLAYER), 0);
+        for (CPerson* pPerson : campaign.GetPersonList())
+            if (pPerson && pPerson->GetNationID() == NOTICES_PLAYER)
+                pPerson->m_nLoyalty = pPerson->GetID() == nDeserterID ? 5 : 99;
+        months.emplace_back();
+        Key(VK_RETURN);
+        ASSERT_TRUE(pMap->m_bEndTurnRequested);
+        for (int32_t n = 0; pMap->m_bEndTurnRequested && n < TURN_ROUND_FRAMES; ++n)
+        {
+            Play(1);
+            lookAtDialog();
+        }
+        ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
+        for (int32_t n = 0; n < TURN_AFTER_ROUND_FRAMES; ++n)
+        {
+            Play(1);
+            lookAtDialog();
+        }
+    }
+    EXPECT_TRUE(seen("general event 0")) << "no general left in " << months.size() << " months";
+    EXPECT_TRUE(seen("item")) << "no citizen's gift";
+    EXPECT_TRUE(seen("item from her")) << "no daughter's gift";
+    for (const auto& month : months)
+    {
+        const auto left = std::find(month.begin(), month.end(), "general event 0");
+        const auto gift = std::find(month.begin(), month.end(), "item");
+        if (left != month.end() && gift != month.end())
+        {
+            EXPECT_LT(left - month.begin(), gift - month.begin()) << "the gift came before the general left";
+        }
+    }
+    // The general serves the strongest enemy now, in its capital.
+    const CPerson* pLeft = campaign.FindPerson(nDeserterID);
+    ASSERT_NE(pLeft, nullptr);
+    EXPECT_NE(pLeft->GetNationID(), NOTICES_PLAYER);
+}

@@ -10,6 +10,7 @@ namespace
 {
 constexpr int SHEET_WIDTH = 598;
 constexpr int SHEET_HEIGHT = 350;
+constexpr int TALL_SHEET_HEIGHT = 426;
 // Left of the buttons, below the texts and portraits.
 constexpr float SIGN_X = 48.0f;
 constexpr float SIGN_Y = 300.0f;
@@ -56,9 +57,8 @@ void PaintRings(CCanvas& c)
 }
 
 // A keep with its banner carried off along a road: a court that moved.
-void PaintMovedKeep(CCanvas& c)
+void PaintKeepSign(CCanvas& c)
 {
-    PaintSheet(c);
     const SColor stone = DT_Rgb(0x8C8478);
     c.FillPolygon({{SIGN_X - 30, SIGN_Y + 22},
                    {SIGN_X - 30, SIGN_Y - 10},
@@ -74,6 +74,26 @@ void PaintMovedKeep(CCanvas& c)
     c.Line(SIGN_X + 10, SIGN_Y - 20, SIGN_X + 10, SIGN_Y + 8, 2.0f, DT_Rgb(0x8A6A3A));
     c.FillPolygon({{SIGN_X + 10, SIGN_Y - 20}, {SIGN_X + 26, SIGN_Y - 14}, {SIGN_X + 10, SIGN_Y - 8}},
                   DT_Rgb(0xA03030));
+}
+
+void PaintMovedKeep(CCanvas& c)
+{
+    PaintSheet(c);
+    PaintKeepSign(c);
+}
+
+// A plain sheet as tall as the plain dialog's: the treaty offers and a governor's offer to build.
+void PaintTallSheet(CCanvas& c)
+{
+    DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+}
+
+// The sheet as tall as the plain dialog's, for the questions whose person's words stand on a tall
+// panel: a castle whose stores grow.
+void PaintTallKeep(CCanvas& c)
+{
+    DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+    PaintKeepSign(c);
 }
 
 // A single banner raised high: a nation under new colours.
@@ -130,6 +150,14 @@ void DT_BuildEventPictures(CBuildContext& context)
                           SHEET_WIDTH, SHEET_HEIGHT, PaintFallenBanner, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgWarning_bkgnd.bmp"), SHEET_WIDTH, SHEET_HEIGHT,
                           PaintWarning, false);
+    // A governor's offer to build, a merchant's treasure, a leader's offer to enlarge the stores.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_dlg_bkgnd_treatyOfferWithoutBubble.bmp"),
+                          SHEET_WIDTH, TALL_SHEET_HEIGHT, PaintTallSheet, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_dlg_bkgnd_SpecailItemFromMerchant.bmp"),
+                          SHEET_WIDTH, SHEET_HEIGHT, PaintRings, false);
+    DT_BuildDialogPicture(context,
+                          DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndSpecialAbilityIncreseCityMaxInv.BMP"),
+                          SHEET_WIDTH, TALL_SHEET_HEIGHT, PaintTallKeep, false);
     // Both nations' rows under the message, the rulers' pictures at its ends.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgNationEliminated_Panel_NationInfo.BMP"), 562, 200,
                           PaintInfoBox, true);

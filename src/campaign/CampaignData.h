@@ -841,7 +841,8 @@ public:
     void ProcessNaturalDeaths();
     // The officials of a city taken by force (CampaignDataCapturedPersonnel.cpp): a computer
     // conqueror chooses their fate, executing them (the others lose heart) or leaving the personnel
-    // in place with a smaller loss; the player's choice is the world map's question.
+    // in place with a smaller loss; the player's leaves them without their posts in the editions
+    // of the Bexa family, and is his own choice in the others.
     void SettleCapturedPersonnel(CCastle& castle);
     // The persons' month (CampaignDataPersonsTurn.cpp): every grown person of a castle gains his
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in

@@ -817,6 +817,13 @@ public:
         Failed
     };
     ETacticAttempt UseTacticAbility(int32_t nPersonID, int32_t nCastleID);
+    // What a failed tactic costs, by the first of its result flags set: the person's death, the
+    // army's soldiers and supplies (a small army is lost whole), or the army held three rounds.
+    // Nothing without an army.
+    static constexpr int32_t TACTIC_FAILURE_DEATH = 0x2;
+    static constexpr int32_t TACTIC_FAILURE_LOST_SOLDIERS = 0x4;
+    static constexpr int32_t TACTIC_FAILURE_DELAYED = 0x8;
+    void ApplyTacticFailureOutcome(int32_t nResultFlags, CWorldArmy* pArmy, CPerson& person);
     std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.

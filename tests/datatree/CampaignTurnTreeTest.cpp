@@ -74,8 +74,8 @@ bool PointNearBorder(const CCampaignData& campaign, const CCastle& castle, CPoin
         return pOwner ? pOwner->GetNationID() : -1;
     };
     const CPoint2i c = castle.m_ptMapPosition;
-    for (const CPoint2i& step : {CPoint2i(BORDER_STEP, 0), CPoint2i(-BORDER_STEP, 0), CPoint2i(0, BORDER_STEP),
-                                 CPoint2i(0, -BORDER_STEP)})
+    for (const CPoint2i& step :
+         {CPoint2i(BORDER_STEP, 0), CPoint2i(-BORDER_STEP, 0), CPoint2i(0, BORDER_STEP), CPoint2i(0, -BORDER_STEP)})
         for (int32_t n = RETREAT_OFFSET / BORDER_STEP; n < BORDER_SEARCH_STEPS; ++n)
         {
             const CPoint2i p(c.x + step.x * n, c.y + step.y * n);

@@ -291,3 +291,34 @@ TEST_F(WorldArmyPressedSoldiersTest, AnyOtherConquestLeavesTheCityATwentiethOfIt
     EXPECT_EQ(nCastle, CASTLE_STOCK / 20);
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldArmyEngagementTest, ABeatenArmyOfFourHundredAndEightySoldiersRetreatsAndOneFewerIsDisbanded)
+{
+    // The attackers lost a fought day at their own castle, where nothing watches their retreat:
+    // with 480 soldiers left the army falls back (paying a fifth), with 479 it is disbanded.
+    struct SCase
+    {
+        int32_t nLastTroops;
+        bool bStands;
+    };
+    for (const SCase& c : {SCase{FULL_DIVISION, true}, SCase{FULL_DIVISION - 1, false}})
+    {
+        CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 6, 50);
+        CWorldArmy* pBeaten = attackers.GetFirst();
+        pBeaten->m_Officers.GetAt(6)->m_nTroops = c.nLastTroops;
+        ASSERT_EQ(pBeaten->GetSoldiers(-1), 5 * FULL_DIVISION + c.nLastTroops);
+        const int32_t nBeatenID = pBeaten->GetID();
+        CWorldArmyList defenders = Army(BRENN_KEEP, BRENN, 6, 50);
+        SEngagementFigures figures;
+        CWorldArmyTurn(m_Campaign).FinishFoughtEngagement(attackers, defenders, false, 0.1, 0.05, 1000, 1000, figures);
+        const CWorldArmy* pAfter = m_Campaign.m_WorldArmyList.FindByID(nBeatenID);
+        EXPECT_EQ(pAfter != nullptr, c.bStands) << c.nLastTroops;
+        if (pAfter)
+        {
+            EXPECT_LT(pAfter->GetSoldiers(-1), 5 * FULL_DIVISION + c.nLastTroops) << "the retreat costs soldiers";
+        }
+    }
+}
+} // namespace

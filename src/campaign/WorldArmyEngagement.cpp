@@ -250,7 +250,16 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     const CPerson* pCommanderA = SupremeCommander(attackers);
     const CPerson* pCommanderD = SupremeCommander(defenders);
     if (!pCommanderA || !pCommanderD)
-        return pCommanderA != nullptr;
+    {
+        // Nothing is reckoned: a side that no one leads gives way without a blow, and the player
+        // still hears of the day.
+        const bool bWon = pCommanderA != nullptr;
+        SEngagementFigures figures;
+        figures.nCastleID = nCastleID;
+        figures.nDefendingGeneralID = pCommanderD ? pCommanderD->m_nID : 0;
+        RecordEngagement(attackers, defenders, bWon, figures);
+        return bWon;
+    }
     // A side without strength cannot fight: the other wins without losses.
     if (nA0 <= 0 || nD0 <= 0)
     {

@@ -322,3 +322,23 @@ TEST_F(WorldArmyEngagementTest, ABeatenArmyOfFourHundredAndEightySoldiersRetreat
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldArmyEngagementTest, ADayWithASideThatNoOneLeadsIsNotReckonedButReported)
+{
+    // The player's army without officers meets Brenn's: nothing is reckoned (no side loses a
+    // soldier, no army goes), the attackers lose the day, and the player's report still comes.
+    CReportedLosses reports(m_Campaign);
+    m_Campaign.m_nPlayerNationID = ALDMAR;
+    m_Campaign.SetCampaignInterface(&reports, false);
+    CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 0, 50);
+    CWorldArmyList defenders = Army(BRENN_KEEP, BRENN, 3, 50);
+    const int32_t nDefenders = Soldiers(defenders);
+    EXPECT_FALSE(CWorldArmyTurn(m_Campaign).HandleEngagement(attackers, defenders, 1.0));
+    EXPECT_EQ(reports.m_nReports, 1);
+    EXPECT_EQ(Soldiers(defenders), nDefenders);
+    EXPECT_NE(m_Campaign.m_WorldArmyList.FindByID(attackers.GetFirst()->GetID()), nullptr) << "no clean-up";
+    m_Campaign.SetCampaignInterface(nullptr, false);
+}
+} // namespace

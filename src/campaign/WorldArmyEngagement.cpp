@@ -14,6 +14,7 @@
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
 #include "foundation/FlagWords.h"
+#include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/PathMapInformation.h"
 #include "nations/Nation.h"
@@ -241,6 +242,11 @@ void CWorldArmyTurn::KeepStrongest(CWorldArmyList& side)
 bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor,
                                       int32_t nCastleID)
 {
+    // An army on both sides is a fault of the caller: it is told, and the day goes on.
+    for (const CWorldArmy* pA : attackers)
+        if (defenders.FindByID(pA->GetID()))
+            LOG_Message(100, "CWorldArmyTurn::HandleEngagement - army %d of %s is on both sides\n", pA->GetID(),
+                        pA->GetNation() ? pA->GetNation()->GetName().GetText() : "no nation");
     for (CWorldArmy* pA : attackers)
         for (CWorldArmy* pD : defenders)
             if (CNation* pNation = pA->GetNation(); pNation && pD->GetNation())

@@ -817,6 +817,13 @@ public:
         Failed
     };
     ETacticAttempt UseTacticAbility(int32_t nPersonID, int32_t nCastleID);
+    // What a failed tactic costs, by the first of its result flags set: the person's death, the
+    // army's soldiers and supplies (a small army is lost whole), or the army held three rounds.
+    // Nothing without an army.
+    static constexpr int32_t TACTIC_FAILURE_DEATH = 0x2;
+    static constexpr int32_t TACTIC_FAILURE_LOST_SOLDIERS = 0x4;
+    static constexpr int32_t TACTIC_FAILURE_DELAYED = 0x8;
+    void ApplyTacticFailureOutcome(int32_t nResultFlags, CWorldArmy* pArmy, CPerson& person);
     std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.
@@ -841,7 +848,8 @@ public:
     void ProcessNaturalDeaths();
     // The officials of a city taken by force (CampaignDataCapturedPersonnel.cpp): a computer
     // conqueror chooses their fate, executing them (the others lose heart) or leaving the personnel
-    // in place with a smaller loss; the player's choice is the world map's question.
+    // in place with a smaller loss; the player's leaves them without their posts in the editions
+    // of the Bexa family, and is his own choice in the others.
     void SettleCapturedPersonnel(CCastle& castle);
     // The persons' month (CampaignDataPersonsTurn.cpp): every grown person of a castle gains his
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in

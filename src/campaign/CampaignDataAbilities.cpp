@@ -33,6 +33,8 @@ constexpr int32_t TACTIC_STRENGTH_RANGE = 2;
 constexpr int32_t TACTIC_FAILURE_SMALL_ARMY = 300;
 // The army goes home as an army disbanded on the map does.
 constexpr int32_t TACTIC_DISBAND_CAUSE = 0;
+constexpr int32_t TACTIC_DEATH_CAUSE = 10;
+constexpr int32_t TACTIC_DELAY_ROUNDS = 3;
 } // namespace
 
 void CCampaignData::TryTacticAbility(CPerson* pPerson)
@@ -60,7 +62,7 @@ void CCampaignData::TryTacticAbility(CPerson* pPerson)
     if (pPerson->m_nNationID == m_nPlayerNationID)
         GetCampaignInterface()->AskTacticAbility(pPerson, pTarget);
     else if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= COMPUTER_TACTIC_CHANCE)
-        CWorldArmyTurn(*this).ChangeCityClan(*pTarget, pPerson->m_nNationID, true);
+        CWorldArmyTurn(*this).ChangeCityClan(*pTarget, pPerson->m_nNationID, true, false, pArmy->GetCommander());
     pPerson->m_nEventCooldown += CCampaignRound::ABILITY_COOLDOWN_ROUNDS;
 }
 
@@ -95,16 +97,36 @@ CCampaignData::ETacticAttempt CCampaignData::UseTacticAbility(int32_t nPersonID,
     }
     if (RollCastleTakenByTactic(pCastle))
     {
-        CWorldArmyTurn(*this).ChangeCityClan(*pCastle, pPerson->m_nNationID, true);
+        CWorldArmyTurn(*this).ChangeCityClan(*pCastle, pPerson->m_nNationID, true, false, pArmy->GetCommander());
         GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, true);
         return ETacticAttempt::Taken;
     }
-    // The defenders saw through it: a small army is lost, a larger one loses a share of its
-    // soldiers and supplies.
-    if (pArmy->GetSoldiers(-1) < TACTIC_FAILURE_SMALL_ARMY)
-        pArmy->Disband(0.0, false, TACTIC_DISBAND_CAUSE, false);
-    else
-        pArmy->TakeLosses(MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) / 100.0, 1);
+    // The defenders saw through it: the army pays with its soldiers.
+    ApplyTacticFailureOutcome(TACTIC_FAILURE_LOST_SOLDIERS, pArmy, *pPerson);
     GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, false);
     return ETacticAttempt::Failed;
+}
+
+void CCampaignData::ApplyTacticFailureOutcome(int32_t nResultFlags, CWorldArmy* pArmy, CPerson& person)
+{
+    if (!pArmy)
+        return;
+    if ((nResultFlags & TACTIC_FAILURE_DEATH) != 0)
+    {
+        person.SetTroopCount(1);
+        person.Kill(TACTIC_DEATH_CAUSE, -1, true);
+    }
+    else if ((nResultFlags & TACTIC_FAILURE_LOST_SOLDIERS) != 0)
+    {
+        // A small army is lost, a larger one loses a share of its soldiers and supplies.
+        if (pArmy->GetSoldiers(-1) < TACTIC_FAILURE_SMALL_ARMY)
+            pArmy->Disband(0.0, false, TACTIC_DISBAND_CAUSE, false);
+        else
+            pArmy->TakeLosses(MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) / 100.0, 1);
+    }
+    else if ((nResultFlags & TACTIC_FAILURE_DELAYED) != 0)
+    {
+        pArmy->m_dMovePointsLeft = 0.0;
+        pArmy->m_nDelayTurns = TACTIC_DELAY_ROUNDS;
+    }
 }

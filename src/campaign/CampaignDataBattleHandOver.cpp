@@ -115,8 +115,10 @@ bool CCampaignData::ReckonPendingEngagement()
     CWorldArmyTurn turn(*this);
     const bool bWon = turn.HandleEngagement(attackers, defenders, e.m_dCastleFactor, e.m_nCastleID);
     // The castle goes to the attackers even when their army did not survive the day.
+    // The commander of the first attacking army, when it is still in the field, takes the castle.
+    const CWorldArmy* pFirst = m_WorldArmyList.FindByID(e.m_AttackerIDs.front());
     if (CCastle* pCastle = e.m_nCastleID == -1 ? nullptr : FindCastle(e.m_nCastleID); pCastle && bWon)
-        turn.ChangeCityClan(*pCastle, nAttackerNationID, true);
+        turn.ChangeCityClan(*pCastle, nAttackerNationID, true, false, pFirst ? pFirst->GetCommander() : nullptr);
     return bWon;
 }
 

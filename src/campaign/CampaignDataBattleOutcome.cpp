@@ -131,8 +131,10 @@ bool CCampaignData::ApplyEngagementBattleOutcome(const SEngagementOutcome& outco
     CWorldArmyTurn turn(*this);
     turn.FinishFoughtEngagement(attackers, defenders, bAttackersWon, LossOf(nBeforeA, nAfterA),
                                 LossOf(nBeforeD, nAfterD), std::max(nStrengthA, 1), std::max(nStrengthD, 1), figures);
+    // The commander of the first attacking army, when it is still in the field, takes the castle.
+    const CWorldArmy* pFirst = m_WorldArmyList.FindByID(e.m_AttackerIDs.front());
     if (CCastle* pCastle = e.m_nCastleID == -1 ? nullptr : FindCastle(e.m_nCastleID); pCastle && bAttackersWon)
-        turn.ChangeCityClan(*pCastle, nAttackerNationID, true);
+        turn.ChangeCityClan(*pCastle, nAttackerNationID, true, false, pFirst ? pFirst->GetCommander() : nullptr);
     LOG_Message(100, "CCampaignData::ApplyEngagementBattleOutcome - the %s won; soldiers %d -> %d and %d -> %d\n",
                 bAttackersWon ? "attackers" : "defenders", nBeforeA, nAfterA, nBeforeD, nAfterD);
     return true;

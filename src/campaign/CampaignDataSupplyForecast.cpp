@@ -22,11 +22,6 @@ constexpr double ENEMY_FACTOR = 4.0;
 constexpr double NEUTRAL_CASTLE_FACTOR = 2.0;
 // A point of path cost eats this many supplies per ten.
 constexpr double SUPPLIES_PER_TEN_COST = 16.0;
-
-bool IsNationIn(const CNationList& nations, int32_t nNationID)
-{
-    return nations.FindByID(nNationID) != nullptr;
-}
 } // namespace
 
 void CCampaignData::ComputeArmySupplyForecast(const CCastle& castle)
@@ -55,8 +50,7 @@ void CCampaignData::ComputeArmySupplyForecast(const CCastle& castle)
             {
                 const CPathMapInformation& map = *pArmy->m_pPathMap;
                 double dCost = map.GetMoveCost(map.WorldToCell(*pPrevious), map.WorldToCell(point));
-                const CCastle* pOwner = FindCastle(GetCastleAt(point));
-                if (pOwner && IsNationIn(enemies, pOwner->GetNationID()))
+                if (pArmy->IsInTerritoryOf(point, enemies))
                     dCost *= ENEMY_FACTOR;
                 if (const CCastle* pNear = m_CastleList.FindNearestWithin(
                         point, castle.GetNationID(), RELATION_MASK_ANY, NEAR_CASTLE_DISTANCE, false))

@@ -24,6 +24,7 @@ class CCampaignData;
 class CCastle;
 class CCastleList;
 class CNation;
+class CNationList;
 class CPathFinder;
 class CPathMapInformation;
 class CPerson;
@@ -132,6 +133,9 @@ public:
     bool Encamp();
     bool BreakCamp();
     bool IsOnWater() const;
+    // Whether the point lies in the land of one of the nations: the castle whose area holds its
+    // cell belongs to one of them (false off the campaign's areas).
+    bool IsInTerritoryOf(const CPoint2i& pt, const CNationList& nations) const;
     bool IsNearCastle(const CCastle* pCastle, int32_t n) const;
     bool CanReach(const CPoint2i& pt) const;
     // Whether the point's cell lies in the army's reach table (the cells it reaches this turn);

@@ -13,6 +13,8 @@
 
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/PathMapInformation.h"
 #include "nations/Nation.h"
@@ -38,6 +40,25 @@ constexpr double RETREAT_LOSS = 0.2;
 constexpr double NO_RETREAT_LOSS = 0.9;
 constexpr double MILITARY_HANDOVER_LOSS = 0.95;
 constexpr double PEACEFUL_HANDOVER_LOSS = 0.25;
+// The difficulty bits of the edition flag word (set by the campaign's difficulty).
+constexpr DWORD DIFFICULTY_HARD_FLAG = 0x4;
+constexpr DWORD DIFFICULTY_EASY_FLAG = 0x8;
+constexpr double DIFFICULTY_FACTOR = 1.2;
+constexpr double DIFFICULTY_FACTOR_FLOOR = 0.35;
+constexpr double PLAYER_SIDE_MERIT = 0.5;
+// The soldiers a castle of a nation with watch towers holds at least when it is attacked, and the
+// output category they come in.
+constexpr int32_t WATCH_TOWER_SOLDIERS = 1000;
+constexpr int32_t WATCH_TOWER_CATEGORY = 1;
+// Winners whose nation turns prisoners into soldiers take half the strength the beaten side lost
+// into their first unit kind, each division up to a fifth of its room.
+constexpr double PRISONER_SHARE = 0.5;
+constexpr int32_t PRISONER_UNIT_KIND = 0;
+constexpr int32_t PRISONER_FILL_PERCENT = 20;
+// A castle taken by such a nation gives the conqueror's army its soldiers of this category (those
+// its armies hold as their first unit kind), each division filled up to its room.
+constexpr int32_t PRESSED_CATEGORY = 1;
+constexpr int32_t PRESSED_FILL_PERCENT = 100;
 
 // The ids of a side: losses and disbanding delete armies, so the clean-up looks each one up again.
 std::vector<int32_t> IDsOf(const CWorldArmyList& side)
@@ -60,6 +81,24 @@ CPerson* SupremeCommander(CWorldArmyList& side)
 double LeadershipFactor(const CPerson& commander, double dCastleFactor)
 {
     return commander.GetLeadership(true) * 0.75 / 100.0 * dCastleFactor + 0.25;
+}
+
+// The campaign's difficulty weighs on the player's attacks only: the hard game strengthens the
+// defenders before him, the easy game his own army.
+void ApplyDifficulty(bool bPlayerAttacks, double& fA, double& fD)
+{
+    if (!bPlayerAttacks)
+        return;
+    if ((g_dwEditionFlags & DIFFICULTY_HARD_FLAG) != 0)
+        fD = std::max(fD * DIFFICULTY_FACTOR, DIFFICULTY_FACTOR_FLOOR);
+    else if ((g_dwEditionFlags & DIFFICULTY_EASY_FLAG) != 0)
+        fA = std::max(fA * DIFFICULTY_FACTOR, DIFFICULTY_FACTOR_FLOOR);
+}
+
+// The player's side shares half the merit of a day reckoned on the map: his battles he may fight.
+double MeritFactor(const CWorldArmyList& side, int32_t nPlayerNationID)
+{
+    return nPlayerNationID != -1 && side.ContainsNation(nPlayerNationID) ? PLAYER_SIDE_MERIT : 1.0;
 }
 } // namespace
 
@@ -129,6 +168,13 @@ bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
         return false;
     const int32_t nAttackerNationID = army.GetNationID();
     const CNation* pDefender = castle.m_pNation;
+    // A nation that keeps watch towers fills a castle's ranks when an enemy comes to its gates.
+    if (pDefender && (pDefender->m_dwLearnedAbilities & NATION_ABILITY_WATCH_TOWER) != 0)
+    {
+        const int32_t nSoldiers = castle.GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, false, false, false, false);
+        if (nSoldiers < WATCH_TOWER_SOLDIERS)
+            castle.AddResource(WATCH_TOWER_SOLDIERS - nSoldiers, WATCH_TOWER_CATEGORY, false);
+    }
     CWorldArmyList attackers;
     attackers.Add(&army);
     // The castle's nation calls on its own armies that can reach the castle.
@@ -142,17 +188,19 @@ bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
     const bool bGarrison = defenders.GetCount() > nBefore;
     if (defenders.IsEmpty())
     {
-        ChangeCityClan(castle, nAttackerNationID, true);
+        ChangeCityClan(castle, nAttackerNationID, true, false, army.GetCommander());
         return true;
     }
     KeepStrongest(defenders);
     const double dFactor = bGarrison ? 1.0 + 0.25 * castle.m_dCastleFactor : 1.0 + castle.m_dCastleFactor / 3.0;
     if (m_Campaign.HoldEngagementForPlayer(attackers, defenders, army.GetID(), &castle, std::clamp(dFactor, 1.0, 2.0)))
         return true;
+    const int32_t nArmyID = army.GetID();
     const bool bWon = HandleEngagement(attackers, defenders, std::clamp(dFactor, 1.0, 2.0), castle.m_nCastleID);
     // The attacker won: the castle goes to his nation even when his army did not survive the day.
+    const CWorldArmy* pAfter = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
     if (bWon && m_Campaign.m_CastleList.FindByID(castle.m_nCastleID))
-        ChangeCityClan(castle, nAttackerNationID, true);
+        ChangeCityClan(castle, nAttackerNationID, true, false, pAfter ? pAfter->GetCommander() : nullptr);
     return true;
 }
 
@@ -194,6 +242,11 @@ void CWorldArmyTurn::KeepStrongest(CWorldArmyList& side)
 bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor,
                                       int32_t nCastleID)
 {
+    // An army on both sides is a fault of the caller: it is told, and the day goes on.
+    for (const CWorldArmy* pA : attackers)
+        if (defenders.FindByID(pA->GetID()))
+            LOG_Message(100, "CWorldArmyTurn::HandleEngagement - army %d of %s is on both sides\n", pA->GetID(),
+                        pA->GetNation() ? pA->GetNation()->GetName().GetText() : "no nation");
     for (CWorldArmy* pA : attackers)
         for (CWorldArmy* pD : defenders)
             if (CNation* pNation = pA->GetNation(); pNation && pD->GetNation())
@@ -203,7 +256,16 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     const CPerson* pCommanderA = SupremeCommander(attackers);
     const CPerson* pCommanderD = SupremeCommander(defenders);
     if (!pCommanderA || !pCommanderD)
-        return pCommanderA != nullptr;
+    {
+        // Nothing is reckoned: a side that no one leads gives way without a blow, and the player
+        // still hears of the day.
+        const bool bWon = pCommanderA != nullptr;
+        SEngagementFigures figures;
+        figures.nCastleID = nCastleID;
+        figures.nDefendingGeneralID = pCommanderD ? pCommanderD->m_nID : 0;
+        RecordEngagement(attackers, defenders, bWon, figures);
+        return bWon;
+    }
     // A side without strength cannot fight: the other wins without losses.
     if (nA0 <= 0 || nD0 <= 0)
     {
@@ -211,8 +273,10 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
         CleanUpAfterEngagement(attackers, defenders, bWon);
         return bWon;
     }
-    const double fA = LeadershipFactor(*pCommanderA, 1.0);
-    const double fD = LeadershipFactor(*pCommanderD, dCastleFactor);
+    double fA = LeadershipFactor(*pCommanderA, 1.0);
+    double fD = LeadershipFactor(*pCommanderD, dCastleFactor);
+    const int32_t nPlayerNationID = m_Campaign.GetPlayerNationID();
+    ApplyDifficulty(nPlayerNationID != -1 && pCommanderA->GetNationID() == nPlayerNationID, fA, fD);
     int32_t nA1 = 0;
     int32_t nD1 = 0;
     double dRatio = 1.0;
@@ -223,8 +287,10 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     const double dLossD = static_cast<double>(nD0 - nD1) / nD0;
     ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nA0, nD0);
     // Honours before the losses: the wounds may take officers, and with them the armies.
-    attackers.DistributeBattleRewards(1.0, nA0 - nA1, nD0 - nD1, bWon, true, 1.0);
-    defenders.DistributeBattleRewards(1.0, nD0 - nD1, nA0 - nA1, !bWon, true, 1.0);
+    attackers.DistributeBattleRewards(dRatio, nA0 - nA1, nD0 - nD1, bWon, true,
+                                      MeritFactor(attackers, nPlayerNationID));
+    defenders.DistributeBattleRewards(dInverse, nD0 - nD1, nA0 - nA1, !bWon, true,
+                                      MeritFactor(defenders, nPlayerNationID));
     SEngagementFigures figures;
     figures.nCastleID = nCastleID;
     figures.nDefendingGeneralID = pCommanderD->m_nID;
@@ -242,9 +308,21 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     for (auto& [nID, nLost] : figures.losses)
         if (const CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
             nLost -= pArmy->GetSoldiers(-1);
+    TakePrisoners(bWon ? attackers : defenders, bWon ? nD0 - nD1 : nA0 - nA1);
     RecordEngagement(attackers, defenders, bWon, figures);
     CleanUpAfterEngagement(attackers, defenders, bWon);
     return bWon;
+}
+
+void CWorldArmyTurn::TakePrisoners(CWorldArmyList& winners, int32_t nStrengthLost)
+{
+    const auto nPrisoners = static_cast<int32_t>(PRISONER_SHARE * nStrengthLost);
+    if (nPrisoners <= 0)
+        return;
+    for (CWorldArmy* pArmy : winners)
+        if (const CNation* pNation = pArmy->GetNation();
+            pNation && (pNation->m_dwActiveAbilities & NATION_ABILITY_PRISONER_SOLDIER) != 0)
+            pArmy->AddRecruitsFromBattle(PRISONER_UNIT_KIND, nPrisoners, PRISONER_FILL_PERCENT);
 }
 
 void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
@@ -326,6 +404,9 @@ void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
 {
     if (!army.m_pPathMap)
         return;
+    // The beaten army falls back out of its enemies' land, never deeper into it.
+    CNationList enemies;
+    m_Campaign.m_NationList.CollectByRelation(enemies, army.GetNation(), RELATION_MASK_WAR);
     army.ComputeReachCostTable(m_PathFinder);
     const CPathMapInformation& map = *army.m_pPathMap;
     bool bFound = false;
@@ -337,7 +418,7 @@ void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
     {
         const CPoint2i pt = map.CellToWorld(map.IndexToCell(static_cast<int32_t>(nCell)));
         const DWORD dwCost = dwValue & REACH_COST_MASK;
-        if (bFound && dwCost > dwBestCost)
+        if ((bFound && dwCost > dwBestCost) || army.IsInTerritoryOf(pt, enemies))
             continue;
         const int32_t nNationID = army.GetNationID();
         const CCastle* pWatcher = m_Campaign.m_CastleList.FindNearestWithin(pt, nNationID, RELATION_MASK_NOT_ALLIED,
@@ -369,6 +450,20 @@ void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
     }
 }
 
+void CWorldArmyTurn::PressCitySoldiers(CCastle& castle, const CPerson& conqueror)
+{
+    CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByOfficer(conqueror.m_nID);
+    if (!pArmy)
+        return;
+    // Only the stock itself is taken: the soldiers its officials lead stay with them, and the stock
+    // never goes below nothing.
+    const int32_t nSoldiers = castle.GetResourceTotal(PRESSED_CATEGORY, false, false, false, false);
+    if (nSoldiers <= 0)
+        return;
+    castle.AddResource(-nSoldiers, PRESSED_CATEGORY, false);
+    pArmy->AddRecruitsFromBattle(PRISONER_UNIT_KIND, nSoldiers, PRESSED_FILL_PERCENT);
+}
+
 bool CWorldArmyTurn::IsNationAnnounced(const CNation* pNation, bool bColourless)
 {
     if (!pNation || pNation->m_nColorIndex == NATION_COLOR_WHITE)
@@ -376,7 +471,8 @@ bool CWorldArmyTurn::IsNationAnnounced(const CNation* pNation, bool bColourless)
     return bColourless || pNation->m_nColorIndex != -1;
 }
 
-void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice)
+void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice,
+                                    const CPerson* pConqueror)
 {
     CNation* pNation = m_Campaign.FindNation(nNationID);
     if (!pNation || castle.GetNationID() == nNationID)
@@ -394,8 +490,15 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
     for (const CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
         if (pArmy->m_nBaseCastleID == castle.m_nCastleID || (nOldID != -1 && pArmy->GetNationID() == nOldID))
             concerned.push_back(pArmy->GetID());
-    const CCastle* pNewCapital =
-        castle.ChangeOwnerNation(pNation, bMilitary ? MILITARY_HANDOVER_LOSS : PEACEFUL_HANDOVER_LOSS, bMilitary);
+    double dLoss = PEACEFUL_HANDOVER_LOSS;
+    if (bMilitary && (pNation->m_dwActiveAbilities & NATION_ABILITY_PRISONER_SOLDIER) != 0)
+    {
+        if (pConqueror)
+            PressCitySoldiers(castle, *pConqueror);
+    }
+    else if (bMilitary)
+        dLoss = MILITARY_HANDOVER_LOSS;
+    const CCastle* pNewCapital = castle.ChangeOwnerNation(pNation, dLoss, bMilitary);
     pOld = m_Campaign.FindNation(nOldID);
     if (pNewCapital && pOld)
     {

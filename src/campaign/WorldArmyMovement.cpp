@@ -100,6 +100,15 @@ bool CWorldArmy::IsOnWater() const
     return m_pCampaignData->m_InfluenceMap.IsWaterAt(m_pPathMap->WorldToCell(m_ptPosition));
 }
 
+bool CWorldArmy::IsInTerritoryOf(const CPoint2i& pt, const CNationList& nations) const
+{
+    if (!m_pCampaignData || !m_pArmyCampaign)
+        return false;
+    const CCastle* pOwner = m_pArmyCampaign->FindCastle(
+        m_pCampaignData->m_InfluenceMap.GetCastleIDAt(m_pCampaignData->m_PathMapInfo.WorldToCell(pt), false));
+    return pOwner && pOwner->GetNationID() != -1 && nations.FindByID(pOwner->GetNationID()) != nullptr;
+}
+
 bool CWorldArmy::IsNearCastle(const CCastle* pCastle, int32_t n) const
 {
     if (!pCastle || !m_pPathMap)

@@ -17,6 +17,7 @@
 class CCampaignData;
 class CCastle;
 class CNation;
+class CPerson;
 class CWorldArmy;
 class CWorldArmyList;
 struct SBattleReport;
@@ -89,13 +90,17 @@ public:
     // The castle is the one fought for (-1 in the field): the player's report names it.
     bool HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor,
                           int32_t nCastleID = -1);
-    // The beaten army falls back to the cheapest cell of its reach that no enemy castle watches; it
-    // is disbanded when there is none.
+    // The beaten army falls back to the cheapest cell of its reach that no enemy castle watches and
+    // that lies outside the land of the nations at war with its own; it is disbanded when there is
+    // none.
     void RetreatArmy(CWorldArmy& army);
-    // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers. The
-    // player hears of a nation that fell and of a court that moved (not of one that gave itself up:
-    // bNoCapitalNotice).
-    void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice = false);
+    // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers,
+    // unless the conqueror's nation makes soldiers of its prisoners: then the army of the conqueror
+    // (when given and still in the field) takes the castle's soldiers of the first kind into its
+    // ranks and the castle loses a quarter of the rest. The player hears of a nation that fell and
+    // of a court that moved (not of one that gave itself up: bNoCapitalNotice).
+    void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice = false,
+                        const CPerson* pConqueror = nullptr);
     // Nations drawn in white are never announced; nor, unless bColourless, those without a colour.
     static bool IsNationAnnounced(const CNation* pNation, bool bColourless);
     // After an engagement, the first surviving army of the beaten side: its first ready officer
@@ -123,6 +128,11 @@ private:
     void ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
                                    double dLossD, double dRatio, double dInverse, int32_t nStrengthA,
                                    int32_t nStrengthD);
+    // The winners of a reckoned engagement whose nation makes soldiers of its prisoners take some
+    // of the strength the other side lost into their ranks.
+    void TakePrisoners(CWorldArmyList& winners, int32_t nStrengthLost);
+    // The castle's stock of soldiers of the first kind pressed into the conqueror's army.
+    void PressCitySoldiers(CCastle& castle, const CPerson& conqueror);
     void CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon);
     // Each nation of the engagement once, in the order of the sides: its ruler's reign counts a
     // won or a lost engagement.

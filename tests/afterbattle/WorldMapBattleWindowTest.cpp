@@ -14,6 +14,7 @@
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DDDlgClickableImage.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "platform/VirtualKeys.h"
@@ -28,6 +29,12 @@ namespace
 constexpr int32_t WINDOW_CAMPAIGN = 2;
 constexpr int32_t WINDOW_NATION = 5;
 constexpr int32_t WINDOW_ARMY_DIVISIONS = 24;
+// The player's march onto the castle: a few steps of the map, all in view.
+constexpr int32_t WINDOW_MARCH_DISTANCE = 150;
+// More frames than any round of the start campaign takes.
+constexpr int32_t WINDOW_ROUND_FRAMES = 6000;
+// Frames of the battle at its fastest before the player leaves the field.
+constexpr int32_t WINDOW_BATTLE_FRAMES = 60;
 
 struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
 {
@@ -58,6 +65,34 @@ struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
     {
         if (g_pCurrentMode && dynamic_cast<CDlgHelp*>(g_pCurrentMode->GetDialog()))
             g_pCurrentMode->CloseDialog();
+    }
+    // The battle's report and the month's news are read and put away; another of the player's
+    // armies meeting a battle of its own is left to be reckoned.
+    static void PutAwayNotices()
+    {
+        if (dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()))
+            Send(WM_CHAR, 'N', 0);
+        else if (dynamic_cast<CDDDlgBattleReport*>(Dialog()) || dynamic_cast<CDDDlgClickableImage*>(Dialog()))
+            Key(VK_ESCAPE);
+    }
+    // The player's army raised at his capital, standing at the point.
+    static CWorldArmy* RaiseArmyAt(CCampaignData& campaign, const CPoint2i& pt)
+    {
+        CCastle* pCapital = campaign.FindNation(WINDOW_NATION)->GetCapital();
+        if (!pCapital)
+            return nullptr;
+        CPersonList ranks;
+        pCapital->SelectGeneralsForArmy(&ranks, true, WINDOW_ARMY_DIVISIONS, false, false, 0, nullptr);
+        ranks.Clear(false);
+        CWorldArmy* pArmy =
+            pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8, WINDOW_ARMY_DIVISIONS, false,
+                                      0, true, -1, 0, false, false, nullptr);
+        if (!pArmy)
+            return nullptr;
+        campaign.RemoveArmyFromCellIndex(pArmy, -1);
+        pArmy->SetPosition(pt);
+        campaign.AddArmyToCellIndex(pArmy, -1);
+        return pArmy;
     }
     // Frames with the help pages kept away; the last one read back.
     STestFrame PlayClosingHelp(int nFrames)
@@ -140,4 +175,125 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     Key(VK_ESCAPE);
     Save(Play(3), "BackFromTheBattle.png");
     EXPECT_NE(Dialog(), pReport) << "Esc puts the report away";
+}
+
+// The whole road as a player plays it: his army a few steps from a castle of a nation at war with
+// his is picked with a click and ordered onto the castle with another; Enter ends the turn; the
+// army marches in his nation's place of the round and the command-battle question stops it; Y,
+// the preparation screen, the battle sped up to its fastest, the results; back on the map the round
+// goes on, the castle shows its owner (the player's when he took it, else the army is gone or has
+// fallen back from the gates) and the month has turned.
+TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(WINDOW_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, WINDOW_NATION, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, WINDOW_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(512, 300));
+
+    CCastle* pCastle = nullptr;
+    for (CCastle* p : pCampaign->m_CastleList)
+        if (!pCastle && p->GetNationID() > 0 && p->GetNationID() != WINDOW_NATION)
+            pCastle = p;
+    ASSERT_NE(pCastle, nullptr);
+    const int32_t nHolderID = pCastle->GetNationID();
+    const CPoint2i gates = pCastle->m_ptMapPosition;
+    CWorldArmy* pArmy = RaiseArmyAt(*pCampaign, CPoint2i(gates.x - WINDOW_MARCH_DISTANCE, gates.y));
+    ASSERT_NE(pArmy, nullptr);
+    const int32_t nArmyID = pArmy->GetID();
+    pArmy->m_bComputerControlled = false;
+    pArmy->m_nSupplies = 1000;
+    pArmy->StartTurn();
+    // Only a castle of a nation at war stops a march.
+    pCampaign->FindNation(WINDOW_NATION)->DeclareWar(pCastle->GetNation(), 0, 0, nullptr, nullptr);
+    pMap->CreateMissingArmySprites();
+    pMap->UpdateArmySprite(*pArmy);
+    CDDScrollScene* pScene = pMap->GetScrollScene();
+    pScene->CenterOn(CPoint2i(gates.x - WINDOW_MARCH_DISTANCE / 2, gates.y));
+    Save(Play(3), "RoadArmyBeforeTheMarch.png");
+    const CPoint2i armyAt = pArmy->m_ptPosition - pScene->m_rcView.GetTopLeft();
+    const CPoint2i castleAt = gates - pScene->m_rcView.GetTopLeft();
+    // The map's first help page is put away, as the player does, before the army is picked.
+    CloseHelp();
+    Click(armyAt.x, armyAt.y);
+    Play(3);
+    ASSERT_TRUE(pMap->m_bMoveMode) << "the click did not pick the army with an order armed";
+    Send(WM_MOUSEMOVE, 0, At(castleAt.x, castleAt.y));
+    Save(Play(3), "RoadArmyOrdered.png");
+    Click(castleAt.x, castleAt.y);
+    Play(1);
+    ASSERT_EQ(gates, pArmy->m_ptDestination) << "the click on the castle gave no order";
+    const CDate start = pCampaign->m_Date;
+
+    // Enter: the round runs, a step a frame, until the army meets the castle.
+    Key(VK_RETURN);
+    ASSERT_TRUE(pMap->m_bEndTurnRequested);
+    for (int i = 0; i < WINDOW_ROUND_FRAMES && !dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()); ++i)
+    {
+        if (dynamic_cast<CDDDlgBattleReport*>(Dialog()) || dynamic_cast<CDDDlgClickableImage*>(Dialog()))
+            Key(VK_ESCAPE);
+        Play(1);
+    }
+    ASSERT_NE(dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()), nullptr) << "the march met no battle";
+    Save(Play(3), "RoadCommandBattleQuestion.png");
+    EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0);
+
+    // Y: the preparation, the battle at its fastest, the results.
+    Send(WM_CHAR, 'Y', 0);
+    ASSERT_TRUE(PlayUntilMode(MODE_TCTC));
+    if (dynamic_cast<CDlgHelp*>(Dialog()))
+        g_pCurrentMode->CloseDialog();
+    ClickSprite(Scene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
+    Save(Play(3), "RoadPreparation.png");
+    ClickSprite(Scene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
+    ASSERT_TRUE(PlayUntilMode(MODE_BTTL3D));
+    auto* pBattleScreen = dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode);
+    ASSERT_TRUE(pBattleScreen && pBattleScreen->GetBattle());
+    PlayClosingHelp(5);
+    CloseHelp();
+    for (int i = 0; i < CDDModeBattle3D::MAX_STEPS_PER_PASS; ++i)
+        Send(WM_CHAR, 'P', 0);
+    EXPECT_EQ(pBattleScreen->GetStepsPerPass(), CDDModeBattle3D::MAX_STEPS_PER_PASS) << "P speeds the battle up";
+    Save(PlayClosingHelp(WINDOW_BATTLE_FRAMES), "RoadBattleFastForward.png");
+    if (g_nCurrentModeType == MODE_BTTL3D && pBattleScreen->GetBattle())
+        pBattleScreen->GetBattle()->m_bBattleOver = true;
+    ASSERT_TRUE(PlayUntilMode(MODE_AFBT));
+    Save(Play(3), "RoadResults.png");
+    AnswerCaptiveQuestions();
+    ClickSprite(Scene()->GetSprite(CDDModeAfbt::SPRITE_OK));
+    ASSERT_TRUE(PlayUntilMode(MODE_WRLD));
+    auto* pBack = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pBack, nullptr);
+    ASSERT_EQ(pBack->GetCampaignData(), pCampaign);
+    EXPECT_FALSE(pCampaign->HasPendingEngagement());
+    ASSERT_NE(pBack->m_WorldInfo.m_pBattleResult, nullptr);
+    const bool bPlayerWon = pBack->m_WorldInfo.m_pBattleResult->m_bVictory != 0;
+
+    // The rest of the round, a step a frame, to the player's next turn.
+    for (int i = 0; i < WINDOW_ROUND_FRAMES && pBack->m_bEndTurnRequested; ++i)
+    {
+        PutAwayNotices();
+        Play(1);
+    }
+    EXPECT_FALSE(pBack->m_bEndTurnRequested) << "the round did not come back to the player";
+    EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1) << "the month turned";
+    PutAwayNotices();
+    pBack->GetScrollScene()->CenterOn(gates);
+    Save(Play(3), "RoadMapAfterTheMonth.png");
+    const CWorldArmy* pAfter = pCampaign->m_WorldArmyList.FindByID(nArmyID);
+    if (bPlayerWon)
+        EXPECT_EQ(pCastle->GetNationID(), WINDOW_NATION) << "the castle taken is the player's";
+    else
+    {
+        EXPECT_EQ(pCastle->GetNationID(), nHolderID) << "the castle held stays its nation's";
+        EXPECT_TRUE(!pAfter || pAfter->m_ptPosition != gates) << "the beaten army still stands at the gates";
+    }
 }

@@ -189,3 +189,38 @@ TEST_F(CampaignRoundTest, ThePlayersConquestLeavesTheOfficialsToHisOwnChoice)
     EXPECT_EQ(m_Campaign.FindPerson(20000)->m_nSatisfaction, 50);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CampaignRoundTest, ThePlayersConquestSendsTheOfficialsFromTheirPostsInTheBexaFamily)
+{
+    // In Cirn the governor of the city the player took becomes a general and the player's ruler
+    // gains a point of virtue; in the Jusk edition the choice is the player's, and nothing changes.
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwEdition;
+        bool bDemoted;
+    };
+    const SCase cases[] = {{"Cirn", EDITION_FLAG_CIRN, true}, {"Jusk", 0, false}};
+    int32_t nCastleID = BRENN_SECOND_CASTLE;
+    int32_t nPersonID = 20000;
+    for (const SCase& c : cases)
+    {
+        CEditionScope edition(c.dwEdition);
+        CCastle& castle = AddCastle(nCastleID++, ALDMAR, 0);
+        const int32_t nGovernorID = nPersonID++;
+        CPerson* pGovernor = AddFixturePerson(m_Campaign, nGovernorID, ALDMAR, castle.m_nCastleID, PERSON_JOB_GOVERNOR);
+        castle.AddPerson(pGovernor);
+        castle.SetGovernor(nGovernorID);
+        CPerson* pRuler = m_Campaign.FindNation(ALDMAR)->GetRulerNoCheck();
+        ASSERT_NE(pRuler, nullptr);
+        pRuler->m_nVirtue = 50;
+        m_Campaign.SettleCapturedPersonnel(castle);
+        const CPerson* pAfter = m_Campaign.FindPerson(nGovernorID);
+        ASSERT_NE(pAfter, nullptr) << c.pWhat;
+        EXPECT_EQ(pAfter->m_dwJob == PERSON_JOB_GENERAL, c.bDemoted) << c.pWhat;
+        EXPECT_EQ(pRuler->m_nVirtue, c.bDemoted ? 51 : 50) << c.pWhat;
+    }
+}
+} // namespace

@@ -4,6 +4,7 @@
 #include "CampaignFixture.h"
 #include "CampaignFixtureIds.h"
 
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "foundation/RandStream.h"
 #include "support/EditionScope.h"
@@ -71,3 +72,45 @@ TEST_F(TacticTakeChanceTest, AnEmptyBigCastleNeverGivesInAndAStrongEmptyOneAlway
     }
     EXPECT_FALSE(m_Campaign.RollCastleTakenByTactic(nullptr));
 }
+
+namespace
+{
+TEST_F(TacticTakeChanceTest, AFailedTacticCostsByItsFirstResultFlag)
+{
+    // An officer of 200 soldiers leading his army alone: death takes him (the flag before it wins),
+    // lost soldiers take the small army whole, delay holds it three rounds without move points.
+    struct SCase
+    {
+        const char* pWhat;
+        int32_t nFlags;
+        bool bPersonDies, bArmyLost;
+        int32_t nDelayTurns;
+    };
+    const SCase cases[] = {
+        {"death", CCampaignData::TACTIC_FAILURE_DEATH | CCampaignData::TACTIC_FAILURE_DELAYED, true, true, 0},
+        {"lost soldiers", CCampaignData::TACTIC_FAILURE_LOST_SOLDIERS, false, true, 0},
+        {"delayed", CCampaignData::TACTIC_FAILURE_DELAYED, false, false, 3},
+    };
+    int32_t nPersonID = 20000;
+    for (const SCase& c : cases)
+    {
+        CPerson* pOfficer = AddFixturePerson(m_Campaign, nPersonID, ALDMAR, ALDMAR_KEEP, PERSON_JOB_GENERAL);
+        pOfficer->m_nTroops = 200;
+        CWorldArmy* pArmy = m_Campaign.CreateWorldArmy(-1);
+        pArmy->Init(ALDMAR_KEEP, m_Campaign.FindCastle(ALDMAR_KEEP)->m_ptMapPosition, -1, CWorldArmy::KIND_LAND);
+        pArmy->AddOfficer(pOfficer, true, false);
+        pArmy->m_dMovePointsLeft = 10.0;
+        const int32_t nArmyID = pArmy->GetID();
+        m_Campaign.ApplyTacticFailureOutcome(c.nFlags, pArmy, *pOfficer);
+        const CPerson* pAfter = m_Campaign.FindPerson(nPersonID++);
+        EXPECT_EQ(!pAfter || !pAfter->m_bAlive, c.bPersonDies) << c.pWhat;
+        const CWorldArmy* pArmyAfter = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
+        EXPECT_EQ(pArmyAfter == nullptr || pArmyAfter->m_Officers.GetCount() == 0, c.bArmyLost) << c.pWhat;
+        if (pArmyAfter && !c.bArmyLost)
+        {
+            EXPECT_EQ(pArmyAfter->m_nDelayTurns, c.nDelayTurns) << c.pWhat;
+            EXPECT_EQ(pArmyAfter->m_dMovePointsLeft, 0.0) << c.pWhat;
+        }
+    }
+}
+} // namespace

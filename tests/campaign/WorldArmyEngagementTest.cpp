@@ -171,3 +171,174 @@ TEST_F(WorldArmyEngagementTest, TheNationsBattleTalliesAddUpTheUnitsEachSideLost
     }
 }
 } // namespace
+
+namespace
+{
+// Brenn Keep emptied of soldiers, its nation keeping watch towers or not, is attacked by an army
+// of Aldmar at its gates: the soldiers it holds after the day.
+class WorldArmyWatchTowerTest : public WorldArmyEngagementTest
+{
+protected:
+    int32_t SoldiersLeftAfterTheAttack(bool bWatchTowers)
+    {
+        CCastle* pCastle = m_Campaign.FindCastle(BRENN_KEEP);
+        for (int32_t nCategory = 0; nCategory <= 4; ++nCategory)
+            pCastle->AddResource(-pCastle->GetResourceTotal(nCategory, false, false, false, false), nCategory, false);
+        EXPECT_EQ(pCastle->GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, false, false, false, false), 0);
+        m_Campaign.FindNation(BRENN)->m_dwLearnedAbilities = bWatchTowers ? NATION_ABILITY_WATCH_TOWER : 0u;
+        CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 1, 50);
+        CWorldArmy* pArmy = attackers.GetFirst();
+        m_Campaign.RemoveArmyFromCellIndex(pArmy, -1);
+        pArmy->SetPosition(pCastle->m_ptMapPosition);
+        m_Campaign.AddArmyToCellIndex(pArmy, -1);
+        MATH_SeedRandomStream(0, 5);
+        EXPECT_TRUE(CWorldArmyTurn(m_Campaign).HandleCastleEngagement(*pArmy, *pCastle));
+        return pCastle->GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, false, false, false, false);
+    }
+};
+
+TEST_F(WorldArmyWatchTowerTest, AnEmptyCastleFallsToTheFirstArmyAtItsGates)
+{
+    EXPECT_EQ(SoldiersLeftAfterTheAttack(false), 0);
+    EXPECT_EQ(m_Campaign.FindCastle(BRENN_KEEP)->GetNationID(), ALDMAR);
+}
+
+TEST_F(WorldArmyWatchTowerTest, WatchTowersFillAnEmptyCastlesRanksWhenAnEnemyComes)
+{
+    // A thousand soldiers come to the walls; some are left after the day, whoever won it.
+    EXPECT_GT(SoldiersLeftAfterTheAttack(true), 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldArmyEngagementTest, WinnersWhoseNationMakesSoldiersOfPrisonersFillTheirRanks)
+{
+    // The same day reckoned twice from one seed, five half-filled divisions against two full ones:
+    // when the attackers win and their nation makes soldiers of its prisoners, they end with more
+    // soldiers than the same winners without it.
+    int32_t nCompared = 0;
+    for (uint32_t nSeed = 1; nSeed <= 6; ++nSeed)
+    {
+        int32_t anAfter[2] = {0, 0};
+        bool abWon[2] = {false, false};
+        for (const bool bPrisoners : {false, true})
+        {
+            m_Campaign.FindNation(ALDMAR)->m_dwActiveAbilities = bPrisoners ? NATION_ABILITY_PRISONER_SOLDIER : 0u;
+            CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 5, 50);
+            CWorldArmyList defenders = Army(BRENN_KEEP, BRENN, 2, 50);
+            CWorldArmy* pAttacker = attackers.GetFirst();
+            for (CPerson* pOfficer : pAttacker->m_Officers)
+                pOfficer->m_nTroops = FULL_DIVISION / 2;
+            const int32_t nAttackerID = pAttacker->GetID();
+            MATH_SeedRandomStream(0, nSeed);
+            abWon[bPrisoners] = CWorldArmyTurn(m_Campaign).HandleEngagement(attackers, defenders, 1.0);
+            const CWorldArmy* pAfter = m_Campaign.m_WorldArmyList.FindByID(nAttackerID);
+            anAfter[bPrisoners] = pAfter ? pAfter->GetSoldiers(-1) : 0;
+        }
+        ASSERT_EQ(abWon[0], abWon[1]) << "the same day, seed " << nSeed;
+        if (!abWon[1])
+            continue;
+        ++nCompared;
+        EXPECT_GT(anAfter[1], anAfter[0]) << "seed " << nSeed;
+    }
+    EXPECT_GE(nCompared, 3) << "the stronger side wins most days";
+}
+} // namespace
+
+namespace
+{
+// Brenn Keep, its stock 400 soldiers of the first kind, taken by force by Aldmar, whose army of
+// one half-filled division stands in the field: the soldiers the army and the castle hold after.
+class WorldArmyPressedSoldiersTest : public WorldArmyEngagementTest
+{
+protected:
+    std::pair<int32_t, int32_t> AfterTheConquest(bool bPrisonerSoldiers, bool bConqueror)
+    {
+        CCastle* pCastle = m_Campaign.FindCastle(BRENN_KEEP);
+        for (int32_t nCategory = 0; nCategory <= 4; ++nCategory)
+            pCastle->AddResource(-pCastle->GetResourceTotal(nCategory, false, false, false, false), nCategory, false);
+        pCastle->AddResource(CASTLE_STOCK, 1, false);
+        m_Campaign.FindNation(ALDMAR)->m_dwActiveAbilities = bPrisonerSoldiers ? NATION_ABILITY_PRISONER_SOLDIER : 0u;
+        CWorldArmy* pArmy = Army(ALDMAR_KEEP, ALDMAR, 1, 50).GetFirst();
+        pArmy->GetCommander()->m_nTroops = FULL_DIVISION / 2;
+        CWorldArmyTurn(m_Campaign)
+            .ChangeCityClan(*pCastle, ALDMAR, true, false, bConqueror ? pArmy->GetCommander() : nullptr);
+        EXPECT_EQ(pCastle->GetNationID(), ALDMAR);
+        return {pArmy->GetSoldiers(-1), pCastle->GetResourceTotal(1, false, false, false, false)};
+    }
+    static constexpr int32_t CASTLE_STOCK = 400;
+};
+
+TEST_F(WorldArmyPressedSoldiersTest, AConquerorWhoMakesSoldiersOfPrisonersTakesTheCitysSoldiersIntoHisArmy)
+{
+    const auto [nArmy, nCastle] = AfterTheConquest(true, true);
+    EXPECT_EQ(nArmy, FULL_DIVISION) << "the division is filled from the city's soldiers";
+    EXPECT_EQ(nCastle, 0) << "the city's soldiers went to the army (none left over, the rest lost)";
+}
+
+TEST_F(WorldArmyPressedSoldiersTest, WithoutTheConquerorsArmyTheCityLosesAQuarterOfItsSoldiers)
+{
+    const auto [nArmy, nCastle] = AfterTheConquest(true, false);
+    EXPECT_EQ(nArmy, FULL_DIVISION / 2);
+    EXPECT_EQ(nCastle, CASTLE_STOCK * 3 / 4);
+}
+
+TEST_F(WorldArmyPressedSoldiersTest, AnyOtherConquestLeavesTheCityATwentiethOfItsSoldiers)
+{
+    const auto [nArmy, nCastle] = AfterTheConquest(false, true);
+    EXPECT_EQ(nArmy, FULL_DIVISION / 2);
+    EXPECT_EQ(nCastle, CASTLE_STOCK / 20);
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldArmyEngagementTest, ABeatenArmyOfFourHundredAndEightySoldiersRetreatsAndOneFewerIsDisbanded)
+{
+    // The attackers lost a fought day at their own castle, where nothing watches their retreat:
+    // with 480 soldiers left the army falls back (paying a fifth), with 479 it is disbanded.
+    struct SCase
+    {
+        int32_t nLastTroops;
+        bool bStands;
+    };
+    for (const SCase& c : {SCase{FULL_DIVISION, true}, SCase{FULL_DIVISION - 1, false}})
+    {
+        CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 6, 50);
+        CWorldArmy* pBeaten = attackers.GetFirst();
+        pBeaten->m_Officers.GetAt(6)->m_nTroops = c.nLastTroops;
+        ASSERT_EQ(pBeaten->GetSoldiers(-1), 5 * FULL_DIVISION + c.nLastTroops);
+        const int32_t nBeatenID = pBeaten->GetID();
+        CWorldArmyList defenders = Army(BRENN_KEEP, BRENN, 6, 50);
+        SEngagementFigures figures;
+        CWorldArmyTurn(m_Campaign).FinishFoughtEngagement(attackers, defenders, false, 0.1, 0.05, 1000, 1000, figures);
+        const CWorldArmy* pAfter = m_Campaign.m_WorldArmyList.FindByID(nBeatenID);
+        EXPECT_EQ(pAfter != nullptr, c.bStands) << c.nLastTroops;
+        if (pAfter)
+        {
+            EXPECT_LT(pAfter->GetSoldiers(-1), 5 * FULL_DIVISION + c.nLastTroops) << "the retreat costs soldiers";
+        }
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldArmyEngagementTest, ADayWithASideThatNoOneLeadsIsNotReckonedButReported)
+{
+    // The player's army without officers meets Brenn's: nothing is reckoned (no side loses a
+    // soldier, no army goes), the attackers lose the day, and the player's report still comes.
+    CReportedLosses reports(m_Campaign);
+    m_Campaign.m_nPlayerNationID = ALDMAR;
+    m_Campaign.SetCampaignInterface(&reports, false);
+    CWorldArmyList attackers = Army(ALDMAR_KEEP, ALDMAR, 0, 50);
+    CWorldArmyList defenders = Army(BRENN_KEEP, BRENN, 3, 50);
+    const int32_t nDefenders = Soldiers(defenders);
+    EXPECT_FALSE(CWorldArmyTurn(m_Campaign).HandleEngagement(attackers, defenders, 1.0));
+    EXPECT_EQ(reports.m_nReports, 1);
+    EXPECT_EQ(Soldiers(defenders), nDefenders);
+    EXPECT_NE(m_Campaign.m_WorldArmyList.FindByID(attackers.GetFirst()->GetID()), nullptr) << "no clean-up";
+    m_Campaign.SetCampaignInterface(nullptr, false);
+}
+} // namespace

@@ -40,7 +40,7 @@ constexpr int32_t BUTTON_DEPTH = 100;
 // The side tabs: own and enemy banners, ally and second-enemy flags.
 constexpr int32_t AFBT_DEFECTOR_CASTLES[] = {16, 23};
 const CPoint2i AFBT_DEFECTORS_AT(72, 211);
-const CPoint2i AFBT_DEFECTORS_TITLE_AT(246, 242);
+const CPoint2i AFBT_DEFECTORS_TITLE_AT(CDDDlgPersonsList::TITLE_X, CDDDlgPersonsList::TITLE_Y);
 constexpr int32_t SET_OWN_BANNER = 547;
 constexpr int32_t SET_ENEMY_BANNER = 548;
 constexpr int32_t SET_ALLY_FLAG = 549;

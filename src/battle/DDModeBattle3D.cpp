@@ -290,6 +290,18 @@ void CDDModeBattle3D::SetArmyOverviewView()
     m_p3DScene->CentreOn(view.m_ptCentre + m_p3DScene->m_rcField.GetTopLeft());
 }
 
+void CDDModeBattle3D::CopyMaterialColors(CMaterial* pDest, const CMaterial* pSource)
+{
+    if (!pDest || !pSource || pDest == pSource)
+        return;
+    std::copy(pSource->m_afAmbient, pSource->m_afAmbient + 4, pDest->m_afAmbient);
+    std::copy(pSource->m_afDiffuse, pSource->m_afDiffuse + 4, pDest->m_afDiffuse);
+    std::copy(pSource->m_afSpecular, pSource->m_afSpecular + 4, pDest->m_afSpecular);
+    pDest->m_fShininess = pSource->m_fShininess;
+    std::copy(pSource->m_afEmission, pSource->m_afEmission + 4, pDest->m_afEmission);
+    std::copy(pSource->m_afColour, pSource->m_afColour + 4, pDest->m_afColour);
+}
+
 void CDDModeBattle3D::BuildTerrain()
 {
     CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
@@ -370,11 +382,14 @@ void CDDModeBattle3D::BuildTerrain()
     m_bGroundTextured = LoadGroundTexture();
     if (m_bGroundTextured)
     {
-        // The picture carries the ground's colour: the light alone shades it.
+        // The picture carries the ground's colour: the light alone shades it, as the map's first
+        // material lights it in the editions that read it (white in the maps of our tree).
         const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         std::copy(white, white + 4, material.m_afColour);
         std::copy(white, white + 4, material.m_afAmbient);
         std::copy(white, white + 4, material.m_afDiffuse);
+        if (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES)
+            CopyMaterialColors(&material, &pBattlefield->GetBattlefieldInfo().m_aMaterial[0]);
         material.m_nTextureId = GROUND_TEXTURE_ID;
         // The picture repeats: clamped, its edge rows would stretch over the field as streaks.
         material.m_nWrapMode = MATERIAL_WRAP_REPEAT;

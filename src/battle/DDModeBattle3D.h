@@ -43,6 +43,7 @@ class CDDModeBattle3DEffectView;
 class CScenePicker;
 class CSysTimerRegistry;
 class CMesh;
+class CMaterial;
 class CMeshInst;
 class CTerrain;
 class CColorConversionDB;
@@ -539,6 +540,9 @@ private:
     bool InitScene();
     void DrawLoadingProgress();
     void BuildTerrain();
+    // The colour and lighting values of the source (ambient, diffuse, specular, shininess, emission,
+    // colour: 21 floats) into the destination; its filters, wrapping and texture stay.
+    static void CopyMaterialColors(CMaterial* pDest, const CMaterial* pSource);
     void BuildSky();
     bool LoadGroundTexture();
     void InitMiniMap();
@@ -561,6 +565,8 @@ private:
     // The next checkpoint's minimap marker, hidden; null when it cannot be made.
     CDDSprite* CreateCheckpointMarker();
     void InitEndButton();
+    // The camera buttons (DDModeBattle3DCameraButtons.cpp), from the right-hand panel's corner.
+    void InitCameraButtons(CPoint2i ptPanel);
     // A marker mesh of the id into the member; false when it existed already or cannot be made.
     bool CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst*& pMember);
     // The destination marker's and the wind arrow's two meshes; the lower one only after its top.

@@ -10,6 +10,7 @@
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/Cursors.h"
+#include "ui/DDCmdBtn.h"
 #include "ui/RenderObj.h"
 #include "ui/Renderer.h"
 #include "units/Unit.h"
@@ -29,6 +30,10 @@ constexpr float DRAG_TILT_SPAN = 50.0f;
 constexpr double RESTRICTION_SHARE = 0.2;
 constexpr double SIDE_VIEW_DISTANCE = 1.1;
 constexpr int32_t DEFAULT_SIDE_VIEWS = 4;
+// The zoom buttons' steps; the compass buttons look north, south, west and east (of 16 facings).
+constexpr int32_t ZOOM_BUTTON_STEP = 5;
+constexpr int32_t COMPASS_FACINGS[] = {0, 4, 8, 12};
+constexpr int32_t COMPASS_FACING_COUNT = 16;
 
 bool IsDown(int nKey)
 {
@@ -282,4 +287,68 @@ void CDDModeBattle3DInput::ResetCameraViews()
         view.ptTarget = centre + offset;
         view.nDistance = static_cast<int32_t>(pScene->m_fMinZoom);
     }
+}
+
+bool CDDModeBattle3DInput::PressCameraButton(int32_t nSpriteID)
+{
+    const bool bCamera = nSpriteID >= CAMERA_BUTTON_FIRST && nSpriteID <= CAMERA_BUTTON_LAST;
+    if (!bCamera && nSpriteID != CAMERA_VIEWS_BUTTON_ID)
+        return false;
+    if (bCamera)
+        m_nPressedButtonID = nSpriteID;
+    if (C3DScrollScene* pScene = Scene())
+        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(pScene->GetSprite(nSpriteID)))
+            pButton->SetActive(true);
+    return true;
+}
+
+void CDDModeBattle3DInput::OnCameraButton()
+{
+    const int32_t nID = m_nPressedButtonID;
+    m_nPressedButtonID = -1;
+    C3DScrollScene* pScene = Scene();
+    if (!pScene)
+        return;
+    if (auto* pButton = dynamic_cast<CDDCmdBtn*>(pScene->GetSprite(nID)))
+        pButton->SetActive(false);
+    switch (nID)
+    {
+    case CAMERA_BUTTON_FIRST:
+        pScene->Zoom(static_cast<int32_t>(m_fMaxCameraDist));
+        return;
+    case CAMERA_BUTTON_FIRST + 1:
+        pScene->Zoom(ZOOM_BUTTON_STEP);
+        return;
+    case CAMERA_BUTTON_FIRST + 2:
+        pScene->SetDistance(static_cast<int32_t>(GetDefaultCameraDistance()), false);
+        return;
+    case CAMERA_BUTTON_FIRST + 3:
+        pScene->Zoom(-ZOOM_BUTTON_STEP);
+        return;
+    case CAMERA_BUTTON_FIRST + 4:
+        pScene->SetDistance(static_cast<int32_t>(m_fMinCameraDist), false);
+        return;
+    default:
+        break;
+    }
+    if (nID < COMPASS_BUTTON_FIRST || nID > CAMERA_BUTTON_LAST)
+        return;
+    // The view turns about the ground point seen in the middle of the screen.
+    const CPoint2i ground = pScene->m_pRenderer
+                                ? m_Picker.GetGroundPoint(CPoint2i(pScene->m_pRenderer->GetWidth() / 2,
+                                                                   pScene->m_pRenderer->GetHeight() / 2))
+                                : GetCameraTarget();
+    pScene->SetViewOrientation(COrientation(COMPASS_FACING_COUNT, COMPASS_FACINGS[nID - COMPASS_BUTTON_FIRST]));
+    CentreOnField(ground);
+}
+
+void CDDModeBattle3DInput::OnResetCameraButton()
+{
+    C3DScrollScene* pScene = Scene();
+    auto* pButton = pScene ? dynamic_cast<CDDCmdBtn*>(pScene->GetSprite(CAMERA_VIEWS_BUTTON_ID)) : nullptr;
+    if (!pButton)
+        return;
+    if (pButton->IsActive())
+        m_Host.ShowArmyOverviewView();
+    pButton->SetActive(false);
 }

@@ -20,8 +20,9 @@ namespace
 const char* const PANEL_IMAGES[] = {"images\\bttl\\interface\\bttl_menu_button.bmp",
                                     "images\\bttl\\interface\\bttl_menu_button_2.bmp",
                                     "images\\bttl\\interface\\bttl_menu_button_3.bmp"};
-// The label's place inside a labelled button (the Bexa buttons are lower).
-const CPoint2i LABEL_OFFSET(15, 8);
+// The label's place inside a labelled button: high enough in our 22-pixel plates that the
+// letters below the line stay on the plate, pressed too (the Bexa buttons are lower).
+const CPoint2i LABEL_OFFSET(15, 3);
 const CPoint2i LABEL_OFFSET_BEXA(15, 4);
 const CPoint2i PRESSED_LABEL_SHIFT(2, 2);
 } // namespace
@@ -94,6 +95,7 @@ void CDDModeBattle3D::InitOrderPanels()
     const CPoint2i origin = GetOrderPanelOrigin();
     InitArmyOrderPanel(origin);
     InitDivOrderPanel(origin);
+    InitCameraButtons(origin);
 }
 
 CPoint2i CDDModeBattle3D::GetOrderPanelOrigin() const

@@ -26,6 +26,8 @@ namespace
 constexpr const char* INTERFACE_FOLDER = "Images\\bttl\\interface\\";
 // The army AI runs once every this many steps; the mission deadline counts its passes.
 constexpr int32_t ARMY_AI_STEPS = 16;
+// The mission timer's panel stands under the clock (which stands under the turned minimap).
+constexpr int32_t TIMER_TOP = CDDModeBattle3D::CLOCK_TOP + 22;
 
 std::string InterfacePath(const char* szFile)
 {
@@ -108,7 +110,7 @@ void CDDModeBattle3D::InitMissionTimer()
         return;
     m_bMissionTimerShown = true;
     CDDSprite* pPanel = m_p3DScene->NewImageSetSprite(InterfacePath("bttl_btn_timer_bkgrnd.bmp").c_str(), TIMER_SET_ID,
-                                                      TIMER_SPRITE_ID, 1, 1, 16, 200, GetHudDepth(), false);
+                                                      TIMER_SPRITE_ID, 1, 1, 16, TIMER_TOP, GetHudDepth(), false);
     if (!pPanel)
         return;
     if (CTextBlock* pLabel = m_p3DScene->NewTextBlockFromText(TIMER_TEXT_ID, CLOCK_FONT_ID, u"", CPoint2i(50, 10)))

@@ -60,6 +60,8 @@ public:
     virtual void ShowPortraitIcons(bool bShow) = 0;
     // '\': the morale balance bar goes and comes back with the order panels.
     virtual void ShowMoraleBalanceBar(bool bShow) = 0;
+    // The camera-views button: the army overview view of the battle's start, taken afresh.
+    virtual void ShowArmyOverviewView() {}
 };
 
 // A sprite under the cursor: its id (-1 for none given) and render flags.
@@ -287,6 +289,16 @@ public:
     void CentreOnField(CPoint2i ptField);
     // The scene's camera target in battlefield coordinates.
     CPoint2i GetCameraTarget() const;
+    // The camera buttons: the five zoom steps (137 to 141) and the four compass views (142 to 145)
+    // act at the release of the one pressed; the camera-views button shows the army overview.
+    static constexpr int32_t CAMERA_BUTTON_FIRST = 137;
+    static constexpr int32_t CAMERA_BUTTON_LAST = 145;
+    static constexpr int32_t COMPASS_BUTTON_FIRST = 142;
+    static constexpr int32_t CAMERA_VIEWS_BUTTON_ID = 22344;
+    // A press on a camera button or the camera-views button lights it; false for another sprite.
+    bool PressCameraButton(int32_t nSpriteID);
+    void OnCameraButton();
+    void OnResetCameraButton();
 
     // --- Sub-menus, abilities and markers (DDModeBattle3DAbilities.cpp) ---
     // The ability items (22356 + k) the general's ability bits list, in ascending k.
@@ -391,6 +403,8 @@ public:
     float m_fMaxCameraDist = 95.0f;
     float m_fMinCameraDist = 80.0f;
     CPoint2i m_ptMiniMapDragStart{-1000, -1000};
+    // The camera button pressed, handled at the release; -1 none.
+    int32_t m_nPressedButtonID = -1;
     bool m_bFormationSquareClicked = false;
     DWORD m_nCursorFlags = 0;
     // The state the cursor was last chosen for; never a state, so the first pass chooses.

@@ -43,6 +43,13 @@ public:
     void OpenHelp() override { m_Screen.OpenHelp(); }
     void ShowPortraitIcons(bool bShow) override { m_Screen.ShowPortraitIcons(bShow); }
     void OpenPauseDialog() override { m_Screen.OpenPauseDialog(); }
+    void ShowArmyOverviewView() override
+    {
+        // Where the army stands and faces now, not where it stood at the start.
+        if (CBattle* pBattle = m_Screen.GetBattle())
+            pBattle->SetArmyOverviewView();
+        m_Screen.SetArmyOverviewView();
+    }
     void ShowMoraleBalanceBar(bool bShow) override
     {
         if (!bShow)

@@ -232,6 +232,9 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
             return;
         }
     }
+    // The camera buttons answer during a playback too.
+    if (bSprite && PressCameraButton(sprite.nID))
+        return;
     if (bSprite && !IsPlayback() && sprite.nID >= DIVISION_BUTTON_FIRST && sprite.nID <= ABILITY_BUTTON_ID &&
         !m_Selection.IsEmpty())
         PressDivisionButton(sprite.nID);
@@ -394,6 +397,10 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     }
     else if (COrderRequest* pArmyRequest = FindArmyRequest(&COrderRequest::m_bDraggingFacing))
         FinishArmyFacingDrag(*pArmyRequest);
+    else if (m_nPressedButtonID != -1)
+        OnCameraButton();
+    else
+        OnResetCameraButton();
     ReleaseFormationPanels(bSprite, sprite.nID);
     if (bDeselectAfter)
         DeselectAllDivisions();

@@ -64,8 +64,10 @@ constexpr int32_t ITEM_STANCE_LAST = 22377;
 // Made out of sight; the menu places what it shows.
 constexpr int32_t OFF_SCREEN = -10000;
 constexpr int32_t SUBMENU_DEPTH = 100;
-const CPoint2i ITEM_LABEL_OFFSET(15, 8);
-const CPoint2i ENTRY_LABEL_OFFSET(20, 8);
+// The labels stand high enough in our 21-pixel items that the letters below the line stay on them,
+// pressed too.
+const CPoint2i ITEM_LABEL_OFFSET(15, 3);
+const CPoint2i ENTRY_LABEL_OFFSET(20, 3);
 } // namespace
 
 void CDDModeBattle3D::InitDivOrderSubmenus()

@@ -13,6 +13,10 @@ public:
     static constexpr int32_t SPRITE_FORWARD = 50002;
     static constexpr int32_t SPRITE_BACK = 50003;
     static constexpr int32_t SPRITE_UPPER_LAYER = 50004;
+    // Where the openers put the title: under the page arrows, which its text would cross beside
+    // them.
+    static constexpr int32_t TITLE_X = 246;
+    static constexpr int32_t TITLE_Y = 300;
     static constexpr int32_t FIRST_ENTRY_ID = 51000;
     static constexpr int32_t PITCH = 95;
 

@@ -524,7 +524,8 @@ void CDDModeTournament::ShowJoinedEnemies()
     const std::string background = TournamentPath("Images\\wrld\\dlg_bkgnd_default.bmp");
     const std::string upper = TournamentPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp");
     NewDialog(new CDDDlgPersonsList(CPoint2i(72, 211), joined, background.c_str(), upper.c_str(),
-                                    "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", CPoint2i(246, 242)));
+                                    "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US",
+                                    CPoint2i(CDDDlgPersonsList::TITLE_X, CDDDlgPersonsList::TITLE_Y)));
     joined.Clear(false);
 }
 

@@ -38,7 +38,7 @@ const CPoint2i MESSAGE_TEXT_AT(65, 27);
 const CPoint2i ITEMS_LIST_AT(213, 171);
 const CPoint2i ITEMS_TITLE_AT(65, 35);
 const CPoint2i RECRUITS_LIST_AT(72, 211);
-const CPoint2i RECRUITS_TITLE_AT(246, 242);
+const CPoint2i RECRUITS_TITLE_AT(CDDDlgPersonsList::TITLE_X, CDDDlgPersonsList::TITLE_Y);
 
 void PopWaitCursor()
 {

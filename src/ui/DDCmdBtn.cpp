@@ -89,14 +89,14 @@ void CDDRolloverCmdBtn::SetActive(bool bActive)
     {
         m_pLabel = m_pActiveLabel;
         if (m_nColumn == BUTTON_COLUMN_HIGHLIGHTED)
-            MoveLabelTo(m_ptRef + m_ptLabelOffset);
+            MoveLabelTo(GetLabelPosition() + m_ptLabelOffset);
         m_nColumn = BUTTON_COLUMN_PRESSED;
     }
     else
     {
         m_pLabel = m_pInactiveLabel;
         if (m_nColumn == BUTTON_COLUMN_PRESSED)
-            MoveLabelTo(m_ptRef);
+            MoveLabelTo(GetLabelPosition());
         m_nColumn = BUTTON_COLUMN_NORMAL;
     }
 }

@@ -34,7 +34,8 @@ public:
     void SetGroup(int32_t nGroup) { m_nGroup = nGroup; }
     int32_t GetGroup() const { return m_nGroup; }
     void SetRefPoint(const CPoint2i& point) { m_ptRef = point; }
-    const CPoint2i& GetRefPoint() const { return m_ptRef; }
+    // The resting position of the label: where a roll-over button puts it back when released.
+    const CPoint2i& GetLabelPosition() const { return m_ptRef; }
     bool IsRollover() const { return m_bRollover; }
 
     CRenderObj* m_pActiveLabel = nullptr;   // owned

@@ -375,7 +375,8 @@ TEST_F(AfterBattleTest, APersonsListOfSixPagesOnceAndAnEmptyOneOnlyCloses)
     const CPersonList& persons = pScreen->GetAfbtInfo().m_OwnPersons;
     ASSERT_EQ(persons.GetCount(), 6);
     auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), persons, "", "",
-                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", CPoint2i(246, 242));
+                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US",
+                                        CPoint2i(CDDDlgPersonsList::TITLE_X, CDDDlgPersonsList::TITLE_Y));
     pScreen->NewDialog(pList);
     ASSERT_EQ(pList->GetEntrySprites().GetCount(), 6);
     // Every portrait carries its person's name, and only the first five are in the window.
@@ -402,7 +403,8 @@ TEST_F(AfterBattleTest, APersonsListOfSixPagesOnceAndAnEmptyOneOnlyCloses)
     EXPECT_EQ(pScreen->GetDialog(), nullptr);
 
     auto* pEmpty = new CDDDlgPersonsList(CPoint2i(72, 211), CPersonList(), "", "",
-                                         "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
+                                         "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT",
+                                         CPoint2i(CDDDlgPersonsList::TITLE_X, CDDDlgPersonsList::TITLE_Y));
     pScreen->NewDialog(pEmpty);
     EXPECT_EQ(pEmpty->GetEntrySprites().GetCount(), 0);
     EXPECT_EQ(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_FORWARD), nullptr);

@@ -13,6 +13,7 @@
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
+#include "battlefield/Battlefield.h"
 #include "dialogs/DlgHelp.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -292,5 +293,84 @@ TEST_F(EditionBattleWindowTest, TheAbilitiesButtonOpensTheGeneralsAbilitiesBesid
     // A click on the field closes the menu.
     click(CPoint2i(512, 300));
     EXPECT_FALSE(scene.GetSprite(22357)->IsVisible());
+    Close();
+}
+
+// The edition without a flag shows the camera buttons on its right-hand panel: clicked, the five
+// zoom steps set the camera's distance and the camera-views button looks at the army from behind
+// again; a compass button turns the view. The Cirn edition has only the compass buttons, hidden.
+TEST_F(EditionBattleWindowTest, TheCameraButtonsZoomTurnAndShowTheArmyAgain)
+{
+    OpenBattle(EDITIONS[0]);
+    if (HasFatalFailure())
+        return;
+    for (int32_t nID : {137, 141, CDDModeBattle3DInput::CAMERA_VIEWS_BUTTON_ID})
+        EXPECT_EQ(Screen()->GetScrollScene()->GetSprite(nID), nullptr) << nID;
+    ASSERT_NE(Screen()->GetScrollScene()->GetSprite(143), nullptr);
+    EXPECT_FALSE(Screen()->GetScrollScene()->GetSprite(143)->IsVisible());
+    Close();
+    OpenBattle(EDITIONS[4]);
+    if (HasFatalFailure())
+        return;
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    const HWND hWnd = g_pRenderer->GetWindow();
+    auto click = [&](int32_t nID)
+    {
+        const CDDSprite* pButton = scene.GetSprite(nID);
+        ASSERT_NE(pButton, nullptr) << nID;
+        ASSERT_TRUE(pButton->IsVisible()) << nID;
+        const LPARAM lParam = MAKELPARAM(pButton->GetPosition().x + 8, pButton->GetPosition().y + 8);
+        PLAT_PostMessage(hWnd, WM_MOUSEMOVE, 0, lParam);
+        Pass();
+        PLAT_PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        Pass();
+        PLAT_PostMessage(hWnd, WM_LBUTTONUP, 0, lParam);
+        for (int i = 0; i < 3; ++i)
+            Pass();
+    };
+    // The normal limits: 80 to 95, the usual distance 81.
+    const struct
+    {
+        int32_t nButton;
+        int32_t nDistance;
+    } steps[] = {{141, 80}, {138, 85}, {137, 95}, {140, 90}, {139, 81}};
+    for (const auto& step : steps)
+    {
+        click(step.nButton);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(scene.m_nZoom, step.nDistance) << step.nButton;
+        EXPECT_FALSE(dynamic_cast<CDDCmdBtn*>(scene.GetSprite(step.nButton))->IsActive()) << step.nButton;
+    }
+    Shot("edition_jusk_camera_buttons");
+    // Turned away and brought close, the camera-views button shows the army from behind, afar.
+    COrientation turned;
+    turned.SetAngle(Screen()->GetBattle()->GetLocalArmy()->m_Orientation.GetAngle() + 120.0f);
+    scene.SetViewOrientation(turned);
+    click(CDDModeBattle3DInput::CAMERA_VIEWS_BUTTON_ID);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FLOAT_EQ(scene.GetViewOrientation().GetAngle(),
+                    Screen()->GetBattle()->GetLocalArmy()->m_Orientation.GetAngle());
+    EXPECT_EQ(scene.m_nZoom, 95);
+    // The compass buttons stay hidden under the panels; pressed and released, one turns the view
+    // to its side about the ground seen in the middle of the screen (looked at from above).
+    scene.Tilt(90.0f);
+    const CBattlefield& field = *Screen()->GetBattle()->GetBattlefield();
+    Screen()->GetInput()->CentreOnField(CPoint2i(field.GetWidth() / 2, field.GetHeight() / 2));
+    auto groundInTheMiddle = [&scene]
+    {
+        const CPoint2i centre(g_pRenderer->GetWidth() / 2, g_pRenderer->GetHeight() / 2);
+        return scene.ScreenToField(centre, false, false, 0) - scene.m_rcField.GetTopLeft();
+    };
+    const CPoint2i middle = groundInTheMiddle();
+    ASSERT_TRUE(Screen()->GetInput()->PressCameraButton(143));
+    EXPECT_TRUE(dynamic_cast<CDDCmdBtn*>(scene.GetSprite(143))->IsActive());
+    Screen()->GetInput()->OnCameraButton();
+    EXPECT_FLOAT_EQ(scene.GetViewOrientation().GetAngle(), 90.0f);
+    EXPECT_FALSE(dynamic_cast<CDDCmdBtn*>(scene.GetSprite(143))->IsActive());
+    const CPoint2i after = groundInTheMiddle();
+    EXPECT_NEAR(after.x, middle.x, 50);
+    EXPECT_NEAR(after.y, middle.y, 50);
     Close();
 }

@@ -143,7 +143,8 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), pCastle->m_PersonList,
                                         GAME_GetEditionPath("Images\\wrld\\dlg_bkgnd_default.bmp"),
                                         GAME_GetEditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"),
-                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
+                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT",
+                                        CPoint2i(CDDDlgPersonsList::TITLE_X, CDDDlgPersonsList::TITLE_Y));
     STestFrame list = Show(pList, "campaign_persons_list.png");
     EXPECT_EQ(pList->GetEntrySprites().GetCount(), pCastle->m_PersonList.GetCount());
     EXPECT_GT(pList->GetEntrySprites().GetCount(), 1);

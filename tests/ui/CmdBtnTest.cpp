@@ -29,7 +29,7 @@ TEST_F(ButtonTest, PlainButtonStates)
     GiveLabels(button);
     EXPECT_TRUE(button.m_dwFlags & RENDER_FLAG_BUTTON);
     EXPECT_EQ(button.GetGroup(), -1);
-    EXPECT_EQ(button.GetRefPoint(), CPoint2i(0, 3));
+    EXPECT_EQ(button.GetLabelPosition(), CPoint2i(0, 3));
     button.SetActive(true);
     EXPECT_EQ(button.m_nColumn, 1);
     EXPECT_TRUE(button.IsActive());

@@ -279,7 +279,8 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
             false);
     for (const char* pPath : {"images\\wrld\\dlgBattleReport_BattleResults_Info_Winner_Panel.BMP",
                               "images\\wrld\\dlgBattleReport_BattleResults_Info_Lose_Left_Panel.BMP"})
-        DT_BuildDialogPicture(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
+        // Tall enough to hold both summaries and the strengths before and after under them.
+        DT_BuildDialogPicture(context, DT_EditionPath(pPath), 548, 200, PaintSolidPanel, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58,
                           PaintItemIcon, true);
     // The general-info pop-up's items page: the stand-in icon and the empty slot (all key colour); its

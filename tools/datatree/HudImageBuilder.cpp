@@ -4,7 +4,7 @@
 // end-of-battle button (normal, lit, pressed), the soldiers' minimap dot, the textures of the destination and wind
 // markers with their two meshes, the formation-order panel's board, squares and page buttons, and
 // the strength and health bars and reward stars over the generals' portraits, and the marks of the
-// special abilities' range ring, and the generals' talk bubble. Black pixels of the
+// special abilities' range ring, the generals' talk bubble and the four compass-view buttons. Black pixels of the
 // sprites are the colour key: they stay transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -361,6 +361,46 @@ bool WriteMarkerMesh(CBuildContext& context, const std::string& path, bool bTop)
     context.CountWritten();
     return true;
 }
+
+// A compass-view button of two cells (plain, pressed): a brass plate with an arrow pointing the
+// way the view will look (0 north, 1 south, 2 west, 3 east).
+CCanvas ViewButton(int nWay)
+{
+    constexpr int W = 24, H = 24;
+    CCanvas c(2 * W, H, DT_Rgb(BRASS_DARK));
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        const bool bPressed = cell == 1;
+        const float x0 = static_cast<float>(cell * W), cx = x0 + W / 2.0f + (bPressed ? 1 : 0),
+                    cy = H / 2.0f + (bPressed ? 1 : 0);
+        c.FillRoundRect(x0 + 1, 1, x0 + W - 1, H - 1, 4, DT_Rgb(bPressed ? BRASS : 0x3A3020));
+        c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + W - 1, H - 1, 2, 0.4f, bPressed);
+        const float dx = nWay == 2 ? -1.0f : nWay == 3 ? 1.0f : 0.0f, dy = nWay == 0 ? -1.0f : nWay == 1 ? 1.0f : 0.0f;
+        const SColor ink = DT_Rgb(0xF0E0B0);
+        c.FillPolygon({{cx + 8 * dx, cy + 8 * dy},
+                       {cx - 6 * dy + 2 * dx, cy + 6 * dx + 2 * dy},
+                       {cx + 6 * dy + 2 * dx, cy - 6 * dx + 2 * dy}},
+                      ink);
+        c.Line(cx + 2 * dx, cy + 2 * dy, cx - 7 * dx, cy - 7 * dy, 3.0f, ink);
+    }
+    return c;
+}
+CCanvas ViewNorth()
+{
+    return ViewButton(0);
+}
+CCanvas ViewSouth()
+{
+    return ViewButton(1);
+}
+CCanvas ViewWest()
+{
+    return ViewButton(2);
+}
+CCanvas ViewEast()
+{
+    return ViewButton(3);
+}
 } // namespace
 
 void DT_BuildHudImages(CBuildContext& context)
@@ -391,6 +431,10 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "SpecialOrders\\SpecialOrder_Bravery.bmp", RingBravery},
         {interface + "SpecialOrders\\SpecialOrder_Tactic.bmp", RingTactic},
         {interface + "SpecialOrders\\SpecialOrder_Heal.bmp", RingHeal},
+        {interface + "bttl_btn_IfcViewNorth.bmp", ViewNorth},
+        {interface + "bttl_btn_IfcViewSouth.bmp", ViewSouth},
+        {interface + "bttl_btn_IfcViewWest.bmp", ViewWest},
+        {interface + "bttl_btn_IfcViewEast.bmp", ViewEast},
     };
     for (const auto& picture : pictures)
     {

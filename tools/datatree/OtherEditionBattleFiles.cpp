@@ -103,6 +103,28 @@ constexpr SIconButton ICON_BUTTONS[] = {
     {"bttl_btn_IfcDivOrdersFormation", ICON_FORMATION, DIVISION_FIELD},
 };
 
+// The camera buttons of the basic panel: the five zoom steps (farthest, farther, usual, closer,
+// closest) as a lens with bars, and the camera-views button as a small camera.
+enum ECameraIcon
+{
+    CAMERA_ZOOM_MAX,
+    CAMERA_ZOOM_IN,
+    CAMERA_ZOOM_NORMAL,
+    CAMERA_ZOOM_OUT,
+    CAMERA_ZOOM_MIN,
+    CAMERA_VIEWS,
+};
+struct SCameraIcon
+{
+    const char* pName;
+    ECameraIcon eIcon;
+};
+constexpr SCameraIcon CAMERA_ICONS[] = {
+    {"bttl_btn_IfcZoomMax", CAMERA_ZOOM_MAX},     {"bttl_btn_IfcZoomIn", CAMERA_ZOOM_IN},
+    {"bttl_btn_IfcZoomNorm", CAMERA_ZOOM_NORMAL}, {"bttl_btn_IfcZoomOut", CAMERA_ZOOM_OUT},
+    {"bttl_btn_IfcZoomMin", CAMERA_ZOOM_MIN},     {"bttl_btn_IfcCamera", CAMERA_VIEWS},
+};
+
 // The face a general speaks with, and the colour of its glow ("" none: a plain frame).
 struct SFace
 {
@@ -442,6 +464,50 @@ CCanvas Scaled(const CMyImage& image, int w, int h)
     return c;
 }
 
+// Two cells (plain, pressed): the zoom steps 23 by 24 pixels, the camera-views button the size of
+// the panel's icons.
+CCanvas CameraButton(ECameraIcon eIcon)
+{
+    const bool bViews = eIcon == CAMERA_VIEWS;
+    const int W = bViews ? ICON_WIDTH : 23, H = bViews ? ICON_HEIGHT : 24;
+    CCanvas c(2 * W, H, DT_Rgb(BRASS_DARK));
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        const bool bPressed = cell == 1;
+        const float x0 = static_cast<float>(cell * W), shift = bPressed ? 1.0f : 0.0f;
+        const float cx = x0 + W / 2.0f + shift, cy = H / 2.0f + shift;
+        c.FillRoundRect(x0, 0, x0 + W, static_cast<float>(H), 4, DT_Rgb(bPressed ? BRASS : BRASS_DARK));
+        c.FillRoundRectGradient(x0 + 2, 2, x0 + W - 2.0f, H - 2.0f, 3,
+                                DT_Mix(DT_Rgb(ARMY_FIELD), DT_Rgb(0xFFFFFF), 0.1f), DT_Rgb(ARMY_FIELD));
+        c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + W - 1, H - 1, 2, 0.4f, bPressed);
+        const SColor ink = DT_Rgb(bPressed ? 0xFFF0C0 : 0xE8D8A8);
+        if (bViews)
+        {
+            c.FillRoundRect(cx - 11, cy - 6, cx + 11, cy + 8, 2, ink);
+            c.FillRoundRect(cx - 5, cy - 10, cx + 3, cy - 5, 1, ink);
+            c.FillCircle(cx, cy + 1, 5, DT_Rgb(ARMY_FIELD));
+            c.Ring(cx, cy + 1, 5, 1.5f, ink);
+            continue;
+        }
+        // The lens, and beside it one bar for a step, two for the end of the range; a plus grows
+        // the distance, a minus shortens it, the usual distance has a dot.
+        c.Ring(cx - 3, cy - 1, 6, 2.0f, ink);
+        c.Line(cx + 1, cy + 3, cx + 6, cy + 8, 2.5f, ink);
+        if (eIcon == CAMERA_ZOOM_NORMAL)
+        {
+            c.FillCircle(cx - 3, cy - 1, 2, ink);
+            continue;
+        }
+        c.Line(cx - 6, cy - 1, cx, cy - 1, 1.5f, ink);
+        const bool bFarther = eIcon == CAMERA_ZOOM_MAX || eIcon == CAMERA_ZOOM_IN;
+        if (bFarther)
+            c.Line(cx - 3, cy - 4, cx - 3, cy + 2, 1.5f, ink);
+        if (eIcon == CAMERA_ZOOM_MAX || eIcon == CAMERA_ZOOM_MIN)
+            c.Line(x0 + W - 4.0f, 4, x0 + W - 4.0f, H - 4.0f, 2.0f, ink);
+    }
+    return c;
+}
+
 // The panel's battle portraits of the basic editions: "<portrait>Bttl.bmp" beside every portrait
 // that has a "Medium" picture, drawn from it at the basic panel's size.
 void BuildBasicPortraits(CBuildContext& context)
@@ -528,6 +594,8 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
             BuildDrawnPicture(context, interface + "bttl_btn_IfcDivOrders" + pOrder + "Mini.bmp",
                               [&picture] { return Scaled(picture, picture.GetWidth() / 2, picture.GetHeight() / 2); });
         }
+        for (const SCameraIcon& icon : CAMERA_ICONS)
+            BuildDrawnPicture(context, interface + icon.pName + ".bmp", [&icon] { return CameraButton(icon.eIcon); });
         BuildDrawnPicture(context, interface + "bttl_icon_IfcLittleRedX.bmp", [] { return RedCross(20); });
         BuildDrawnPicture(context, interface + "bttl_icon_IfcBigRedX.bmp", [] { return RedCross(40); });
         BuildDrawnPicture(context, interface + "bttl_icon_IfcMoraleStrengthPortraitFrame.bmp",

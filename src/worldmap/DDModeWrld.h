@@ -422,7 +422,10 @@ public:
     // Marks the cells the army reaches with the move points it has left; nothing for an encamped
     // army. Cells beyond the pool stay unmarked.
     void UpdateArmyReachMarkers(const CWorldArmy* pArmy);
+    // Tiles along the selected army's route, or in the Yarv and Jusk editions lines (ids from 0 in
+    // the scene's own line list, m_nPathMarkerCount of them), which RemoveRouteLines takes away.
     void UpdateArmyRouteMarkers();
+    void RemoveRouteLines();
     void HideReachMarkers();
     void HideRouteMarkers();
     // The cells the army can strike at from where it stands.
@@ -445,6 +448,12 @@ public:
     int32_t GetReachMarkerColumn(const CWorldArmy& army, const CPoint2i& point) const;
     CWorldArmy* GetSelectedArmy() const;
     int32_t m_nPathMarkerCount = 0;
+    // Gates and villages on the map (DDModeWrldTerritoryMarkers.cpp): a marker over each such
+    // territory of the campaign, made anew with the screen's sprites. Their ids are of their own: the
+    // castle panel's building symbols take the range above 1694565.
+    static constexpr int32_t TERRITORY_MARKER_SPRITE_BASE = 1720000;
+    void CreateGateMarkers();
+    void CreateVillageMarkers();
     // Castle marks (DDModeWrldCastleMarkers.cpp): the town by its size, the siege camp, the fire of
     // sabotage.
     static constexpr int32_t SIEGE_BACK_SPRITE_BASE = 1684455;
@@ -700,6 +709,11 @@ public:
     // The panels' share of the left button and the pointer's moves; true when the click was the
     // panel's.
     bool HandleCityPanelClick(const CPoint2i& point);
+    // The roll-over looks of the panels' buttons: every one back to its plain look (a chosen unit type
+    // keeps its pressed look), then the one under the pointer lit unless it is dimmed.
+    void ResetPanelButtonFrames();
+    void UpdatePanelButtonFrames(const CPoint2i& point);
+    // The building's row highlighted beside the plot under the pointer.
     void HandleCityPanelMouseMove(const CPoint2i& point);
     void SetPolicyButtons(const CCastle* pCastle);
     int32_t HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
@@ -934,6 +948,8 @@ public:
     bool IsArmyPanelActive() const { return m_bArmyPanelOpen; }
     void BuildArmyManagementPanel();
     void BuildArmyPanelTabs(CDDSprite* pFrame);
+    // The headers' headings and tool tips, over the header buttons the tabs were built with.
+    void BuildSpreadsheetHeadings();
     void BuildArmyCreationPanel(CDDSprite* pFrame);
     // The unit-type buttons of the officer being equipped and the captions of his skills.
     void BuildUnitTypeSelection(CDDSprite* pFrame);
@@ -1110,7 +1126,7 @@ private:
     void FaceArmySymbol(const CWorldArmy& army, CDDSprite& symbol, int32_t nDirection);
     void UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol);
     // Marks the route's steps from marker n on; returns the next free marker.
-    int32_t MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n);
+    int32_t MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n, bool bPlanned);
 
     static std::array<bool, SORT_KEY_COUNT> MakeSortFlags()
     {

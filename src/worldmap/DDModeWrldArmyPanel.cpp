@@ -380,6 +380,33 @@ void CDDModeWrld::BuildArmyManagementPanel()
     BuildArmyCreationPanel(pFrame);
 }
 
+void CDDModeWrld::BuildSpreadsheetHeadings()
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene)
+        return;
+    for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
+    {
+        const std::vector<SColumn>& columns = TabColumns(nTab);
+        for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
+        {
+            CDDSprite* pHeader = pScene->GetSprite(columns[c].nHeaderID);
+            if (!pHeader)
+                continue;
+            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
+            if (CRenderObj* pLabel = pHeader->GetLabel())
+            {
+                pLabel->m_nY = 2;
+                // The heading is centred over its header's whole width.
+                pLabel->m_nWidth = ColumnWidth(nTab, c);
+            }
+            // What the column tells, for a heading that can only be a word or two.
+            if (const CTextBlock* pTip = DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()))
+                pScene->NewToolTip(pHeader, pTip, 28, 744);
+        }
+    }
+}
+
 void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
 {
     CDDScrollScene* pScene = GetScrollScene();
@@ -407,22 +434,12 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
         {
             const SHeaderLook& look = HeaderLook(nTab);
-            CDDSprite* pHeader = pScene->NewOverlayImageSetSlaveSprite(
-                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
-                c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3, ColumnX(nTab, c), 1, 2, true);
-            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
-            if (pHeader && pHeader->GetLabel())
-            {
-                pHeader->GetLabel()->m_nY = 2;
-                // The heading is centred over its header's whole width.
-                pHeader->GetLabel()->m_nWidth = ColumnWidth(nTab, c);
-            }
-            // What the column tells, for a heading that can only be a word or two.
-            if (const CTextBlock* pTip =
-                    pHeader ? DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()) : nullptr)
-                pScene->NewToolTip(pHeader, pTip, 28, 744);
+            pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
+                                                  c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3,
+                                                  ColumnX(nTab, c), 1, 2, true);
         }
     }
+    BuildSpreadsheetHeadings();
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
     {
         CDDSprite* pRow = pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(ROW_PATH), ROW_SET,

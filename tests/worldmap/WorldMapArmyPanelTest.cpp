@@ -514,3 +514,47 @@ TEST_F(WorldMapArmyPanelTest, ARefusedOrderSaysWhyAndLeavesTheCampaignAsItWas)
     EXPECT_EQ(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST)->m_nColumn, 0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldMapArmyPanelTest, TheUnitTypeButtonUnderThePointerLightsUpUnlessItIsChosenOrDimmed)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_FALSE(generals.empty());
+    ClickPerson(*generals[0]);
+    auto hover = [](const CDDSprite& sprite)
+    { Send(WM_MOUSEMOVE, 0, At(sprite.m_nX + sprite.m_nWidth / 2, sprite.m_nY + sprite.m_nHeight / 2)); };
+    std::vector<CDDSprite*> buttons;
+    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+        buttons.push_back(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)));
+    ASSERT_TRUE(std::all_of(buttons.begin(), buttons.end(), [](const CDDSprite* p) { return p != nullptr; }));
+    // The officer is given the first unit type the castle can raise: its button shows pressed.
+    const auto chosen =
+        std::find_if(buttons.begin(), buttons.end(), [](const CDDSprite* p) { return !p->IsTranslucent(); });
+    ASSERT_NE(chosen, buttons.end()) << "no unit type can be given";
+    ClickSprite(*chosen);
+    ASSERT_EQ((*chosen)->m_nColumn, 2);
+    int nLit = 0;
+    for (CDDSprite* pButton : buttons)
+    {
+        hover(*pButton);
+        // Lit when plain and active; the chosen one stays pressed, a dimmed one stays plain.
+        const int32_t nExpected = pButton == *chosen ? 2 : pButton->IsTranslucent() ? 0 : 1;
+        EXPECT_EQ(pButton->m_nColumn, nExpected) << "button " << pButton->m_nID;
+        nLit += nExpected == 1;
+        for (const CDDSprite* pOther : buttons)
+        {
+            if (pOther == pButton)
+                continue;
+            EXPECT_EQ(pOther->m_nColumn, pOther == *chosen ? 2 : 0) << "button " << pOther->m_nID;
+        }
+    }
+    EXPECT_GT(nLit, 0) << "no active unit type besides the chosen one";
+    // Away from the buttons every look is plain again, the chosen one's pressed.
+    const CDDSprite* pFrame = Sprite(CDDModeWrld::ARMY_PANEL_FRAME_SPRITE);
+    Send(WM_MOUSEMOVE, 0, At(pFrame->m_nX + 4, pFrame->m_nY + 4));
+    for (const CDDSprite* pButton : buttons)
+        EXPECT_EQ(pButton->m_nColumn, pButton == *chosen ? 2 : 0) << "button " << pButton->m_nID;
+}
+} // namespace

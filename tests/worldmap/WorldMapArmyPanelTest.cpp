@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -556,5 +557,46 @@ TEST_F(WorldMapArmyPanelTest, TheUnitTypeButtonUnderThePointerLightsUpUnlessItIs
     Send(WM_MOUSEMOVE, 0, At(pFrame->m_nX + 4, pFrame->m_nY + 4));
     for (const CDDSprite* pButton : buttons)
         EXPECT_EQ(pButton->m_nColumn, pButton == *chosen ? 2 : 0) << "button " << pButton->m_nID;
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
+{
+    OpenArmyPanel();
+    const int32_t nPersons = m_pMap->m_PersonList.GetCount();
+    ASSERT_GT(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS) << "the capital's table fits one window";
+    const auto nameCell = [this](int32_t r)
+    { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT); };
+    const int32_t nLast = nPersons - CDDModeWrld::ARMY_VISIBLE_ROWS;
+    // The window asked for and where it stands: the last full window at most, the first at least.
+    const std::pair<int32_t, int32_t> tops[] = {{0, 0}, {12, std::min(12, nLast)}, {nLast, nLast},
+                                                {nPersons + 5, nLast}, {-3, 0}};
+    for (const auto& [nAsked, nTop] : tops)
+        for (int32_t nTab = 1; nTab <= CDDModeWrld::ARMY_TAB_COUNT; ++nTab)
+        {
+            m_pMap->SetArmyPanelTab(nTab);
+            m_pMap->ScrollPersonList(nAsked);
+            ASSERT_EQ(m_pMap->m_nPersonListTop, nTop) << "asked " << nAsked;
+            for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+            {
+                EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r)->IsVisible()) << "row " << r;
+                // Every page begins with the name of the person of its row.
+                EXPECT_EQ(nameCell(r), ShownName(*m_pMap->m_PersonList.GetAt(nTop + r + 1)))
+                    << "tab " << nTab << " top " << nTop << " row " << r;
+            }
+            // A page turned keeps the window where it was.
+            m_pMap->SetArmyPanelTab(nTab == CDDModeWrld::ARMY_TAB_COUNT ? 1 : nTab + 1);
+            EXPECT_EQ(m_pMap->m_nPersonListTop, nTop);
+            EXPECT_EQ(nameCell(0), ShownName(*m_pMap->m_PersonList.GetAt(nTop + 1))) << "tab " << nTab;
+        }
+    // The scroll buttons show where there is more to see.
+    m_pMap->ScrollPersonList(0);
+    EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON)->IsVisible());
+    EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON)->IsVisible());
+    m_pMap->ScrollPersonList(nLast);
+    EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON)->IsVisible());
+    EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON)->IsVisible());
 }
 } // namespace

@@ -1,7 +1,7 @@
 // The gates and villages of the campaign's land on the map: a marker over each, with a tool tip
 // that names what it is. Strong armies march to hold the gates and armies in danger fall back to the
-// villages, so the player sees where they lie. The markers are made anew whenever the screen builds its sprites; a campaign without such
-// territories shows none.
+// villages, so the player sees where they lie. The markers are made anew whenever the screen builds its sprites; a
+// campaign without such territories shows none.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -25,8 +25,7 @@ CDDSprite* NewTerritoryMarker(CDDScrollScene& scene, const CTerritory& territory
 {
     const int32_t nID = territory.m_nTerritoryID + CDDModeWrld::TERRITORY_MARKER_SPRITE_BASE;
     scene.RemoveSprite(nID, true);
-    CDDSprite* pMarker =
-        scene.NewFieldSprite1(nSetID, nID, OFF_THE_MAP.x, OFF_THE_MAP.y, TERRITORY_MARKER_DEPTH);
+    CDDSprite* pMarker = scene.NewFieldSprite1(nSetID, nID, OFF_THE_MAP.x, OFF_THE_MAP.y, TERRITORY_MARKER_DEPTH);
     if (!pMarker)
         return nullptr;
     pMarker->MoveTo(territory.m_ptCenter, true);

@@ -571,8 +571,8 @@ TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
     { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT); };
     const int32_t nLast = nPersons - CDDModeWrld::ARMY_VISIBLE_ROWS;
     // The window asked for and where it stands: the last full window at most, the first at least.
-    const std::pair<int32_t, int32_t> tops[] = {{0, 0}, {12, std::min(12, nLast)}, {nLast, nLast},
-                                                {nPersons + 5, nLast}, {-3, 0}};
+    const std::pair<int32_t, int32_t> tops[] = {
+        {0, 0}, {12, std::min(12, nLast)}, {nLast, nLast}, {nPersons + 5, nLast}, {-3, 0}};
     for (const auto& [nAsked, nTop] : tops)
         for (int32_t nTab = 1; nTab <= CDDModeWrld::ARMY_TAB_COUNT; ++nTab)
         {

@@ -980,8 +980,28 @@ public:
     void ShowSpreadsheetPage3(bool bShow);
     void ShowSpreadsheetPage4(bool bShow);
     void ShowSpreadsheetPage5(bool bShow);
-    // Keeps the top row within the list (no row beyond the last person) and fills the rows.
+    // The cells of a tab's columns in the window's rows: filled from their persons and shown, or
+    // put away (every row's cells of that tab hidden).
+    void ShowPersonColumns(int32_t nTab, bool bShow);
+    void ShowPersonColumns1(bool bShow);
+    void ShowPersonColumns2(bool bShow);
+    void ShowPersonColumns3(bool bShow);
+    void ShowPersonColumns4(bool bShow);
+    void ShowPersonColumns5(bool bShow);
+    // Keeps the top row within the list (no row beyond the last person) and places the persons
+    // of the window in the rows.
     void ScrollPersonList(int32_t nTop);
+    // Row r of the window (0 to 11) given to a person, or emptied (null): its look says whether
+    // he is chosen or cannot be, and its cells show him on the current tab.
+    void PlacePersonRow(int32_t nRow, const CPerson* pPerson);
+    // The cells of row r filled with the person's values of one tab and shown; the cells past the
+    // tab's last column are hidden.
+    void BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab1(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab2(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab3(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab4(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab5(int32_t nRow, const CPerson& person);
     // A header's click: its key's direction flips and the list is sorted by it; a second click on
     // the same header reverses, another header starts again from its first-click order.
     void HandleSortButton(int32_t nHeaderID);

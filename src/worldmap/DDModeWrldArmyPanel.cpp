@@ -226,8 +226,13 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
           { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
          FamilyColumn(104246),
          SexColumn(104247),
-         {104248, "LOCALTEXT_ARMY_COLUMN_MARRIED", 27,
-          [](const CPerson& p, const CDDModeWrld&) { return YesOrBlank(p.m_nSpouseID != -1); }},
+         {104248, "LOCALTEXT_ARMY_COLUMN_SPOUSE", 27,
+          [](const CPerson& p, const CDDModeWrld& s)
+          {
+              const CCampaignData* pData = s.GetCampaignData();
+              const CPerson* pSpouse = pData && p.m_nSpouseID != -1 ? pData->FindPerson(p.m_nSpouseID) : nullptr;
+              return pSpouse ? Name(*pSpouse) : std::u16string();
+          }},
          StatusColumn(104249)},
         {NameColumn(104251), Ability(104252, 28), Ability(104253, 29), Ability(104254, 30), Ability(104255, 31),
          Ability(104256, 32), Ability(104257, 33), Ability(104258, 34), Ability(104259, 35), StatusColumn(104260)},
@@ -502,9 +507,7 @@ void CDDModeWrld::ShowSpreadsheetPage(int32_t nPage, bool bShow)
             pHeader->SetVisible(bShow);
             pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
         }
-    // The rows show the page on display: its columns' values for the persons in the window.
-    if (bShow && nPage == m_nArmyPanelTab)
-        ScrollPersonList(m_nPersonListTop);
+    ShowPersonColumns(nPage, bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage1(bool bShow)
@@ -532,55 +535,137 @@ void CDDModeWrld::ShowSpreadsheetPage5(bool bShow)
     ShowSpreadsheetPage(5, bShow);
 }
 
+void CDDModeWrld::ShowPersonColumns(int32_t nTab, bool bShow)
+{
+    if (!m_pScene || nTab < 1 || nTab > ARMY_TAB_COUNT)
+        return;
+    // The rows show the tab on display only: its values are filled in as the persons are placed.
+    if (bShow && nTab == m_nArmyPanelTab)
+    {
+        ScrollPersonList(m_nPersonListTop);
+        return;
+    }
+    if (bShow)
+        return;
+    const int32_t nColumns = static_cast<int32_t>(TabColumns(nTab).size());
+    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
+        for (int32_t c = 0; c < nColumns; ++c)
+            if (CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c)))
+                pCell->SetVisible(false);
+}
+
+void CDDModeWrld::ShowPersonColumns1(bool bShow)
+{
+    ShowPersonColumns(1, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns2(bool bShow)
+{
+    ShowPersonColumns(2, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns3(bool bShow)
+{
+    ShowPersonColumns(3, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns4(bool bShow)
+{
+    ShowPersonColumns(4, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns5(bool bShow)
+{
+    ShowPersonColumns(5, bShow);
+}
+
 void CDDModeWrld::ScrollPersonList(int32_t nTop)
 {
     const int32_t nLargest = std::max(0, m_PersonList.GetCount() - ARMY_VISIBLE_ROWS);
     m_nPersonListTop = std::clamp(nTop, 0, nLargest);
     if (!m_pScene)
         return;
-    const std::vector<SColumn>& columns = TabColumns(m_nArmyPanelTab);
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
-    {
-        CDDSprite* pRow = m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + r);
-        if (!pRow)
-            continue;
-        const CPerson* pPerson = GetPersonAtRow(pRow->m_nID);
-        pRow->SetVisible(pPerson != nullptr);
-        if (!pPerson)
-            continue;
-        const bool bChosen =
-            std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
-                        [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
-        pRow->SetCellColumn(bChosen ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
-        // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
-        const CWorldArmy* pEdited = m_pCampaignData->FindWorldArmy(m_nEditedArmyID);
-        const bool bAway =
-            m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(*pPerson, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
-        pRow->SetTranslucent(bAway, true);
-        pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
-        for (int32_t c = 0; c < ARMY_COLUMN_COUNT; ++c)
-        {
-            CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c));
-            if (!pCell)
-                continue;
-            const bool bShown = c < static_cast<int32_t>(columns.size());
-            pCell->SetVisible(bShown);
-            if (!bShown)
-                continue;
-            // The cells stand under the current tab's headers.
-            pCell->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, c) + 4);
-            if (CRenderObj* pLabel = pCell->GetLabel())
-                pLabel->m_nWidth = ColumnWidth(m_nArmyPanelTab, c) - 8;
-            SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
-            // One line per row: a long value is shortened to its column's width on one line.
-            if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
-                GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
-        }
-    }
+        PlacePersonRow(r, GetPersonAtRow(ARMY_ROW_SPRITE_FIRST + r));
     if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))
         pUp->SetVisible(m_nPersonListTop > 0);
     if (CDDSprite* pDown = m_pScene->GetSprite(ARMY_SCROLL_DOWN_BUTTON))
         pDown->SetVisible(m_nPersonListTop < nLargest);
+}
+
+void CDDModeWrld::PlacePersonRow(int32_t nRow, const CPerson* pPerson)
+{
+    CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!pRow)
+        return;
+    pRow->SetVisible(pPerson != nullptr);
+    if (!pPerson)
+        return;
+    const bool bChosen =
+        std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
+                    [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
+    pRow->SetCellColumn(bChosen ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
+    // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
+    const CWorldArmy* pEdited = m_pCampaignData ? m_pCampaignData->FindWorldArmy(m_nEditedArmyID) : nullptr;
+    const bool bAway =
+        m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(*pPerson, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
+    pRow->SetTranslucent(bAway, true);
+    pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
+    void (CDDModeWrld::*const apBuildRow[ARMY_TAB_COUNT])(int32_t, const CPerson&) = {
+        &CDDModeWrld::BuildPersonRowTab1, &CDDModeWrld::BuildPersonRowTab2, &CDDModeWrld::BuildPersonRowTab3,
+        &CDDModeWrld::BuildPersonRowTab4, &CDDModeWrld::BuildPersonRowTab5};
+    (this->*apBuildRow[std::clamp(m_nArmyPanelTab, 1, ARMY_TAB_COUNT) - 1])(nRow, *pPerson);
+}
+
+void CDDModeWrld::BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& person)
+{
+    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!pRow)
+        return;
+    const std::vector<SColumn>& columns = TabColumns(nTab);
+    for (int32_t c = 0; c < ARMY_COLUMN_COUNT; ++c)
+    {
+        CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(nRow, c));
+        if (!pCell)
+            continue;
+        const bool bShown = c < static_cast<int32_t>(columns.size());
+        pCell->SetVisible(bShown);
+        if (!bShown)
+            continue;
+        // The cells stand under the tab's headers.
+        pCell->SetX(pRow->m_nX + ColumnX(nTab, c) + 4);
+        if (CRenderObj* pLabel = pCell->GetLabel())
+            pLabel->m_nWidth = ColumnWidth(nTab, c) - 8;
+        SetPanelText(pCell->m_nID, columns[c].value(person, *this));
+        // One line per row: a long value is shortened to its column's width on one line.
+        if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
+            GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
+    }
+}
+
+void CDDModeWrld::BuildPersonRowTab1(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(1, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab2(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(2, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab3(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(3, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab4(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(4, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab5(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(5, nRow, person);
 }
 
 CPerson* CDDModeWrld::GetPersonAtRow(int32_t nRowSpriteID) const

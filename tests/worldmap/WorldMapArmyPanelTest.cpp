@@ -600,3 +600,115 @@ TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
     EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON)->IsVisible());
 }
 } // namespace
+
+namespace
+{
+// What a cell of a page shows of its row's person, read from the campaign's person.
+struct SPersonCellCase
+{
+    int32_t nTab;
+    int32_t nColumn;
+    const char* pWhat;
+    std::function<std::string(const CPerson&, const CCampaignData&)> expected;
+};
+
+// A cell too narrow for its text shows it cut short with a full stop.
+bool ShowsCellText(const std::string& shown, const std::string& full)
+{
+    return shown == full || (shown.size() > 1 && shown.back() == '.' &&
+                             full.compare(0, shown.size() - 1, shown, 0, shown.size() - 1) == 0);
+}
+
+std::string CellFigure(int32_t n)
+{
+    return std::to_string(n);
+}
+
+std::string AbilityMark(const CPerson& person, int32_t nBit)
+{
+    return (person.GetAbilityFlags() & nBit) != 0 ? "yes" : "";
+}
+
+std::string SpouseName(const CPerson& person, const CCampaignData& data)
+{
+    CPerson* pSpouse = person.m_nSpouseID != -1 ? data.FindPerson(person.m_nSpouseID) : nullptr;
+    if (!pSpouse)
+        return "";
+    const std::u16string wide(pSpouse->GetLocalizedName());
+    return std::string(wide.begin(), wide.end());
+}
+
+TEST_F(WorldMapArmyPanelTest, EachPageShowsItsRowsPersonsFiguresAndPutsAwayTheCellsOfThePageBefore)
+{
+    OpenArmyPanel();
+    ASSERT_GE(m_pMap->m_PersonList.GetCount(), 3);
+    CPerson* pFirst = m_pMap->m_PersonList.GetAt(1);
+    CPerson* pSecond = m_pMap->m_PersonList.GetAt(2);
+    CPerson* pThird = m_pMap->m_PersonList.GetAt(3);
+    // The first two wed, the third single; the first holds a wind, a drums and a trick ability
+    // and has fought; the rows show what the campaign holds.
+    pFirst->m_nSpouseID = pSecond->GetID();
+    pSecond->m_nSpouseID = pFirst->GetID();
+    pThird->m_nSpouseID = -1;
+    pFirst->m_dwAbilities = 0x1 | 0x10000 | 0x4000;
+    pSecond->m_dwAbilities = 0x2;
+    CReward& reward = pFirst->GetReward();
+    reward.m_nBattlesA = 4;
+    reward.m_nBattlesB = 3;
+    reward.m_anCounters[8] = 2;
+    reward.m_anCounters[11] = 5;
+    reward.m_anCounters[12] = 1;
+    ASSERT_FALSE(SpouseName(*pFirst, *m_pData).empty());
+    const SPersonCellCase cases[] = {
+        {2, 1, "leadership", [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetLeadership(true)); }},
+        {2, 2, "combat", [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetCombatSkill(true)); }},
+        {2, 3, "spearmen",
+         [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetDivisionTypeSkill(0)); }},
+        {2, 6, "cavalry", [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetDivisionTypeSkill(2)); }},
+        {3, 1, "bravery",
+         [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetReward().GetScore(true)); }},
+        {3, 2, "battles",
+         [](const CPerson& p, const CCampaignData&)
+         { return CellFigure(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
+        {3, 3, "flags",
+         [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetReward().m_anCounters[8]); }},
+        {3, 4, "heads",
+         [](const CPerson& p, const CCampaignData&)
+         { return CellFigure(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
+        {3, 7, "spouse", SpouseName},
+        {4, 1, "wind", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x1); }},
+        {4, 2, "fire", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x2); }},
+        {4, 5, "drums", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x10000); }},
+        {5, 5, "trick", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x4000); }},
+    };
+    const auto cell = [this](int32_t r, int32_t c)
+    { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + c); };
+    for (const SPersonCellCase& test : cases)
+    {
+        m_pMap->SetArmyPanelTab(test.nTab);
+        for (int32_t r = 0; r < 3; ++r)
+            EXPECT_PRED2(ShowsCellText, cell(r, test.nColumn),
+                         test.expected(*m_pMap->m_PersonList.GetAt(r + 1), *m_pData))
+                << test.pWhat << " of row " << r;
+    }
+
+    // Turning pages: the fifth page's seven columns leave the cells past them hidden; the first
+    // page's eleven are all shown again; a page put away hides even the window's rows.
+    const auto shown = [this](int32_t r, int32_t c)
+    { return Sprite(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + c)->IsVisible(); };
+    m_pMap->SetArmyPanelTab(5);
+    EXPECT_TRUE(shown(0, 6)) << "the status closes the page";
+    EXPECT_FALSE(shown(0, 7));
+    EXPECT_FALSE(shown(0, 10));
+    Key(VK_RIGHT);
+    ASSERT_EQ(m_pMap->m_nArmyPanelTab, 1);
+    for (int32_t c = 0; c < CDDModeWrld::ARMY_COLUMN_COUNT; ++c)
+        EXPECT_TRUE(shown(0, c)) << "column " << c;
+    EXPECT_EQ(cell(0, 2), CellFigure(pFirst->GetAge()));
+    m_pMap->ShowSpreadsheetPage1(false);
+    EXPECT_FALSE(shown(0, 0));
+    EXPECT_FALSE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
+    m_pMap->RefreshArmyPanelTab();
+    EXPECT_TRUE(shown(0, 0));
+}
+} // namespace

@@ -918,6 +918,11 @@ public:
     static constexpr int32_t ARMY_COLUMN_COUNT = 11;
     static constexpr int32_t ARMY_ROW_SPRITE_FIRST = 1705410;
     static constexpr int32_t ARMY_CELL_SPRITE_FIRST = 1705430;
+    // One status mark per row, its look by where the row's person is (road, castle, army).
+    static constexpr int32_t ARMY_STATUS_ICON_FIRST = 1705570;
+    static constexpr int32_t ARMY_STATUS_LOOK_TRAVELLING = 0;
+    static constexpr int32_t ARMY_STATUS_LOOK_AT_CASTLE = 1;
+    static constexpr int32_t ARMY_STATUS_LOOK_IN_ARMY = 2;
     static constexpr int32_t ARMY_SCROLL_UP_BUTTON = 154278;
     static constexpr int32_t ARMY_SCROLL_DOWN_BUTTON = 154279;
     static constexpr int32_t UNIT_TYPE_BUTTON_FIRST = 904296;
@@ -1002,6 +1007,10 @@ public:
     void BuildPersonRowTab3(int32_t nRow, const CPerson& person);
     void BuildPersonRowTab4(int32_t nRow, const CPerson& person);
     void BuildPersonRowTab5(int32_t nRow, const CPerson& person);
+    // The status mark of row r, made with the row; shown at the tab's status column with the look
+    // of the person's whereabouts, or hidden (no person).
+    void CreatePersonRowStatus(CDDSprite* pRow, int32_t nRow);
+    void ShowPersonRowStatus(int32_t nRow, const CPerson* pPerson);
     // A header's click: its key's direction flips and the list is sorted by it; a second click on
     // the same header reverses, another header starts again from its first-click order.
     void HandleSortButton(int32_t nHeaderID);

@@ -37,6 +37,7 @@ constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
 constexpr const char* ARMY_PANEL_CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
 constexpr const char* NAME_HEADER_PATH = "images\\cmn\\cmn_btn_152.bmp";
 constexpr const char* HEADER_PATH = "images\\cmn\\cmn_btn_84.bmp";
+constexpr const char* STATUS_ICON_PATH = "images\\wrld\\wrld_person_status.bmp";
 // The panel's picture sets take ids of their own: the numbers of the tool bar's sets are taken.
 constexpr int32_t TAB_SET = 203301;
 constexpr int32_t PAGE_SET = 203302;
@@ -44,6 +45,12 @@ constexpr int32_t ROW_SET = 203303;
 constexpr int32_t CELL_SET = 203304;
 constexpr int32_t NAME_HEADER_SET = 203305;
 constexpr int32_t HEADER_SET = 203306;
+constexpr int32_t STATUS_ICON_SET = 203320;
+// The status mark stands at the left edge of its column and its text right after it, on the tabs
+// whose status column is wider than the first tab's: there "at home" needs the whole column.
+constexpr int32_t STATUS_ICON_X = 1;
+constexpr int32_t STATUS_TEXT_X = 15;
+constexpr int32_t STATUS_ICON_Y = 2;
 constexpr int32_t TAB_WIDTH = 120;
 constexpr int32_t TAB_GAP = 6;
 constexpr int32_t NAME_WIDTH = 152;
@@ -287,6 +294,11 @@ int32_t ColumnX(int32_t nTab, int32_t nColumn)
     return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * HeaderLook(nTab).nWidth;
 }
 
+bool HasStatusMark(int32_t nTab)
+{
+    return HeaderLook(nTab).nWidth > COLUMN_WIDTH;
+}
+
 int32_t CellSpriteID(int32_t nRow, int32_t nColumn)
 {
     return CDDModeWrld::ARMY_CELL_SPRITE_FIRST + nRow * CDDModeWrld::ARMY_COLUMN_COUNT + nColumn;
@@ -450,6 +462,7 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         CDDSprite* pRow = pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(ROW_PATH), ROW_SET,
                                                                 ARMY_ROW_SPRITE_FIRST + r, 1, 3, 0,
                                                                 FIRST_ROW_OFFSET + r * ROW_HEIGHT, 2, true);
+        CreatePersonRowStatus(pRow, r);
         for (int32_t c = 0; c < ARMY_COLUMN_COUNT && pRow; ++c)
         {
             CDDSprite* pCell =
@@ -549,9 +562,12 @@ void CDDModeWrld::ShowPersonColumns(int32_t nTab, bool bShow)
         return;
     const int32_t nColumns = static_cast<int32_t>(TabColumns(nTab).size());
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
+    {
         for (int32_t c = 0; c < nColumns; ++c)
             if (CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c)))
                 pCell->SetVisible(false);
+        ShowPersonRowStatus(r, nullptr);
+    }
 }
 
 void CDDModeWrld::ShowPersonColumns1(bool bShow)
@@ -600,7 +616,10 @@ void CDDModeWrld::PlacePersonRow(int32_t nRow, const CPerson* pPerson)
         return;
     pRow->SetVisible(pPerson != nullptr);
     if (!pPerson)
+    {
+        ShowPersonRowStatus(nRow, nullptr);
         return;
+    }
     const bool bChosen =
         std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
                     [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
@@ -632,15 +651,48 @@ void CDDModeWrld::BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& p
         pCell->SetVisible(bShown);
         if (!bShown)
             continue;
-        // The cells stand under the tab's headers.
-        pCell->SetX(pRow->m_nX + ColumnX(nTab, c) + 4);
+        // The cells stand under the tab's headers; the status text makes room for its mark.
+        const bool bStatus = c + 1 == static_cast<int32_t>(columns.size()) && HasStatusMark(nTab);
+        const int32_t nLeft = bStatus ? STATUS_TEXT_X : 4;
+        const int32_t nRight = bStatus ? 1 : 4;
+        pCell->SetX(pRow->m_nX + ColumnX(nTab, c) + nLeft);
         if (CRenderObj* pLabel = pCell->GetLabel())
-            pLabel->m_nWidth = ColumnWidth(nTab, c) - 8;
+            pLabel->m_nWidth = ColumnWidth(nTab, c) - nLeft - nRight;
         SetPanelText(pCell->m_nID, columns[c].value(person, *this));
         // One line per row: a long value is shortened to its column's width on one line.
         if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
             GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
     }
+    ShowPersonRowStatus(nRow, &person);
+}
+
+void CDDModeWrld::CreatePersonRowStatus(CDDSprite* pRow, int32_t nRow)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !pRow)
+        return;
+    CDDSprite* pMark =
+        pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(STATUS_ICON_PATH), STATUS_ICON_SET,
+                                              ARMY_STATUS_ICON_FIRST + nRow, 1, 3, 0, STATUS_ICON_Y, CELL_DEPTH, true);
+    if (pMark)
+        pMark->m_bNoHitTest = true;
+}
+
+void CDDModeWrld::ShowPersonRowStatus(int32_t nRow, const CPerson* pPerson)
+{
+    CDDSprite* pMark = m_pScene ? m_pScene->GetSprite(ARMY_STATUS_ICON_FIRST + nRow) : nullptr;
+    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!pMark || !pRow)
+        return;
+    pMark->SetVisible(pPerson != nullptr && HasStatusMark(m_nArmyPanelTab));
+    if (!pPerson)
+        return;
+    const ESpreadsheetStatus eStatus = GetSpreadsheetStatus(*pPerson).eStatus;
+    pMark->SetCellColumn(eStatus == ESpreadsheetStatus::Travelling ? ARMY_STATUS_LOOK_TRAVELLING
+                         : eStatus == ESpreadsheetStatus::InArmy   ? ARMY_STATUS_LOOK_IN_ARMY
+                                                                   : ARMY_STATUS_LOOK_AT_CASTLE);
+    const int32_t nStatusColumn = static_cast<int32_t>(TabColumns(m_nArmyPanelTab).size()) - 1;
+    pMark->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, nStatusColumn) + STATUS_ICON_X);
 }
 
 void CDDModeWrld::BuildPersonRowTab1(int32_t nRow, const CPerson& person)

@@ -978,7 +978,8 @@ public:
     void NextArmyPanelTab();
     void PrevArmyPanelTab();
     void RefreshArmyPanelTab();
-    // A page of the table (1 to 5) shown with its headers and its rows' values, or put away.
+    // A page of the table (1 to 5) shown with its headers and its rows' values, or put away; the
+    // first shows or hides the headers, each page's own member its rows' cells too.
     void ShowSpreadsheetPage(int32_t nPage, bool bShow);
     void ShowSpreadsheetPage1(bool bShow);
     void ShowSpreadsheetPage2(bool bShow);

@@ -520,32 +520,36 @@ void CDDModeWrld::ShowSpreadsheetPage(int32_t nPage, bool bShow)
             pHeader->SetVisible(bShow);
             pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
         }
-    ShowPersonColumns(nPage, bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage1(bool bShow)
 {
     ShowSpreadsheetPage(1, bShow);
+    ShowPersonColumns1(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage2(bool bShow)
 {
     ShowSpreadsheetPage(2, bShow);
+    ShowPersonColumns2(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage3(bool bShow)
 {
     ShowSpreadsheetPage(3, bShow);
+    ShowPersonColumns3(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage4(bool bShow)
 {
     ShowSpreadsheetPage(4, bShow);
+    ShowPersonColumns4(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage5(bool bShow)
 {
     ShowSpreadsheetPage(5, bShow);
+    ShowPersonColumns5(bShow);
 }
 
 void CDDModeWrld::ShowPersonColumns(int32_t nTab, bool bShow)

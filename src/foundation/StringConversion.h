@@ -12,3 +12,9 @@ int32_t STR_NarrowToWide(WCHAR* pDest, const char* pSource, int32_t n);
 
 // The same the other way; a unit the code page lacks becomes '?' (a surrogate pair one '?').
 void STR_WideToNarrow(char* pDest, const WCHAR* pSource, int32_t n);
+
+// "true" or "false", for log lines.
+inline const char* STR_BoolToText(bool b)
+{
+    return b ? "true" : "false";
+}

@@ -427,7 +427,10 @@ public:
     // Marks the cells the army reaches with the move points it has left; nothing for an encamped
     // army. Cells beyond the pool stay unmarked.
     void UpdateArmyReachMarkers(const CWorldArmy* pArmy);
+    // Tiles along the selected army's route, or in the Yarv and Jusk editions lines (ids from 0 in
+    // the scene's own line list, m_nPathMarkerCount of them), which RemoveRouteLines takes away.
     void UpdateArmyRouteMarkers();
+    void RemoveRouteLines();
     void HideReachMarkers();
     void HideRouteMarkers();
     // The cells the army can strike at from where it stands.
@@ -450,6 +453,12 @@ public:
     int32_t GetReachMarkerColumn(const CWorldArmy& army, const CPoint2i& point) const;
     CWorldArmy* GetSelectedArmy() const;
     int32_t m_nPathMarkerCount = 0;
+    // Gates and villages on the map (DDModeWrldTerritoryMarkers.cpp): a marker over each such
+    // territory of the campaign, made anew with the screen's sprites. Their ids are of their own: the
+    // castle panel's building symbols take the range above 1694565.
+    static constexpr int32_t TERRITORY_MARKER_SPRITE_BASE = 1720000;
+    void CreateGateMarkers();
+    void CreateVillageMarkers();
     // Castle marks (DDModeWrldCastleMarkers.cpp): the town by its size, the siege camp, the fire of
     // sabotage.
     static constexpr int32_t SIEGE_BACK_SPRITE_BASE = 1684455;
@@ -705,6 +714,11 @@ public:
     // The panels' share of the left button and the pointer's moves; true when the click was the
     // panel's.
     bool HandleCityPanelClick(const CPoint2i& point);
+    // The roll-over looks of the panels' buttons: every one back to its plain look (a chosen unit type
+    // keeps its pressed look), then the one under the pointer lit unless it is dimmed.
+    void ResetPanelButtonFrames();
+    void UpdatePanelButtonFrames(const CPoint2i& point);
+    // The building's row highlighted beside the plot under the pointer.
     void HandleCityPanelMouseMove(const CPoint2i& point);
     void SetPolicyButtons(const CCastle* pCastle);
     int32_t HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
@@ -909,6 +923,11 @@ public:
     static constexpr int32_t ARMY_COLUMN_COUNT = 11;
     static constexpr int32_t ARMY_ROW_SPRITE_FIRST = 1705410;
     static constexpr int32_t ARMY_CELL_SPRITE_FIRST = 1705430;
+    // One status mark per row, its look by where the row's person is (road, castle, army).
+    static constexpr int32_t ARMY_STATUS_ICON_FIRST = 1705570;
+    static constexpr int32_t ARMY_STATUS_LOOK_TRAVELLING = 0;
+    static constexpr int32_t ARMY_STATUS_LOOK_AT_CASTLE = 1;
+    static constexpr int32_t ARMY_STATUS_LOOK_IN_ARMY = 2;
     static constexpr int32_t ARMY_SCROLL_UP_BUTTON = 154278;
     static constexpr int32_t ARMY_SCROLL_DOWN_BUTTON = 154279;
     static constexpr int32_t UNIT_TYPE_BUTTON_FIRST = 904296;
@@ -939,6 +958,8 @@ public:
     bool IsArmyPanelActive() const { return m_bArmyPanelOpen; }
     void BuildArmyManagementPanel();
     void BuildArmyPanelTabs(CDDSprite* pFrame);
+    // The headers' headings and tool tips, over the header buttons the tabs were built with.
+    void BuildSpreadsheetHeadings();
     void BuildArmyCreationPanel(CDDSprite* pFrame);
     // The unit-type buttons of the officer being equipped and the captions of his skills.
     void BuildUnitTypeSelection(CDDSprite* pFrame);
@@ -962,15 +983,40 @@ public:
     void NextArmyPanelTab();
     void PrevArmyPanelTab();
     void RefreshArmyPanelTab();
-    // A page of the table (1 to 5) shown with its headers and its rows' values, or put away.
+    // A page of the table (1 to 5) shown with its headers and its rows' values, or put away; the
+    // first shows or hides the headers, each page's own member its rows' cells too.
     void ShowSpreadsheetPage(int32_t nPage, bool bShow);
     void ShowSpreadsheetPage1(bool bShow);
     void ShowSpreadsheetPage2(bool bShow);
     void ShowSpreadsheetPage3(bool bShow);
     void ShowSpreadsheetPage4(bool bShow);
     void ShowSpreadsheetPage5(bool bShow);
-    // Keeps the top row within the list (no row beyond the last person) and fills the rows.
+    // The cells of a tab's columns in the window's rows: filled from their persons and shown, or
+    // put away (every row's cells of that tab hidden).
+    void ShowPersonColumns(int32_t nTab, bool bShow);
+    void ShowPersonColumns1(bool bShow);
+    void ShowPersonColumns2(bool bShow);
+    void ShowPersonColumns3(bool bShow);
+    void ShowPersonColumns4(bool bShow);
+    void ShowPersonColumns5(bool bShow);
+    // Keeps the top row within the list (no row beyond the last person) and places the persons
+    // of the window in the rows.
     void ScrollPersonList(int32_t nTop);
+    // Row r of the window (0 to 11) given to a person, or emptied (null): its look says whether
+    // he is chosen or cannot be, and its cells show him on the current tab.
+    void PlacePersonRow(int32_t nRow, const CPerson* pPerson);
+    // The cells of row r filled with the person's values of one tab and shown; the cells past the
+    // tab's last column are hidden.
+    void BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab1(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab2(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab3(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab4(int32_t nRow, const CPerson& person);
+    void BuildPersonRowTab5(int32_t nRow, const CPerson& person);
+    // The status mark of row r, made with the row; shown at the tab's status column with the look
+    // of the person's whereabouts, or hidden (no person).
+    void CreatePersonRowStatus(CDDSprite* pRow, int32_t nRow);
+    void ShowPersonRowStatus(int32_t nRow, const CPerson* pPerson);
     // A header's click: its key's direction flips and the list is sorted by it; a second click on
     // the same header reverses, another header starts again from its first-click order.
     void HandleSortButton(int32_t nHeaderID);
@@ -1115,7 +1161,7 @@ private:
     void FaceArmySymbol(const CWorldArmy& army, CDDSprite& symbol, int32_t nDirection);
     void UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol);
     // Marks the route's steps from marker n on; returns the next free marker.
-    int32_t MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n);
+    int32_t MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n, bool bPlanned);
 
     static std::array<bool, SORT_KEY_COUNT> MakeSortFlags()
     {

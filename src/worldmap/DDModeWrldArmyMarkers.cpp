@@ -1,7 +1,8 @@
 // How far the selected army gets and where it goes: translucent tiles over the cells it reaches
 // this turn (red where an enemy can strike at it), and a chain of tiles along its route, bright
 // while this turn's move points last and dark beyond. The tiles come from pools made once with
-// the map; each redraw shows as many as it needs and hides the rest.
+// the map; each redraw shows as many as it needs and hides the rest. The Yarv and Jusk editions
+// draw the route as a chain of lines instead, made anew at each redraw.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -13,6 +14,8 @@
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
+#include "ui/RenderObj.h"
+#include "ui/RenderShapes.h"
 
 #include <utility>
 
@@ -30,6 +33,26 @@ constexpr int32_t ROUTE_ITSELF_COLUMN = 11;
 // An enemy castle this close to a cell makes it dangerous ground.
 constexpr int32_t ENEMY_CASTLE_DISTANCE = 65;
 constexpr int32_t CASTLE_RELATION_AT_WAR = 1;
+// Route line colours (0x00BBGGRR): the planned route dark green while this turn's points last and
+// grey beyond, the route being chosen bright green and black; the lines lie above the tiles.
+constexpr DWORD PLANNED_ROUTE_REACHED = 0x006400;
+constexpr DWORD PLANNED_ROUTE_BEYOND = 0x464646;
+constexpr DWORD PREVIEW_ROUTE_REACHED = 0x00FF00;
+constexpr DWORD PREVIEW_ROUTE_BEYOND = 0x000000;
+constexpr int32_t ROUTE_LINE_DEPTH = 0x4801;
+
+bool DrawsRouteLines()
+{
+    const EEdition edition = GAME_GetEdition();
+    return edition == EDITION_YARV || edition == EDITION_JUSK;
+}
+
+DWORD RouteLineColour(bool bPlanned, bool bReached)
+{
+    if (bPlanned)
+        return bReached ? PLANNED_ROUTE_REACHED : PLANNED_ROUTE_BEYOND;
+    return bReached ? PREVIEW_ROUTE_REACHED : PREVIEW_ROUTE_BEYOND;
+}
 
 struct SPool
 {
@@ -138,29 +161,56 @@ void CDDModeWrld::HideRouteMarkers()
         HidePool(*pScene, ROUTE_MARKER_FIRST, 0, ROUTE_MARKER_COUNT);
 }
 
-int32_t CDDModeWrld::MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n)
+int32_t CDDModeWrld::MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n, bool bPlanned)
 {
     CDDScrollScene& scene = *GetScrollScene();
     const CPathMapInformation& map = *army.m_pPathMap;
+    const bool bLines = DrawsRouteLines();
     CPoint2i previous = army.m_ptPosition;
     double dCost = 0.0;
+    // The route's own step costs add up from where the army stands; a step the points left still
+    // pay is within reach.
     for (const CPoint2i& point : route)
     {
-        CDDSprite* pMarker = n < ROUTE_MARKER_COUNT ? scene.GetSprite(ROUTE_MARKER_FIRST + n) : nullptr;
-        if (!pMarker)
+        if (n >= ROUTE_MARKER_COUNT)
             break;
         dCost += map.GetMoveCost(map.WorldToCell(previous), map.WorldToCell(point));
-        ShowMarker(*pMarker, dCost > army.m_dMovePointsLeft ? BEYOND_REACH_COLUMN : WITHIN_REACH_COLUMN,
-                   MarkerPoint(map, point));
+        const bool bReached = dCost <= army.m_dMovePointsLeft;
+        if (bLines)
+        {
+            CRenderLine* pLine =
+                scene.NewRenderLine(n, previous, point, RouteLineColour(bPlanned, bReached), ROUTE_LINE_DEPTH);
+            if (pLine)
+                pLine->m_dwFlags |= RENDER_FLAG_FIELD;
+        }
+        else
+        {
+            CDDSprite* pMarker = scene.GetSprite(ROUTE_MARKER_FIRST + n);
+            if (!pMarker)
+                break;
+            ShowMarker(*pMarker, bReached ? WITHIN_REACH_COLUMN : BEYOND_REACH_COLUMN, MarkerPoint(map, point));
+        }
         previous = point;
         ++n;
     }
     return n;
 }
 
+void CDDModeWrld::RemoveRouteLines()
+{
+    // Route lines have a list of their own in the scene: ids from 0 name no sprite.
+    if (CDDScrollScene* pScene = GetScrollScene())
+        for (int32_t n = 0; n < m_nPathMarkerCount; ++n)
+            pScene->RemoveLine(n, true);
+    m_nPathMarkerCount = 0;
+}
+
 void CDDModeWrld::UpdateArmyRouteMarkers()
 {
-    HideRouteMarkers();
+    if (DrawsRouteLines())
+        RemoveRouteLines();
+    else
+        HideRouteMarkers();
     m_nPathMarkerCount = 0;
     CDDScrollScene* pScene = GetScrollScene();
     const CWorldArmy* pArmy = GetSelectedArmy();
@@ -170,8 +220,8 @@ void CDDModeWrld::UpdateArmyRouteMarkers()
     // The planned route shows unless the player has switched it off.
     const CDDSprite* pSwitch = pScene->GetSprite(PLANNED_ROUTE_SWITCH_SPRITE);
     if (!pSwitch || pSwitch->m_nColumn == 2)
-        n = MarkRoute(*pArmy, pArmy->m_PlannedRoute, n);
-    n = MarkRoute(*pArmy, pArmy->m_PreviewRoute, n);
+        n = MarkRoute(*pArmy, pArmy->m_PlannedRoute, n, true);
+    n = MarkRoute(*pArmy, pArmy->m_PreviewRoute, n, false);
     m_nPathMarkerCount = n;
 }
 

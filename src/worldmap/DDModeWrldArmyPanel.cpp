@@ -37,6 +37,7 @@ constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
 constexpr const char* ARMY_PANEL_CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
 constexpr const char* NAME_HEADER_PATH = "images\\cmn\\cmn_btn_152.bmp";
 constexpr const char* HEADER_PATH = "images\\cmn\\cmn_btn_84.bmp";
+constexpr const char* STATUS_ICON_PATH = "images\\wrld\\wrld_person_status.bmp";
 // The panel's picture sets take ids of their own: the numbers of the tool bar's sets are taken.
 constexpr int32_t TAB_SET = 203301;
 constexpr int32_t PAGE_SET = 203302;
@@ -44,6 +45,12 @@ constexpr int32_t ROW_SET = 203303;
 constexpr int32_t CELL_SET = 203304;
 constexpr int32_t NAME_HEADER_SET = 203305;
 constexpr int32_t HEADER_SET = 203306;
+constexpr int32_t STATUS_ICON_SET = 203320;
+// The status mark stands at the left edge of its column and its text right after it, on the tabs
+// whose status column is wider than the first tab's: there "at home" needs the whole column.
+constexpr int32_t STATUS_ICON_X = 1;
+constexpr int32_t STATUS_TEXT_X = 15;
+constexpr int32_t STATUS_ICON_Y = 2;
 constexpr int32_t TAB_WIDTH = 120;
 constexpr int32_t TAB_GAP = 6;
 constexpr int32_t NAME_WIDTH = 152;
@@ -226,8 +233,13 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
           { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
          FamilyColumn(104246),
          SexColumn(104247),
-         {104248, "LOCALTEXT_ARMY_COLUMN_MARRIED", 27,
-          [](const CPerson& p, const CDDModeWrld&) { return YesOrBlank(p.m_nSpouseID != -1); }},
+         {104248, "LOCALTEXT_ARMY_COLUMN_SPOUSE", 27,
+          [](const CPerson& p, const CDDModeWrld& s)
+          {
+              const CCampaignData* pData = s.GetCampaignData();
+              const CPerson* pSpouse = pData && p.m_nSpouseID != -1 ? pData->FindPerson(p.m_nSpouseID) : nullptr;
+              return pSpouse ? Name(*pSpouse) : std::u16string();
+          }},
          StatusColumn(104249)},
         {NameColumn(104251), Ability(104252, 28), Ability(104253, 29), Ability(104254, 30), Ability(104255, 31),
          Ability(104256, 32), Ability(104257, 33), Ability(104258, 34), Ability(104259, 35), StatusColumn(104260)},
@@ -280,6 +292,11 @@ int32_t ColumnWidth(int32_t nTab, int32_t nColumn)
 int32_t ColumnX(int32_t nTab, int32_t nColumn)
 {
     return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * HeaderLook(nTab).nWidth;
+}
+
+bool HasStatusMark(int32_t nTab)
+{
+    return HeaderLook(nTab).nWidth > COLUMN_WIDTH;
 }
 
 int32_t CellSpriteID(int32_t nRow, int32_t nColumn)
@@ -380,6 +397,33 @@ void CDDModeWrld::BuildArmyManagementPanel()
     BuildArmyCreationPanel(pFrame);
 }
 
+void CDDModeWrld::BuildSpreadsheetHeadings()
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene)
+        return;
+    for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
+    {
+        const std::vector<SColumn>& columns = TabColumns(nTab);
+        for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
+        {
+            CDDSprite* pHeader = pScene->GetSprite(columns[c].nHeaderID);
+            if (!pHeader)
+                continue;
+            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
+            if (CRenderObj* pLabel = pHeader->GetLabel())
+            {
+                pLabel->m_nY = 2;
+                // The heading is centred over its header's whole width.
+                pLabel->m_nWidth = ColumnWidth(nTab, c);
+            }
+            // What the column tells, for a heading that can only be a word or two.
+            if (const CTextBlock* pTip = DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()))
+                pScene->NewToolTip(pHeader, pTip, 28, 744);
+        }
+    }
+}
+
 void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
 {
     CDDScrollScene* pScene = GetScrollScene();
@@ -407,27 +451,18 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
         {
             const SHeaderLook& look = HeaderLook(nTab);
-            CDDSprite* pHeader = pScene->NewOverlayImageSetSlaveSprite(
-                pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
-                c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3, ColumnX(nTab, c), 1, 2, true);
-            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
-            if (pHeader && pHeader->GetLabel())
-            {
-                pHeader->GetLabel()->m_nY = 2;
-                // The heading is centred over its header's whole width.
-                pHeader->GetLabel()->m_nWidth = ColumnWidth(nTab, c);
-            }
-            // What the column tells, for a heading that can only be a word or two.
-            if (const CTextBlock* pTip =
-                    pHeader ? DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()) : nullptr)
-                pScene->NewToolTip(pHeader, pTip, 28, 744);
+            pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
+                                                  c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3,
+                                                  ColumnX(nTab, c), 1, 2, true);
         }
     }
+    BuildSpreadsheetHeadings();
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
     {
         CDDSprite* pRow = pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(ROW_PATH), ROW_SET,
                                                                 ARMY_ROW_SPRITE_FIRST + r, 1, 3, 0,
                                                                 FIRST_ROW_OFFSET + r * ROW_HEIGHT, 2, true);
+        CreatePersonRowStatus(pRow, r);
         for (int32_t c = 0; c < ARMY_COLUMN_COUNT && pRow; ++c)
         {
             CDDSprite* pCell =
@@ -485,34 +520,83 @@ void CDDModeWrld::ShowSpreadsheetPage(int32_t nPage, bool bShow)
             pHeader->SetVisible(bShow);
             pHeader->SetCellColumn(ARMY_PANEL_LOOK_NORMAL);
         }
-    // The rows show the page on display: its columns' values for the persons in the window.
-    if (bShow && nPage == m_nArmyPanelTab)
-        ScrollPersonList(m_nPersonListTop);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage1(bool bShow)
 {
     ShowSpreadsheetPage(1, bShow);
+    ShowPersonColumns1(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage2(bool bShow)
 {
     ShowSpreadsheetPage(2, bShow);
+    ShowPersonColumns2(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage3(bool bShow)
 {
     ShowSpreadsheetPage(3, bShow);
+    ShowPersonColumns3(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage4(bool bShow)
 {
     ShowSpreadsheetPage(4, bShow);
+    ShowPersonColumns4(bShow);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage5(bool bShow)
 {
     ShowSpreadsheetPage(5, bShow);
+    ShowPersonColumns5(bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns(int32_t nTab, bool bShow)
+{
+    if (!m_pScene || nTab < 1 || nTab > ARMY_TAB_COUNT)
+        return;
+    // The rows show the tab on display only: its values are filled in as the persons are placed.
+    if (bShow && nTab == m_nArmyPanelTab)
+    {
+        ScrollPersonList(m_nPersonListTop);
+        return;
+    }
+    if (bShow)
+        return;
+    const int32_t nColumns = static_cast<int32_t>(TabColumns(nTab).size());
+    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
+    {
+        for (int32_t c = 0; c < nColumns; ++c)
+            if (CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c)))
+                pCell->SetVisible(false);
+        ShowPersonRowStatus(r, nullptr);
+    }
+}
+
+void CDDModeWrld::ShowPersonColumns1(bool bShow)
+{
+    ShowPersonColumns(1, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns2(bool bShow)
+{
+    ShowPersonColumns(2, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns3(bool bShow)
+{
+    ShowPersonColumns(3, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns4(bool bShow)
+{
+    ShowPersonColumns(4, bShow);
+}
+
+void CDDModeWrld::ShowPersonColumns5(bool bShow)
+{
+    ShowPersonColumns(5, bShow);
 }
 
 void CDDModeWrld::ScrollPersonList(int32_t nTop)
@@ -521,49 +605,123 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
     m_nPersonListTop = std::clamp(nTop, 0, nLargest);
     if (!m_pScene)
         return;
-    const std::vector<SColumn>& columns = TabColumns(m_nArmyPanelTab);
     for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
-    {
-        CDDSprite* pRow = m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + r);
-        if (!pRow)
-            continue;
-        const CPerson* pPerson = GetPersonAtRow(pRow->m_nID);
-        pRow->SetVisible(pPerson != nullptr);
-        if (!pPerson)
-            continue;
-        const bool bChosen =
-            std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
-                        [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
-        pRow->SetCellColumn(bChosen ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
-        // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
-        const CWorldArmy* pEdited = m_pCampaignData->FindWorldArmy(m_nEditedArmyID);
-        const bool bAway =
-            m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(*pPerson, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
-        pRow->SetTranslucent(bAway, true);
-        pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
-        for (int32_t c = 0; c < ARMY_COLUMN_COUNT; ++c)
-        {
-            CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c));
-            if (!pCell)
-                continue;
-            const bool bShown = c < static_cast<int32_t>(columns.size());
-            pCell->SetVisible(bShown);
-            if (!bShown)
-                continue;
-            // The cells stand under the current tab's headers.
-            pCell->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, c) + 4);
-            if (CRenderObj* pLabel = pCell->GetLabel())
-                pLabel->m_nWidth = ColumnWidth(m_nArmyPanelTab, c) - 8;
-            SetPanelText(pCell->m_nID, columns[c].value(*pPerson, *this));
-            // One line per row: a long value is shortened to its column's width on one line.
-            if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
-                GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
-        }
-    }
+        PlacePersonRow(r, GetPersonAtRow(ARMY_ROW_SPRITE_FIRST + r));
     if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))
         pUp->SetVisible(m_nPersonListTop > 0);
     if (CDDSprite* pDown = m_pScene->GetSprite(ARMY_SCROLL_DOWN_BUTTON))
         pDown->SetVisible(m_nPersonListTop < nLargest);
+}
+
+void CDDModeWrld::PlacePersonRow(int32_t nRow, const CPerson* pPerson)
+{
+    CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!pRow)
+        return;
+    pRow->SetVisible(pPerson != nullptr);
+    if (!pPerson)
+    {
+        ShowPersonRowStatus(nRow, nullptr);
+        return;
+    }
+    const bool bChosen =
+        std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
+                    [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
+    pRow->SetCellColumn(bChosen ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
+    // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
+    const CWorldArmy* pEdited = m_pCampaignData ? m_pCampaignData->FindWorldArmy(m_nEditedArmyID) : nullptr;
+    const bool bAway =
+        m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(*pPerson, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
+    pRow->SetTranslucent(bAway, true);
+    pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
+    void (CDDModeWrld::*const apBuildRow[ARMY_TAB_COUNT])(int32_t, const CPerson&) = {
+        &CDDModeWrld::BuildPersonRowTab1, &CDDModeWrld::BuildPersonRowTab2, &CDDModeWrld::BuildPersonRowTab3,
+        &CDDModeWrld::BuildPersonRowTab4, &CDDModeWrld::BuildPersonRowTab5};
+    (this->*apBuildRow[std::clamp(m_nArmyPanelTab, 1, ARMY_TAB_COUNT) - 1])(nRow, *pPerson);
+}
+
+void CDDModeWrld::BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& person)
+{
+    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!pRow)
+        return;
+    const std::vector<SColumn>& columns = TabColumns(nTab);
+    for (int32_t c = 0; c < ARMY_COLUMN_COUNT; ++c)
+    {
+        CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(nRow, c));
+        if (!pCell)
+            continue;
+        const bool bShown = c < static_cast<int32_t>(columns.size());
+        pCell->SetVisible(bShown);
+        if (!bShown)
+            continue;
+        // The cells stand under the tab's headers; the status text makes room for its mark.
+        const bool bStatus = c + 1 == static_cast<int32_t>(columns.size()) && HasStatusMark(nTab);
+        const int32_t nLeft = bStatus ? STATUS_TEXT_X : 4;
+        const int32_t nRight = bStatus ? 1 : 4;
+        pCell->SetX(pRow->m_nX + ColumnX(nTab, c) + nLeft);
+        if (CRenderObj* pLabel = pCell->GetLabel())
+            pLabel->m_nWidth = ColumnWidth(nTab, c) - nLeft - nRight;
+        SetPanelText(pCell->m_nID, columns[c].value(person, *this));
+        // One line per row: a long value is shortened to its column's width on one line.
+        if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
+            GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
+    }
+    ShowPersonRowStatus(nRow, &person);
+}
+
+void CDDModeWrld::CreatePersonRowStatus(CDDSprite* pRow, int32_t nRow)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !pRow)
+        return;
+    CDDSprite* pMark =
+        pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(STATUS_ICON_PATH), STATUS_ICON_SET,
+                                              ARMY_STATUS_ICON_FIRST + nRow, 1, 3, 0, STATUS_ICON_Y, CELL_DEPTH, true);
+    if (pMark)
+        pMark->m_bNoHitTest = true;
+}
+
+void CDDModeWrld::ShowPersonRowStatus(int32_t nRow, const CPerson* pPerson)
+{
+    CDDSprite* pMark = m_pScene ? m_pScene->GetSprite(ARMY_STATUS_ICON_FIRST + nRow) : nullptr;
+    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!pMark || !pRow)
+        return;
+    pMark->SetVisible(pPerson != nullptr && HasStatusMark(m_nArmyPanelTab));
+    if (!pPerson)
+        return;
+    const ESpreadsheetStatus eStatus = GetSpreadsheetStatus(*pPerson).eStatus;
+    pMark->SetCellColumn(eStatus == ESpreadsheetStatus::Travelling ? ARMY_STATUS_LOOK_TRAVELLING
+                         : eStatus == ESpreadsheetStatus::InArmy   ? ARMY_STATUS_LOOK_IN_ARMY
+                                                                   : ARMY_STATUS_LOOK_AT_CASTLE);
+    const int32_t nStatusColumn = static_cast<int32_t>(TabColumns(m_nArmyPanelTab).size()) - 1;
+    pMark->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, nStatusColumn) + STATUS_ICON_X);
+}
+
+void CDDModeWrld::BuildPersonRowTab1(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(1, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab2(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(2, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab3(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(3, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab4(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(4, nRow, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab5(int32_t nRow, const CPerson& person)
+{
+    BuildPersonRowTab(5, nRow, person);
 }
 
 CPerson* CDDModeWrld::GetPersonAtRow(int32_t nRowSpriteID) const

@@ -361,6 +361,9 @@ int32_t CDDModeWrld::HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LP
 {
     m_bPointerSeen = true;
     const CPoint2i point = DLG_PointOf(lParam);
+    // The panels' buttons light up under the pointer while a panel is up.
+    if (m_bCityPanelOpen || m_bArmyPanelOpen)
+        UpdatePanelButtonFrames(point);
     if (m_bCityPanelOpen && !m_bCityPanelMoving)
         HandleCityPanelMouseMove(point);
     HandleArmyPanelDrag(point);

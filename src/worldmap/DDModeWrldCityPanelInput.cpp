@@ -10,6 +10,7 @@
 #include "castles/Territory.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
+#include "foundation/StringConversion.h"
 #include "foundation/SysClock.h"
 #include "nations/Nation.h"
 #include "ui/DDScrollScene.h"
@@ -133,6 +134,8 @@ void CDDModeWrld::SlideCityPanel()
     if (pFrame->m_nY != nTarget)
         return;
     m_bCityPanelMoving = false;
+    LOG_Message(200, "CDDModeWrld: the management panel comes to rest (raised: %s)\n",
+                STR_BoolToText(m_bCityPanelOpen));
     if (!m_bCityPanelOpen)
     {
         // The army panel, opened as this one went, keeps Esc for itself.
@@ -236,31 +239,61 @@ bool CDDModeWrld::HandleCityPanelClick(const CPoint2i& point)
     return true;
 }
 
+void CDDModeWrld::ResetPanelButtonFrames()
+{
+    if (!m_pScene)
+        return;
+    // The castle panel's buttons wait until it is at rest, the army panel's do not.
+    if (m_bCityPanelOpen && !m_bCityPanelMoving)
+    {
+        for (int32_t i = 0; i < BUILD_BUTTON_COUNT; ++i)
+            if (CDDSprite* pButton = m_pScene->GetSprite(FIRST_BUILD_BUTTON + i))
+                pButton->SetCellColumn(CITY_INPUT_LOOK_NORMAL);
+        for (int32_t i = 0; i < SLOT_SPRITE_COUNT; ++i)
+            if (CDDSprite* pSlot = m_pScene->GetSprite(FIRST_SLOT_SPRITE + i))
+            {
+                if (pSlot->m_nColumn == SLOT_FREE_HOVER)
+                    pSlot->SetCellColumn(SLOT_FREE);
+                else if (pSlot->m_nColumn == SLOT_BUILT_HOVER)
+                    pSlot->SetCellColumn(SLOT_BUILT);
+            }
+    }
+    // The unit type an officer is given keeps its pressed look.
+    if (m_bArmyPanelOpen)
+        for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+            if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k));
+                pButton && pButton->m_nColumn != CITY_INPUT_LOOK_PRESSED)
+                pButton->SetCellColumn(CITY_INPUT_LOOK_NORMAL);
+}
+
+void CDDModeWrld::UpdatePanelButtonFrames(const CPoint2i& point)
+{
+    ResetPanelButtonFrames();
+    CDDScrollScene* pScene = GetScrollScene();
+    CDDSprite* pHit = pScene ? pScene->GetSpriteAtPoint(point, true, false, false) : nullptr;
+    // A dimmed button is not for the taking: it stays as it is.
+    if (!pHit || pHit->IsTranslucent())
+        return;
+    const int32_t nID = pHit->m_nID;
+    if (m_bCityPanelOpen && !m_bCityPanelMoving)
+    {
+        if (IsBuildButton(nID))
+            pHit->SetCellColumn(CITY_INPUT_LOOK_ROLLOVER);
+        else if (IsSlot(nID) && pHit->m_nColumn <= SLOT_FREE_HOVER)
+            pHit->SetCellColumn(SLOT_FREE_HOVER);
+        else if (IsSlot(nID) && (pHit->m_nColumn == SLOT_BUILT || pHit->m_nColumn == SLOT_BUILT_HOVER))
+            pHit->SetCellColumn(SLOT_BUILT_HOVER);
+    }
+    if (m_bArmyPanelOpen && nID >= UNIT_TYPE_BUTTON_FIRST &&
+        nID < UNIT_TYPE_BUTTON_FIRST + CCastle::ARMY_UNIT_TYPE_COUNT && pHit->m_nColumn != CITY_INPUT_LOOK_PRESSED)
+        pHit->SetCellColumn(CITY_INPUT_LOOK_ROLLOVER);
+}
+
 void CDDModeWrld::HandleCityPanelMouseMove(const CPoint2i& point)
 {
-    for (int32_t i = 0; i < BUILD_BUTTON_COUNT; ++i)
-        if (CDDSprite* pButton = m_pScene->GetSprite(FIRST_BUILD_BUTTON + i))
-            pButton->SetCellColumn(CITY_INPUT_LOOK_NORMAL);
-    for (int32_t i = 0; i < SLOT_SPRITE_COUNT; ++i)
-        if (CDDSprite* pSlot = m_pScene->GetSprite(FIRST_SLOT_SPRITE + i))
-        {
-            if (pSlot->m_nColumn == SLOT_FREE_HOVER)
-                pSlot->SetCellColumn(SLOT_FREE);
-            else if (pSlot->m_nColumn == SLOT_BUILT_HOVER)
-                pSlot->SetCellColumn(SLOT_BUILT);
-        }
     CDDSprite* pHit = GetScrollScene()->GetSpriteAtPoint(point, true, false, false);
     if (!pHit)
         return;
-    if (!pHit->IsTranslucent())
-    {
-        if (IsBuildButton(pHit->m_nID))
-            pHit->SetCellColumn(CITY_INPUT_LOOK_ROLLOVER);
-        else if (IsSlot(pHit->m_nID) && pHit->m_nColumn <= SLOT_FREE_HOVER)
-            pHit->SetCellColumn(SLOT_FREE_HOVER);
-        else if (IsSlot(pHit->m_nID) && (pHit->m_nColumn == SLOT_BUILT || pHit->m_nColumn == SLOT_BUILT_HOVER))
-            pHit->SetCellColumn(SLOT_BUILT_HOVER);
-    }
     CDDSprite* pHighlight = m_pScene->GetSprite(BUILDING_HIGHLIGHT_SPRITE);
     const CDDSprite* pFrame = m_pScene->GetSprite(CITY_MANAGEMENT_FRAME_SPRITE);
     if (!pHighlight || !pFrame)

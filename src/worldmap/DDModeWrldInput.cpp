@@ -94,6 +94,12 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         case VK_F2:
             ShowAdvisor();
             break;
+        case VK_F7:
+            // The designers' two tables of the running campaign: its listed persons' abilities and
+            // its castles' outputs.
+            if (m_pCampaignData)
+                m_pCampaignData->WriteDebugDumps();
+            break;
         case VK_ESCAPE:
             // While the management panel is up, Esc puts it away.
             if (IsCityPanelActive())

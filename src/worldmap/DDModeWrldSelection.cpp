@@ -88,7 +88,7 @@ void CDDModeWrld::DeselectWorldArmy()
     HideRangeMarkers();
     HideSupplyMarkers();
     HideRouteMarkers();
-    m_nPathMarkerCount = 0;
+    RemoveRouteLines();
     ShowArmyInfoPanel(false);
 }
 

@@ -135,6 +135,8 @@ int32_t CDDModeWrld::InitSprites()
         CreateCastleSprites(*pCastle);
     }
     UpdateCastleStatusSprites();
+    CreateGateMarkers();
+    CreateVillageMarkers();
     CreateMarkerPools();
     if ((g_dwEditionFlags & HEXAGON_GRID_FLAG) != 0)
         DrawHexagonGridOverlay();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -512,5 +513,202 @@ TEST_F(WorldMapArmyPanelTest, ARefusedOrderSaysWhyAndLeavesTheCampaignAsItWas)
     ClickSprite(Sprite(CDDModeWrld::ARMY_CANCEL_BUTTON));
     EXPECT_TRUE(m_pMap->m_ChosenOfficers.empty());
     EXPECT_EQ(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST)->m_nColumn, 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldMapArmyPanelTest, TheUnitTypeButtonUnderThePointerLightsUpUnlessItIsChosenOrDimmed)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_FALSE(generals.empty());
+    ClickPerson(*generals[0]);
+    auto hover = [](const CDDSprite& sprite)
+    { Send(WM_MOUSEMOVE, 0, At(sprite.m_nX + sprite.m_nWidth / 2, sprite.m_nY + sprite.m_nHeight / 2)); };
+    std::vector<CDDSprite*> buttons;
+    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+        buttons.push_back(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)));
+    ASSERT_TRUE(std::all_of(buttons.begin(), buttons.end(), [](const CDDSprite* p) { return p != nullptr; }));
+    // The officer is given the first unit type the castle can raise: its button shows pressed.
+    const auto chosen =
+        std::find_if(buttons.begin(), buttons.end(), [](const CDDSprite* p) { return !p->IsTranslucent(); });
+    ASSERT_NE(chosen, buttons.end()) << "no unit type can be given";
+    ClickSprite(*chosen);
+    ASSERT_EQ((*chosen)->m_nColumn, 2);
+    int nLit = 0;
+    for (CDDSprite* pButton : buttons)
+    {
+        hover(*pButton);
+        // Lit when plain and active; the chosen one stays pressed, a dimmed one stays plain.
+        const int32_t nExpected = pButton == *chosen ? 2 : pButton->IsTranslucent() ? 0 : 1;
+        EXPECT_EQ(pButton->m_nColumn, nExpected) << "button " << pButton->m_nID;
+        nLit += nExpected == 1;
+        for (const CDDSprite* pOther : buttons)
+        {
+            if (pOther == pButton)
+                continue;
+            EXPECT_EQ(pOther->m_nColumn, pOther == *chosen ? 2 : 0) << "button " << pOther->m_nID;
+        }
+    }
+    EXPECT_GT(nLit, 0) << "no active unit type besides the chosen one";
+    // Away from the buttons every look is plain again, the chosen one's pressed.
+    const CDDSprite* pFrame = Sprite(CDDModeWrld::ARMY_PANEL_FRAME_SPRITE);
+    Send(WM_MOUSEMOVE, 0, At(pFrame->m_nX + 4, pFrame->m_nY + 4));
+    for (const CDDSprite* pButton : buttons)
+        EXPECT_EQ(pButton->m_nColumn, pButton == *chosen ? 2 : 0) << "button " << pButton->m_nID;
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
+{
+    OpenArmyPanel();
+    const int32_t nPersons = m_pMap->m_PersonList.GetCount();
+    ASSERT_GT(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS) << "the capital's table fits one window";
+    const auto nameCell = [this](int32_t r)
+    { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT); };
+    const int32_t nLast = nPersons - CDDModeWrld::ARMY_VISIBLE_ROWS;
+    // The window asked for and where it stands: the last full window at most, the first at least.
+    const std::pair<int32_t, int32_t> tops[] = {
+        {0, 0}, {12, std::min(12, nLast)}, {nLast, nLast}, {nPersons + 5, nLast}, {-3, 0}};
+    for (const auto& [nAsked, nTop] : tops)
+        for (int32_t nTab = 1; nTab <= CDDModeWrld::ARMY_TAB_COUNT; ++nTab)
+        {
+            m_pMap->SetArmyPanelTab(nTab);
+            m_pMap->ScrollPersonList(nAsked);
+            ASSERT_EQ(m_pMap->m_nPersonListTop, nTop) << "asked " << nAsked;
+            for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+            {
+                EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r)->IsVisible()) << "row " << r;
+                // Every page begins with the name of the person of its row.
+                EXPECT_EQ(nameCell(r), ShownName(*m_pMap->m_PersonList.GetAt(nTop + r + 1)))
+                    << "tab " << nTab << " top " << nTop << " row " << r;
+            }
+            // A page turned keeps the window where it was.
+            m_pMap->SetArmyPanelTab(nTab == CDDModeWrld::ARMY_TAB_COUNT ? 1 : nTab + 1);
+            EXPECT_EQ(m_pMap->m_nPersonListTop, nTop);
+            EXPECT_EQ(nameCell(0), ShownName(*m_pMap->m_PersonList.GetAt(nTop + 1))) << "tab " << nTab;
+        }
+    // The scroll buttons show where there is more to see.
+    m_pMap->ScrollPersonList(0);
+    EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON)->IsVisible());
+    EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON)->IsVisible());
+    m_pMap->ScrollPersonList(nLast);
+    EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON)->IsVisible());
+    EXPECT_FALSE(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON)->IsVisible());
+}
+} // namespace
+
+namespace
+{
+// What a cell of a page shows of its row's person, read from the campaign's person.
+struct SPersonCellCase
+{
+    int32_t nTab;
+    int32_t nColumn;
+    const char* pWhat;
+    std::function<std::string(const CPerson&, const CCampaignData&)> expected;
+};
+
+// A cell too narrow for its text shows it cut short with a full stop.
+bool ShowsCellText(const std::string& shown, const std::string& full)
+{
+    return shown == full || (shown.size() > 1 && shown.back() == '.' &&
+                             full.compare(0, shown.size() - 1, shown, 0, shown.size() - 1) == 0);
+}
+
+std::string CellFigure(int32_t n)
+{
+    return std::to_string(n);
+}
+
+std::string AbilityMark(const CPerson& person, int32_t nBit)
+{
+    return (person.GetAbilityFlags() & nBit) != 0 ? "yes" : "";
+}
+
+std::string SpouseName(const CPerson& person, const CCampaignData& data)
+{
+    CPerson* pSpouse = person.m_nSpouseID != -1 ? data.FindPerson(person.m_nSpouseID) : nullptr;
+    if (!pSpouse)
+        return "";
+    const std::u16string wide(pSpouse->GetLocalizedName());
+    return std::string(wide.begin(), wide.end());
+}
+
+TEST_F(WorldMapArmyPanelTest, EachPageShowsItsRowsPersonsFiguresAndPutsAwayTheCellsOfThePageBefore)
+{
+    OpenArmyPanel();
+    ASSERT_GE(m_pMap->m_PersonList.GetCount(), 3);
+    CPerson* pFirst = m_pMap->m_PersonList.GetAt(1);
+    CPerson* pSecond = m_pMap->m_PersonList.GetAt(2);
+    CPerson* pThird = m_pMap->m_PersonList.GetAt(3);
+    // The first two wed, the third single; the first holds a wind, a drums and a trick ability
+    // and has fought; the rows show what the campaign holds.
+    pFirst->m_nSpouseID = pSecond->GetID();
+    pSecond->m_nSpouseID = pFirst->GetID();
+    pThird->m_nSpouseID = -1;
+    pFirst->m_dwAbilities = 0x1 | 0x10000 | 0x4000;
+    pSecond->m_dwAbilities = 0x2;
+    CReward& reward = pFirst->GetReward();
+    reward.m_nBattlesA = 4;
+    reward.m_nBattlesB = 3;
+    reward.m_anCounters[8] = 2;
+    reward.m_anCounters[11] = 5;
+    reward.m_anCounters[12] = 1;
+    ASSERT_FALSE(SpouseName(*pFirst, *m_pData).empty());
+    const SPersonCellCase cases[] = {
+        {2, 1, "leadership", [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetLeadership(true)); }},
+        {2, 2, "combat", [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetCombatSkill(true)); }},
+        {2, 3, "spearmen",
+         [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetDivisionTypeSkill(0)); }},
+        {2, 6, "cavalry", [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetDivisionTypeSkill(2)); }},
+        {3, 1, "bravery",
+         [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetReward().GetScore(true)); }},
+        {3, 2, "battles",
+         [](const CPerson& p, const CCampaignData&)
+         { return CellFigure(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
+        {3, 3, "flags",
+         [](const CPerson& p, const CCampaignData&) { return CellFigure(p.GetReward().m_anCounters[8]); }},
+        {3, 4, "heads",
+         [](const CPerson& p, const CCampaignData&)
+         { return CellFigure(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
+        {3, 7, "spouse", SpouseName},
+        {4, 1, "wind", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x1); }},
+        {4, 2, "fire", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x2); }},
+        {4, 5, "drums", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x10000); }},
+        {5, 5, "trick", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x4000); }},
+    };
+    const auto cell = [this](int32_t r, int32_t c)
+    { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + c); };
+    for (const SPersonCellCase& test : cases)
+    {
+        m_pMap->SetArmyPanelTab(test.nTab);
+        for (int32_t r = 0; r < 3; ++r)
+            EXPECT_PRED2(ShowsCellText, cell(r, test.nColumn),
+                         test.expected(*m_pMap->m_PersonList.GetAt(r + 1), *m_pData))
+                << test.pWhat << " of row " << r;
+    }
+
+    // Turning pages: the fifth page's seven columns leave the cells past them hidden; the first
+    // page's eleven are all shown again; a page put away hides even the window's rows.
+    const auto shown = [this](int32_t r, int32_t c)
+    { return Sprite(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + c)->IsVisible(); };
+    m_pMap->SetArmyPanelTab(5);
+    EXPECT_TRUE(shown(0, 6)) << "the status closes the page";
+    EXPECT_FALSE(shown(0, 7));
+    EXPECT_FALSE(shown(0, 10));
+    Key(VK_RIGHT);
+    ASSERT_EQ(m_pMap->m_nArmyPanelTab, 1);
+    for (int32_t c = 0; c < CDDModeWrld::ARMY_COLUMN_COUNT; ++c)
+        EXPECT_TRUE(shown(0, c)) << "column " << c;
+    EXPECT_EQ(cell(0, 2), CellFigure(pFirst->GetAge()));
+    m_pMap->ShowSpreadsheetPage1(false);
+    EXPECT_FALSE(shown(0, 0));
+    EXPECT_FALSE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
+    m_pMap->RefreshArmyPanelTab();
+    EXPECT_TRUE(shown(0, 0));
 }
 } // namespace

@@ -8,13 +8,17 @@
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Orientation.h"
 #include "foundation/PathMapInformation.h"
 #include "nations/Nation.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
+#include "ui/RenderObj.h"
+#include "ui/RenderShapes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -432,6 +436,93 @@ TEST_F(WorldMapArmySpritesTest, TheSelectedArmysRouteIsBrightWhileItsPointsLast)
     m_pMap->UpdateArmyRouteMarkers();
     EXPECT_EQ(m_pMap->m_nPathMarkerCount, 0);
     EXPECT_FALSE(Sprite(CDDModeWrld::ROUTE_MARKER_FIRST)->IsVisible());
+}
+
+TEST_F(WorldMapArmySpritesTest, TheYarvAndJuskEditionsDrawTheRouteAsLinesColouredByReach)
+{
+    CWorldArmy* pArmy = Raise(*m_pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    ASSERT_NE(pArmy->m_pPathMap, nullptr);
+    const CPathMapInformation& map = *pArmy->m_pPathMap;
+    const CPoint2i cell = map.WorldToCell(OpenGround());
+    MoveTo(*pArmy, map.CellToWorld(cell));
+    // Four planned steps east and the first three again as the route being chosen; the points
+    // left pay exactly two steps, and each route counts its cost from where the army stands.
+    auto lay = [&]
+    {
+        double dTwoSteps = 0.0;
+        CPoint2i previous = cell;
+        pArmy->m_PlannedRoute.RemoveAll();
+        pArmy->m_PreviewRoute.RemoveAll();
+        for (int32_t k = 1; k <= 4; ++k)
+        {
+            const CPoint2i next = cell + CPoint2i(k, 0);
+            if (k <= 2)
+                dTwoSteps += map.GetMoveCost(previous, next);
+            pArmy->m_PlannedRoute.AddTail(map.CellToWorld(next));
+            if (k <= 3)
+                pArmy->m_PreviewRoute.AddTail(map.CellToWorld(next));
+            previous = next;
+        }
+        pArmy->m_dMovePointsLeft = dTwoSteps;
+        m_pMap->m_bArmySelected = true;
+        m_pMap->m_nSelectedArmyID = pArmy->GetID();
+    };
+    const CDDScrollScene& scene = *m_pMap->GetScrollScene();
+    auto line = [&scene](int32_t nID) -> const CRenderLine*
+    {
+        for (const auto& pLine : scene.m_Lines)
+            if (pLine->m_nID == nID)
+                return pLine.get();
+        return nullptr;
+    };
+    struct SRouteLine
+    {
+        int32_t nFrom;
+        int32_t nTo;
+        DWORD dwColour;
+    };
+    // Planned: dark green, dark green, grey, grey; chosen: bright green twice, then black.
+    const SRouteLine expected[] = {{0, 1, 0x006400}, {1, 2, 0x006400}, {2, 3, 0x464646}, {3, 4, 0x464646},
+                                   {0, 1, 0x00FF00}, {1, 2, 0x00FF00}, {2, 3, 0x000000}};
+    // The hexagon overlay's lines have ids of their own, far above the route's.
+    auto routeLines = [&scene]
+    {
+        return std::count_if(scene.m_Lines.begin(), scene.m_Lines.end(),
+                             [](const auto& pLine) { return pLine->m_nID < CDDModeWrld::HEXAGON_LINE_FIRST; });
+    };
+    struct SEditionRestore
+    {
+        DWORD dwSaved = g_dwEditionFlags;
+        ~SEditionRestore() { g_dwEditionFlags = dwSaved; }
+    } restore;
+    const DWORD dwNoEdition =
+        restore.dwSaved & ~(EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN | EDITION_FLAG_DOLV);
+    for (const DWORD dwEdition : {EDITION_FLAG_YARV, DWORD{0}})
+    {
+        g_dwEditionFlags = dwNoEdition | dwEdition;
+        const char* pEdition = dwEdition ? "Yarv" : "Jusk";
+        lay();
+        // Drawn twice: the second redraw replaces the lines instead of adding to them.
+        m_pMap->UpdateArmyRouteMarkers();
+        m_pMap->UpdateArmyRouteMarkers();
+        EXPECT_EQ(m_pMap->m_nPathMarkerCount, 7) << pEdition;
+        EXPECT_EQ(routeLines(), 7) << pEdition;
+        for (int32_t n = 0; n < 7; ++n)
+        {
+            const CRenderLine* pLine = line(n);
+            ASSERT_NE(pLine, nullptr) << pEdition << " line " << n;
+            EXPECT_EQ(pLine->m_ptA, map.CellToWorld(cell + CPoint2i(expected[n].nFrom, 0))) << pEdition << n;
+            EXPECT_EQ(pLine->m_ptB, map.CellToWorld(cell + CPoint2i(expected[n].nTo, 0))) << pEdition << n;
+            EXPECT_EQ(pLine->m_dwColour, expected[n].dwColour) << pEdition << " line " << n;
+            EXPECT_NE(pLine->m_dwFlags & RENDER_FLAG_FIELD, 0u) << "the line scrolls with the map";
+        }
+        EXPECT_FALSE(Sprite(CDDModeWrld::ROUTE_MARKER_FIRST)->IsVisible()) << "no tiles besides the lines";
+        // The army put down, its lines go with it.
+        m_pMap->SelectWorldArmy(nullptr, false);
+        EXPECT_EQ(m_pMap->m_nPathMarkerCount, 0) << pEdition;
+        EXPECT_EQ(routeLines(), 0) << pEdition;
+    }
 }
 
 TEST_F(WorldMapArmySpritesTest, TheStatusIconThatMattersMostPlaysWhileItsTurnsRun)

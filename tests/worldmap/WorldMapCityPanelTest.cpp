@@ -17,6 +17,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -221,5 +222,72 @@ TEST_F(WorldMapCityPanelTest, AForeignCastleShowsOnlyItsFigures)
     Settle();
     EXPECT_FALSE(m_pMap->m_bCityPanelOpen);
     EXPECT_EQ(Sprite(PANEL_SUPPLIES), nullptr);
+}
+} // namespace
+
+namespace
+{
+// The panel's top edge frame by frame on its way from one resting place to the other: 30 pixels a
+// frame, the last step what is left.
+std::vector<int32_t> PanelSteps(int32_t nFrom, int32_t nTo)
+{
+    std::vector<int32_t> steps;
+    const int32_t nStep = nTo > nFrom ? CDDModeWrld::CITY_PANEL_SLIDE_STEP : -CDDModeWrld::CITY_PANEL_SLIDE_STEP;
+    for (int32_t y = nFrom + nStep; nStep > 0 ? y < nTo : y > nTo; y += nStep)
+        steps.push_back(y);
+    steps.push_back(nTo);
+    return steps;
+}
+
+TEST_F(WorldMapCityPanelTest, ThePanelSlidesThirtyPixelsAFrameAndItsFlipButtonsWaitUntilItRests)
+{
+    const std::vector<int32_t> rising = PanelSteps(CDDModeWrld::CITY_PANEL_CLOSED_Y, CDDModeWrld::CITY_PANEL_OPEN_Y);
+    const std::vector<int32_t> falling = PanelSteps(CDDModeWrld::CITY_PANEL_OPEN_Y, CDDModeWrld::CITY_PANEL_CLOSED_Y);
+    // 769 to 267 is 502 pixels: sixteen whole steps and one of 22, either way.
+    ASSERT_EQ(rising.size(), 17u);
+    ASSERT_EQ(rising[15], 289);
+    ASSERT_EQ(falling[15], 747);
+    const CDDSprite* pFrame = Sprite(CDDModeWrld::CITY_MANAGEMENT_FRAME_SPRITE);
+    const CDDSprite* pArea = Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE);
+    const CDDSprite* pOpen = Sprite(CDDModeWrld::OPEN_CITY_PANEL_BUTTON);
+    const CDDSprite* pClose = Sprite(CDDModeWrld::CLOSE_CITY_PANEL_BUTTON);
+    ASSERT_TRUE(pFrame && pArea && pOpen && pClose);
+    ASSERT_EQ(pFrame->m_nY, CDDModeWrld::CITY_PANEL_CLOSED_Y);
+    ASSERT_TRUE(pOpen->IsVisible());
+    const int32_t nAreaAbove = pFrame->m_nY - pArea->m_nY;
+
+    // Each frame of the way the status area rides on the panel and neither flip button shows.
+    auto slide = [&](const std::vector<int32_t>& expected, bool bRowsWhileMoving, const char* pWay)
+    {
+        std::vector<int32_t> seen;
+        for (int i = 0; i < 40 && m_pMap->m_bCityPanelMoving; ++i)
+        {
+            Pass(FRAME_MS);
+            seen.push_back(pFrame->m_nY);
+            EXPECT_EQ(pFrame->m_nY - pArea->m_nY, nAreaAbove) << pWay << " frame " << i;
+            if (!m_pMap->m_bCityPanelMoving)
+                continue;
+            EXPECT_FALSE(pOpen->IsVisible() || pClose->IsVisible()) << pWay << " frame " << i;
+            EXPECT_EQ(Sprite(PANEL_SUPPLIES) != nullptr, bRowsWhileMoving) << pWay << " frame " << i;
+        }
+        EXPECT_EQ(seen, expected) << pWay;
+    };
+    Send(WM_CHAR, 'c', 0);
+    ASSERT_TRUE(m_pMap->m_bCityPanelMoving);
+    EXPECT_FALSE(pOpen->IsVisible());
+    slide(rising, true, "rising");
+    EXPECT_TRUE(m_pMap->m_bCityPanelOpen);
+    EXPECT_TRUE(pClose->IsVisible());
+    EXPECT_FALSE(pOpen->IsVisible());
+    ASSERT_NE(Sprite(PANEL_SUPPLIES), nullptr);
+
+    // Falling back, the rows stay until the panel is down, then go; the raise button returns.
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(m_pMap->m_bCityPanelMoving);
+    slide(falling, true, "falling");
+    EXPECT_FALSE(m_pMap->m_bCityPanelOpen);
+    EXPECT_EQ(Sprite(PANEL_SUPPLIES), nullptr);
+    EXPECT_TRUE(pOpen->IsVisible());
+    EXPECT_FALSE(pClose->IsVisible());
 }
 } // namespace

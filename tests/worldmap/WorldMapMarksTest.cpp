@@ -9,6 +9,8 @@
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
+#include "castles/Territory.h"
+#include "castles/TerritoryList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
@@ -22,7 +24,9 @@
 #include "worldmap/DDModeWrld.h"
 #include "worldmap/PersonGauge.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -291,3 +295,56 @@ TEST(WorldMapPersonGauge, LoyaltyChoosesTheColumnAndPopularityTheRow)
         EXPECT_EQ(GAME_GetPersonGaugeRow(t.nPopularity * 100 / 5000, t.nRows), t.nRow)
             << t.nPopularity << " of " << t.nRows << " rows";
 }
+
+namespace
+{
+TEST_F(WorldMapMarksTest, EachGateAndVillageOfTheCampaignHasItsMarkerWithItsToolTip)
+{
+    struct STerritoryCase
+    {
+        DWORD dwKind;
+        CPoint2i centre;
+        int32_t nSet;
+        bool bTranslucent;
+    };
+    const STerritoryCase cases[] = {
+        {TERRITORY_KIND_GATE, CPoint2i(2437, 3358), 203271, true},
+        {TERRITORY_KIND_VILLAGE, CPoint2i(2600, 3400), 203272, false},
+        // A building of a castle is no gate nor village: it has its symbol in the castle's panel.
+        {TERRITORY_KIND_DEVELOPMENT, CPoint2i(2700, 3500), -1, false},
+    };
+    std::vector<int32_t> ids;
+    for (const STerritoryCase& c : cases)
+    {
+        CTerritory* pTerritory = m_pCampaign->CreateTerritory(-1);
+        pTerritory->m_dwKindFlags = c.dwKind;
+        pTerritory->m_ptCenter = c.centre;
+        ids.push_back(pTerritory->m_nTerritoryID);
+    }
+    // Made twice, as a screen built again makes them: one marker each, where it was.
+    for (int nPass = 0; nPass < 2; ++nPass)
+    {
+        m_pMap->CreateGateMarkers();
+        m_pMap->CreateVillageMarkers();
+    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const STerritoryCase& c = cases[i];
+        const CDDSprite* pMarker = Sprite(ids[i] + CDDModeWrld::TERRITORY_MARKER_SPRITE_BASE);
+        if (c.nSet < 0)
+        {
+            EXPECT_EQ(pMarker, nullptr) << "kind " << c.dwKind;
+            continue;
+        }
+        ASSERT_NE(pMarker, nullptr) << "kind " << c.dwKind;
+        ASSERT_NE(pMarker->GetImageSet(), nullptr);
+        EXPECT_EQ(pMarker->GetImageSet()->GetID(), c.nSet);
+        EXPECT_EQ(pMarker->GetRect().GetCenter(), c.centre) << "kind " << c.dwKind;
+        EXPECT_TRUE(pMarker->IsVisible());
+        EXPECT_EQ(pMarker->IsTranslucent(), c.bTranslucent) << "kind " << c.dwKind;
+        EXPECT_NE(pMarker->GetOverlay(), nullptr) << "kind " << c.dwKind << " has no tool tip";
+        // The territory stays where the campaign put it: the screen changes nothing of it.
+        EXPECT_EQ(m_pCampaign->GetTerritoryList().FindByID(ids[i])->m_ptCenter, c.centre);
+    }
+}
+} // namespace

@@ -323,6 +323,27 @@ TEST_F(WorldMapPanelRowsTest, TheStatusColumnTellsTheRoadWithItsTurnsTheArmyOrTh
     m_pMap->SelectCastle(m_pCapital->m_nCastleID);
     m_pMap->OpenArmyPanel();
     ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
+    // Each row's status mark has the look of its person's case: road, castle or army; the first
+    // tab's narrow status column has the text only.
+    EXPECT_FALSE(m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST)->IsVisible());
+    m_pMap->SetArmyPanelTab(2);
+    int32_t nMarked = 0;
+    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+        for (const SCase& c : cases)
+            if (m_pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r) == c.pPerson)
+            {
+                const std::string expected = c.pExpected;
+                const int32_t nLook = expected.rfind("away", 0) == 0 ? CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING
+                                      : expected == "in army"        ? CDDModeWrld::ARMY_STATUS_LOOK_IN_ARMY
+                                                                     : CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE;
+                const CDDSprite* pMark = m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST + r);
+                ASSERT_NE(pMark, nullptr);
+                EXPECT_TRUE(pMark->IsVisible()) << "row " << r;
+                EXPECT_EQ(pMark->m_nColumn, nLook) << c.pExpected;
+                ++nMarked;
+            }
+    EXPECT_GE(nMarked, 3) << "the cases on the road and at home stand in the first rows";
+    m_pMap->SetArmyPanelTab(1);
     for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
         if (m_pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r) == persons[1])
         {

@@ -21,6 +21,7 @@
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -184,5 +185,26 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     EXPECT_EQ(PanelText(*pMap, 104252), "Wind");
     EXPECT_EQ(PanelText(*pMap, 104259), "Paralyse");
     TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage4.png");
+
+    // The fame tab names each row's spouse, an unmarried person's cell left empty; the third row's
+    // person, sent on an errand of two turns, shows the road's mark beside his status.
+    pMap->m_PersonList.GetAt(3)->m_nAwayState = 2;
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 3));
+    EXPECT_EQ(pMap->m_nArmyPanelTab, 3);
+    EXPECT_EQ(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST + 2)->m_nColumn,
+              CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING);
+    EXPECT_EQ(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST)->m_nColumn,
+              CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE);
+    for (int32_t r = 0; r < std::min(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS); ++r)
+    {
+        const CPerson* pPerson = pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r);
+        ASSERT_NE(pPerson, nullptr);
+        CPerson* pSpouse =
+            pPerson->m_nSpouseID != -1 ? pMap->GetCampaignData()->FindPerson(pPerson->m_nSpouseID) : nullptr;
+        const std::string cell =
+            PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + 7);
+        EXPECT_TRUE(pSpouse ? ShowsName(cell, *pSpouse) : cell.empty()) << "row " << r << ": " << cell;
+    }
+    TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage3.png");
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "platform/VirtualKeys.h"
 #include "shell/OptionsInfo.h"
 #include "ui/DDDialog.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -67,6 +69,37 @@ TEST_F(WorldMapScreenTest, OpeningACampaignEmptiesTheStatisticsFolderOfItsFiles)
     // Made when missing.
     ASSERT_NE(Open(NewCampaignRecord()), nullptr);
     EXPECT_TRUE(std::filesystem::is_directory("stats"));
+}
+
+TEST_F(WorldMapScreenTest, F7WritesTheCampaignsTablesOfItsListedPersonsAndItsCastles)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    const char* const tables[] = {"!PersonData Normal.txt", "!CastleData Normal.txt"};
+    for (const char* pTable : tables)
+        std::filesystem::remove(pTable);
+    Key(VK_F7);
+    auto lines = [](const char* pTable)
+    {
+        std::ifstream stream(pTable);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(stream, line);)
+            read.push_back(line);
+        return read;
+    };
+    const CCampaignData& campaign = *pMap->GetCampaignData();
+    const std::vector<std::string> castles = lines(tables[1]);
+    ASSERT_EQ(castles.size(), static_cast<size_t>(campaign.GetCastleList().GetCount()));
+    const CCastle* pFirst = *campaign.GetCastleList().begin();
+    EXPECT_EQ(
+        castles.front().rfind(std::string(pFirst->GetName()) + "," + std::to_string(pFirst->m_nCastleID) + ",", 0), 0u)
+        << castles.front();
+    int32_t nListed = 0;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        nListed += pPerson->m_bListed ? 1 : 0;
+    EXPECT_EQ(lines(tables[0]).size(), static_cast<size_t>(nListed));
+    for (const char* pTable : tables)
+        std::filesystem::remove(pTable);
 }
 
 TEST_F(WorldMapScreenTest, TheHelpPagesOpenOnTheFirstCampaignOnlyAndOnF1)

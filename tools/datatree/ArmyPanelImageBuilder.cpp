@@ -1,8 +1,8 @@
 // The pictures of the world map's army panel: its frame over the map, the tab plates and the page
 // under them, the column headers, the person rows (normal, lit, chosen), the command and
 // unit-type buttons, the list's arrows, the sliders' bars and knobs, the castle panel's army
-// button and a blank cell that only carries text. Button sheets hold three looks side by side:
-// normal, lit under the pointer, pressed.
+// button, the persons' status marks and a blank cell that only carries text. Button sheets hold three looks side by
+// side: normal, lit under the pointer, pressed.
 #include "BuildContext.h"
 #include "DialogPictures.h"
 #include "EditionPaths.h"
@@ -77,6 +77,22 @@ void Arrow(CCanvas& c, float cx, float cy, bool bUp)
     const float d = bUp ? -1.0f : 1.0f;
     c.FillPolygon({{cx - 6, cy - d * 4}, {cx, cy + d * 5}, {cx + 6, cy - d * 4}}, DT_Rgb(0xF2D88E));
 }
+// The three marks of a person's whereabouts in the table's status column, side by side: on the
+// road (a green arrow), at his castle (a grey tower), in an army (a red pennant on its staff).
+constexpr int STATUS_MARK_SIZE = 14;
+
+void PaintPersonStatus(CCanvas& c)
+{
+    c.FillPolygon({{1, 5}, {7, 5}, {7, 2}, {13, 7}, {7, 12}, {7, 9}, {1, 9}}, DT_Rgb(0x7CC060));
+    const float x = float(STATUS_MARK_SIZE);
+    c.FillRoundRect(x + 3, 4, x + 11, 13, 0, DT_Rgb(0xB8B0A0));
+    for (const float dx : {2.0f, 6.0f, 10.0f})
+        c.FillRoundRect(x + dx, 1, x + dx + 2, 4, 0, DT_Rgb(0xB8B0A0));
+    c.FillRoundRect(x + 6, 9, x + 8, 13, 0, DT_Rgb(0x3A2C1C));
+    const float xArmy = 2.0f * STATUS_MARK_SIZE;
+    c.Line(xArmy + 3, 1, xArmy + 3, 13, 1.5f, DT_Rgb(0xD8C8A0));
+    c.FillPolygon({{xArmy + 4, 1.5f}, {xArmy + 12, 4.5f}, {xArmy + 4, 7.5f}}, DT_Rgb(0xD04030));
+}
 } // namespace
 
 void DT_BuildArmyPanelImages(CBuildContext& context)
@@ -87,6 +103,8 @@ void DT_BuildArmyPanelImages(CBuildContext& context)
                           PAGE_HEIGHT, PaintPage, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_info_slot.bmp"), 3 * ROW_WIDTH, ROW_HEIGHT,
                           PaintRows, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_person_status.bmp"), 3 * STATUS_MARK_SIZE,
+                          STATUS_MARK_SIZE, PaintPersonStatus, true);
     // A cell that shows nothing of its own: all of it is the key colour.
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_cell_clear.bmp"), 8, 16, [](CCanvas&) {}, true);

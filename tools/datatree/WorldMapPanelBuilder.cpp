@@ -223,6 +223,34 @@ std::vector<SBuildingPicture> BuildingPictures()
     };
 }
 
+// The map's marks of a gate (a stone arch with its wooden door across the road) and of a village
+// (three cottages round a well), small enough to sit between the towns.
+constexpr int TERRITORY_MARK_WIDTH = 28;
+constexpr int TERRITORY_MARK_HEIGHT = 24;
+
+void PaintGateMark(CCanvas& c)
+{
+    const SColor stone = DT_Rgb(0x9A9080), dark = DT_Rgb(0x5A5248);
+    c.FillRoundRect(3, 5, 11, 23, 1, stone);
+    c.FillRoundRect(17, 5, 25, 23, 1, stone);
+    c.FillRoundRect(2, 2, 26, 8, 1, dark);
+    for (float x : {3.0f, 9.0f, 15.0f, 21.0f})
+        c.FillRoundRect(x, 0, x + 4, 3, 0, dark);
+    c.FillRoundRect(11, 10, 17, 23, 0, DT_Rgb(0x7A4A22));
+    c.Line(11, 15, 17, 15, 1.0f, DT_Rgb(0x3A2210));
+    DT_KeyTheEdges(c);
+}
+
+void PaintVillageMark(CCanvas& c)
+{
+    const SColor tint = DT_Rgb(0xFFFFFF);
+    House(c, -5, tint, 0xC8B890, 0x9A4A2A);
+    House(c, 8, tint, 0xB8A880, 0x6A5A3A);
+    c.FillCircle(14, 20, 3, DT_Rgb(0x5A6A8A));
+    c.Ring(14, 20, 3, 1, DT_Rgb(0x8A8070));
+    DT_KeyTheEdges(c);
+}
+
 // A sheet of three plates with an arrow or mark drawn on each.
 void PaintMarkedButtons(CCanvas& c, uint32_t base, const std::function<void(CCanvas&, float, float, float)>& mark)
 {
@@ -338,5 +366,9 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
             DT_KeyTheEdges(c);
         },
         true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_gate.BMP"), TERRITORY_MARK_WIDTH,
+                          TERRITORY_MARK_HEIGHT, PaintGateMark, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_village.BMP"), TERRITORY_MARK_WIDTH,
+                          TERRITORY_MARK_HEIGHT, PaintVillageMark, true);
     BuildButtons(context);
 }

@@ -110,9 +110,8 @@ int32_t GeneralsValueTextID(int32_t nPersonID, int32_t nColumn)
 }
 } // namespace
 
-CDDDlgMultisetupAvailableGenerals::CDDDlgMultisetupAvailableGenerals(const CPersonList& pool,
-                                                                     const CPersonList& chosen, CNation* pNation,
-                                                                     int32_t nGold,
+CDDDlgMultisetupAvailableGenerals::CDDDlgMultisetupAvailableGenerals(const CPersonList& pool, const CPersonList& chosen,
+                                                                     CNation* pNation, int32_t nGold,
                                                                      const std::map<int32_t, int32_t>& sources)
     : CDDDlgConfirm(GENERALS_DIALOG_AT, GAME_GetEditionPath("Images\\multi\\multisetup_bkgnd_available_generals.bmp"),
                     FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
@@ -386,8 +385,8 @@ void CDDDlgMultisetupAvailableGenerals::HandleRelease(const CPoint2i& point)
         SetCell(GENERALS_COLUMNS[c].nHeaderSprite, 0);
 }
 
-LRESULT CDDDlgMultisetupAvailableGenerals::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam,
-                                                                 LPARAM lParam, bool& bPassOn)
+LRESULT CDDDlgMultisetupAvailableGenerals::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                                                 bool& bPassOn)
 {
     const CPoint2i point = DLG_PointOf(lParam);
     switch (nMessage)

@@ -71,12 +71,11 @@ void CDDModeMultiSetup::PlacePortrait(CPerson& general, int32_t nHolder)
     {
         CDDImageSet* pSet = m_pScene->NewImageSet(PanelSmallPortrait(general).c_str(),
                                                   PANEL_CARD_SET_BASE + general.GetID(), 1, 1, nullptr, false);
-        pCard = pSet ? m_pScene->NewPortraitSprite(pSet, nCardID, general.GetName(), PANEL_NAME_FONT, 0, 0,
-                                                   pHolder->m_nDepth + 5,
-                                                   CPoint2i((pSet->GetCellWidth() - pHolder->m_nWidth) / 2 + 2,
-                                                            pSet->GetCellHeight() + 2),
-                                                   true)
-                     : nullptr;
+        pCard = pSet
+                    ? m_pScene->NewPortraitSprite(
+                          pSet, nCardID, general.GetName(), PANEL_NAME_FONT, 0, 0, pHolder->m_nDepth + 5,
+                          CPoint2i((pSet->GetCellWidth() - pHolder->m_nWidth) / 2 + 2, pSet->GetCellHeight() + 2), true)
+                    : nullptr;
         if (!pCard)
             return;
         // The name stands under the portrait, as wide as the holder.
@@ -109,7 +108,8 @@ void CDDModeMultiSetup::UpdatePortraitStatus(CDDSprite* pCard, CPerson& general)
         const double dShare =
             nFull > 0 ? std::min(1.0, static_cast<double>(general.GetUnitTroopCount(nType)) / nFull) : 0.0;
         pBar->SetCellColumn(0);
-        pBar->SetCellRow(PANEL_STRENGTH_ROWS - 1 - static_cast<int32_t>(std::floor(dShare * (PANEL_STRENGTH_ROWS - 1))));
+        pBar->SetCellRow(PANEL_STRENGTH_ROWS - 1 -
+                         static_cast<int32_t>(std::floor(dShare * (PANEL_STRENGTH_ROWS - 1))));
     }
     if (nType < 0)
         return;

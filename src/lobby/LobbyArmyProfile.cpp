@@ -87,7 +87,7 @@ bool CLobbyArmyProfile::LoadArmyProfile(CFileStream& stream, CLobbyArmy& army, i
     values.nTeam = profile.m_nSide;
     values.nColour = profile.m_nColour;
     values.nCommanderID = army.GetCommanderID();
-    LOG_Message(200, "CLobbyArmyProfile: %d generals, %d gold taken from the profile\n",
-                army.GetGenerals().GetCount(), army.GetGold());
+    LOG_Message(200, "CLobbyArmyProfile: %d generals, %d gold taken from the profile\n", army.GetGenerals().GetCount(),
+                army.GetGold());
     return true;
 }

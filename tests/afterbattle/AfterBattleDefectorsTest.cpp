@@ -64,8 +64,8 @@ TEST_P(AfterBattleDefectorsTest, TheOfficersOfTheCastleTakenGoOverAndAreListed)
     AddFixtureNation(campaign, 4, "Other", 3, 17, 10004);
     if (CCastle* pFought = campaign.FindCastle(c.nCastleID))
         pFought->m_nOwnerNationID = c.nCastleNation;
-    for (auto [nPerson, nCastle] : {std::pair{10040, 16}, std::pair{10050, 16}, std::pair{10066, 23},
-                                    std::pair{10069, 23}, std::pair{10041, 17}})
+    for (auto [nPerson, nCastle] :
+         {std::pair{10040, 16}, std::pair{10050, 16}, std::pair{10066, 23}, std::pair{10069, 23}, std::pair{10041, 17}})
         AddFixturePerson(campaign, nPerson, nCastle == 16 ? 2 : (nCastle == 23 ? 3 : 4), nCastle, PERSON_JOB_GENERAL);
     campaign.SetOwnerPointers();
     campaign.ConvertLinkIDsToRealPointers();

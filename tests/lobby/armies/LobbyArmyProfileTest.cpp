@@ -1,8 +1,8 @@
 // The army a player keeps between network battles: written as the battle's preparation begins and
 // read by the next lobby, with the bonus gold won in between; a profile that cannot be read gives
 // nothing.
-#include "lobby/LobbyArmy.h"
 #include "lobby/LobbyArmyProfile.h"
+#include "lobby/LobbyArmy.h"
 #include "persons/PersonFixtures.h"
 #include "shell/MultiSetupArmy.h"
 

@@ -130,7 +130,7 @@ int32_t CDDModeMultiCreateGame::Init()
     m_PortBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_SHORT_BOX, CREATE_PORT_BOX, CREATE_TEXT_PORT, {640, 89});
     InitMapList();
     CLobbyScreenParts::MakeLabel(scene, 4, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {73, 521});
-    m_GoldBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_GOLD_BOX, CREATE_GOLD_BOX, CREATE_TEXT_GOLD, {203, 517});
+    m_GoldBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_GOLD_BOX, CREATE_GOLD_BOX, CREATE_TEXT_GOLD, {230, 517});
     m_GoldBox.SetText(m_pScene, CreateWide(std::to_string(m_GameInfo.m_nGold)));
     CLobbyScreenParts::MakeLabel(scene, 28, "LOCALTEXT_MULTICREATEGAME_ATTACK_TIME_LABEL", {600, 430});
     // The wide plate: "Afternoon" is longer than the common button.

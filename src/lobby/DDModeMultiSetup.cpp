@@ -631,10 +631,15 @@ LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     switch (nMessage)
     {
     case WM_LBUTTONUP:
-        HandleButtonRelease(point);
+        if (!DropCard(point))
+            HandleButtonRelease(point);
         break;
     case WM_LBUTTONDOWN:
         m_ChatBox.SetFocus(m_pScene, CLobbyScreenParts::IsOn(m_pScene, SETUP_CHAT_BOX, point));
+        PickUpCard(point);
+        break;
+    case WM_MOUSEMOVE:
+        DragCard(point);
         break;
     case WM_CHAR:
         if (m_ChatBox.HasFocus() && (wParam == '\r' || wParam == '\n'))

@@ -50,6 +50,11 @@ public:
     void PlacePortrait(CPerson& general, int32_t nHolder);
     void UpdatePortraitStatus(CDDSprite* pCard, CPerson& general);
     void RefreshPortraits();
+    // A card carried by the mouse: dropped on another card, command passes when one of the two
+    // commands; dropped on the generals button, the general is dismissed; else it goes back.
+    void PickUpCard(const CPoint2i& point);
+    void DragCard(const CPoint2i& point);
+    bool DropCard(const CPoint2i& point);
     // The army kept from the last network battle, read once the local player has his slot; and
     // saved when the battle's preparation begins.
     void LoadArmyProfile();
@@ -97,4 +102,5 @@ private:
     bool m_bProfileLoaded = false;
     // The cards shown, by sprite id.
     std::vector<int32_t> m_CardIDs;
+    int32_t m_nDraggedCard = -1;
 };

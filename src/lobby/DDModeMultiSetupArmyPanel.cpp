@@ -4,7 +4,10 @@
 #include "castles/Castle.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
 #include "lobby/DDModeMultiSetup.h"
+#include "lobby/LobbyScreenParts.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/GradeIcon.h"
@@ -32,6 +35,11 @@ constexpr int32_t PANEL_STRENGTH_SET = 50040;
 constexpr int32_t PANEL_STRENGTH_ROWS = 30;
 constexpr int32_t PANEL_NAME_FONT = 30;
 const CPoint2i PANEL_FIRST_HOLDER_AT(66, 321);
+// The generals button, on which a card is dropped to dismiss its general.
+constexpr int32_t PANEL_GENERALS_BUTTON = 30;
+constexpr int32_t PANEL_DRAG_DEPTH = 20;
+constexpr int32_t PANEL_COMMANDER_MARK = 300110;
+constexpr int32_t PANEL_COMMANDER_SET = 50043;
 
 std::string PanelSmallPortrait(CPerson& general)
 {
@@ -47,6 +55,8 @@ void CDDModeMultiSetup::BuildArmyPanel()
     CDDImageSet* pHolders = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\dlgCityMain_icon_PortraitHolder.bmp"),
                                               PANEL_HOLDER_SET, 1, 1, nullptr, true);
     scene.NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_unit_types.bmp"), PANEL_UNIT_TYPE_SET, 5, 4, nullptr, true);
+    scene.NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigRuler.bmp"), PANEL_COMMANDER_SET, 1, 1, nullptr,
+                      true);
     scene.NewImageSet(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcMoraleStrengthBar.bmp"),
                       PANEL_STRENGTH_SET, PANEL_STRENGTH_ROWS, 5, nullptr, true);
     if (!pHolders)
@@ -111,6 +121,14 @@ void CDDModeMultiSetup::UpdatePortraitStatus(CDDSprite* pCard, CPerson& general)
         pBar->SetCellRow(PANEL_STRENGTH_ROWS - 1 -
                          static_cast<int32_t>(std::floor(dShare * (PANEL_STRENGTH_ROWS - 1))));
     }
+    // The commander's card carries the commander's mark.
+    CDDSprite* pMark = m_pScene->GetSprite(nID + PANEL_COMMANDER_MARK);
+    const bool bCommands = nID == m_Armies.GetLocalArmy().GetCommanderID();
+    if (!pMark && bCommands)
+        pMark = m_pScene->NewSlaveSprite1(pCard, PANEL_COMMANDER_SET, nID + PANEL_COMMANDER_MARK, pCard->m_nWidth - 16,
+                                          -4, 2);
+    if (pMark)
+        pMark->SetVisible(bCommands);
     if (nType < 0)
         return;
     CDDSprite* pGrade = m_pScene->GetSprite(nID + PANEL_UNIT_TYPE_OFFSET);
@@ -143,5 +161,57 @@ void CDDModeMultiSetup::RefreshPortraits()
     }
     for (int32_t i = 0; i < LOBBY_HOLDER_COUNT; ++i)
         if (CPerson* pGeneral = army.GetGenerals().FindByID(army.GetHolders().GetPersonInHolder(i)))
+        {
             PlacePortrait(*pGeneral, i);
+            if (CDDSprite* pCard = m_pScene->GetSprite(pGeneral->GetID() + PANEL_CARD_OFFSET))
+                UpdatePortraitStatus(pCard, *pGeneral);
+        }
+}
+
+void CDDModeMultiSetup::PickUpCard(const CPoint2i& point)
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    m_nDraggedCard = -1;
+    if (!pLocal || pLocal->m_bFlag || m_pDialog)
+        return;
+    for (int32_t nCard : m_CardIDs)
+        if (CLobbyScreenParts::IsOn(m_pScene, nCard, point))
+        {
+            m_nDraggedCard = nCard;
+            m_pScene->GetSprite(nCard)->SetDepth(PANEL_DRAG_DEPTH);
+            return;
+        }
+}
+
+void CDDModeMultiSetup::DragCard(const CPoint2i& point)
+{
+    if (CDDSprite* pCard = m_nDraggedCard != -1 ? m_pScene->GetSprite(m_nDraggedCard) : nullptr)
+        pCard->SetPosition(point.x, point.y, true);
+}
+
+bool CDDModeMultiSetup::DropCard(const CPoint2i& point)
+{
+    if (m_nDraggedCard == -1)
+        return false;
+    const int32_t nDragged = m_nDraggedCard - PANEL_CARD_OFFSET;
+    m_nDraggedCard = -1;
+    CLobbyArmy& army = m_Armies.GetLocalArmy();
+    int32_t nTarget = -1;
+    for (int32_t nCard : m_CardIDs)
+        if (nCard - PANEL_CARD_OFFSET != nDragged && CLobbyScreenParts::IsOn(m_pScene, nCard, point))
+            nTarget = nCard - PANEL_CARD_OFFSET;
+    bool bChanged = false;
+    if (nTarget != -1)
+        bChanged = army.DropCardOn(nDragged, nTarget);
+    else if (CLobbyScreenParts::IsOn(m_pScene, PANEL_GENERALS_BUTTON, point))
+        bChanged = army.DismissGeneral(nDragged);
+    if (CDDSprite* pCard = m_pScene->GetSprite(nDragged + PANEL_CARD_OFFSET))
+        pCard->SetDepth(PANEL_HOLDER_DEPTH + 5);
+    LOG_Message(200, "CDDModeMultiSetup: a card dropped (%s), %d generals, commander %d\n",
+                bChanged ? "the army changed" : "nothing changed", army.GetGenerals().GetCount(),
+                army.GetCommanderID());
+    UpdateGoldText();
+    if (bChanged)
+        m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+    return true;
 }

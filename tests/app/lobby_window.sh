@@ -79,6 +79,15 @@ window_of() { if [[ $1 == host ]]; then echo "$host_window"; else echo "$guest_w
 click() { on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
 type_text() { on "$1" xdotool type --window "$(window_of "$1")" --delay 60 "$2"; }
 press_key() { on "$1" xdotool key --window "$(window_of "$1")" "$2"; }
+# Carries what lies under the first point to the second with the button held.
+drag() {
+    on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" mousedown 1
+    sleep 0.3
+    on "$1" xdotool mousemove --window "$(window_of "$1")" $((($2 + $4) / 2)) $((($3 + $5) / 2))
+    sleep 0.3
+    on "$1" xdotool mousemove --window "$(window_of "$1")" "$4" "$5" mouseup 1
+}
+side_count() { grep -a -c "$2" "$folder/$1/result.txt" 2>/dev/null || true; }
 shot() { on "$1" timeout "$GRAB_SECONDS" import -window root "$shots/lobby_${scenario}_$1_$2.png" 2>/dev/null || true; }
 side_logged() { grep -a -q "$2" "$folder/$1/result.txt" 2>/dev/null; }
 wait_side_log() {
@@ -178,6 +187,18 @@ sleep 1
 shot guest 5_general_bought
 click_until guest 437 632 30 "a preset army of"
 click_until host 437 632 30 "a preset army of"
+# The guest hands command to the general of the second holder by dropping his card on the
+# commander's, then dismisses the sixth holder's general by dropping his card on the generals
+# button.
+sleep 1
+drag guest 204 362 110 362
+wait_side_log guest 30 "a card dropped (the army changed)"
+drag guest 580 362 145 632
+deadline=$((SECONDS + 30))
+until (($(side_count guest "a card dropped (the army changed)") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the guest's dropped card dismissed no general"
+    sleep 0.3
+done
 sleep 1
 click_until guest 706 724 30 "the local player is ready"
 click_until host 706 724 30 "the local player is ready"
@@ -214,11 +235,17 @@ fi
 click_until host 834 724 60 "the host starts the battle"
 wait_side_log host 120 "the preparation screen opens"
 wait_side_log guest 120 "the preparation screen opens"
-# Every general of both lobby armies comes to each preparation screen, on the map the host chose.
+# Every general of both lobby armies comes to each preparation screen, on the map the host chose:
+# the host's preset army and the guest's after his dismissal.
+host_generals=$(sed -n 's/.*a preset army of \([0-9]*\) generals.*/\1/p' "$folder/host/result.txt" | tail -1)
+guest_generals=$(sed -n 's/.*a card dropped (the army changed), \([0-9]*\) generals.*/\1/p' "$folder/guest/result.txt" |
+    tail -1)
+[[ -n "$host_generals" && -n "$guest_generals" ]] || fail_both "the armies' sizes were not told"
+battle_generals=$((host_generals + guest_generals))
 for side in host guest; do
     [[ -z "$chosen" ]] || side_logged "$side" "the preparation screen opens on \"$chosen\"" ||
         fail_both "the $side's preparation screen is not on the chosen map $chosen"
-    side_logged "$side" "CDDModeTctc: 22 generals of the network battle" ||
+    side_logged "$side" "CDDModeTctc: $battle_generals generals of the network battle" ||
         fail_both "the $side's preparation screen lacks the generals of the two lobby armies"
 done
 sleep 3

@@ -1,8 +1,10 @@
 #include "lobby/DDModeMultiSetup.h"
 
 #include "campaign/CampaignData.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "foundation/SysClock.h"
@@ -12,6 +14,7 @@
 #include "lobby/LobbyGameList.h"
 #include "lobby/LobbyPresetArmy.h"
 #include "lobby/PlayerNameFile.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
@@ -29,6 +32,7 @@
 #include "ui/TextBlock.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace
 {
@@ -37,6 +41,8 @@ enum EMultiSetupSprite
     SETUP_READY = 0,
     SETUP_START = 1,
     SETUP_BACK = 2,
+    SETUP_NATION_NEXT_FIRST = 9,
+    SETUP_NATION_PREVIOUS_FIRST = 12,
     SETUP_TEAM_FIRST = 15,
     SETUP_PRESET_ARMY = 29,
     SETUP_AVAILABLE_GENERALS = 30,
@@ -51,6 +57,7 @@ enum EMultiSetupText
     SETUP_TEXT_GOLD_LABEL = 3,
     SETUP_TEXT_GOLD = 4,
     SETUP_TEXT_NAME_FIRST = 7,
+    SETUP_TEXT_NATION_FIRST = 10,
     SETUP_TEXT_TEAM_FIRST = 13,
     SETUP_TEXT_CHAT_INPUT = 16,
     SETUP_TEXT_MESSAGE = 19,
@@ -58,6 +65,10 @@ enum EMultiSetupText
 constexpr int32_t SETUP_SET_START = 1;
 constexpr int32_t SETUP_SET_BACK = 2;
 constexpr int32_t SETUP_SET_ARROW_RIGHT = 3;
+constexpr int32_t SETUP_SET_ARROW_LEFT = 4;
+constexpr int32_t SETUP_NATION_DIALOG_ID = 3215;
+// At most this many steps through the edition's order of nations.
+constexpr int32_t SETUP_NATION_STEPS = 24;
 constexpr int32_t SETUP_SET_MAP = 8;
 constexpr int32_t SETUP_SET_READY_ICON = 9;
 constexpr int32_t SETUP_SET_NOT_READY_ICON = 10;
@@ -147,6 +158,13 @@ int32_t CDDModeMultiSetup::Init()
         const int32_t y = SetupSlotY(k);
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NAME_FIRST + k, SETUP_FONT_TAG, u"", {75, y});
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_TEAM_FIRST + k, SETUP_FONT_TAG, u"", {416, y});
+        CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NATION_FIRST + k, SETUP_FONT_TAG, u"", {255, y});
+        for (auto [pPicture, nSet, nID, x] : {std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
+                                                         SETUP_SET_ARROW_LEFT, SETUP_NATION_PREVIOUS_FIRST + k, 225},
+                                              std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
+                                                         SETUP_SET_ARROW_RIGHT, SETUP_NATION_NEXT_FIRST + k, 370}})
+            if (CDDCmdBtn* pArrow = CLobbyScreenParts::MakeButton(scene, pPicture, nSet, nID, {x, y}, nullptr))
+                pArrow->SetVisible(false);
         if (CDDCmdBtn* pTeam =
                 CLobbyScreenParts::MakeButton(scene, "Images\\multi\\multiconnect_btn_arrow_right.bmp",
                                               SETUP_SET_ARROW_RIGHT, SETUP_TEAM_FIRST + k, {541, y}, nullptr))
@@ -330,6 +348,12 @@ void CDDModeMultiSetup::RefreshSlots()
                                    : u"");
         if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
             pTeamButton->SetVisible(pLocal && pLocal == pHuman);
+        for (int32_t nArrow : {SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k})
+            if (CDDSprite* pArrow = m_pScene->GetSprite(nArrow))
+                pArrow->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
+        const CNation* pNation = pHolder && m_pCampaign ? m_pCampaign->FindNation(pHolder->m_nNation) : nullptr;
+        if (CTextBlock* pNationText = m_pScene->GetTextBlock(SETUP_TEXT_NATION_FIRST + k))
+            pNationText->SetText(pNation ? SetupWide(pNation->GetName().GetText()) : u"");
         if (CDDSprite* pReady = m_pScene->GetSprite(SETUP_READY_ICON_FIRST + k))
             pReady->SetVisible(pHuman && pHuman->m_bFlag);
         if (CDDSprite* pNotReady = m_pScene->GetSprite(SETUP_NOT_READY_ICON_FIRST + k))
@@ -537,6 +561,52 @@ void CDDModeMultiSetup::ToggleReady()
     RefreshSlots();
 }
 
+void CDDModeMultiSetup::AskNationChange(bool bForward)
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || pLocal->m_bFlag || !m_pCampaign || m_pDialog)
+        return;
+    // The edition's order of nations, passing over those the lobby's campaign has no persons of.
+    int32_t nNation = pLocal->m_nNation;
+    const EEdition eEdition = GAME_GetEdition();
+    for (int32_t nStep = 0; nStep < SETUP_NATION_STEPS; ++nStep)
+    {
+        nNation = bForward ? CMultiSetupSlots::GetNextNation(nNation, eEdition)
+                           : CMultiSetupSlots::GetPreviousNation(nNation, eEdition);
+        if (HasPersonsOfNation(nNation))
+            break;
+    }
+    if (nNation == pLocal->m_nNation || !HasPersonsOfNation(nNation))
+        return;
+    m_nPendingNation = nNation;
+    if (m_Armies.GetLocalArmy().GetGenerals().GetCount() == 0)
+    {
+        ChangeNation(nNation);
+        return;
+    }
+    // A nation of his own costs the player his army: he is asked first.
+    auto* pQuestion =
+        new CDDDlgConfirm(CPoint2i(213, 171), FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+                          "LOCALTEXT_MULTISETUP_CONFIRM_NATION_CHANGE", false, CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nTextID = SETUP_NATION_DIALOG_ID;
+    NewDialog(pQuestion);
+}
+
+void CDDModeMultiSetup::ChangeNation(int32_t nNation)
+{
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || pLocal->m_bFlag)
+        return;
+    pLocal->m_nNation = nNation;
+    m_Armies.GetLocalArmy().DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
+    LOG_Message(200, "CDDModeMultiSetup: the local player chooses nation %d\n", nNation);
+    SendOwnRecord();
+    m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+    RefreshSlots();
+}
+
 void CDDModeMultiSetup::ToggleTeam()
 {
     CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
@@ -619,8 +689,14 @@ void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
     else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_AVAILABLE_GENERALS, point))
         ShowAvailableGenerals();
     for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
+    {
         if (CLobbyScreenParts::IsOn(m_pScene, SETUP_TEAM_FIRST + k, point))
             ToggleTeam();
+        if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_NEXT_FIRST + k, point))
+            AskNationChange(true);
+        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_PREVIOUS_FIRST + k, point))
+            AskNationChange(false);
+    }
 }
 
 LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
@@ -657,9 +733,14 @@ int32_t CDDModeMultiSetup::HandleDialogClosing(CDDDialog* pDialog)
 {
     if (m_bHostError || m_bJoinError)
         SignalModeChange(MODE_MENU);
-    else if (auto* pGenerals = dynamic_cast<CDDDlgMultisetupAvailableGenerals*>(pDialog);
-             pGenerals && pGenerals->m_bYes)
-        AddChosenGeneral(pGenerals->GetSelectedPersonID());
+    else if (auto* pGenerals = dynamic_cast<CDDDlgMultisetupAvailableGenerals*>(pDialog))
+    {
+        if (pGenerals->m_bYes)
+            AddChosenGeneral(pGenerals->GetSelectedPersonID());
+    }
+    else if (auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pDialog);
+             pQuestion && pQuestion->m_nTextID == SETUP_NATION_DIALOG_ID && pQuestion->m_bYes)
+        ChangeNation(m_nPendingNation);
     return 0;
 }
 

@@ -74,6 +74,10 @@ private:
     void HandleButtonRelease(const CPoint2i& point);
     void ToggleReady();
     void ToggleTeam();
+    // The nation arrows: the next or previous nation of the edition that the lobby's campaign has
+    // persons of; an army already bought is disbanded, after a question.
+    void AskNationChange(bool bForward);
+    void ChangeNation(int32_t nNation);
     void PressStart();
     void SendChatLine();
     void SendOwnRecord();
@@ -103,4 +107,5 @@ private:
     // The cards shown, by sprite id.
     std::vector<int32_t> m_CardIDs;
     int32_t m_nDraggedCard = -1;
+    int32_t m_nPendingNation = -1;
 };

@@ -171,6 +171,9 @@ wait_side_log host 30 "CDDModeMultiSetup: hosting"
 # In the lobby: the guest goes over to the other team; both buy their armies and are ready.
 sleep 2
 click_until guest 555 138 30 "the local player is on team 1"
+# The guest's nation arrow: past the nations the lobby's campaign lacks to the first, then the second.
+click_until guest 384 138 30 "the local player chooses nation 1"
+click_until guest 384 138 30 "the local player chooses nation 2"
 # The guest first buys one general from the available-generals list: the cost header twice puts
 # the cheapest on top, a click picks him and OK buys him; the preset army then replaces the army.
 click_until guest 145 632 30 "generals offered"

@@ -87,12 +87,6 @@ void CLobbyArmy::RenumberArmy(int32_t nSlot)
     ApplyCommand();
 }
 
-int32_t CLobbyArmy::GetSourceID(int32_t nGeneralID) const
-{
-    const auto it = m_SourceOf.find(nGeneralID);
-    return it == m_SourceOf.end() ? -1 : it->second;
-}
-
 int32_t CLobbyArmy::GetNextPersonID(const CPersonList& otherArmy) const
 {
     int32_t nHighest = 0;

@@ -42,7 +42,6 @@ public:
     // The campaign person a general was copied from (-1 for none known): the generals dialog
     // offers no one twice. Forgotten when the general leaves; follows a renumbering.
     void RecordSource(int32_t nGeneralID, int32_t nSourceID) { m_SourceOf[nGeneralID] = nSourceID; }
-    int32_t GetSourceID(int32_t nGeneralID) const;
     const std::map<int32_t, int32_t>& GetSources() const { return m_SourceOf; }
 
     CPersonList& GetGenerals() { return m_Generals; }

@@ -25,8 +25,10 @@ constexpr int32_t JUSK_ODD_ROW_SHIFT = 38;
 // The commander's portrait is wider: his figures stand further right.
 constexpr int32_t JUSK_COMMANDER_COLUMN_X = 62;
 constexpr int32_t JUSK_COLUMN_X = 10;
-// Below the portrait's name.
+// Below the portrait's name; the commander's beside his portrait, inside the header, clear of the
+// divisions' icons under it.
 constexpr int32_t JUSK_COLUMN_Y = 102;
+constexpr int32_t JUSK_COMMANDER_COLUMN_Y = 38;
 constexpr int32_t JUSK_FIGURE_VALUE_X = 25;
 constexpr int32_t JUSK_CAPTION_GAP = 100;
 constexpr int32_t JUSK_CAPTION_LEAST_COLUMN = 130;
@@ -112,7 +114,8 @@ CPoint2i CDDModeAfbtJusk::GetJuskPanelPosition(int32_t n, int32_t nCount)
 
 CPoint2i CDDModeAfbtJusk::GetFigureColumn(const CPoint2i& portraitAt, int32_t n)
 {
-    return CPoint2i(portraitAt.x + (n == 0 ? JUSK_COMMANDER_COLUMN_X : JUSK_COLUMN_X), portraitAt.y + JUSK_COLUMN_Y);
+    return n == 0 ? CPoint2i(portraitAt.x + JUSK_COMMANDER_COLUMN_X, portraitAt.y + JUSK_COMMANDER_COLUMN_Y)
+                  : CPoint2i(portraitAt.x + JUSK_COLUMN_X, portraitAt.y + JUSK_COLUMN_Y);
 }
 
 int32_t CDDModeAfbtJusk::GetFigureCaptionX(int32_t nLeftmostColumn)

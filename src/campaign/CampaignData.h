@@ -915,9 +915,13 @@ public:
 
     // The officers a scripted mission moves (CampaignDataMissionGenerals.cpp). Both lists are
     // emptied; after missions 5 and 8 (codes 55 and 56) the one enemy officer won over goes to the
-    // player's capital and his id goes into the first list; code 57 moves nobody. The scripts
+    // player's capital and his id goes into the first list; code 57 moves nobody. In the Bexa
+    // edition the code is the id of a castle taken (SetUpCastleDefectors); the other editions
+    // move nobody. The scripts
     // that set up each mission's castles before its battle are the briefing's and are not kept here.
     void SetUpMissionGenerals(int32_t nCode, bool bWon, CIntList* pFirst, CIntList* pSecond);
+    // The Bexa campaign's officers of a castle taken who go over to the victor (to castle 12).
+    void SetUpCastleDefectors(int32_t nCastleID, CIntList* pFirst);
 
     // What a scripted mission sets up besides its generals (CampaignDataMissionSetUp.cpp): the
     // soldiers of the capitals that take part, and the conditions by which each army of the

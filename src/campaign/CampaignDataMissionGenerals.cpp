@@ -20,6 +20,15 @@ struct SJoiner
 };
 constexpr SJoiner JOINERS[] = {{55, 10079}, {56, 10283}};
 constexpr int32_t CODE_AFTER_MISSION_12 = 57;
+
+// The Bexa campaign's two castles whose officers go over to the victor, and the castle they ride to.
+struct SCastleDefectors
+{
+    int32_t nCastleID;
+    int32_t anPersonIDs[2];
+};
+constexpr SCastleDefectors CASTLE_DEFECTORS[] = {{16, {10040, 10050}}, {23, {10066, 10069}}};
+constexpr int32_t DEFECTORS_DESTINATION = 12;
 } // namespace
 
 void CCampaignData::SetUpMissionGenerals(int32_t nCode, bool, CIntList* pFirst, CIntList* pSecond)
@@ -28,7 +37,13 @@ void CCampaignData::SetUpMissionGenerals(int32_t nCode, bool, CIntList* pFirst, 
         pFirst->Clear();
     if (pSecond)
         pSecond->Clear();
-    if ((g_dwEditionFlags & EDITION_FLAG_YARV) == 0 || nCode == CODE_AFTER_MISSION_12)
+    if ((g_dwEditionFlags & EDITION_FLAG_YARV) == 0)
+    {
+        if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+            SetUpCastleDefectors(nCode, pFirst);
+        return;
+    }
+    if (nCode == CODE_AFTER_MISSION_12)
         return;
     const SJoiner* pJoiner = nullptr;
     for (const SJoiner& joiner : JOINERS)
@@ -50,4 +65,19 @@ void CCampaignData::SetUpMissionGenerals(int32_t nCode, bool, CIntList* pFirst, 
     pPerson->MarkChanged();
     if (pFirst)
         pFirst->Add(pPerson->GetID());
+}
+
+void CCampaignData::SetUpCastleDefectors(int32_t nCastleID, CIntList* pFirst)
+{
+    for (const SCastleDefectors& defectors : CASTLE_DEFECTORS)
+    {
+        if (defectors.nCastleID != nCastleID)
+            continue;
+        CIntList ids;
+        for (int32_t nPersonID : defectors.anPersonIDs)
+            ids.Add(nPersonID);
+        TransferPersonsToCastle(DEFECTORS_DESTINATION, ids, pFirst);
+        return;
+    }
+    LOG_Message(50, "CCampaignData::SetUpMissionGenerals- castle %d has no officers who go over\n", nCastleID);
 }

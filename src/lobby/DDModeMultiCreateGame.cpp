@@ -41,6 +41,13 @@ enum EMultiCreateText
     CREATE_TEXT_MAP_NAME = 10,
     CREATE_TEXT_MESSAGE = 31,
     CREATE_TEXT_ATTACK_TIME = 32,
+    CREATE_TEXT_FOG_LABEL = 20,
+    CREATE_TEXT_FOG = 21,
+    CREATE_TEXT_RAIN_LABEL = 22,
+    CREATE_TEXT_RAIN = 23,
+    CREATE_TEXT_SNOW_LABEL = 24,
+    CREATE_TEXT_SNOW = 25,
+    CREATE_TEXT_WEATHER_TITLE = 33,
 };
 constexpr int32_t CREATE_SET_BUTTONS = 0;
 constexpr int32_t CREATE_SET_SHORT_BOX = 2;
@@ -123,16 +130,23 @@ int32_t CDDModeMultiCreateGame::Init()
     m_PortBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_SHORT_BOX, CREATE_PORT_BOX, CREATE_TEXT_PORT, {640, 89});
     InitMapList();
     CLobbyScreenParts::MakeLabel(scene, 4, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {73, 521});
-    m_GoldBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_GOLD_BOX, CREATE_GOLD_BOX, CREATE_TEXT_GOLD, {203, 517});
+    m_GoldBox.Build(scene, LOBBY_SHORT_BOX_PICTURE, CREATE_SET_GOLD_BOX, CREATE_GOLD_BOX, CREATE_TEXT_GOLD, {230, 517});
     m_GoldBox.SetText(m_pScene, CreateWide(std::to_string(m_GameInfo.m_nGold)));
     CLobbyScreenParts::MakeLabel(scene, 28, "LOCALTEXT_MULTICREATEGAME_ATTACK_TIME_LABEL", {600, 430});
-    CLobbyScreenParts::MakeButton(scene, LOBBY_BUTTON_PICTURE, CREATE_SET_ATTACK_TIME, CREATE_ATTACK_TIME, {603, 458},
-                                  nullptr);
-    CLobbyScreenParts::MakeValue(scene, CREATE_TEXT_ATTACK_TIME, CREATE_FONT_TAG, u"", {613, 464});
+    // The wide plate: "Afternoon" is longer than the common button.
+    CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", CREATE_SET_ATTACK_TIME,
+                                  CREATE_ATTACK_TIME, {603, 458}, nullptr);
+    CLobbyScreenParts::MakeValue(scene, CREATE_TEXT_ATTACK_TIME, CREATE_FONT_TAG, u"", {603, 460});
     if (CTextBlock* pTime = scene.GetTextBlock(CREATE_TEXT_ATTACK_TIME))
+    {
         pTime->m_nDepth = 5;
+        if (const CDDSprite* pButton = scene.GetSprite(CREATE_ATTACK_TIME))
+            pTime->m_nWidth = pButton->m_nWidth;
+        pTime->m_nAlignment = TEXT_ALIGN_CENTRE;
+    }
     CLobbyScreenParts::MakeValue(scene, CREATE_TEXT_MESSAGE, "LOCALTEXT_MULTICONNECT_MESSAGE_FONT", u"", {73, 620});
     m_Date = CDate(1542, 0, 1, 8, 0);
+    InitWeatherReport();
     SetAttackTime(LOBBY_ATTACK_AFTERNOON);
     LOG_Message(200, "CDDModeMultiCreateGame: the host screen opens with %d battle maps\n",
                 static_cast<int32_t>(m_MapNames.size()));
@@ -229,7 +243,51 @@ bool CDDModeMultiCreateGame::SetAttackTime(int32_t nTime)
     if (CTextBlock* pLabel = m_pScene ? m_pScene->GetTextBlock(CREATE_TEXT_ATTACK_TIME) : nullptr)
         if (const CTextBlock* pText = DLG_GetTextTemplate(GAME_GetAttackTimeTextIndex(nTime)))
             pLabel->SetText(pText->GetText());
+    ShowWeatherChances();
     return true;
+}
+
+void CDDModeMultiCreateGame::InitWeatherReport()
+{
+    CScene& scene = *m_pScene;
+    CLobbyScreenParts::MakeLabel(scene, CREATE_TEXT_WEATHER_TITLE, "LOCALTEXT_MULTICREATEGAME_WEATHER_TITLE",
+                                 {600, 358});
+    CLobbyScreenParts::MakeLabel(scene, CREATE_TEXT_SNOW_LABEL,
+                                 "LOCALTEXT_Bexa_TCTC_WEATHER_REPORT_SNOW_PERCENTAGE_LABEL", {600, 384});
+    CLobbyScreenParts::MakeLabel(scene, CREATE_TEXT_RAIN_LABEL,
+                                 "LOCALTEXT_Bexa_TCTC_WEATHER_REPORT_RAIN_PERCENTAGE_LABEL", {600, 384});
+    CLobbyScreenParts::MakeLabel(scene, CREATE_TEXT_FOG_LABEL,
+                                 "LOCALTEXT_Bexa_TCTC_WEATHER_REPORT_FOG_PERCENTAGE_LABEL", {600, 406});
+    for (auto [nID, y] :
+         {std::pair{CREATE_TEXT_SNOW, 384}, std::pair{CREATE_TEXT_RAIN, 384}, std::pair{CREATE_TEXT_FOG, 406}})
+        CLobbyScreenParts::MakeValue(scene, nID, CREATE_FONT_TAG, u"", {747, y});
+}
+
+void CDDModeMultiCreateGame::ShowWeatherChances()
+{
+    if (!m_pScene)
+        return;
+    // The mist chance is not reported; snow stands in for rain in the winter months.
+    const bool bWinter = m_Date.GetSeason() == 0;
+    const auto percent = [](double dChance) { return CreateWide(std::to_string(static_cast<int32_t>(dChance)) + "%"); };
+    const struct
+    {
+        int32_t nLabel, nValue;
+        bool bShown;
+        double dChance;
+    } rows[] = {{CREATE_TEXT_SNOW_LABEL, CREATE_TEXT_SNOW, bWinter, m_Date.GetSnowChance()},
+                {CREATE_TEXT_RAIN_LABEL, CREATE_TEXT_RAIN, !bWinter, m_Date.GetRainChance()},
+                {CREATE_TEXT_FOG_LABEL, CREATE_TEXT_FOG, true, m_Date.GetFogChance()}};
+    for (const auto& row : rows)
+    {
+        if (CTextBlock* pLabel = m_pScene->GetTextBlock(row.nLabel))
+            pLabel->SetVisible(row.bShown);
+        if (CTextBlock* pValue = m_pScene->GetTextBlock(row.nValue))
+        {
+            pValue->SetText(percent(row.dChance));
+            pValue->SetVisible(row.bShown);
+        }
+    }
 }
 
 void CDDModeMultiCreateGame::ShowMessage(const char* pTag)

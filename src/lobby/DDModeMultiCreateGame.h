@@ -35,6 +35,9 @@ public:
     void InitMapList();
     // False for a time the attack-time button does not know.
     bool SetAttackTime(int32_t nTime);
+    // The chances of snow (in the winter months) or rain, and of fog, at the date and hour.
+    void InitWeatherReport();
+    void ShowWeatherChances();
     void FillSetupInfo(CMultiSetupInfo* pInfo);
 
 private:

@@ -1,19 +1,25 @@
 #include "lobby/DDModeMultiSetup.h"
 
 #include "campaign/CampaignData.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "foundation/SysClock.h"
 #include "frontend/NewCampaign.h"
+#include "lobby/DDDlgMultisetupAvailableGenerals.h"
+#include "lobby/LobbyArmyProfile.h"
 #include "lobby/LobbyGameList.h"
 #include "lobby/LobbyPresetArmy.h"
 #include "lobby/PlayerNameFile.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
@@ -26,6 +32,7 @@
 #include "ui/TextBlock.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace
 {
@@ -34,8 +41,11 @@ enum EMultiSetupSprite
     SETUP_READY = 0,
     SETUP_START = 1,
     SETUP_BACK = 2,
+    SETUP_NATION_NEXT_FIRST = 9,
+    SETUP_NATION_PREVIOUS_FIRST = 12,
     SETUP_TEAM_FIRST = 15,
     SETUP_PRESET_ARMY = 29,
+    SETUP_AVAILABLE_GENERALS = 30,
     SETUP_READY_ICON_FIRST = 100045,
     SETUP_NOT_READY_ICON_FIRST = 100048,
     SETUP_MAP_PICTURE = 100098,
@@ -46,8 +56,8 @@ enum EMultiSetupText
     SETUP_TEXT_CHAT_HISTORY = 0,
     SETUP_TEXT_GOLD_LABEL = 3,
     SETUP_TEXT_GOLD = 4,
-    SETUP_TEXT_ARMY = 5,
     SETUP_TEXT_NAME_FIRST = 7,
+    SETUP_TEXT_NATION_FIRST = 10,
     SETUP_TEXT_TEAM_FIRST = 13,
     SETUP_TEXT_CHAT_INPUT = 16,
     SETUP_TEXT_MESSAGE = 19,
@@ -55,6 +65,10 @@ enum EMultiSetupText
 constexpr int32_t SETUP_SET_START = 1;
 constexpr int32_t SETUP_SET_BACK = 2;
 constexpr int32_t SETUP_SET_ARROW_RIGHT = 3;
+constexpr int32_t SETUP_SET_ARROW_LEFT = 4;
+constexpr int32_t SETUP_NATION_DIALOG_ID = 3215;
+// At most this many steps through the edition's order of nations.
+constexpr int32_t SETUP_NATION_STEPS = 24;
 constexpr int32_t SETUP_SET_MAP = 8;
 constexpr int32_t SETUP_SET_READY_ICON = 9;
 constexpr int32_t SETUP_SET_NOT_READY_ICON = 10;
@@ -66,6 +80,7 @@ constexpr DWORD SETUP_MAX_PLAYERS = 2;
 // The lobby's campaign: the source of its persons and nations.
 constexpr int32_t SETUP_CAMPAIGN_ID = 1;
 constexpr size_t SETUP_CHAT_HISTORY_CHARS = 600;
+constexpr int32_t LOBBY_ARMY_PROFILE_FILE_ID = 3729;
 constexpr const char* SETUP_FONT_TAG = "LOCALTEXT_MULTICONNECT_FIELD_TEXT";
 
 int32_t SetupSlotY(int32_t nSlot)
@@ -132,6 +147,8 @@ int32_t CDDModeMultiSetup::Init()
         pStart->SetVisible(m_SetupInfo.m_bIsHost);
     CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", SETUP_SET_ARMY_BUTTONS,
                                   SETUP_PRESET_ARMY, {337, 620}, "LOCALTEXT_MULTISETUP_CREATE_PRESET_ARMY");
+    CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", SETUP_SET_ARMY_BUTTONS,
+                                  SETUP_AVAILABLE_GENERALS, {45, 620}, "LOCALTEXT_MULTISETUP_SHOW_AVAILABLE_GENERALS");
     CDDImageSet* pReady = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\multisetup_icon_ready.bmp"),
                                             SETUP_SET_READY_ICON, 1, 1, nullptr, true);
     CDDImageSet* pNotReady = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\multisetup_icon_NotReady.bmp"),
@@ -141,6 +158,13 @@ int32_t CDDModeMultiSetup::Init()
         const int32_t y = SetupSlotY(k);
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NAME_FIRST + k, SETUP_FONT_TAG, u"", {75, y});
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_TEAM_FIRST + k, SETUP_FONT_TAG, u"", {416, y});
+        CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NATION_FIRST + k, SETUP_FONT_TAG, u"", {255, y});
+        for (auto [pPicture, nSet, nID, x] : {std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
+                                                         SETUP_SET_ARROW_LEFT, SETUP_NATION_PREVIOUS_FIRST + k, 225},
+                                              std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
+                                                         SETUP_SET_ARROW_RIGHT, SETUP_NATION_NEXT_FIRST + k, 370}})
+            if (CDDCmdBtn* pArrow = CLobbyScreenParts::MakeButton(scene, pPicture, nSet, nID, {x, y}, nullptr))
+                pArrow->SetVisible(false);
         if (CDDCmdBtn* pTeam =
                 CLobbyScreenParts::MakeButton(scene, "Images\\multi\\multiconnect_btn_arrow_right.bmp",
                                               SETUP_SET_ARROW_RIGHT, SETUP_TEAM_FIRST + k, {541, y}, nullptr))
@@ -152,7 +176,7 @@ int32_t CDDModeMultiSetup::Init()
     }
     CLobbyScreenParts::MakeLabel(scene, SETUP_TEXT_GOLD_LABEL, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {68, 290});
     CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_GOLD, SETUP_FONT_TAG, u"", {249, 290});
-    CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_ARMY, SETUP_FONT_TAG, u"", {66, 330});
+    BuildArmyPanel();
     CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_CHAT_HISTORY, SETUP_FONT_TAG, u"", {675, 295});
     if (CTextBlock* pHistory = scene.GetTextBlock(SETUP_TEXT_CHAT_HISTORY))
     {
@@ -302,6 +326,8 @@ void CDDModeMultiSetup::RefreshSlots()
         return;
     CMultiSetupSlots* pSlots = m_pSession ? &m_pSession->GetSlots() : nullptr;
     const CMultiPlayerInfo* pLocal = pSlots ? pSlots->GetLocalPlayer() : nullptr;
+    if (pLocal && pLocal->m_nOrderKey >= 0 && !m_bProfileLoaded)
+        LoadArmyProfile();
     for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
     {
         const CMultiPlayerInfo* pHuman = pSlots ? pSlots->FindHumanPlayer(k) : nullptr;
@@ -322,12 +348,59 @@ void CDDModeMultiSetup::RefreshSlots()
                                    : u"");
         if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
             pTeamButton->SetVisible(pLocal && pLocal == pHuman);
+        for (int32_t nArrow : {SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k})
+            if (CDDSprite* pArrow = m_pScene->GetSprite(nArrow))
+                pArrow->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
+        const CNation* pNation = pHolder && m_pCampaign ? m_pCampaign->FindNation(pHolder->m_nNation) : nullptr;
+        if (CTextBlock* pNationText = m_pScene->GetTextBlock(SETUP_TEXT_NATION_FIRST + k))
+            pNationText->SetText(pNation ? SetupWide(pNation->GetName().GetText()) : u"");
         if (CDDSprite* pReady = m_pScene->GetSprite(SETUP_READY_ICON_FIRST + k))
             pReady->SetVisible(pHuman && pHuman->m_bFlag);
         if (CDDSprite* pNotReady = m_pScene->GetSprite(SETUP_NOT_READY_ICON_FIRST + k))
             pNotReady->SetVisible(pHuman && !pHuman->m_bFlag);
     }
     UpdateGoldText();
+}
+
+void CDDModeMultiSetup::LoadArmyProfile()
+{
+    m_bProfileLoaded = true;
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    CLobbyArmy& army = m_Armies.GetLocalArmy();
+    CFileStream stream;
+    SLobbyProfileValues values;
+    if (!pLocal || army.GetGenerals().GetCount() != 0 || !FILE_OpenFile(stream, LOBBY_ARMY_PROFILE_FILE_ID, "rb") ||
+        !CLobbyArmyProfile::LoadArmyProfile(stream, army, std::max(0, pLocal->m_nOrderKey), values))
+        return;
+    if (values.nBonusTaken > 0)
+        ShowMessage("LOCALTEXT_MULTISETUP_RECEIVED_BONUS_GOLD");
+    if (values.nNation != -1 && m_pCampaign && HasPersonsOfNation(values.nNation))
+        pLocal->m_nNation = values.nNation;
+    if (values.nTeam == 0 || values.nTeam == 1)
+        pLocal->m_nSide = values.nTeam;
+    LOG_Message(200, "CDDModeMultiSetup: the army profile gives %d generals\n", army.GetGenerals().GetCount());
+    UpdateGoldText();
+    SendOwnRecord();
+    m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+}
+
+void CDDModeMultiSetup::SaveArmyProfile()
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal)
+        return;
+    SLobbyProfileValues values;
+    values.nNation = pLocal->m_nNation;
+    values.nTeam = pLocal->m_nSide;
+    values.nColour = pLocal->m_nColour;
+    std::vector<int32_t> others;
+    for (const CMultiPlayerInfo* pPlayer : m_pSession->GetSlots().GetPlayers())
+        if (pPlayer && pPlayer != pLocal && pPlayer->m_nSide != pLocal->m_nSide)
+            others.push_back(pPlayer->m_nNation);
+    CFileStream stream;
+    const bool bSaved = FILE_OpenFile(stream, LOBBY_ARMY_PROFILE_FILE_ID, "wb") &&
+                        CLobbyArmyProfile::SaveArmyProfile(stream, m_Armies.GetLocalArmy(), values, others);
+    LOG_Message(200, "CDDModeMultiSetup: the army profile %s\n", bSaved ? "is saved" : "cannot be saved");
 }
 
 void CDDModeMultiSetup::ApplyGameInfo()
@@ -353,16 +426,80 @@ void CDDModeMultiSetup::UpdateGoldText()
     std::snprintf(szGold, sizeof(szGold), "%9ld", static_cast<long>(army.GetGold()));
     if (CTextBlock* pGold = m_pScene->GetTextBlock(SETUP_TEXT_GOLD))
         pGold->SetText(SetupWide(szGold));
-    std::u16string list;
-    for (CPerson* pGeneral : army.GetGenerals())
+    RefreshPortraits();
+}
+
+CMultiPlayerInfo* CDDModeMultiSetup::TakeLocalNation()
+{
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || !m_pCampaign)
+        return nullptr;
+    if (!HasPersonsOfNation(pLocal->m_nNation))
     {
-        char szLine[320];
-        std::snprintf(szLine, sizeof(szLine), "%s%s  (%d)\n", pGeneral->GetID() == army.GetCommanderID() ? "* " : "",
-                      pGeneral->GetFullName(), pGeneral->GetOverallRating());
-        list += SetupWide(szLine);
+        // The nation the record started with is not one of the lobby's campaign: the player takes
+        // the campaign's first nation that has a ruler, so that his army has persons to come from.
+        pLocal->m_nNation = FindFirstRulingNation();
+        LOG_Message(200, "CDDModeMultiSetup: the local player takes nation %d\n", pLocal->m_nNation);
+        SendOwnRecord();
     }
-    if (CTextBlock* pArmy = m_pScene->GetTextBlock(SETUP_TEXT_ARMY))
-        pArmy->SetText(list);
+    return pLocal;
+}
+
+int32_t CDDModeMultiSetup::NextLocalPersonID()
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    const int32_t nSlot = pLocal ? std::max(0, pLocal->m_nOrderKey) : 0;
+    const CPersonList* pOther = m_Armies.GetReceivedArmy(1 - nSlot);
+    return std::max(nSlot * LOBBY_ARMY_ID_SPAN + 1,
+                    m_Armies.GetLocalArmy().GetNextPersonID(pOther ? *pOther : CPersonList()));
+}
+
+void CDDModeMultiSetup::ShowAvailableGenerals()
+{
+    CMultiPlayerInfo* pLocal = TakeLocalNation();
+    CNation* pNation = pLocal ? m_pCampaign->FindNation(pLocal->m_nNation) : nullptr;
+    if (!pLocal || pLocal->m_bFlag || !pNation || m_pDialog)
+        return;
+    CPersonList pool;
+    for (CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson && pPerson->GetNationID() == pLocal->m_nNation && pPerson->IsAdult())
+            pool.Add(pPerson);
+    CLobbyArmy& army = m_Armies.GetLocalArmy();
+    auto* pDialog =
+        new CDDDlgMultisetupAvailableGenerals(pool, army.GetGenerals(), pNation, army.GetGold(), army.GetSources());
+    pool.Clear(false);
+    NewDialog(pDialog);
+}
+
+void CDDModeMultiSetup::AddChosenGeneral(int32_t nSourceID)
+{
+    CLobbyArmy& army = m_Armies.GetLocalArmy();
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || nSourceID == -1 || !m_pCampaign)
+        return;
+    if (army.GetHolders().IsFull())
+    {
+        ShowMessage("LOCALTEXT_MULTISETUP_ARMY_FULL");
+        return;
+    }
+    CPerson* pSource = m_pCampaign->FindPerson(nSourceID);
+    const int32_t nNewID = NextLocalPersonID();
+    CPerson* pGeneral = pSource ? CLobbyPresetArmy::CopyGeneral(*pSource, nNewID) : nullptr;
+    if (!pGeneral)
+        return;
+    pGeneral->m_dwJob = PERSON_JOB_GENERAL;
+    pGeneral->m_nNationID = pLocal->m_nNation;
+    if (!army.AddGeneral(pGeneral))
+    {
+        delete pGeneral;
+        ShowMessage("LOCALTEXT_MULTISETUP_ARMY_FULL");
+        return;
+    }
+    army.RecordSource(nNewID, nSourceID);
+    LOG_Message(200, "CDDModeMultiSetup: a general bought from the list (person %d), %d gold left\n", nSourceID,
+                army.GetGold());
+    UpdateGoldText();
+    m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
 }
 
 void CDDModeMultiSetup::BuildPresetArmy()
@@ -372,22 +509,12 @@ void CDDModeMultiSetup::BuildPresetArmy()
         return;
     CLobbyArmy& army = m_Armies.GetLocalArmy();
     army.DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
-    if (!HasPersonsOfNation(pLocal->m_nNation))
-    {
-        // The nation the record started with is not one of the lobby's campaign: the player takes
-        // the campaign's first nation that has a ruler, so that his army has persons to come from.
-        pLocal->m_nNation = FindFirstRulingNation();
-        LOG_Message(200, "CDDModeMultiSetup: the local player takes nation %d\n", pLocal->m_nNation);
-        SendOwnRecord();
-    }
+    TakeLocalNation();
     std::vector<CPerson*> available;
     for (CPerson* pPerson : m_pCampaign->GetPersonList())
         if (pPerson && pPerson->GetNationID() == pLocal->m_nNation)
             available.push_back(pPerson);
-    const int32_t nSlot = std::max(0, pLocal->m_nOrderKey);
-    const CPersonList* pOther = m_Armies.GetReceivedArmy(1 - nSlot);
-    const int32_t nFirstID =
-        std::max(nSlot * LOBBY_ARMY_ID_SPAN + 1, army.GetNextPersonID(pOther ? *pOther : CPersonList()));
+    const int32_t nFirstID = NextLocalPersonID();
     const int32_t nBought =
         CLobbyPresetArmy::BuildPresetArmy(army, available, nFirstID, CLobbyPresetArmy::DrawComposition());
     LOG_Message(200, "CDDModeMultiSetup: a preset army of %d generals, %d gold left\n", nBought, army.GetGold());
@@ -431,6 +558,52 @@ void CDDModeMultiSetup::ToggleReady()
     pLocal->m_bFlag = !pLocal->m_bFlag;
     LOG_Message(200, "CDDModeMultiSetup: the local player is %s\n", pLocal->m_bFlag ? "ready" : "not ready");
     SendOwnRecord();
+    RefreshSlots();
+}
+
+void CDDModeMultiSetup::AskNationChange(bool bForward)
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || pLocal->m_bFlag || !m_pCampaign || m_pDialog)
+        return;
+    // The edition's order of nations, passing over those the lobby's campaign has no persons of.
+    int32_t nNation = pLocal->m_nNation;
+    const EEdition eEdition = GAME_GetEdition();
+    for (int32_t nStep = 0; nStep < SETUP_NATION_STEPS; ++nStep)
+    {
+        nNation = bForward ? CMultiSetupSlots::GetNextNation(nNation, eEdition)
+                           : CMultiSetupSlots::GetPreviousNation(nNation, eEdition);
+        if (HasPersonsOfNation(nNation))
+            break;
+    }
+    if (nNation == pLocal->m_nNation || !HasPersonsOfNation(nNation))
+        return;
+    m_nPendingNation = nNation;
+    if (m_Armies.GetLocalArmy().GetGenerals().GetCount() == 0)
+    {
+        ChangeNation(nNation);
+        return;
+    }
+    // A nation of his own costs the player his army: he is asked first.
+    auto* pQuestion =
+        new CDDDlgConfirm(CPoint2i(213, 171), FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+                          "LOCALTEXT_MULTISETUP_CONFIRM_NATION_CHANGE", false, CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nTextID = SETUP_NATION_DIALOG_ID;
+    NewDialog(pQuestion);
+}
+
+void CDDModeMultiSetup::ChangeNation(int32_t nNation)
+{
+    CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    if (!pLocal || pLocal->m_bFlag)
+        return;
+    pLocal->m_nNation = nNation;
+    m_Armies.GetLocalArmy().DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
+    LOG_Message(200, "CDDModeMultiSetup: the local player chooses nation %d\n", nNation);
+    SendOwnRecord();
+    m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
     RefreshSlots();
 }
 
@@ -513,9 +686,17 @@ void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
         PressStart();
     else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_PRESET_ARMY, point))
         BuildPresetArmy();
+    else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_AVAILABLE_GENERALS, point))
+        ShowAvailableGenerals();
     for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
+    {
         if (CLobbyScreenParts::IsOn(m_pScene, SETUP_TEAM_FIRST + k, point))
             ToggleTeam();
+        if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_NEXT_FIRST + k, point))
+            AskNationChange(true);
+        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_PREVIOUS_FIRST + k, point))
+            AskNationChange(false);
+    }
 }
 
 LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
@@ -526,10 +707,15 @@ LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     switch (nMessage)
     {
     case WM_LBUTTONUP:
-        HandleButtonRelease(point);
+        if (!DropCard(point))
+            HandleButtonRelease(point);
         break;
     case WM_LBUTTONDOWN:
         m_ChatBox.SetFocus(m_pScene, CLobbyScreenParts::IsOn(m_pScene, SETUP_CHAT_BOX, point));
+        PickUpCard(point);
+        break;
+    case WM_MOUSEMOVE:
+        DragCard(point);
         break;
     case WM_CHAR:
         if (m_ChatBox.HasFocus() && (wParam == '\r' || wParam == '\n'))
@@ -543,10 +729,18 @@ LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
-int32_t CDDModeMultiSetup::HandleDialogClosing(CDDDialog*)
+int32_t CDDModeMultiSetup::HandleDialogClosing(CDDDialog* pDialog)
 {
     if (m_bHostError || m_bJoinError)
         SignalModeChange(MODE_MENU);
+    else if (auto* pGenerals = dynamic_cast<CDDDlgMultisetupAvailableGenerals*>(pDialog))
+    {
+        if (pGenerals->m_bYes)
+            AddChosenGeneral(pGenerals->GetSelectedPersonID());
+    }
+    else if (auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pDialog);
+             pQuestion && pQuestion->m_nTextID == SETUP_NATION_DIALOG_ID && pQuestion->m_bYes)
+        ChangeNation(m_nPendingNation);
     return 0;
 }
 

@@ -13,8 +13,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CCampaignData;
+class CDDSprite;
+class CPerson;
 class CTctcInfo;
 
 class CDDModeMultiSetup : public CDDMode
@@ -38,6 +41,24 @@ public:
     void ApplyGameInfo();
     // The local player's preset army, built when his army is empty; sent to the partner.
     void BuildPresetArmy();
+    // The available-generals dialog over the local nation's persons; a general picked there and
+    // confirmed is bought into the army (AddChosenGeneral).
+    void ShowAvailableGenerals();
+    void AddChosenGeneral(int32_t nSourceID);
+    // The army panel: the twelve holders, and the cards of the generals on the holders they hold.
+    void BuildArmyPanel();
+    void PlacePortrait(CPerson& general, int32_t nHolder);
+    void UpdatePortraitStatus(CDDSprite* pCard, CPerson& general);
+    void RefreshPortraits();
+    // A card carried by the mouse: dropped on another card, command passes when one of the two
+    // commands; dropped on the generals button, the general is dismissed; else it goes back.
+    void PickUpCard(const CPoint2i& point);
+    void DragCard(const CPoint2i& point);
+    bool DropCard(const CPoint2i& point);
+    // The army kept from the last network battle, read once the local player has his slot; and
+    // saved when the battle's preparation begins.
+    void LoadArmyProfile();
+    void SaveArmyProfile();
     // The record of the preparation screens: the two sides, the map, the players; the battle's
     // generals written to their file first. Null, with a log line, when it cannot be made.
     CTctcInfo* BuildTctcInfo();
@@ -53,6 +74,10 @@ private:
     void HandleButtonRelease(const CPoint2i& point);
     void ToggleReady();
     void ToggleTeam();
+    // The nation arrows: the next or previous nation of the edition that the lobby's campaign has
+    // persons of; an army already bought is disbanded, after a question.
+    void AskNationChange(bool bForward);
+    void ChangeNation(int32_t nNation);
     void PressStart();
     void SendChatLine();
     void SendOwnRecord();
@@ -62,6 +87,9 @@ private:
     void CheckPartner(DWORD dwNow);
     void LoadCampaign();
     bool HasPersonsOfNation(int32_t nNationID) const;
+    // The local player's nation, made one of the lobby's campaign when it is not; null without one.
+    CMultiPlayerInfo* TakeLocalNation();
+    int32_t NextLocalPersonID();
     int32_t FindFirstRulingNation() const;
 
     CMultiSetupInfo m_SetupInfo;
@@ -75,4 +103,9 @@ private:
     bool m_bRefreshSlots = true;
     bool m_bPartnerLost = false;
     bool m_bBattleAsked = false;
+    bool m_bProfileLoaded = false;
+    // The cards shown, by sprite id.
+    std::vector<int32_t> m_CardIDs;
+    int32_t m_nDraggedCard = -1;
+    int32_t m_nPendingNation = -1;
 };

@@ -107,7 +107,7 @@ CTctcInfo* CDDModeMultiSetup::BuildTctcInfo()
     else
         LOG_Message(200, "CDDModeMultiSetup: the battle map \"%s\" does not load\n", map.pName);
     auto* pRecord = new CTctcInfo;
-    CLobbyTctcInfo::Fill(*pRecord, sides, map, anCommanders, pPeer->GetHostPlayerId(), HandOverBattlePlayers());
+    CLobbyTctcInfo::FillTctcInfo(*pRecord, sides, map, anCommanders, pPeer->GetHostPlayerId(), HandOverBattlePlayers());
     pRecord->m_nWeather = m_SetupInfo.m_gameInfo.m_nWeather;
     {
         std::lock_guard<std::recursive_mutex> lock(pRecord->m_MultiSetupInfo.GetLock());
@@ -125,6 +125,7 @@ void CDDModeMultiSetup::SignalModeChange(int32_t nMode)
         return;
     if (nMode == MODE_TCTC)
     {
+        SaveArmyProfile();
         CTctcInfo* pRecord = BuildTctcInfo();
         if (!pRecord)
         {

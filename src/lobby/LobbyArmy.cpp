@@ -35,6 +35,7 @@ bool CLobbyArmy::DismissGeneral(int32_t nPersonID)
     m_nGold += m_Holders.TakeRefund(nPersonID);
     m_Holders.ReleaseHolder(nPersonID);
     m_Generals.Remove(pGeneral, true);
+    m_SourceOf.erase(nPersonID);
     if (m_Holders.GetCommanderID() == nPersonID)
         m_Holders.ChooseCommanderAfterDismissal();
     ApplyCommand();
@@ -45,6 +46,7 @@ void CLobbyArmy::DisbandArmy(int32_t nStartingGold)
 {
     m_Generals.Clear(true);
     m_Holders.Reset();
+    m_SourceOf.clear();
     m_nGold = nStartingGold;
 }
 
@@ -77,6 +79,11 @@ void CLobbyArmy::RenumberArmy(int32_t nSlot)
         pGeneral->m_nID = newIdOf[nOldID];
     }
     m_Holders = renumbered;
+    std::map<int32_t, int32_t> sources;
+    for (const auto& [nOldID, nSourceID] : m_SourceOf)
+        if (newIdOf.count(nOldID))
+            sources[newIdOf[nOldID]] = nSourceID;
+    m_SourceOf = sources;
     ApplyCommand();
 }
 

@@ -6,6 +6,8 @@
 #include "lobby/LobbyArmyHolders.h"
 #include "persons/PersonList.h"
 
+#include <map>
+
 // A general of slot k's army has an id of k x 50000 + n.
 constexpr int32_t LOBBY_ARMY_ID_SPAN = 50000;
 
@@ -37,6 +39,11 @@ public:
     // 1 + the highest id in this army and in the other player's.
     int32_t GetNextPersonID(const CPersonList& otherArmy) const;
 
+    // The campaign person a general was copied from (-1 for none known): the generals dialog
+    // offers no one twice. Forgotten when the general leaves; follows a renumbering.
+    void RecordSource(int32_t nGeneralID, int32_t nSourceID) { m_SourceOf[nGeneralID] = nSourceID; }
+    const std::map<int32_t, int32_t>& GetSources() const { return m_SourceOf; }
+
     CPersonList& GetGenerals() { return m_Generals; }
     const CLobbyArmyHolders& GetHolders() const { return m_Holders; }
     int32_t GetCommanderID() const { return m_Holders.GetCommanderID(); }
@@ -50,5 +57,6 @@ private:
 
     CPersonList m_Generals;
     CLobbyArmyHolders m_Holders;
+    std::map<int32_t, int32_t> m_SourceOf;
     int32_t m_nGold = 0;
 };

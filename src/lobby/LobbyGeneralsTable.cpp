@@ -27,8 +27,8 @@ const SGeneralsTableSort GENERALS_TABLE_SORTS[LOBBY_COLUMN_COUNT] = {
 } // namespace
 
 CLobbyGeneralsTable::CLobbyGeneralsTable(const CPersonList& pool, const CPersonList& chosen, int32_t nGold,
-                                         bool bRifleColumn)
-    : m_nGold(nGold), m_bRifleColumn(bRifleColumn)
+                                         bool bRifleColumn, const std::map<int32_t, int32_t>& sources)
+    : m_Sources(sources), m_nGold(nGold), m_bRifleColumn(bRifleColumn)
 {
     m_Pool.CopyFrom(pool);
     m_Chosen.CopyFrom(chosen);
@@ -39,8 +39,12 @@ void CLobbyGeneralsTable::BuildShownList()
 {
     m_Shown.CopyFrom(m_Pool);
     for (const CPerson* pChosen : m_Chosen)
-        if (CPerson* pOffered = m_Pool.FindByID(pChosen->GetID()))
+    {
+        const auto source = m_Sources.find(pChosen->GetID());
+        const int32_t nLookFor = source != m_Sources.end() && source->second != -1 ? source->second : pChosen->GetID();
+        if (CPerson* pOffered = m_Pool.FindByID(nLookFor))
             m_Shown.Remove(pOffered, false);
+    }
     m_nFirstRow = 0;
 }
 

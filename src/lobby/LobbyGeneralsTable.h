@@ -6,6 +6,8 @@
 
 #include "persons/PersonList.h"
 
+#include <map>
+
 constexpr int32_t LOBBY_TABLE_VISIBLE_ROWS = 10;
 
 enum ELobbyGeneralsColumn : int32_t
@@ -24,8 +26,11 @@ enum ELobbyGeneralsColumn : int32_t
 class CLobbyGeneralsTable
 {
 public:
-    // The pool and the chosen generals are copied as lists; the persons stay the caller's.
-    CLobbyGeneralsTable(const CPersonList& pool, const CPersonList& chosen, int32_t nGold, bool bRifleColumn);
+    // The pool and the chosen generals are copied as lists; the persons stay the caller's. A
+    // chosen general copied from a person of the pool stands for that person (the sources: a
+    // general's id to the id he was copied from).
+    CLobbyGeneralsTable(const CPersonList& pool, const CPersonList& chosen, int32_t nGold, bool bRifleColumn,
+                        const std::map<int32_t, int32_t>& sources = {});
 
     // The rows: the pool without the generals of the army, in the pool's order.
     void BuildShownList();
@@ -48,11 +53,13 @@ public:
     bool SortByColumn(int32_t nColumn);
     int32_t GetSortKey() const { return m_nSortKey; }
     bool HasRifleColumn() const { return m_bRifleColumn; }
+    int32_t GetGold() const { return m_nGold; }
 
 private:
     CPersonList m_Pool;
     CPersonList m_Chosen;
     CPersonList m_Shown;
+    std::map<int32_t, int32_t> m_Sources;
     int32_t m_nGold = 0;
     bool m_bRifleColumn = false;
     int32_t m_nFirstRow = 0;

@@ -117,6 +117,7 @@ int32_t CLobbyPresetArmy::BuildPresetArmy(CLobbyArmy& army, const std::vector<CP
             delete pGeneral;
             continue;
         }
+        army.RecordSource(nNextID, pSource->GetID());
         ++nNextID;
         bought.push_back(pGeneral);
     }

@@ -2,9 +2,9 @@
 
 #include "foundation/Log.h"
 
-void CLobbyTctcInfo::Fill(CTctcInfo& record, const SLobbySides& sides, const SLobbyBattleMap& map,
-                          const int32_t (&anCommanders)[2], DPNID idHost,
-                          std::vector<std::unique_ptr<CMultiPlayerInfo>>& players)
+void CLobbyTctcInfo::FillTctcInfo(CTctcInfo& record, const SLobbySides& sides, const SLobbyBattleMap& map,
+                                  const int32_t (&anCommanders)[2], DPNID idHost,
+                                  std::vector<std::unique_ptr<CMultiPlayerInfo>>& players)
 {
     record.m_nNumArmies = 2;
     record.m_nGameType = GAME_TYPE_NETWORK;

@@ -31,9 +31,9 @@ public:
     // Fills the record for the two sides; the commanders of army 0 and army 1 given. The players
     // of the record's set-up are copies, owned by players (they outlive the lobby): each knows his
     // session id, his lobby slot and his army, and the host's carries the host flag.
-    static void Fill(CTctcInfo& record, const SLobbySides& sides, const SLobbyBattleMap& map,
-                     const int32_t (&anCommanders)[2], DPNID idHost,
-                     std::vector<std::unique_ptr<CMultiPlayerInfo>>& players);
+    static void FillTctcInfo(CTctcInfo& record, const SLobbySides& sides, const SLobbyBattleMap& map,
+                             const int32_t (&anCommanders)[2], DPNID idHost,
+                             std::vector<std::unique_ptr<CMultiPlayerInfo>>& players);
 
 private:
     static void FillSide(CTctcInfo& record, int32_t nArmy, const SLobbySide& side, int32_t nCommander);

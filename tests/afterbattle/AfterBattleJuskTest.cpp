@@ -60,6 +60,8 @@ TEST(AfterBattleJuskRules, FigureCaptionsStandLeftOfTheRowOrAtTheScreensEdge)
         EXPECT_EQ(CDDModeAfbtJusk::GetFigureCaptionX(c[0]), c[1]) << c[0];
     // The commander's wide portrait puts his figures further right than a general's.
     EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(480, 52), 0).x, 542);
+    // ... and beside it, inside the header, not down among the divisions' icons.
+    EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(480, 52), 0).y, 90);
     EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(441, 225), 1).x, 451);
     EXPECT_EQ(CDDModeAfbtJusk::GetFigureColumn(CPoint2i(441, 225), 1).y, 327);
 }

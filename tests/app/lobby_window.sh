@@ -3,8 +3,8 @@
 # virtual X server, driven by clicks and keys as two players drive them. The first is started with
 # "-host 0" and creates the game on its host screen (port 0: a free one, which its log tells); the
 # second is started with "-join 127.0.0.1:<port>", searches on that address from its join screen,
-# chooses the game found and joins. In the lobby the guest changes team, both buy the preset army,
-# mark themselves ready and the guest chats.
+# chooses the game found and joins. In the lobby the guest changes team and buys a general from the
+# available-generals list, both buy the preset army, mark themselves ready and the guest chats.
 #   scenario "battle": the host starts; both programs must reach the battle of the two players,
 #                      fought on the second map of the host's strip.
 #   scenario "battle_castle": the same battle on the first map, a castle's.
@@ -79,6 +79,15 @@ window_of() { if [[ $1 == host ]]; then echo "$host_window"; else echo "$guest_w
 click() { on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
 type_text() { on "$1" xdotool type --window "$(window_of "$1")" --delay 60 "$2"; }
 press_key() { on "$1" xdotool key --window "$(window_of "$1")" "$2"; }
+# Carries what lies under the first point to the second with the button held.
+drag() {
+    on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" mousedown 1
+    sleep 0.3
+    on "$1" xdotool mousemove --window "$(window_of "$1")" $((($2 + $4) / 2)) $((($3 + $5) / 2))
+    sleep 0.3
+    on "$1" xdotool mousemove --window "$(window_of "$1")" "$4" "$5" mouseup 1
+}
+side_count() { grep -a -c "$2" "$folder/$1/result.txt" 2>/dev/null || true; }
 shot() { on "$1" timeout "$GRAB_SECONDS" import -window root "$shots/lobby_${scenario}_$1_$2.png" 2>/dev/null || true; }
 side_logged() { grep -a -q "$2" "$folder/$1/result.txt" 2>/dev/null; }
 wait_side_log() {
@@ -162,8 +171,37 @@ wait_side_log host 30 "CDDModeMultiSetup: hosting"
 # In the lobby: the guest goes over to the other team; both buy their armies and are ready.
 sleep 2
 click_until guest 555 138 30 "the local player is on team 1"
+# The guest's nation arrow: past the nations the lobby's campaign lacks to the first, then the second.
+click_until guest 384 138 30 "the local player chooses nation 1"
+click_until guest 384 138 30 "the local player chooses nation 2"
+# The guest first buys one general from the available-generals list: the cost header twice puts
+# the cheapest on top, a click picks him and OK buys him; the preset army then replaces the army.
+click_until guest 145 632 30 "generals offered"
+sleep 1
+click guest 413 267
+sleep 0.5
+click guest 413 267
+sleep 0.5
+click guest 542 292
+sleep 1
+shot guest 4_available_generals
+click_until guest 711 629 30 "a general bought from the list"
+sleep 1
+shot guest 5_general_bought
 click_until guest 437 632 30 "a preset army of"
 click_until host 437 632 30 "a preset army of"
+# The guest hands command to the general of the second holder by dropping his card on the
+# commander's, then dismisses the sixth holder's general by dropping his card on the generals
+# button.
+sleep 1
+drag guest 204 362 110 362
+wait_side_log guest 30 "a card dropped (the army changed)"
+drag guest 580 362 145 632
+deadline=$((SECONDS + 30))
+until (($(side_count guest "a card dropped (the army changed)") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the guest's dropped card dismissed no general"
+    sleep 0.3
+done
 sleep 1
 click_until guest 706 724 30 "the local player is ready"
 click_until host 706 724 30 "the local player is ready"
@@ -174,7 +212,7 @@ press_key guest Return
 wait_side_log host 30 "a chat line of 9 characters"
 sleep 1
 shot host 2_lobby
-shot guest 4_lobby
+shot guest 6_lobby
 
 if [[ $scenario == leave ]]; then
     # The game itself, not the time-out that runs it, dies at once as a crashed program would.
@@ -200,11 +238,17 @@ fi
 click_until host 834 724 60 "the host starts the battle"
 wait_side_log host 120 "the preparation screen opens"
 wait_side_log guest 120 "the preparation screen opens"
-# Every general of both lobby armies comes to each preparation screen, on the map the host chose.
+# Every general of both lobby armies comes to each preparation screen, on the map the host chose:
+# the host's preset army and the guest's after his dismissal.
+host_generals=$(sed -n 's/.*a preset army of \([0-9]*\) generals.*/\1/p' "$folder/host/result.txt" | tail -1)
+guest_generals=$(sed -n 's/.*a card dropped (the army changed), \([0-9]*\) generals.*/\1/p' "$folder/guest/result.txt" |
+    tail -1)
+[[ -n "$host_generals" && -n "$guest_generals" ]] || fail_both "the armies' sizes were not told"
+battle_generals=$((host_generals + guest_generals))
 for side in host guest; do
     [[ -z "$chosen" ]] || side_logged "$side" "the preparation screen opens on \"$chosen\"" ||
         fail_both "the $side's preparation screen is not on the chosen map $chosen"
-    side_logged "$side" "CDDModeTctc: 22 generals of the network battle" ||
+    side_logged "$side" "CDDModeTctc: $battle_generals generals of the network battle" ||
         fail_both "the $side's preparation screen lacks the generals of the two lobby armies"
 done
 sleep 3
@@ -215,13 +259,13 @@ click host 512 300
 click guest 512 300
 sleep 2
 shot host 3_preparation
-shot guest 5_preparation
+shot guest 7_preparation
 # The guest confirms first: his screen waits for the host's deployment.
 click guest 927 167
 sleep 0.5
 click_until guest 945 721 30 "the deployment is sent"
 sleep 2
-shot guest 6_waiting
+shot guest 8_waiting
 side_logged guest "the battle starts" && fail_both "the guest's battle began without the host's deployment"
 click host 927 167
 sleep 0.5
@@ -242,7 +286,7 @@ guest_setup=$(sed -n 's/.*the network battle on seed [0-9]*, set-up \([0-9a-f]*\
     fail_both "the battle set-ups differ: host $host_setup, guest $guest_setup"
 sleep 3
 shot host 4_battle
-shot guest 7_battle
+shot guest 9_battle
 # Both battles are played to their agreed end and are the same there.
 end_hash() { sed -n 's/.*the network battle reaches its end step \([0-9]*\), hash \([0-9a-f]*\).*/\1 \2/p' "$1" | head -1 || true; }
 wait_side_log host 300 "the network battle reaches its end step"
@@ -255,7 +299,7 @@ read -r guest_step guest_hash <<<"$(end_hash "$folder/guest/result.txt")" || tru
 [[ "$host_hash" == "$guest_hash" ]] || fail_both "the hashes differ: host $host_hash, guest $guest_hash"
 sleep 2
 shot host 5_battle_end
-shot guest 8_battle_end
+shot guest 10_battle_end
 # The two battles run in step: neither side's check of the other's state found them apart.
 ! grep -a -q "Network battle out of step" "$folder/host/result.txt" "$folder/guest/result.txt" ||
     fail_both "the two battles went apart"

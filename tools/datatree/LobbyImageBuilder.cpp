@@ -72,6 +72,18 @@ void PaintLobbyEntry(CCanvas& c)
     c.FillRoundRect(w + 1, 1, 2 * w - 1, c.Height() - 1.0f, 4, DT_Rgb(0x7A5A24, 0.95f));
 }
 
+// A row of the available-generals table: a dark strip, a highlighted one (picked), a lighter one.
+void PaintLobbyGeneralRow(CCanvas& c)
+{
+    const float w = c.Width() / 3.0f;
+    const uint32_t fills[] = {0x241A10, 0x7A5A24, 0x3A2C18};
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        c.FillRoundRect(cell * w + 1, 1, cell * w + w - 1, c.Height() - 1.0f, 3, DT_Rgb(0x5A4220, 0.95f));
+        c.FillRoundRect(cell * w + 2, 2, cell * w + w - 2, c.Height() - 2.0f, 3, DT_Rgb(fills[cell], 0.95f));
+    }
+}
+
 void PaintLobbyMark(CCanvas& c, uint32_t rgb, bool bTick)
 {
     const float s = static_cast<float>(c.Width());
@@ -124,6 +136,33 @@ void DT_BuildLobbyImages(CBuildContext& context)
         DT_BuildDialogPicture(
             context, DT_EditionPath(arrow.pPath), arrow.nCells * 28, 28,
             [&arrow](CCanvas& c) { PaintLobbyArrows(c, arrow.nCells, arrow.dx, arrow.dy); }, true);
+    // The army panel's portrait holders, a card's size with room for the name.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("Images\\multi\\dlgCityMain_icon_PortraitHolder.bmp"), 88, 104,
+        [](CCanvas& c) { DT_PaintDialogPlates(c, 0x2A2016, 1); }, true);
+    // The available-generals dialog: its ground, the table's rows, the column headers (three cells
+    // each, as wide as the columns) and the scroll arrows.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("Images\\multi\\multisetup_bkgnd_available_generals.bmp"), 690, 490,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.97f); }, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\multi\\multisetup_info_slot.bmp"), 3 * 588, 32,
+                          PaintLobbyGeneralRow, false);
+    const struct
+    {
+        const char* pPath;
+        int nWidth;
+    } headers[] = {{"Images\\multi\\cmn_btn_396.bmp", 122},
+                   {"Images\\multi\\cmn_btn_156.bmp", 52},
+                   {"Images\\multi\\cmn_btn_228.bmp", 76},
+                   {"Images\\multi\\cmn_btn_354.bmp", 110}};
+    for (const auto& header : headers)
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(header.pPath), 3 * header.nWidth, 20,
+            [](CCanvas& c) { DT_PaintDialogPlates(c, 0x4A3A20, 3); }, true);
+    for (const auto& [pPath, dy] : {std::pair{"Images\\multi\\wld_btn_arrowUp.bmp", -1.0f},
+                                    std::pair{"Images\\multi\\wld_btn_arrowDown.bmp", 1.0f}})
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(pPath), 3 * 28, 28, [dy](CCanvas& c) { PaintLobbyArrows(c, 3, 0, dy); }, true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\multi\\multisetup_icon_ready.bmp"), 28, 28,
         [](CCanvas& c) { PaintLobbyMark(c, 0x2A8A30, true); }, true);

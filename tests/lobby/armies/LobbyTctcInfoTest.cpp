@@ -61,7 +61,7 @@ TEST(LobbyTctcInfoTest, TheSidesMapAndFacingsGoIntoTheRecord)
         sides.b = {pHost.get(), 0, c.bSideBComputer};
         CTctcInfo record;
         std::vector<std::unique_ptr<CMultiPlayerInfo>> players;
-        CLobbyTctcInfo::Fill(record, sides, c.map, {150001, 50012}, 100, players);
+        CLobbyTctcInfo::FillTctcInfo(record, sides, c.map, {150001, 50012}, 100, players);
 
         EXPECT_EQ(record.m_nGameType, CLobbyTctcInfo::GAME_TYPE_NETWORK);
         EXPECT_EQ(record.m_nPersonListFileID, 3732);

@@ -143,10 +143,10 @@ inline void BlendAlphaMappedRow32(const BYTE* pRow, const int32_t* pColumnOffset
 #if defined(__SSE2__)
     for (; x + 4 <= nWidth; x += 4)
     {
-        const __m128i src = _mm_set_epi32(
-            static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 3])),
-            static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 2])),
-            static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 1])), static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x])));
+        const __m128i src = _mm_set_epi32(static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 3])),
+                                          static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 2])),
+                                          static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x + 1])),
+                                          static_cast<int>(LoadPixel32(pRow + pColumnOffsets[x])));
         BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
         Store4(d, BlendByOwnAlpha(src, Load4(d)));
     }

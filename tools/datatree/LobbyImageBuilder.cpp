@@ -162,7 +162,8 @@ void DT_BuildLobbyImages(CBuildContext& context)
     for (const auto& [pPath, dy] : {std::pair{"Images\\multi\\wld_btn_arrowUp.bmp", -1.0f},
                                     std::pair{"Images\\multi\\wld_btn_arrowDown.bmp", 1.0f}})
         DT_BuildDialogPicture(
-            context, DT_EditionPath(pPath), 3 * 28, 28, [dy](CCanvas& c) { PaintLobbyArrows(c, 3, 0, dy); }, true);
+            context, DT_EditionPath(pPath), 3 * 28, 28, [fDy = dy](CCanvas& c) { PaintLobbyArrows(c, 3, 0, fDy); },
+            true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\multi\\multisetup_icon_ready.bmp"), 28, 28,
         [](CCanvas& c) { PaintLobbyMark(c, 0x2A8A30, true); }, true);

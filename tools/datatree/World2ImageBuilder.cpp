@@ -208,7 +208,7 @@ void DT_BuildWorld2Images(CBuildContext& context)
         {"farm", 0x6A9A3A}, {"samurai", 0xA83A2A}, {"mine", 0xC8A030}, {"blacksmith", 0x5A5A6A}};
     for (const auto& [pName, colour] : buildings)
         DT_BuildPicture(context, Path(std::string("bexa_wrld_interface_") + pName + ".BMP"), 4 * 44, 44,
-                        [colour](CCanvas& c) { PaintIcon(c, 4, colour); });
+                        [nColour = colour](CCanvas& c) { PaintIcon(c, 4, nColour); });
     DT_BuildPicture(context, Path("bexa_wrld_interface_ninja.BMP"), 40, 40,
                     [](CCanvas& c) { PaintIcon(c, 1, 0x1A1A2A); });
     DT_BuildPicture(context, Path("bexa_wrld_interface_cityhall.BMP"), 44, 44,
@@ -227,7 +227,7 @@ void DT_BuildWorld2Images(CBuildContext& context)
                                                         {"bexa_wrld_interface_icon_spring_sakura.bmp", 0xF0A0C0},
                                                         {"Bexa_wrld_interface_icon_summer_fireworks.bmp", 0xF0D040}};
     for (const auto& [pName, colour] : seasons)
-        DT_BuildPicture(context, Path(pName), 32, 32, [colour](CCanvas& c) { PaintIcon(c, 1, colour); });
+        DT_BuildPicture(context, Path(pName), 32, 32, [nColour = colour](CCanvas& c) { PaintIcon(c, 1, nColour); });
     for (const std::string& picture : EventPictureNames())
     {
         if (picture.find("_small") != std::string::npos)

@@ -224,22 +224,14 @@ void CPathFinder::GenerateSuccessor(CPathNode* pBest, const CPoint2i& cell, cons
         pSlot = pNode;
         m_open.InsertSorted(pNode);
     }
-    for (CPathNode*& pChild : pBest->children)
-    {
-        if (!pChild)
-        {
-            pChild = pNode;
-            break;
-        }
-    }
+    pBest->children[pBest->nChildren++] = pNode;
 }
 
 void CPathFinder::ImproveChildren(CPathNode* pNode)
 {
-    for (CPathNode* pChild : pNode->children)
+    for (uint8_t i = 0; i < pNode->nChildren; ++i)
     {
-        if (!pChild)
-            break;
+        CPathNode* pChild = pNode->children[i];
         const double g = pNode->g + m_pPathMap->GetMoveCost(pChild->cell, pNode->cell);
         if (g < pChild->g)
         {
@@ -271,7 +263,11 @@ CPathNode* CPathFinder::NewNode()
     if (nChunk == m_nodeChunks.size())
         m_nodeChunks.push_back(std::make_unique<CPathNode[]>(NODE_CHUNK));
     CPathNode* pNode = &m_nodeChunks[nChunk][m_nNodesUsed % NODE_CHUNK];
-    *pNode = CPathNode();
+    // The child slots past nChildren are never read: they are left as they are.
+    pNode->f = pNode->h = pNode->g = 0.0;
+    pNode->parent = nullptr;
+    pNode->nChildren = 0;
+    pNode->bClosed = false;
     ++m_nNodesUsed;
     return pNode;
 }
@@ -286,10 +282,8 @@ void CPathFinder::PrepareCellIndex()
     m_nodeByCell.assign(static_cast<size_t>(m_nIndexWidth) * m_nIndexHeight, nullptr);
 }
 
-CPathNode*& CPathFinder::NodeAt(const CPoint2i& cell)
+CPathNode*& CPathFinder::NodeOffGrid(const CPoint2i& cell)
 {
-    if (cell.x >= 0 && cell.y >= 0 && cell.x < m_nIndexWidth && cell.y < m_nIndexHeight)
-        return m_nodeByCell[static_cast<size_t>(cell.y) * m_nIndexWidth + cell.x];
     return m_nodeOffGrid[PackCell(cell)];
 }
 

@@ -21,8 +21,9 @@ struct CPathNode
     double g = 0.0; // best cost found so far from the start
     CPoint2i cell;
     CPathNode* parent = nullptr;
-    CPathNode* children[8] = {}; // filled from slot 0 without gaps
-    bool bClosed = false;        // taken from the open list
+    CPathNode* children[8]; // the first nChildren slots, in the order they were reached
+    uint8_t nChildren = 0;
+    bool bClosed = false; // taken from the open list
 };
 
 class CPathFinder
@@ -85,7 +86,14 @@ private:
 
     CPathNode* NewNode();
     // The node of a cell, or null; every cell has at most one node per search.
-    CPathNode*& NodeAt(const CPoint2i& cell);
+    CPathNode*& NodeAt(const CPoint2i& cell)
+    {
+        if (static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_nIndexWidth) &&
+            static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_nIndexHeight))
+            return m_nodeByCell[static_cast<size_t>(cell.y) * m_nIndexWidth + cell.x];
+        return NodeOffGrid(cell);
+    }
+    CPathNode*& NodeOffGrid(const CPoint2i& cell);
     void PrepareCellIndex();
 
     DWORD m_dwLongestSearch = 0;

@@ -2,6 +2,9 @@
 // node goes before the first node whose f is not below its own. A node whose route improves keeps
 // its place although its f drops, so the sequence is not always sorted and a heap would take
 // nodes in another order; this list keeps the order and finds the place by skipping whole blocks.
+// Each entry keeps a copy of its node's f from when it was last looked at: since f only drops, the
+// copy is never below the node's f, so an entry whose copy is below the new f is passed over
+// without reading the node, and only where the copy says "not below" is the node read.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +25,7 @@ public:
     TNode* PopFront()
     {
         SBlock& block = m_blocks[m_nFirst];
-        TNode* pNode = block.nodes[block.nHead++];
+        TNode* pNode = block.nodes[block.nHead++].pNode;
         if (block.nHead == block.nodes.size())
             DropFirstBlock();
         return pNode;
@@ -41,9 +44,13 @@ public:
                 continue;
             for (size_t i = block.nHead; i < block.nodes.size(); ++i)
             {
-                if (block.nodes[i]->f >= f)
+                SEntry& entry = block.nodes[i];
+                if (entry.f < f)
+                    continue;
+                entry.f = entry.pNode->f;
+                if (entry.f >= f)
                 {
-                    block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), pNode);
+                    block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), SEntry{f, pNode});
                     SplitIfLarge(b);
                     return;
                 }
@@ -56,9 +63,15 @@ public:
 private:
     static constexpr size_t BLOCK_SIZE = 64;
 
+    struct SEntry
+    {
+        double f; // the node's f when last read: never below it
+        TNode* pNode;
+    };
+
     struct SBlock
     {
-        std::vector<TNode*> nodes;
+        std::vector<SEntry> nodes;
         size_t nHead = 0; // nodes before it have been taken
         double dMaxF = 0.0;
     };
@@ -67,7 +80,7 @@ private:
     {
         double d = -1.0e308;
         for (size_t i = block.nHead; i < block.nodes.size(); ++i)
-            d = block.nodes[i]->f > d ? block.nodes[i]->f : d;
+            d = block.nodes[i].pNode->f > d ? block.nodes[i].pNode->f : d;
         return d;
     }
 
@@ -79,7 +92,7 @@ private:
             m_blocks.back().dMaxF = pNode->f;
         }
         SBlock& last = m_blocks.back();
-        last.nodes.push_back(pNode);
+        last.nodes.push_back(SEntry{pNode->f, pNode});
         last.dMaxF = pNode->f > last.dMaxF ? pNode->f : last.dMaxF;
     }
 

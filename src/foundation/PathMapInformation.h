@@ -105,7 +105,7 @@ public:
     void SetCellCost(const CPoint2i& cell, BYTE nCost);
     // The cost of one step between cells at most 2 apart on each axis. Inline for two cells on the
     // cost grid, which read their own bytes: the grid search asks it for every step it tries.
-    double GetMoveCost(const CPoint2i& a, const CPoint2i& b) const
+    [[gnu::always_inline]] double GetMoveCost(const CPoint2i& a, const CPoint2i& b) const
     {
         if (!IsOnCostGrid(a) || !IsOnCostGrid(b))
             return GetMoveCostOutside(a, b);

@@ -25,7 +25,7 @@ public:
     TNode* PopFront()
     {
         SBlock& block = m_blocks[m_nFirst];
-        TNode* pNode = block.nodes[block.nHead++].pNode;
+        TNode* pNode = block.nodes[block.nHead++];
         if (block.nHead == block.nodes.size())
             DropFirstBlock();
         return pNode;
@@ -42,15 +42,14 @@ public:
             // The block's bound never falls below the f of any node in it (f only decreases).
             if (block.dMaxF < f)
                 continue;
-            for (size_t i = block.nHead; i < block.nodes.size(); ++i)
+            for (size_t i = FirstCopyNotBelow(block, block.nHead, f); i < block.nodes.size();
+                 i = FirstCopyNotBelow(block, i + 1, f))
             {
-                SEntry& entry = block.nodes[i];
-                if (entry.f < f)
-                    continue;
-                entry.f = entry.pNode->f;
-                if (entry.f >= f)
+                block.f[i] = block.nodes[i]->f;
+                if (block.f[i] >= f)
                 {
-                    block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), SEntry{f, pNode});
+                    block.f.insert(block.f.begin() + static_cast<std::ptrdiff_t>(i), f);
+                    block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), pNode);
                     SplitIfLarge(b);
                     return;
                 }
@@ -63,24 +62,33 @@ public:
 private:
     static constexpr size_t BLOCK_SIZE = 64;
 
-    struct SEntry
-    {
-        double f; // the node's f when last read: never below it
-        TNode* pNode;
-    };
-
+    // The nodes of a stretch of the sequence, and beside them the copies of their f.
     struct SBlock
     {
-        std::vector<SEntry> nodes;
+        std::vector<double> f; // each node's f when last read: never below it
+        std::vector<TNode*> nodes;
         size_t nHead = 0; // nodes before it have been taken
         double dMaxF = 0.0;
     };
+
+    // The first entry from i on whose copy of f is not below f, or the end: four copies at a time,
+    // read without a branch each.
+    static size_t FirstCopyNotBelow(const SBlock& block, size_t i, double f)
+    {
+        const double* pCopies = block.f.data();
+        const size_t n = block.f.size();
+        while (i + 4 <= n && !((pCopies[i] >= f) | (pCopies[i + 1] >= f) | (pCopies[i + 2] >= f) | (pCopies[i + 3] >= f)))
+            i += 4;
+        while (i < n && pCopies[i] < f)
+            ++i;
+        return i;
+    }
 
     static double ExactMax(const SBlock& block)
     {
         double d = -1.0e308;
         for (size_t i = block.nHead; i < block.nodes.size(); ++i)
-            d = block.nodes[i].pNode->f > d ? block.nodes[i].pNode->f : d;
+            d = block.nodes[i]->f > d ? block.nodes[i]->f : d;
         return d;
     }
 
@@ -92,7 +100,8 @@ private:
             m_blocks.back().dMaxF = pNode->f;
         }
         SBlock& last = m_blocks.back();
-        last.nodes.push_back(SEntry{pNode->f, pNode});
+        last.f.push_back(pNode->f);
+        last.nodes.push_back(pNode);
         last.dMaxF = pNode->f > last.dMaxF ? pNode->f : last.dMaxF;
     }
 
@@ -102,9 +111,11 @@ private:
         if (block.nodes.size() - block.nHead < 2 * BLOCK_SIZE)
             return;
         SBlock tail;
-        const auto middle = block.nodes.begin() + static_cast<std::ptrdiff_t>(block.nHead + BLOCK_SIZE);
-        tail.nodes.assign(middle, block.nodes.end());
-        block.nodes.erase(middle, block.nodes.end());
+        const auto nMiddle = static_cast<std::ptrdiff_t>(block.nHead + BLOCK_SIZE);
+        tail.f.assign(block.f.begin() + nMiddle, block.f.end());
+        block.f.erase(block.f.begin() + nMiddle, block.f.end());
+        tail.nodes.assign(block.nodes.begin() + nMiddle, block.nodes.end());
+        block.nodes.erase(block.nodes.begin() + nMiddle, block.nodes.end());
         tail.dMaxF = ExactMax(tail);
         block.dMaxF = ExactMax(block);
         m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(tail));

@@ -192,11 +192,13 @@ void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
     const bool abAllowed[8] = {bNorth, bNorthEast, bEast, bSouthEast, bSouth, bSouthWest, bWest, bNorthWest};
     for (int32_t d = 0; d < 8; ++d)
         if (abAllowed[d])
-            GenerateSuccessor(pBest, CPoint2i(x + DIRECTION_OFFSETS[d][0], y + DIRECTION_OFFSETS[d][1]), goal);
+            GenerateSuccessor(pBest, d, goal);
 }
 
-void CPathFinder::GenerateSuccessor(CPathNode* pBest, const CPoint2i& cell, const CPoint2i& goal)
+void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& goal)
 {
+    const CPoint2i cell(pBest->cell.x + DIRECTION_OFFSETS[nDirection][0],
+                        pBest->cell.y + DIRECTION_OFFSETS[nDirection][1]);
     const double g = pBest->g + m_pPathMap->GetMoveCost(cell, pBest->cell);
     CPathNode*& pSlot = NodeAt(cell);
     CPathNode* pNode = pSlot;
@@ -224,14 +226,16 @@ void CPathFinder::GenerateSuccessor(CPathNode* pBest, const CPoint2i& cell, cons
         pSlot = pNode;
         m_open.InsertSorted(pNode);
     }
-    pBest->children[pBest->nChildren++] = pNode;
+    pBest->childDirections[pBest->nChildren++] = static_cast<uint8_t>(nDirection);
 }
 
 void CPathFinder::ImproveChildren(CPathNode* pNode)
 {
     for (uint8_t i = 0; i < pNode->nChildren; ++i)
     {
-        CPathNode* pChild = pNode->children[i];
+        const int32_t d = pNode->childDirections[i];
+        CPathNode* pChild =
+            NodeAt(CPoint2i(pNode->cell.x + DIRECTION_OFFSETS[d][0], pNode->cell.y + DIRECTION_OFFSETS[d][1]));
         const double g = pNode->g + m_pPathMap->GetMoveCost(pChild->cell, pNode->cell);
         if (g < pChild->g)
         {

@@ -77,7 +77,8 @@ private:
     {
         const double* pCopies = block.f.data();
         const size_t n = block.f.size();
-        while (i + 4 <= n && !((pCopies[i] >= f) | (pCopies[i + 1] >= f) | (pCopies[i + 2] >= f) | (pCopies[i + 3] >= f)))
+        while (i + 4 <= n &&
+               !((pCopies[i] >= f) | (pCopies[i + 1] >= f) | (pCopies[i + 2] >= f) | (pCopies[i + 3] >= f)))
             i += 4;
         while (i < n && pCopies[i] < f)
             ++i;

@@ -1,7 +1,9 @@
 // Path finding at the sizes the game uses: grid searches on a world-map grid (216 x 154 cells,
 // budget 1000 as the world map searches) and on a battle-sized grid of 1000 x 1000 cells with
 // walls, the cost flood of the move-cost tables, and route-graph searches over a few thousand
-// vertices. Counters: searches per second and nodes taken from the open list per second.
+// vertices. Counters: searches per second and nodes taken from the open list per second. Each grid
+// search runs beside a plain A* over the same pairs (a binary heap, a closed set, the same moves,
+// step costs and estimate), the measure the finder's speed is held to.
 #include "foundation/Graph.h"
 #include "foundation/PathFinder.h"
 #include "foundation/PathMapInformation.h"
@@ -9,7 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <queue>
 #include <vector>
 
 namespace
@@ -114,6 +118,148 @@ void RunGridSearches(benchmark::State& state, CPathMapInformation& map, int32_t 
     SetSearchCounters(state, nSearches, nNodes, nFound);
 }
 
+// The textbook search: a binary heap of (f, cell) with stale entries skipped, a closed flag, the
+// best g and the parent per cell (reset through a search stamp), the finder's eight moves with its
+// corner rule, its step costs and its estimate, and its budget of nodes taken. The route is
+// written as the finder writes every cell's centre. Maps with strict bounds only (cells off the
+// grid cannot be entered).
+class CTextbookAStar
+{
+public:
+    bool FindPath(const CPoint2i& from, const CPoint2i& to, CPt2iList* pOut, const CPathMapInformation& map,
+                  int32_t nMaxNodes, int32_t* pNodeCount)
+    {
+        if (!map.IsPassableWorld(from) || !map.IsPassableWorld(to))
+            return false;
+        Prepare(map);
+        const CPoint2i start = map.WorldToCell(from), goal = map.WorldToCell(to);
+        std::priority_queue<SEntry> open;
+        Touch(Index(start));
+        m_g[Index(start)] = 0.0;
+        open.push({static_cast<double>(CPathFinder::GetHeuristicCost(start, goal)), Index(start)});
+        int32_t nCount = 0;
+        bool bFound = false;
+        while (!open.empty())
+        {
+            const SEntry best = open.top();
+            open.pop();
+            if (m_closed[best.nCell])
+                continue;
+            m_closed[best.nCell] = 1;
+            ++nCount;
+            const CPoint2i cell(best.nCell % m_nWidth, best.nCell / m_nWidth);
+            if (cell == goal)
+            {
+                bFound = true;
+                break;
+            }
+            if (nCount > nMaxNodes)
+                break;
+            Expand(map, cell, goal, &open);
+        }
+        if (pNodeCount)
+            *pNodeCount = nCount;
+        if (bFound)
+        {
+            pOut->AddTail(to);
+            for (int32_t n = m_parent[Index(goal)]; n >= 0 && n != Index(start); n = m_parent[n])
+                pOut->AddHead(map.CellToWorld(CPoint2i(n % m_nWidth, n / m_nWidth)));
+        }
+        return bFound;
+    }
+
+private:
+    struct SEntry
+    {
+        double f;
+        int32_t nCell;
+        bool operator<(const SEntry& other) const { return f > other.f; }
+    };
+
+    int32_t Index(const CPoint2i& cell) const { return cell.y * m_nWidth + cell.x; }
+
+    void Prepare(const CPathMapInformation& map)
+    {
+        m_nWidth = map.GetGridSize().cx;
+        const size_t nCells = static_cast<size_t>(m_nWidth) * map.GetGridSize().cy;
+        if (m_g.size() != nCells)
+        {
+            m_g.assign(nCells, 0.0);
+            m_parent.assign(nCells, -1);
+            m_closed.assign(nCells, 0);
+            m_stamp.assign(nCells, 0);
+        }
+        ++m_nStamp;
+    }
+
+    void Touch(int32_t n)
+    {
+        if (m_stamp[n] == m_nStamp)
+            return;
+        m_stamp[n] = m_nStamp;
+        m_g[n] = 1.0e300;
+        m_parent[n] = -1;
+        m_closed[n] = 0;
+    }
+
+    void Expand(const CPathMapInformation& map, const CPoint2i& cell, const CPoint2i& goal,
+                std::priority_queue<SEntry>* pOpen)
+    {
+        const int32_t x = cell.x, y = cell.y;
+        const bool bNorth = map.IsPassable(CPoint2i(x, y - 1)), bEast = map.IsPassable(CPoint2i(x + 1, y));
+        const bool bSouth = map.IsPassable(CPoint2i(x, y + 1)), bWest = map.IsPassable(CPoint2i(x - 1, y));
+        const bool abAllowed[8] = {bNorth, (bNorth || bEast) && map.IsPassable(CPoint2i(x + 1, y - 1)),
+                                   bEast,  (bSouth || bEast) && map.IsPassable(CPoint2i(x + 1, y + 1)),
+                                   bSouth, (bSouth || bWest) && map.IsPassable(CPoint2i(x - 1, y + 1)),
+                                   bWest,  (bNorth || bWest) && map.IsPassable(CPoint2i(x - 1, y - 1))};
+        const int32_t nFrom = Index(cell);
+        for (int32_t d = 0; d < 8; ++d)
+        {
+            if (!abAllowed[d])
+                continue;
+            const CPoint2i next = cell + CPathFinder::GetDirectionOffset(d);
+            const int32_t n = Index(next);
+            Touch(n);
+            if (m_closed[n])
+                continue;
+            const double g = m_g[nFrom] + map.GetMoveCost(next, cell);
+            if (g >= m_g[n])
+                continue;
+            m_g[n] = g;
+            m_parent[n] = nFrom;
+            pOpen->push({g + CPathFinder::GetHeuristicCost(next, goal), n});
+        }
+    }
+
+    int32_t m_nWidth = 0;
+    uint32_t m_nStamp = 0;
+    std::vector<double> m_g;
+    std::vector<int32_t> m_parent;
+    std::vector<uint8_t> m_closed;
+    std::vector<uint32_t> m_stamp;
+};
+
+void RunTextbookSearches(benchmark::State& state, CPathMapInformation& map, int32_t nBudget, int32_t nPoints)
+{
+    const std::vector<CPoint2i> points = PassablePoints(map, nPoints, 99);
+    CTextbookAStar search;
+    int64_t nSearches = 0, nNodes = 0, nFound = 0;
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        const CPoint2i& from = points[i % points.size()];
+        const CPoint2i& to = points[(i + 1) % points.size()];
+        ++i;
+        CPt2iList route;
+        int32_t nCount = 0;
+        nFound += search.FindPath(from, to, &route, map, nBudget, &nCount) ? 1 : 0;
+        benchmark::DoNotOptimize(route);
+        ++nSearches;
+        nNodes += nCount;
+    }
+    SetSearchCounters(state, nSearches, nNodes, nFound);
+}
+
 void BM_WorldMapSearch(benchmark::State& state)
 {
     auto pMap = MakeWorldMap();
@@ -121,12 +267,26 @@ void BM_WorldMapSearch(benchmark::State& state)
 }
 BENCHMARK(BM_WorldMapSearch)->Arg(1000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
+void BM_WorldMapSearchTextbook(benchmark::State& state)
+{
+    auto pMap = MakeWorldMap();
+    RunTextbookSearches(state, *pMap, static_cast<int32_t>(state.range(0)), 256);
+}
+BENCHMARK(BM_WorldMapSearchTextbook)->Arg(1000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
 void BM_BattleGridSearch(benchmark::State& state)
 {
     auto pMap = MakeBattleMap(1000);
     RunGridSearches(state, *pMap, 1000000, 64);
 }
 BENCHMARK(BM_BattleGridSearch)->Unit(benchmark::kMillisecond);
+
+void BM_BattleGridSearchTextbook(benchmark::State& state)
+{
+    auto pMap = MakeBattleMap(1000);
+    RunTextbookSearches(state, *pMap, 1000000, 64);
+}
+BENCHMARK(BM_BattleGridSearchTextbook)->Unit(benchmark::kMillisecond);
 
 void BM_WorldMapCostFlood(benchmark::State& state)
 {

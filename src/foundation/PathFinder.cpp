@@ -192,11 +192,13 @@ void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
     const bool abAllowed[8] = {bNorth, bNorthEast, bEast, bSouthEast, bSouth, bSouthWest, bWest, bNorthWest};
     for (int32_t d = 0; d < 8; ++d)
         if (abAllowed[d])
-            GenerateSuccessor(pBest, CPoint2i(x + DIRECTION_OFFSETS[d][0], y + DIRECTION_OFFSETS[d][1]), goal);
+            GenerateSuccessor(pBest, d, goal);
 }
 
-void CPathFinder::GenerateSuccessor(CPathNode* pBest, const CPoint2i& cell, const CPoint2i& goal)
+void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& goal)
 {
+    const CPoint2i cell(pBest->cell.x + DIRECTION_OFFSETS[nDirection][0],
+                        pBest->cell.y + DIRECTION_OFFSETS[nDirection][1]);
     const double g = pBest->g + m_pPathMap->GetMoveCost(cell, pBest->cell);
     CPathNode*& pSlot = NodeAt(cell);
     CPathNode* pNode = pSlot;
@@ -224,22 +226,16 @@ void CPathFinder::GenerateSuccessor(CPathNode* pBest, const CPoint2i& cell, cons
         pSlot = pNode;
         m_open.InsertSorted(pNode);
     }
-    for (CPathNode*& pChild : pBest->children)
-    {
-        if (!pChild)
-        {
-            pChild = pNode;
-            break;
-        }
-    }
+    pBest->childDirections[pBest->nChildren++] = static_cast<uint8_t>(nDirection);
 }
 
 void CPathFinder::ImproveChildren(CPathNode* pNode)
 {
-    for (CPathNode* pChild : pNode->children)
+    for (uint8_t i = 0; i < pNode->nChildren; ++i)
     {
-        if (!pChild)
-            break;
+        const int32_t d = pNode->childDirections[i];
+        CPathNode* pChild =
+            NodeAt(CPoint2i(pNode->cell.x + DIRECTION_OFFSETS[d][0], pNode->cell.y + DIRECTION_OFFSETS[d][1]));
         const double g = pNode->g + m_pPathMap->GetMoveCost(pChild->cell, pNode->cell);
         if (g < pChild->g)
         {
@@ -271,7 +267,11 @@ CPathNode* CPathFinder::NewNode()
     if (nChunk == m_nodeChunks.size())
         m_nodeChunks.push_back(std::make_unique<CPathNode[]>(NODE_CHUNK));
     CPathNode* pNode = &m_nodeChunks[nChunk][m_nNodesUsed % NODE_CHUNK];
-    *pNode = CPathNode();
+    // The child slots past nChildren are never read: they are left as they are.
+    pNode->f = pNode->h = pNode->g = 0.0;
+    pNode->parent = nullptr;
+    pNode->nChildren = 0;
+    pNode->bClosed = false;
     ++m_nNodesUsed;
     return pNode;
 }
@@ -286,10 +286,8 @@ void CPathFinder::PrepareCellIndex()
     m_nodeByCell.assign(static_cast<size_t>(m_nIndexWidth) * m_nIndexHeight, nullptr);
 }
 
-CPathNode*& CPathFinder::NodeAt(const CPoint2i& cell)
+CPathNode*& CPathFinder::NodeOffGrid(const CPoint2i& cell)
 {
-    if (cell.x >= 0 && cell.y >= 0 && cell.x < m_nIndexWidth && cell.y < m_nIndexHeight)
-        return m_nodeByCell[static_cast<size_t>(cell.y) * m_nIndexWidth + cell.x];
     return m_nodeOffGrid[PackCell(cell)];
 }
 

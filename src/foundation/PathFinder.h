@@ -13,16 +13,20 @@
 #include <unordered_map>
 #include <vector>
 
-// One visited cell of a search.
-struct CPathNode
+// One visited cell of a search, one cache line.
+struct alignas(64) CPathNode
 {
     double f = 0.0; // g + h, the order of the open list
     double h = 0.0; // estimate of the rest of the way
     double g = 0.0; // best cost found so far from the start
     CPoint2i cell;
     CPathNode* parent = nullptr;
-    CPathNode* children[8] = {}; // filled from slot 0 without gaps
-    bool bClosed = false;        // taken from the open list
+    // The directions of the steps to the nodes reached from this one, in the order they were
+    // reached: a cell has one node per search, so a direction names the child (and a node fits in
+    // a cache line).
+    uint8_t childDirections[8];
+    uint8_t nChildren = 0;
+    bool bClosed = false; // taken from the open list
 };
 
 class CPathFinder
@@ -72,7 +76,7 @@ public:
 private:
     CPathNode* SearchNodes(const CPoint2i& start, const CPoint2i& goal, int32_t nMaxNodes, int32_t* pNodeCount);
     void GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal);
-    void GenerateSuccessor(CPathNode* pBest, const CPoint2i& cell, const CPoint2i& goal);
+    void GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& goal);
     void PropagateDown(CPathNode* pNode);
     void ImproveChildren(CPathNode* pNode);
     void FreeNodes();
@@ -85,7 +89,14 @@ private:
 
     CPathNode* NewNode();
     // The node of a cell, or null; every cell has at most one node per search.
-    CPathNode*& NodeAt(const CPoint2i& cell);
+    CPathNode*& NodeAt(const CPoint2i& cell)
+    {
+        if (static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_nIndexWidth) &&
+            static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_nIndexHeight))
+            return m_nodeByCell[static_cast<size_t>(cell.y) * m_nIndexWidth + cell.x];
+        return NodeOffGrid(cell);
+    }
+    CPathNode*& NodeOffGrid(const CPoint2i& cell);
     void PrepareCellIndex();
 
     DWORD m_dwLongestSearch = 0;

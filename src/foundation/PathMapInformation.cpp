@@ -205,7 +205,7 @@ void CPathMapInformation::SetCellCost(const CPoint2i& cell, BYTE nCost)
         m_blockedCells.Invalidate();
 }
 
-double CPathMapInformation::GetMoveCost(const CPoint2i& a, const CPoint2i& b) const
+double CPathMapInformation::GetMoveCostOutside(const CPoint2i& a, const CPoint2i& b) const
 {
     CPoint2i from = a;
     CPoint2i to = b;
@@ -214,11 +214,7 @@ double CPathMapInformation::GetMoveCost(const CPoint2i& a, const CPoint2i& b) co
         from = ClampToValidCells(a);
         to = ClampToValidCells(b);
     }
-    const bool bDiagonal = from.x != to.x && from.y != to.y;
-    if (m_nCostMode == COST_MODE_UNIFORM)
-        return bDiagonal ? 3.0 : 2.0;
-    const int32_t c = (ReadStoredCost(from.x, from.y) + ReadStoredCost(to.x, to.y)) / 2;
-    return bDiagonal ? c * std::sqrt(2.0) : static_cast<double>(c);
+    return StepCost(from.x != to.x && from.y != to.y, ReadStoredCost(from.x, from.y), ReadStoredCost(to.x, to.y));
 }
 
 double CPathMapInformation::GetPointListCost(const CPt2iList& worldPoints) const

@@ -18,6 +18,7 @@
 #include "foundation/Size2i.h"
 #include "foundation/UIntMap.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -102,8 +103,15 @@ public:
     // grid reads as impassable.
     BYTE GetCellCost(const CPoint2i& cell) const;
     void SetCellCost(const CPoint2i& cell, BYTE nCost);
-    // The cost of one step between cells at most 2 apart on each axis.
-    double GetMoveCost(const CPoint2i& a, const CPoint2i& b) const;
+    // The cost of one step between cells at most 2 apart on each axis. Inline for two cells on the
+    // cost grid, which read their own bytes: the grid search asks it for every step it tries.
+    [[gnu::always_inline]] double GetMoveCost(const CPoint2i& a, const CPoint2i& b) const
+    {
+        if (!IsOnCostGrid(a) || !IsOnCostGrid(b))
+            return GetMoveCostOutside(a, b);
+        return StepCost(a.x != b.x && a.y != b.y, m_aCellCost[static_cast<size_t>(a.x) * m_gridSize.cy + a.y],
+                        m_aCellCost[static_cast<size_t>(b.x) * m_gridSize.cy + b.y]);
+    }
     double GetPointListCost(const CPt2iList& worldPoints) const;
 
     void SetCellLink(const CPoint2i& from, const CPoint2i& to);
@@ -182,6 +190,18 @@ protected:
     // rectangle or the grid.
     bool IsPassableOutside(const CPoint2i& cell) const;
     bool IsOpenGroundOutside(const CPoint2i& cell) const;
+    // A step's cost from the bytes of its two cells: the mean byte, times the square root of 2 on
+    // a diagonal; a uniform map's steps cost 2 and 3 whatever the bytes.
+    double StepCost(bool bDiagonal, BYTE nFrom, BYTE nTo) const
+    {
+        if (m_nCostMode == COST_MODE_UNIFORM)
+            return bDiagonal ? 3.0 : 2.0;
+        const int32_t c = (nFrom + nTo) / 2;
+        return bDiagonal ? c * std::sqrt(2.0) : static_cast<double>(c);
+    }
+    // GetMoveCost for the steps its inline test leaves: an end off the cost grid, read through the
+    // clamps.
+    double GetMoveCostOutside(const CPoint2i& a, const CPoint2i& b) const;
     // IsAnyCellBlocked before the blocked-cell grid is made (it is made first), or for a map too
     // large for one (every cell asked).
     bool IsAnyCellBlockedUnready(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;

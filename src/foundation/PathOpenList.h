@@ -2,6 +2,9 @@
 // node goes before the first node whose f is not below its own. A node whose route improves keeps
 // its place although its f drops, so the sequence is not always sorted and a heap would take
 // nodes in another order; this list keeps the order and finds the place by skipping whole blocks.
+// Each entry keeps a copy of its node's f from when it was last looked at: since f only drops, the
+// copy is never below the node's f, so an entry whose copy is below the new f is passed over
+// without reading the node, and only where the copy says "not below" is the node read.
 #pragma once
 
 #include <cstddef>
@@ -39,10 +42,13 @@ public:
             // The block's bound never falls below the f of any node in it (f only decreases).
             if (block.dMaxF < f)
                 continue;
-            for (size_t i = block.nHead; i < block.nodes.size(); ++i)
+            for (size_t i = FirstCopyNotBelow(block, block.nHead, f); i < block.nodes.size();
+                 i = FirstCopyNotBelow(block, i + 1, f))
             {
-                if (block.nodes[i]->f >= f)
+                block.f[i] = block.nodes[i]->f;
+                if (block.f[i] >= f)
                 {
+                    block.f.insert(block.f.begin() + static_cast<std::ptrdiff_t>(i), f);
                     block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), pNode);
                     SplitIfLarge(b);
                     return;
@@ -56,12 +62,28 @@ public:
 private:
     static constexpr size_t BLOCK_SIZE = 64;
 
+    // The nodes of a stretch of the sequence, and beside them the copies of their f.
     struct SBlock
     {
+        std::vector<double> f; // each node's f when last read: never below it
         std::vector<TNode*> nodes;
         size_t nHead = 0; // nodes before it have been taken
         double dMaxF = 0.0;
     };
+
+    // The first entry from i on whose copy of f is not below f, or the end: four copies at a time,
+    // read without a branch each.
+    static size_t FirstCopyNotBelow(const SBlock& block, size_t i, double f)
+    {
+        const double* pCopies = block.f.data();
+        const size_t n = block.f.size();
+        while (i + 4 <= n &&
+               !((pCopies[i] >= f) | (pCopies[i + 1] >= f) | (pCopies[i + 2] >= f) | (pCopies[i + 3] >= f)))
+            i += 4;
+        while (i < n && pCopies[i] < f)
+            ++i;
+        return i;
+    }
 
     static double ExactMax(const SBlock& block)
     {
@@ -79,6 +101,7 @@ private:
             m_blocks.back().dMaxF = pNode->f;
         }
         SBlock& last = m_blocks.back();
+        last.f.push_back(pNode->f);
         last.nodes.push_back(pNode);
         last.dMaxF = pNode->f > last.dMaxF ? pNode->f : last.dMaxF;
     }
@@ -89,9 +112,11 @@ private:
         if (block.nodes.size() - block.nHead < 2 * BLOCK_SIZE)
             return;
         SBlock tail;
-        const auto middle = block.nodes.begin() + static_cast<std::ptrdiff_t>(block.nHead + BLOCK_SIZE);
-        tail.nodes.assign(middle, block.nodes.end());
-        block.nodes.erase(middle, block.nodes.end());
+        const auto nMiddle = static_cast<std::ptrdiff_t>(block.nHead + BLOCK_SIZE);
+        tail.f.assign(block.f.begin() + nMiddle, block.f.end());
+        block.f.erase(block.f.begin() + nMiddle, block.f.end());
+        tail.nodes.assign(block.nodes.begin() + nMiddle, block.nodes.end());
+        block.nodes.erase(block.nodes.begin() + nMiddle, block.nodes.end());
         tail.dMaxF = ExactMax(tail);
         block.dMaxF = ExactMax(block);
         m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(tail));

@@ -259,6 +259,67 @@ TEST(PathFinder, SameRoutesAsThePlainListSearch)
     EXPECT_GT(nFound, nCompared / 4); // the comparison covers found routes, not just failures
 }
 
+// A fingerprint of a few hundred searches on two larger grids: one of cost patches and lakes, one of
+// uniform steps crossed by walls (many equal estimates, so the order of ties decides the routes).
+// The value was taken from the finder before its storage was made faster: any change of a route,
+// a node count or a found flag moves it.
+namespace
+{
+std::vector<std::string> PinnedGridRows(bool bUniform, CFixtureRandom& random)
+{
+    const int32_t cx = 120, cy = 80;
+    std::vector<std::string> rows(cy, std::string(cx, '.'));
+    for (int32_t y = 0; y < cy; ++y)
+        for (int32_t x = 0; x < cx; ++x)
+            rows[y][x] = bUniform ? '.' : static_cast<char>('1' + ((x / 9 + y / 7) * 7 + random.Below(2)) % 9);
+    for (int32_t nBlock = 0; nBlock < 40; ++nBlock)
+    {
+        const int32_t ax = random.Below(cx), ay = random.Below(cy), nLength = 5 + random.Below(40);
+        const bool bAcross = random.Below(2) != 0;
+        for (int32_t k = 0; k < nLength; ++k)
+        {
+            const int32_t x = bAcross ? ax + k : ax, y = bAcross ? ay : ay + k;
+            if (x < cx && y < cy)
+                rows[y][x] = random.Below(2) ? '#' : 'x';
+        }
+    }
+    return rows;
+}
+
+uint64_t MixIntoFingerprint(uint64_t nHash, int64_t nValue)
+{
+    return (nHash ^ static_cast<uint64_t>(nValue)) * 1099511628211ULL;
+}
+} // namespace
+
+TEST(PathFinder, PinnedRoutesOnLargerGrids)
+{
+    CFixtureRandom random(9182736);
+    uint64_t nHash = 14695981039346656037ULL;
+    int32_t nFound = 0;
+    for (const bool bUniform : {false, true})
+    {
+        auto pMap = MakePathMap(PinnedGridRows(bUniform, random), bUniform ? 1 : 2, true);
+        CPathFinder finder(500);
+        for (int32_t nSearch = 0; nSearch < 200; ++nSearch)
+        {
+            const CPoint2i from(random.Below(120 * FIXTURE_CELL), random.Below(80 * FIXTURE_CELL));
+            const CPoint2i to(random.Below(120 * FIXTURE_CELL), random.Below(80 * FIXTURE_CELL));
+            const int32_t nBudget = nSearch % 3 == 0 ? 1000 : 20000;
+            CPt2iList route;
+            int32_t nNodes = -1;
+            const bool bFound = finder.FindPath(from, to, nSearch % 2 == 0, &route, pMap.get(), nBudget, &nNodes);
+            nFound += bFound ? 1 : 0;
+            nHash = MixIntoFingerprint(nHash, bFound ? 1 : 0);
+            nHash = MixIntoFingerprint(nHash, nNodes);
+            for (const CPoint2i& point : route)
+                nHash = MixIntoFingerprint(MixIntoFingerprint(nHash, point.x), point.y);
+        }
+    }
+    EXPECT_GT(nFound, 200);
+    EXPECT_EQ(nHash, 2341531202661829806ULL) << nFound;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cost flood
 

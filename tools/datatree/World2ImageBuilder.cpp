@@ -242,5 +242,5 @@ void DT_BuildWorld2Images(CBuildContext& context)
                                                               {"4", u"The Last Campaign"}};
     for (const auto& [pPart, pTitle] : starts)
         DT_BuildPicture(context, Path(std::string("event\\Events_campaign_start_") + pPart + ".BMP"), MAP_WIDTH,
-                        MAP_HEIGHT, [pTitle](CCanvas& c) { PaintStart(c, pTitle); });
+                        MAP_HEIGHT, [pText = pTitle](CCanvas& c) { PaintStart(c, pText); });
 }

@@ -303,8 +303,13 @@ TEST(PathFinder, PinnedRoutesOnLargerGrids)
         CPathFinder finder(500);
         for (int32_t nSearch = 0; nSearch < 200; ++nSearch)
         {
-            const CPoint2i from(random.Below(120 * FIXTURE_CELL), random.Below(80 * FIXTURE_CELL));
-            const CPoint2i to(random.Below(120 * FIXTURE_CELL), random.Below(80 * FIXTURE_CELL));
+            // Drawn one by one, the ordinate first, so that every compiler draws them alike.
+            const int32_t nFromY = random.Below(80 * FIXTURE_CELL);
+            const int32_t nFromX = random.Below(120 * FIXTURE_CELL);
+            const int32_t nToY = random.Below(80 * FIXTURE_CELL);
+            const int32_t nToX = random.Below(120 * FIXTURE_CELL);
+            const CPoint2i from(nFromX, nFromY);
+            const CPoint2i to(nToX, nToY);
             const int32_t nBudget = nSearch % 3 == 0 ? 1000 : 20000;
             CPt2iList route;
             int32_t nNodes = -1;

@@ -53,6 +53,12 @@ TEST_F(World2ScreenTest, AReturnWithThePartWonCompletesItAndHandsOnTheNextPart)
     EXPECT_EQ(pNext->m_pCampaign, pCampaign);
     EXPECT_EQ(pCampaign->m_dwWorld2Flags, WORLD2_PART_2);
     EXPECT_EQ(pMap->m_pCampaignData, nullptr) << "the record carries the campaign";
+    // The shell's part: the screen goes with its hand-over record; the next screen would have taken
+    // the campaign.
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+    delete pCampaign;
 }
 
 TEST_F(World2ScreenTest, APartNotWonHandsNothingOnAndAReturnPlaysAMonth)

@@ -97,10 +97,12 @@ void SetSearchCounters(benchmark::State& state, int64_t nSearches, int64_t nNode
         nSearches ? 100.0 * static_cast<double>(nFound) / static_cast<double>(nSearches) : 0.0;
 }
 
-void RunGridSearches(benchmark::State& state, CPathMapInformation& map, int32_t nBudget, int32_t nPoints)
+// Searches between consecutive points of the map's passable sample; search(from, to, route, count)
+// answers whether a route was found.
+template <class TSearch>
+void RunSearches(benchmark::State& state, CPathMapInformation& map, int32_t nPoints, TSearch search)
 {
     const std::vector<CPoint2i> points = PassablePoints(map, nPoints, 99);
-    CPathFinder finder(500);
     int64_t nSearches = 0, nNodes = 0, nFound = 0;
     size_t i = 0;
     for (auto _ : state)
@@ -110,12 +112,20 @@ void RunGridSearches(benchmark::State& state, CPathMapInformation& map, int32_t 
         ++i;
         CPt2iList route;
         int32_t nCount = 0;
-        nFound += finder.FindPath(from, to, false, &route, &map, nBudget, &nCount) ? 1 : 0;
+        nFound += search(from, to, &route, &nCount) ? 1 : 0;
         benchmark::DoNotOptimize(route);
         ++nSearches;
         nNodes += nCount;
     }
     SetSearchCounters(state, nSearches, nNodes, nFound);
+}
+
+void RunGridSearches(benchmark::State& state, CPathMapInformation& map, int32_t nBudget, int32_t nPoints)
+{
+    CPathFinder finder(500);
+    RunSearches(state, map, nPoints,
+                [&](const CPoint2i& from, const CPoint2i& to, CPt2iList* pRoute, int32_t* pCount)
+                { return finder.FindPath(from, to, false, pRoute, &map, nBudget, pCount); });
 }
 
 // The textbook search: a binary heap of (f, cell) with stale entries skipped, a closed flag, the
@@ -241,23 +251,10 @@ private:
 
 void RunTextbookSearches(benchmark::State& state, CPathMapInformation& map, int32_t nBudget, int32_t nPoints)
 {
-    const std::vector<CPoint2i> points = PassablePoints(map, nPoints, 99);
     CTextbookAStar search;
-    int64_t nSearches = 0, nNodes = 0, nFound = 0;
-    size_t i = 0;
-    for (auto _ : state)
-    {
-        const CPoint2i& from = points[i % points.size()];
-        const CPoint2i& to = points[(i + 1) % points.size()];
-        ++i;
-        CPt2iList route;
-        int32_t nCount = 0;
-        nFound += search.FindPath(from, to, &route, map, nBudget, &nCount) ? 1 : 0;
-        benchmark::DoNotOptimize(route);
-        ++nSearches;
-        nNodes += nCount;
-    }
-    SetSearchCounters(state, nSearches, nNodes, nFound);
+    RunSearches(state, map, nPoints,
+                [&](const CPoint2i& from, const CPoint2i& to, CPt2iList* pRoute, int32_t* pCount)
+                { return search.FindPath(from, to, pRoute, map, nBudget, pCount); });
 }
 
 void BM_WorldMapSearch(benchmark::State& state)

@@ -75,6 +75,33 @@ struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
         else if (dynamic_cast<CDDDlgBattleReport*>(Dialog()) || dynamic_cast<CDDDlgClickableImage*>(Dialog()))
             Key(VK_ESCAPE);
     }
+    // A new campaign of the start list for the player's nation, opened on the world map with the
+    // help pages already seen; null when it does not open.
+    CDDModeWrld* OpenNewCampaign()
+    {
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(WINDOW_CAMPAIGN);
+        if (!pCampaign)
+            return nullptr;
+        FRONTEND_PrepareNewCampaign(*pCampaign, WINDOW_NATION, 2);
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, WINDOW_CAMPAIGN);
+        if (GAME_Init(pRecord, MODE_WRLD) < 0)
+            return nullptr;
+        Send(WM_MOUSEMOVE, 0, At(512, 300));
+        return dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    }
+    // The first castle of the list held by another nation than the player's.
+    static CCastle* FirstForeignCastle(CCampaignData& campaign)
+    {
+        for (CCastle* pCastle : campaign.m_CastleList)
+            if (pCastle->GetNationID() > 0 && pCastle->GetNationID() != WINDOW_NATION)
+                return pCastle;
+        return nullptr;
+    }
     // The player's army raised at his capital, standing at the point.
     static CWorldArmy* RaiseArmyAt(CCampaignData& campaign, const CPoint2i& pt)
     {
@@ -109,37 +136,15 @@ struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
 
 TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAndTheMapAgain)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenNewCampaign();
     ASSERT_NE(pMap, nullptr);
-    Send(WM_MOUSEMOVE, 0, At(512, 300));
+    CCampaignData* pCampaign = pMap->GetCampaignData();
 
     // The player's army raised at his capital stands at the gates of the first foreign castle.
-    CCastle* pCastle = nullptr;
-    for (CCastle* p : pCampaign->m_CastleList)
-        if (!pCastle && p->GetNationID() > 0 && p->GetNationID() != WINDOW_NATION)
-            pCastle = p;
+    CCastle* pCastle = FirstForeignCastle(*pCampaign);
     ASSERT_NE(pCastle, nullptr);
-    CCastle* pCapital = pCampaign->FindNation(WINDOW_NATION)->GetCapital();
-    ASSERT_NE(pCapital, nullptr);
-    CPersonList ranks;
-    pCapital->SelectGeneralsForArmy(&ranks, true, WINDOW_ARMY_DIVISIONS, false, false, 0, nullptr);
-    ranks.Clear(false);
-    CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8,
-                                                  WINDOW_ARMY_DIVISIONS, false, 0, true, -1, 0, false, false, nullptr);
+    CWorldArmy* pArmy = RaiseArmyAt(*pCampaign, pCastle->m_ptMapPosition);
     ASSERT_NE(pArmy, nullptr);
-    pCampaign->RemoveArmyFromCellIndex(pArmy, -1);
-    pArmy->SetPosition(pCastle->m_ptMapPosition);
-    pCampaign->AddArmyToCellIndex(pArmy, -1);
     pMap->GetScrollScene()->CenterOn(pCastle->GetMapPoint());
     ASSERT_TRUE(CWorldArmyTurn(*pCampaign).HandleCastleEngagement(*pArmy, *pCastle));
     ASSERT_NE(dynamic_cast<CDDDlgWrldCommandBttleJusk*>(Dialog()), nullptr);
@@ -185,24 +190,11 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
 // fallen back from the gates) and the month has turned.
 TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenNewCampaign();
     ASSERT_NE(pMap, nullptr);
-    Send(WM_MOUSEMOVE, 0, At(512, 300));
+    CCampaignData* pCampaign = pMap->GetCampaignData();
 
-    CCastle* pCastle = nullptr;
-    for (CCastle* p : pCampaign->m_CastleList)
-        if (!pCastle && p->GetNationID() > 0 && p->GetNationID() != WINDOW_NATION)
-            pCastle = p;
+    CCastle* pCastle = FirstForeignCastle(*pCampaign);
     ASSERT_NE(pCastle, nullptr);
     const int32_t nHolderID = pCastle->GetNationID();
     const CPoint2i gates = pCastle->m_ptMapPosition;

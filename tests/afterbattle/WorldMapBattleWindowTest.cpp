@@ -15,6 +15,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
+#include "foundation/SysClock.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "platform/VirtualKeys.h"
@@ -38,6 +39,19 @@ constexpr int32_t WINDOW_BATTLE_FRAMES = 60;
 
 struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
 {
+    // A battle out of a campaign draws its seed from the calendar: the same day on every run
+    // gives the same battle, and so the same month after it.
+    void SetUp() override
+    {
+        SYS_SetCalendarSource(TestCalendar);
+        TGameWindowTest<FrontendTest>::SetUp();
+    }
+    void TearDown() override
+    {
+        TGameWindowTest<FrontendTest>::TearDown();
+        SYS_SetCalendarSource(nullptr);
+    }
+    static DWORD TestCalendar() { return 1765843200; }
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     // Plays frames until the screen is current, putting away the help pages a first battle opens
     // (as the player does); false when the screen never comes.
@@ -185,9 +199,9 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
 // The whole road as a player plays it: his army a few steps from a castle of a nation at war with
 // his is picked with a click and ordered onto the castle with another; Enter ends the turn; the
 // army marches in his nation's place of the round and the command-battle question stops it; Y,
-// the preparation screen, the battle sped up to its fastest, the results; back on the map the round
-// goes on, the castle shows its owner (the player's when he took it, else the army is gone or has
-// fallen back from the gates) and the month has turned.
+// the preparation screen, the battle sped up to its fastest, the results; back on the map the
+// castle shows its owner (the player's when he took it, else its nation's), the round goes on, the
+// month has turned, and a beaten army is gone or has fallen back from the gates.
 TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns)
 {
     CDDModeWrld* pMap = OpenNewCampaign();
@@ -268,6 +282,12 @@ TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns
     EXPECT_FALSE(pCampaign->HasPendingEngagement());
     ASSERT_NE(pBack->m_WorldInfo.m_pBattleResult, nullptr);
     const bool bPlayerWon = pBack->m_WorldInfo.m_pBattleResult->m_bVictory != 0;
+    // The battle's outcome is the campaign's at once: a castle won is the player's, one held stays
+    // its nation's. (Within the month a castle just taken may still rise against its new lord.)
+    if (bPlayerWon)
+        EXPECT_EQ(pCastle->GetNationID(), WINDOW_NATION) << "the castle taken is the player's";
+    else
+        EXPECT_EQ(pCastle->GetNationID(), nHolderID) << "the castle held stays its nation's";
 
     // The rest of the round, a step a frame, to the player's next turn.
     for (int i = 0; i < WINDOW_ROUND_FRAMES && pBack->m_bEndTurnRequested; ++i)
@@ -281,11 +301,8 @@ TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns
     pBack->GetScrollScene()->CenterOn(gates);
     Save(Play(3), "RoadMapAfterTheMonth.png");
     const CWorldArmy* pAfter = pCampaign->m_WorldArmyList.FindByID(nArmyID);
-    if (bPlayerWon)
-        EXPECT_EQ(pCastle->GetNationID(), WINDOW_NATION) << "the castle taken is the player's";
-    else
+    if (!bPlayerWon)
     {
-        EXPECT_EQ(pCastle->GetNationID(), nHolderID) << "the castle held stays its nation's";
         EXPECT_TRUE(!pAfter || pAfter->m_ptPosition != gates) << "the beaten army still stands at the gates";
     }
 }

@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 namespace
 {
@@ -70,6 +74,29 @@ TEST_F(PersonTreeTest, EveryPortraitFolderHoldsFacesWithTheirSizes)
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp", 64, 80));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait12.bmp", 80, 100));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_PortraitChild.bmp", 80, 100));
+}
+
+// A court of a dozen officers of one culture should not look like twins: every grown man's and
+// woman's folder holds eight faces, no two of them the same picture.
+TEST_F(PersonTreeTest, EveryGrownPersonsFolderHoldsEightDifferentFaces)
+{
+    for (int32_t nCulture = PERSON_FIRST_CULTURE; nCulture <= PERSON_LAST_CULTURE; ++nCulture)
+        for (bool bMale : {true, false})
+        {
+            const std::string folder = std::string("Cirn\\images\\cmn\\portraits\\") +
+                                       PERSON_GetPortraitCultureFolder(nCulture) + "\\" + PERSON_GetSexFolder(bMale) +
+                                       "\\happyFriendly\\";
+            std::set<std::string> faces;
+            for (int32_t nFace = 1; nFace <= 8; ++nFace)
+            {
+                char name[16];
+                std::snprintf(name, sizeof(name), "Face%02d.bmp", nFace);
+                std::ifstream file(PLAT_ResolvePath((folder + name).c_str()), std::ios::binary);
+                ASSERT_TRUE(file) << folder << name;
+                faces.insert(std::string(std::istreambuf_iterator<char>(file), {}));
+            }
+            EXPECT_EQ(faces.size(), 8u) << folder;
+        }
 }
 
 TEST_F(PersonTreeTest, BannersOfEveryColourLoad)

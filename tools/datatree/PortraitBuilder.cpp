@@ -14,8 +14,10 @@
 
 namespace
 {
-// Base portraits per folder: enough for the random choice to have something to choose.
-constexpr int PORTRAITS_PER_FOLDER = 2;
+// Base portraits per folder: a court of a dozen officers should not look like twins. Grown men
+// and women get the most faces; the ruler's children, the children and the guests fewer.
+constexpr int ADULT_PORTRAITS_PER_FOLDER = 8;
+constexpr int OTHER_PORTRAITS_PER_FOLDER = 4;
 constexpr int BASE_WIDTH = 80;
 constexpr int BASE_HEIGHT = 100;
 
@@ -77,44 +79,134 @@ void PaintPortraitBackground(CCanvas& canvas, const SPortraitFace& face)
     canvas.VerticalGradient(0, 0, canvas.Width(), canvas.Height(), DT_Rgb(top), DT_Rgb(bottom));
 }
 
-void PaintHair(CCanvas& canvas, const SPortraitFace& face, float cx, float cy, float r, const SColor& hair)
+// What sets one face apart from the others of its folder, worked out from the variant number so
+// that the same tree is drawn every time: hair style and shade, beard, age, build, brows and
+// headgear, each cycling at its own pace so that the combinations spread.
+struct SFaceLook
 {
-    if (!face.bMale) // long hair falling past the shoulders, behind the face
-        canvas.FillRoundRect(cx - r * 1.25f, cy - r * 1.1f, cx + r * 1.25f, cy + r * 1.9f, r * 0.8f, hair);
+    int nHairStyle = 0; // 0..3
+    int nBeard = 0;     // men: 0 none, 1 full, 2 moustache, 3 goatee
+    bool bGrey = false; // an elder: grey hair and lines under the eyes
+    bool bHeadgear = false;
+    float fWidth = 1.0f; // the face's breadth
+    float fHairShade = 1.0f, fClothShade = 1.0f, fSkinShade = 1.0f;
+    float fBrowTilt = 0.0f; // positive: stern
+};
+
+SFaceLook LookOfVariant(const SPortraitFace& face)
+{
+    const int v = face.nVariant;
+    SFaceLook look;
+    look.nHairStyle = v % 4;
+    look.nBeard = face.bMale && face.kind != FACE_CHILD ? (v * 3 + 1) % 4 : 0;
+    look.bGrey = face.kind == FACE_ADULT && v % 5 == 4;
+    look.bHeadgear = face.kind == FACE_ADULT && v % 3 == 2;
+    look.fWidth = 0.92f + 0.04f * static_cast<float>(v % 4);
+    look.fHairShade = 0.8f + 0.12f * static_cast<float>(v % 3);
+    look.fClothShade = 0.75f + 0.1f * static_cast<float>((v + 1) % 4);
+    look.fSkinShade = 0.94f + 0.04f * static_cast<float>((v * 2) % 3);
+    look.fBrowTilt = v % 2 == 0 ? 0.06f : -0.03f;
+    return look;
+}
+
+void PaintHair(CCanvas& canvas, const SPortraitFace& face, const SFaceLook& look, float cx, float cy, float r,
+               const SColor& hair)
+{
+    if (!face.bMale)
+    {
+        if (look.nHairStyle == 1) // a bun high on the head
+            canvas.FillCircle(cx, cy - r * 1.05f, r * 0.45f, hair);
+        else if (look.nHairStyle == 2) // short, to the jaw
+            canvas.FillRoundRect(cx - r * 1.15f, cy - r * 1.1f, cx + r * 1.15f, cy + r * 0.7f, r * 0.7f, hair);
+        else // long, falling past the shoulders
+            canvas.FillRoundRect(cx - r * 1.25f, cy - r * 1.1f, cx + r * 1.25f, cy + r * 1.9f, r * 0.8f, hair);
+        if (look.nHairStyle == 3) // braids over the shoulders
+            for (float side : {-1.0f, 1.0f})
+                canvas.Line(cx + side * r * 1.05f, cy + r * 0.3f, cx + side * r * 1.1f, cy + r * 2.0f, r * 0.3f, hair);
+        return;
+    }
+    if (look.nHairStyle == 3) // cropped close: only a rim around the crown
+        canvas.FillCircle(cx, cy - r * 0.15f, r * 1.03f, hair);
     else
         canvas.FillCircle(cx, cy - r * 0.25f, r * 1.08f, hair);
+    if (look.nHairStyle == 1) // a topknot
+        canvas.FillCircle(cx, cy - r * 1.25f, r * 0.28f, hair);
+}
+
+void PaintBeard(CCanvas& canvas, const SFaceLook& look, float cx, float cy, float r, const SColor& hair)
+{
+    if (look.nBeard == 1)
+        canvas.FillPolygon({{cx - r * 0.75f, cy + r * 0.35f}, {cx + r * 0.75f, cy + r * 0.35f}, {cx, cy + r * 1.2f}},
+                           hair);
+    else if (look.nBeard == 2)
+        for (float side : {-1.0f, 1.0f})
+            canvas.Line(cx, cy + r * 0.33f, cx + side * r * 0.42f, cy + r * 0.5f, r * 0.1f, hair);
+    else if (look.nBeard == 3)
+        canvas.FillPolygon({{cx - r * 0.22f, cy + r * 0.62f}, {cx + r * 0.22f, cy + r * 0.62f}, {cx, cy + r * 1.05f}},
+                           hair);
+}
+
+void PaintHeadgear(CCanvas& canvas, const SPortraitFace& face, const SCultureLook& culture, float cx, float cy, float r)
+{
+    if (face.bMale) // a soldier's helmet with its crest
+    {
+        const SColor metal = DT_Rgb(0x8A8A90);
+        canvas.FillRoundRect(cx - r * 1.05f, cy - r * 1.2f, cx + r * 1.05f, cy - r * 0.45f, r * 0.5f, metal);
+        canvas.Line(cx - r * 1.1f, cy - r * 0.5f, cx + r * 1.1f, cy - r * 0.5f, r * 0.12f, Shade(0x8A8A90, 0.7f));
+        canvas.Line(cx, cy - r * 1.2f, cx, cy - r * 1.55f, r * 0.16f, DT_Rgb(culture.cloth));
+    }
+    else // a hairpin with a jewel
+    {
+        canvas.Line(cx + r * 0.3f, cy - r * 0.95f, cx + r * 1.0f, cy - r * 1.25f, r * 0.07f, DT_Rgb(culture.trim));
+        canvas.FillCircle(cx + r * 0.3f, cy - r * 0.95f, r * 0.13f, DT_Rgb(0xC83040));
+    }
+}
+
+void PaintEyes(CCanvas& canvas, const SFaceLook& look, float cx, float cy, float r, const SColor& hair,
+               const SColor& skin)
+{
+    const SColor dark = DT_Rgb(0x1A1410);
+    for (float side : {-1.0f, 1.0f})
+    {
+        const float ex = cx + side * r * 0.38f * look.fWidth;
+        canvas.FillCircle(ex, cy - r * 0.08f, r * 0.16f, DT_Rgb(0xF8F8F0));
+        canvas.FillCircle(ex, cy - r * 0.06f, r * 0.09f, dark);
+        // The inner end of each brow is lower on a stern face.
+        canvas.Line(cx + side * r * 0.2f, cy - r * (0.33f - look.fBrowTilt), cx + side * r * 0.56f * look.fWidth,
+                    cy - r * (0.36f + look.fBrowTilt), r * 0.07f, hair);
+        if (look.bGrey)
+            canvas.Line(ex - r * 0.12f, cy + r * 0.13f, ex + r * 0.12f, cy + r * 0.13f, r * 0.035f,
+                        SColor{skin.r * 0.75f, skin.g * 0.75f, skin.b * 0.75f, 1.0f});
+    }
 }
 
 void PaintFace(CCanvas& canvas, const SPortraitFace& face)
 {
     const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
-    const SCultureLook& look = CULTURE_LOOKS[face.nCulture];
+    const SCultureLook& culture = CULTURE_LOOKS[face.nCulture];
+    const SFaceLook look = LookOfVariant(face);
     const bool bChild = face.kind == FACE_CHILD;
-    const float fVariant = 0.85f + 0.15f * static_cast<float>(face.nVariant % 3);
-    const SColor skin = DT_Rgb(look.skin), hair = Shade(look.hair, fVariant), cloth = Shade(look.cloth, fVariant);
+    const SColor skin = Shade(culture.skin, look.fSkinShade);
+    const SColor hair = look.bGrey ? DT_Rgb(0xB8B8B4) : Shade(culture.hair, look.fHairShade);
+    const SColor cloth = Shade(culture.cloth, look.fClothShade);
     const float cx = w * 0.5f, cy = h * (bChild ? 0.5f : 0.42f), r = w * (bChild ? 0.24f : 0.27f);
 
     PaintPortraitBackground(canvas, face);
-    PaintHair(canvas, face, cx, cy, r, hair);
+    PaintHair(canvas, face, look, cx, cy, r, hair);
     // Shoulders and clothes, with a trim at the collar.
     canvas.FillRoundRect(w * 0.12f, cy + r * 1.05f, w * 0.88f, h * 1.2f, w * 0.2f, cloth);
     canvas.FillPolygon({{cx - r * 0.5f, cy + r * 1.05f}, {cx + r * 0.5f, cy + r * 1.05f}, {cx, cy + r * 1.6f}},
-                       DT_Rgb(look.trim));
+                       DT_Rgb(culture.trim));
     canvas.FillRoundRect(cx - r * 0.3f, cy + r * 0.6f, cx + r * 0.3f, cy + r * 1.2f, r * 0.1f, skin); // neck
-    canvas.FillCircle(cx, cy, r, skin);
-    if (face.bMale) // a fringe across the brow
-        canvas.FillRoundRect(cx - r * 0.95f, cy - r * 1.05f, cx + r * 0.95f, cy - r * 0.45f, r * 0.4f, hair);
-    else
-        canvas.FillRoundRect(cx - r * 1.0f, cy - r * 1.05f, cx + r * 0.6f, cy - r * 0.5f, r * 0.45f, hair);
-    // Eyes and brows.
-    const SColor dark = DT_Rgb(0x1A1410);
-    for (float side : {-1.0f, 1.0f})
-    {
-        canvas.FillCircle(cx + side * r * 0.38f, cy - r * 0.08f, r * 0.16f, DT_Rgb(0xF8F8F0));
-        canvas.FillCircle(cx + side * r * 0.38f, cy - r * 0.06f, r * 0.09f, dark);
-        canvas.Line(cx + side * r * 0.2f, cy - r * 0.33f, cx + side * r * 0.56f, cy - r * 0.36f, r * 0.07f, hair);
-    }
-    canvas.Line(cx, cy - r * 0.05f, cx - r * 0.06f, cy + r * 0.25f, r * 0.06f, Shade(look.skin, 0.8f)); // nose
+    canvas.FillRoundRect(cx - r * look.fWidth, cy - r, cx + r * look.fWidth, cy + r, r * 0.95f, skin);
+    if (face.bMale && look.nHairStyle != 3) // a fringe across the brow
+        canvas.FillRoundRect(cx - r * 0.95f * look.fWidth, cy - r * 1.05f, cx + r * 0.95f * look.fWidth, cy - r * 0.45f,
+                             r * 0.4f, hair);
+    else if (!face.bMale)
+        canvas.FillRoundRect(cx - r * 1.0f * look.fWidth, cy - r * 1.05f, cx + r * 0.6f * look.fWidth, cy - r * 0.5f,
+                             r * 0.45f, hair);
+    PaintEyes(canvas, look, cx, cy, r, hair, skin);
+    canvas.Line(cx, cy - r * 0.05f, cx - r * 0.06f, cy + r * 0.25f, r * 0.06f, Shade(culture.skin, 0.8f)); // nose
     // The mouth: a smile for the friendly and the children, a straight line for the rest.
     const SColor lips = DT_Rgb(0x8A2A2A);
     if (face.kind == FACE_ADULT || face.kind == FACE_CHILD)
@@ -124,9 +216,9 @@ void PaintFace(CCanvas& canvas, const SPortraitFace& face)
     }
     else
         canvas.Line(cx - r * 0.28f, cy + r * 0.5f, cx + r * 0.28f, cy + r * 0.5f, r * 0.07f, lips);
-    if (face.bMale && !bChild && face.nVariant % 2 == 1) // a beard on every other man
-        canvas.FillPolygon({{cx - r * 0.6f, cy + r * 0.55f}, {cx + r * 0.6f, cy + r * 0.55f}, {cx, cy + r * 1.15f}},
-                           hair);
+    PaintBeard(canvas, look, cx, cy, r, hair);
+    if (look.bHeadgear)
+        PaintHeadgear(canvas, face, culture, cx, cy, r);
     if (face.kind == FACE_RULER_CHILD) // a circlet of gold
         canvas.Line(cx - r * 0.9f, cy - r * 0.7f, cx + r * 0.9f, cy - r * 0.7f, r * 0.14f, DT_Rgb(0xE8C040));
     if (face.kind == FACE_GUEST) // a traveller's hat
@@ -156,7 +248,8 @@ void BuildPortrait(CBuildContext& context, const std::string& treePath, const SP
 
 void BuildFolder(CBuildContext& context, const std::string& folder, SPortraitFace face)
 {
-    for (int i = 1; i <= PORTRAITS_PER_FOLDER; ++i)
+    const int nFaces = face.kind == FACE_ADULT ? ADULT_PORTRAITS_PER_FOLDER : OTHER_PORTRAITS_PER_FOLDER;
+    for (int i = 1; i <= nFaces; ++i)
     {
         face.nVariant = i;
         char name[32];

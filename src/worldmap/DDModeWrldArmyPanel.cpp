@@ -73,12 +73,16 @@ constexpr float UNAVAILABLE_ALPHA = 0.72f;
 // What a column shows of a person.
 using CCellValue = std::function<std::u16string(const CPerson&, const CDDModeWrld&)>;
 
+// The figures and the ability marks are written in the figures' font, the words in the cells' own.
+constexpr int32_t FIGURE_FONT = 28;
+
 struct SColumn
 {
     int32_t nHeaderID;
     const char* pCaption;
     int32_t nSortKey;
     CCellValue value;
+    int32_t nFont = CELL_FONT;
 };
 
 std::u16string CellNumber(int32_t n)
@@ -123,9 +127,10 @@ std::u16string YesOrBlank(bool b)
 
 SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDivisionType)
 {
-    return {nHeaderID, pCaption, nKey, [nDivisionType](const CPerson& p, const CDDModeWrld&) {
-                return CellNumber(p.GetDivisionTypeSkill(nDivisionType));
-            }};
+    return {nHeaderID, pCaption, nKey,
+            [nDivisionType](const CPerson& p, const CDDModeWrld&)
+            { return CellNumber(p.GetDivisionTypeSkill(nDivisionType)); },
+            FIGURE_FONT};
 }
 
 // The headings of the ability columns, in the order of their sort keys (28 on).
@@ -146,9 +151,10 @@ const char* AbilityCaption(int32_t nKey)
 
 SColumn Ability(int32_t nHeaderID, int32_t nKey)
 {
-    return {nHeaderID, AbilityCaption(nKey), nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
-                return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0);
-            }};
+    return {nHeaderID, AbilityCaption(nKey), nKey,
+            [nKey](const CPerson& p, const CDDModeWrld&)
+            { return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0); },
+            FIGURE_FONT};
 }
 
 SColumn NameColumn(int32_t nHeaderID)
@@ -195,16 +201,17 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
               return pJob ? pJob->GetTextString() : std::u16string();
           }},
          {104220, "LOCALTEXT_ARMY_COLUMN_AGE", 4,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetAge()); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetAge()); }, FIGURE_FONT},
          {104221, "LOCALTEXT_ARMY_COLUMN_POLITICS", 5,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.m_nPoliticalSkill); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.m_nPoliticalSkill); }, FIGURE_FONT},
          {104222, "LOCALTEXT_ARMY_COLUMN_INTELLIGENCE", 12,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetIntelligence(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetIntelligence(true)); }, FIGURE_FONT},
          {104223, "LOCALTEXT_ARMY_COLUMN_POPULARITY", 6,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetPopularity()); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetPopularity()); }, FIGURE_FONT},
          {104224, "LOCALTEXT_ARMY_COLUMN_LOYALTY", 8,
           [](const CPerson& p, const CDDModeWrld&)
-          { return p.IsRuler() ? std::u16string(u"--") : CellNumber(p.GetLoyalty()); }},
+          { return p.IsRuler() ? std::u16string(u"--") : CellNumber(p.GetLoyalty()); },
+          FIGURE_FONT},
          {104225, "LOCALTEXT_ARMY_COLUMN_LOCATION", 9,
           [](const CPerson& p, const CDDModeWrld&)
           {
@@ -216,9 +223,9 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          StatusColumn(104228)},
         {NameColumn(104230),
          {104231, "LOCALTEXT_ARMY_COLUMN_LEADERSHIP", 18,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetLeadership(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetLeadership(true)); }, FIGURE_FONT},
          {104232, "LOCALTEXT_ARMY_COLUMN_COMBAT", 26,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetCombatSkill(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetCombatSkill(true)); }, FIGURE_FONT},
          Skill(104233, "LOCALTEXT_ARMY_COLUMN_SPEARMEN", 14, 0),
          Skill(104234, "LOCALTEXT_ARMY_COLUMN_SWORDSMEN", 13, 1),
          Skill(104235, "LOCALTEXT_ARMY_COLUMN_ARCHERS", 15, 4),
@@ -228,15 +235,17 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          StatusColumn(104239)},
         {NameColumn(104241),
          {104242, "LOCALTEXT_ARMY_COLUMN_BRAVERY", 19,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().GetScore(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().GetScore(true)); }, FIGURE_FONT},
          {104243, "LOCALTEXT_ARMY_COLUMN_BATTLES", 20,
           [](const CPerson& p, const CDDModeWrld&)
-          { return CellNumber(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
+          { return CellNumber(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); },
+          FIGURE_FONT},
          {104244, "LOCALTEXT_ARMY_COLUMN_FLAGS", 21,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().m_anCounters[8]); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().m_anCounters[8]); }, FIGURE_FONT},
          {104245, "LOCALTEXT_ARMY_COLUMN_HEADS", 22,
           [](const CPerson& p, const CDDModeWrld&)
-          { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
+          { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); },
+          FIGURE_FONT},
          FamilyColumn(104246),
          SexColumn(104247),
          {104248, "LOCALTEXT_ARMY_COLUMN_SPOUSE", 27,
@@ -755,7 +764,7 @@ void CDDModeWrld::BuildSpreadsheetRowPage(int32_t nPage, CPerson& person, int32_
         CTextBlock* pCell = pScene->GetTextBlock(nCellID);
         if (!pCell)
         {
-            pCell = pScene->NewTextBlockFromText(nCellID, CELL_FONT, u"", CPoint2i(0, 0));
+            pCell = pScene->NewTextBlockFromText(nCellID, columns[c].nFont, u"", CPoint2i(0, 0));
             if (!pCell)
                 continue;
             pCell->m_nAlignment =

@@ -37,8 +37,8 @@ CDDImageSet* PortraitSetOf(CDDScrollScene* pScene, CPerson& person, int32_t nBas
     const int32_t nSetID = nBase + person.GetID();
     if (CDDImageSet* pSet = pScene->GetImageSet(nSetID))
         return pSet;
-    CDDImageSet* pSet = pScene->NewImageSet(SizedPortraitFile(person.GetPortraitFileName(false), pSize).c_str(),
-                                            nSetID, 1, 1, nullptr, false);
+    CDDImageSet* pSet = pScene->NewImageSet(SizedPortraitFile(person.GetPortraitFileName(false), pSize).c_str(), nSetID,
+                                            1, 1, nullptr, false);
     // A missing picture comes back as a blank set, or none.
     if (pSet && pSet->GetCellWidth() > PORTRAIT_SETS_BLANK_WIDTH)
         return pSet;

@@ -60,10 +60,9 @@ struct WorldMapPersonRowsTest : WorldMapTest
 TEST_F(WorldMapPersonRowsTest, EveryColumnOfEveryPageHasItsCellIdInThePersonsRow)
 {
     // (person, page, column k across the pages, id)
-    const int32_t cases[][4] = {
-        {0, 1, 0, 186},           {0, 1, 10, 500196},  {0, 2, 11, 550198},  {0, 2, 20, 1000207},
-        {0, 3, 28, 1400216},      {0, 4, 38, 1900227}, {0, 5, 45, 2250235}, {0, 5, 46, 2300236},
-        {7, 3, 21, 7 + 1050209},  {49999, 1, 0, 50185}};
+    const int32_t cases[][4] = {{0, 1, 0, 186},          {0, 1, 10, 500196},  {0, 2, 11, 550198},  {0, 2, 20, 1000207},
+                                {0, 3, 28, 1400216},     {0, 4, 38, 1900227}, {0, 5, 45, 2250235}, {0, 5, 46, 2300236},
+                                {7, 3, 21, 7 + 1050209}, {49999, 1, 0, 50185}};
     for (const auto& c : cases)
         EXPECT_EQ(CDDModeWrld::GetSpreadsheetCellID(c[0], c[1], c[2]), c[3]) << c[1] << " " << c[2];
     // The pages' first columns and their counts, the status column last on each.

@@ -1153,8 +1153,10 @@ public:
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
     static constexpr int32_t CHOSEN_PAGE_PREVIOUS_BUTTON = 1705795;
     static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705796;
-    // A person's portrait in a size, made from his portrait file on first use and kept in the
-    // scene (the default face where his own is missing); null for an id outside the families.
+    // A person's portrait in a size ("Mini", "Tiny", ...), made from his portrait file on first use
+    // and kept in the scene as the set nBase + his id (the default face where his own is missing);
+    // null for an id outside the families.
+    CDDImageSet* GetPortraitImageSet(CPerson& person, int32_t nBase, const char* pSize);
     CDDImageSet* GetMiniPortraitImageSet(CPerson& person);
     CDDImageSet* GetTinyPortraitImageSet(CPerson& person);
     CDDImageSet* GetSmallPortraitImageSet(CPerson& person);

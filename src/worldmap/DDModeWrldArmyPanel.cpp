@@ -314,6 +314,12 @@ bool HasStatusMark(int32_t nTab)
     return HeaderLook(nTab).nWidth > COLUMN_WIDTH;
 }
 
+// The builders of a row's cells, page by page.
+using CRowBuilder = void (CDDModeWrld::*)(CPerson&, int32_t);
+constexpr CRowBuilder ROW_BUILDERS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    &CDDModeWrld::BuildPersonRowTab1, &CDDModeWrld::BuildSpreadsheetRowPage2, &CDDModeWrld::BuildSpreadsheetRowPage3,
+    &CDDModeWrld::BuildSpreadsheetRowPage4, &CDDModeWrld::BuildSpreadsheetRowPage5};
+
 // The position of the first entry of the person in the list, -1 when none.
 int32_t FirstIndexOf(const CPersonList& list, int32_t nPersonID)
 {
@@ -667,7 +673,7 @@ void CDDModeWrld::PlacePersonRow(CPerson& person, int32_t y)
         m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(person, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
     pRow->SetTranslucent(bAway, true);
     pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
-    BuildSpreadsheetRowPage(m_nArmyPanelTab, person, y);
+    (this->*ROW_BUILDERS[std::clamp(m_nArmyPanelTab, 1, ARMY_TAB_COUNT) - 1])(person, y);
 }
 
 void CDDModeWrld::BuildPersonRows()
@@ -690,8 +696,8 @@ void CDDModeWrld::BuildPersonRows()
         if (!pRow)
             continue;
         // All five pages' cells stand ready; the page switch and the scroll step show them.
-        for (int32_t nPage = 1; nPage <= ARMY_TAB_COUNT; ++nPage)
-            BuildSpreadsheetRowPage(nPage, *pPerson, pRow->m_nY);
+        for (const CRowBuilder build : ROW_BUILDERS)
+            (this->*build)(*pPerson, pRow->m_nY);
         pRow->SetVisible(false);
     }
 }

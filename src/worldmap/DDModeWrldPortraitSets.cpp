@@ -29,10 +29,12 @@ std::string SizedPortraitFile(const std::string& path, const char* pSize)
     const size_t nDot = kept.rfind('.');
     return (nDot == std::string::npos ? kept : kept.substr(0, nDot)) + pSize + ".bmp";
 }
+} // namespace
 
-CDDImageSet* PortraitSetOf(CDDScrollScene* pScene, CPerson& person, int32_t nBase, const char* pSize)
+CDDImageSet* CDDModeWrld::GetPortraitImageSet(CPerson& person, int32_t nBase, const char* pSize)
 {
-    if (!pScene || person.GetID() < 0 || person.GetID() >= CDDModeWrld::PORTRAIT_FAMILY_SIZE)
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || person.GetID() < 0 || person.GetID() >= PORTRAIT_FAMILY_SIZE)
         return nullptr;
     const int32_t nSetID = nBase + person.GetID();
     if (CDDImageSet* pSet = pScene->GetImageSet(nSetID))
@@ -47,24 +49,23 @@ CDDImageSet* PortraitSetOf(CDDScrollScene* pScene, CPerson& person, int32_t nBas
     return pScene->NewImageSet(SizedPortraitFile(GAME_GetEditionPath(PORTRAIT_SETS_DEFAULT_FACE), pSize).c_str(),
                                nSetID, 1, 1, nullptr, false);
 }
-} // namespace
 
 CDDImageSet* CDDModeWrld::GetMiniPortraitImageSet(CPerson& person)
 {
-    return PortraitSetOf(GetScrollScene(), person, MINI_PORTRAIT_SET_BASE, "Mini");
+    return GetPortraitImageSet(person, MINI_PORTRAIT_SET_BASE, "Mini");
 }
 
 CDDImageSet* CDDModeWrld::GetTinyPortraitImageSet(CPerson& person)
 {
-    return PortraitSetOf(GetScrollScene(), person, TINY_PORTRAIT_SET_BASE, "Tiny");
+    return GetPortraitImageSet(person, TINY_PORTRAIT_SET_BASE, "Tiny");
 }
 
 CDDImageSet* CDDModeWrld::GetSmallPortraitImageSet(CPerson& person)
 {
-    return PortraitSetOf(GetScrollScene(), person, SMALL_PORTRAIT_SET_BASE, "Small");
+    return GetPortraitImageSet(person, SMALL_PORTRAIT_SET_BASE, "Small");
 }
 
 CDDImageSet* CDDModeWrld::GetRowPortraitImageSet(CPerson& person)
 {
-    return PortraitSetOf(GetScrollScene(), person, ROW_PORTRAIT_SET_BASE, "TinyRow");
+    return GetPortraitImageSet(person, ROW_PORTRAIT_SET_BASE, "TinyRow");
 }

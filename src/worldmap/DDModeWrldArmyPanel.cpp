@@ -65,6 +65,8 @@ constexpr int32_t CELL_DEPTH = 3;
 constexpr int32_t CELL_MARGIN = 4;
 constexpr int32_t CELL_DY = 1;
 constexpr int32_t CELL_HEIGHT = 18;
+// A header's heading is the text block of the header's id less this (134 to 184).
+constexpr int32_t HEADING_TEXT_OFFSET = 104084;
 // The fame page names each person's spouse in its eighth column.
 constexpr int32_t SPOUSE_PAGE = 3;
 constexpr int32_t SPOUSE_COLUMN = 7;
@@ -436,7 +438,7 @@ void CDDModeWrld::BuildSpreadsheetHeadings()
             CDDSprite* pHeader = pScene->GetSprite(columns[c].nHeaderID);
             if (!pHeader)
                 continue;
-            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
+            AttachLabel(pHeader, columns[c].nHeaderID - HEADING_TEXT_OFFSET, columns[c].pCaption);
             if (CRenderObj* pLabel = pHeader->GetLabel())
             {
                 pLabel->m_nY = 2;

@@ -14,6 +14,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -65,6 +66,13 @@ TEST_F(WorldMapPersonRowsTest, EveryColumnOfEveryPageHasItsCellIdInThePersonsRow
                                 {7, 3, 21, 7 + 1050209}, {49999, 1, 0, 50185}};
     for (const auto& c : cases)
         EXPECT_EQ(CDDModeWrld::GetSpreadsheetCellID(c[0], c[1], c[2]), c[3]) << c[1] << " " << c[2];
+    // Each header carries its heading as the text block of its own id: 134 to 184.
+    for (const auto& [nHeader, nHeading] : {std::pair{104218, 134}, {104228, 144}, {104248, 164}, {104268, 184}})
+    {
+        const CDDSprite* pHeader = Scene().GetSprite(nHeader);
+        ASSERT_TRUE(pHeader && pHeader->GetLabel()) << nHeader;
+        EXPECT_EQ(pHeader->GetLabel()->m_nID, nHeading);
+    }
     // The pages' first columns and their counts, the status column last on each.
     const int32_t pages[][2] = {{0, 11}, {11, 10}, {21, 9}, {30, 10}, {40, 7}};
     for (int32_t p = 1; p <= CDDModeWrld::ARMY_TAB_COUNT; ++p)

@@ -643,10 +643,10 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
     {
         CPerson* pPerson = m_PersonList.GetAt(i + 1);
         CDDSprite* pRow = pPerson ? m_pScene->GetSprite(SPREADSHEET_ROW_BASE + pPerson->GetID()) : nullptr;
-        if (!pRow)
+        // A person listed twice has the row of his first entry only.
+        if (!pRow || FirstIndexOf(m_PersonList, pPerson->GetID()) != i)
             continue;
-        const bool bInWindow = i >= m_nPersonListTop && i < m_nPersonListTop + ARMY_VISIBLE_ROWS &&
-                               FirstIndexOf(m_PersonList, pPerson->GetID()) == i;
+        const bool bInWindow = i >= m_nPersonListTop && i < m_nPersonListTop + ARMY_VISIBLE_ROWS;
         if (bInWindow)
             PlacePersonRow(*pPerson, pPage->m_nY + FIRST_ROW_OFFSET + (i - m_nPersonListTop) * ROW_HEIGHT);
         pRow->SetVisible(bInWindow);

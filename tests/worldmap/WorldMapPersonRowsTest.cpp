@@ -177,3 +177,26 @@ TEST_F(WorldMapPersonRowsTest, TheBuildersRefreshWhatStandsAndTheClosedPanelLeav
     EXPECT_NE(Scene().GetSprite(CDDModeWrld::SPREADSHEET_ROW_BASE + nID), nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldMapPersonRowsTest, APersonListedTwiceHasTheRowOfHisFirstEntry)
+{
+    CPerson* pFirst = m_pMap->m_PersonList.GetAt(1);
+    ASSERT_NE(pFirst, nullptr);
+    const int32_t nPersons = m_pMap->m_PersonList.GetCount();
+    ASSERT_GT(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS);
+    m_pMap->m_PersonList.Add(pFirst);
+    // His second entry stands in the last window, his first does not: his row and cells are put away.
+    m_pMap->ScrollPersonList(nPersons);
+    ASSERT_GT(m_pMap->m_nPersonListTop, 0);
+    EXPECT_FALSE(Scene().GetSprite(CDDModeWrld::SPREADSHEET_ROW_BASE + pFirst->GetID())->IsVisible());
+    EXPECT_FALSE(Cell(*pFirst, 1, 0)->IsVisible());
+    // Back at the top his first entry's row shows him.
+    m_pMap->ScrollPersonList(0);
+    EXPECT_TRUE(Scene().GetSprite(CDDModeWrld::SPREADSHEET_ROW_BASE + pFirst->GetID())->IsVisible());
+    EXPECT_TRUE(Cell(*pFirst, 1, 0)->IsVisible());
+    EXPECT_EQ(Cell(*pFirst, 1, 0)->m_nY, Scene().GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE)->m_nY + 22 + 1)
+        << "in the first line";
+}
+} // namespace

@@ -200,3 +200,26 @@ TEST_F(WorldMapPersonRowsTest, APersonListedTwiceHasTheRowOfHisFirstEntry)
         << "in the first line";
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldMapPersonRowsTest, APressOnARowsPortraitChoosesItsPerson)
+{
+    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+    {
+        CPerson* pPerson = m_pMap->GetPersonInWindowRow(r);
+        if (!pPerson || m_pCapital->GetArmyJoinFlags(*pPerson, nullptr) != ARMY_JOIN_FREE)
+            continue;
+        const CDDSprite* pFace = Scene().GetSprite(CDDModeWrld::SPREADSHEET_TINY_PORTRAIT_BASE + pPerson->GetID());
+        ASSERT_NE(pFace, nullptr);
+        EXPECT_EQ(Scene().GetSpriteAtPoint(CPoint2i(pFace->m_nX + 5, pFace->m_nY + 5), false, false, false), pFace)
+            << "the face lies over its row";
+        ClickSprite(pFace);
+        ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 1u);
+        EXPECT_EQ(m_pMap->m_ChosenOfficers.front().nPersonID, pPerson->GetID());
+        EXPECT_EQ(SHEET_RowSprite(*m_pMap, r)->m_nColumn, 2) << "his row shows him chosen";
+        return;
+    }
+    FAIL() << "no person free to serve in the first window";
+}
+} // namespace

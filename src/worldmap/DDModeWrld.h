@@ -1017,6 +1017,8 @@ public:
     // Keeps the top row within the list (no row beyond the last person), places the persons of
     // the window in the rows, hides the other rows and shows the current page's cells.
     void ScrollPersonList(int32_t nTop);
+    // Every row hidden; with show, the rows of the window shown, each with its status.
+    void ShowGeneralListRows(bool bShow);
     // The person's row moved to the screen's y, its look saying whether he is chosen or cannot be,
     // and its cells of the current page refreshed.
     void PlacePersonRow(CPerson& person, int32_t y);

@@ -639,6 +639,21 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
     const CDDSprite* pPage = m_pScene ? m_pScene->GetSprite(ARMY_PAGE_SPRITE) : nullptr;
     if (!pPage)
         return;
+    for (int32_t i = m_nPersonListTop; i < std::min(m_nPersonListTop + ARMY_VISIBLE_ROWS, m_PersonList.GetCount()); ++i)
+        if (CPerson* pPerson = m_PersonList.GetAt(i + 1); pPerson && FirstIndexOf(m_PersonList, pPerson->GetID()) == i)
+            PlacePersonRow(*pPerson, pPage->m_nY + FIRST_ROW_OFFSET + (i - m_nPersonListTop) * ROW_HEIGHT);
+    ShowGeneralListRows(true);
+    ShowPersonColumns(m_nArmyPanelTab, true);
+    if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))
+        pUp->SetVisible(m_nPersonListTop > 0);
+    if (CDDSprite* pDown = m_pScene->GetSprite(ARMY_SCROLL_DOWN_BUTTON))
+        pDown->SetVisible(m_nPersonListTop < nLargest);
+}
+
+void CDDModeWrld::ShowGeneralListRows(bool bShow)
+{
+    if (!m_pScene)
+        return;
     for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
     {
         CPerson* pPerson = m_PersonList.GetAt(i + 1);
@@ -646,17 +661,10 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
         // A person listed twice has the row of his first entry only.
         if (!pRow || FirstIndexOf(m_PersonList, pPerson->GetID()) != i)
             continue;
-        const bool bInWindow = i >= m_nPersonListTop && i < m_nPersonListTop + ARMY_VISIBLE_ROWS;
-        if (bInWindow)
-            PlacePersonRow(*pPerson, pPage->m_nY + FIRST_ROW_OFFSET + (i - m_nPersonListTop) * ROW_HEIGHT);
-        pRow->SetVisible(bInWindow);
-        UpdateSpreadsheetStatusCell(*pPerson, bInWindow);
+        const bool bShown = bShow && i >= m_nPersonListTop && i < m_nPersonListTop + ARMY_VISIBLE_ROWS;
+        pRow->SetVisible(bShown);
+        UpdateSpreadsheetStatusCell(*pPerson, bShown);
     }
-    ShowPersonColumns(m_nArmyPanelTab, true);
-    if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))
-        pUp->SetVisible(m_nPersonListTop > 0);
-    if (CDDSprite* pDown = m_pScene->GetSprite(ARMY_SCROLL_DOWN_BUTTON))
-        pDown->SetVisible(m_nPersonListTop < nLargest);
 }
 
 void CDDModeWrld::PlacePersonRow(CPerson& person, int32_t y)

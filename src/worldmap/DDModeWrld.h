@@ -920,14 +920,28 @@ public:
     static constexpr int32_t ARMY_PAGE_SPRITE = 104270;
     static constexpr int32_t ARMY_TAB_COUNT = 5;
     static constexpr int32_t ARMY_VISIBLE_ROWS = 12;
-    static constexpr int32_t ARMY_COLUMN_COUNT = 11;
-    static constexpr int32_t ARMY_ROW_SPRITE_FIRST = 1705410;
-    static constexpr int32_t ARMY_CELL_SPRITE_FIRST = 1705430;
-    // One status mark per row, its look by where the row's person is (road, castle, army).
-    static constexpr int32_t ARMY_STATUS_ICON_FIRST = 1705570;
+    // Every person of the table has his own row and cells, found by his id: the row sprite, its
+    // tiny portrait, the tiny portrait of his spouse on the fame page, the three status marks
+    // (on the road, at his castle, in an army: one shown at a time) and the cells' text blocks
+    // (GetSpreadsheetCellID). Ids below 50000 keep the families apart.
+    static constexpr int32_t SPREADSHEET_ROW_BASE = 104277;
+    static constexpr int32_t SPREADSHEET_TINY_PORTRAIT_BASE = 154280;
+    static constexpr int32_t SPREADSHEET_SPOUSE_PORTRAIT_BASE = 204281;
+    static constexpr int32_t SPREADSHEET_TRAVELLING_ICON_BASE = 604289;
+    static constexpr int32_t SPREADSHEET_AT_CASTLE_ICON_BASE = 654290;
+    static constexpr int32_t SPREADSHEET_IN_ARMY_ICON_BASE = 704291;
+    static constexpr int32_t SPREADSHEET_COLUMN_STEP = 50001;
+    static constexpr int32_t SPREADSHEET_COLUMN_COUNT = 47;
+    // The looks of the status marks' picture, one per mark.
     static constexpr int32_t ARMY_STATUS_LOOK_TRAVELLING = 0;
     static constexpr int32_t ARMY_STATUS_LOOK_AT_CASTLE = 1;
     static constexpr int32_t ARMY_STATUS_LOOK_IN_ARMY = 2;
+    // The cell of column k (0 to 46, counted across the five pages) of page p in the row of the
+    // person with id P: P + 186 + (p - 1) + 50001 k.
+    static int32_t GetSpreadsheetCellID(int32_t nPersonID, int32_t nPage, int32_t nColumn);
+    // The first column (k) of a page and the page's column count, its status column last.
+    static int32_t GetSpreadsheetFirstColumn(int32_t nPage);
+    static int32_t GetSpreadsheetColumnCount(int32_t nPage);
     static constexpr int32_t ARMY_SCROLL_UP_BUTTON = 154278;
     static constexpr int32_t ARMY_SCROLL_DOWN_BUTTON = 154279;
     static constexpr int32_t UNIT_TYPE_BUTTON_FIRST = 904296;
@@ -991,32 +1005,55 @@ public:
     void ShowSpreadsheetPage3(bool bShow);
     void ShowSpreadsheetPage4(bool bShow);
     void ShowSpreadsheetPage5(bool bShow);
-    // The cells of a tab's columns in the window's rows: filled from their persons and shown, or
-    // put away (every row's cells of that tab hidden).
+    // The cells of a page's columns (its status column aside) shown for the rows inside the window
+    // and hidden for every other row; a page put away hides even the window's rows. The fame
+    // page's spouse portraits follow its cells.
     void ShowPersonColumns(int32_t nTab, bool bShow);
     void ShowPersonColumns1(bool bShow);
     void ShowPersonColumns2(bool bShow);
     void ShowPersonColumns3(bool bShow);
     void ShowPersonColumns4(bool bShow);
     void ShowPersonColumns5(bool bShow);
-    // Keeps the top row within the list (no row beyond the last person) and places the persons
-    // of the window in the rows.
+    // Keeps the top row within the list (no row beyond the last person), places the persons of
+    // the window in the rows, hides the other rows and shows the current page's cells.
     void ScrollPersonList(int32_t nTop);
-    // Row r of the window (0 to 11) given to a person, or emptied (null): its look says whether
-    // he is chosen or cannot be, and its cells show him on the current tab.
-    void PlacePersonRow(int32_t nRow, const CPerson* pPerson);
-    // The cells of row r filled with the person's values of one tab and shown; the cells past the
-    // tab's last column are hidden.
-    void BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& person);
-    void BuildPersonRowTab1(int32_t nRow, const CPerson& person);
-    void BuildPersonRowTab2(int32_t nRow, const CPerson& person);
-    void BuildPersonRowTab3(int32_t nRow, const CPerson& person);
-    void BuildPersonRowTab4(int32_t nRow, const CPerson& person);
-    void BuildPersonRowTab5(int32_t nRow, const CPerson& person);
-    // The status mark of row r, made with the row; shown at the tab's status column with the look
-    // of the person's whereabouts, or hidden (no person).
-    void CreatePersonRowStatus(CDDSprite* pRow, int32_t nRow);
-    void ShowPersonRowStatus(int32_t nRow, const CPerson* pPerson);
+    // Every row hidden; with show, the rows of the window shown, each with its status.
+    void ShowGeneralListRows(bool bShow);
+    // The person's row moved to the screen's y, its look saying whether he is chosen or cannot be,
+    // and its cells of the current page refreshed.
+    void PlacePersonRow(CPerson& person, int32_t y);
+    // The rows of the table's persons made (hidden) with the cells of all five pages, once the
+    // panel's page stands; and every row's cells removed (the panel's sprites go with its frame).
+    void BuildPersonRows();
+    void RemovePersonRows();
+    // The face of a person at dx in a row (his own, or his spouse's on the fame page), made once:
+    // null when it cannot be made or another row holds it.
+    CDDSprite* MakeRowPortrait(CPerson& person, CDDSprite& row, int32_t nSpriteID, int32_t dx);
+    // Make what is missing of the person's cells of one page at the row's y and refresh their
+    // texts; the cells stay hidden for the page switch to show. Page 1 is the general page.
+    void BuildSpreadsheetRowPage(int32_t nPage, CPerson& person, int32_t y);
+    void BuildPersonRowTab1(CPerson& person, int32_t y);
+    void BuildSpreadsheetRowPage2(CPerson& person, int32_t y);
+    void BuildSpreadsheetRowPage3(CPerson& person, int32_t y);
+    void BuildSpreadsheetRowPage4(CPerson& person, int32_t y);
+    void BuildSpreadsheetRowPage5(CPerson& person, int32_t y);
+    // The person's row and all his cells but the status cells moved to y (the row's children
+    // move with it).
+    void SetSpreadsheetRowY(const CPerson& person, int32_t y);
+    // The person's cells of one page deleted, its status cell included.
+    void RemoveSpreadsheetRowPage(int32_t nPage, const CPerson& person);
+    void RemoveSpreadsheetRowPage1(const CPerson& person);
+    void RemoveSpreadsheetRowPage2(const CPerson& person);
+    void RemoveSpreadsheetRowPage3(const CPerson& person);
+    void RemoveSpreadsheetRowPage4(const CPerson& person);
+    void RemoveSpreadsheetRowPage5(const CPerson& person);
+    // The row's three status marks (made hidden) and the status text of one page; a page outside
+    // 1 to 5 makes no text.
+    void CreateSpreadsheetStatusCell(int32_t nPage, const CPerson& person);
+    // The person's whereabouts under the current page's status header: the mark of his case
+    // (on the pages wide enough for it) and its text, shown or hidden; the other pages' status
+    // texts and the other marks hidden.
+    void UpdateSpreadsheetStatusCell(const CPerson& person, bool bShow);
     // A header's click: its key's direction flips and the list is sorted by it; a second click on
     // the same header reverses, another header starts again from its first-click order.
     void HandleSortButton(int32_t nHeaderID);
@@ -1028,8 +1065,11 @@ public:
     // taken.
     bool HandleWorldMapKeyDown(int32_t nKey);
     void HandleWorldMapKeyUp(int32_t nKey);
-    // The row under the point: the person it shows, or null.
-    CPerson* GetPersonAtRow(int32_t nRowSpriteID) const;
+    // The person whose row the sprite is (or whose row holds it, as his portrait does): a person
+    // of the table, or null.
+    CPerson* GetPersonAtRow(int32_t nSpriteID) const;
+    // The person of the window's row r (0 to 11), or null below the list's end.
+    CPerson* GetPersonInWindowRow(int32_t nRow) const;
 
     // Choosing officers (DDModeWrldArmyForming.cpp).
     // A row's person chosen or put aside; a person who cannot join is refused with his reasons.
@@ -1115,7 +1155,16 @@ public:
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
     static constexpr int32_t CHOSEN_PAGE_PREVIOUS_BUTTON = 1705795;
     static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705796;
+    // A person's portrait in a size ("Mini", "Tiny", ...), made from his portrait file on first use
+    // and kept in the scene as the set nBase + his id (the default face where his own is missing);
+    // null for an id outside the families.
+    CDDImageSet* GetPortraitImageSet(CPerson& person, int32_t nBase, const char* pSize);
     CDDImageSet* GetMiniPortraitImageSet(CPerson& person);
+    CDDImageSet* GetTinyPortraitImageSet(CPerson& person);
+    CDDImageSet* GetSmallPortraitImageSet(CPerson& person);
+    // The face a table's row begins with: the tiny portrait is taller than a row, so the rows
+    // show the smallest size, made for them.
+    CDDImageSet* GetRowPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
     void ShowChosenOfficerPortraits(bool bShow);
     int32_t GetChosenOfficerPageCount() const;

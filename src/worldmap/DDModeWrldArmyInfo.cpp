@@ -28,14 +28,12 @@ namespace
 constexpr int32_t ARMY_INFO_COMMANDER_DEPTH = 3;
 constexpr const char* FRAME_PATH = "images\\wrld\\wrld_icon_armyinterface1.bmp";
 constexpr const char* CELL_PATH = "images\\options\\options_btn_MenuItem.bmp";
-constexpr const char* DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
 // The panel covers the status area, which lies this high above the screen's foot.
 constexpr int32_t STATUS_AREA_HEIGHT = 177;
 constexpr int32_t VALUE_WIDTH = 126;
 constexpr int32_t PORTRAIT_FRAME_SET = 203274;
 constexpr int32_t COMMANDER_SET_BASE = 103069;
 constexpr int32_t COMMANDER_LABEL_BASE = 454286;
-constexpr int32_t OFFICER_SET_BASE = 3000000;
 const CPoint2i COMMANDER_AT(29, 28);
 constexpr int32_t OFFICER_ROW_X = 152;
 constexpr int32_t OFFICER_ROW_Y = 128;
@@ -70,25 +68,6 @@ std::u16string BlockText(int32_t nIndex)
 {
     const CTextBlock* pBlock = nIndex > 0 ? DLG_GetTextTemplate(nIndex) : nullptr;
     return pBlock ? pBlock->GetTextString() : std::u16string();
-}
-
-std::string SizedPortraitPath(const std::string& path, const char* pSize)
-{
-    const size_t nDot = path.rfind('.');
-    return nDot == std::string::npos ? path + pSize : path.substr(0, nDot) + pSize + path.substr(nDot);
-}
-
-// The person's portrait of the size as an image set of the scene (the default face when his own
-// picture is missing); null when neither loads.
-CDDImageSet* PortraitSet(CDDScrollScene& scene, CPerson& person, int32_t nSetID, const char* pSize)
-{
-    if (CDDImageSet* pSet = scene.GetImageSet(nSetID))
-        return pSet;
-    if (CDDImageSet* pSet = scene.NewImageSet(SizedPortraitPath(person.GetPortraitFileName(false), pSize).c_str(),
-                                              nSetID, 1, 1, nullptr, false))
-        return pSet;
-    return scene.NewImageSet(SizedPortraitPath(GAME_GetEditionPath(DEFAULT_PORTRAIT), pSize).c_str(), nSetID, 1, 1,
-                             nullptr, false);
 }
 } // namespace
 
@@ -207,7 +186,7 @@ CDDSprite* CDDModeWrld::ShowCommanderPortrait(const CWorldArmy& army)
     CDDSprite* pPortrait = pScene->GetSprite(nID);
     if (!pPortrait)
     {
-        CDDImageSet* pSet = PortraitSet(*pScene, *pCommander, COMMANDER_SET_BASE + pCommander->GetID(), "Medium");
+        CDDImageSet* pSet = GetPortraitImageSet(*pCommander, COMMANDER_SET_BASE, "Medium");
         pPortrait = pSet ? pScene->NewPortraitSpriteWithOverlay(
                                pSet, pScene->GetImageSet(PORTRAIT_FRAME_SET), nID,
                                COMMANDER_LABEL_BASE + pCommander->GetID(), pCommander->GetName(), 30, 0, 0,
@@ -282,7 +261,7 @@ void CDDModeWrld::ShowArmyOfficers(const CWorldArmy* pArmy, bool bShow)
         CDDSprite* pPortrait = pScene->GetSprite(nID);
         if (!pPortrait)
         {
-            CDDImageSet* pSet = PortraitSet(*pScene, *pOfficer, OFFICER_SET_BASE + pOfficer->GetID(), "Tiny");
+            CDDImageSet* pSet = GetTinyPortraitImageSet(*pOfficer);
             pPortrait = pSet ? pScene->NewOverlaySprite2(pSet, nID, 0, 0, pFrame->m_nDepth + 1) : nullptr;
             if (!pPortrait)
                 continue;

@@ -19,6 +19,7 @@
 #include "ui/DDSprite.h"
 #include "ui/FontManager.h"
 #include "ui/GameFont.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ constexpr const char* ARMY_PANEL_FRAME_PATH = "images\\wrld\\dlgArmyManagement_f
 constexpr const char* TAB_PATH = "images\\wrld\\dlgArmyManagement_tab_top.BMP";
 constexpr const char* PAGE_PATH = "images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP";
 constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
-constexpr const char* ARMY_PANEL_CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
 constexpr const char* NAME_HEADER_PATH = "images\\cmn\\cmn_btn_152.bmp";
 constexpr const char* HEADER_PATH = "images\\cmn\\cmn_btn_84.bmp";
 constexpr const char* STATUS_ICON_PATH = "images\\wrld\\wrld_person_status.bmp";
@@ -42,7 +42,6 @@ constexpr const char* STATUS_ICON_PATH = "images\\wrld\\wrld_person_status.bmp";
 constexpr int32_t TAB_SET = 203301;
 constexpr int32_t PAGE_SET = 203302;
 constexpr int32_t ROW_SET = 203303;
-constexpr int32_t CELL_SET = 203304;
 constexpr int32_t NAME_HEADER_SET = 203305;
 constexpr int32_t HEADER_SET = 203306;
 constexpr int32_t STATUS_ICON_SET = 203320;
@@ -62,10 +61,22 @@ constexpr int32_t ROW_HEIGHT = 19;
 constexpr int32_t FIRST_ROW_OFFSET = 22;
 constexpr int32_t CELL_FONT = 0;
 constexpr int32_t CELL_DEPTH = 3;
+// A cell's text stands this far inside its column and below its row's top edge.
+constexpr int32_t CELL_MARGIN = 4;
+constexpr int32_t CELL_DY = 1;
+constexpr int32_t CELL_HEIGHT = 18;
+// A header's heading is the text block of the header's id less this (134 to 184).
+constexpr int32_t HEADING_TEXT_OFFSET = 104084;
+// The fame page names each person's spouse in its eighth column.
+constexpr int32_t SPOUSE_PAGE = 3;
+constexpr int32_t SPOUSE_COLUMN = 7;
 constexpr float UNAVAILABLE_ALPHA = 0.72f;
 
 // What a column shows of a person.
 using CCellValue = std::function<std::u16string(const CPerson&, const CDDModeWrld&)>;
+
+// The figures and the ability marks are written in the figures' font, the words in the cells' own.
+constexpr int32_t FIGURE_FONT = 28;
 
 struct SColumn
 {
@@ -73,6 +84,7 @@ struct SColumn
     const char* pCaption;
     int32_t nSortKey;
     CCellValue value;
+    int32_t nFont = CELL_FONT;
 };
 
 std::u16string CellNumber(int32_t n)
@@ -117,9 +129,10 @@ std::u16string YesOrBlank(bool b)
 
 SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDivisionType)
 {
-    return {nHeaderID, pCaption, nKey, [nDivisionType](const CPerson& p, const CDDModeWrld&) {
-                return CellNumber(p.GetDivisionTypeSkill(nDivisionType));
-            }};
+    return {nHeaderID, pCaption, nKey,
+            [nDivisionType](const CPerson& p, const CDDModeWrld&)
+            { return CellNumber(p.GetDivisionTypeSkill(nDivisionType)); },
+            FIGURE_FONT};
 }
 
 // The headings of the ability columns, in the order of their sort keys (28 on).
@@ -140,9 +153,10 @@ const char* AbilityCaption(int32_t nKey)
 
 SColumn Ability(int32_t nHeaderID, int32_t nKey)
 {
-    return {nHeaderID, AbilityCaption(nKey), nKey, [nKey](const CPerson& p, const CDDModeWrld&) {
-                return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0);
-            }};
+    return {nHeaderID, AbilityCaption(nKey), nKey,
+            [nKey](const CPerson& p, const CDDModeWrld&)
+            { return YesOrBlank((p.GetAbilityFlags() & CPersonList::GetColumnKeyAbilityBit(nKey)) != 0); },
+            FIGURE_FONT};
 }
 
 SColumn NameColumn(int32_t nHeaderID)
@@ -189,16 +203,17 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
               return pJob ? pJob->GetTextString() : std::u16string();
           }},
          {104220, "LOCALTEXT_ARMY_COLUMN_AGE", 4,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetAge()); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetAge()); }, FIGURE_FONT},
          {104221, "LOCALTEXT_ARMY_COLUMN_POLITICS", 5,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.m_nPoliticalSkill); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.m_nPoliticalSkill); }, FIGURE_FONT},
          {104222, "LOCALTEXT_ARMY_COLUMN_INTELLIGENCE", 12,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetIntelligence(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetIntelligence(true)); }, FIGURE_FONT},
          {104223, "LOCALTEXT_ARMY_COLUMN_POPULARITY", 6,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetPopularity()); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetPopularity()); }, FIGURE_FONT},
          {104224, "LOCALTEXT_ARMY_COLUMN_LOYALTY", 8,
           [](const CPerson& p, const CDDModeWrld&)
-          { return p.IsRuler() ? std::u16string(u"--") : CellNumber(p.GetLoyalty()); }},
+          { return p.IsRuler() ? std::u16string(u"--") : CellNumber(p.GetLoyalty()); },
+          FIGURE_FONT},
          {104225, "LOCALTEXT_ARMY_COLUMN_LOCATION", 9,
           [](const CPerson& p, const CDDModeWrld&)
           {
@@ -210,9 +225,9 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          StatusColumn(104228)},
         {NameColumn(104230),
          {104231, "LOCALTEXT_ARMY_COLUMN_LEADERSHIP", 18,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetLeadership(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetLeadership(true)); }, FIGURE_FONT},
          {104232, "LOCALTEXT_ARMY_COLUMN_COMBAT", 26,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetCombatSkill(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetCombatSkill(true)); }, FIGURE_FONT},
          Skill(104233, "LOCALTEXT_ARMY_COLUMN_SPEARMEN", 14, 0),
          Skill(104234, "LOCALTEXT_ARMY_COLUMN_SWORDSMEN", 13, 1),
          Skill(104235, "LOCALTEXT_ARMY_COLUMN_ARCHERS", 15, 4),
@@ -222,15 +237,17 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          StatusColumn(104239)},
         {NameColumn(104241),
          {104242, "LOCALTEXT_ARMY_COLUMN_BRAVERY", 19,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().GetScore(true)); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().GetScore(true)); }, FIGURE_FONT},
          {104243, "LOCALTEXT_ARMY_COLUMN_BATTLES", 20,
           [](const CPerson& p, const CDDModeWrld&)
-          { return CellNumber(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); }},
+          { return CellNumber(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); },
+          FIGURE_FONT},
          {104244, "LOCALTEXT_ARMY_COLUMN_FLAGS", 21,
-          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().m_anCounters[8]); }},
+          [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().m_anCounters[8]); }, FIGURE_FONT},
          {104245, "LOCALTEXT_ARMY_COLUMN_HEADS", 22,
           [](const CPerson& p, const CDDModeWrld&)
-          { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); }},
+          { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); },
+          FIGURE_FONT},
          FamilyColumn(104246),
          SexColumn(104247),
          {104248, "LOCALTEXT_ARMY_COLUMN_SPOUSE", 27,
@@ -299,9 +316,19 @@ bool HasStatusMark(int32_t nTab)
     return HeaderLook(nTab).nWidth > COLUMN_WIDTH;
 }
 
-int32_t CellSpriteID(int32_t nRow, int32_t nColumn)
+// The builders of a row's cells, page by page.
+using CRowBuilder = void (CDDModeWrld::*)(CPerson&, int32_t);
+constexpr CRowBuilder ROW_BUILDERS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    &CDDModeWrld::BuildPersonRowTab1, &CDDModeWrld::BuildSpreadsheetRowPage2, &CDDModeWrld::BuildSpreadsheetRowPage3,
+    &CDDModeWrld::BuildSpreadsheetRowPage4, &CDDModeWrld::BuildSpreadsheetRowPage5};
+
+// The position of the first entry of the person in the list, -1 when none.
+int32_t FirstIndexOf(const CPersonList& list, int32_t nPersonID)
 {
-    return CDDModeWrld::ARMY_CELL_SPRITE_FIRST + nRow * CDDModeWrld::ARMY_COLUMN_COUNT + nColumn;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        if (const CPerson* pPerson = list.GetAt(i + 1); pPerson && pPerson->GetID() == nPersonID)
+            return i;
+    return -1;
 }
 
 // The header's tab and column; false for a sprite that is no header.
@@ -348,6 +375,7 @@ void CDDModeWrld::OpenArmyPanel()
     m_nDraggedSliderID = -1;
     BuildPersonList();
     BuildArmyManagementPanel();
+    BuildPersonRows();
     SetArmyPanelTab(m_nArmyPanelTab);
     RefreshArmyCreationControls();
     if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
@@ -410,7 +438,7 @@ void CDDModeWrld::BuildSpreadsheetHeadings()
             CDDSprite* pHeader = pScene->GetSprite(columns[c].nHeaderID);
             if (!pHeader)
                 continue;
-            AttachLabel(pHeader, columns[c].nHeaderID, columns[c].pCaption);
+            AttachLabel(pHeader, columns[c].nHeaderID - HEADING_TEXT_OFFSET, columns[c].pCaption);
             if (CRenderObj* pLabel = pHeader->GetLabel())
             {
                 pLabel->m_nY = 2;
@@ -457,24 +485,6 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         }
     }
     BuildSpreadsheetHeadings();
-    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
-    {
-        CDDSprite* pRow = pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(ROW_PATH), ROW_SET,
-                                                                ARMY_ROW_SPRITE_FIRST + r, 1, 3, 0,
-                                                                FIRST_ROW_OFFSET + r * ROW_HEIGHT, 2, true);
-        CreatePersonRowStatus(pRow, r);
-        for (int32_t c = 0; c < ARMY_COLUMN_COUNT && pRow; ++c)
-        {
-            CDDSprite* pCell =
-                pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(ARMY_PANEL_CELL_PATH), CELL_SET,
-                                                      CellSpriteID(r, c), 1, 1, ColumnX(1, c) + 4, 1, CELL_DEPTH, true);
-            if (!pCell)
-                continue;
-            pCell->m_bNoHitTest = true;
-            AttachValue(pCell, CellSpriteID(r, c), CELL_FONT, c == 0 ? TEXT_ALIGN_LEFT : TEXT_ALIGN_CENTRE,
-                        ColumnWidth(1, c) - 8);
-        }
-    }
 }
 
 void CDDModeWrld::SetArmyPanelTab(int32_t nTab)
@@ -500,14 +510,15 @@ void CDDModeWrld::RefreshArmyPanelTab()
     for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
         if (CDDSprite* pTab = m_pScene->GetSprite(ARMY_PAGE_SPRITE + k))
             pTab->SetCellColumn(k == m_nArmyPanelTab ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
-    // The other pages put away first, then the current one shown with its rows filled.
+    // The other pages put away first, then the current one's headers shown and its rows placed.
     void (CDDModeWrld::*const apShowPage[ARMY_TAB_COUNT])(bool) = {
         &CDDModeWrld::ShowSpreadsheetPage1, &CDDModeWrld::ShowSpreadsheetPage2, &CDDModeWrld::ShowSpreadsheetPage3,
         &CDDModeWrld::ShowSpreadsheetPage4, &CDDModeWrld::ShowSpreadsheetPage5};
     for (int32_t nTab = 1; nTab <= ARMY_TAB_COUNT; ++nTab)
         if (nTab != m_nArmyPanelTab)
             (this->*apShowPage[nTab - 1])(false);
-    (this->*apShowPage[m_nArmyPanelTab - 1])(true);
+    ShowSpreadsheetPage(m_nArmyPanelTab, true);
+    ScrollPersonList(m_nPersonListTop);
 }
 
 void CDDModeWrld::ShowSpreadsheetPage(int32_t nPage, bool bShow)
@@ -552,25 +563,47 @@ void CDDModeWrld::ShowSpreadsheetPage5(bool bShow)
     ShowPersonColumns5(bShow);
 }
 
+int32_t CDDModeWrld::GetSpreadsheetCellID(int32_t nPersonID, int32_t nPage, int32_t nColumn)
+{
+    return nPersonID + 186 + (nPage - 1) + SPREADSHEET_COLUMN_STEP * nColumn;
+}
+
+int32_t CDDModeWrld::GetSpreadsheetFirstColumn(int32_t nPage)
+{
+    int32_t nFirst = 0;
+    for (int32_t nEarlier = 1; nEarlier < std::clamp(nPage, 1, ARMY_TAB_COUNT); ++nEarlier)
+        nFirst += GetSpreadsheetColumnCount(nEarlier);
+    return nFirst;
+}
+
+int32_t CDDModeWrld::GetSpreadsheetColumnCount(int32_t nPage)
+{
+    return static_cast<int32_t>(TabColumns(nPage).size());
+}
+
 void CDDModeWrld::ShowPersonColumns(int32_t nTab, bool bShow)
 {
     if (!m_pScene || nTab < 1 || nTab > ARMY_TAB_COUNT)
         return;
-    // The rows show the tab on display only: its values are filled in as the persons are placed.
-    if (bShow && nTab == m_nArmyPanelTab)
+    const int32_t nFirst = GetSpreadsheetFirstColumn(nTab);
+    const int32_t nCells = GetSpreadsheetColumnCount(nTab) - 1;
+    for (const CPerson* pPerson : m_PersonList)
     {
-        ScrollPersonList(m_nPersonListTop);
-        return;
-    }
-    if (bShow)
-        return;
-    const int32_t nColumns = static_cast<int32_t>(TabColumns(nTab).size());
-    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
-    {
-        for (int32_t c = 0; c < nColumns; ++c)
-            if (CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(r, c)))
-                pCell->SetVisible(false);
-        ShowPersonRowStatus(r, nullptr);
+        if (!pPerson)
+            continue;
+        // A person listed twice has the row of his first entry.
+        const int32_t r = FirstIndexOf(m_PersonList, pPerson->GetID());
+        const bool bShown = bShow && r >= m_nPersonListTop && r < m_nPersonListTop + ARMY_VISIBLE_ROWS;
+        for (int32_t c = 0; c < nCells; ++c)
+            if (CTextBlock* pCell = m_pScene->GetTextBlock(GetSpreadsheetCellID(pPerson->GetID(), nTab, nFirst + c)))
+                pCell->SetVisible(bShown);
+        if (nTab != SPOUSE_PAGE)
+            continue;
+        CDDSprite* pSpouse = m_pScene->GetSprite(SPREADSHEET_SPOUSE_PORTRAIT_BASE + pPerson->m_nSpouseID);
+        const bool bSpouseCell =
+            m_pScene->GetTextBlock(GetSpreadsheetCellID(pPerson->GetID(), nTab, nFirst + SPOUSE_COLUMN)) != nullptr;
+        if (pSpouse && bSpouseCell && pPerson->m_nSpouseID != -1)
+            pSpouse->SetVisible(bShown);
     }
 }
 
@@ -603,134 +636,348 @@ void CDDModeWrld::ScrollPersonList(int32_t nTop)
 {
     const int32_t nLargest = std::max(0, m_PersonList.GetCount() - ARMY_VISIBLE_ROWS);
     m_nPersonListTop = std::clamp(nTop, 0, nLargest);
-    if (!m_pScene)
+    const CDDSprite* pPage = m_pScene ? m_pScene->GetSprite(ARMY_PAGE_SPRITE) : nullptr;
+    if (!pPage)
         return;
-    for (int32_t r = 0; r < ARMY_VISIBLE_ROWS; ++r)
-        PlacePersonRow(r, GetPersonAtRow(ARMY_ROW_SPRITE_FIRST + r));
+    for (int32_t i = m_nPersonListTop; i < std::min(m_nPersonListTop + ARMY_VISIBLE_ROWS, m_PersonList.GetCount()); ++i)
+        if (CPerson* pPerson = m_PersonList.GetAt(i + 1); pPerson && FirstIndexOf(m_PersonList, pPerson->GetID()) == i)
+            PlacePersonRow(*pPerson, pPage->m_nY + FIRST_ROW_OFFSET + (i - m_nPersonListTop) * ROW_HEIGHT);
+    ShowGeneralListRows(true);
+    ShowPersonColumns(m_nArmyPanelTab, true);
     if (CDDSprite* pUp = m_pScene->GetSprite(ARMY_SCROLL_UP_BUTTON))
         pUp->SetVisible(m_nPersonListTop > 0);
     if (CDDSprite* pDown = m_pScene->GetSprite(ARMY_SCROLL_DOWN_BUTTON))
         pDown->SetVisible(m_nPersonListTop < nLargest);
 }
 
-void CDDModeWrld::PlacePersonRow(int32_t nRow, const CPerson* pPerson)
+void CDDModeWrld::ShowGeneralListRows(bool bShow)
 {
-    CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
+    if (!m_pScene)
+        return;
+    for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = m_PersonList.GetAt(i + 1);
+        CDDSprite* pRow = pPerson ? m_pScene->GetSprite(SPREADSHEET_ROW_BASE + pPerson->GetID()) : nullptr;
+        // A person listed twice has the row of his first entry only.
+        if (!pRow || FirstIndexOf(m_PersonList, pPerson->GetID()) != i)
+            continue;
+        const bool bShown = bShow && i >= m_nPersonListTop && i < m_nPersonListTop + ARMY_VISIBLE_ROWS;
+        pRow->SetVisible(bShown);
+        UpdateSpreadsheetStatusCell(*pPerson, bShown);
+    }
+}
+
+void CDDModeWrld::PlacePersonRow(CPerson& person, int32_t y)
+{
+    CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(SPREADSHEET_ROW_BASE + person.GetID()) : nullptr;
     if (!pRow)
         return;
-    pRow->SetVisible(pPerson != nullptr);
-    if (!pPerson)
-    {
-        ShowPersonRowStatus(nRow, nullptr);
-        return;
-    }
+    SetSpreadsheetRowY(person, y);
     const bool bChosen =
         std::any_of(m_ChosenOfficers.begin(), m_ChosenOfficers.end(),
-                    [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == pPerson->GetID(); });
+                    [&](const SArmyOfficerOrder& officer) { return officer.nPersonID == person.GetID(); });
     pRow->SetCellColumn(bChosen ? ARMY_PANEL_LOOK_PRESSED : ARMY_PANEL_LOOK_NORMAL);
     // Those who serve in another army or are on the road cannot be chosen: their rows are dim.
     const CWorldArmy* pEdited = m_pCampaignData ? m_pCampaignData->FindWorldArmy(m_nEditedArmyID) : nullptr;
     const bool bAway =
-        m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(*pPerson, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
+        m_pSelectedCastle && (m_pSelectedCastle->GetArmyJoinFlags(person, pEdited) & ARMY_JOIN_NOT_IN_CITY) != 0;
     pRow->SetTranslucent(bAway, true);
     pRow->SetAlpha(bAway ? UNAVAILABLE_ALPHA : 1.0f);
-    void (CDDModeWrld::*const apBuildRow[ARMY_TAB_COUNT])(int32_t, const CPerson&) = {
-        &CDDModeWrld::BuildPersonRowTab1, &CDDModeWrld::BuildPersonRowTab2, &CDDModeWrld::BuildPersonRowTab3,
-        &CDDModeWrld::BuildPersonRowTab4, &CDDModeWrld::BuildPersonRowTab5};
-    (this->*apBuildRow[std::clamp(m_nArmyPanelTab, 1, ARMY_TAB_COUNT) - 1])(nRow, *pPerson);
+    (this->*ROW_BUILDERS[std::clamp(m_nArmyPanelTab, 1, ARMY_TAB_COUNT) - 1])(person, y);
 }
 
-void CDDModeWrld::BuildPersonRowTab(int32_t nTab, int32_t nRow, const CPerson& person)
-{
-    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
-    if (!pRow)
-        return;
-    const std::vector<SColumn>& columns = TabColumns(nTab);
-    for (int32_t c = 0; c < ARMY_COLUMN_COUNT; ++c)
-    {
-        CDDSprite* pCell = m_pScene->GetSprite(CellSpriteID(nRow, c));
-        if (!pCell)
-            continue;
-        const bool bShown = c < static_cast<int32_t>(columns.size());
-        pCell->SetVisible(bShown);
-        if (!bShown)
-            continue;
-        // The cells stand under the tab's headers; the status text makes room for its mark.
-        const bool bStatus = c + 1 == static_cast<int32_t>(columns.size()) && HasStatusMark(nTab);
-        const int32_t nLeft = bStatus ? STATUS_TEXT_X : 4;
-        const int32_t nRight = bStatus ? 1 : 4;
-        pCell->SetX(pRow->m_nX + ColumnX(nTab, c) + nLeft);
-        if (CRenderObj* pLabel = pCell->GetLabel())
-            pLabel->m_nWidth = ColumnWidth(nTab, c) - nLeft - nRight;
-        SetPanelText(pCell->m_nID, columns[c].value(person, *this));
-        // One line per row: a long value is shortened to its column's width on one line.
-        if (auto* pText = dynamic_cast<CTextBlock*>(pCell->GetLabel()))
-            GAME_FitTextToWidth(pText, pText->m_nWidth, OneLineHeight(*pText), 1);
-    }
-    ShowPersonRowStatus(nRow, &person);
-}
-
-void CDDModeWrld::CreatePersonRowStatus(CDDSprite* pRow, int32_t nRow)
+void CDDModeWrld::BuildPersonRows()
 {
     CDDScrollScene* pScene = GetScrollScene();
-    if (!pScene || !pRow)
+    CDDSprite* pPage = pScene ? pScene->GetSprite(ARMY_PAGE_SPRITE) : nullptr;
+    if (!pPage)
         return;
-    CDDSprite* pMark =
-        pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(STATUS_ICON_PATH), STATUS_ICON_SET,
-                                              ARMY_STATUS_ICON_FIRST + nRow, 1, 3, 0, STATUS_ICON_Y, CELL_DEPTH, true);
-    if (pMark)
-        pMark->m_bNoHitTest = true;
+    for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = m_PersonList.GetAt(i + 1);
+        if (!pPerson || pPerson->GetID() < 0 || pPerson->GetID() >= PORTRAIT_FAMILY_SIZE)
+            continue;
+        const int32_t nRowID = SPREADSHEET_ROW_BASE + pPerson->GetID();
+        CDDSprite* pRow = pScene->GetSprite(nRowID);
+        if (!pRow)
+            pRow =
+                pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(ROW_PATH), ROW_SET, nRowID, 1, 3, 0,
+                                                      FIRST_ROW_OFFSET + (i % ARMY_VISIBLE_ROWS) * ROW_HEIGHT, 2, true);
+        if (!pRow)
+            continue;
+        // All five pages' cells stand ready; the page switch and the scroll step show them.
+        for (const CRowBuilder build : ROW_BUILDERS)
+            (this->*build)(*pPerson, pRow->m_nY);
+        pRow->SetVisible(false);
+    }
 }
 
-void CDDModeWrld::ShowPersonRowStatus(int32_t nRow, const CPerson* pPerson)
+void CDDModeWrld::RemovePersonRows()
 {
-    CDDSprite* pMark = m_pScene ? m_pScene->GetSprite(ARMY_STATUS_ICON_FIRST + nRow) : nullptr;
-    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(ARMY_ROW_SPRITE_FIRST + nRow) : nullptr;
-    if (!pMark || !pRow)
-        return;
-    pMark->SetVisible(pPerson != nullptr && HasStatusMark(m_nArmyPanelTab));
-    if (!pPerson)
-        return;
-    const ESpreadsheetStatus eStatus = GetSpreadsheetStatus(*pPerson).eStatus;
-    pMark->SetCellColumn(eStatus == ESpreadsheetStatus::Travelling ? ARMY_STATUS_LOOK_TRAVELLING
-                         : eStatus == ESpreadsheetStatus::InArmy   ? ARMY_STATUS_LOOK_IN_ARMY
-                                                                   : ARMY_STATUS_LOOK_AT_CASTLE);
-    const int32_t nStatusColumn = static_cast<int32_t>(TabColumns(m_nArmyPanelTab).size()) - 1;
-    pMark->SetX(pRow->m_nX + ColumnX(m_nArmyPanelTab, nStatusColumn) + STATUS_ICON_X);
+    for (const CPerson* pPerson : m_PersonList)
+        if (pPerson)
+        {
+            RemoveSpreadsheetRowPage1(*pPerson);
+            RemoveSpreadsheetRowPage2(*pPerson);
+            RemoveSpreadsheetRowPage3(*pPerson);
+            RemoveSpreadsheetRowPage4(*pPerson);
+            RemoveSpreadsheetRowPage5(*pPerson);
+        }
 }
 
-void CDDModeWrld::BuildPersonRowTab1(int32_t nRow, const CPerson& person)
+CDDSprite* CDDModeWrld::MakeRowPortrait(CPerson& person, CDDSprite& row, int32_t nSpriteID, int32_t dx)
 {
-    BuildPersonRowTab(1, nRow, person);
-}
-
-void CDDModeWrld::BuildPersonRowTab2(int32_t nRow, const CPerson& person)
-{
-    BuildPersonRowTab(2, nRow, person);
-}
-
-void CDDModeWrld::BuildPersonRowTab3(int32_t nRow, const CPerson& person)
-{
-    BuildPersonRowTab(3, nRow, person);
-}
-
-void CDDModeWrld::BuildPersonRowTab4(int32_t nRow, const CPerson& person)
-{
-    BuildPersonRowTab(4, nRow, person);
-}
-
-void CDDModeWrld::BuildPersonRowTab5(int32_t nRow, const CPerson& person)
-{
-    BuildPersonRowTab(5, nRow, person);
-}
-
-CPerson* CDDModeWrld::GetPersonAtRow(int32_t nRowSpriteID) const
-{
-    const int32_t r = nRowSpriteID - ARMY_ROW_SPRITE_FIRST;
-    if (r < 0 || r >= ARMY_VISIBLE_ROWS)
+    CDDScrollScene* pScene = GetScrollScene();
+    if (CDDSprite* pPortrait = pScene->GetSprite(nSpriteID))
+        return pPortrait->GetParent() == &row ? pPortrait : nullptr;
+    CDDImageSet* pSet = GetRowPortraitImageSet(person);
+    CDDSprite* pPortrait = pSet ? pScene->NewOverlaySlaveSprite1(&row, pSet->GetID(), nSpriteID, dx, 1, 1) : nullptr;
+    if (!pPortrait)
         return nullptr;
-    const int32_t nIndex = m_nPersonListTop + r;
-    return nIndex < m_PersonList.GetCount() ? m_PersonList.GetAt(nIndex + 1) : nullptr;
+    if (const CTextBlock* pTip = DLG_GetTextTemplate("LOCALTEXT_STD_TOOLTIP_TINY_PORTRAIT"))
+        pScene->NewToolTip(pPortrait, pTip, 28, 744);
+    return pPortrait;
+}
+
+void CDDModeWrld::BuildSpreadsheetRowPage(int32_t nPage, CPerson& person, int32_t y)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    CDDSprite* pRow = pScene ? pScene->GetSprite(SPREADSHEET_ROW_BASE + person.GetID()) : nullptr;
+    const CDDSprite* pPage = pScene ? pScene->GetSprite(ARMY_PAGE_SPRITE) : nullptr;
+    if (!pRow || !pPage || nPage < 1 || nPage > ARMY_TAB_COUNT)
+        return;
+    const int32_t nDepth = pRow->m_nDepth + 1;
+    const CDDSprite* pPortrait = MakeRowPortrait(person, *pRow, SPREADSHEET_TINY_PORTRAIT_BASE + person.GetID(), 1);
+    const int32_t nPortraitWidth = pPortrait ? pPortrait->m_nWidth : 0;
+    const std::vector<SColumn>& columns = TabColumns(nPage);
+    const int32_t nFirst = GetSpreadsheetFirstColumn(nPage);
+    for (int32_t c = 0; c + 1 < static_cast<int32_t>(columns.size()); ++c)
+    {
+        const int32_t nCellID = GetSpreadsheetCellID(person.GetID(), nPage, nFirst + c);
+        int32_t nLeft = c == 0 ? nPortraitWidth + 5 : CELL_MARGIN;
+        if (nPage == SPOUSE_PAGE && c == SPOUSE_COLUMN)
+        {
+            // The spouse's face before his name; an unmarried person has no cell here.
+            CPerson* pSpouse =
+                m_pCampaignData && person.m_nSpouseID != -1 ? m_pCampaignData->FindPerson(person.m_nSpouseID) : nullptr;
+            const CDDSprite* pFace =
+                pSpouse ? MakeRowPortrait(*pSpouse, *pRow, SPREADSHEET_SPOUSE_PORTRAIT_BASE + pSpouse->GetID(),
+                                          ColumnX(nPage, c) + CELL_MARGIN)
+                        : nullptr;
+            if (!pSpouse)
+            {
+                pScene->RemoveTextBlock(nCellID, true);
+                continue;
+            }
+            if (CDDSprite* pShown = pScene->GetSprite(SPREADSHEET_SPOUSE_PORTRAIT_BASE + pSpouse->GetID()))
+            {
+                pShown->m_bIndependent = true;
+                pShown->SetVisible(false);
+            }
+            nLeft = CELL_MARGIN + (pFace ? pFace->m_nWidth : 0) + 7;
+        }
+        const int32_t nWidth = ColumnWidth(nPage, c) - nLeft - CELL_MARGIN;
+        CTextBlock* pCell = pScene->GetTextBlock(nCellID);
+        if (!pCell)
+        {
+            pCell = pScene->NewTextBlockFromText(nCellID, columns[c].nFont, u"", CPoint2i(0, 0));
+            if (!pCell)
+                continue;
+            pCell->m_nAlignment =
+                c == 0 || (nPage == SPOUSE_PAGE && c == SPOUSE_COLUMN) ? TEXT_ALIGN_LEFT : TEXT_ALIGN_CENTRE;
+            pCell->m_nHeight = CELL_HEIGHT;
+        }
+        pCell->m_nX = pPage->m_nX + ColumnX(nPage, c) + nLeft;
+        pCell->m_nY = y + CELL_DY;
+        pCell->m_nWidth = nWidth;
+        pCell->m_nDepth = nDepth;
+        pCell->SetText(columns[c].value(person, *this));
+        // One line per cell: a long value is shortened to its column's width.
+        GAME_FitTextToWidth(pCell, nWidth, OneLineHeight(*pCell), 1);
+        pCell->SetVisible(false);
+    }
+    CreateSpreadsheetStatusCell(nPage, person);
+}
+
+void CDDModeWrld::BuildPersonRowTab1(CPerson& person, int32_t y)
+{
+    BuildSpreadsheetRowPage(1, person, y);
+}
+
+void CDDModeWrld::BuildSpreadsheetRowPage2(CPerson& person, int32_t y)
+{
+    BuildSpreadsheetRowPage(2, person, y);
+}
+
+void CDDModeWrld::BuildSpreadsheetRowPage3(CPerson& person, int32_t y)
+{
+    BuildSpreadsheetRowPage(3, person, y);
+}
+
+void CDDModeWrld::BuildSpreadsheetRowPage4(CPerson& person, int32_t y)
+{
+    BuildSpreadsheetRowPage(4, person, y);
+}
+
+void CDDModeWrld::BuildSpreadsheetRowPage5(CPerson& person, int32_t y)
+{
+    BuildSpreadsheetRowPage(5, person, y);
+}
+
+void CDDModeWrld::SetSpreadsheetRowY(const CPerson& person, int32_t y)
+{
+    CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(SPREADSHEET_ROW_BASE + person.GetID()) : nullptr;
+    if (!pRow)
+        return;
+    pRow->SetY(y);
+    for (int32_t nPage = 1; nPage <= ARMY_TAB_COUNT; ++nPage)
+    {
+        const int32_t nFirst = GetSpreadsheetFirstColumn(nPage);
+        // The status cell is placed with its status.
+        for (int32_t c = 0; c + 1 < GetSpreadsheetColumnCount(nPage); ++c)
+            if (CTextBlock* pCell = m_pScene->GetTextBlock(GetSpreadsheetCellID(person.GetID(), nPage, nFirst + c)))
+                pCell->m_nY = y + CELL_DY;
+    }
+}
+
+void CDDModeWrld::RemoveSpreadsheetRowPage(int32_t nPage, const CPerson& person)
+{
+    if (!m_pScene || nPage < 1 || nPage > ARMY_TAB_COUNT)
+        return;
+    const int32_t nFirst = GetSpreadsheetFirstColumn(nPage);
+    for (int32_t c = 0; c < GetSpreadsheetColumnCount(nPage); ++c)
+        m_pScene->RemoveTextBlock(GetSpreadsheetCellID(person.GetID(), nPage, nFirst + c), true);
+}
+
+void CDDModeWrld::RemoveSpreadsheetRowPage1(const CPerson& person)
+{
+    RemoveSpreadsheetRowPage(1, person);
+}
+
+void CDDModeWrld::RemoveSpreadsheetRowPage2(const CPerson& person)
+{
+    RemoveSpreadsheetRowPage(2, person);
+}
+
+void CDDModeWrld::RemoveSpreadsheetRowPage3(const CPerson& person)
+{
+    RemoveSpreadsheetRowPage(3, person);
+}
+
+void CDDModeWrld::RemoveSpreadsheetRowPage4(const CPerson& person)
+{
+    RemoveSpreadsheetRowPage(4, person);
+}
+
+void CDDModeWrld::RemoveSpreadsheetRowPage5(const CPerson& person)
+{
+    RemoveSpreadsheetRowPage(5, person);
+}
+
+void CDDModeWrld::CreateSpreadsheetStatusCell(int32_t nPage, const CPerson& person)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    CDDSprite* pRow = pScene ? pScene->GetSprite(SPREADSHEET_ROW_BASE + person.GetID()) : nullptr;
+    if (!pRow)
+        return;
+    // One mark per whereabouts, each showing its own look of the marks' picture.
+    const std::pair<int32_t, int32_t> marks[] = {{SPREADSHEET_TRAVELLING_ICON_BASE, ARMY_STATUS_LOOK_TRAVELLING},
+                                                 {SPREADSHEET_AT_CASTLE_ICON_BASE, ARMY_STATUS_LOOK_AT_CASTLE},
+                                                 {SPREADSHEET_IN_ARMY_ICON_BASE, ARMY_STATUS_LOOK_IN_ARMY}};
+    for (const auto& [nBase, nLook] : marks)
+    {
+        CDDSprite* pMark = pScene->GetSprite(nBase + person.GetID());
+        if (!pMark)
+            pMark = pScene->NewOverlayImageSetSlaveSprite(pRow, GAME_GetEditionPath(STATUS_ICON_PATH), STATUS_ICON_SET,
+                                                          nBase + person.GetID(), 1, 3, STATUS_ICON_X, STATUS_ICON_Y,
+                                                          CELL_DEPTH, true);
+        if (!pMark)
+            continue;
+        pMark->SetCellColumn(nLook);
+        pMark->m_bNoHitTest = true;
+        // The row shown does not show its marks: only the mark of the person's case is shown.
+        pMark->m_bIndependent = true;
+        pMark->SetVisible(false);
+    }
+    if (nPage < 1 || nPage > ARMY_TAB_COUNT)
+        return;
+    const int32_t nCellID = GetSpreadsheetCellID(
+        person.GetID(), nPage, GetSpreadsheetFirstColumn(nPage) + GetSpreadsheetColumnCount(nPage) - 1);
+    CTextBlock* pText = pScene->GetTextBlock(nCellID);
+    if (!pText)
+        pText = pScene->NewTextBlockFromText(nCellID, CELL_FONT, u"", CPoint2i(0, 0));
+    if (!pText)
+        return;
+    pText->m_nHeight = CELL_HEIGHT;
+    pText->m_nDepth = pRow->m_nDepth + CELL_DEPTH;
+    pText->SetVisible(false);
+}
+
+void CDDModeWrld::UpdateSpreadsheetStatusCell(const CPerson& person, bool bShow)
+{
+    const CDDSprite* pRow = m_pScene ? m_pScene->GetSprite(SPREADSHEET_ROW_BASE + person.GetID()) : nullptr;
+    const CDDSprite* pPage = m_pScene ? m_pScene->GetSprite(ARMY_PAGE_SPRITE) : nullptr;
+    if (!pRow || !pPage)
+        return;
+    const ESpreadsheetStatus eStatus = GetSpreadsheetStatus(person).eStatus;
+    const int32_t nShownBase = eStatus == ESpreadsheetStatus::Travelling ? SPREADSHEET_TRAVELLING_ICON_BASE
+                               : eStatus == ESpreadsheetStatus::InArmy   ? SPREADSHEET_IN_ARMY_ICON_BASE
+                                                                         : SPREADSHEET_AT_CASTLE_ICON_BASE;
+    const int32_t nPage = std::clamp(m_nArmyPanelTab, 1, ARMY_TAB_COUNT);
+    const int32_t nStatusColumn = GetSpreadsheetColumnCount(nPage) - 1;
+    const int32_t x = pPage->m_nX + ColumnX(nPage, nStatusColumn);
+    for (int32_t nBase :
+         {SPREADSHEET_TRAVELLING_ICON_BASE, SPREADSHEET_AT_CASTLE_ICON_BASE, SPREADSHEET_IN_ARMY_ICON_BASE})
+        if (CDDSprite* pMark = m_pScene->GetSprite(nBase + person.GetID()))
+        {
+            const bool bShown = bShow && nBase == nShownBase && HasStatusMark(nPage);
+            if (bShown)
+                pMark->SetX(x + STATUS_ICON_X);
+            pMark->SetVisible(bShown);
+        }
+    CTextBlock* pShownText = nullptr;
+    for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)
+    {
+        const int32_t nLast = GetSpreadsheetFirstColumn(k) + GetSpreadsheetColumnCount(k) - 1;
+        if (CTextBlock* pText = m_pScene->GetTextBlock(GetSpreadsheetCellID(person.GetID(), k, nLast)))
+        {
+            pText->SetVisible(false);
+            pShownText = k == nPage ? pText : pShownText;
+        }
+    }
+    if (!pShownText)
+        return;
+    // Where the page has room for the mark, the text follows it.
+    const int32_t nLeft = HasStatusMark(nPage) ? STATUS_TEXT_X : CELL_MARGIN;
+    const int32_t nRight = HasStatusMark(nPage) ? 1 : CELL_MARGIN;
+    pShownText->m_nX = x + nLeft;
+    pShownText->m_nY = pRow->m_nY + CELL_DY;
+    pShownText->m_nWidth = ColumnWidth(nPage, nStatusColumn) - nLeft - nRight;
+    pShownText->m_nAlignment = TEXT_ALIGN_CENTRE;
+    pShownText->SetText(GetSpreadsheetStatusText(person));
+    GAME_FitTextToWidth(pShownText, pShownText->m_nWidth, OneLineHeight(*pShownText), 1);
+    pShownText->SetVisible(bShow);
+}
+
+CPerson* CDDModeWrld::GetPersonAtRow(int32_t nSpriteID) const
+{
+    // The portraits and marks of a row answer for it.
+    for (const CDDSprite* pSprite = m_pScene ? m_pScene->GetSprite(nSpriteID) : nullptr; pSprite;
+         pSprite = pSprite->GetParent())
+    {
+        const int32_t nPersonID = pSprite->m_nID - SPREADSHEET_ROW_BASE;
+        if (nPersonID >= 0 && nPersonID < PORTRAIT_FAMILY_SIZE && pSprite->GetParent() &&
+            pSprite->GetParent()->m_nID == ARMY_PAGE_SPRITE)
+            return m_PersonList.FindByID(nPersonID);
+    }
+    return nullptr;
+}
+
+CPerson* CDDModeWrld::GetPersonInWindowRow(int32_t nRow) const
+{
+    const int32_t nIndex = m_nPersonListTop + nRow;
+    return nRow >= 0 && nRow < ARMY_VISIBLE_ROWS && nIndex < m_PersonList.GetCount() ? m_PersonList.GetAt(nIndex + 1)
+                                                                                     : nullptr;
 }
 
 void CDDModeWrld::HandleSortButton(int32_t nHeaderID)

@@ -45,7 +45,8 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
     if (!pHit)
         return true;
     const int32_t nID = pHit->m_nID;
-    const bool bRow = nID >= ARMY_ROW_SPRITE_FIRST && nID < ARMY_ROW_SPRITE_FIRST + ARMY_VISIBLE_ROWS;
+    CPerson* pRowPerson = GetPersonAtRow(nID);
+    const bool bRow = pRowPerson != nullptr;
     // A dim button takes no press; a dim row still answers why its person cannot join, and a dim
     // portrait is a chosen officer not being equipped.
     if (pHit->IsTranslucent() && !bRow && GetChosenOfficerAtPortrait(nID) == -1)
@@ -54,13 +55,10 @@ bool CDDModeWrld::HandleArmyPanelPress(const CPoint2i& point)
         m_nDraggedSliderID = nID;
     else if (bRow)
     {
-        if (CPerson* pPerson = GetPersonAtRow(nID))
-        {
-            if (FindChosenOfficer(pPerson->GetID()) && m_nEditedOfficerID != pPerson->GetID())
-                SelectChosenOfficer(pPerson->GetID());
-            else
-                TogglePersonChosen(*pPerson);
-        }
+        if (FindChosenOfficer(pRowPerson->GetID()) && m_nEditedOfficerID != pRowPerson->GetID())
+            SelectChosenOfficer(pRowPerson->GetID());
+        else
+            TogglePersonChosen(*pRowPerson);
     }
     else if (const int32_t nOfficerID = GetChosenOfficerAtPortrait(nID); nOfficerID != -1)
         SelectChosenOfficer(nOfficerID);

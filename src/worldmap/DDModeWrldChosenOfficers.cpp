@@ -16,40 +16,15 @@
 
 namespace
 {
-constexpr const char* CHOSEN_DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
 constexpr const char* CHOSEN_ARROW_LEFT_PATH = "images\\wrld\\wrld_btn_ArmyListUp.bmp";
 constexpr const char* CHOSEN_ARROW_RIGHT_PATH = "images\\wrld\\wrld_btn_ArmyListDown.bmp";
 constexpr int32_t CHOSEN_ARROW_LEFT_SET = 203311;
 constexpr int32_t CHOSEN_ARROW_RIGHT_SET = 203312;
-// The tiny portraits' image sets: one per person, after the ids of the table's other sets.
-constexpr int32_t CHOSEN_PORTRAIT_SET_BASE = 3067;
 constexpr int32_t CHOSEN_ROW_X = 110;
 constexpr int32_t CHOSEN_ROW_Y = 292;
 constexpr int32_t CHOSEN_STEP = 26;
 constexpr float CHOSEN_DIM_ALPHA = 0.55f;
-
-std::string ChosenTinyPath(const std::string& path)
-{
-    const size_t nDot = path.rfind('.');
-    return nDot == std::string::npos ? path + "Tiny" : path.substr(0, nDot) + "Tiny" + path.substr(nDot);
-}
 } // namespace
-
-CDDImageSet* CDDModeWrld::GetMiniPortraitImageSet(CPerson& person)
-{
-    CDDScrollScene* pScene = GetScrollScene();
-    const int32_t nSetID = CHOSEN_PORTRAIT_SET_BASE + person.GetID();
-    if (!pScene || person.GetID() < 0 || person.GetID() >= PORTRAIT_FAMILY_SIZE)
-        return nullptr;
-    if (CDDImageSet* pSet = pScene->GetImageSet(nSetID))
-        return pSet;
-    if (CDDImageSet* pSet = pScene->NewImageSet(ChosenTinyPath(person.GetPortraitFileName(false)).c_str(), nSetID, 1, 1,
-                                                nullptr, false))
-        return pSet;
-    // A person whose own picture is missing shows the default face.
-    return pScene->NewImageSet(ChosenTinyPath(GAME_GetEditionPath(CHOSEN_DEFAULT_PORTRAIT)).c_str(), nSetID, 1, 1,
-                               nullptr, false);
-}
 
 void CDDModeWrld::BuildChosenOfficerArrows(CDDSprite* pFrame)
 {
@@ -88,7 +63,7 @@ void CDDModeWrld::ShowChosenOfficerPortraits(bool bShow)
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
     {
         CPerson* pPerson = m_pCampaignData ? m_pCampaignData->FindPerson(m_ChosenOfficers[i].nPersonID) : nullptr;
-        CDDImageSet* pSet = pPerson ? GetMiniPortraitImageSet(*pPerson) : nullptr;
+        CDDImageSet* pSet = pPerson ? GetTinyPortraitImageSet(*pPerson) : nullptr;
         if (!pSet)
             continue;
         const int32_t nID = CHOSEN_OFFICER_PORTRAIT_BASE + pPerson->GetID();

@@ -60,6 +60,7 @@ void CDDModeWrld::ResetArmyManagement()
     m_nArmySupplies = 0;
     m_nEditedArmyID = -1;
     m_nDraggedSliderID = -1;
+    RemovePersonRows();
     m_PersonList.Clear(false);
     m_nPersonListTop = 0;
     m_nMarshalPage = 0;

@@ -37,6 +37,7 @@
 #include "platform/VirtualKeys.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "support/PersonSheetRows.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
@@ -304,9 +305,9 @@ TEST_F(EventNoticesWindowTest, AnOfficerChosenWhileServingInAnArmyIsRefusedWithH
     {
         if (r > 0 && r % CDDModeWrld::ARMY_VISIBLE_ROWS == 0)
             ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON));
-        const int32_t nSprite = CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r % CDDModeWrld::ARMY_VISIBLE_ROWS;
-        if (pMap->GetPersonAtRow(nSprite) == pArmy->GetCommander())
-            nRow = nSprite;
+        const CDDSprite* pRow = SHEET_RowSprite(*pMap, r % CDDModeWrld::ARMY_VISIBLE_ROWS);
+        if (pRow && pMap->GetPersonAtRow(pRow->m_nID) == pArmy->GetCommander())
+            nRow = pRow->m_nID;
     }
     ASSERT_NE(nRow, -1) << "the commander has no row";
     ClickSprite(pMap->GetScrollScene()->GetSprite(nRow));

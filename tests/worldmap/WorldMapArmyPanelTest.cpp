@@ -12,6 +12,7 @@
 #include "castles/Castle.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "support/PersonSheetRows.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -80,7 +81,7 @@ struct WorldMapArmyPanelTest : WorldMapTest
             ClickSprite(Sprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON));
         while (nIndex < m_pMap->m_nPersonListTop)
             ClickSprite(Sprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON));
-        ClickSprite(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + nIndex - m_pMap->m_nPersonListTop));
+        ClickSprite(SHEET_RowSprite(*m_pMap, nIndex - m_pMap->m_nPersonListTop));
     }
     // Generals of the capital at home among its generals, free to join, who are neither its ruler
     // nor its governor.
@@ -115,8 +116,13 @@ TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastles
     ASSERT_GT(nPersons, 2);
     for (const CPerson* pPerson : m_pMap->m_PersonList)
         EXPECT_EQ(pPerson->m_nBaseCityID, m_pCapital->m_nCastleID);
-    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
-        EXPECT_EQ(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r)->IsVisible(), r < nPersons) << r;
+    // Each person has his own row, the first twelve shown.
+    for (int32_t i = 0; i < nPersons; ++i)
+    {
+        const CDDSprite* pRow = Sprite(CDDModeWrld::SPREADSHEET_ROW_BASE + m_pMap->m_PersonList.GetAt(i + 1)->GetID());
+        ASSERT_NE(pRow, nullptr) << i;
+        EXPECT_EQ(pRow->IsVisible(), i < CDDModeWrld::ARMY_VISIBLE_ROWS) << i;
+    }
     EXPECT_FALSE(m_pMap->IsMapFree());
     EXPECT_TRUE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
     EXPECT_FALSE(Sprite(104230)->IsVisible()) << "the second tab's headers wait";
@@ -169,7 +175,7 @@ TEST_F(WorldMapArmyPanelTest, AHeaderSortsTheTableAndASecondClickReversesIt)
     sorted = names();
     EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend()));
     // The first row shows the first person's name.
-    EXPECT_EQ(Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST), std::string(sorted.front().begin(), sorted.front().end()));
+    EXPECT_EQ(SHEET_CellText(*m_pMap, 0, 0), std::string(sorted.front().begin(), sorted.front().end()));
     // Another header, then the name again: A to Z once more.
     ClickSprite(Sprite(AGE_HEADER_TAB_1));
     const std::vector<int32_t> age = ages();
@@ -512,7 +518,7 @@ TEST_F(WorldMapArmyPanelTest, ARefusedOrderSaysWhyAndLeavesTheCampaignAsItWas)
     // Cancel puts the choice aside.
     ClickSprite(Sprite(CDDModeWrld::ARMY_CANCEL_BUTTON));
     EXPECT_TRUE(m_pMap->m_ChosenOfficers.empty());
-    EXPECT_EQ(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST)->m_nColumn, 0);
+    EXPECT_EQ(SHEET_RowSprite(*m_pMap, 0)->m_nColumn, 0);
 }
 } // namespace
 
@@ -567,8 +573,7 @@ TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
     OpenArmyPanel();
     const int32_t nPersons = m_pMap->m_PersonList.GetCount();
     ASSERT_GT(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS) << "the capital's table fits one window";
-    const auto nameCell = [this](int32_t r)
-    { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT); };
+    const auto nameCell = [this](int32_t r) { return SHEET_CellText(*m_pMap, r, 0); };
     const int32_t nLast = nPersons - CDDModeWrld::ARMY_VISIBLE_ROWS;
     // The window asked for and where it stands: the last full window at most, the first at least.
     const std::pair<int32_t, int32_t> tops[] = {
@@ -581,7 +586,7 @@ TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
             ASSERT_EQ(m_pMap->m_nPersonListTop, nTop) << "asked " << nAsked;
             for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
             {
-                EXPECT_TRUE(Sprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r)->IsVisible()) << "row " << r;
+                EXPECT_TRUE(SHEET_RowSprite(*m_pMap, r)->IsVisible()) << "row " << r;
                 // Every page begins with the name of the person of its row.
                 EXPECT_EQ(nameCell(r), ShownName(*m_pMap->m_PersonList.GetAt(nTop + r + 1)))
                     << "tab " << nTab << " top " << nTop << " row " << r;
@@ -632,8 +637,9 @@ std::string AbilityMark(const CPerson& person, int32_t nBit)
 std::string SpouseName(const CPerson& person, const CCampaignData& data)
 {
     CPerson* pSpouse = person.m_nSpouseID != -1 ? data.FindPerson(person.m_nSpouseID) : nullptr;
+    // An unmarried person's row has no spouse cell.
     if (!pSpouse)
-        return "";
+        return "<none>";
     const std::u16string wide(pSpouse->GetLocalizedName());
     return std::string(wide.begin(), wide.end());
 }
@@ -681,8 +687,7 @@ TEST_F(WorldMapArmyPanelTest, EachPageShowsItsRowsPersonsFiguresAndPutsAwayTheCe
         {4, 5, "drums", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x10000); }},
         {5, 5, "trick", [](const CPerson& p, const CCampaignData&) { return AbilityMark(p, 0x4000); }},
     };
-    const auto cell = [this](int32_t r, int32_t c)
-    { return Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + c); };
+    const auto cell = [this](int32_t r, int32_t c) { return SHEET_CellText(*m_pMap, r, c); };
     for (const SPersonCellCase& test : cases)
     {
         m_pMap->SetArmyPanelTab(test.nTab);
@@ -692,18 +697,20 @@ TEST_F(WorldMapArmyPanelTest, EachPageShowsItsRowsPersonsFiguresAndPutsAwayTheCe
                 << test.pWhat << " of row " << r;
     }
 
-    // Turning pages: the fifth page's seven columns leave the cells past them hidden; the first
-    // page's eleven are all shown again; a page put away hides even the window's rows.
-    const auto shown = [this](int32_t r, int32_t c)
-    { return Sprite(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + c)->IsVisible(); };
+    // Turning pages: the fifth page shows its seven columns and the first page's cells of the
+    // same row are put away; the first page's eleven are all shown again; a page put away hides
+    // even the window's rows.
+    const auto shown = [this](int32_t r, int32_t c) { return SHEET_CellShown(*m_pMap, r, c); };
     m_pMap->SetArmyPanelTab(5);
-    EXPECT_TRUE(shown(0, 6)) << "the status closes the page";
-    EXPECT_FALSE(shown(0, 7));
-    EXPECT_FALSE(shown(0, 10));
+    for (int32_t c = 0; c < CDDModeWrld::GetSpreadsheetColumnCount(5); ++c)
+        EXPECT_TRUE(shown(0, c)) << "column " << c << ", the status closing the page";
+    EXPECT_FALSE(SHEET_CellShown(*m_pMap, 0, 0, 1));
+    EXPECT_FALSE(SHEET_CellShown(*m_pMap, 0, 10, 1));
     Key(VK_RIGHT);
     ASSERT_EQ(m_pMap->m_nArmyPanelTab, 1);
-    for (int32_t c = 0; c < CDDModeWrld::ARMY_COLUMN_COUNT; ++c)
+    for (int32_t c = 0; c < CDDModeWrld::GetSpreadsheetColumnCount(1); ++c)
         EXPECT_TRUE(shown(0, c)) << "column " << c;
+    EXPECT_FALSE(SHEET_CellShown(*m_pMap, 0, 6, 5)) << "the fifth page's status put away";
     EXPECT_EQ(cell(0, 2), CellFigure(pFirst->GetAge()));
     m_pMap->ShowSpreadsheetPage1(false);
     EXPECT_FALSE(shown(0, 0));

@@ -11,6 +11,7 @@
 #include "castles/Territory.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "support/PersonSheetRows.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -325,29 +326,28 @@ TEST_F(WorldMapPanelRowsTest, TheStatusColumnTellsTheRoadWithItsTurnsTheArmyOrTh
     ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
     // Each row's status mark has the look of its person's case: road, castle or army; the first
     // tab's narrow status column has the text only.
-    EXPECT_FALSE(m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST)->IsVisible());
+    EXPECT_EQ(SHEET_StatusLook(*m_pMap, 0), -1);
     m_pMap->SetArmyPanelTab(2);
     int32_t nMarked = 0;
     for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
         for (const SCase& c : cases)
-            if (m_pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r) == c.pPerson)
+            if (m_pMap->GetPersonInWindowRow(r) == c.pPerson)
             {
                 const std::string expected = c.pExpected;
                 const int32_t nLook = expected.rfind("away", 0) == 0 ? CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING
                                       : expected == "in army"        ? CDDModeWrld::ARMY_STATUS_LOOK_IN_ARMY
                                                                      : CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE;
-                const CDDSprite* pMark = m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST + r);
-                ASSERT_NE(pMark, nullptr);
-                EXPECT_TRUE(pMark->IsVisible()) << "row " << r;
-                EXPECT_EQ(pMark->m_nColumn, nLook) << c.pExpected;
+                bool bOne = false;
+                EXPECT_EQ(SHEET_StatusLook(*m_pMap, r, &bOne), nLook) << c.pExpected;
+                EXPECT_TRUE(bOne) << "row " << r << " shows more than one mark";
                 ++nMarked;
             }
     EXPECT_GE(nMarked, 3) << "the cases on the road and at home stand in the first rows";
     m_pMap->SetArmyPanelTab(1);
     for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
-        if (m_pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r) == persons[1])
+        if (m_pMap->GetPersonInWindowRow(r) == persons[1])
         {
-            EXPECT_EQ(Text(CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + 10), "away 3");
+            EXPECT_EQ(SHEET_CellText(*m_pMap, r, 10), "away 3");
             return;
         }
     ADD_FAILURE() << "the person away is not among the first rows";

@@ -15,6 +15,7 @@
 #include "persons/Person.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "support/PersonSheetRows.h"
 #include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
@@ -131,7 +132,20 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     const int32_t nPersons = pMap->m_PersonList.GetCount();
     ASSERT_GT(nPersons, 0);
     CPerson* pFirst = pMap->m_PersonList.GetAt(1);
-    EXPECT_TRUE(ShowsName(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST), *pFirst));
+    EXPECT_TRUE(ShowsName(SHEET_CellText(*pMap, 0, 0), *pFirst));
+    // Each row of the window begins with its person's tiny portrait, inside the row, the name after it.
+    for (int32_t r = 0; r < std::min(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS); ++r)
+    {
+        const CDDSprite* pRow = SHEET_RowSprite(*pMap, r);
+        ASSERT_NE(pRow, nullptr) << "row " << r;
+        const CDDSprite* pFace = pMap->GetScrollScene()->GetSprite(CDDModeWrld::SPREADSHEET_TINY_PORTRAIT_BASE +
+                                                                   pMap->GetPersonInWindowRow(r)->GetID());
+        ASSERT_NE(pFace, nullptr) << "row " << r;
+        EXPECT_TRUE(pFace->IsVisible()) << "row " << r;
+        EXPECT_GT(pFace->m_nWidth, 4) << "a blank face in row " << r;
+        EXPECT_LE(pFace->m_nY + pFace->m_nHeight, pRow->m_nY + pRow->m_nHeight) << "row " << r;
+        EXPECT_GT(SHEET_Cell(*pMap, r, 0)->m_nX, pFace->m_nX + pFace->m_nWidth) << "row " << r;
+    }
     TEST_SaveFrame(Play(2), "screens", "WorldMapArmyManagement.png");
 
     // The second tab: the military skills' headers and cells.
@@ -139,7 +153,7 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     EXPECT_EQ(pMap->m_nArmyPanelTab, 2);
     EXPECT_TRUE(pMap->GetScrollScene()->GetSprite(104230)->IsVisible());
     EXPECT_FALSE(pMap->GetScrollScene()->GetSprite(104218)->IsVisible());
-    EXPECT_EQ(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST + 1), std::to_string(pFirst->GetLeadership(true)));
+    EXPECT_EQ(SHEET_CellText(*pMap, 0, 1), std::to_string(pFirst->GetLeadership(true)));
     TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage2.png");
 
     // The down arrow shows the next twelve, while there are more than twelve.
@@ -150,8 +164,7 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     {
         ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_DOWN_BUTTON));
         EXPECT_GT(pMap->m_nPersonListTop, 0);
-        EXPECT_TRUE(ShowsName(PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST),
-                              *pMap->m_PersonList.GetAt(pMap->m_nPersonListTop + 1)));
+        EXPECT_TRUE(ShowsName(SHEET_CellText(*pMap, 0, 0), *pMap->m_PersonList.GetAt(pMap->m_nPersonListTop + 1)));
         TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetScrolled.png");
         ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_SCROLL_UP_BUTTON));
     }
@@ -162,10 +175,10 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     std::vector<CPerson*> chosen;
     for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS && chosen.size() < 2u; ++r)
     {
-        CPerson* pPerson = pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r);
+        CPerson* pPerson = pMap->GetPersonInWindowRow(r);
         if (pPerson && pCapital->GetArmyJoinFlags(*pPerson, nullptr) == ARMY_JOIN_FREE)
         {
-            ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r));
+            ClickSprite(SHEET_RowSprite(*pMap, r));
             chosen.push_back(pPerson);
         }
     }
@@ -191,19 +204,22 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     pMap->m_PersonList.GetAt(3)->m_nAwayState = 2;
     ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 3));
     EXPECT_EQ(pMap->m_nArmyPanelTab, 3);
-    EXPECT_EQ(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST + 2)->m_nColumn,
-              CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING);
-    EXPECT_EQ(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_STATUS_ICON_FIRST)->m_nColumn,
-              CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE);
+    EXPECT_EQ(SHEET_StatusLook(*pMap, 2), CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING);
+    EXPECT_EQ(SHEET_StatusLook(*pMap, 0), CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE);
     for (int32_t r = 0; r < std::min(nPersons, CDDModeWrld::ARMY_VISIBLE_ROWS); ++r)
     {
-        const CPerson* pPerson = pMap->GetPersonAtRow(CDDModeWrld::ARMY_ROW_SPRITE_FIRST + r);
+        const CPerson* pPerson = pMap->GetPersonInWindowRow(r);
         ASSERT_NE(pPerson, nullptr);
         CPerson* pSpouse =
             pPerson->m_nSpouseID != -1 ? pMap->GetCampaignData()->FindPerson(pPerson->m_nSpouseID) : nullptr;
-        const std::string cell =
-            PanelText(*pMap, CDDModeWrld::ARMY_CELL_SPRITE_FIRST + r * CDDModeWrld::ARMY_COLUMN_COUNT + 7);
-        EXPECT_TRUE(pSpouse ? ShowsName(cell, *pSpouse) : cell.empty()) << "row " << r << ": " << cell;
+        const std::string cell = SHEET_CellText(*pMap, r, 7);
+        EXPECT_TRUE(pSpouse ? ShowsName(cell, *pSpouse) : cell == "<none>") << "row " << r << ": " << cell;
+        // A spouse's face stands before his name.
+        const CDDSprite* pFace =
+            pSpouse
+                ? pMap->GetScrollScene()->GetSprite(CDDModeWrld::SPREADSHEET_SPOUSE_PORTRAIT_BASE + pSpouse->GetID())
+                : nullptr;
+        EXPECT_TRUE(!pSpouse || (pFace && pFace->IsVisible())) << "row " << r;
     }
     TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage3.png");
 }

@@ -1,6 +1,6 @@
 // The portraits of persons, drawn by code: a face for every folder the portrait choice searches
 // (each culture's men and women in both moods, its children, the guests), the numbered default
-// portraits and the child's default, each base bitmap with its "Medium", "Small", "Mini" and "Tiny" sizes
+// portraits and the child's default, each base bitmap with its "Medium", "Small", "Mini", "Tiny" and "TinyRow" sizes
 // beside it, named as the world map derives them from the base ("<base>Mini.bmp").
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -27,9 +27,14 @@ struct SSize
     int nWidth;
     int nHeight;
 };
-// "Medium" is what dialogs and the battle show beside a general; the world map uses the three smaller.
-constexpr SSize SIZES[] = {
-    {"", BASE_WIDTH, BASE_HEIGHT}, {"Medium", 64, 80}, {"Small", 56, 70}, {"Mini", 40, 50}, {"Tiny", 24, 30}};
+// "Medium" is what dialogs and the battle show beside a general; the world map uses the smaller
+// ones, "TinyRow" at the head of a person's row in its tables (a row is 19 pixels high).
+constexpr SSize SIZES[] = {{"", BASE_WIDTH, BASE_HEIGHT},
+                           {"Medium", 64, 80},
+                           {"Small", 56, 70},
+                           {"Mini", 40, 50},
+                           {"Tiny", 24, 30},
+                           {"TinyRow", 14, 17}};
 
 enum EFaceKind
 {

@@ -111,7 +111,12 @@ void GAME_FitTextToWidth(CTextBlock* pBlock, int32_t nWidth, int32_t nHeight, in
     if (text.empty())
         return;
     size_t nMarked = std::min<size_t>(nDots > 0 ? static_cast<size_t>(nDots) : 0, text.size());
-    text.replace(text.size() - nMarked, nMarked, nMarked, u'.');
+    // The dots follow the last word kept: a cut just after a space would read "Kessol ." (the
+    // text only grows shorter, so it still fits).
+    text.erase(text.size() - nMarked);
+    while (!text.empty() && IsSeparator(text.back()))
+        text.pop_back();
+    text.append(nMarked, u'.');
     pBlock->SetText(text);
 }
 

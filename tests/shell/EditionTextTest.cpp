@@ -182,6 +182,7 @@ TEST_F(TextFittingTest, FitMarksTheCutWithDots)
     EXPECT_EQ(Fit(u"ABCDEFGHI", 20, 6, 3), u"AB...");
     EXPECT_EQ(Fit(u"ABCDEFGHI", 20, -1, 3), u"ABCDE\nFGHI") << "any height: wrapped, not cut";
     EXPECT_EQ(Fit(u"ABCDEFGHI", 8, 6, 3), u"..") << "fewer left than dots: all become dots";
+    EXPECT_EQ(Fit(u"ABC DEFGH", 20, 6, 1), u"ABC.") << "the dot follows the last word kept, not a blank";
     EXPECT_EQ(Fit(u"ABCDE", 2, 6, 3), u"") << "a width narrower than a letter leaves nothing (the cut ends)";
     EXPECT_EQ(Fit(u"ABCDE", 0, -1, 1), u"") << "so does no width at all, at any height";
     g_dwEditionFlags |= EDITION_FLAG_TEXT_VARIANTS;

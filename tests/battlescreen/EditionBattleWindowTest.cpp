@@ -232,6 +232,24 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     // The words close after their time, and the portrait comes back.
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 7500 / PASS_MS + 50));
     EXPECT_TRUE(pPortrait->IsVisible());
+    // A general of the other side has no portrait on the panel: he speaks from the plain pop-up in
+    // the corner, his small portrait in its top-left corner and his words beside it.
+    CArmy* pEnemy = Screen()->GetBattle()->GetArmy(1 - army.GetArmyIndex());
+    ASSERT_NE(pEnemy, nullptr);
+    CDivision* pStranger = pEnemy->GetDivision(0, false);
+    ASSERT_TRUE(pStranger && pStranger->GetGeneral());
+    army.PostPopupMessage(13, pStranger);
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 400));
+    pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(Screen()->GetDialog());
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_NE(pPopup->m_pPortraitSprite, nullptr) << "no small portrait";
+    EXPECT_EQ(pPopup->m_pPortraitSprite, pPopup->GetSprite(CDlgBttlArmyPopupMsg::MINI_PORTRAIT_ID));
+    EXPECT_EQ(pPopup->m_pPortraitSprite->GetPosition(), pPopup->GetTopLeft() + CPoint2i(3, 3));
+    EXPECT_EQ(pPopup->m_nHiddenPortraitSprite, -1);
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    Shot("edition_jusk_stranger_words");
+    EXPECT_EQ(MissingFileLines(nLogStart), "");
     Close();
 }
 

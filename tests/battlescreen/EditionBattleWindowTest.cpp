@@ -215,6 +215,18 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     CDDSprite* pPortrait = Screen()->GetScrollScene()->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 0);
     ASSERT_NE(pPortrait, nullptr);
     ASSERT_TRUE(pPortrait->IsVisible());
+    // Each portrait's order picture stays on its own portrait, above the general's name.
+    for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
+    {
+        const CDDSprite* pFace = Screen()->GetScrollScene()->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + n);
+        const CDDSprite* pOrder = Screen()->GetScrollScene()->GetSprite(BTTL3D::BIG_ORDER_PICTURE_BASE + n);
+        if (!pFace || !pFace->IsVisible())
+            continue;
+        ASSERT_NE(pOrder, nullptr) << n;
+        const CRect2i face = pFace->GetRect(), order = pOrder->GetRect();
+        EXPECT_TRUE(order.left >= face.left && order.right <= face.right && order.top >= face.top) << n;
+        EXPECT_LE(order.bottom, face.top + BTTL3D::GetPortraitLabelOffset(true).y) << n << " covers the name";
+    }
     const size_t nLogStart = LogLength();
     army.PostPopupMessage(13, pSpeaker);
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 400))

@@ -199,6 +199,29 @@ TEST_F(EditionBattleWindowTest, EachEditionShowsItsOwnPanelsWithoutAMissingFile)
         // The division orders' menus stand built in the editions with labelled panels but Dolv's.
         EXPECT_EQ(Screen()->GetScrollScene()->GetSprite(22357) != nullptr,
                   (row.dwFlag & EDITION_MASK_OWN_FEATURES) != 0);
+        // On the panel without order plates the bars stand under the generals' names, not on them.
+        if (!(row.dwFlag & EDITION_MASK_OWN_FEATURES))
+        {
+            const C3DScrollScene& scene = *Screen()->GetScrollScene();
+            const CDDSprite* pFace = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 0);
+            ASSERT_NE(pFace, nullptr);
+            ASSERT_NE(pFace->GetLabel(), nullptr);
+            // The name's line is 12 pixels high in the portrait font.
+            const int32_t nNameBottom = pFace->GetRect().top + BTTL3D::GetPortraitLabelOffset(true).y + 12;
+            for (int32_t nBase : {BTTL3D::STRENGTH_BAR_BASE, BTTL3D::FATIGUE_BAR_BASE})
+            {
+                // (Only Dolv shows the fatigue.)
+                const CDDSprite* pBar = scene.GetSprite(nBase + 0);
+                if (pBar)
+                {
+                    EXPECT_GE(pBar->GetRect().top, nNameBottom) << nBase << " crosses the name";
+                }
+                else
+                {
+                    EXPECT_EQ(nBase, BTTL3D::FATIGUE_BAR_BASE);
+                }
+            }
+        }
         EXPECT_EQ(MissingFileLines(nLogStart), "");
         Close();
     }

@@ -25,6 +25,12 @@ CPoint2i GetPortraitLabelOffset(bool bBasic)
     return bBasic ? CPoint2i(4, 63) : CPoint2i(4, 81);
 }
 
+CPoint2i GetBigOrderPictureOffset(int32_t nPortraitWidth, int32_t nPictureWidth, int32_t nPictureHeight)
+{
+    return CPoint2i(std::max(0, nPortraitWidth - nPictureWidth),
+                    std::max(0, GetPortraitLabelOffset(true).y - nPictureHeight - 1));
+}
+
 int32_t GetStarRow(int32_t nStars)
 {
     return nStars < 1 ? -1 : std::min(nStars, 5) - 1;

@@ -105,6 +105,8 @@ bool HasBigPortrait(int32_t nDivNo);
 int32_t GetPortraitStep(bool bBasic);
 int32_t GetPortraitTop(bool bBasic, int32_t nScreenHeight);
 CPoint2i GetPortraitLabelOffset(bool bBasic);
+// The order picture on a big portrait of the basic panel: in its right edge, just above the name.
+CPoint2i GetBigOrderPictureOffset(int32_t nPortraitWidth, int32_t nPictureWidth, int32_t nPictureHeight);
 // The row of the reward stars (one to five stars); -1 for none.
 int32_t GetStarRow(int32_t nStars);
 // The strength bar's row: a full division row 0, an empty one the last.

@@ -64,14 +64,10 @@ int32_t GetInfoHealthColumn(bool bHasLeader, int32_t nHitPoints, int32_t nColumn
 
 std::array<int32_t, DIVISION_INFO_LINES> GetDivisionInfoValues(CDivision& division)
 {
-    // Readiness: the share of the living soldiers that are able to fight.
-    const int32_t nAlive = division.GetUnitCount(false, true);
-    const int32_t nAble = division.GetUnitCount(true, true);
-    const double dReadiness = nAlive > 0 ? static_cast<double>(nAble) / nAlive : 0.0;
     return {division.CalculateMorale() / 30,
             division.CalculateFatigue() / 50,
-            static_cast<int32_t>(dReadiness * 100.0),
-            nAlive,
+            static_cast<int32_t>(division.CalculateReadiness() * 100.0),
+            division.GetUnitCount(false, true),
             division.UpdateStrength(),
             division.CalculateHealth()};
 }

@@ -60,6 +60,14 @@ bool CDlgBttlArmyPopupMsg::SetPortraitPicture(const char* pPortrait, const CPoin
                              BTTL3D::POPUP_PORTRAIT_DEPTH, false) != nullptr;
 }
 
+CDDSprite* CDlgBttlArmyPopupMsg::AddMiniPortrait(const char* pStrip)
+{
+    // Our small portraits hold one picture each, in every edition: the strip is one cell wide.
+    m_pPortraitSprite = NewImageSetSprite(FILE_GetPath(pStrip).c_str(), MINI_PORTRAIT_ID, MINI_PORTRAIT_ID, 1, 1,
+                                          MINI_PORTRAIT_INSET, MINI_PORTRAIT_INSET, MINI_PORTRAIT_DEPTH, false);
+    return m_pPortraitSprite;
+}
+
 bool CDlgBttlArmyPopupMsg::AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen)
 {
     const CPoint2i offset(ptScreen.x - m_rcDialog.left, ptScreen.y - m_rcDialog.top);

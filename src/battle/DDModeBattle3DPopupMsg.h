@@ -13,6 +13,10 @@ class CDlgBttlArmyPopupMsg : public CDDDialog
 public:
     static constexpr int32_t PORTRAIT_SPRITE_ID = 2;
     static constexpr int32_t BUBBLE_SPRITE_ID = 3;
+    static constexpr int32_t MINI_PORTRAIT_ID = 0;
+    static constexpr int32_t MINI_PORTRAIT_DEPTH = 32667;
+    // Where the small portrait sits in the plain pop-up's corner.
+    static constexpr int32_t MINI_PORTRAIT_INSET = 3;
 
     // The bubble picture at the position, the portrait picture at its screen point (none for an
     // empty path) and the text of the text index at its point inside the dialog; a text index the
@@ -34,6 +38,10 @@ public:
     // The speaker's portrait picture at its screen point (the plain pop-up's, made without one);
     // false when no sprite can be made.
     bool SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait);
+    // The speaker's small portrait in the plain pop-up's top-left corner, above everything in it
+    // (image set and sprite 0); kept in m_pPortraitSprite and returned, null when no sprite can be
+    // made. A picture that does not load is drawn blank.
+    CDDSprite* AddMiniPortrait(const char* pStrip);
     // One more picture at its screen point (the speaking general's bubble beside his face): it takes
     // the clicks as the background does. False when it does not load.
     bool AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen);
@@ -48,6 +56,8 @@ public:
     // it comes back when the bubble closes.
     int32_t m_nHiddenPortraitSprite = -1;
     bool m_bShowPortraitAgain = true;
+    // The small portrait added by AddMiniPortrait (the dialog owns it).
+    CDDSprite* m_pPortraitSprite = nullptr;
 
 private:
     CRect2i m_rcAdded;

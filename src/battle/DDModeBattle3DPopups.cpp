@@ -162,7 +162,7 @@ CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewPanelPopup(const CDivision* pDivision,
                                             : std::string(GAME_GetEditionPath(GENERIC_CAPTAIN_PORTRAIT));
         auto* pPlain = new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(PLAIN_POPUP)).c_str(), "",
                                                 PLAIN_POPUP_POINT, PLAIN_POPUP_POINT, nTextIndex, PLAIN_POPUP_TEXT);
-        pPlain->SetPortraitPicture(portrait.c_str(), PLAIN_POPUP_POINT + BTTL3D::POPUP_PORTRAIT_INSET);
+        pPlain->AddMiniPortrait(portrait.c_str());
         return pPlain;
     }
     const std::string face = BTTL3D::GetPopupFace(nMessageID);

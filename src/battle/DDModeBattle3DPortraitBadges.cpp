@@ -112,13 +112,13 @@ void CDDModeBattle3D::LoadPortraitBadgeSets()
             BTTL3D::EMOTION_SET_CONFUSED + k, 1, 8, nullptr, true);
     if (HasOrderPlate())
         return;
-    // The editions without the order plate show the order as a picture and frame the bars.
+    // The editions without the order plate show the order as a picture (the small one on both
+    // portraits) and frame the bars.
     for (int32_t k = 0; k < BTTL3D::ORDER_PICTURES; ++k)
     {
         const std::string base = std::string("images\\bttl\\interface\\bttl_btn_IfcDivOrders") + ORDER_WORDS[k];
         scene.NewImageSet(EditionFile(base + "Mini.bmp").c_str(), BTTL3D::MINI_ORDER_SET_FIRST + k, 1, 1, nullptr,
                           true);
-        scene.NewImageSet(EditionFile(base + "Big.bmp").c_str(), BTTL3D::BIG_ORDER_SET_FIRST + k, 1, 1, nullptr, true);
     }
     scene.NewImageSet(EditionFile("images\\bttl\\interface\\bttl_icon_IfcLittleRedX.bmp").c_str(),
                       BTTL3D::MINI_RED_CROSS_SET_ID, 1, 1, nullptr, true);
@@ -164,8 +164,9 @@ void CDDModeBattle3D::RefreshRedCross(CDDSprite& portrait, int32_t nSquare, bool
 
 void CDDModeBattle3D::RefreshOrderPicture(CDDSprite& portrait, int32_t nSquare, bool bBig, int32_t nOrderType)
 {
-    const int32_t nSetID =
-        (bBig ? BTTL3D::BIG_ORDER_SET_FIRST : BTTL3D::MINI_ORDER_SET_FIRST) + BTTL3D::GetOrderPictureIndex(nOrderType);
+    // Both portraits wear the small picture: our panel's big portraits are 70 pixels wide with the
+    // name from y 63, and the big picture would cover the name and run onto the next portrait.
+    const int32_t nSetID = BTTL3D::MINI_ORDER_SET_FIRST + BTTL3D::GetOrderPictureIndex(nOrderType);
     const int32_t nID = (bBig ? BTTL3D::BIG_ORDER_PICTURE_BASE : BTTL3D::MINI_ORDER_PICTURE_BASE) + nSquare;
     CDDImageSet* pSet = m_p3DScene->GetImageSet(nSetID);
     if (CDDSprite* pPicture = m_p3DScene->GetSprite(nID))
@@ -174,7 +175,10 @@ void CDDModeBattle3D::RefreshOrderPicture(CDDSprite& portrait, int32_t nSquare, 
             ShowSet(*pPicture, *pSet);
         return;
     }
-    GetBadge(*m_p3DScene, portrait, nID, nSetID, bBig ? CPoint2i(46, 46) : CPoint2i(21, 20), 1);
+    CPoint2i offset(21, 20);
+    if (bBig && pSet)
+        offset = BTTL3D::GetBigOrderPictureOffset(portrait.m_nWidth, pSet->GetCellWidth(), pSet->GetCellHeight());
+    GetBadge(*m_p3DScene, portrait, nID, nSetID, offset, 1);
 }
 
 void CDDModeBattle3D::RefreshOrderPlate(CDDSprite& portrait, int32_t nSquare, int32_t nOrderType)

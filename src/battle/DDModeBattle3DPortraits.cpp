@@ -47,11 +47,24 @@ CDDSprite* GetIcon(C3DScrollScene& scene, CDDSprite& portrait, int32_t nID, int3
     return pSet ? scene.NewOverlaySlaveSprite2(&portrait, pSet, nID, offset.x, offset.y, nDepth) : nullptr;
 }
 
+// On the basic panel's portraits the general's name runs from y 63, where the bars of the Cirn
+// place (23 and 19 above the portrait's foot) would cross it: in Dolv the strength and fatigue
+// bars sit in the two frames under the name, each in the middle of its frame.
+const CPoint2i DOLV_STRENGTH_BAR(8, 81);
+const CPoint2i DOLV_FATIGUE_BAR(8, 90);
+
 CPoint2i StrengthBarOffset(int32_t nPortraitHeight)
 {
-    if (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV))
+    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
+        return DOLV_STRENGTH_BAR;
+    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
         return CPoint2i(25, nPortraitHeight - 23);
     return IsBasic() ? CPoint2i(2, 79) : CPoint2i(2, 99);
+}
+
+CPoint2i FatigueBarOffset(int32_t nPortraitHeight)
+{
+    return (g_dwEditionFlags & EDITION_FLAG_DOLV) ? DOLV_FATIGUE_BAR : CPoint2i(25, nPortraitHeight - 19);
 }
 
 CPoint2i GradeIconOffset()
@@ -278,7 +291,7 @@ void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t 
     }
     if (g_dwEditionFlags & BY_MORALE)
         if (CDDSprite* pFatigue = GetIcon(scene, *pPortrait, BTTL3D::FATIGUE_BAR_BASE + nSquare,
-                                          BTTL3D::FATIGUE_BAR_SET_ID, CPoint2i(25, pPortrait->m_nHeight - 19), 2))
+                                          BTTL3D::FATIGUE_BAR_SET_ID, FatigueBarOffset(pPortrait->m_nHeight), 2))
             pFatigue->SetCellRow(BTTL3D::GetFatigueRow(pDivision->m_nFatigue, pFatigue->GetImageSet()->GetRows()));
     if (!IsBasic())
         RefreshGeneralMarkers(*pPortrait, nSquare, *pDivision);

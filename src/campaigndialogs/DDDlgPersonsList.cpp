@@ -4,12 +4,14 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 namespace
 {
 constexpr int32_t LIST_PORTRAIT_DEPTH = 1;
+constexpr int32_t STRIP_GROUND_DEPTH = 0;
 const CPoint2i NAME_OFFSET(3, 80);
 
 const SEntryStripLayout& PersonsLayout()
@@ -34,11 +36,16 @@ const SEntryStripLayout& PersonsLayout()
     return layout;
 }
 
-std::string UpperLayerPath()
+std::string PersonsListFile(const char* pRelative)
 {
     char path[512];
-    std::snprintf(path, sizeof(path), "%sImages\\cmn\\dlg_special_items_upper_layer_big.bmp", GAME_GetEditionDir());
+    std::snprintf(path, sizeof(path), "%s%s", GAME_GetEditionDir(), pRelative);
     return path;
+}
+
+std::string UpperLayerPath()
+{
+    return PersonsListFile("Images\\cmn\\dlg_special_items_upper_layer_big.bmp");
 }
 } // namespace
 
@@ -47,6 +54,20 @@ CDDDlgPersonsList::CDDDlgPersonsList(const CPoint2i& position, const CPersonList
     : CDDDlgEntryStrip(position, PersonsLayout()), m_lstPersons(persons)
 {
     BuildContents(pBackground, UpperLayerPath().c_str(), pTitleTag, ptTitle);
+}
+
+int32_t CDDDlgPersonsList::GetPitch(int32_t nPortraitWidth)
+{
+    const CRect2i& strip = PersonsLayout().rcStrip;
+    const int32_t nFitting = (strip.right - strip.left - nPortraitWidth) / (CStripPaging::VISIBLE_ENTRIES - 1);
+    return nPortraitWidth > 0 && nFitting > 0 ? std::min(PITCH, nFitting) : PITCH;
+}
+
+void CDDDlgPersonsList::AddDecorations()
+{
+    const CRect2i& strip = PersonsLayout().rcStrip;
+    NewImageSetSprite(PersonsListFile("Images\\cmn\\dlg_persons_list_strip.bmp").c_str(), SPRITE_STRIP_GROUND,
+                      SPRITE_STRIP_GROUND, 1, 1, strip.left, strip.top, STRIP_GROUND_DEPTH, false);
 }
 
 int32_t CDDDlgPersonsList::BuildEntries()
@@ -61,5 +82,6 @@ int32_t CDDDlgPersonsList::BuildEntries()
                                                   NAME_OFFSET, true))
             m_lstEntrySprites.Add(pSprite);
     }
-    return PITCH;
+    const CDDSprite* pFirst = m_lstEntrySprites.GetCount() > 0 ? *m_lstEntrySprites.begin() : nullptr;
+    return GetPitch(pFirst ? pFirst->m_nWidth : 0);
 }

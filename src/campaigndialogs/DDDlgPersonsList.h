@@ -17,8 +17,12 @@ public:
     // them.
     static constexpr int32_t TITLE_X = 246;
     static constexpr int32_t TITLE_Y = 300;
+    static constexpr int32_t SPRITE_STRIP_GROUND = 50007;
     static constexpr int32_t FIRST_ENTRY_ID = 51000;
+    // The portraits' pitch, narrowed when five portraits of the list's width would not fit in the
+    // strip (the fifth would be cut at its edge).
     static constexpr int32_t PITCH = 95;
+    static int32_t GetPitch(int32_t nPortraitWidth);
 
     // The list is copied (its nodes only); the persons stay the caller's. The upper-layer path is
     // not used: the person strip always has its own frame.
@@ -29,6 +33,8 @@ public:
 
 protected:
     int32_t BuildEntries() override;
+    // The dark ground under the strip's window.
+    void AddDecorations() override;
     bool RestoresArrowsOnKeyUp() const override { return true; }
     int32_t GetEntryCount() const override { return m_lstPersons.GetCount(); }
 

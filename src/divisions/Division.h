@@ -181,6 +181,9 @@ public:
     int32_t CalculateMorale() const;
     int32_t CalculateHealth() const;
     int32_t CalculateFatigue() const;
+    // The share of the living soldiers able to fight (0 to 1): each battalion still in the battle
+    // counts its own share by its unit count; soldiers regrouping or struck out are not ready.
+    double CalculateReadiness() const;
     double GetAverageCombatFactor() const;
     // The per-think refresh of countdowns, timers and the mean values (DivisionStatus.cpp).
     void UpdateStatus();

@@ -173,6 +173,24 @@ int32_t CDivision::CalculateFatigue() const
     return WeightedMean(&CBattalion::GetAverageFatigue);
 }
 
+double CDivision::CalculateReadiness() const
+{
+    double dSum = 0.0;
+    int32_t nUnits = 0;
+    for (const CBattalion* pBattalion : m_BattList)
+    {
+        if (pBattalion->m_bEliminated)
+            continue;
+        const int32_t nAlive = pBattalion->m_Units.GetCount(false, true, CUnitList::GROUND_ANY);
+        if (nAlive <= 0)
+            continue;
+        const double dReady = static_cast<double>(CountAbleAlive(*pBattalion)) / nAlive;
+        dSum += dReady * pBattalion->m_nUnitCount;
+        nUnits += pBattalion->m_nUnitCount;
+    }
+    return nUnits > 0 ? std::clamp(dSum / nUnits, 0.0, 1.0) : 0.0;
+}
+
 double CDivision::GetAverageCombatFactor() const
 {
     double dSum = 0.0;

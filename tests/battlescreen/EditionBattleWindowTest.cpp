@@ -199,6 +199,29 @@ TEST_F(EditionBattleWindowTest, EachEditionShowsItsOwnPanelsWithoutAMissingFile)
         // The division orders' menus stand built in the editions with labelled panels but Dolv's.
         EXPECT_EQ(Screen()->GetScrollScene()->GetSprite(22357) != nullptr,
                   (row.dwFlag & EDITION_MASK_OWN_FEATURES) != 0);
+        // On the panel without order plates the bars stand under the generals' names, not on them.
+        if (!(row.dwFlag & EDITION_MASK_OWN_FEATURES))
+        {
+            const C3DScrollScene& scene = *Screen()->GetScrollScene();
+            const CDDSprite* pFace = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 0);
+            ASSERT_NE(pFace, nullptr);
+            ASSERT_NE(pFace->GetLabel(), nullptr);
+            // The name's line is 12 pixels high in the portrait font.
+            const int32_t nNameBottom = pFace->GetRect().top + BTTL3D::GetPortraitLabelOffset(true).y + 12;
+            for (int32_t nBase : {BTTL3D::STRENGTH_BAR_BASE, BTTL3D::FATIGUE_BAR_BASE})
+            {
+                // (Only Dolv shows the fatigue.)
+                const CDDSprite* pBar = scene.GetSprite(nBase + 0);
+                if (pBar)
+                {
+                    EXPECT_GE(pBar->GetRect().top, nNameBottom) << nBase << " crosses the name";
+                }
+                else
+                {
+                    EXPECT_EQ(nBase, BTTL3D::FATIGUE_BAR_BASE);
+                }
+            }
+        }
         EXPECT_EQ(MissingFileLines(nLogStart), "");
         Close();
     }
@@ -215,6 +238,18 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     CDDSprite* pPortrait = Screen()->GetScrollScene()->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 0);
     ASSERT_NE(pPortrait, nullptr);
     ASSERT_TRUE(pPortrait->IsVisible());
+    // Each portrait's order picture stays on its own portrait, above the general's name.
+    for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
+    {
+        const CDDSprite* pFace = Screen()->GetScrollScene()->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + n);
+        const CDDSprite* pOrder = Screen()->GetScrollScene()->GetSprite(BTTL3D::BIG_ORDER_PICTURE_BASE + n);
+        if (!pFace || !pFace->IsVisible())
+            continue;
+        ASSERT_NE(pOrder, nullptr) << n;
+        const CRect2i face = pFace->GetRect(), order = pOrder->GetRect();
+        EXPECT_TRUE(order.left >= face.left && order.right <= face.right && order.top >= face.top) << n;
+        EXPECT_LE(order.bottom, face.top + BTTL3D::GetPortraitLabelOffset(true).y) << n << " covers the name";
+    }
     const size_t nLogStart = LogLength();
     army.PostPopupMessage(13, pSpeaker);
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 400))
@@ -232,6 +267,24 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     // The words close after their time, and the portrait comes back.
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 7500 / PASS_MS + 50));
     EXPECT_TRUE(pPortrait->IsVisible());
+    // A general of the other side has no portrait on the panel: he speaks from the plain pop-up in
+    // the corner, his small portrait in its top-left corner and his words beside it.
+    CArmy* pEnemy = Screen()->GetBattle()->GetArmy(1 - army.GetArmyIndex());
+    ASSERT_NE(pEnemy, nullptr);
+    CDivision* pStranger = pEnemy->GetDivision(0, false);
+    ASSERT_TRUE(pStranger && pStranger->GetGeneral());
+    army.PostPopupMessage(13, pStranger);
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 400));
+    pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(Screen()->GetDialog());
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_NE(pPopup->m_pPortraitSprite, nullptr) << "no small portrait";
+    EXPECT_EQ(pPopup->m_pPortraitSprite, pPopup->GetSprite(CDlgBttlArmyPopupMsg::MINI_PORTRAIT_ID));
+    EXPECT_EQ(pPopup->m_pPortraitSprite->GetPosition(), pPopup->GetTopLeft() + CPoint2i(3, 3));
+    EXPECT_EQ(pPopup->m_nHiddenPortraitSprite, -1);
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    Shot("edition_jusk_stranger_words");
+    EXPECT_EQ(MissingFileLines(nLogStart), "");
     Close();
 }
 

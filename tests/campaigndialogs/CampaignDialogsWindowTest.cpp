@@ -151,6 +151,22 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     ASSERT_NE(pList->m_pBackground, nullptr) << "the list has no sheet";
     // The sheet is drawn round the entries: the parchment's light colours at its left edge.
     EXPECT_GT(list.Mean(CRect2i(72 + 4, 211 + 120, 72 + 20, 211 + 200), 0), 120.0);
+    // Five whole portraits stand in the strip's window, on its dark ground from edge to edge (the
+    // dialog's own background ends short of the window's right side).
+    const CRect2i strip(72 + 323, 211 + 46, 72 + 765, 211 + 167);
+    int32_t nWhole = 0;
+    for (const CDDSprite* pEntry : pList->GetEntrySprites())
+        if (pEntry->IsVisible())
+        {
+            EXPECT_TRUE(strip.Contains(pEntry->GetRect().GetTopLeft()) && pEntry->GetRect().right <= strip.right &&
+                        pEntry->GetRect().bottom <= strip.bottom)
+                << "an entry is cut at the strip's edge";
+            ++nWhole;
+        }
+    EXPECT_EQ(nWhole, std::min(5, pCastle->m_PersonList.GetCount()));
+    for (int32_t x : {strip.left + 20, strip.right - 40})
+        for (int nChannel : {0, 1, 2})
+            EXPECT_LT(list.Mean(CRect2i(x, strip.bottom - 14, x + 20, strip.bottom - 2), nChannel), 60.0) << x;
     // The list's own sheet holds the strip, the arrows, OK and the title, covers the default sheet
     // under it and stays on the screen.
     const CDDSprite* pSheet = pList->GetSprite(CDDDlgPersonsList::SPRITE_UPPER_LAYER);

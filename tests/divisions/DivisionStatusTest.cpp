@@ -178,6 +178,34 @@ TEST(DivisionQueriesTest, ReinforcementCollapsesAtThirtyPercent)
     }
 }
 
+TEST(DivisionQueriesTest, ReadinessIsTheShareOfTheLivingAbleToFight)
+{
+    // Units regrouping and dead ones, out of one battalion of 10: the ready share of the living.
+    struct SCase
+    {
+        int32_t nRegrouping, nDead;
+        double dReadiness;
+    };
+    for (const SCase& c : {SCase{0, 0, 1.0}, SCase{3, 0, 0.7}, SCase{2, 1, 7.0 / 9.0}, SCase{10, 0, 0.0}})
+    {
+        SDivisionOwners owners;
+        std::unique_ptr<CDivision> pDivision = owners.MakeDivision(1, 0, 10);
+        CBattalion& battalion = **pDivision->m_BattList.begin();
+        ASSERT_EQ(battalion.m_Units.GetCount(), 10);
+        int32_t i = 0;
+        for (CUnit* pUnit : battalion.m_Units)
+        {
+            pUnit->m_bAlive = i >= c.nRegrouping + c.nDead || i < c.nRegrouping;
+            pUnit->m_nRegroupDelay = i < c.nRegrouping ? 5 : 0;
+            ++i;
+        }
+        EXPECT_DOUBLE_EQ(pDivision->CalculateReadiness(), c.dReadiness) << c.nRegrouping << " " << c.nDead;
+        // A battalion struck out of the battle counts for nothing.
+        battalion.m_bEliminated = true;
+        EXPECT_EQ(pDivision->CalculateReadiness(), 0.0);
+    }
+}
+
 TEST(DivisionQueriesTest, FormationVariantOfAnUnknownIdIsNull)
 {
     SDivisionOwners owners;

@@ -343,6 +343,7 @@ constexpr const char* YARV_SHARED_PATHS[] = {
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp",
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp",
     "Images\\cmn\\dlg_special_items_upper_layer_big.bmp",
+    "Images\\cmn\\dlg_persons_list_strip.bmp",
     "images\\wrld\\dlg_bkgnd_default.bmp",
     "images\\wrld\\dlgEngageArmy_bkgnd.bmp",
 };

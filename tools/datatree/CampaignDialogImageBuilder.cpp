@@ -223,6 +223,10 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
     // with a window where the portraits slide.
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"),
                           PERSONS_SHEET_WIDTH, PERSONS_SHEET_HEIGHT, PaintPersonsSheet, true);
+    // The dark ground under the sliding portraits: the dialog's own background is narrower than the
+    // window, which would otherwise show the screen behind the dialog.
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlg_persons_list_strip.bmp"), 442, 121, PaintSolidPanel,
+                          false);
     for (const char* pPath :
          {"Images\\tctc\\tctc_btn_Next_General_Arrow.bmp", "Images\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP"})
         DT_BuildDialogPicture(

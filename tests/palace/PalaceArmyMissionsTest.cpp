@@ -5,7 +5,7 @@
 // messenger's job of its kind against that army, while a delay of an army already held up is
 // refused before any job is made, and an army without its commander is asked nothing. A list
 // longer than its rows in view gets arrows that move it.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -28,14 +28,12 @@ namespace
 constexpr int32_t ARMY_MISSIONS_DIVISIONS = 24;
 constexpr int32_t ARMY_MISSIONS_WANTED = 4;
 
-struct PalaceArmyMissionsTest : WorldMapTest
+struct PalaceArmyMissionsTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);
         // A foreign nation among the first flags the tab shows (they follow the campaign's
@@ -59,9 +57,7 @@ struct PalaceArmyMissionsTest : WorldMapTest
     }
     void OpenPalace()
     {
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
         ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
     }
     CWorldArmy* RaiseArmy()
@@ -112,9 +108,6 @@ struct PalaceArmyMissionsTest : WorldMapTest
             Pass();
         }
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CNation* m_pPlayer = nullptr;
     CNation* m_pOther = nullptr;
     std::vector<CWorldArmy*> m_lstArmies;

@@ -4,7 +4,7 @@
 // the player may not see is not sorted by; the flags offer the buttons that fit the player's
 // relation to the nation, never his own; the alliance request goes from the button through the
 // list of nations and the question to the campaign, and No changes nothing.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -24,18 +24,12 @@
 namespace
 {
 
-struct PalaceDiplomacyTest : WorldMapTest
+struct PalaceDiplomacyTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
         ASSERT_GT(m_pPalace->m_PersonList.GetCount(), 3);
     }
@@ -76,9 +70,6 @@ struct PalaceDiplomacyTest : WorldMapTest
                 return m_pData->FindNation(nFlag - CDDDlgPalace::NATION_FLAG_BASE);
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 
 TEST_F(PalaceDiplomacyTest, EachHeadingSortsTheListAsThePersonListsOwnSortForItsColumn)

@@ -5,22 +5,19 @@
 // the alliance was made); the campaign saved and read by the dump tool holds the same alliance and
 // the messenger on his road home. The pictures are saved in <build>/tests/screens/ for a person to
 // look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/TreatyNegotiation.h"
 #include "campaigndialogs/DDDlgTreaties.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
-#include "dialogs/DlgHelp.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "events/DDDlgClickableImage.h"
-#include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -68,26 +65,8 @@ bool ListsID(const std::string& line, const std::string& after, int32_t nID)
 
 TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAndTheCampaignKeepsTheAnswer)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(DIPLOMACY_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, DIPLOMACY_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, DIPLOMACY_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(DIPLOMACY_WINDOW_CAMPAIGN, DIPLOMACY_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    while (pMap->GetDialog())
-        pMap->CloseDialog();
-    // The start read the options again: the help pages are for another test.
-    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     CCampaignData* pData = pMap->GetCampaignData();
     CNation* pPlayer = pData->FindNation(DIPLOMACY_WINDOW_NATION);
     ASSERT_NE(pPlayer, nullptr);

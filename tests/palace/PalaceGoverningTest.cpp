@@ -3,7 +3,7 @@
 // Yes (the refusals and the risky moves' warnings first); an ability pressed is asked and learned
 // within the points, a closed branch takes no press; an agent dropped on a foreign castle is sent
 // on the chosen mission; a suitor and a candidate chosen are asked for, a blocked match is told.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -22,19 +22,14 @@ namespace
 {
 constexpr int32_t GOVERNING_PICTURE_TEXT = 1001;
 
-struct PalaceGoverningTest : WorldMapTest
+struct PalaceGoverningTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
     }
     void EnterTab(int32_t nTab)
     {
@@ -106,10 +101,7 @@ struct PalaceGoverningTest : WorldMapTest
         }
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
     CNation* m_pNation = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 } // namespace
 

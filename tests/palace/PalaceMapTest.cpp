@@ -3,7 +3,7 @@
 // relations again for each nation and colouring); Ctrl over a castle colours the nations by their
 // friendliness toward its nation; the highlighted castle follows the mouse; the learning buttons
 // light up under it unless learned or closed; the map's rings follow the tab's choice.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -31,16 +31,14 @@ bool MapTestKeys(int nVirtKey)
     return nVirtKey == VK_CONTROL && g_bMapTestCtrlHeld;
 }
 
-struct PalaceMapTest : WorldMapTest
+struct PalaceMapTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        PalaceFixture::SetUp();
         g_bMapTestCtrlHeld = false;
         PLAT_SetKeyStateSource(MapTestKeys);
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         // The fixture's world picture is smaller than the campaign's world: the map panel is
         // scaled by the world's true size, as the game's own picture gives it.
         const CSize2i& grid = m_pData->m_PathMapInfo.GetGridSize();
@@ -48,17 +46,14 @@ struct PalaceMapTest : WorldMapTest
         ASSERT_GT(grid.cx * cell.cx, 0);
         m_pMap->m_nBkgndWidth = static_cast<int32_t>(grid.cx * cell.cx);
         m_pMap->m_nBkgndHeight = static_cast<int32_t>(grid.cy * cell.cy);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);
     }
     void TearDown() override
     {
         PLAT_SetKeyStateSource(nullptr);
-        WorldMapTest::TearDown();
+        PalaceFixture::TearDown();
     }
     void MoveTo(const CPoint2i& at, WPARAM wKeys = 0) { Send(WM_MOUSEMOVE, wKeys, At(at.x, at.y)); }
     CPoint2i CentreOf(const CDDSprite& sprite) const
@@ -116,9 +111,6 @@ struct PalaceMapTest : WorldMapTest
                 return pCastle;
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CNation* m_pPlayer = nullptr;
 };
 } // namespace

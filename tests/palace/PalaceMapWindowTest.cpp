@@ -2,14 +2,11 @@
 // relations toggle tints the nations by their treaties with the player, the lands toggle by their
 // own colours, a second press clears the map again; on the learning page the button under the
 // mouse lights up. The pictures are saved in <build>/tests/screens/ for a person to look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "dialogs/DlgHelp.h"
-#include "frontend/NewCampaign.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
@@ -26,26 +23,8 @@ using PalaceMapWindowTest = TGameWindowTest<FrontendTest>;
 
 TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLightUp)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(PALACE_MAP_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, PALACE_MAP_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, PALACE_MAP_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(PALACE_MAP_WINDOW_CAMPAIGN, PALACE_MAP_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
-    // The game read the options afresh: the palace's help pages are for another test.
-    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     Play(2);
     Send(WM_CHAR, 'p', 0);

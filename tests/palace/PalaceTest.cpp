@@ -3,7 +3,7 @@
 // buttons and the Tab key walk the tabs in their order; the person list scrolls a page at a time
 // within its rows; a row's look follows its choice; a press on a chosen row that moves four pixels
 // picks up the portrait; the answers of its questions change the campaign only on Yes.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -24,23 +24,16 @@ namespace
 {
 constexpr WPARAM CTRL_HELD = 0x0008;
 
-struct PalaceTest : WorldMapTest
+struct PalaceTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        PalaceFixture::SetUp();
         // A player who has read the palace's help pages.
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
+        ASSERT_NE(OpenQuietMap(), nullptr);
     }
     CDDDlgPalace* Palace() const { return dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog()); }
-    CDDDlgPalace* OpenPalace()
-    {
-        Send(WM_CHAR, 'p', 0);
-        return Palace();
-    }
+    CDDDlgPalace* OpenPalace() { return OpenPalaceWithKey(); }
     // The person's row on the overview's first page, clicked (with Ctrl when asked).
     void ClickRow(CDDDlgPalace& palace, const CPerson& person, WPARAM wKeys = 0)
     {
@@ -62,8 +55,6 @@ struct PalaceTest : WorldMapTest
                 palace.m_PersonList.Add(pPerson);
         ASSERT_EQ(palace.m_PersonList.GetCount(), nCount);
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
 };
 
 TEST_F(PalaceTest, PKeyOpensItOnTheDiplomacyTabForThePlayersNationAndCapital)

@@ -186,6 +186,8 @@ public:
     void ListPlayersPersonsAnew();
     void ShowPersonnelPanel(bool bShow);
     void UpdatePersonRows(bool bShow);
+    // Whether the person's row is drawn faint on the current tab (not to be picked or dragged).
+    bool IsPersonRowDimmed(const CPerson& person) const;
     CDDSprite* GetPersonRow(const CPerson& person);
     CDDImageSet* GetPortraitSet(CPerson& person, int32_t nBase, const char* pSize);
     // The person's portrait in each size, loaded on first use (the default face when his own is

@@ -75,7 +75,8 @@ struct PalaceArmyMissionsTest : PalaceFixture
     {
         for (CPerson* pPerson : m_pPalace->m_PersonList)
             if (const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
-                pRow && pRow->IsVisible() && pPerson->m_nWorldArmyID == -1 && pPerson->m_bAlive)
+                pRow && pRow->IsVisible() && !pRow->IsTranslucent() && pPerson->m_nWorldArmyID == -1 &&
+                pPerson->m_bAlive)
                 return pPerson;
         return nullptr;
     }
@@ -163,8 +164,8 @@ TEST_F(PalaceArmyMissionsTest, EachArmyActionAskedAndConfirmedMakesTheMessengers
         // The errand is over: nothing stays chosen.
         EXPECT_TRUE(m_pPalace->m_lstSelectedPersonIDs.empty());
         CloseChildren();
-        if (!pMessenger->m_bAlive)
-            pMessenger = Messenger();
+        // The messenger may be dead or on his way: the next errand takes one who is at home.
+        pMessenger = Messenger();
         ASSERT_NE(pMessenger, nullptr);
     }
 }

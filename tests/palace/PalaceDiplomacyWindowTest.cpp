@@ -161,7 +161,12 @@ TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAn
 
     // The tab shows the answer: the neighbour's buttons are a friend's exactly when allied.
     EXPECT_TRUE(pPalace->m_lstSelectedPersonIDs.empty());
-    pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(1)->GetID());
+    // Another messenger at home: a faint row (the ruler, one away) is not picked.
+    pRow = nullptr;
+    for (CPerson* pPerson : pPalace->m_PersonList)
+        if (const CDDSprite* pOther = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+            !pRow && pOther && pOther->IsVisible() && !pOther->IsTranslucent())
+            pRow = pOther;
     ASSERT_NE(pRow, nullptr);
     Click(pRow->m_nX + 30, pRow->m_nY + pRow->m_nHeight / 2);
     ClickSprite(pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pNeighbour->GetID()));

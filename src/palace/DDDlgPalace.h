@@ -747,6 +747,19 @@ public:
 
     std::vector<int32_t> m_lstNationFlags;
     int32_t m_nFirstNationFlag = 0;
+    // The flag row's slide after an arrow: where it ends, how far is left, and which way.
+    bool m_bNationFlagRowShown = false;
+    bool m_bNationFlagsScrolling = false;
+    bool m_bNationFlagsScrollBack = false;
+    int32_t m_nNationFlagScrollPixels = 0;
+    int32_t m_nNationFlagTarget = -1;
+    void StartNationFlagScroll(int32_t nDelta);
+    void StepNationFlagScroll();
+    // Each flag shows exactly while it overlaps the row's window; the player's own is faint on the
+    // diplomacy tab.
+    void UpdateNationFlagVisibility();
+    CRect2i GetNationFlagRowRect() const;
+    int32_t GetNationFlagStep() const;
     int32_t m_nSelectedNationSpriteID = -1;
     int32_t m_nSelectedActionSpriteID = -1;
     // The third nation of a request, while its question is open.

@@ -421,19 +421,41 @@ TEST_F(PalaceDiplomacyTest, SevenNationsShowSixFlagsAndTheArrowsMoveTheRowByOneW
     EXPECT_EQ(shown(), first);
     EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON)->IsVisible());
     EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON)->IsVisible());
-    // The right arrow moves it by one nation, and no further than the last flag.
+    // The right arrow slides it by one nation, 25 pixels a frame; a press while it slides does
+    // nothing, and it goes no further than the last flag.
+    const CDDSprite* pFirstFlag = m_pPalace->GetSprite(m_pPalace->m_lstNationFlags.front());
+    const int32_t x0 = pFirstFlag->m_nX;
+    const int32_t nStep = m_pPalace->GetSprite(m_pPalace->m_lstNationFlags[1])->m_nX - x0;
+    ASSERT_GT(nStep, 25);
     const std::vector<int32_t> last(m_pPalace->m_lstNationFlags.begin() + 1, m_pPalace->m_lstNationFlags.end());
-    for (int i = 0; i < 2; ++i)
+    auto slide = [&]
     {
-        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
-        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1) << i;
-        EXPECT_EQ(shown(), last) << i;
-    }
+        for (int i = 0; i < 8; ++i)
+            Pass();
+    };
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    Pass();
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - 25);
+    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0);
+    // Half way, the first flag still overlaps the window and the seventh has entered it.
+    EXPECT_TRUE(pFirstFlag->IsVisible());
+    EXPECT_TRUE(m_pPalace->GetSprite(m_pPalace->m_lstNationFlags.back())->IsVisible());
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    slide();
+    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1);
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - nStep);
+    EXPECT_EQ(shown(), last);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    slide();
+    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1);
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - nStep);
     // The left arrow back, and no further than the first.
     for (int i = 0; i < 2; ++i)
     {
         ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON));
+        slide();
         EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0) << i;
+        EXPECT_EQ(pFirstFlag->m_nX, x0) << i;
         EXPECT_EQ(shown(), first) << i;
     }
 }

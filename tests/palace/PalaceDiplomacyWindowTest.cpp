@@ -80,6 +80,25 @@ TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAn
     const STestFrame opened = Play(3);
     TEST_SaveFrame(opened, "screens", "PalaceDiplomacyOpened.png");
 
+    // The right arrow slides the flag row by one nation, a few pixels a frame; the left one back.
+    const CDDSprite* pFirstFlag = pPalace->GetSprite(pPalace->m_lstNationFlags.front());
+    ASSERT_NE(pFirstFlag, nullptr);
+    const int32_t nFirstX = pFirstFlag->m_nX;
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    const STestFrame sliding = Play(1);
+    TEST_SaveFrame(sliding, "screens", "PalaceDiplomacyFlagsSliding.png");
+    EXPECT_LT(pFirstFlag->m_nX, nFirstX);
+    EXPECT_EQ(pPalace->m_nFirstNationFlag, 0);
+    const STestFrame slid = Play(6);
+    TEST_SaveFrame(slid, "screens", "PalaceDiplomacyFlagsSlid.png");
+    EXPECT_EQ(pPalace->m_nFirstNationFlag, 1);
+    EXPECT_FALSE(pFirstFlag->IsVisible());
+    EXPECT_GT(slid.Difference(opened, CRect2i(612, 390, 1008, 440)), 1.0);
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON));
+    Play(6);
+    EXPECT_EQ(pPalace->m_nFirstNationFlag, 0);
+    EXPECT_EQ(pFirstFlag->m_nX, nFirstX);
+
     // A neighbour in view with whom an alliance can be proposed, well disposed toward the player.
     CNation* pNeighbour = nullptr;
     for (int32_t nFlag : pPalace->m_lstNationFlags)

@@ -194,6 +194,11 @@ public:
     // missing).
     static constexpr int32_t SMALL_PORTRAIT_SET_BASE = 100038;
     static constexpr int32_t FULL_PORTRAIT_SET_BASE = 150039;
+    // The city view's governor portraits on the map, in place of the castle flags.
+    CPerson* GetMapGovernor(const CCastle& castle) const;
+    CDDImageSet* GetMapGovernorImageSet(CPerson* pPerson);
+    void NewMapGovernorPortrait(const CCastle& castle, const CPoint2i& at);
+    void ShowMapGovernorPortraits(bool bShow);
     CDDImageSet* GetTinyPortraitImageSet(CPerson& person)
     {
         return GetPortraitSet(person, TINY_PORTRAIT_SET_BASE, "Tiny");

@@ -344,3 +344,46 @@ TEST_F(PalaceMapTest, TheRingsMarkTheNationsCastlesOrTheChosenArmy)
     EXPECT_TRUE(ringShown(CDDDlgPalace::CASTLE_RING_BASE +
                           m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION)->m_nCastleID));
 }
+
+TEST_F(PalaceMapTest, TheCityViewShowsWhoIsInChargeOfEachCastleInPlaceOfItsFlag)
+{
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    const CCastle* pCapital = m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION);
+    ASSERT_NE(pCapital, nullptr);
+    CCastle* pGoverned = nullptr;
+    CCastle* pUngoverned = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle != pCapital && pCastle->GetNationID() == WORLD_TEST_NATION && pCastle->GetGovernor())
+            (pGoverned ? pUngoverned : pGoverned) = pCastle;
+    ASSERT_TRUE(pGoverned && pUngoverned);
+    // A governor gone since the map was laid out leaves his castle's frame empty.
+    pUngoverned->SetGovernor(-1);
+    const auto portrait = [this](const CCastle& castle)
+    { return m_pPalace->GetSprite(CDDDlgPalace::MAP_GOVERNOR_PORTRAIT_BASE + castle.m_nCastleID); };
+    const auto flag = [this](const CCastle& castle)
+    { return m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + castle.m_nCastleID); };
+    ASSERT_TRUE(portrait(*pCapital) && flag(*pCapital));
+    // The nation's view: flags only.
+    EXPECT_TRUE(flag(*pCapital)->IsVisible());
+    EXPECT_FALSE(portrait(*pCapital)->IsVisible());
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON));
+    for (const CCastle* pCastle : m_pData->GetCastleList())
+        if (portrait(*pCastle))
+        {
+            EXPECT_TRUE(portrait(*pCastle)->IsVisible()) << pCastle->m_nCastleID;
+            EXPECT_FALSE(flag(*pCastle)->IsVisible()) << pCastle->m_nCastleID;
+        }
+    // The capital shows its ruler even when it has a governor, another castle its governor, a castle
+    // without one the empty frame.
+    EXPECT_EQ(portrait(*pCapital)->m_nUserData1, m_pPlayer->GetRulerNoCheck()->GetID());
+    EXPECT_EQ(portrait(*pGoverned)->m_nUserData1, pGoverned->GetGovernor()->GetID());
+    EXPECT_EQ(portrait(*pUngoverned)->m_nUserData1, -1);
+    EXPECT_NE(portrait(*pUngoverned)->GetImageSet(), portrait(*pGoverned)->GetImageSet());
+    // Hovering a portrait highlights its castle as its flag does.
+    MoveTo(CentreOf(*portrait(*pGoverned)));
+    EXPECT_EQ(m_pPalace->m_nHighlightedCastleID, pGoverned->m_nCastleID);
+    // Back to the nation's view: the flags again.
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_NATION_BUTTON));
+    EXPECT_TRUE(flag(*pGoverned)->IsVisible());
+    EXPECT_FALSE(portrait(*pGoverned)->IsVisible());
+}

@@ -5,6 +5,7 @@
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "support/GameWindowTest.h"
@@ -62,6 +63,20 @@ TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLigh
             EXPECT_LT(frame.Difference(plain, PALACE_MAP_WINDOW_MAP), 0.5) << step.pShot;
         last = frame;
     }
+
+    // The city view: each castle shows the portrait of who is in charge of it in place of its flag.
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON));
+    Send(WM_MOUSEMOVE, 0, At(960, 600));
+    const STestFrame governors = Play(3);
+    TEST_SaveFrame(governors, "screens", "PalaceMapGovernors.png");
+    EXPECT_GT(governors.Difference(last, PALACE_MAP_WINDOW_MAP), 0.2);
+    int32_t nPortraits = 0;
+    for (const CCastle* pCastle : pMap->GetCampaignData()->GetCastleList())
+        if (const CDDSprite* pPortrait =
+                pPalace->GetSprite(CDDDlgPalace::MAP_GOVERNOR_PORTRAIT_BASE + pCastle->m_nCastleID))
+            nPortraits += pPortrait->IsVisible();
+    EXPECT_GT(nPortraits, 10);
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_NATION_BUTTON));
 
     // The marriage page: a married suitor picked shows the couple under the candidates.
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));

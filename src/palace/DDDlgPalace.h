@@ -384,12 +384,28 @@ public:
     static constexpr int32_t MARRIAGE_OK_BUTTON = 10067527;
     static constexpr int32_t MARRIAGE_UP_ARROW = 8914793;
     static constexpr int32_t MARRIAGE_DOWN_ARROW = 8914794;
+    static constexpr int32_t MARRIAGE_NAME_HEADING = 9717509;
+    static constexpr int32_t MARRIAGE_AGE_HEADING = 9717511;
+    static constexpr int32_t MARRIAGE_SEX_HEADING = 9717513;
+    static constexpr int32_t MARRIAGE_POPULARITY_HEADING = 9717514;
+    static constexpr int32_t MARRIAGE_AGE_CELL_BASE = 3582692;
     // Moves the candidates in view by the rows, within the list.
     void ScrollMarriageCandidates(int32_t nRows);
     bool EnterMarriageTab();
     void InitMarriagePanel();
     void ShowMarriagePanel(bool bShow);
     void RebuildMarriageCandidates(int32_t nSortKey);
+    // The candidates' column headings and cells.
+    static constexpr int32_t MARRIAGE_SORT_FLAGS = 8;
+    BYTE m_abMarriageSortFlags[MARRIAGE_SORT_FLAGS] = {0, 1, 1, 1, 1, 1, 1, 1};
+    int32_t m_nMarriageSortOrder = 2;
+    void InitMarriageHeadings();
+    void ShowMarriageHeadings(bool bShow);
+    bool PressMarriageHeading(CDDSprite* pHit);
+    void ReleaseMarriageHeading(const CPoint2i& point);
+    void SortMarriageCandidates(int32_t nSortKey);
+    void ShowMarriageRowCells(CPerson& person, const CDDSprite& row, bool bShow);
+    int32_t GetMarriageRowsTop() const;
     void UpdateMarriageCandidateRows(bool bShow);
     void MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
     void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);

@@ -7,6 +7,8 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -194,5 +196,18 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndThe
     TEST_SaveFrame(scrolled, "screens", "PalaceMarriageCandidatesScrolled.png");
     EXPECT_EQ(pPalace->m_nMarriageScrollPos, 1);
     EXPECT_GT(scrolled.Difference(candidates, CRect2i(640, 418, 1000, 562)), 0.2);
+
+    // The age heading pressed and let go sorts the candidates, oldest first.
+    const CDDSprite* pAgeHeading = pPalace->GetSprite(CDDDlgPalace::MARRIAGE_AGE_HEADING);
+    ASSERT_NE(pAgeHeading, nullptr);
+    ASSERT_TRUE(pAgeHeading->IsVisible());
+    ClickSprite(pAgeHeading);
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame byAge = Play(3);
+    TEST_SaveFrame(byAge, "screens", "PalaceMarriageCandidatesByAge.png");
+    const CPersonList& candidatesByAge = pPalace->m_lstMarriageList;
+    ASSERT_GT(candidatesByAge.GetCount(), 1);
+    EXPECT_GE(candidatesByAge.GetAt(1)->GetAge(), candidatesByAge.GetAt(candidatesByAge.GetCount())->GetAge());
+    EXPECT_GT(byAge.Difference(scrolled, CRect2i(640, 438, 975, 560)), 0.2);
 }
 } // namespace

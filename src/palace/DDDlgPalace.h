@@ -186,12 +186,19 @@ public:
     void ListPlayersPersonsAnew();
     void ShowPersonnelPanel(bool bShow);
     void UpdatePersonRows(bool bShow);
+    // Whether the person's row is drawn faint on the current tab (not to be picked or dragged).
+    bool IsPersonRowDimmed(const CPerson& person) const;
     CDDSprite* GetPersonRow(const CPerson& person);
     CDDImageSet* GetPortraitSet(CPerson& person, int32_t nBase, const char* pSize);
     // The person's portrait in each size, loaded on first use (the default face when his own is
     // missing).
     static constexpr int32_t SMALL_PORTRAIT_SET_BASE = 100038;
     static constexpr int32_t FULL_PORTRAIT_SET_BASE = 150039;
+    // The city view's governor portraits on the map, in place of the castle flags.
+    CPerson* GetMapGovernor(const CCastle& castle) const;
+    CDDImageSet* GetMapGovernorImageSet(CPerson* pPerson);
+    void NewMapGovernorPortrait(const CCastle& castle, const CPoint2i& at);
+    void ShowMapGovernorPortraits(bool bShow);
     CDDImageSet* GetTinyPortraitImageSet(CPerson& person)
     {
         return GetPortraitSet(person, TINY_PORTRAIT_SET_BASE, "Tiny");
@@ -377,12 +384,28 @@ public:
     static constexpr int32_t MARRIAGE_OK_BUTTON = 10067527;
     static constexpr int32_t MARRIAGE_UP_ARROW = 8914793;
     static constexpr int32_t MARRIAGE_DOWN_ARROW = 8914794;
+    static constexpr int32_t MARRIAGE_NAME_HEADING = 9717509;
+    static constexpr int32_t MARRIAGE_AGE_HEADING = 9717511;
+    static constexpr int32_t MARRIAGE_SEX_HEADING = 9717513;
+    static constexpr int32_t MARRIAGE_POPULARITY_HEADING = 9717514;
+    static constexpr int32_t MARRIAGE_AGE_CELL_BASE = 3582692;
     // Moves the candidates in view by the rows, within the list.
     void ScrollMarriageCandidates(int32_t nRows);
     bool EnterMarriageTab();
     void InitMarriagePanel();
     void ShowMarriagePanel(bool bShow);
     void RebuildMarriageCandidates(int32_t nSortKey);
+    // The candidates' column headings and cells.
+    static constexpr int32_t MARRIAGE_SORT_FLAGS = 8;
+    BYTE m_abMarriageSortFlags[MARRIAGE_SORT_FLAGS] = {0, 1, 1, 1, 1, 1, 1, 1};
+    int32_t m_nMarriageSortOrder = 2;
+    void InitMarriageHeadings();
+    void ShowMarriageHeadings(bool bShow);
+    bool PressMarriageHeading(CDDSprite* pHit);
+    void ReleaseMarriageHeading(const CPoint2i& point);
+    void SortMarriageCandidates(int32_t nSortKey);
+    void ShowMarriageRowCells(CPerson& person, const CDDSprite& row, bool bShow);
+    int32_t GetMarriageRowsTop() const;
     void UpdateMarriageCandidateRows(bool bShow);
     void MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
     void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
@@ -745,6 +768,19 @@ public:
 
     std::vector<int32_t> m_lstNationFlags;
     int32_t m_nFirstNationFlag = 0;
+    // The flag row's slide after an arrow: where it ends, how far is left, and which way.
+    bool m_bNationFlagRowShown = false;
+    bool m_bNationFlagsScrolling = false;
+    bool m_bNationFlagsScrollBack = false;
+    int32_t m_nNationFlagScrollPixels = 0;
+    int32_t m_nNationFlagTarget = -1;
+    void StartNationFlagScroll(int32_t nDelta);
+    void StepNationFlagScroll();
+    // Each flag shows exactly while it overlaps the row's window; the player's own is faint on the
+    // diplomacy tab.
+    void UpdateNationFlagVisibility();
+    CRect2i GetNationFlagRowRect() const;
+    int32_t GetNationFlagStep() const;
     int32_t m_nSelectedNationSpriteID = -1;
     int32_t m_nSelectedActionSpriteID = -1;
     // The third nation of a request, while its question is open.

@@ -141,6 +141,7 @@ HRESULT CDDDlgPalace::UpdateRollover()
 {
     FadeInfoPopup();
     StepItemRowScroll();
+    StepNationFlagScroll();
     // The framework runs this only while no modal child is open: queued dialogs open one by one.
     if (!m_lstPendingDialogs.empty() && !m_pSubDialog)
     {

@@ -100,6 +100,7 @@ void CDDDlgPalace::InitMapImagesAndSprites()
             NewImageSet(GAME_GetEditionPath(PALACE_CASTLE_FLAG), PALACE_CASTLE_FLAG_SET_BASE + c, 1, 1, true);
         m_pModeWrld->RecolorImageSet(pFlag, m_pModeWrld->GetNationColorIndex(n));
         NewSprite2(pFlag, CASTLE_FLAG_BASE + c, at.x, at.y, PALACE_MAP_SPRITE_DEPTH);
+        NewMapGovernorPortrait(*pCastle, at);
         if (CDDSprite* pMark =
                 NewSprite2(pRingSet, CASTLE_RING_BASE + c, at.x - 4, at.y - 4, PALACE_MAP_SPRITE_DEPTH - 1))
         {
@@ -220,9 +221,11 @@ void CDDDlgPalace::ShowCastleSprites(bool bShow)
         return;
     for (const CCastle* pCastle : pCampaign->GetCastleList())
     {
+        // The city view shows the governors in the flags' places.
         if (CDDSprite* pFlag = GetSprite(CASTLE_FLAG_BASE + pCastle->m_nCastleID))
-            pFlag->SetVisible(bShow);
+            pFlag->SetVisible(bShow && m_nMapViewMode != 1);
     }
+    ShowMapGovernorPortraits(bShow);
     for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
         if (CDDSprite* pIcon = GetSprite(ARMY_ICON_BASE + pArmy->GetID()))
         {

@@ -28,6 +28,7 @@ constexpr int32_t PALACE_ROW_TOP = 434;
 constexpr int32_t PALACE_ROW_HEIGHT = 21;
 constexpr int32_t PALACE_ROW_DEPTH = 5;
 constexpr int32_t PALACE_ROW_LOOK_CHOSEN = 2;
+constexpr float PALACE_ROW_DIM_ALPHA = 0.5f;
 const CPoint2i PALACE_ROW_TEXT_AT(8, 3);
 constexpr int32_t PALACE_NAME_WIDTH = 110;
 // The list's arrows stand one above the other right of the rows, clear of the flag row's arrows.
@@ -161,6 +162,9 @@ void CDDDlgPalace::UpdatePersonRows(bool bShow)
         if (!pRow)
             continue;
         const bool bVisible = bShow && bOnPage && pCampaign;
+        const bool bFaint = IsPersonRowDimmed(*pPerson);
+        pRow->SetTranslucent(bFaint, true);
+        pRow->SetAlpha(bFaint ? PALACE_ROW_DIM_ALPHA : 1.0f);
         pRow->SetVisible(bVisible);
         if (bVisible)
             PaintPersonRow(*pRow, *pPerson, i - m_nListScrollPos);
@@ -171,6 +175,39 @@ void CDDDlgPalace::UpdatePersonRows(bool bShow)
         UpdatePersonRowPage5(bVisible, *pPerson, *pRow);
         UpdatePersonStatusIcons(bVisible, *pPerson, *pRow);
     }
+}
+
+bool CDDDlgPalace::IsPersonRowDimmed(const CPerson& person) const
+{
+    // A person the tab cannot act on is drawn faint, and a faint row is neither picked nor dragged:
+    // only persons free at home in one of the nation's castles are offered, except that the
+    // marriage tab offers everyone unmarried, the items tab everyone but an agent (he carries no
+    // equipment), the cities tab the ruler too, and the overview tab plain generals only.
+    const CCastle* pCastle = person.GetCastle();
+    const bool bOwnCastle = pCastle && m_pPlayerNation && pCastle->GetNationID() == m_pPlayerNation->GetID();
+    bool bDim = !(bOwnCastle && person.IsFreeForPost());
+    const int32_t nJob = person.GetJob();
+    switch (GetCurrentTab())
+    {
+    case PALACE_TAB_MARRIAGE:
+        return person.m_nSpouseID > 0 && GetCampaign() && GetCampaign()->FindPerson(person.m_nSpouseID);
+    case PALACE_TAB_SPECIAL_ITEMS:
+        return nJob == PERSON_JOB_NINJA;
+    case PALACE_TAB_CITIES:
+        bDim = bDim && nJob != PERSON_JOB_RULER;
+        break;
+    case PALACE_TAB_MAIN:
+        // Our overview also sends agents on their missions (this palace has no covert-missions
+        // tab): an agent at home is offered too.
+        if (person.IsNinja())
+            bDim = !(bOwnCastle && person.IsAliveAdult() && person.m_nAwayState == 0);
+        else
+            bDim = bDim || nJob != PERSON_JOB_GENERAL;
+        break;
+    default:
+        break;
+    }
+    return bDim;
 }
 
 void CDDDlgPalace::PaintPersonRow(CDDSprite& row, CPerson& person, int32_t nRow)

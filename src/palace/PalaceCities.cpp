@@ -269,7 +269,7 @@ CCastle* CDDDlgPalace::FindCastleAtPoint(const CPoint2i& point) const
     const CDDSprite* pHit = pCampaign ? GetSpriteAtPoint(point, false, false, false) : nullptr;
     if (!pHit)
         return nullptr;
-    for (int32_t nBase : {CITY_ROW_BASE, CASTLE_FLAG_BASE})
+    for (int32_t nBase : {CITY_ROW_BASE, CASTLE_FLAG_BASE, MAP_GOVERNOR_PORTRAIT_BASE})
     {
         const int32_t nCastleID = pHit->m_nID - nBase;
         if (nCastleID >= 0 && nCastleID < OBJECT_RANGE)

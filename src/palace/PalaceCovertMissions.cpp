@@ -80,7 +80,10 @@ bool CDDDlgPalace::DropAgentOnTarget(const CPoint2i& point)
         return false;
     m_pDraggedSprite->SetVisible(false);
     const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-    const int32_t nCastleID = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
+    // A castle is its flag, or its governor's portrait in the city view.
+    int32_t nCastleID = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
+    if (pHit && (nCastleID < 0 || nCastleID >= OBJECT_RANGE))
+        nCastleID = pHit->m_nID - MAP_GOVERNOR_PORTRAIT_BASE;
     const int32_t nArmyID = pHit ? pHit->m_nID - ARMY_ICON_BASE : -1;
     const CCastle* pCastle = nCastleID >= 0 && nCastleID < OBJECT_RANGE ? pCampaign->FindCastle(nCastleID) : nullptr;
     const CWorldArmy* pArmy = nArmyID >= 0 && nArmyID < ARMY_RANGE ? pCampaign->FindWorldArmy(nArmyID) : nullptr;

@@ -48,6 +48,9 @@ constexpr int32_t DIPLOMACY_RIGHT_SET = 205751;
 const CPoint2i DIPLOMACY_LEFT_AT(612, 391);
 const CPoint2i DIPLOMACY_RIGHT_AT(972, 391);
 constexpr int32_t DIPLOMACY_FLAGS_IN_VIEW = 6;
+// The row's slide: pixels a frame, and a flag's step when the row has no flag to measure.
+constexpr int32_t DIPLOMACY_FLAG_SLIDE = 25;
+constexpr int32_t DIPLOMACY_FLAG_DEFAULT_STEP = 74;
 const CPoint2i DIPLOMACY_TARGET_AT(623, 530);
 constexpr int32_t DIPLOMACY_TARGET_NAME_DX = 120;
 constexpr int32_t DIPLOMACY_RELATION_DX = 270;
@@ -265,20 +268,82 @@ void CDDDlgPalace::ShowNationFlagRow(bool bShow)
     for (int32_t nID : {FLAGS_LEFT_BUTTON, FLAGS_RIGHT_BUTTON})
         if (CDDSprite* pArrow = GetSprite(nID))
             pArrow->SetVisible(bShow && static_cast<int32_t>(m_lstNationFlags.size()) > DIPLOMACY_FLAGS_IN_VIEW);
+    m_bNationFlagRowShown = bShow;
+    for (int32_t nFlag : m_lstNationFlags)
+        if (CDDSprite* pFlag = GetSprite(nFlag))
+            pFlag->SetCellColumn(bShow && pFlag->m_nID == m_nSelectedNationSpriteID ? DIPLOMACY_PRESSED : 0);
+    UpdateNationFlagVisibility();
+}
+
+CRect2i CDDDlgPalace::GetNationFlagRowRect() const
+{
+    // Six flags wide: a flag that slides past either end leaves the window.
+    const CDDSprite* pFirst = m_lstNationFlags.empty() ? nullptr : GetSprite(m_lstNationFlags.front());
+    const int32_t nWidth = pFirst ? pFirst->m_nWidth : 0;
+    const int32_t nHeight = pFirst ? pFirst->m_nHeight : 0;
+    const int32_t x = GetTopLeft().x + DIPLOMACY_FLAG_ROW_AT.x, y = GetTopLeft().y + DIPLOMACY_FLAG_ROW_AT.y;
+    return CRect2i(x, y, x + DIPLOMACY_FLAGS_IN_VIEW * (nWidth + DIPLOMACY_FLAG_GAP) - DIPLOMACY_FLAG_GAP, y + nHeight);
+}
+
+void CDDDlgPalace::UpdateNationFlagVisibility()
+{
+    const CRect2i row = GetNationFlagRowRect();
     // The player cannot send a messenger to himself: on the diplomacy tab his flag is drawn faint
     // and ignores clicks. The nations tab lists his own nation like any other.
     const bool bOwnFaint = GetCurrentTab() != PALACE_TAB_NATIONS;
     const int32_t nOwnFlag = m_pPlayerNation ? NATION_FLAG_BASE + m_pPlayerNation->GetID() : -1;
-    for (size_t k = 0; k < m_lstNationFlags.size(); ++k)
-        if (CDDSprite* pFlag = GetSprite(m_lstNationFlags[k]))
+    for (int32_t nFlag : m_lstNationFlags)
+        if (CDDSprite* pFlag = GetSprite(nFlag))
         {
-            const int32_t nSlot = static_cast<int32_t>(k) - m_nFirstNationFlag;
-            pFlag->SetVisible(bShow && nSlot >= 0 && nSlot < DIPLOMACY_FLAGS_IN_VIEW);
+            const bool bInRow = pFlag->m_nX < row.right && pFlag->m_nX + pFlag->m_nWidth > row.left &&
+                                pFlag->m_nY < row.bottom && pFlag->m_nY + pFlag->m_nHeight > row.top;
+            pFlag->SetVisible(m_bNationFlagRowShown && bInRow);
             const bool bFaint = bOwnFaint && pFlag->m_nID == nOwnFlag;
             pFlag->SetTranslucent(bFaint, true);
             pFlag->SetAlpha(bFaint ? DIPLOMACY_OWN_FLAG_ALPHA : 1.0f);
-            pFlag->SetCellColumn(bShow && pFlag->m_nID == m_nSelectedNationSpriteID ? DIPLOMACY_PRESSED : 0);
         }
+}
+
+int32_t CDDDlgPalace::GetNationFlagStep() const
+{
+    const CDDSprite* pFirst = m_lstNationFlags.empty() ? nullptr : GetSprite(m_lstNationFlags.front());
+    return pFirst ? pFirst->m_nWidth + DIPLOMACY_FLAG_GAP : DIPLOMACY_FLAG_DEFAULT_STEP;
+}
+
+void CDDDlgPalace::StartNationFlagScroll(int32_t nDelta)
+{
+    m_bNationFlagsScrollBack = nDelta < 0;
+    const int32_t nMax = std::max(0, static_cast<int32_t>(m_lstNationFlags.size()) - DIPLOMACY_FLAGS_IN_VIEW);
+    if (m_nFirstNationFlag == 0 && nDelta < 0)
+        m_nNationFlagTarget = 0;
+    else if (m_nFirstNationFlag < nMax || nDelta < 0)
+    {
+        m_nNationFlagTarget = std::max(0, m_nFirstNationFlag + nDelta);
+        m_nNationFlagScrollPixels = GetNationFlagStep() * std::abs(nDelta);
+        m_bNationFlagsScrolling = true;
+    }
+    else
+        m_nNationFlagTarget = m_nFirstNationFlag;
+}
+
+void CDDDlgPalace::StepNationFlagScroll()
+{
+    if (!m_bNationFlagsScrolling)
+        return;
+    // The row slides a few pixels a frame; flags come into the window and leave it as they pass.
+    const int32_t nMove = std::min(DIPLOMACY_FLAG_SLIDE, m_nNationFlagScrollPixels);
+    for (int32_t nFlag : m_lstNationFlags)
+        if (CDDSprite* pFlag = GetSprite(nFlag))
+            pFlag->SetPosition(pFlag->m_nX + (m_bNationFlagsScrollBack ? nMove : -nMove), pFlag->m_nY, false);
+    m_nNationFlagScrollPixels -= DIPLOMACY_FLAG_SLIDE;
+    if (m_nNationFlagScrollPixels <= 0)
+    {
+        m_nNationFlagScrollPixels = 0;
+        m_bNationFlagsScrolling = false;
+        m_nFirstNationFlag = m_nNationFlagTarget;
+        m_nNationFlagTarget = -1;
+    }
+    UpdateNationFlagVisibility();
 }
 
 CPerson* CDDDlgPalace::GetMessenger() const
@@ -422,10 +487,10 @@ void CDDDlgPalace::DiplomacyLeftButtonUp(const CPoint2i& point)
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == DIPLOMACY_PRESSED)
         {
             pArrow->SetCellColumn(0);
-            if (pArrow->ContainsPoint(point, true, false, false))
+            if (pArrow->ContainsPoint(point, true, false, false) && !m_bNationFlagsScrolling)
             {
-                LayOutNationFlags(m_nFirstNationFlag + (nArrow == FLAGS_LEFT_BUTTON ? -1 : 1));
-                ShowDiplomacyPanel(true);
+                UpdateNationFlagVisibility();
+                StartNationFlagScroll(nArrow == FLAGS_LEFT_BUTTON ? -1 : 1);
             }
         }
     if (CDDSprite* pOk = GetSprite(MESSENGER_OK_BUTTON); pOk && pOk->m_nColumn == DIPLOMACY_PRESSED)

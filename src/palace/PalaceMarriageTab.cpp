@@ -23,11 +23,13 @@ namespace
 {
 constexpr int32_t PALACE_MARRIAGE_ROW_SET = 205740;
 constexpr int32_t PALACE_MARRIAGE_HEADING_TEXT = 3482682;
-constexpr int32_t PALACE_MARRIAGE_VISIBLE_ROWS = 6;
+// Five rows between the column headings and the couple panel.
+constexpr int32_t PALACE_MARRIAGE_VISIBLE_ROWS = 5;
 constexpr int32_t PALACE_MARRIAGE_ROW_X = 640;
-constexpr int32_t PALACE_MARRIAGE_ROW_TOP = 418;
 constexpr int32_t PALACE_MARRIAGE_ROW_HEIGHT = 24;
 constexpr int32_t PALACE_MARRIAGE_ROW_DEPTH = 6;
+// The name stays within its heading; the other figures stand under theirs.
+constexpr int32_t PALACE_MARRIAGE_NAME_WIDTH = 94;
 constexpr int32_t PALACE_MARRIAGE_CHOSEN = 2;
 constexpr int32_t PALACE_MARRIAGE_OK_LABEL = 3832698;
 constexpr int32_t PALACE_MARRIAGE_OK_SET = 15;
@@ -64,16 +66,6 @@ constexpr SPalaceMarriageReason PALACE_MARRIAGE_REASONS[] = {
 };
 constexpr int32_t PALACE_MARRIAGE_BLOCKERS = 0x1FE;
 
-std::u16string PalaceCandidateText(CPerson& person, const CCampaignData& campaign)
-{
-    std::u16string text = person.GetLocalizedName();
-    text += u"   " + PalaceNumber(person.GetAge());
-    text += u"   " +
-            PalaceTagText(person.m_bMale ? "LOCALTEXT_STD_MALE_ABBREVIATION" : "LOCALTEXT_STD_FEMALE_ABBREVIATION");
-    if (const CCastle* pCastle = campaign.FindCastle(person.m_nBaseCityID))
-        text += u"   " + CDDModeWrld::GetCastleDisplayName(*pCastle);
-    return text;
-}
 } // namespace
 
 void CDDDlgPalace::InitMarriagePanel()
@@ -87,6 +79,7 @@ void CDDDlgPalace::InitMarriagePanel()
             NewTextBlock(PALACE_MARRIAGE_HEADING_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF"),
                          PALACE_MARRIAGE_HEADING_AT))
         pHeading->SetVisible(false);
+    InitMarriageHeadings();
     CDDImageSet* pOkSet = GetImageSet(PALACE_MARRIAGE_OK_SET);
     if (!pOkSet)
         pOkSet = NewButtonImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), PALACE_MARRIAGE_OK_SET, 3, true);
@@ -122,7 +115,7 @@ void CDDDlgPalace::ScrollMarriageCandidates(int32_t nRows)
     UpdateMarriageCandidateRows(true);
 }
 
-void CDDDlgPalace::RebuildMarriageCandidates(int32_t /*nSortKey*/)
+void CDDDlgPalace::RebuildMarriageCandidates(int32_t nSortKey)
 {
     CCampaignData* pCampaign = GetCampaign();
     m_lstMarriageList.Clear(false);
@@ -142,7 +135,7 @@ void CDDDlgPalace::RebuildMarriageCandidates(int32_t /*nSortKey*/)
             for (CPerson* pPerson : pCastle->m_PersonList)
                 if (pPerson->IsAppointable() && !m_lstMarriageList.FindByID(pPerson->GetID()))
                     m_lstMarriageList.Add(pPerson);
-    m_lstMarriageList.SortByNameAsc();
+    SortMarriageCandidates(nSortKey);
     const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - PALACE_MARRIAGE_VISIBLE_ROWS);
     m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos, 0, nLast);
 }
@@ -154,7 +147,10 @@ void CDDDlgPalace::UpdateMarriageCandidateRows(bool bShow)
         return;
     for (CPerson* pPerson : pCampaign->GetPersonList())
         if (CDDSprite* pRow = GetSprite(MARRIAGE_ROW_BASE + pPerson->GetID()))
+        {
             pRow->SetVisible(false);
+            ShowMarriageRowCells(*pPerson, *pRow, false);
+        }
     if (!bShow)
         return;
     for (int32_t i = 0; i < m_lstMarriageList.GetCount(); ++i)
@@ -175,16 +171,20 @@ void CDDDlgPalace::UpdateMarriageCandidateRows(bool bShow)
                                                       PALACE_MARRIAGE_ROW_TEXT_AT, pRow->m_nDepth + 1))
                 pRow->SetLabel(pText);
         }
-        pRow->SetPosition(GetTopLeft().x + PALACE_MARRIAGE_ROW_X,
-                          GetTopLeft().y + PALACE_MARRIAGE_ROW_TOP + k * PALACE_MARRIAGE_ROW_HEIGHT, false);
+        pRow->SetPosition(GetTopLeft().x + PALACE_MARRIAGE_ROW_X, GetMarriageRowsTop() + k * PALACE_MARRIAGE_ROW_HEIGHT,
+                          false);
         // A married candidate is drawn faded and cannot be chosen.
         const bool bMarried = pPerson->m_nSpouseID > 0 && pCampaign->FindPerson(pPerson->m_nSpouseID);
         pRow->SetTranslucent(bMarried, false);
         pRow->SetAlpha(bMarried ? 0.5f : 1.0f);
         pRow->SetCellColumn(!bMarried && pPerson->GetID() == m_nMarriageCandidateID ? PALACE_MARRIAGE_CHOSEN : 0);
         if (auto* pText = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
-            pText->SetText(PalaceCandidateText(*pPerson, *pCampaign));
+        {
+            pText->SetText(pPerson->GetLocalizedName());
+            FitToOneLine(pText, PALACE_MARRIAGE_NAME_WIDTH);
+        }
         pRow->SetVisible(true);
+        ShowMarriageRowCells(*pPerson, *pRow, true);
     }
 }
 
@@ -199,6 +199,7 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
                           (pNation ? PalaceWiden(pNation->GetName().GetText()) : std::u16string()));
         pHeading->SetVisible(bShow);
     }
+    ShowMarriageHeadings(bShow);
     UpdateMarriageCandidateRows(bShow);
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow))
@@ -216,7 +217,7 @@ bool CDDDlgPalace::EnterMarriageTab()
     ListPlayersPersonsAnew();
     m_nMarriageCandidateID = -1;
     m_nMarriageScrollPos = 0;
-    RebuildMarriageCandidates(0);
+    RebuildMarriageCandidates(m_nMarriageSortOrder);
     ShowPersonnelPanel(true);
     ShowPlayersInfo(false);
     ShowTabPanels(true, true);
@@ -241,7 +242,7 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
             m_nMarriageNationID = pCastle->GetNationID();
             m_nMarriageCandidateID = -1;
             m_nMarriageScrollPos = 0;
-            RebuildMarriageCandidates(0);
+            RebuildMarriageCandidates(m_nMarriageSortOrder);
             ShowTabPanels(true, true);
         }
         return;
@@ -256,6 +257,7 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
     if (pHit &&
         (pHit->m_nID == MARRIAGE_OK_BUTTON || pHit->m_nID == MARRIAGE_UP_ARROW || pHit->m_nID == MARRIAGE_DOWN_ARROW))
         pHit->SetCellColumn(2);
+    PressMarriageHeading(pHit);
     OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
 
@@ -267,6 +269,7 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         DropOnMarriageCandidate(point);
         return;
     }
+    ReleaseMarriageHeading(point);
     // An arrow let go over itself moves the candidates by a row.
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == 2)

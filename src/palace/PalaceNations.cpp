@@ -109,10 +109,10 @@ void CDDDlgPalace::OnNationsTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARA
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == NATIONS_PRESSED)
         {
             pArrow->SetCellColumn(NATIONS_RELEASED);
-            if (pArrow->ContainsPoint(point, true, false, false))
+            if (pArrow->ContainsPoint(point, true, false, false) && !m_bNationFlagsScrolling)
             {
-                LayOutNationFlags(m_nFirstNationFlag + (nArrow == FLAGS_LEFT_BUTTON ? -1 : 1));
-                ShowNationFlagRow(true);
+                UpdateNationFlagVisibility();
+                StartNationFlagScroll(nArrow == FLAGS_LEFT_BUTTON ? -1 : 1);
             }
         }
     if (m_nPendingPersonID != -1)

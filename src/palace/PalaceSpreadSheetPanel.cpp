@@ -320,6 +320,8 @@ void CDDDlgPalace::UpdatePersonRowCells(bool bShow, CPerson& person, const CDDSp
                 FitToOneLine(pCell, column.nWidth - SHEET_CELL_DX);
                 pCell->m_nX = x + SHEET_CELL_DX;
                 pCell->m_nY = row.m_nY + SHEET_CELL_DY;
+                // A faint row reads as one: its cells fade with it.
+                pCell->SetAlpha(row.IsTranslucent() ? row.GetAlpha() : 1.0f);
             }
             pCell->SetVisible(bShown);
         }

@@ -1,24 +1,19 @@
 // The palace's advisor on a fixture campaign: the button in the corner, clicked on any tab, brings
 // the nation's messenger with a word of advice; the palace stays on its tab, and once his word is
 // put away the button asks him again. A press that slides off the button asks nothing.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "palace/DDDlgPalace.h"
 
 namespace
 {
-struct PalaceAdvisorTest : WorldMapTest
+struct PalaceAdvisorTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
     }
     void CloseChild()
     {
@@ -28,8 +23,6 @@ struct PalaceAdvisorTest : WorldMapTest
             Pass();
         }
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 
 TEST_F(PalaceAdvisorTest, TheAdvisorButtonBringsHisWordOnEveryTabAndASlidOffPressNothing)

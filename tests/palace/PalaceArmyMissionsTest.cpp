@@ -5,7 +5,7 @@
 // messenger's job of its kind against that army, while a delay of an army already held up is
 // refused before any job is made, and an army without its commander is asked nothing. A list
 // longer than its rows in view gets arrows that move it.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -28,14 +28,12 @@ namespace
 constexpr int32_t ARMY_MISSIONS_DIVISIONS = 24;
 constexpr int32_t ARMY_MISSIONS_WANTED = 4;
 
-struct PalaceArmyMissionsTest : WorldMapTest
+struct PalaceArmyMissionsTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);
         // A foreign nation among the first flags the tab shows (they follow the campaign's
@@ -59,9 +57,7 @@ struct PalaceArmyMissionsTest : WorldMapTest
     }
     void OpenPalace()
     {
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
         ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
     }
     CWorldArmy* RaiseArmy()
@@ -79,7 +75,8 @@ struct PalaceArmyMissionsTest : WorldMapTest
     {
         for (CPerson* pPerson : m_pPalace->m_PersonList)
             if (const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
-                pRow && pRow->IsVisible() && pPerson->m_nWorldArmyID == -1 && pPerson->m_bAlive)
+                pRow && pRow->IsVisible() && !pRow->IsTranslucent() && pPerson->m_nWorldArmyID == -1 &&
+                pPerson->m_bAlive)
                 return pPerson;
         return nullptr;
     }
@@ -112,9 +109,6 @@ struct PalaceArmyMissionsTest : WorldMapTest
             Pass();
         }
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CNation* m_pPlayer = nullptr;
     CNation* m_pOther = nullptr;
     std::vector<CWorldArmy*> m_lstArmies;
@@ -170,8 +164,8 @@ TEST_F(PalaceArmyMissionsTest, EachArmyActionAskedAndConfirmedMakesTheMessengers
         // The errand is over: nothing stays chosen.
         EXPECT_TRUE(m_pPalace->m_lstSelectedPersonIDs.empty());
         CloseChildren();
-        if (!pMessenger->m_bAlive)
-            pMessenger = Messenger();
+        // The messenger may be dead or on his way: the next errand takes one who is at home.
+        pMessenger = Messenger();
         ASSERT_NE(pMessenger, nullptr);
     }
 }

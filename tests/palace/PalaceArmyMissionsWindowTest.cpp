@@ -4,23 +4,20 @@
 // The question, the messenger's report and the tab afterwards are saved as pictures in
 // <build>/tests/screens/ for a person to look at; the campaign saved and read by the dump tool holds
 // the messenger's new job.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
-#include "dialogs/DlgHelp.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "events/DDDlgClickableImage.h"
-#include "frontend/NewCampaign.h"
 #include "nations/Job.h"
 #include "nations/JobList.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
@@ -67,23 +64,8 @@ CWorldArmy* ArmyWindowRaiseAt(CCastle& castle)
 
 TEST_F(PalaceArmyMissionsWindowTest, AMessengerSentToDelayANeighboursArmyIsAskedReportsAndTheCampaignKeepsHisJob)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(ARMY_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, ARMY_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, ARMY_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(ARMY_WINDOW_CAMPAIGN, ARMY_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    while (pMap->GetDialog())
-        pMap->CloseDialog();
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     CCampaignData* pData = pMap->GetCampaignData();
     CNation* pPlayer = pData->FindNation(ARMY_WINDOW_NATION);
     ASSERT_NE(pPlayer, nullptr);

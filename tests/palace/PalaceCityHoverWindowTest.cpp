@@ -2,14 +2,13 @@
 // the pointer on a neighbour's castle flag and the pop-up fades in beside the map with that city;
 // another castle refills it; leaving the castles falls back to the capital; the cities tab fades it
 // out again, words and all. The pictures are saved in <build>/tests/screens/ for a person to look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
-#include "dialogs/DlgHelp.h"
-#include "frontend/NewCampaign.h"
 #include "palace/DDDlgPalace.h"
-#include "shell/OptionsInfo.h"
+#include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -35,28 +34,9 @@ using PalaceCityHoverWindowTest = TGameWindowTest<FrontendTest>;
 // The palace opened with P over a new campaign's map, its help pages read and its notices put away.
 CDDDlgPalace* CityHoverOpenPalace(TGameWindowTest<FrontendTest>& test, CDDModeWrld*& pMap)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(CITY_HOVER_CAMPAIGN);
-    if (!pCampaign)
-        return nullptr;
-    FRONTEND_PrepareNewCampaign(*pCampaign, CITY_HOVER_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, CITY_HOVER_CAMPAIGN);
-    if (GAME_Init(pRecord, MODE_WRLD) < 0)
-        return nullptr;
-    pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    pMap = PALACE_TEST_OpenWindowMap(CITY_HOVER_CAMPAIGN, CITY_HOVER_NATION, true);
     if (!pMap)
         return nullptr;
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
-    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     test.Send(WM_MOUSEMOVE, 0, test.At(512, 300));
     test.Play(2);
     test.Send(WM_CHAR, 'p', 0);
@@ -216,5 +196,18 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndThe
     TEST_SaveFrame(scrolled, "screens", "PalaceMarriageCandidatesScrolled.png");
     EXPECT_EQ(pPalace->m_nMarriageScrollPos, 1);
     EXPECT_GT(scrolled.Difference(candidates, CRect2i(640, 418, 1000, 562)), 0.2);
+
+    // The age heading pressed and let go sorts the candidates, oldest first.
+    const CDDSprite* pAgeHeading = pPalace->GetSprite(CDDDlgPalace::MARRIAGE_AGE_HEADING);
+    ASSERT_NE(pAgeHeading, nullptr);
+    ASSERT_TRUE(pAgeHeading->IsVisible());
+    ClickSprite(pAgeHeading);
+    Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
+    const STestFrame byAge = Play(3);
+    TEST_SaveFrame(byAge, "screens", "PalaceMarriageCandidatesByAge.png");
+    const CPersonList& candidatesByAge = pPalace->m_lstMarriageList;
+    ASSERT_GT(candidatesByAge.GetCount(), 1);
+    EXPECT_GE(candidatesByAge.GetAt(1)->GetAge(), candidatesByAge.GetAt(candidatesByAge.GetCount())->GetAge());
+    EXPECT_GT(byAge.Difference(scrolled, CRect2i(640, 438, 975, 560)), 0.2);
 }
 } // namespace

@@ -3,7 +3,7 @@
 // with another nation selected the owner's friendliness and its causes show, each cause summed by
 // its kinds and written with a plus, its own minus or a blank; hovering the selected nation's own
 // city hides them.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -20,20 +20,15 @@ namespace
 {
 const CPoint2i CITY_POPUP_TEST_AT(300, 60);
 
-struct PalaceCityInfoPopupTest : WorldMapTest
+struct PalaceCityInfoPopupTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
     }
     std::u16string Value(int32_t nLine) const
     {
@@ -53,9 +48,6 @@ struct PalaceCityInfoPopupTest : WorldMapTest
                 return pCastle;
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CNation* m_pPlayer = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // lists the nation's cities; its tabs turn the pages (troops and food with their made and held
 // sub-pages) and show exactly that page's headings and cells; a foreign city tells nothing; a city
 // row clicked with a general chosen brings up the OK button, and OK then Yes sends him there.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyTurn.h"
@@ -33,18 +33,12 @@ constexpr int32_t CITY_TABLE_NAME_HEADING = 2477874;
 constexpr int32_t CITY_TABLE_SOLDIERS_HEADING = 2477878;
 constexpr int32_t CITY_TABLE_FOOD_HELD_HEADING = 2477898;
 
-struct PalaceCityTableTest : WorldMapTest
+struct PalaceCityTableTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
         for (CCastle* pCastle : m_pData->GetCastleList())
             if (pCastle->GetNationID() == WORLD_TEST_NATION)
@@ -75,9 +69,6 @@ struct PalaceCityTableTest : WorldMapTest
             figures.push_back(figure(*m_pData->FindCastle(nID)));
         return figures;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     std::vector<CCastle*> m_lstOwn;
 };
 

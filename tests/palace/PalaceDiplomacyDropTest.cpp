@@ -3,7 +3,7 @@
 // castle's errands; the option taken is the button it stands for, pressed with OK (an alliance
 // asks which nations, a spy errand asks to confirm). Dropped on the player's own castle it is
 // refused. Every drop marks the person as one of the nation's agents, keeping his other marks.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -18,18 +18,12 @@ namespace
 {
 constexpr int32_t DROP_TEST_OTHER_MARK = 0x1;
 
-struct PalaceDiplomacyDropTest : WorldMapTest
+struct PalaceDiplomacyDropTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
         ASSERT_GT(m_pPalace->m_PersonList.GetCount(), 3);
         m_pMessenger = m_pPalace->m_PersonList.GetAt(2);
@@ -78,9 +72,6 @@ struct PalaceDiplomacyDropTest : WorldMapTest
         for (int i = 0; i < 3 && m_pPalace->m_pSubDialog == pMenu; ++i)
             Pass();
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CPerson* m_pMessenger = nullptr;
 };
 

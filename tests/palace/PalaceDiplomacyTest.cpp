@@ -4,7 +4,7 @@
 // the player may not see is not sorted by; the flags offer the buttons that fit the player's
 // relation to the nation, never his own; the alliance request goes from the button through the
 // list of nations and the question to the campaign, and No changes nothing.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -24,18 +24,12 @@
 namespace
 {
 
-struct PalaceDiplomacyTest : WorldMapTest
+struct PalaceDiplomacyTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
         ASSERT_GT(m_pPalace->m_PersonList.GetCount(), 3);
     }
@@ -76,9 +70,6 @@ struct PalaceDiplomacyTest : WorldMapTest
                 return m_pData->FindNation(nFlag - CDDDlgPalace::NATION_FLAG_BASE);
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 
 TEST_F(PalaceDiplomacyTest, EachHeadingSortsTheListAsThePersonListsOwnSortForItsColumn)
@@ -430,19 +421,41 @@ TEST_F(PalaceDiplomacyTest, SevenNationsShowSixFlagsAndTheArrowsMoveTheRowByOneW
     EXPECT_EQ(shown(), first);
     EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON)->IsVisible());
     EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON)->IsVisible());
-    // The right arrow moves it by one nation, and no further than the last flag.
+    // The right arrow slides it by one nation, 25 pixels a frame; a press while it slides does
+    // nothing, and it goes no further than the last flag.
+    const CDDSprite* pFirstFlag = m_pPalace->GetSprite(m_pPalace->m_lstNationFlags.front());
+    const int32_t x0 = pFirstFlag->m_nX;
+    const int32_t nStep = m_pPalace->GetSprite(m_pPalace->m_lstNationFlags[1])->m_nX - x0;
+    ASSERT_GT(nStep, 25);
     const std::vector<int32_t> last(m_pPalace->m_lstNationFlags.begin() + 1, m_pPalace->m_lstNationFlags.end());
-    for (int i = 0; i < 2; ++i)
+    auto slide = [&]
     {
-        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
-        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1) << i;
-        EXPECT_EQ(shown(), last) << i;
-    }
+        for (int i = 0; i < 8; ++i)
+            Pass();
+    };
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    Pass();
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - 25);
+    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0);
+    // Half way, the first flag still overlaps the window and the seventh has entered it.
+    EXPECT_TRUE(pFirstFlag->IsVisible());
+    EXPECT_TRUE(m_pPalace->GetSprite(m_pPalace->m_lstNationFlags.back())->IsVisible());
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    slide();
+    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1);
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - nStep);
+    EXPECT_EQ(shown(), last);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    slide();
+    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1);
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - nStep);
     // The left arrow back, and no further than the first.
     for (int i = 0; i < 2; ++i)
     {
         ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON));
+        slide();
         EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0) << i;
+        EXPECT_EQ(pFirstFlag->m_nX, x0) << i;
         EXPECT_EQ(shown(), first) << i;
     }
 }

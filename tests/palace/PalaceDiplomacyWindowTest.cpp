@@ -5,22 +5,19 @@
 // the alliance was made); the campaign saved and read by the dump tool holds the same alliance and
 // the messenger on his road home. The pictures are saved in <build>/tests/screens/ for a person to
 // look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/TreatyNegotiation.h"
 #include "campaigndialogs/DDDlgTreaties.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
-#include "dialogs/DlgHelp.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "events/DDDlgClickableImage.h"
-#include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -68,26 +65,8 @@ bool ListsID(const std::string& line, const std::string& after, int32_t nID)
 
 TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAndTheCampaignKeepsTheAnswer)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(DIPLOMACY_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, DIPLOMACY_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, DIPLOMACY_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(DIPLOMACY_WINDOW_CAMPAIGN, DIPLOMACY_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    while (pMap->GetDialog())
-        pMap->CloseDialog();
-    // The start read the options again: the help pages are for another test.
-    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     CCampaignData* pData = pMap->GetCampaignData();
     CNation* pPlayer = pData->FindNation(DIPLOMACY_WINDOW_NATION);
     ASSERT_NE(pPlayer, nullptr);
@@ -100,6 +79,25 @@ TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAn
     ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
     const STestFrame opened = Play(3);
     TEST_SaveFrame(opened, "screens", "PalaceDiplomacyOpened.png");
+
+    // The right arrow slides the flag row by one nation, a few pixels a frame; the left one back.
+    const CDDSprite* pFirstFlag = pPalace->GetSprite(pPalace->m_lstNationFlags.front());
+    ASSERT_NE(pFirstFlag, nullptr);
+    const int32_t nFirstX = pFirstFlag->m_nX;
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+    const STestFrame sliding = Play(1);
+    TEST_SaveFrame(sliding, "screens", "PalaceDiplomacyFlagsSliding.png");
+    EXPECT_LT(pFirstFlag->m_nX, nFirstX);
+    EXPECT_EQ(pPalace->m_nFirstNationFlag, 0);
+    const STestFrame slid = Play(6);
+    TEST_SaveFrame(slid, "screens", "PalaceDiplomacyFlagsSlid.png");
+    EXPECT_EQ(pPalace->m_nFirstNationFlag, 1);
+    EXPECT_FALSE(pFirstFlag->IsVisible());
+    EXPECT_GT(slid.Difference(opened, CRect2i(612, 390, 1008, 440)), 1.0);
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON));
+    Play(6);
+    EXPECT_EQ(pPalace->m_nFirstNationFlag, 0);
+    EXPECT_EQ(pFirstFlag->m_nX, nFirstX);
 
     // A neighbour in view with whom an alliance can be proposed, well disposed toward the player.
     CNation* pNeighbour = nullptr;
@@ -182,7 +180,12 @@ TEST_F(PalaceDiplomacyWindowTest, AMessengerSentToANeighbourProposesAnAllianceAn
 
     // The tab shows the answer: the neighbour's buttons are a friend's exactly when allied.
     EXPECT_TRUE(pPalace->m_lstSelectedPersonIDs.empty());
-    pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(1)->GetID());
+    // Another messenger at home: a faint row (the ruler, one away) is not picked.
+    pRow = nullptr;
+    for (CPerson* pPerson : pPalace->m_PersonList)
+        if (const CDDSprite* pOther = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+            !pRow && pOther && pOther->IsVisible() && !pOther->IsTranslucent())
+            pRow = pOther;
     ASSERT_NE(pRow, nullptr);
     Click(pRow->m_nX + 30, pRow->m_nY + pRow->m_nHeight / 2);
     ClickSprite(pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pNeighbour->GetID()));

@@ -3,7 +3,7 @@
 // Yes (the refusals and the risky moves' warnings first); an ability pressed is asked and learned
 // within the points, a closed branch takes no press; an agent dropped on a foreign castle is sent
 // on the chosen mission; a suitor and a candidate chosen are asked for, a blocked match is told.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -17,24 +17,23 @@
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "persons/PersonCauses.h"
+#include "persons/PersonList.h"
+#include "ui/TextBlock.h"
+
+#include <functional>
 
 namespace
 {
 constexpr int32_t GOVERNING_PICTURE_TEXT = 1001;
 
-struct PalaceGoverningTest : WorldMapTest
+struct PalaceGoverningTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
     }
     void EnterTab(int32_t nTab)
     {
@@ -106,10 +105,7 @@ struct PalaceGoverningTest : WorldMapTest
         }
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
     CNation* m_pNation = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 } // namespace
 
@@ -449,7 +445,7 @@ TEST_F(PalaceGoverningTest, AGeneralDroppedOnTheCityHeLivesInIsToldSoAndNotAsked
 TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByARowWithinItsEnds)
 {
     EnterTab(PALACE_TAB_MARRIAGE);
-    constexpr int32_t nInView = 6;
+    constexpr int32_t nInView = 5;
     const int32_t nCount = m_pPalace->m_lstMarriageList.GetCount();
     ASSERT_GT(nCount, nInView + 1);
     auto rowShown = [this](int32_t nIndex)
@@ -480,4 +476,63 @@ TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByARowWithinItsEnds)
         for (int32_t i = 0; i < nCount; ++i)
             EXPECT_EQ(rowShown(i), i >= c.nExpected && i < c.nExpected + nInView) << c.nExpected << " " << i;
     }
+}
+
+TEST_F(PalaceGoverningTest, TheCandidatesHeadingsSortThemOneWayThenTheOther)
+{
+    EnterTab(PALACE_TAB_MARRIAGE);
+    const CCampaignData& data = *m_pData;
+    ASSERT_GT(m_pPalace->m_lstMarriageList.GetCount(), 5);
+    const auto press = [this](int32_t nHeading)
+    {
+        const CDDSprite* pHeading = m_pPalace->GetSprite(nHeading);
+        ASSERT_NE(pHeading, nullptr);
+        ASSERT_TRUE(pHeading->IsVisible());
+        ClickSprite(pHeading);
+        EXPECT_EQ(pHeading->m_nColumn, 0);
+    };
+    // Whether each candidate's value, in list order, keeps the given order with the one before.
+    const auto ordered = [this](auto value, bool bRising)
+    {
+        const CPersonList& list = m_pPalace->m_lstMarriageList;
+        for (int32_t i = 1; i < list.GetCount(); ++i)
+        {
+            const int32_t a = value(*list.GetAt(i)), b = value(*list.GetAt(i + 1));
+            if (bRising ? a > b : a < b)
+                return false;
+        }
+        return true;
+    };
+    const int32_t nYear = data.GetCurrentYear();
+    const auto age = [nYear](const CPerson& person) { return person.GetAge(nYear); };
+    const auto male = [](const CPerson& person) { return person.m_bMale ? 1 : 0; };
+    const auto popularity = [](const CPerson& person) { return person.GetPopularity(); };
+    struct SCase
+    {
+        int32_t nHeading;
+        std::function<int32_t(const CPerson&)> value;
+        bool bRising;
+    };
+    const SCase cases[] = {
+        {CDDDlgPalace::MARRIAGE_AGE_HEADING, age, false}, // oldest first
+        {CDDDlgPalace::MARRIAGE_AGE_HEADING, age, true},  // then youngest first
+        {CDDDlgPalace::MARRIAGE_SEX_HEADING, male, true}, // women first (the age heading was set back)
+        {CDDDlgPalace::MARRIAGE_SEX_HEADING, male, false},
+        {CDDDlgPalace::MARRIAGE_POPULARITY_HEADING, popularity, false},
+        {CDDDlgPalace::MARRIAGE_POPULARITY_HEADING, popularity, true},
+    };
+    for (const SCase& c : cases)
+    {
+        press(c.nHeading);
+        EXPECT_TRUE(ordered(c.value, c.bRising)) << c.nHeading << (c.bRising ? " rising" : " falling");
+    }
+    // The first row in view shows its candidate's age under the age heading.
+    const CPerson* pFirst = m_pPalace->m_lstMarriageList.GetAt(1);
+    const CTextBlock* pAge = m_pPalace->GetTextBlock(CDDDlgPalace::MARRIAGE_AGE_CELL_BASE + pFirst->GetID());
+    ASSERT_NE(pAge, nullptr);
+    EXPECT_TRUE(pAge->IsVisible());
+    EXPECT_EQ(pAge->GetTextString(), std::u16string(PalaceNumber(pFirst->GetAge(nYear))));
+    const CDDSprite* pHeading = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_AGE_HEADING);
+    EXPECT_GE(pAge->m_nX, pHeading->m_nX);
+    EXPECT_LT(pAge->m_nX, pHeading->m_nX + pHeading->m_nWidth);
 }

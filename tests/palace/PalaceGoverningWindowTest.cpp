@@ -3,20 +3,18 @@
 // against a foreign castle from the overview, a marriage asked for on the marriage tab; then the
 // palace closed and the turn ended, and each act is still in the campaign after the round. The
 // pictures are saved in <build>/tests/screens/ for a person to look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
-#include "frontend/NewCampaign.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "persons/PersonCauses.h"
 #include "platform/VirtualKeys.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
@@ -35,23 +33,8 @@ using PalaceGoverningWindowTest = TGameWindowTest<FrontendTest>;
 
 TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTheCampaignAfterTheTurn)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(GOVERNING_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, GOVERNING_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, GOVERNING_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(GOVERNING_WINDOW_CAMPAIGN, GOVERNING_WINDOW_NATION, false);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
     CCampaignData* pData = pMap->GetCampaignData();
     CNation* pNation = pData->FindNation(GOVERNING_WINDOW_NATION);
     ASSERT_NE(pNation, nullptr);

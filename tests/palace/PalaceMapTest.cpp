@@ -3,7 +3,7 @@
 // relations again for each nation and colouring); Ctrl over a castle colours the nations by their
 // friendliness toward its nation; the highlighted castle follows the mouse; the learning buttons
 // light up under it unless learned or closed; the map's rings follow the tab's choice.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -31,16 +31,14 @@ bool MapTestKeys(int nVirtKey)
     return nVirtKey == VK_CONTROL && g_bMapTestCtrlHeld;
 }
 
-struct PalaceMapTest : WorldMapTest
+struct PalaceMapTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        PalaceFixture::SetUp();
         g_bMapTestCtrlHeld = false;
         PLAT_SetKeyStateSource(MapTestKeys);
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         // The fixture's world picture is smaller than the campaign's world: the map panel is
         // scaled by the world's true size, as the game's own picture gives it.
         const CSize2i& grid = m_pData->m_PathMapInfo.GetGridSize();
@@ -48,17 +46,14 @@ struct PalaceMapTest : WorldMapTest
         ASSERT_GT(grid.cx * cell.cx, 0);
         m_pMap->m_nBkgndWidth = static_cast<int32_t>(grid.cx * cell.cx);
         m_pMap->m_nBkgndHeight = static_cast<int32_t>(grid.cy * cell.cy);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);
     }
     void TearDown() override
     {
         PLAT_SetKeyStateSource(nullptr);
-        WorldMapTest::TearDown();
+        PalaceFixture::TearDown();
     }
     void MoveTo(const CPoint2i& at, WPARAM wKeys = 0) { Send(WM_MOUSEMOVE, wKeys, At(at.x, at.y)); }
     CPoint2i CentreOf(const CDDSprite& sprite) const
@@ -116,9 +111,6 @@ struct PalaceMapTest : WorldMapTest
                 return pCastle;
         return nullptr;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CNation* m_pPlayer = nullptr;
 };
 } // namespace
@@ -351,4 +343,47 @@ TEST_F(PalaceMapTest, TheRingsMarkTheNationsCastlesOrTheChosenArmy)
     EXPECT_FALSE(ringShown(CDDDlgPalace::ARMY_RING_BASE + pChosen->GetID()));
     EXPECT_TRUE(ringShown(CDDDlgPalace::CASTLE_RING_BASE +
                           m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION)->m_nCastleID));
+}
+
+TEST_F(PalaceMapTest, TheCityViewShowsWhoIsInChargeOfEachCastleInPlaceOfItsFlag)
+{
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    const CCastle* pCapital = m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION);
+    ASSERT_NE(pCapital, nullptr);
+    CCastle* pGoverned = nullptr;
+    CCastle* pUngoverned = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle != pCapital && pCastle->GetNationID() == WORLD_TEST_NATION && pCastle->GetGovernor())
+            (pGoverned ? pUngoverned : pGoverned) = pCastle;
+    ASSERT_TRUE(pGoverned && pUngoverned);
+    // A governor gone since the map was laid out leaves his castle's frame empty.
+    pUngoverned->SetGovernor(-1);
+    const auto portrait = [this](const CCastle& castle)
+    { return m_pPalace->GetSprite(CDDDlgPalace::MAP_GOVERNOR_PORTRAIT_BASE + castle.m_nCastleID); };
+    const auto flag = [this](const CCastle& castle)
+    { return m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + castle.m_nCastleID); };
+    ASSERT_TRUE(portrait(*pCapital) && flag(*pCapital));
+    // The nation's view: flags only.
+    EXPECT_TRUE(flag(*pCapital)->IsVisible());
+    EXPECT_FALSE(portrait(*pCapital)->IsVisible());
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON));
+    for (const CCastle* pCastle : m_pData->GetCastleList())
+        if (portrait(*pCastle))
+        {
+            EXPECT_TRUE(portrait(*pCastle)->IsVisible()) << pCastle->m_nCastleID;
+            EXPECT_FALSE(flag(*pCastle)->IsVisible()) << pCastle->m_nCastleID;
+        }
+    // The capital shows its ruler even when it has a governor, another castle its governor, a castle
+    // without one the empty frame.
+    EXPECT_EQ(portrait(*pCapital)->m_nUserData1, m_pPlayer->GetRulerNoCheck()->GetID());
+    EXPECT_EQ(portrait(*pGoverned)->m_nUserData1, pGoverned->GetGovernor()->GetID());
+    EXPECT_EQ(portrait(*pUngoverned)->m_nUserData1, -1);
+    EXPECT_NE(portrait(*pUngoverned)->GetImageSet(), portrait(*pGoverned)->GetImageSet());
+    // Hovering a portrait highlights its castle as its flag does.
+    MoveTo(CentreOf(*portrait(*pGoverned)));
+    EXPECT_EQ(m_pPalace->m_nHighlightedCastleID, pGoverned->m_nCastleID);
+    // Back to the nation's view: the flags again.
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_NATION_BUTTON));
+    EXPECT_TRUE(flag(*pGoverned)->IsVisible());
+    EXPECT_FALSE(portrait(*pGoverned)->IsVisible());
 }

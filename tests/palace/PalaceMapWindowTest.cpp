@@ -2,14 +2,12 @@
 // relations toggle tints the nations by their treaties with the player, the lands toggle by their
 // own colours, a second press clears the map again; on the learning page the button under the
 // mouse lights up. The pictures are saved in <build>/tests/screens/ for a person to look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "dialogs/DlgHelp.h"
-#include "frontend/NewCampaign.h"
+#include "castles/Castle.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
@@ -26,26 +24,8 @@ using PalaceMapWindowTest = TGameWindowTest<FrontendTest>;
 
 TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLightUp)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(PALACE_MAP_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, PALACE_MAP_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, PALACE_MAP_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(PALACE_MAP_WINDOW_CAMPAIGN, PALACE_MAP_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
-    // The game read the options afresh: the palace's help pages are for another test.
-    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     Play(2);
     Send(WM_CHAR, 'p', 0);
@@ -83,6 +63,20 @@ TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLigh
             EXPECT_LT(frame.Difference(plain, PALACE_MAP_WINDOW_MAP), 0.5) << step.pShot;
         last = frame;
     }
+
+    // The city view: each castle shows the portrait of who is in charge of it in place of its flag.
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_CITY_BUTTON));
+    Send(WM_MOUSEMOVE, 0, At(960, 600));
+    const STestFrame governors = Play(3);
+    TEST_SaveFrame(governors, "screens", "PalaceMapGovernors.png");
+    EXPECT_GT(governors.Difference(last, PALACE_MAP_WINDOW_MAP), 0.2);
+    int32_t nPortraits = 0;
+    for (const CCastle* pCastle : pMap->GetCampaignData()->GetCastleList())
+        if (const CDDSprite* pPortrait =
+                pPalace->GetSprite(CDDDlgPalace::MAP_GOVERNOR_PORTRAIT_BASE + pCastle->m_nCastleID))
+            nPortraits += pPortrait->IsVisible();
+    EXPECT_GT(nPortraits, 10);
+    ClickSprite(pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_NATION_BUTTON));
 
     // The marriage page: a married suitor picked shows the couple under the candidates.
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));

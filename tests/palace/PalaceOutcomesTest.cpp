@@ -2,7 +2,7 @@
 // another nation that it refuses costs ten points of its friendliness, is remembered, and makes it
 // declare war when the friendliness falls below forty; a No changes nothing and puts away the
 // question's markers; the confirmations that have nothing to carry out change nothing.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -29,18 +29,12 @@ std::u16string PalaceTestNumber(int32_t n)
     return std::u16string(s.begin(), s.end());
 }
 
-struct PalaceOutcomesTest : WorldMapTest
+struct PalaceOutcomesTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
     }
     // An unmarried adult of the nation (or of any other nation than the player's), not its ruler.
@@ -63,9 +57,6 @@ struct PalaceOutcomesTest : WorldMapTest
         for (int i = 0; i < 3 && dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog); ++i)
             Pass();
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 // A right click on a row of the palace's person list opens the person's card over the palace, for
 // the player's own persons only; a click beside the rows opens nothing.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/WrldPersonCard.h"
@@ -22,22 +22,18 @@ CDDDialog* BuildPalaceTestCard(CPerson& person, const CPersonList& browse, CCamp
     return new CDDDlgClickableImage("", CPoint2i(213, 171), false);
 }
 
-struct PalacePersonCardTest : WorldMapTest
+struct PalacePersonCardTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        PalaceFixture::SetUp();
         m_pSavedBuilder = WRLD_GetPersonCardBuilder();
         WRLD_RegisterPersonCard(BuildPalaceTestCard);
         // The palace prefers the card with the personnel actions; this test puts its own card in.
         m_pSavedPersonnelBuilder = WRLD_GetPersonnelCardBuilder();
         WRLD_RegisterPersonnelCard(nullptr, nullptr);
         g_pPalaceCardPerson = nullptr;
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
     }
     // The list holds one of the player's persons and one of another nation.
@@ -68,10 +64,8 @@ struct PalacePersonCardTest : WorldMapTest
     {
         WRLD_RegisterPersonCard(m_pSavedBuilder);
         WRLD_RegisterPersonnelCard(m_pSavedPersonnelBuilder, CAMPAIGNDLG_IsRetirementConfirmed);
-        WorldMapTest::TearDown();
+        PalaceFixture::TearDown();
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     PersonCardBuilder m_pSavedBuilder = nullptr;
     PersonCardBuilder m_pSavedPersonnelBuilder = nullptr;
 };

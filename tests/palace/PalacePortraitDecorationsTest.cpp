@@ -1,7 +1,7 @@
 // A palace portrait's decorations on a fixture campaign: the ruling family's marks (ruler, spouse,
 // child) and none for anyone else, the reward stars by their count, and a large portrait's unit
 // grade shown only while the mouse is over the portrait while the stars stay.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "nations/Nation.h"
@@ -16,21 +16,15 @@ constexpr int32_t DECOR_LARGE_STARS = 2273796;
 constexpr int32_t DECOR_LARGE_RULER = 4586907;
 constexpr int32_t DECOR_LARGE_GRADE = 1973272;
 
-struct PalacePortraitDecorationsTest : WorldMapTest
+struct PalacePortraitDecorationsTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         m_pRuler = m_pPalace->m_pPlayerNation->GetRulerNoCheck();
         ASSERT_NE(m_pRuler, nullptr);
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
     CPerson* m_pRuler = nullptr;
 };
 

@@ -4,7 +4,7 @@
 // through the nation; a rank the nation cannot grant or the person holds already is refused with
 // its reason; the nations tab opens on the player's nation and a flag chooses another; the map
 // shows the selected city's person in charge and a single selected army's figures.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -22,19 +22,14 @@ namespace
 {
 constexpr int32_t RANKING_TEST_PICTURE_TEXT = 1001;
 
-struct PalaceRankingTest : WorldMapTest
+struct PalaceRankingTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
     }
     void TabKey()
     {
@@ -114,10 +109,7 @@ struct PalaceRankingTest : WorldMapTest
                 n += pRow->IsVisible() && pCastle->GetNationID() == nNationID ? 1 : 0;
         return n;
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
     CNation* m_pNation = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 } // namespace
 

@@ -2,18 +2,15 @@
 // as a player plays it: P opens the palace over the map, a right click on the ruler's row opens his
 // card with the retirement button, the player confirms, and the map hands the campaign to the
 // campaign-end screen as one the player left. The pictures are saved in <build>/tests/screens/.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDlgConfirm.h"
-#include "dialogs/DlgHelp.h"
 #include "frontend/DDModeCmpgnEnd.h"
-#include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "worldmap/CmpgnEndInfo.h"
@@ -30,26 +27,8 @@ struct PalaceRetirementWindowTest : TGameWindowTest<FrontendTest>
     static void Save(const STestFrame& frame, const std::string& name) { TEST_SaveFrame(frame, "screens", name); }
     CDDModeWrld* OpenMap()
     {
-        if (!g_pOptionsInfo)
-            g_pOptionsInfo = new COptionsInfo;
-        for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-            g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(RETIRE_CAMPAIGN);
-        EXPECT_NE(pCampaign, nullptr);
-        if (!pCampaign)
-            return nullptr;
-        FRONTEND_PrepareNewCampaign(*pCampaign, RETIRE_NATION, 2);
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, RETIRE_CAMPAIGN);
-        EXPECT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-        auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
-        if (!pMap)
-            return nullptr;
-        for (CDDDialog* pDialog : pMap->m_DialogQueue)
-            delete pDialog;
-        pMap->m_DialogQueue.clear();
-        if (pMap->GetDialog())
-            pMap->CloseDialog();
+        auto* pMap = PALACE_TEST_OpenWindowMap(RETIRE_CAMPAIGN, RETIRE_NATION, false);
+        EXPECT_NE(pMap, nullptr);
         return pMap;
     }
     static void RightClick(const CDDSprite& row)

@@ -4,7 +4,7 @@
 // the edition does not know, refused with the picture); an item dropped on the slot of one of its
 // kind exchanges the two, on a slot of another kind it is refused; a slot's item dragged back onto
 // the row is taken back. Every gift is the item's own operation: the model's skills show it.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -27,21 +27,16 @@ constexpr int32_t ITEMS_TEST_ODD_KIND = 9;
 constexpr int32_t ITEMS_TEST_ODD_CATEGORY = 3;
 constexpr int32_t ITEMS_TEST_PICTURE_TEXT = 0;
 
-struct PalaceSpecialItemsTest : WorldMapTest
+struct PalaceSpecialItemsTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
         m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pNation, nullptr);
         MoveItemsToTheNation();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
         ClickSprite(m_pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS));
         ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_SPECIAL_ITEMS);
     }
@@ -135,10 +130,7 @@ struct PalaceSpecialItemsTest : WorldMapTest
         const CTextBlock* pText = m_pPalace->GetTextBlock(nID);
         return pText && pText->IsVisible() ? pText->GetTextString() : u"(hidden)";
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
     CNation* m_pNation = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 
 TEST_F(PalaceSpecialItemsTest, ArmsTakeTheFirstSlotsAThirdIsRefusedAndSkillsShowTheBonus)

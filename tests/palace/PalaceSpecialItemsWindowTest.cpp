@@ -3,11 +3,9 @@
 // equipment area (his combat skill's bonus appears), a third arm refused with the picture, and the
 // first one dragged back onto the row; then the palace closed and the turn ended, and the item he
 // kept is still his. The pictures are saved in <build>/tests/screens/ for a person to look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "dialogs/DlgHelp.h"
-#include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "palace/PalaceText.h"
@@ -15,7 +13,6 @@
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
 #include "platform/VirtualKeys.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
@@ -34,23 +31,8 @@ using PalaceSpecialItemsWindowTest = TGameWindowTest<FrontendTest>;
 
 TEST_F(PalaceSpecialItemsWindowTest, AnArmGivenToAGeneralRaisesHisSkillAndStaysHisAfterTheTurn)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(ITEMS_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, ITEMS_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, ITEMS_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(ITEMS_WINDOW_CAMPAIGN, ITEMS_WINDOW_NATION, false);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
     CCampaignData* pData = pMap->GetCampaignData();
     CNation* pNation = pData->FindNation(ITEMS_WINDOW_NATION);
     ASSERT_NE(pNation, nullptr);

@@ -1,7 +1,7 @@
 // The personnel spreadsheet over the overview's person list, driven by clicks: the page tabs show
 // each page's headings and that page's cells alone; a heading pressed and let go sorts the list by
 // its column one way and, pressed again, the other, the cells reading in the order of the rows.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "palace/DDDlgPalace.h"
@@ -31,18 +31,12 @@ constexpr SSheetTestColumn SHEET_TEST_TRICK = {5, 7706707, 2372284};
 constexpr SSheetTestColumn SHEET_TEST_COLUMNS[] = {SHEET_TEST_AGE, SHEET_TEST_LEADERSHIP, SHEET_TEST_BATTLES,
                                                    SHEET_TEST_WIND, SHEET_TEST_TRICK};
 
-struct PalaceSpreadSheetTest : WorldMapTest
+struct PalaceSpreadSheetTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
-        Send(WM_CHAR, 'p', 0);
-        m_pPalace = dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog());
-        ASSERT_NE(m_pPalace, nullptr);
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietPalace(), nullptr);
         ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
         ASSERT_GE(m_pPalace->m_PersonList.GetCount(), 3);
     }
@@ -89,9 +83,6 @@ struct PalaceSpreadSheetTest : WorldMapTest
         ClickSprite(pHeading);
         EXPECT_EQ(pHeading->m_nColumn, 0);
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
-    CDDDlgPalace* m_pPalace = nullptr;
 };
 } // namespace
 

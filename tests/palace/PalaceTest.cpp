@@ -3,7 +3,7 @@
 // buttons and the Tab key walk the tabs in their order; the person list scrolls a page at a time
 // within its rows; a row's look follows its choice; a press on a chosen row that moves four pixels
 // picks up the portrait; the answers of its questions change the campaign only on Yes.
-#include "worldmap/WorldMapFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -24,23 +24,16 @@ namespace
 {
 constexpr WPARAM CTRL_HELD = 0x0008;
 
-struct PalaceTest : WorldMapTest
+struct PalaceTest : PalaceFixture
 {
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        PalaceFixture::SetUp();
         // A player who has read the palace's help pages.
-        m_pMap = OpenQuietCampaign();
-        ASSERT_NE(m_pMap, nullptr);
-        m_pData = m_pMap->GetCampaignData();
-        Send(WM_MOUSEMOVE, 0, At(500, 300));
+        ASSERT_NE(OpenQuietMap(), nullptr);
     }
     CDDDlgPalace* Palace() const { return dynamic_cast<CDDDlgPalace*>(m_pMap->GetDialog()); }
-    CDDDlgPalace* OpenPalace()
-    {
-        Send(WM_CHAR, 'p', 0);
-        return Palace();
-    }
+    CDDDlgPalace* OpenPalace() { return OpenPalaceWithKey(); }
     // The person's row on the overview's first page, clicked (with Ctrl when asked).
     void ClickRow(CDDDlgPalace& palace, const CPerson& person, WPARAM wKeys = 0)
     {
@@ -52,18 +45,19 @@ struct PalaceTest : WorldMapTest
         Send(WM_LBUTTONDOWN, wKeys, at);
         Send(WM_LBUTTONUP, wKeys, at);
     }
-    // Fills the overview's list with the campaign's first persons, as many as asked.
+    // Fills the overview's list with the campaign's first persons, as many as asked: in the first
+    // half those the tab offers (drawn plain), then the others (drawn faint).
     static void ListPersons(CDDDlgPalace& palace, CCampaignData& data, int32_t nCount)
     {
         palace.UpdatePersonRows(false);
         palace.m_PersonList.Clear(false);
-        for (CPerson* pPerson : data.GetPersonList())
-            if (palace.m_PersonList.GetCount() < nCount)
-                palace.m_PersonList.Add(pPerson);
+        for (bool bOffered : {true, false})
+            for (CPerson* pPerson : data.GetPersonList())
+                if (palace.m_PersonList.GetCount() < (bOffered ? nCount / 2 : nCount) &&
+                    palace.IsPersonRowDimmed(*pPerson) != bOffered)
+                    palace.m_PersonList.Add(pPerson);
         ASSERT_EQ(palace.m_PersonList.GetCount(), nCount);
     }
-    CDDModeWrld* m_pMap = nullptr;
-    CCampaignData* m_pData = nullptr;
 };
 
 TEST_F(PalaceTest, PKeyOpensItOnTheDiplomacyTabForThePlayersNationAndCapital)
@@ -201,24 +195,105 @@ TEST_F(PalaceTest, RowsShowTheirPageAndTheirChoice)
     for (int32_t i = 0; i < 12; ++i)
         ASSERT_TRUE(row(i) && row(i)->IsVisible()) << "row " << i;
     EXPECT_TRUE(row(12) == nullptr || !row(12)->IsVisible());
-    // A plain click chooses one row; Ctrl adds; the chosen rows show the chosen look.
-    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(2 + 1));
-    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(5 + 1));
-    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(7 + 1), CTRL_HELD);
-    EXPECT_EQ(pPalace->m_lstSelectedRows, (std::vector<int32_t>{5, 7}));
+    // The overview moves plain generals at home: the rows of the others are drawn faint.
+    int32_t nOffered = 0;
+    while (nOffered < 12 && !row(nOffered)->IsTranslucent())
+        ++nOffered;
+    ASSERT_GE(nOffered, 3);
+    ASSERT_LT(nOffered, 12) << "no faint row on the first page";
     for (int32_t i = 0; i < 12; ++i)
-        EXPECT_EQ(row(i)->m_nColumn, i == 5 || i == 7 ? 2 : 0) << "row " << i;
+    {
+        const CPerson& person = *pPalace->m_PersonList.GetAt(i + 1);
+        const bool bHome = person.GetCastle() && person.GetCastle()->GetNationID() == WORLD_TEST_NATION;
+        EXPECT_EQ(row(i)->IsTranslucent(), !(bHome && person.IsFreeForPost() && person.GetJob() == PERSON_JOB_GENERAL))
+            << "row " << i;
+    }
+    const int32_t a = 0, b = 1, c = nOffered - 1, nFaint = nOffered;
+    // A plain click chooses one row; Ctrl adds; the chosen rows show the chosen look.
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(a + 1));
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(b + 1));
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(c + 1), CTRL_HELD);
+    EXPECT_EQ(pPalace->m_lstSelectedRows, (std::vector<int32_t>{b, c}));
+    for (int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(row(i)->m_nColumn, i == b || i == c ? 2 : 0) << "row " << i;
     // A plain click on a chosen row keeps the choice of several.
-    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(7 + 1));
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(c + 1));
     EXPECT_EQ(pPalace->m_lstSelectedRows.size(), 2u);
-    // A translucent row is never drawn chosen, and is not picked.
-    row(5)->SetTranslucent(true, true);
-    pPalace->ShowTabPanels(true, false);
-    EXPECT_EQ(row(5)->m_nColumn, 0);
+    // A faint row is not picked, not even with Ctrl, and never drawn chosen.
+    ClickRow(*pPalace, *pPalace->m_PersonList.GetAt(nFaint + 1), CTRL_HELD);
+    EXPECT_EQ(pPalace->m_lstSelectedRows, (std::vector<int32_t>{b, c}));
+    EXPECT_EQ(row(nFaint)->m_nColumn, 0);
     // Scrolled on, the first page's rows hide and the chosen row keeps its look on the new page.
     Key(VK_NEXT);
     EXPECT_FALSE(row(0)->IsVisible());
     EXPECT_TRUE(row(19)->IsVisible());
+}
+
+TEST_F(PalaceTest, EachTabDrawsFaintThePersonsItCannotActOn)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    // Four of the nation's plain generals free at home, one general of another nation, the ruler.
+    std::vector<CPerson*> own;
+    CPerson* pForeign = nullptr;
+    for (CPerson* pPerson : m_pData->GetPersonList())
+    {
+        const CCastle* pCastle = pPerson->GetCastle();
+        if (!pCastle || pPerson->GetJob() != PERSON_JOB_GENERAL || !pPerson->IsFreeForPost())
+            continue;
+        if (pCastle->GetNationID() == WORLD_TEST_NATION && pPerson->GetNationID() == WORLD_TEST_NATION)
+            own.push_back(pPerson);
+        else if (pCastle->GetNationID() == pPerson->GetNationID() && !pForeign)
+            pForeign = pPerson;
+    }
+    ASSERT_GE(own.size(), 4u);
+    ASSERT_NE(pForeign, nullptr);
+    CPerson* pRuler = pPalace->m_pPlayerNation->GetRulerNoCheck();
+    ASSERT_NE(pRuler, nullptr);
+    CPerson* pAway = own[1];
+    pAway->m_nAwayState = 1;
+    CPerson* pAgent = own[2];
+    pAgent->m_dwJob = PERSON_JOB_NINJA;
+    pAgent->m_dwCategory = PERSON_CATEGORY_RECRUITED;
+    CPerson* pMarried = own[3];
+    for (CPerson* pPerson : {own[0], pAway, pAgent, pForeign, pRuler})
+        pPerson->m_nSpouseID = -1;
+    pMarried->m_nSpouseID = pRuler->GetID();
+    // Faint on the overview, diplomacy, cities, items and marriage tabs.
+    struct SCase
+    {
+        const char* pWho;
+        CPerson* pPerson;
+        bool abFaint[5];
+    };
+    const SCase cases[] = {
+        {"general at home", own[0], {false, false, false, false, false}},
+        {"general away", pAway, {true, true, true, false, false}},
+        {"agent at home", pAgent, {false, true, true, true, false}},
+        {"foreign general", pForeign, {true, true, true, false, false}},
+        {"ruler", pRuler, {true, true, false, false, false}},
+        {"married general", pMarried, {false, false, false, false, true}},
+    };
+    const int32_t anTabs[] = {PALACE_TAB_MAIN, PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS,
+                              PALACE_TAB_MARRIAGE};
+    for (int32_t t = 0; t < 5; ++t)
+    {
+        ClickSprite(pPalace->GetSprite(anTabs[t]));
+        ASSERT_EQ(pPalace->GetCurrentTab(), anTabs[t]);
+        pPalace->UpdatePersonRows(false);
+        pPalace->m_PersonList.Clear(false);
+        for (const SCase& c : cases)
+            pPalace->m_PersonList.Add(c.pPerson);
+        pPalace->m_nListScrollPos = 0;
+        pPalace->UpdatePersonRows(true);
+        for (const SCase& c : cases)
+        {
+            const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + c.pPerson->GetID());
+            ASSERT_NE(pRow, nullptr) << c.pWho;
+            EXPECT_EQ(pRow->IsTranslucent(), c.abFaint[t]) << c.pWho << " on tab " << t;
+            EXPECT_FLOAT_EQ(pRow->GetAlpha(), c.abFaint[t] ? 0.5f : 1.0f) << c.pWho << " on tab " << t;
+        }
+    }
 }
 
 TEST_F(PalaceTest, APressOnAChosenRowPicksUpThePortraitAfterFourPixels)

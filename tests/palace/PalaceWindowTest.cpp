@@ -2,15 +2,12 @@
 // P, closed with Esc, opened again with the strip's palace button; every tab visited by its
 // button; on the overview a person's portrait dragged over the map; closed with Return. The
 // pictures are saved in <build>/tests/screens/ for a person to look at.
-#include "frontend/FrontendFixture.h"
+#include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "dialogs/DlgHelp.h"
-#include "frontend/NewCampaign.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
-#include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
@@ -27,26 +24,8 @@ using PalaceWindowTest = TGameWindowTest<FrontendTest>;
 
 TEST_F(PalaceWindowTest, OpenedFromTheMapItShowsEveryTabAndAPortraitDraggedOverTheMap)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    for (int32_t nPage : {CDlgHelp::HELP_WORLD_MAP, 1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(PALACE_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, PALACE_WINDOW_NATION, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, PALACE_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    auto* pMap = PALACE_TEST_OpenWindowMap(PALACE_WINDOW_CAMPAIGN, PALACE_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
-    // The help pages are for another test.
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
-    for (int32_t nPage : {1, 6, 7, 8, 9, 10, 11, 12})
-        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     const STestFrame map = Play(3);
     TEST_SaveFrame(map, "screens", "PalaceWorldMapStrip.png");

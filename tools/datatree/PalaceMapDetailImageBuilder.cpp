@@ -14,6 +14,9 @@ constexpr int DETAILS_BOX_HEIGHT = 96;
 constexpr int DETAILS_ICON_SIZE = 16;
 constexpr int DETAILS_PORTRAIT_WIDTH = 40;
 constexpr int DETAILS_PORTRAIT_HEIGHT = 50;
+// The tiny portraits' size: the map's governors.
+constexpr int DETAILS_TINY_WIDTH = 24;
+constexpr int DETAILS_TINY_HEIGHT = 30;
 const SColor DETAILS_INK = DT_Rgb(0xF2D88E);
 
 void PaintDetailsBox(CCanvas& c)
@@ -28,6 +31,13 @@ void PaintEmptyPortrait(CCanvas& c)
     // A head and shoulders in outline: nobody sits here.
     c.FillCircle(20, 18, 9, DT_Rgb(0x4A3C2C));
     c.FillRoundRect(6, 32, 34, 50, 8, DT_Rgb(0x4A3C2C));
+}
+
+void PaintEmptyTinyPortrait(CCanvas& c)
+{
+    c.FillRoundRect(0, 0, DETAILS_TINY_WIDTH, DETAILS_TINY_HEIGHT, 2, DT_Rgb(0x2A2018));
+    c.FillCircle(12, 11, 5.5f, DT_Rgb(0x4A3C2C));
+    c.FillRoundRect(4, 19, 20, 30, 5, DT_Rgb(0x4A3C2C));
 }
 
 // One small icon: a disc in the icon's colour with a mark that tells it from the others.
@@ -65,6 +75,8 @@ void DT_BuildPalaceMapDetailImages(CBuildContext& context)
                           DETAILS_BOX_HEIGHT, PaintDetailsBox, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_icon_noGovernorPortraitMini.bmp"),
                           DETAILS_PORTRAIT_WIDTH, DETAILS_PORTRAIT_HEIGHT, PaintEmptyPortrait, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_icon_noGovernorPortraitTiny.bmp"),
+                          DETAILS_TINY_WIDTH, DETAILS_TINY_HEIGHT, PaintEmptyTinyPortrait, true);
     for (const SDetailsIcon& icon : DETAILS_ICONS)
         DT_BuildDialogPicture(
             context, DT_EditionPath(icon.pPath), DETAILS_ICON_SIZE, DETAILS_ICON_SIZE,

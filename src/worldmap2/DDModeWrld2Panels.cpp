@@ -140,12 +140,6 @@ void ShowImageSet(CDDSprite& sprite, CDDImageSet* pSet)
     sprite.m_nWidth = pSet->GetCellWidth();
     sprite.m_nHeight = pSet->GetCellHeight();
 }
-
-double ProductionFactor(const CNation* pNation)
-{
-    (void)pNation;
-    return 1.0;
-}
 } // namespace
 
 void CDDModeWrld2::LoadInterfaceImages()
@@ -247,6 +241,7 @@ void CDDModeWrld2::LoadBackgrounds()
     BuildUpgradePanel();
     BuildMerchantPanel();
     BuildClanInfoPanel();
+    BuildNationInfoPanel();
 }
 
 void CDDModeWrld2::CreateStatusSprites()
@@ -424,7 +419,7 @@ void CDDModeWrld2::ShowTerritoryValues(const CTerritory& territory)
     if (CDDSprite* pClan = m_pScene->GetSprite(CLAN_PICTURE_SPRITE))
         ShowImageSet(*pClan, m_pScene->GetImageSet(WORLD2_ClanPictureOfNation(territory.m_nNationID)));
     const CNation* pOwner = m_pCampaignData->FindNation(territory.m_nNationID);
-    const double dFactor = ProductionFactor(pOwner);
+    const double dFactor = WORLD2_ProductionFactor(pOwner);
     SetValueText(PANEL_TEXT_BASE + 11, pOwner ? Wide(pOwner->GetName().GetText()) : u"");
     const int32_t anRows[3] = {15, 17, 19};
     const EWorld2Good aeGoods[3] = {WORLD2_GOOD_RIFLES, WORLD2_GOOD_CAVALRY, WORLD2_GOOD_SOLDIERS};
@@ -480,7 +475,12 @@ void CDDModeWrld2::FadeSprite()
         fAlpha -= FADE_STEP;
         if (fAlpha <= 0.0f)
         {
+            // Faded out, the panel and its rows leave the flags under them to the pointer.
             m_pTerritoryPanel->SetDepth(-5);
+            m_pTerritoryPanel->SetVisible(false);
+            for (int32_t nID = 10; nID <= 34; ++nID)
+                if (CTextBlock* pText = m_pScene->GetTextBlock(PANEL_TEXT_BASE + nID))
+                    pText->SetVisible(false);
             fAlpha = 0.0f;
         }
         m_pTerritoryPanel->SetAlpha(fAlpha);
@@ -542,7 +542,7 @@ void CDDModeWrld2::ShowPlayerTotals()
     const CNation* pNation = m_pWorld ? m_pWorld->GetPlayerNation() : nullptr;
     if (!pNation || !m_pScene)
         return;
-    const double dFactor = ProductionFactor(pNation);
+    const double dFactor = WORLD2_ProductionFactor(pNation);
     const int32_t nID = pNation->GetID();
     const std::pair<int32_t, EWorld2Good> rows[] = {
         {4117, WORLD2_GOOD_SOLDIERS}, {4120, WORLD2_GOOD_CAVALRY}, {4123, WORLD2_GOOD_RIFLES}};

@@ -4,6 +4,7 @@
 #include "frontend/FrontendFixture.h"
 
 #include "shell/GameFlags.h"
+#include "ui/DDSprite.h"
 #include "worldmap/WorldInfo.h"
 #include "worldmap2/DDModeWrld2.h"
 #include "worldmap2/World2Campaign.h"
@@ -86,4 +87,19 @@ TEST_F(World2ScreenTest, WithoutARecordTheScreenHasNoCampaign)
     auto* pMap = dynamic_cast<CDDModeWrld2*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
     EXPECT_EQ(pMap->m_pCampaignData, nullptr);
+}
+
+TEST_F(World2ScreenTest, ANewGameHasItsHiddenShrinesItsMusicAndLeavingRestoresTheFirstMap)
+{
+    CDDModeWrld2* pMap = Open(NewSubCampaign(), 2);
+    ASSERT_NE(pMap, nullptr);
+    for (int32_t nButton : {4, 5})
+    {
+        const CDDSprite* pShrine = Scene()->GetSprite(nButton);
+        ASSERT_NE(pShrine, nullptr) << nButton;
+        EXPECT_FALSE(pShrine->IsVisible()) << nButton;
+    }
+    EXPECT_TRUE(IsSoundLoaded(46)) << "the map's own track";
+    pMap->SignalModeChange(MODE_MENU);
+    EXPECT_EQ(g_bFirstWorldMap, 1) << "a campaign begun later opens the first map";
 }

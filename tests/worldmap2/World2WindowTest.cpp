@@ -172,4 +172,32 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     ASSERT_NE(pOwner, nullptr);
     EXPECT_EQ(pOwner->GetTextString(), u"Clan 10");
     Save(Play(1), "World2TerritoryPanel.png");
+
+    // A click on the panel lets it fade away, and the capital's flag under it is free again.
+    ClickSprite(pMap->m_pTerritoryPanel);
+    Play(30);
+    EXPECT_FALSE(pMap->m_pTerritoryPanel->IsVisible());
+    EXPECT_FALSE(pOwner->IsVisible());
+
+    // A right click on the player's own territory: his clan's panel under the year, with its ruler
+    // and its forces; a click on the panel puts it away.
+    const CDDSprite* pOwnFlag = Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + 1);
+    ASSERT_NE(pOwnFlag, nullptr);
+    const LPARAM atFlag = At(pOwnFlag->m_nX + pOwnFlag->m_nWidth / 2, pOwnFlag->m_nY + pOwnFlag->m_nHeight / 2);
+    Send(WM_MOUSEMOVE, 0, atFlag);
+    Send(WM_RBUTTONDOWN, 0, atFlag);
+    Send(WM_RBUTTONUP, 0, atFlag);
+    Play(1);
+    const CDDSprite* pNation = Scene()->GetSprite(38);
+    ASSERT_NE(pNation, nullptr);
+    EXPECT_TRUE(pNation->IsVisible());
+    const CTextBlock* pClanName = Scene()->GetTextBlock(6039);
+    ASSERT_NE(pClanName, nullptr);
+    EXPECT_EQ(pClanName->GetTextString(), u"Clan 7");
+    EXPECT_EQ(Scene()->GetTextBlock(6041)->GetTextString(), u"-") << "the sub-campaign's clan has no lord";
+    EXPECT_EQ(Scene()->GetTextBlock(6047)->GetTextString(), u"6") << "the farm's 15 horses a month, cut to 0.45";
+    Save(Play(1), "World2NationPanel.png");
+    ClickSprite(pNation);
+    Play(1);
+    EXPECT_FALSE(pNation->IsVisible());
 }

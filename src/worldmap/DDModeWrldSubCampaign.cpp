@@ -16,8 +16,8 @@
 bool CDDModeWrld::SetOutForSubCampaign()
 {
     const SubCampaignStart pStart = WRLD_GetSubCampaignStart();
-    if (!pStart || GAME_GetEdition() != EDITION_BEXA || !m_pCampaignData || !m_pInterModeData || IsModeChangePending() ||
-        m_pDialog || m_pMovingArmy)
+    if (!pStart || GAME_GetEdition() != EDITION_BEXA || !m_pCampaignData || !m_pInterModeData ||
+        IsModeChangePending() || m_pDialog || m_pMovingArmy)
         return false;
     // The campaign is left only once it is safe on disk: the player comes back to it by the load
     // dialog.

@@ -71,11 +71,11 @@ std::u16string NationNumber(int32_t nValue)
 
 void CDDModeWrld2::BuildNationInfoPanel()
 {
-    CDDImageSet* pSet = m_pScene->NewImageSet(
-        GAME_GetEditionPath("images\\wrld2\\bexa_wrld_NationInfoPanel.BMP"), NATION_PANEL_SET, 1, 1, nullptr, false);
-    m_pNationPanel = pSet ? m_pScene->NewSprite2(pSet, NATION_PANEL_SPRITE, NATION_PANEL_AT.x, NATION_PANEL_AT.y,
-                                                 NATION_PANEL_DEPTH)
-                          : nullptr;
+    CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath("images\\wrld2\\bexa_wrld_NationInfoPanel.BMP"),
+                                              NATION_PANEL_SET, 1, 1, nullptr, false);
+    m_pNationPanel =
+        pSet ? m_pScene->NewSprite2(pSet, NATION_PANEL_SPRITE, NATION_PANEL_AT.x, NATION_PANEL_AT.y, NATION_PANEL_DEPTH)
+             : nullptr;
     if (!m_pNationPanel)
         return;
     m_pNationPanel->SetVisible(false);
@@ -88,7 +88,8 @@ void CDDModeWrld2::BuildNationInfoPanel()
         if (row.nValue2 >= 0)
             MakeValueText(NATION_TEXT_BASE + row.nValue2, at + CPoint2i(MONTH_X, 0), NATION_TEXT_DEPTH);
     }
-    MakeLabelText(NATION_TEXT_BASE + NATION_HEADING, "LOCALTEXT_Bexa_WRLD2_TERRITORY_INFO_LABLE_INVENTORY_AND_PRODUCTION",
+    MakeLabelText(NATION_TEXT_BASE + NATION_HEADING,
+                  "LOCALTEXT_Bexa_WRLD2_TERRITORY_INFO_LABLE_INVENTORY_AND_PRODUCTION",
                   NATION_PANEL_AT + CPoint2i(TOTAL_X, 44), NATION_TEXT_DEPTH);
     HideNationInfo();
 }
@@ -101,8 +102,7 @@ void CDDModeWrld2::ShowNationInfo(const CNation* pNation)
     const int32_t nNameText = GAME_LookupNationNameId(pNation->GetName().GetText());
     const CTextBlock* pName = g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(nNameText) : nullptr;
     const bool bOwnText = pName && pName->GetTextString() != u"?";
-    SetValueText(NATION_TEXT_BASE + 39,
-                 bOwnText ? pName->GetTextString() : NationWide(pNation->GetName().GetText()));
+    SetValueText(NATION_TEXT_BASE + 39, bOwnText ? pName->GetTextString() : NationWide(pNation->GetName().GetText()));
     CPerson* pRuler = pNation->GetRulerNoCheck();
     SetValueText(NATION_TEXT_BASE + 41, pRuler ? std::u16string(pRuler->GetLocalizedName()) : u"-");
     const double dFactor = WORLD2_ProductionFactor(pNation);
@@ -111,9 +111,9 @@ void CDDModeWrld2::ShowNationInfo(const CNation* pNation)
     for (const auto& [nText, eGood] : rows)
     {
         SetValueText(NATION_TEXT_BASE + nText, NationNumber(WORLD2_NationTotal(*m_pCampaignData, nID, eGood, true)));
-        SetValueText(NATION_TEXT_BASE + nText + 1,
-                     NationNumber(static_cast<int32_t>(
-                         WORLD2_NationProduction(*m_pCampaignData, nID, eGood, true) * dFactor)));
+        SetValueText(
+            NATION_TEXT_BASE + nText + 1,
+            NationNumber(static_cast<int32_t>(WORLD2_NationProduction(*m_pCampaignData, nID, eGood, true) * dFactor)));
     }
     m_pNationPanel->SetVisible(true);
     for (int32_t nText = 39; nText <= NATION_HEADING; ++nText)

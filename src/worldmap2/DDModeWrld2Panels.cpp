@@ -37,6 +37,7 @@ constexpr int32_t TERRITORY_PANEL = 7;
 constexpr int32_t CLAN_PICTURE_SPRITE = 9;
 constexpr int32_t FARM_WHEEL = 1238;
 constexpr int32_t NINJA_ICON_SET = 1559;
+constexpr int32_t SPECIAL_NINJA_ICON_SET = 1636;
 constexpr int32_t COIN_SET = 1558;
 const CPoint2i COIN_POINT(606, 370);
 const CPoint2i TERRITORY_PANEL_AT(621, 441);
@@ -687,10 +688,13 @@ void CDDModeWrld2::ShowNinjaTeam()
 void CDDModeWrld2::ShowNinjaIcons(const CPerson& person, const CPoint2i& at)
 {
     const bool bSpecial = person.GetCombatSkillPlain() == WORLD2_SPECIAL_NINJA_SKILL;
-    m_pScene->RemoveImageSet(NINJA_ICON_SET, true);
-    CDDImageSet* pSet =
-        m_pScene->NewImageSet(Path(bSpecial ? "bexa_wrld_icon_ninja_special.BMP" : "bexa_wrld_icon_ninja.BMP").c_str(),
-                              NINJA_ICON_SET, 1, 3, nullptr, true);
+    // Each kind's picture is loaded once and stays: the icons already in the row draw from it.
+    const int32_t nSetID = bSpecial ? SPECIAL_NINJA_ICON_SET : NINJA_ICON_SET;
+    CDDImageSet* pSet = m_pScene->GetImageSet(nSetID);
+    if (!pSet)
+        pSet = m_pScene->NewImageSet(
+            Path(bSpecial ? "bexa_wrld_icon_ninja_special.BMP" : "bexa_wrld_icon_ninja.BMP").c_str(), nSetID, 1, 3,
+            nullptr, true);
     const int32_t nID = NINJA_ICON_BASE + person.GetID();
     if (CDDSprite* pOld = m_pScene->GetSprite(nID))
     {

@@ -25,6 +25,7 @@ constexpr double BARRACKS_RATES[4] = {100, 200, 300, 500};
 constexpr double BLACKSMITH_RATES[4] = {10, 20, 40, 80};
 constexpr double GOLD_FACTORS[4] = {0.95, 0.85, 0.75, 0.65};
 constexpr int32_t MAX_GOLD_INCOME = 5;
+constexpr int32_t NINJA_NAME_CULTURE = 9;
 // The difficulty bits of the edition flag word, and the share of the figures they leave.
 constexpr DWORD HARD_DIFFICULTY_FLAG = 0x4;
 constexpr DWORD EASY_DIFFICULTY_FLAG = 0x8;
@@ -261,6 +262,9 @@ CPerson* CWorld2Economy::TrainNinja(bool bSpecial)
     CCastle* pCapital = m_World.GetCapital();
     if (!pCapital || RaiseBuilding(WORLD2_BUILDING_NINJA_HOUSE) <= 0)
         return nullptr;
+    // The ninjas carry the setting's own names (the culture whose home is region 53), whatever
+    // culture the capital's persons came from; a capital without one could name nobody.
+    pCapital->m_nCivilization = NINJA_NAME_CULTURE;
     CPerson* pNinja = pCapital->CreateNinja(100, "data\\cmn", "");
     if (pNinja && bSpecial)
         pNinja->m_nCombatSkill = WORLD2_SPECIAL_NINJA_SKILL;

@@ -27,8 +27,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 namespace
 {

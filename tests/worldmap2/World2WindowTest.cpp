@@ -9,6 +9,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "shell/GameFlags.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
@@ -162,6 +163,19 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     ASSERT_NE(pMap->m_pCampaignData->FindPerson(nNinjaID), nullptr);
     EXPECT_EQ(pMap->m_pCampaignData->FindPerson(nNinjaID)->m_nAwayState, 3) << "sent out for three months";
     Save(Play(1), "World2Ninja.png");
+
+    // The ninja house trains a second, named from the setting's own list; his icon joins the row.
+    const CDDSprite* pNinjaHouse = Scene()->GetSprite(1248);
+    ASSERT_NE(pNinjaHouse, nullptr);
+    ClickSprite(pNinjaHouse);
+    Play(1);
+    ASSERT_EQ(pMap->m_lstNinjaIcons.size(), 2u);
+    const CPerson* pTrained =
+        pMap->m_pCampaignData->FindPerson(pMap->m_lstNinjaIcons.back()->m_nID - CDDModeWrld2::NINJA_ICON_BASE);
+    ASSERT_NE(pTrained, nullptr);
+    EXPECT_EQ(pTrained->m_nNameListCulture, 9) << "the names of region 53";
+    EXPECT_STRNE(pTrained->m_szPersonalName, "");
+    Save(Play(1), "World2NinjaTrained.png");
 
     // A click on territory 17's flag: its panel fades in with its owner.
     ClickSprite(Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + 17));

@@ -222,6 +222,7 @@ void CDDModeWrld2::PlayTurn()
         ShowSubCampaignEnd(events);
     ShowYear();
     RefreshTerritoryLists();
+    ShowTerritoryMarkers();
     UpdateCapitalIcons();
     ShowPlayerTotals();
     if (m_pResetButton && m_pWorld->IsSubCampaignGoalReached())

@@ -74,6 +74,11 @@ public:
     void BuildNationInfoPanel();
     void ShowNationInfo(const CNation* pNation);
     void HideNationInfo();
+    // The mini map (DDModeWrld2MiniMap.cpp): its pictures, its tiles and frame, and the tiles in
+    // their owners' colours.
+    void LoadMiniMap();
+    void CreateTerritoryMarkers();
+    void ShowTerritoryMarkers();
     void BuildUpgradePanel();
     void ShowUpgradeLabels(int32_t nButtonID);
     // One upgrade by its button: the building rises, its icon and label follow its level.

@@ -169,6 +169,7 @@ void CDDModeWrld2::LoadInterfaceImages()
     LoadBattleRegionImages();
     LoadClanFlags();
     LoadMerchantImages();
+    LoadMiniMap();
 }
 
 void CDDModeWrld2::LoadStatusIcons()
@@ -243,6 +244,7 @@ void CDDModeWrld2::LoadBackgrounds()
     BuildMerchantPanel();
     BuildClanInfoPanel();
     BuildNationInfoPanel();
+    CreateTerritoryMarkers();
 }
 
 void CDDModeWrld2::CreateStatusSprites()

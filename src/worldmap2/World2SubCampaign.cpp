@@ -11,6 +11,9 @@
 namespace
 {
 // Castle id and first owner; the first castle of a nation is its capital.
+// Each clan's colour (0-17) on the mini map: the player's clan in blue.
+constexpr int32_t SUB_CAMPAIGN_COLOURS[][2] = {{1, 0}, {2, 1}, {3, 2}, {4, 3},   {5, 5},
+                                               {6, 6}, {7, 4}, {9, 7}, {10, 11}, {11, 14}};
 constexpr int32_t SUB_CAMPAIGN_CASTLES[][2] = {{12, 7}, {9, 1},  {13, 1}, {11, 10}, {10, 9}, {14, 11},
                                                {23, 6}, {15, 4}, {16, 4}, {17, 5},  {18, 5}, {19, 2},
                                                {20, 2}, {21, 2}, {26, 2}, {22, 3},  {7, 6}};
@@ -61,6 +64,9 @@ CCampaignData* WORLD2_NewSubCampaign()
     }
     pCampaign->SetOwnerPointers();
     pCampaign->ConvertLinkIDsToRealPointers();
+    for (const auto& colour : SUB_CAMPAIGN_COLOURS)
+        if (CNation* pNation = pCampaign->FindNation(colour[0]))
+            pNation->m_nColorIndex = colour[1];
     CNation* pClan = pCampaign->FindNation(WORLD2_CLAN_NATION_ID);
     pClan->m_bComputerControlled = false;
     for (int32_t nEnemy : SUB_CAMPAIGN_ENEMIES)

@@ -13,6 +13,8 @@
 #include "shell/GameFlags.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/ImageShrinkData.h"
 #include "ui/TextBlock.h"
 #include "worldmap/WorldInfo.h"
 #include "worldmap2/DDModeWrld2.h"
@@ -81,6 +83,14 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     EXPECT_EQ(Scene()->GetSprite(WORLD2_REGION_SPRITE_BASE + 1)->GetAlpha(), 1.0f);
     EXPECT_EQ(Scene()->GetSprite(WORLD2_REGION_SPRITE_BASE + 17)->GetAlpha(), 1.0f);
     EXPECT_LT(Scene()->GetSprite(WORLD2_REGION_SPRITE_BASE + 3)->GetAlpha(), 0.5f);
+    // The mini map's sheet is cut by its shrink data: a row per territory, a column per colour.
+    const CDDSprite* pOwnTile = Scene()->GetSprite(1324 + 1);
+    ASSERT_NE(pOwnTile, nullptr);
+    ASSERT_NE(pOwnTile->GetImageSet()->GetShrinkData(), nullptr);
+    EXPECT_EQ(pOwnTile->GetImageSet()->GetShrinkData()->GetRows(), 34);
+    EXPECT_EQ(pOwnTile->GetImageSet()->GetShrinkData()->GetColumns(), 18);
+    EXPECT_TRUE(pOwnTile->IsVisible());
+    EXPECT_EQ(pOwnTile->m_nColumn, 4) << "the clan's blue";
     Save(Play(1), "World2Map.png");
 
     // Rest: a month goes by, into the winter of 1542; the story's pop-ups come one at a time.

@@ -1,7 +1,8 @@
 // The road from the first world map to the second in the Bexa edition. The first map's campaign is
 // kept in the automatic save slot, from which the load dialog opens it again; the second map gets a
 // new sub-campaign, and the first-map switch is cleared so that the mode factory builds the second
-// map for mode 6 (the Bexa main menu's W sets it again).
+// map for mode 6 (the second map sets it again when the sub-campaign ends, as the Bexa main menu's
+// W does).
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"

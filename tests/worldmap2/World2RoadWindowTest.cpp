@@ -50,9 +50,9 @@ struct World2RoadWindowTest : TGameWindowTest<FrontendTest>
     }
     static void Save(const STestFrame& frame, const std::string& name) { TEST_SaveFrame(frame, "screens", name); }
     // The first world map on a start campaign, as the briefing opens it, its opening dialogs away.
-    CDDModeWrld* OpenFirstMap()
+    CDDModeWrld* OpenFirstMap(DWORD dwEdition = WINDOW_BEXA_FLAGS, int32_t nNation = ROAD_NATION)
     {
-        UseEdition(WINDOW_BEXA_FLAGS);
+        UseEdition(dwEdition);
         if (!g_pOptionsInfo)
             g_pOptionsInfo = new COptionsInfo;
         g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
@@ -60,7 +60,7 @@ struct World2RoadWindowTest : TGameWindowTest<FrontendTest>
         EXPECT_NE(pCampaign, nullptr) << "the Bexa start list";
         if (!pCampaign)
             return nullptr;
-        FRONTEND_PrepareNewCampaign(*pCampaign, ROAD_NATION, 2);
+        FRONTEND_PrepareNewCampaign(*pCampaign, nNation, 2);
         auto* pRecord = new CDDInterModeData;
         pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, ROAD_CAMPAIGN);
         EXPECT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
@@ -134,4 +134,17 @@ TEST_F(World2RoadWindowTest, WOnTheFirstMapOpensTheSubCampaignAndKeepsTheCampaig
     EXPECT_EQ(g_bFirstWorldMap, 1);
     EXPECT_STREQ(GAME_GetModeClassName(MODE_WRLD), "CDDModeWrld");
     CSaveSlotFiles::DeleteSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
+}
+
+TEST_F(World2RoadWindowTest, WOnTheFirstMapOfAnotherEditionChangesNothing)
+{
+    CDDModeWrld* pFirst = OpenFirstMap(GAME_EDITION_FLAGS, 1);
+    ASSERT_NE(pFirst, nullptr);
+    CSaveSlotFiles::DeleteSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
+    Send(WM_CHAR, 'w', 0);
+    Play(3);
+    EXPECT_EQ(g_pCurrentMode, pFirst) << "the Cirn edition has no second world map";
+    EXPECT_FALSE(pFirst->IsModeChangePending());
+    EXPECT_EQ(g_bFirstWorldMap, 1);
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT).eState, CSaveSlotFiles::ESlotState::Empty);
 }

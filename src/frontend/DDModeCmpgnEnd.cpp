@@ -174,6 +174,13 @@ void CDDModeCmpgnEnd::ConfirmExit()
         ChangeModeWithSuccessor(MODE_TOURNAMENT, nullptr);
         return;
     }
+    // Nor is the second world map's sub-campaign: its land has no place on the first world map,
+    // which a successor would continue on, and the second map reads no world-map record.
+    if (m_nGameKind == CCmpgnEndInfo::GAME_KIND_SUB_CAMPAIGN)
+    {
+        ChangeModeWithSuccessor(MODE_MENU, nullptr);
+        return;
+    }
     CollectSuccessors();
     if (m_Successors.GetCount() > 0)
         OpenSuccessorChoice();

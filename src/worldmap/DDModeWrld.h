@@ -287,6 +287,11 @@ public:
     void RequestModeChange(int32_t nMode, bool bEndRequested);
     void EndCampaign(int32_t nMode, bool bEndRequested) { RequestModeChange(nMode, bEndRequested); }
     bool NationHasCastle(int32_t nNationID) const;
+    // The Bexa edition's road to the second world map (DDModeWrldSubCampaign.cpp): W keeps the
+    // running campaign in the automatic save slot and hands a new sub-campaign to the second map,
+    // the player's treasury going with him. False (and nothing changes) in the other editions, while
+    // the campaign cannot be saved or when the save fails.
+    bool SetOutForSubCampaign();
     // The battle map of a castle's engagement and of one in the field at the point.
     std::string GetCastleBattlefieldName(int32_t nCastleID, const CPoint2i& ptEngagement) const;
     std::string GetFieldBattlefieldName(const CPoint2i& pt);

@@ -59,6 +59,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         // N opens the negotiation with the nation of the castle chosen.
         if (wParam == 'N' || wParam == 'n')
             OpenTreatyNegotiationAtSelectedCastle();
+        // W sets out for the sub-campaign of the second world map (the Bexa edition's).
+        if (wParam == 'W' || wParam == 'w')
+            SetOutForSubCampaign();
         // A opens and closes the castle's army panel.
         if (wParam == 'A' || wParam == 'a')
         {

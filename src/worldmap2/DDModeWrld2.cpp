@@ -15,8 +15,10 @@
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
+#include "shell/GameFlags.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/LocalTextManager.h"
@@ -24,8 +26,10 @@
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 #include "worldmap/CmpgnEndInfo.h"
+#include "worldmap/WrldSubCampaignHook.h"
 #include "worldmap2/World2Campaign.h"
 #include "worldmap2/World2Economy.h"
+#include "worldmap2/World2SubCampaign.h"
 #include "worldmap2/World2Tables.h"
 
 #include <algorithm>
@@ -40,7 +44,15 @@ constexpr int32_t TOOLTIP_TEXT = 4017;
 constexpr int32_t START_PICTURE_SPRITE = 1360;
 constexpr int32_t START_PICTURE_SET = 1614;
 constexpr int32_t START_TEXT = 4092;
+constexpr int32_t BUTTON_TEMPLE = 4;
+constexpr int32_t BUTTON_SPA = 5;
+constexpr int32_t TEMPLE_SET = 1634;
+constexpr int32_t SPA_SET = 1635;
 constexpr int32_t MUSIC_SOUND_ID = 46;
+const char* const MUSIC_PATH = "Sound\\cmn\\Music\\wrld2_bkgnd_track1.wav";
+constexpr DWORD MUSIC_LOOPED = 1;
+constexpr int32_t MUSIC_FULL_VOLUME = 10000;
+constexpr int32_t MUSIC_CENTRE_PAN = 10000;
 constexpr int32_t NINJA_MISSION_TURNS = 3;
 const CPoint2i DIALOG_AT(213, 171);
 const CPoint2i DIALOG_TEXT_AT(20, 20);
@@ -57,6 +69,18 @@ CDDMode* BuildWrld2(CDDInterModeData* pRecord)
     return new CDDModeWrld2(pRecord);
 }
 const SModeClassRegistration s_wrld2Registration("CDDModeWrld2", BuildWrld2);
+
+// The record of a new sub-campaign that the first world map hands over: the gold a visit brings is
+// the treasury over a thousand.
+CDDInterModeDataObj* NewSubCampaignRecord(int32_t nTreasury)
+{
+    auto* pInfo = new CWorld2Info;
+    pInfo->m_nType = INFO_NEW_GAME;
+    pInfo->m_pCampaign = WORLD2_NewSubCampaign();
+    pInfo->m_nValue1 = nTreasury;
+    return pInfo;
+}
+const SSubCampaignRegistration s_subCampaignRegistration(NewSubCampaignRecord);
 
 void DisbandPendingArmies(CCampaignData& campaign)
 {
@@ -147,10 +171,11 @@ int32_t CDDModeWrld2::Init()
     LoadBackgrounds();
     ShowYear();
     CreateButtons();
+    CreateShrineButtons();
     if (m_pEconomy)
     {
         ShowGoldMineUpgrade(false);
-        m_nGoldIncome = ComputeGoldIncome(m_nVisitValue, m_dGoldFactor, false);
+        m_nGoldIncome = ComputeGoldIncome(m_nVisitValue, m_dGoldFactor, WORLD2_IsLowIncome());
         m_pEconomy->AddGold(m_nGoldIncome);
         m_nGoldIncome = m_pEconomy->GetGold();
         CreateGoldCoins(CPoint2i(606, 370));
@@ -165,11 +190,25 @@ int32_t CDDModeWrld2::Init()
         g_pRenderer->PopCursor();
     if (m_Info.m_nType != INFO_LOAD)
         ShowSubCampaignStartPicture();
+    // A new sub-campaign's castles take their first turn's economy before the first month.
+    if (m_Info.m_nType == INFO_NEW_GAME && m_pCampaignData)
+        m_pCampaignData->GetCastleList().ProcessTurn(-1, 1.0);
     if (m_pWorld &&
         (m_Info.m_nType == INFO_RETURN || m_Info.m_nType == INFO_NEXT_PART || m_pWorld->IsSubCampaignGoalReached()))
         PlayTurn();
+    PlayMusic();
     ShowPlayerTotals();
     return 0;
+}
+
+void CDDModeWrld2::PlayMusic()
+{
+    if (!g_pSoundManager)
+        return;
+    g_pSoundManager->FreeAllSounds();
+    // A missing file is told by the sound manager; the map stays silent.
+    if (g_pSoundManager->NewSound(GAME_GetEditionPath(MUSIC_PATH), MUSIC_SOUND_ID))
+        g_pSoundManager->Play(MUSIC_SOUND_ID, MUSIC_LOOPED, MUSIC_FULL_VOLUME, MUSIC_CENTRE_PAN, CPoint2i(0, 0));
 }
 
 void CDDModeWrld2::PlayTurn()
@@ -183,6 +222,7 @@ void CDDModeWrld2::PlayTurn()
         ShowSubCampaignEnd(events);
     ShowYear();
     RefreshTerritoryLists();
+    ShowTerritoryMarkers();
     UpdateCapitalIcons();
     ShowPlayerTotals();
     if (m_pResetButton && m_pWorld->IsSubCampaignGoalReached())
@@ -257,6 +297,23 @@ void CDDModeWrld2::CreateButtons()
         m_pAttackButton->SetVisible(false);
     if (m_pRestButton)
         m_pRestButton->SetVisible(!bWon && m_pCampaignData && m_pCampaignData->GetPlayerNationID() != -1);
+}
+
+void CDDModeWrld2::CreateShrineButtons()
+{
+    // The temple's and the spa's buttons wait, hidden, beside the capital's buildings.
+    auto make = [&](int32_t nID, int32_t nSetID, const char* pFile, const CPoint2i& at) -> CDDRolloverCmdBtn*
+    {
+        const std::string path = GAME_GetEditionPath((std::string("images\\wrld2\\") + pFile).c_str());
+        CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSetID, 1, 3, nullptr, true);
+        CDDRolloverCmdBtn* pButton =
+            pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y, -1, false, CPoint2i(0, 0)) : nullptr;
+        if (pButton)
+            pButton->SetVisible(false);
+        return pButton;
+    };
+    m_pTempleButton = make(BUTTON_TEMPLE, TEMPLE_SET, "bexa_wrld_interface_temple_btn.BMP", CPoint2i(577, 11));
+    m_pSpaButton = make(BUTTON_SPA, SPA_SET, "bexa_wrld_interface_spa_btn.BMP", CPoint2i(567, 76));
 }
 
 void CDDModeWrld2::ShowSubCampaignStartPicture()
@@ -369,9 +426,19 @@ void CDDModeWrld2::ClickAt(const CPoint2i& point, bool bRight)
     {
         const int32_t nTerritory =
             nID > WORLD2_FLAG_SPRITE_BASE ? nID - WORLD2_FLAG_SPRITE_BASE : nID - WORLD2_REGION_SPRITE_BASE;
+        // A click shows the territory, a right click its owner over all his land.
         if (const CTerritory* pTerritory = m_pCampaignData->GetTerritoryList().FindByID(nTerritory))
-            ShowTerritoryValues(*pTerritory);
+        {
+            if (bRight)
+                ShowNationInfo(m_pCampaignData->FindNation(pTerritory->m_nNationID));
+            else
+                ShowTerritoryValues(*pTerritory);
+        }
     }
+    else if (pHit && pHit == m_pNationPanel)
+        HideNationInfo();
+    else if (pHit && pHit == m_pTerritoryPanel)
+        m_bTerritoryPanelFadeIn = false; // a click on the territory panel lets it fade away
     if (pHit)
         ShowUpgradeLabels(nID);
 }
@@ -394,6 +461,10 @@ void CDDModeWrld2::SignalModeChange(int32_t nMode)
     }
     else if (nMode == MODE_CMPGNEND)
         BuildCampaignEndInfo();
+    // The sub-campaign is over: the next campaign begun from the menus is the first map's, whose
+    // record this screen cannot read.
+    if (nMode == MODE_MENU || nMode == MODE_CMPGNEND)
+        g_bFirstWorldMap = 1;
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);

@@ -22,6 +22,7 @@ class CCampaignData;
 class CDDRolloverCmdBtn;
 class CDDSprite;
 class CPerson;
+class CNation;
 class CTerritory;
 class CWorld2Campaign;
 class CWorld2Economy;
@@ -68,6 +69,16 @@ public:
     void AnimateIcon();
     void BuildClanInfoPanel();
     void ShowPlayerTotals();
+    // The nation panel (DDModeWrld2NationInfo.cpp): a right click on a territory shows its owner's
+    // name, ruler and forces over all his castles; a click on the panel puts it away.
+    void BuildNationInfoPanel();
+    void ShowNationInfo(const CNation* pNation);
+    void HideNationInfo();
+    // The mini map (DDModeWrld2MiniMap.cpp): its pictures, its tiles and frame, and the tiles in
+    // their owners' colours.
+    void LoadMiniMap();
+    void CreateTerritoryMarkers();
+    void ShowTerritoryMarkers();
     void BuildUpgradePanel();
     void ShowUpgradeLabels(int32_t nButtonID);
     // One upgrade by its button: the building rises, its icon and label follow its level.
@@ -109,6 +120,9 @@ public:
     CDDRolloverCmdBtn* m_pAttackButton = nullptr;
     CDDRolloverCmdBtn* m_pResetButton = nullptr;
     CDDRolloverCmdBtn* m_pRestButton = nullptr;
+    CDDRolloverCmdBtn* m_pTempleButton = nullptr;
+    CDDRolloverCmdBtn* m_pSpaButton = nullptr;
+    CDDSprite* m_pNationPanel = nullptr;
     CDDSprite* m_pTerritoryPanel = nullptr;
     CDDSprite* m_pUpgradePanel = nullptr;
     CDDSprite* m_pMerchantPanel = nullptr;
@@ -130,6 +144,8 @@ public:
 
 private:
     void CreateButtons();
+    void CreateShrineButtons();
+    void PlayMusic();
     void ClickAt(const CPoint2i& point, bool bRight);
     void SetValueText(int32_t nID, const std::u16string& text);
     void MakeLabelText(int32_t nID, const char* pTag, const CPoint2i& at, int32_t nDepth);

@@ -37,6 +37,7 @@ constexpr int32_t TERRITORY_PANEL = 7;
 constexpr int32_t CLAN_PICTURE_SPRITE = 9;
 constexpr int32_t FARM_WHEEL = 1238;
 constexpr int32_t NINJA_ICON_SET = 1559;
+constexpr int32_t SPECIAL_NINJA_ICON_SET = 1636;
 constexpr int32_t COIN_SET = 1558;
 const CPoint2i COIN_POINT(606, 370);
 const CPoint2i TERRITORY_PANEL_AT(621, 441);
@@ -140,12 +141,6 @@ void ShowImageSet(CDDSprite& sprite, CDDImageSet* pSet)
     sprite.m_nWidth = pSet->GetCellWidth();
     sprite.m_nHeight = pSet->GetCellHeight();
 }
-
-double ProductionFactor(const CNation* pNation)
-{
-    (void)pNation;
-    return 1.0;
-}
 } // namespace
 
 void CDDModeWrld2::LoadInterfaceImages()
@@ -174,6 +169,7 @@ void CDDModeWrld2::LoadInterfaceImages()
     LoadBattleRegionImages();
     LoadClanFlags();
     LoadMerchantImages();
+    LoadMiniMap();
 }
 
 void CDDModeWrld2::LoadStatusIcons()
@@ -247,6 +243,8 @@ void CDDModeWrld2::LoadBackgrounds()
     BuildUpgradePanel();
     BuildMerchantPanel();
     BuildClanInfoPanel();
+    BuildNationInfoPanel();
+    CreateTerritoryMarkers();
 }
 
 void CDDModeWrld2::CreateStatusSprites()
@@ -424,7 +422,7 @@ void CDDModeWrld2::ShowTerritoryValues(const CTerritory& territory)
     if (CDDSprite* pClan = m_pScene->GetSprite(CLAN_PICTURE_SPRITE))
         ShowImageSet(*pClan, m_pScene->GetImageSet(WORLD2_ClanPictureOfNation(territory.m_nNationID)));
     const CNation* pOwner = m_pCampaignData->FindNation(territory.m_nNationID);
-    const double dFactor = ProductionFactor(pOwner);
+    const double dFactor = WORLD2_ProductionFactor(pOwner);
     SetValueText(PANEL_TEXT_BASE + 11, pOwner ? Wide(pOwner->GetName().GetText()) : u"");
     const int32_t anRows[3] = {15, 17, 19};
     const EWorld2Good aeGoods[3] = {WORLD2_GOOD_RIFLES, WORLD2_GOOD_CAVALRY, WORLD2_GOOD_SOLDIERS};
@@ -480,7 +478,12 @@ void CDDModeWrld2::FadeSprite()
         fAlpha -= FADE_STEP;
         if (fAlpha <= 0.0f)
         {
+            // Faded out, the panel and its rows leave the flags under them to the pointer.
             m_pTerritoryPanel->SetDepth(-5);
+            m_pTerritoryPanel->SetVisible(false);
+            for (int32_t nID = 10; nID <= 34; ++nID)
+                if (CTextBlock* pText = m_pScene->GetTextBlock(PANEL_TEXT_BASE + nID))
+                    pText->SetVisible(false);
             fAlpha = 0.0f;
         }
         m_pTerritoryPanel->SetAlpha(fAlpha);
@@ -542,7 +545,7 @@ void CDDModeWrld2::ShowPlayerTotals()
     const CNation* pNation = m_pWorld ? m_pWorld->GetPlayerNation() : nullptr;
     if (!pNation || !m_pScene)
         return;
-    const double dFactor = ProductionFactor(pNation);
+    const double dFactor = WORLD2_ProductionFactor(pNation);
     const int32_t nID = pNation->GetID();
     const std::pair<int32_t, EWorld2Good> rows[] = {
         {4117, WORLD2_GOOD_SOLDIERS}, {4120, WORLD2_GOOD_CAVALRY}, {4123, WORLD2_GOOD_RIFLES}};
@@ -687,10 +690,13 @@ void CDDModeWrld2::ShowNinjaTeam()
 void CDDModeWrld2::ShowNinjaIcons(const CPerson& person, const CPoint2i& at)
 {
     const bool bSpecial = person.GetCombatSkillPlain() == WORLD2_SPECIAL_NINJA_SKILL;
-    m_pScene->RemoveImageSet(NINJA_ICON_SET, true);
-    CDDImageSet* pSet =
-        m_pScene->NewImageSet(Path(bSpecial ? "bexa_wrld_icon_ninja_special.BMP" : "bexa_wrld_icon_ninja.BMP").c_str(),
-                              NINJA_ICON_SET, 1, 3, nullptr, true);
+    // Each kind's picture is loaded once and stays: the icons already in the row draw from it.
+    const int32_t nSetID = bSpecial ? SPECIAL_NINJA_ICON_SET : NINJA_ICON_SET;
+    CDDImageSet* pSet = m_pScene->GetImageSet(nSetID);
+    if (!pSet)
+        pSet = m_pScene->NewImageSet(
+            Path(bSpecial ? "bexa_wrld_icon_ninja_special.BMP" : "bexa_wrld_icon_ninja.BMP").c_str(), nSetID, 1, 3,
+            nullptr, true);
     const int32_t nID = NINJA_ICON_BASE + person.GetID();
     if (CDDSprite* pOld = m_pScene->GetSprite(nID))
     {

@@ -4,6 +4,7 @@
 #include "castles/Castle.h"
 #include "castles/CastleDivisionTypes.h"
 #include "castles/Territory.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "worldmap2/World2Campaign.h"
@@ -24,6 +25,11 @@ constexpr double BARRACKS_RATES[4] = {100, 200, 300, 500};
 constexpr double BLACKSMITH_RATES[4] = {10, 20, 40, 80};
 constexpr double GOLD_FACTORS[4] = {0.95, 0.85, 0.75, 0.65};
 constexpr int32_t MAX_GOLD_INCOME = 5;
+constexpr int32_t NINJA_NAME_CULTURE = 9;
+// The difficulty bits of the edition flag word, and the share of the figures they leave.
+constexpr DWORD HARD_DIFFICULTY_FLAG = 0x4;
+constexpr DWORD EASY_DIFFICULTY_FLAG = 0x8;
+constexpr double REDUCED_PRODUCTION_FACTOR = 0.45;
 constexpr int32_t CITY_HALL_PRICE = 1;
 
 // Coins: the first stands 20 pixels below the coin point at this depth; a coin's step is its
@@ -131,6 +137,21 @@ int32_t ComputeGoldIncome(int32_t nVisitValue, double dGoldFactor, bool bLowInco
     const double dDivisor = dGoldFactor * (bLowIncome ? 500.0 : 1000.0);
     const int32_t nIncome = dDivisor > 0.0 ? static_cast<int32_t>(nVisitValue / dDivisor) : 0;
     return std::clamp(nIncome, 0, MAX_GOLD_INCOME);
+}
+
+bool WORLD2_IsLowIncome()
+{
+    return (g_dwEditionFlags & EASY_DIFFICULTY_FLAG) != 0;
+}
+
+double WORLD2_ProductionFactor(const CNation* pNation)
+{
+    if (!pNation)
+        return 1.0;
+    const bool bComputer = pNation->IsComputerControlled();
+    const bool bReduced = ((g_dwEditionFlags & HARD_DIFFICULTY_FLAG) != 0 && !bComputer) ||
+                          ((g_dwEditionFlags & EASY_DIFFICULTY_FLAG) != 0 && bComputer);
+    return bReduced ? REDUCED_PRODUCTION_FACTOR : 1.0;
 }
 
 std::vector<int32_t> WORLD2_CoinRows(int32_t nCoins)
@@ -241,6 +262,9 @@ CPerson* CWorld2Economy::TrainNinja(bool bSpecial)
     CCastle* pCapital = m_World.GetCapital();
     if (!pCapital || RaiseBuilding(WORLD2_BUILDING_NINJA_HOUSE) <= 0)
         return nullptr;
+    // The ninjas carry the setting's own names (the culture whose home is region 53), whatever
+    // culture the capital's persons came from; a capital without one could name nobody.
+    pCapital->m_nCivilization = NINJA_NAME_CULTURE;
     CPerson* pNinja = pCapital->CreateNinja(100, "data\\cmn", "");
     if (pNinja && bSpecial)
         pNinja->m_nCombatSkill = WORLD2_SPECIAL_NINJA_SKILL;

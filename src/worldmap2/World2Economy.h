@@ -70,6 +70,11 @@ double WORLD2_GoldFactorOfLevel(int32_t nLevel);
 // The gold a visit earns: the visit's value over the factor times 1000 (500 with the lower
 // income switch), truncated, then held within 0..5.
 int32_t ComputeGoldIncome(int32_t nVisitValue, double dGoldFactor, bool bLowIncome);
+// The lower income switch: the easy difficulty's bit of the edition flag word.
+bool WORLD2_IsLowIncome();
+// The factor of a nation's production figures on the panels: 0.45 for the player's nation on the
+// hard difficulty and for a computer's on the easy one, else 1.0 (also without a nation).
+double WORLD2_ProductionFactor(const CNation* pNation);
 
 // One coin's place: rows of 10, 9, 8, ... coins, each row 12 pixels higher and moved right by
 // half a coin's step; the eleventh row takes every coin left. Widths are the coins' own.

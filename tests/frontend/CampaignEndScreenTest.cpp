@@ -182,6 +182,8 @@ TEST_F(CampaignEndScreenTest, AnEndedTournamentLeadsBackToANewTournamentNeverToA
          MODE_TOURNAMENT},
         {"the mission series' edition after a campaign: the main menu", dwYarv, CCmpgnEndInfo::GAME_KIND_WORLD_MAP,
          false, MODE_MENU},
+        {"a lost sub-campaign: the main menu, no successor on the first map", dwCirn,
+         CCmpgnEndInfo::GAME_KIND_SUB_CAMPAIGN, false, MODE_MENU},
     };
     for (const SCase& c : cases)
     {

@@ -151,3 +151,26 @@ TEST_F(World2EconomyTest, TheCapitalsNinjasAtHomeMakeTheTeamAndCanBeSentOut)
     EXPECT_EQ(m_pEconomy->TrainNinja(false), nullptr);
     EXPECT_EQ(m_pEconomy->GetLevel(WORLD2_BUILDING_NINJA_HOUSE), 1);
 }
+
+TEST(World2Gold, TheDifficultyCutsTheOneSidesFiguresAndTheEasyOneDoublesTheIncome)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    CNation player, computer;
+    player.m_bComputerControlled = false;
+    struct SCase
+    {
+        DWORD dwDifficulty;
+        double dPlayer, dComputer;
+        bool bLowIncome;
+    };
+    for (const SCase& c : {SCase{0x0, 1.0, 1.0, false}, SCase{0x4, 0.45, 1.0, false}, SCase{0x8, 1.0, 0.45, true},
+                           SCase{0xC, 0.45, 0.45, true}})
+    {
+        g_dwEditionFlags = (dwSaved & ~0xCu) | c.dwDifficulty;
+        EXPECT_EQ(WORLD2_ProductionFactor(&player), c.dPlayer) << c.dwDifficulty;
+        EXPECT_EQ(WORLD2_ProductionFactor(&computer), c.dComputer) << c.dwDifficulty;
+        EXPECT_EQ(WORLD2_ProductionFactor(nullptr), 1.0);
+        EXPECT_EQ(WORLD2_IsLowIncome(), c.bLowIncome) << c.dwDifficulty;
+    }
+    g_dwEditionFlags = dwSaved;
+}

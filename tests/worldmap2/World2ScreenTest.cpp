@@ -4,6 +4,7 @@
 #include "frontend/FrontendFixture.h"
 
 #include "shell/GameFlags.h"
+#include "ui/DDSprite.h"
 #include "worldmap/WorldInfo.h"
 #include "worldmap2/DDModeWrld2.h"
 #include "worldmap2/World2Campaign.h"
@@ -45,6 +46,15 @@ TEST_F(World2ScreenTest, AReturnWithThePartWonCompletesItAndHandsOnTheNextPart)
     EXPECT_EQ(pMap->m_lstPendingEventDialogs.size(), 1u) << "the alliance question waits its turn";
     EXPECT_TRUE(pMap->m_pResetButton->IsVisible());
     EXPECT_FALSE(pMap->m_pRestButton->IsVisible());
+    // The mini map: territory 17, handed over with the part, turns from clan 10's green to the
+    // clan's blue; territory 5, not handed over, keeps clan 1's red.
+    const CDDSprite* pTile17 = Scene()->GetSprite(1324 + 17);
+    const CDDSprite* pTile5 = Scene()->GetSprite(1324 + 5);
+    ASSERT_NE(pTile17, nullptr);
+    ASSERT_NE(pTile5, nullptr);
+    EXPECT_EQ(pTile17->m_nRow, 17);
+    EXPECT_EQ(pTile17->m_nColumn, 4);
+    EXPECT_EQ(pTile5->m_nColumn, 0);
     pMap->SignalModeChange(MODE_WRLD);
     ASSERT_TRUE(IsPending(MODE_WRLD));
     auto* pNext = dynamic_cast<CWorld2Info*>(g_pCurrentMode->GetInterModeData()->m_pData);
@@ -86,4 +96,19 @@ TEST_F(World2ScreenTest, WithoutARecordTheScreenHasNoCampaign)
     auto* pMap = dynamic_cast<CDDModeWrld2*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
     EXPECT_EQ(pMap->m_pCampaignData, nullptr);
+}
+
+TEST_F(World2ScreenTest, ANewGameHasItsHiddenShrinesItsMusicAndLeavingRestoresTheFirstMap)
+{
+    CDDModeWrld2* pMap = Open(NewSubCampaign(), 2);
+    ASSERT_NE(pMap, nullptr);
+    for (int32_t nButton : {4, 5})
+    {
+        const CDDSprite* pShrine = Scene()->GetSprite(nButton);
+        ASSERT_NE(pShrine, nullptr) << nButton;
+        EXPECT_FALSE(pShrine->IsVisible()) << nButton;
+    }
+    EXPECT_TRUE(IsSoundLoaded(46)) << "the map's own track";
+    pMap->SignalModeChange(MODE_MENU);
+    EXPECT_EQ(g_bFirstWorldMap, 1) << "a campaign begun later opens the first map";
 }

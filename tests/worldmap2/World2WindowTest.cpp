@@ -9,9 +9,12 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "shell/GameFlags.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/ImageShrinkData.h"
 #include "ui/TextBlock.h"
 #include "worldmap/WorldInfo.h"
 #include "worldmap2/DDModeWrld2.h"
@@ -80,6 +83,14 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     EXPECT_EQ(Scene()->GetSprite(WORLD2_REGION_SPRITE_BASE + 1)->GetAlpha(), 1.0f);
     EXPECT_EQ(Scene()->GetSprite(WORLD2_REGION_SPRITE_BASE + 17)->GetAlpha(), 1.0f);
     EXPECT_LT(Scene()->GetSprite(WORLD2_REGION_SPRITE_BASE + 3)->GetAlpha(), 0.5f);
+    // The mini map's sheet is cut by its shrink data: a row per territory, a column per colour.
+    const CDDSprite* pOwnTile = Scene()->GetSprite(1324 + 1);
+    ASSERT_NE(pOwnTile, nullptr);
+    ASSERT_NE(pOwnTile->GetImageSet()->GetShrinkData(), nullptr);
+    EXPECT_EQ(pOwnTile->GetImageSet()->GetShrinkData()->GetRows(), 34);
+    EXPECT_EQ(pOwnTile->GetImageSet()->GetShrinkData()->GetColumns(), 18);
+    EXPECT_TRUE(pOwnTile->IsVisible());
+    EXPECT_EQ(pOwnTile->m_nColumn, 4) << "the clan's blue";
     Save(Play(1), "World2Map.png");
 
     // Rest: a month goes by, into the winter of 1542; the story's pop-ups come one at a time.
@@ -163,6 +174,19 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     EXPECT_EQ(pMap->m_pCampaignData->FindPerson(nNinjaID)->m_nAwayState, 3) << "sent out for three months";
     Save(Play(1), "World2Ninja.png");
 
+    // The ninja house trains a second, named from the setting's own list; his icon joins the row.
+    const CDDSprite* pNinjaHouse = Scene()->GetSprite(1248);
+    ASSERT_NE(pNinjaHouse, nullptr);
+    ClickSprite(pNinjaHouse);
+    Play(1);
+    ASSERT_EQ(pMap->m_lstNinjaIcons.size(), 2u);
+    const CPerson* pTrained =
+        pMap->m_pCampaignData->FindPerson(pMap->m_lstNinjaIcons.back()->m_nID - CDDModeWrld2::NINJA_ICON_BASE);
+    ASSERT_NE(pTrained, nullptr);
+    EXPECT_EQ(pTrained->m_nNameListCulture, 9) << "the names of region 53";
+    EXPECT_STRNE(pTrained->m_szPersonalName, "");
+    Save(Play(1), "World2NinjaTrained.png");
+
     // A click on territory 17's flag: its panel fades in with its owner.
     ClickSprite(Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + 17));
     Play(30);
@@ -172,4 +196,32 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     ASSERT_NE(pOwner, nullptr);
     EXPECT_EQ(pOwner->GetTextString(), u"Clan 10");
     Save(Play(1), "World2TerritoryPanel.png");
+
+    // A click on the panel lets it fade away, and the capital's flag under it is free again.
+    ClickSprite(pMap->m_pTerritoryPanel);
+    Play(30);
+    EXPECT_FALSE(pMap->m_pTerritoryPanel->IsVisible());
+    EXPECT_FALSE(pOwner->IsVisible());
+
+    // A right click on the player's own territory: his clan's panel under the year, with its ruler
+    // and its forces; a click on the panel puts it away.
+    const CDDSprite* pOwnFlag = Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + 1);
+    ASSERT_NE(pOwnFlag, nullptr);
+    const LPARAM atFlag = At(pOwnFlag->m_nX + pOwnFlag->m_nWidth / 2, pOwnFlag->m_nY + pOwnFlag->m_nHeight / 2);
+    Send(WM_MOUSEMOVE, 0, atFlag);
+    Send(WM_RBUTTONDOWN, 0, atFlag);
+    Send(WM_RBUTTONUP, 0, atFlag);
+    Play(1);
+    const CDDSprite* pNation = Scene()->GetSprite(38);
+    ASSERT_NE(pNation, nullptr);
+    EXPECT_TRUE(pNation->IsVisible());
+    const CTextBlock* pClanName = Scene()->GetTextBlock(6039);
+    ASSERT_NE(pClanName, nullptr);
+    EXPECT_EQ(pClanName->GetTextString(), u"Clan 7");
+    EXPECT_EQ(Scene()->GetTextBlock(6041)->GetTextString(), u"-") << "the sub-campaign's clan has no lord";
+    EXPECT_EQ(Scene()->GetTextBlock(6047)->GetTextString(), u"6") << "the farm's 15 horses a month, cut to 0.45";
+    Save(Play(1), "World2NationPanel.png");
+    ClickSprite(pNation);
+    Play(1);
+    EXPECT_FALSE(pNation->IsVisible());
 }

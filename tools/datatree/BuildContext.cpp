@@ -95,6 +95,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildWorld2Images(context);
+    DT_BuildWorld2MiniMap(context);
     DT_BuildSounds(context);
     DT_BuildBattleSounds(context);
     DT_BuildMovie(context);

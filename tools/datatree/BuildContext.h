@@ -72,6 +72,8 @@ void DT_BuildPersonCardImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 // The Bexa edition's second world map (World2ImageBuilder.cpp).
 void DT_BuildWorld2Images(CBuildContext& context);
+// The second world map's mini map: its frame, its provinces' sheet and their shrink data.
+void DT_BuildWorld2MiniMap(CBuildContext& context);
 // The files the other editions' battles and quick battles read: the Cirn files under their roots
 // and the pictures only they show. Not part of the program's own tree (it runs the Cirn edition);
 // the builder's --other-editions and the edition tests add them.

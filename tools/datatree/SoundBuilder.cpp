@@ -485,6 +485,8 @@ void DT_BuildSounds(CBuildContext& context)
     BuildSound(context, DT_EditionPath("sound\\cmn\\music\\bttl_bkgnd_track7.wav"), [] { return BattleTrack(7); });
     BuildSound(context, DT_EditionPath("sound\\cmn\\music\\bttl_bkgnd_track8.wav"), [] { return BattleTrack(8); });
     BuildSound(context, DT_EditionPath("Sound\\menu\\music\\menu_bkgnd_track1.wav"), MenuMusic);
+    // The Bexa edition's second world map has a track of its own.
+    BuildSound(context, "Bexa\\Sound\\cmn\\Music\\wrld2_bkgnd_track1.wav", [] { return BattleTrack(2); });
     BuildSound(context, "Sound\\intro\\music\\track1.wav", IntroMusic);
     BuildSound(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_Credit.wav"),
                [] {

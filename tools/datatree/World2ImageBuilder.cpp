@@ -197,6 +197,11 @@ void DT_BuildWorld2Images(CBuildContext& context)
     DT_BuildPicture(context, Path("bexa_wrld_interface_bkgnd_2.BMP"), 469, 146, PaintDarkPanel);
     DT_BuildPicture(context, Path("bexa_wrld_interface_panel.BMP"), 403, 22, PaintDarkPanel);
     DT_BuildPicture(context, Path("bexa_wrld_ClanInfoPanel.BMP"), 494, 88, PaintDarkPanel);
+    DT_BuildPicture(context, Path("bexa_wrld_NationInfoPanel.BMP"), 318, 124, PaintDarkPanel);
+    DT_BuildPicture(context, Path("bexa_wrld_interface_temple_btn.BMP"), 3 * 44, 44,
+                    [](CCanvas& c) { PaintIcon(c, 3, 0xA83A3A); });
+    DT_BuildPicture(context, Path("bexa_wrld_interface_spa_btn.BMP"), 3 * 44, 44,
+                    [](CCanvas& c) { PaintIcon(c, 3, 0x3A7AA8); });
     DT_BuildPicture(context, Path("bexa_wrld_merchant_popup.bmp"), 403, 250, PaintDarkPanel);
     DT_BuildPicture(context, Path("bexa_wrld_interface_button.BMP"), 3 * 150, 20,
                     [](CCanvas& c) { PaintPlates(c, 3, 0x5A3A20, 0x2A1A0E); });
@@ -231,7 +236,17 @@ void DT_BuildWorld2Images(CBuildContext& context)
     for (const std::string& picture : EventPictureNames())
     {
         if (picture.find("_small") != std::string::npos)
-            DT_BuildPicture(context, picture, 3 * 90, 28, [](CCanvas& c) { PaintPlates(c, 3, 0x3A5A20, 0x1C2E10); });
+        {
+            // The questions' answers: a plate without its word would not tell one from the other.
+            const char16_t* pWord = picture.find("cancel") != std::string::npos ? u"Cancel" : u"OK";
+            DT_BuildPicture(context, picture, 3 * 90, 28,
+                            [pWord](CCanvas& c)
+                            {
+                                PaintPlates(c, 3, 0x3A5A20, 0x1C2E10);
+                                for (int nCell = 0; nCell < 3; ++nCell)
+                                    c.DrawTextCentred(pWord, 90 * nCell + 45, 19, DT_BodyStyle(14, true));
+                            });
+        }
         else
             DT_BuildPicture(context, picture, 600, 340, PaintEvent);
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CCampaignData;
+class CCastle;
 class CDDSprite;
 class CPerson;
 class CTctcInfo;
@@ -52,6 +53,19 @@ public:
     void RefreshPortraits();
     // A card carried by the mouse: dropped on another card, command passes when one of the two
     // commands; dropped on the generals button, the general is dismissed; else it goes back.
+    // The refill button: the capital tops the generals' troops up from its stocks, or, in the
+    // editions that pay for soldiers, they are bought with the gold; sent to the partner.
+    void RefillArmy();
+    // The disband button (and a preset army or a new nation): every general leaves, his soldiers
+    // go back to the capital, the gold comes back whole.
+    void DisbandArmy();
+    // The capitals of the lobby's campaign take the lobby's soldier stocks again.
+    void ResetCapitalTroops();
+    // The general's own dialog: the general-info pop-up, or the person card in the editions that
+    // show one; a right click on his card opens it.
+    void ShowGeneralInfo(CPerson& general);
+    // The colour arrows of the own slot: the next or previous free colour.
+    void ChangeColour(bool bUp);
     void PickUpCard(const CPoint2i& point);
     void DragCard(const CPoint2i& point);
     bool DropCard(const CPoint2i& point);
@@ -71,6 +85,12 @@ public:
 
 private:
     bool OpenSession();
+    // The capital of the local player's nation in the lobby's campaign; null without one.
+    CCastle* FindLocalCapital() const;
+    void BuildColourSwatches();
+    // The disband button, while the player is not ready: the army disbanded and sent.
+    void PressDisband();
+    bool OpenCardInfo(const CPoint2i& point);
     void HandleButtonRelease(const CPoint2i& point);
     void ToggleReady();
     void ToggleTeam();

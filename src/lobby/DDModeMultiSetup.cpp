@@ -175,9 +175,9 @@ int32_t CDDModeMultiSetup::Init()
                                               std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
                                                          SETUP_SET_ARROW_RIGHT, SETUP_NATION_NEXT_FIRST + k, 370},
                                               std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
-                                                         SETUP_SET_ARROW_LEFT, SETUP_COLOUR_PREVIOUS_FIRST + k, 568},
+                                                         SETUP_SET_ARROW_LEFT, SETUP_COLOUR_PREVIOUS_FIRST + k, 592},
                                               std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
-                                                         SETUP_SET_ARROW_RIGHT, SETUP_COLOUR_NEXT_FIRST + k, 713}})
+                                                         SETUP_SET_ARROW_RIGHT, SETUP_COLOUR_NEXT_FIRST + k, 670}})
             if (CDDCmdBtn* pArrow = CLobbyScreenParts::MakeButton(scene, pPicture, nSet, nID, {x, y}, nullptr))
                 pArrow->SetVisible(false);
         if (CDDCmdBtn* pTeam =

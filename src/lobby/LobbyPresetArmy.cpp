@@ -2,6 +2,7 @@
 
 #include "castles/Castle.h"
 #include "castles/CastleResource.h"
+#include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "lobby/LobbyArmy.h"
 #include "persons/Person.h"
@@ -54,6 +55,9 @@ CPerson* CLobbyPresetArmy::CopyGeneral(CPerson& source, int32_t nNewID)
     pCopy->m_nCommanderID = -1;
     pCopy->m_pCommander = nullptr;
     pCopy->SetCampaign(nullptr);
+    // Outside the campaign his name is his own texts, not the campaign's entry under his id: a
+    // listed copy would be named by whoever the text table keeps under the new id.
+    pCopy->m_bListed = false;
     pCopy->SetOverallRating(source.GetOverallRating());
     return pCopy;
 }
@@ -87,7 +91,7 @@ void CLobbyPresetArmy::GiveUnitTypes(std::vector<CPerson*>& generals, int32_t nC
     }
 }
 
-int32_t CLobbyPresetArmy::AddRandomGenerals(CLobbyArmy& army, CCastle* pCastle, int32_t nNationID, int32_t nFirstID,
+int32_t CLobbyPresetArmy::AddRandomGenerals(CLobbyArmy& army, int32_t nCulture, int32_t nNationID, int32_t nFirstID,
                                             std::vector<CPerson*>* pJoined)
 {
     constexpr int32_t PERSON_TYPE_RANDOM_GENERAL = 6;
@@ -97,8 +101,12 @@ int32_t CLobbyPresetArmy::AddRandomGenerals(CLobbyArmy& army, CCastle* pCastle, 
     {
         auto* pGeneral = new CPerson(true);
         pGeneral->m_nID = nID;
-        if (!pGeneral->InitRandom(nID, "data\\cmn", pCastle, nullptr, -1, false, nullptr, SEX_MALE, -1, nullptr))
+        // Born in no castle of a campaign: the lobby's generals belong to none.
+        const int32_t nNameCulture = nCulture >= 1 && nCulture <= 9 ? nCulture : 1;
+        if (!pGeneral->InitRandom(nID, "data\\cmn", nullptr, nullptr, nNameCulture, false, nullptr, SEX_MALE, -1,
+                                  nullptr))
         {
+            LOG_Message(200, "AddRandomGenerals: no random general of culture %d can be made\n", nNameCulture);
             delete pGeneral;
             break;
         }
@@ -163,8 +171,7 @@ int32_t CLobbyPresetArmy::BuildPresetArmy(CLobbyArmy& army, const std::vector<CP
         ++nNextID;
         bought.push_back(pGeneral);
     }
-    const int32_t nNation = bought.empty() ? order.front()->GetNationID() : bought.front()->GetNationID();
-    AddRandomGenerals(army, pStocks, nNation, nNextID, &bought);
+    AddRandomGenerals(army, order.front()->m_nCulture, order.front()->GetNationID(), nNextID, &bought);
     GiveUnitTypes(bought, nComposition, pStocks);
     return static_cast<int32_t>(bought.size());
 }

@@ -37,9 +37,9 @@ public:
     // types come from the castle's stocks when one is given. The number of generals bought.
     static int32_t BuildPresetArmy(CLobbyArmy& army, const std::vector<CPerson*>& available, int32_t nFirstID,
                                    int32_t nComposition, CCastle* pStocks = nullptr);
-    // New random characters of the nation, born in the castle (none: of a drawn culture), join the
-    // army as generals while it has room and the gold covers each one's rating; ids from nFirstID
-    // up. The number that joined.
-    static int32_t AddRandomGenerals(CLobbyArmy& army, CCastle* pCastle, int32_t nNationID, int32_t nFirstID,
+    // New random characters of the nation and the culture (1..9; another counts as 1), named from
+    // its name list, join the army as generals while it has room and the gold covers each one's
+    // rating; ids from nFirstID up. The number that joined.
+    static int32_t AddRandomGenerals(CLobbyArmy& army, int32_t nCulture, int32_t nNationID, int32_t nFirstID,
                                      std::vector<CPerson*>* pJoined = nullptr);
 };

@@ -196,8 +196,8 @@ click_until guest 145 655 30 "the army is refilled to"
 sleep 1
 shot guest 5_refilled
 # Each player takes another colour: the guest the next (1), the host the previous (3, from 4).
-click_until guest 727 138 30 "the local player takes colour 1"
-click_until host 582 98 30 "the local player takes colour 3"
+click_until guest 684 138 30 "the local player takes colour 1"
+click_until host 606 98 30 "the local player takes colour 3"
 click_until guest 437 632 30 "a preset army of"
 click_until host 437 632 30 "a preset army of"
 # The host disbands his preset army (the gold comes back whole) and buys it once more.

@@ -125,8 +125,15 @@ CDDInterModeData* NewMissionSeriesRecord()
 
 // The set-up lobby as the host screen enters it: a game of 6000 gold hosted on a free port of the
 // loopback address, so that the lobby opens a real session of its own that no other machine sees.
+HRESULT EveryScreenNetworkMessage(void* pContext, DWORD dwMessageID, void* pMessage)
+{
+    return g_pCurrentMode ? g_pCurrentMode->HandleNetworkMessage(pContext, dwMessageID, pMessage) : 0;
+}
+
 CDDInterModeData* NewLobbyHostRecord()
 {
+    // The session's messages reach the current screen, as the program's start-up has them.
+    GAME_SetDPlayModeHandler(EveryScreenNetworkMessage);
     if (!g_pDPlayManager && FAILED(GAME_InitDirectPlay()))
         return nullptr;
     g_pDPlayManager->SetDeviceHostName("127.0.0.1");
@@ -221,6 +228,7 @@ struct EveryScreenWindowTest : TGameWindowTest<FrontendTest>
         g_pCurrentMode = nullptr;
         if (g_pDPlayManager)
             GAME_FreeDirectPlay();
+        GAME_SetDPlayModeHandler(nullptr);
     }
     static std::filesystem::path ScreensFolder() { return TEST_PictureFolder("screens"); }
 };

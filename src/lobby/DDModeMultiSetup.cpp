@@ -310,6 +310,13 @@ int32_t CDDModeMultiSetup::SpecificAction()
         CheckPartner(dwNow);
         if (m_bRefreshSlots)
             RefreshSlots();
+        CPerson* pPending = m_pDialog || m_nInfoPendingID == -1
+                                ? nullptr
+                                : m_Armies.GetLocalArmy().GetGenerals().FindByID(m_nInfoPendingID);
+        if (!m_pDialog)
+            m_nInfoPendingID = -1;
+        if (pPending)
+            ShowGeneralInfo(*pPending);
         if (m_pSession->GetMessenger().IsStarting() && m_pSession->GetMessenger().IsArmyExchangeComplete() &&
             !m_bBattleAsked)
         {
@@ -521,6 +528,8 @@ void CDDModeMultiSetup::AddChosenGeneral(int32_t nSourceID)
                 army.GetGold());
     UpdateGoldText();
     m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+    // The player meets the general he has just bought, once the list has gone.
+    m_nInfoPendingID = nNewID;
 }
 
 void CDDModeMultiSetup::BuildPresetArmy()

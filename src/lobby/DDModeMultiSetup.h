@@ -128,4 +128,6 @@ private:
     std::vector<int32_t> m_CardIDs;
     int32_t m_nDraggedCard = -1;
     int32_t m_nPendingNation = -1;
+    // A general just bought whose pop-up opens when the list has closed (-1 none).
+    int32_t m_nInfoPendingID = -1;
 };

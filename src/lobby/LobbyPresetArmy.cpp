@@ -111,6 +111,10 @@ int32_t CLobbyPresetArmy::AddRandomGenerals(CLobbyArmy& army, int32_t nCulture, 
             break;
         }
         pGeneral->SetCampaign(nullptr);
+        // Born in no castle, a man of a culture without family names has no full name of his
+        // own: he is known by the name he is called.
+        if (pGeneral->m_szName[0] == '\0')
+            CPerson::SetText(pGeneral->m_szName, pGeneral->m_szCommonName);
         pGeneral->m_nPersonType = PERSON_TYPE_RANDOM_GENERAL;
         pGeneral->m_dwJob = PERSON_JOB_GENERAL;
         pGeneral->m_nNationID = nNationID;

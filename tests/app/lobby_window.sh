@@ -189,6 +189,12 @@ click guest 542 292
 sleep 1
 shot guest 4_available_generals
 click_until guest 711 629 30 "a general bought from the list"
+# His pop-up opens over the lobby; Enter puts it away.
+wait_side_log guest 30 "the dialog of general"
+sleep 1
+shot guest 5_bought_general_info
+press_key guest Return
+wait_side_log guest 30 "the general's dialog is closed"
 sleep 1
 shot guest 5_general_bought
 # The refill button tops the bought general's division up from the capital's stocks.
@@ -214,11 +220,19 @@ done
 # A right click on the commander's card opens his pop-up; Enter closes it.
 sleep 1
 right_click guest 110 362
-wait_side_log guest 30 "the dialog of general"
+deadline=$((SECONDS + 30))
+until (($(side_count guest "the dialog of general") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the guest's right click opened no pop-up"
+    sleep 0.3
+done
 sleep 1
 shot guest 5_general_info
 press_key guest Return
-wait_side_log guest 30 "the general's dialog is closed"
+deadline=$((SECONDS + 30))
+until (($(side_count guest "the general's dialog is closed") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the guest's pop-up did not close"
+    sleep 0.3
+done
 # The guest hands command to the general of the second holder by dropping his card on the
 # commander's, then dismisses the sixth holder's general by dropping his card on the generals
 # button.

@@ -469,6 +469,7 @@ CMultiPlayerInfo* CDDModeMultiSetup::TakeLocalNation()
         pLocal->m_nNation = FindFirstRulingNation();
         LOG_Message(200, "CDDModeMultiSetup: the local player takes nation %d\n", pLocal->m_nNation);
         SendOwnRecord();
+        m_bRefreshSlots = true;
     }
     return pLocal;
 }

@@ -150,6 +150,8 @@ bool CDDModeMultiSetup::OpenCardInfo(const CPoint2i& point)
         if (CLobbyScreenParts::IsOn(m_pScene, nCard, point))
             if (CPerson* pGeneral = m_Armies.GetLocalArmy().GetGenerals().FindByID(nCard - BUTTONS_CARD_OFFSET))
             {
+                // The bars go while the pop-up shows him; the card is redrawn when it closes.
+                m_pScene->GetSprite(nCard)->SetChildrenVisible(false);
                 ShowGeneralInfo(*pGeneral);
                 return true;
             }

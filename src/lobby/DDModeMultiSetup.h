@@ -11,6 +11,7 @@
 #include "shell/DDMode.h"
 #include "shell/MultiSetupInfo.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ private:
     bool m_bProfileLoaded = false;
     // The cards shown, by sprite id.
     std::vector<int32_t> m_CardIDs;
+    // What each card shows (portrait and name), to know a card whose id a new general took.
+    std::map<int32_t, std::u16string> m_CardLooks;
     int32_t m_nDraggedCard = -1;
     int32_t m_nPendingNation = -1;
     // A general just bought whose pop-up opens when the list has closed (-1 none).

@@ -371,7 +371,7 @@ void CDDModeMultiSetup::RefreshSlots()
                                                                         : "LOCALTEXT_MULTISETUP_TEAM_2")
                                    : u"");
         if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
-            pTeamButton->SetVisible(pLocal && pLocal == pHuman);
+            pTeamButton->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
         for (int32_t nArrow : {SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k,
                                SETUP_COLOUR_NEXT_FIRST + k, SETUP_COLOUR_PREVIOUS_FIRST + k})
             if (CDDSprite* pArrow = m_pScene->GetSprite(nArrow))

@@ -477,6 +477,14 @@ public:
     bool GiveTroopsToGeneral(CPerson* pPerson, double dShare, int32_t nDivisionType, bool bAcceptPartial);
     void BuyTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t nMaxPercent, int32_t nCivilization);
     void BuyFullTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t nCivilization);
+    // An army's troops bought with gold: each general gains at most nPercent of a full division
+    // (at least one soldier) at the price of his unit type for the cost class; the gold falls by
+    // what was paid.
+    void BuyArmyTroops(CPersonList& army, int32_t& nGold, int32_t nPercent, int32_t nCostClass);
+    // An army's troops topped up from this castle's stocks: for each unit type its generals take
+    // soldiers in turn, one each round, at most nPercent of a full division each per call and
+    // never beyond a full division, while the stock lasts.
+    void RefillArmyTroops(CPersonList& army, int32_t nPercent);
 
     int32_t m_nStoredValue1 = 0;
     int32_t m_nVersion = -1;

@@ -126,3 +126,37 @@ void CCastle::BuyFullTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int
 {
     BuyTroopsForGenerals(pList, pBudget, 100, nCivilization);
 }
+
+void CCastle::BuyArmyTroops(CPersonList& army, int32_t& nGold, int32_t nPercent, int32_t nCostClass)
+{
+    BuyTroopsForGenerals(&army, &nGold, nPercent, nCostClass);
+}
+
+void CCastle::RefillArmyTroops(CPersonList& army, int32_t nPercent)
+{
+    for (int32_t nType = 0; nType <= 8; ++nType)
+    {
+        int32_t* pStock = IsDivisionType(nType) ? m_Resource.GetSoldierCount(nType) : nullptr;
+        if (!pStock)
+            continue;
+        const int32_t nFull = GetDivisionFullStrength(nType);
+        const int32_t nCap = std::max(1, static_cast<int32_t>(int64_t{std::max(0, nPercent)} * nFull / 100));
+        std::vector<std::pair<CPerson*, int32_t>> takers;
+        for (CPerson* pPerson : army)
+            if (pPerson && pPerson->m_nUnitType == nType && pPerson->m_nTroops < nFull)
+                takers.emplace_back(pPerson, 0);
+        // One soldier to each in turn, so that a short stock is shared instead of filling the first.
+        for (bool bGiven = true; bGiven && *pStock > 0;)
+        {
+            bGiven = false;
+            for (auto& [pPerson, nTaken] : takers)
+                if (*pStock > 0 && nTaken < nCap && pPerson->m_nTroops < nFull)
+                {
+                    ++pPerson->m_nTroops;
+                    ++nTaken;
+                    --*pStock;
+                    bGiven = true;
+                }
+        }
+    }
+}

@@ -1,6 +1,8 @@
 #include "lobby/DDModeMultiSetup.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
@@ -44,11 +46,16 @@ enum EMultiSetupSprite
     SETUP_NATION_NEXT_FIRST = 9,
     SETUP_NATION_PREVIOUS_FIRST = 12,
     SETUP_TEAM_FIRST = 15,
+    SETUP_COLOUR_NEXT_FIRST = 21,
+    SETUP_COLOUR_PREVIOUS_FIRST = 24,
     SETUP_PRESET_ARMY = 29,
     SETUP_AVAILABLE_GENERALS = 30,
     SETUP_READY_ICON_FIRST = 100045,
     SETUP_NOT_READY_ICON_FIRST = 100048,
+    SETUP_SWATCH_FIRST = 100051,
     SETUP_MAP_PICTURE = 100098,
+    SETUP_REFILL_ARMY = 100102,
+    SETUP_DISBAND_ARMY = 100103,
     SETUP_CHAT_BOX = 100104,
 };
 enum EMultiSetupText
@@ -149,6 +156,10 @@ int32_t CDDModeMultiSetup::Init()
                                   SETUP_PRESET_ARMY, {337, 620}, "LOCALTEXT_MULTISETUP_CREATE_PRESET_ARMY");
     CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", SETUP_SET_ARMY_BUTTONS,
                                   SETUP_AVAILABLE_GENERALS, {45, 620}, "LOCALTEXT_MULTISETUP_SHOW_AVAILABLE_GENERALS");
+    CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", SETUP_SET_ARMY_BUTTONS,
+                                  SETUP_REFILL_ARMY, {45, 643}, "LOCALTEXT_MULTISETUP_REFILL_ARMY");
+    CLobbyScreenParts::MakeButton(scene, "Images\\multi\\dlgCityMain_btn_ArmyReFill.bmp", SETUP_SET_ARMY_BUTTONS,
+                                  SETUP_DISBAND_ARMY, {337, 643}, "LOCALTEXT_MULTISETUP_DISBAND_ARMY");
     CDDImageSet* pReady = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\multisetup_icon_ready.bmp"),
                                             SETUP_SET_READY_ICON, 1, 1, nullptr, true);
     CDDImageSet* pNotReady = scene.NewImageSet(GAME_GetEditionPath("Images\\multi\\multisetup_icon_NotReady.bmp"),
@@ -162,7 +173,11 @@ int32_t CDDModeMultiSetup::Init()
         for (auto [pPicture, nSet, nID, x] : {std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
                                                          SETUP_SET_ARROW_LEFT, SETUP_NATION_PREVIOUS_FIRST + k, 225},
                                               std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
-                                                         SETUP_SET_ARROW_RIGHT, SETUP_NATION_NEXT_FIRST + k, 370}})
+                                                         SETUP_SET_ARROW_RIGHT, SETUP_NATION_NEXT_FIRST + k, 370},
+                                              std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
+                                                         SETUP_SET_ARROW_LEFT, SETUP_COLOUR_PREVIOUS_FIRST + k, 592},
+                                              std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
+                                                         SETUP_SET_ARROW_RIGHT, SETUP_COLOUR_NEXT_FIRST + k, 670}})
             if (CDDCmdBtn* pArrow = CLobbyScreenParts::MakeButton(scene, pPicture, nSet, nID, {x, y}, nullptr))
                 pArrow->SetVisible(false);
         if (CDDCmdBtn* pTeam =
@@ -177,6 +192,7 @@ int32_t CDDModeMultiSetup::Init()
     CLobbyScreenParts::MakeLabel(scene, SETUP_TEXT_GOLD_LABEL, "LOCALTEXT_MULTICONNECT_GOLD_LABEL", {68, 290});
     CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_GOLD, SETUP_FONT_TAG, u"", {249, 290});
     BuildArmyPanel();
+    BuildColourSwatches();
     CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_CHAT_HISTORY, SETUP_FONT_TAG, u"", {675, 295});
     if (CTextBlock* pHistory = scene.GetTextBlock(SETUP_TEXT_CHAT_HISTORY))
     {
@@ -203,6 +219,7 @@ void CDDModeMultiSetup::LoadCampaign()
     m_pCampaign.reset(FRONTEND_TakeStartCampaign(SETUP_CAMPAIGN_ID));
     if (!m_pCampaign)
         LOG_Message(75, "CDDModeMultiSetup: the lobby's campaign cannot be read; no preset army can be built\n");
+    ResetCapitalTroops();
 }
 
 bool CDDModeMultiSetup::OpenSession()
@@ -293,6 +310,13 @@ int32_t CDDModeMultiSetup::SpecificAction()
         CheckPartner(dwNow);
         if (m_bRefreshSlots)
             RefreshSlots();
+        CPerson* pPending = m_pDialog || m_nInfoPendingID == -1
+                                ? nullptr
+                                : m_Armies.GetLocalArmy().GetGenerals().FindByID(m_nInfoPendingID);
+        if (!m_pDialog)
+            m_nInfoPendingID = -1;
+        if (pPending)
+            ShowGeneralInfo(*pPending);
         if (m_pSession->GetMessenger().IsStarting() && m_pSession->GetMessenger().IsArmyExchangeComplete() &&
             !m_bBattleAsked)
         {
@@ -347,10 +371,14 @@ void CDDModeMultiSetup::RefreshSlots()
                                                                         : "LOCALTEXT_MULTISETUP_TEAM_2")
                                    : u"");
         if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
-            pTeamButton->SetVisible(pLocal && pLocal == pHuman);
-        for (int32_t nArrow : {SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k})
+            pTeamButton->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
+        for (int32_t nArrow : {SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k,
+                               SETUP_COLOUR_NEXT_FIRST + k, SETUP_COLOUR_PREVIOUS_FIRST + k})
             if (CDDSprite* pArrow = m_pScene->GetSprite(nArrow))
                 pArrow->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
+        for (int32_t nColour = 0; nColour < MULTISETUP_COLOUR_COUNT; ++nColour)
+            if (CDDSprite* pSwatch = m_pScene->GetSprite(SETUP_SWATCH_FIRST + MULTISETUP_COLOUR_COUNT * k + nColour))
+                pSwatch->SetVisible(pHolder && pHolder->m_nColour == nColour);
         const CNation* pNation = pHolder && m_pCampaign ? m_pCampaign->FindNation(pHolder->m_nNation) : nullptr;
         if (CTextBlock* pNationText = m_pScene->GetTextBlock(SETUP_TEXT_NATION_FIRST + k))
             pNationText->SetText(pNation ? SetupWide(pNation->GetName().GetText()) : u"");
@@ -441,6 +469,7 @@ CMultiPlayerInfo* CDDModeMultiSetup::TakeLocalNation()
         pLocal->m_nNation = FindFirstRulingNation();
         LOG_Message(200, "CDDModeMultiSetup: the local player takes nation %d\n", pLocal->m_nNation);
         SendOwnRecord();
+        m_bRefreshSlots = true;
     }
     return pLocal;
 }
@@ -500,6 +529,8 @@ void CDDModeMultiSetup::AddChosenGeneral(int32_t nSourceID)
                 army.GetGold());
     UpdateGoldText();
     m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+    // The player meets the general he has just bought, once the list has gone.
+    m_nInfoPendingID = nNewID;
 }
 
 void CDDModeMultiSetup::BuildPresetArmy()
@@ -508,15 +539,15 @@ void CDDModeMultiSetup::BuildPresetArmy()
     if (!pLocal || pLocal->m_bFlag || !m_pCampaign)
         return;
     CLobbyArmy& army = m_Armies.GetLocalArmy();
-    army.DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
     TakeLocalNation();
+    DisbandArmy();
     std::vector<CPerson*> available;
     for (CPerson* pPerson : m_pCampaign->GetPersonList())
         if (pPerson && pPerson->GetNationID() == pLocal->m_nNation)
             available.push_back(pPerson);
     const int32_t nFirstID = NextLocalPersonID();
-    const int32_t nBought =
-        CLobbyPresetArmy::BuildPresetArmy(army, available, nFirstID, CLobbyPresetArmy::DrawComposition());
+    const int32_t nBought = CLobbyPresetArmy::BuildPresetArmy(army, available, nFirstID,
+                                                              CLobbyPresetArmy::DrawComposition(), FindLocalCapital());
     LOG_Message(200, "CDDModeMultiSetup: a preset army of %d generals, %d gold left\n", nBought, army.GetGold());
     UpdateGoldText();
     m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
@@ -599,8 +630,9 @@ void CDDModeMultiSetup::ChangeNation(int32_t nNation)
     CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
     if (!pLocal || pLocal->m_bFlag)
         return;
+    DisbandArmy();
     pLocal->m_nNation = nNation;
-    m_Armies.GetLocalArmy().DisbandArmy(m_SetupInfo.m_gameInfo.m_nGold);
+    ResetCapitalTroops();
     LOG_Message(200, "CDDModeMultiSetup: the local player chooses nation %d\n", nNation);
     SendOwnRecord();
     m_pSession->GetMessenger().SendArmy(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
@@ -688,6 +720,10 @@ void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
         BuildPresetArmy();
     else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_AVAILABLE_GENERALS, point))
         ShowAvailableGenerals();
+    else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_REFILL_ARMY, point))
+        RefillArmy();
+    else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_DISBAND_ARMY, point))
+        PressDisband();
     for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
     {
         if (CLobbyScreenParts::IsOn(m_pScene, SETUP_TEAM_FIRST + k, point))
@@ -696,6 +732,10 @@ void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
             AskNationChange(true);
         else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_PREVIOUS_FIRST + k, point))
             AskNationChange(false);
+        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_COLOUR_NEXT_FIRST + k, point))
+            ChangeColour(true);
+        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_COLOUR_PREVIOUS_FIRST + k, point))
+            ChangeColour(false);
     }
 }
 
@@ -716,6 +756,9 @@ LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
         break;
     case WM_MOUSEMOVE:
         DragCard(point);
+        break;
+    case WM_RBUTTONUP:
+        OpenCardInfo(point);
         break;
     case WM_CHAR:
         if (m_ChatBox.HasFocus() && (wParam == '\r' || wParam == '\n'))
@@ -741,6 +784,10 @@ int32_t CDDModeMultiSetup::HandleDialogClosing(CDDDialog* pDialog)
     else if (auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pDialog);
              pQuestion && pQuestion->m_nTextID == SETUP_NATION_DIALOG_ID && pQuestion->m_bYes)
         ChangeNation(m_nPendingNation);
+    else if (dynamic_cast<CDDDlgYarvGeneralInfo*>(pDialog) || dynamic_cast<CDDDlgPersonnelInfo*>(pDialog))
+        LOG_Message(200, "CDDModeMultiSetup: the general's dialog is closed\n");
+    // A general's own dialog may have changed what his card shows.
+    UpdateGoldText();
     return 0;
 }
 

@@ -11,11 +11,13 @@
 #include "shell/DDMode.h"
 #include "shell/MultiSetupInfo.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CCampaignData;
+class CCastle;
 class CDDSprite;
 class CPerson;
 class CTctcInfo;
@@ -52,6 +54,19 @@ public:
     void RefreshPortraits();
     // A card carried by the mouse: dropped on another card, command passes when one of the two
     // commands; dropped on the generals button, the general is dismissed; else it goes back.
+    // The refill button: the capital tops the generals' troops up from its stocks, or, in the
+    // editions that pay for soldiers, they are bought with the gold; sent to the partner.
+    void RefillArmy();
+    // The disband button (and a preset army or a new nation): every general leaves, his soldiers
+    // go back to the capital, the gold comes back whole.
+    void DisbandArmy();
+    // The capitals of the lobby's campaign take the lobby's soldier stocks again.
+    void ResetCapitalTroops();
+    // The general's own dialog: the general-info pop-up, or the person card in the editions that
+    // show one; a right click on his card opens it.
+    void ShowGeneralInfo(CPerson& general);
+    // The colour arrows of the own slot: the next or previous free colour.
+    void ChangeColour(bool bUp);
     void PickUpCard(const CPoint2i& point);
     void DragCard(const CPoint2i& point);
     bool DropCard(const CPoint2i& point);
@@ -71,6 +86,12 @@ public:
 
 private:
     bool OpenSession();
+    // The capital of the local player's nation in the lobby's campaign; null without one.
+    CCastle* FindLocalCapital() const;
+    void BuildColourSwatches();
+    // The disband button, while the player is not ready: the army disbanded and sent.
+    void PressDisband();
+    bool OpenCardInfo(const CPoint2i& point);
     void HandleButtonRelease(const CPoint2i& point);
     void ToggleReady();
     void ToggleTeam();
@@ -106,6 +127,10 @@ private:
     bool m_bProfileLoaded = false;
     // The cards shown, by sprite id.
     std::vector<int32_t> m_CardIDs;
+    // What each card shows (portrait and name), to know a card whose id a new general took.
+    std::map<int32_t, std::u16string> m_CardLooks;
     int32_t m_nDraggedCard = -1;
     int32_t m_nPendingNation = -1;
+    // A general just bought whose pop-up opens when the list has closed (-1 none).
+    int32_t m_nInfoPendingID = -1;
 };

@@ -47,6 +47,19 @@ std::string PanelSmallPortrait(CPerson& general)
     const size_t nDot = path.rfind('.');
     return nDot == std::string::npos ? path + "Small" : path.substr(0, nDot) + "Small" + path.substr(nDot);
 }
+
+// What a card shows of its general: his portrait and his name. A new general may take the id
+// (and so the card's sprite id) of one who left; his card is then made anew.
+std::u16string PanelCardLook(CPerson& general)
+{
+    std::u16string look;
+    for (char c : PanelSmallPortrait(general))
+        look += static_cast<char16_t>(static_cast<unsigned char>(c));
+    look += u'|';
+    if (const WCHAR* pName = general.GetName())
+        look += pName;
+    return look;
+}
 } // namespace
 
 void CDDModeMultiSetup::BuildArmyPanel()
@@ -95,6 +108,7 @@ void CDDModeMultiSetup::PlacePortrait(CPerson& general, int32_t nHolder)
             pName->m_nAlignment = TEXT_ALIGN_CENTRE;
         }
         m_CardIDs.push_back(nCardID);
+        m_CardLooks[nCardID] = PanelCardLook(general);
         UpdatePortraitStatus(pCard, general);
     }
     // The card and its name fill the holder from its top, centred across it.
@@ -150,13 +164,15 @@ void CDDModeMultiSetup::RefreshPortraits()
     // Cards of generals who left go; the others move to their holders.
     for (auto it = m_CardIDs.begin(); it != m_CardIDs.end();)
     {
-        if (army.GetGenerals().FindByID(*it - PANEL_CARD_OFFSET))
+        CPerson* pGeneral = army.GetGenerals().FindByID(*it - PANEL_CARD_OFFSET);
+        if (pGeneral && m_CardLooks[*it] == PanelCardLook(*pGeneral))
         {
             ++it;
             continue;
         }
         m_pScene->RemoveSprite(*it, true);
         m_pScene->RemoveImageSet(PANEL_CARD_SET_BASE + *it - PANEL_CARD_OFFSET, true);
+        m_CardLooks.erase(*it);
         it = m_CardIDs.erase(it);
     }
     for (int32_t i = 0; i < LOBBY_HOLDER_COUNT; ++i)

@@ -1,6 +1,8 @@
 #include "lobby/LobbyPresetArmy.h"
 
 #include "castles/Castle.h"
+#include "castles/CastleResource.h"
+#include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "lobby/LobbyArmy.h"
 #include "persons/Person.h"
@@ -53,6 +55,9 @@ CPerson* CLobbyPresetArmy::CopyGeneral(CPerson& source, int32_t nNewID)
     pCopy->m_nCommanderID = -1;
     pCopy->m_pCommander = nullptr;
     pCopy->SetCampaign(nullptr);
+    // Outside the campaign his name is his own texts, not the campaign's entry under his id: a
+    // listed copy would be named by whoever the text table keeps under the new id.
+    pCopy->m_bListed = false;
     pCopy->SetOverallRating(source.GetOverallRating());
     return pCopy;
 }
@@ -62,7 +67,7 @@ int32_t CLobbyPresetArmy::DrawComposition()
     return MATH_RandomInRange(1, 3, 0, __FILE__, __LINE__) - 1;
 }
 
-void CLobbyPresetArmy::GiveUnitTypes(std::vector<CPerson*>& generals, int32_t nComposition)
+void CLobbyPresetArmy::GiveUnitTypes(std::vector<CPerson*>& generals, int32_t nComposition, CCastle* pStocks)
 {
     const int32_t nChosen = std::clamp(nComposition, 0, 2);
     int32_t anGiven[4] = {};
@@ -70,18 +75,67 @@ void CLobbyPresetArmy::GiveUnitTypes(std::vector<CPerson*>& generals, int32_t nC
     {
         int32_t nType = -1;
         for (int32_t i = 0; i < 4 && nType == -1; ++i)
-            if (anGiven[i] < LOBBY_COMPOSITIONS[nChosen][i])
-            {
-                ++anGiven[i];
-                nType = LOBBY_UNIT_TYPE_ORDER[i];
-            }
+        {
+            const int32_t nCandidate = LOBBY_UNIT_TYPE_ORDER[i];
+            const int32_t nFull = CCastle::GetDivisionFullStrength(nCandidate);
+            int32_t* pStock = pStocks ? pStocks->m_Resource.GetSoldierCount(nCandidate) : nullptr;
+            if (anGiven[i] >= LOBBY_COMPOSITIONS[nChosen][i] || (pStocks && (!pStock || *pStock < nFull)))
+                continue;
+            ++anGiven[i];
+            nType = nCandidate;
+            if (pStock)
+                *pStock -= nFull;
+        }
         pGeneral->SetUnitType(nType);
         pGeneral->SetTroopCount(nType == -1 ? 0 : CCastle::GetDivisionFullStrength(nType));
     }
 }
 
+int32_t CLobbyPresetArmy::AddRandomGenerals(CLobbyArmy& army, int32_t nCulture, int32_t nNationID, int32_t nFirstID,
+                                            std::vector<CPerson*>* pJoined)
+{
+    constexpr int32_t PERSON_TYPE_RANDOM_GENERAL = 6;
+    constexpr int32_t SEX_MALE = 0;
+    int32_t nJoined = 0;
+    for (int32_t nID = nFirstID; !army.GetHolders().IsFull(); ++nID)
+    {
+        auto* pGeneral = new CPerson(true);
+        pGeneral->m_nID = nID;
+        // Born in no castle of a campaign: the lobby's generals belong to none.
+        const int32_t nNameCulture = nCulture >= 1 && nCulture <= 9 ? nCulture : 1;
+        if (!pGeneral->InitRandom(nID, "data\\cmn", nullptr, nullptr, nNameCulture, false, nullptr, SEX_MALE, -1,
+                                  nullptr))
+        {
+            LOG_Message(200, "AddRandomGenerals: no random general of culture %d can be made\n", nNameCulture);
+            delete pGeneral;
+            break;
+        }
+        pGeneral->SetCampaign(nullptr);
+        // Born in no castle, a man of a culture without family names has no full name of his
+        // own: he is known by the name he is called.
+        if (pGeneral->m_szName[0] == '\0')
+            CPerson::SetText(pGeneral->m_szName, pGeneral->m_szCommonName);
+        pGeneral->m_nPersonType = PERSON_TYPE_RANDOM_GENERAL;
+        pGeneral->m_dwJob = PERSON_JOB_GENERAL;
+        pGeneral->m_nNationID = nNationID;
+        pGeneral->m_nUnitType = -1;
+        pGeneral->m_nTroops = 0;
+        // The gold is spent: the army never takes a general it cannot pay for.
+        if (!army.AddGeneral(pGeneral))
+        {
+            delete pGeneral;
+            break;
+        }
+        army.RecordSource(nID, -1);
+        if (pJoined)
+            pJoined->push_back(pGeneral);
+        ++nJoined;
+    }
+    return nJoined;
+}
+
 int32_t CLobbyPresetArmy::BuildPresetArmy(CLobbyArmy& army, const std::vector<CPerson*>& available, int32_t nFirstID,
-                                          int32_t nComposition)
+                                          int32_t nComposition, CCastle* pStocks)
 {
     if (army.GetGenerals().GetCount() != 0)
         return 0;
@@ -121,6 +175,7 @@ int32_t CLobbyPresetArmy::BuildPresetArmy(CLobbyArmy& army, const std::vector<CP
         ++nNextID;
         bought.push_back(pGeneral);
     }
-    GiveUnitTypes(bought, nComposition);
+    AddRandomGenerals(army, order.front()->m_nCulture, order.front()->GetNationID(), nNextID, &bought);
+    GiveUnitTypes(bought, nComposition, pStocks);
     return static_cast<int32_t>(bought.size());
 }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CCastle;
 class CLobbyArmy;
 class CPerson;
 
@@ -26,12 +27,19 @@ public:
     // Draws one of the three compositions (0..2) on the game's random stream.
     static int32_t DrawComposition();
     // Gives each general, in order, the first unit type of the order whose quota in the
-    // composition is not used up, with a full division of troops; the rest keep none.
-    static void GiveUnitTypes(std::vector<CPerson*>& generals, int32_t nComposition);
+    // composition is not used up (and, with a castle, of which its stock holds a full division, which
+    // it then gives up), with a full division of troops; the rest keep none.
+    static void GiveUnitTypes(std::vector<CPerson*>& generals, int32_t nComposition, CCastle* pStocks = nullptr);
     // Replaces nothing: the army must be empty. Its leader is the first ruler of the available
     // persons (the first general when the nation has no ruler); then the generals among them, by
-    // leadership highest first, while the army has room and the gold covers each one's rating.
-    // New ids are taken from nFirstID up. The number of generals bought.
+    // leadership highest first, while the army has room and the gold covers each one's rating;
+    // then random characters (AddRandomGenerals). New ids are taken from nFirstID up; the unit
+    // types come from the castle's stocks when one is given. The number of generals bought.
     static int32_t BuildPresetArmy(CLobbyArmy& army, const std::vector<CPerson*>& available, int32_t nFirstID,
-                                   int32_t nComposition);
+                                   int32_t nComposition, CCastle* pStocks = nullptr);
+    // New random characters of the nation and the culture (1..9; another counts as 1), named from
+    // its name list, join the army as generals while it has room and the gold covers each one's
+    // rating; ids from nFirstID up. The number that joined.
+    static int32_t AddRandomGenerals(CLobbyArmy& army, int32_t nCulture, int32_t nNationID, int32_t nFirstID,
+                                     std::vector<CPerson*>* pJoined = nullptr);
 };

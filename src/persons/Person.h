@@ -222,6 +222,11 @@ public:
     const char* GetFamilyName() const { return m_szFamilyName; }
     const char* GetPersonalName() const { return m_szPersonalName; }
     const char* GetFullName() const { return m_szName; }
+    // The four name texts, each copied and cut to its buffer (a null text empties it).
+    void SetFamilyName(const char* pText) { SetText(m_szFamilyName, pText); }
+    void SetPersonalName(const char* pText) { SetText(m_szPersonalName, pText); }
+    void SetCommonName(const char* pText) { SetText(m_szCommonName, pText); }
+    void SetOtherName(const char* pText) { SetText(m_szOtherName, pText); }
     const CReward& GetReward() const { return m_Reward; }
     // The deeds his reward record counts, as the person tables show and sort them.
     int32_t GetBattleCount() const { return m_Reward.m_nBattlesA + m_Reward.m_nBattlesB; }

@@ -280,10 +280,10 @@ void CPerson::PickRandomGivenName(CMyString name)
     static const char* const RELIGIOUS_NAMES[8] = {"Elbrin", "Threm",   "Pherv", "Uthrenn",
                                                    "Brisel", "Gwemmel", "Dwenn", "Pralk"};
     if (name.GetLength() > 0)
-        return SetText(m_szOtherName, name.GetText());
+        return SetOtherName(name.GetText());
     if (m_nID == 312 || m_nID == 495)
         return ApplyNewPersonalName();
-    SetText(m_szOtherName, RELIGIOUS_NAMES[DrawGeneration(1, 8) - 1]);
+    SetOtherName(RELIGIOUS_NAMES[DrawGeneration(1, 8) - 1]);
 }
 
 void CPerson::GenerateRandomAttributes(const CPerson* pModel, double dFactor)

@@ -122,11 +122,11 @@ bool CPerson::GenerateName(CCastle* pBirthCastle, const char* pDataFolder, const
             return true;
         if (!bMale)
         {
-            SetText(m_szCommonName, m_szPersonalName);
+            SetCommonName(m_szPersonalName);
             MakeShortName();
         }
         if (pFather)
-            SetText(m_szFamilyName, pFather->m_szFamilyName);
+            SetFamilyName(pFather->m_szFamilyName);
         else if (!draw(NAMELIST_FAMILY_MALE, NAMELIST_FAMILY_FEMALE, false, m_szFamilyName, TEXT_SIZE))
             return true;
         if (bMale)
@@ -136,8 +136,8 @@ bool CPerson::GenerateName(CCastle* pBirthCastle, const char* pDataFolder, const
                 return true;
             if (result == CNameListFile::DRAW_NAME)
             {
-                SetText(m_szCommonName, name.c_str());
-                SetText(m_szOtherName, name.c_str());
+                SetCommonName(name.c_str());
+                SetOtherName(name.c_str());
                 MakeShortName();
             }
         }
@@ -146,10 +146,10 @@ bool CPerson::GenerateName(CCastle* pBirthCastle, const char* pDataFolder, const
     {
         if (!draw(NAMELIST_PERSONAL_MALE, NAMELIST_PERSONAL_FEMALE, true, m_szPersonalName, TEXT_SIZE))
             return true;
-        SetText(m_szCommonName, m_szPersonalName);
+        SetCommonName(m_szPersonalName);
         MakeShortName();
         if (pFather)
-            SetText(m_szFamilyName, pFather->m_szFamilyName);
+            SetFamilyName(pFather->m_szFamilyName);
         else if (m_nCulture == 5 || m_nCulture == 6 || m_nCulture == 9)
         {
             if (!draw(NAMELIST_FAMILY_MALE, NAMELIST_FAMILY_FEMALE, true, m_szFamilyName, TEXT_SIZE))
@@ -167,7 +167,7 @@ bool CPerson::GenerateName(CCastle* pBirthCastle, const char* pDataFolder, const
     else if (m_nCulture == 6 || m_nCulture == 9)
     {
         full = std::string(m_szFamilyName) + " " + m_szPersonalName;
-        SetText(m_szCommonName, full.c_str());
+        SetCommonName(full.c_str());
     }
     else if (bCastleKnown && !castle.name.empty())
         full = std::string(m_szCommonName) + " of " + castle.name;
@@ -282,21 +282,21 @@ void CPerson::ApplyNewFamilyName(bool bWithDescendants)
     SRenameDepth depth;
     if (depth.TooDeep())
         return;
-    SetText(m_szOtherName, m_szName);
-    SetText(m_szFamilyName, m_szNewFamilyName);
+    SetOtherName(m_szName);
+    SetFamilyName(m_szNewFamilyName);
     SetText(m_szName, (std::string(m_szFamilyName) + " " + m_szPersonalName).c_str());
     ApplyNewShortName(bWithDescendants);
-    SetText(m_szCommonName, m_szName);
+    SetCommonName(m_szName);
     if (bWithDescendants)
         ForEachChildInNation(*this, [](CPerson& child) { child.ApplyNewFamilyName(true); });
 }
 
 void CPerson::ApplyNewPersonalName()
 {
-    SetText(m_szOtherName, m_szName);
-    SetText(m_szPersonalName, m_szNewPersonalName);
+    SetOtherName(m_szName);
+    SetPersonalName(m_szNewPersonalName);
     SetText(m_szName, (std::string(m_szFamilyName) + " " + m_szPersonalName).c_str());
-    SetText(m_szCommonName, m_szName);
+    SetCommonName(m_szName);
 }
 
 void CPerson::ApplyNewShortName(bool bWithDescendants)

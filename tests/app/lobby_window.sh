@@ -3,8 +3,10 @@
 # virtual X server, driven by clicks and keys as two players drive them. The first is started with
 # "-host 0" and creates the game on its host screen (port 0: a free one, which its log tells); the
 # second is started with "-join 127.0.0.1:<port>", searches on that address from its join screen,
-# chooses the game found and joins. In the lobby the guest changes team and buys a general from the
-# available-generals list, both buy the preset army, mark themselves ready and the guest chats.
+# chooses the game found and joins. In the lobby the guest changes team, nation and colour, buys a
+# general from the available-generals list and refills his troops, both buy the preset army (the
+# host disbands his and buys it again, the guest looks at a general's pop-up), mark themselves
+# ready and the guest chats.
 #   scenario "battle": the host starts; both programs must reach the battle of the two players,
 #                      fought on the second map of the host's strip.
 #   scenario "battle_castle": the same battle on the first map, a castle's.
@@ -77,6 +79,7 @@ on() {
 }
 window_of() { if [[ $1 == host ]]; then echo "$host_window"; else echo "$guest_window"; fi; }
 click() { on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
+right_click() { on "$1" xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 3; }
 type_text() { on "$1" xdotool type --window "$(window_of "$1")" --delay 60 "$2"; }
 press_key() { on "$1" xdotool key --window "$(window_of "$1")" "$2"; }
 # Carries what lies under the first point to the second with the button held.
@@ -186,10 +189,50 @@ click guest 542 292
 sleep 1
 shot guest 4_available_generals
 click_until guest 711 629 30 "a general bought from the list"
+# His pop-up opens over the lobby; Enter puts it away.
+wait_side_log guest 30 "the dialog of general"
+sleep 1
+shot guest 5_bought_general_info
+press_key guest Return
+wait_side_log guest 30 "the general's dialog is closed"
 sleep 1
 shot guest 5_general_bought
+# The refill button tops the bought general's division up from the capital's stocks.
+click_until guest 145 655 30 "the army is refilled to"
+sleep 1
+shot guest 5_refilled
+# Each player takes another colour: the guest the next (1), the host the previous (3, from 4).
+click_until guest 684 138 30 "the local player takes colour 1"
+click_until host 606 98 30 "the local player takes colour 3"
 click_until guest 437 632 30 "a preset army of"
 click_until host 437 632 30 "a preset army of"
+# The host disbands his preset army (the gold comes back whole) and buys it once more.
+click_until host 437 655 30 "the player disbands his army"
+sleep 1
+shot host 1_disbanded
+click host 437 632
+deadline=$((SECONDS + 30))
+until (($(side_count host "a preset army of") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the host's second preset army was not built"
+    click host 437 632
+    sleep 1.5
+done
+# A right click on the commander's card opens his pop-up; Enter closes it.
+sleep 1
+right_click guest 110 362
+deadline=$((SECONDS + 30))
+until (($(side_count guest "the dialog of general") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the guest's right click opened no pop-up"
+    sleep 0.3
+done
+sleep 1
+shot guest 5_general_info
+press_key guest Return
+deadline=$((SECONDS + 30))
+until (($(side_count guest "the general's dialog is closed") >= 2)); do
+    ((SECONDS < deadline)) || fail_both "the guest's pop-up did not close"
+    sleep 0.3
+done
 # The guest hands command to the general of the second holder by dropping his card on the
 # commander's, then dismisses the sixth holder's general by dropping his card on the generals
 # button.

@@ -375,4 +375,72 @@ TEST_F(CastleTroopsTest, BuyingTroopsWithinBudgetAndCap)
     EXPECT_EQ(nBudget, 0);
     list.Clear(false);
 }
+
+TEST_F(CastleTroopsTest, RefillingAnArmyTakesTurnsOnAShortStockAndStopsAtTheCapAndTheFullDivision)
+{
+    CEditionScope cirn(EDITION_FLAG_CIRN);
+    CCastleResource& block = m_pCastle->m_Resource;
+    // Type 0 (80 a division, so 20 a press): three generals at 0, 70 and 80; type 2 (40 a
+    // division, 10 a press): one at 5; type 4 none in the army.
+    struct SGeneral
+    {
+        int32_t nType, nTroops, nAfter;
+    };
+    struct SCase
+    {
+        int32_t nStock0, nStock2, nStock4;
+        SGeneral aGenerals[4];
+        int32_t nStock0After, nStock2After, nStock4After;
+    } cases[] = {
+        // Plenty: each takes his cap, or what fills his division.
+        {1000, 1000, 500, {{0, 0, 20}, {0, 70, 80}, {0, 80, 80}, {2, 5, 15}}, 1000 - 30, 990, 500},
+        // A short stock is shared in turn, not given to the first.
+        {9, 3, 500, {{0, 0, 5}, {0, 70, 74}, {0, 80, 80}, {2, 5, 8}}, 0, 0, 500},
+        // Nothing in stock: nothing changes.
+        {0, 0, 0, {{0, 0, 0}, {0, 70, 70}, {0, 80, 80}, {2, 5, 5}}, 0, 0, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        block.m_nSoldiers0 = c.nStock0;
+        block.m_nSoldiers2 = c.nStock2;
+        block.m_nSoldiers4 = c.nStock4;
+        std::vector<std::unique_ptr<CPerson>> persons;
+        CPersonList army;
+        for (const SGeneral& g : c.aGenerals)
+        {
+            persons.push_back(MakeCastlePerson(30 + static_cast<int32_t>(persons.size())));
+            persons.back()->m_nUnitType = g.nType;
+            persons.back()->m_nTroops = g.nTroops;
+            army.Add(persons.back().get());
+        }
+        m_pCastle->RefillArmyTroops(army, 25);
+        for (size_t i = 0; i < persons.size(); ++i)
+            EXPECT_EQ(persons[i]->m_nTroops, c.aGenerals[i].nAfter) << "stock " << c.nStock0 << ", general " << i;
+        EXPECT_EQ(block.m_nSoldiers0, c.nStock0After) << c.nStock0;
+        EXPECT_EQ(block.m_nSoldiers2, c.nStock2After) << c.nStock0;
+        EXPECT_EQ(block.m_nSoldiers4, c.nStock4After) << c.nStock0;
+        army.Clear(false);
+    }
+}
+
+TEST_F(CastleTroopsTest, BuyingAnArmysTroopsSpendsTheGoldWithinAQuarterOfADivision)
+{
+    CEditionScope cirn(EDITION_FLAG_CIRN);
+    std::vector<std::unique_ptr<CPerson>> persons;
+    CPersonList army;
+    for (int32_t nType : {0, 2})
+    {
+        persons.push_back(MakeCastlePerson(40 + nType));
+        persons.back()->m_nUnitType = nType;
+        persons.back()->m_nTroops = 0;
+        army.Add(persons.back().get());
+    }
+    // Civilization 1: type 0 costs 1, type 2 costs 10; a quarter is 20 and 10 soldiers.
+    int32_t nGold = 1000;
+    m_pCastle->BuyArmyTroops(army, nGold, 25, 1);
+    EXPECT_EQ(persons[0]->m_nTroops, 20);
+    EXPECT_EQ(persons[1]->m_nTroops, 10);
+    EXPECT_EQ(nGold, 1000 - 20 - 100);
+    army.Clear(false);
+}
 } // namespace

@@ -205,6 +205,8 @@ TEST_F(EditionMenusTest, JuskPanelTakes800MsWhateverTheFrameRate)
 
 TEST_F(EditionMenusTest, JuskButtonsLightUpAndOptionsSendThePanelAwayAndBack)
 {
+    // The program without the join screen: its Multiplayer button is greyed.
+    RemoveScreen("CDDModeMultiConnect");
     StartJuskMenu();
     for (int i = 0; i < 30; ++i)
         Pass();
@@ -213,7 +215,7 @@ TEST_F(EditionMenusTest, JuskButtonsLightUpAndOptionsSendThePanelAwayAndBack)
     auto* pLoad = static_cast<CDDCmdBtn*>(Sprite(1));
     EXPECT_FALSE(pLoad->IsTranslucent()); // the load dialog
     auto* pGreyed = static_cast<CDDCmdBtn*>(Sprite(2));
-    EXPECT_TRUE(pGreyed->IsTranslucent()); // no multiplayer screen yet
+    EXPECT_TRUE(pGreyed->IsTranslucent()); // no multiplayer screen here
     EXPECT_FALSE(pCredits->IsTranslucent());
 
     // The pointer lights a button with its active label and the click sound, once per visit.

@@ -14,7 +14,9 @@
 #include "frontend/CampaignInfo.h"
 #include "frontend/MissionInfo.h"
 #include "frontend/NewCampaign.h"
+#include "shell/DPlayManager.h"
 #include "shell/ModeFactory.h"
+#include "shell/MultiSetupInfo.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDDialog.h"
 #include "worldmap/CmpgnEndInfo.h"
@@ -121,6 +123,31 @@ CDDInterModeData* NewMissionSeriesRecord()
     return pRecord;
 }
 
+// The set-up lobby as the host screen enters it: a game of 6000 gold hosted on a free port of the
+// loopback address, so that the lobby opens a real session of its own that no other machine sees.
+HRESULT EveryScreenNetworkMessage(void* pContext, DWORD dwMessageID, void* pMessage)
+{
+    return g_pCurrentMode ? g_pCurrentMode->HandleNetworkMessage(pContext, dwMessageID, pMessage) : 0;
+}
+
+CDDInterModeData* NewLobbyHostRecord()
+{
+    // The session's messages reach the current screen, as the program's start-up has them.
+    GAME_SetDPlayModeHandler(EveryScreenNetworkMessage);
+    if (!g_pDPlayManager && FAILED(GAME_InitDirectPlay()))
+        return nullptr;
+    g_pDPlayManager->SetDeviceHostName("127.0.0.1");
+    auto* pInfo = new CMultiSetupInfo;
+    pInfo->m_bIsHost = true;
+    pInfo->m_gameInfo.m_nGold = 6000;
+    MULTI_CopyText(pInfo->m_szSessionName, u"Every screen", 51);
+    MULTI_CopyText(pInfo->m_szPlayerName, u"Hosta", 10);
+    MULTI_CopyText(pInfo->m_szPort, u"0", 9);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = pInfo;
+    return pRecord;
+}
+
 // One row per registered screen class. The two placeholder screens open in the edition without
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
 // state (the second Bexa world map, say) needs a column for that state here as well.
@@ -145,6 +172,9 @@ const SScreenRow SCREENS[] = {
     {"CDDModeEventYarv", MODE_EVENT, CIRN, NewEventRecord},
     {"CDDModeCMenuYarv", MODE_CMENU, YARV},
     {"CDDModeMissionYarv", MODE_MISSION, YARV, NewMissionSeriesRecord},
+    {"CDDModeMultiConnect", MODE_MCONN, CIRN},
+    {"CDDModeMultiCreateGame", MODE_MCREATEGAME, CIRN},
+    {"CDDModeMultiSetup", MODE_MULTISETUP, CIRN, NewLobbyHostRecord},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are
@@ -189,12 +219,16 @@ struct EveryScreenWindowTest : TGameWindowTest<FrontendTest>
         EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
         g_frontendBoxes.clear();
     }
-    // Deletes the screen as the mode change does, with the record it would have handed over.
+    // Deletes the screen as the mode change does, with the record it would have handed over; a
+    // lobby's session goes with it.
     static void Close()
     {
         delete g_pCurrentMode->TakeInterModeData();
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;
+        if (g_pDPlayManager)
+            GAME_FreeDirectPlay();
+        GAME_SetDPlayModeHandler(nullptr);
     }
     static std::filesystem::path ScreensFolder() { return TEST_PictureFolder("screens"); }
 };

@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "shell/DDMode.h"
+#include "shell/DPlayManager.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeFactory.h"
@@ -140,6 +141,8 @@ struct FrontendTest : ::testing::Test
     {
         g_dwFrontendNow += dwMs;
         g_dwLastLoopTime = g_dwFrontendNow;
+        // The session's messages first, as the program's main loop hands them over.
+        GAME_DispatchDPlayMessages();
         return GAME_Action();
     }
     // Passes until the screen is current; false when it never comes.

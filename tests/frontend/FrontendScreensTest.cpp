@@ -63,6 +63,8 @@ struct FrontendScreensTest : FrontendTest
 
 TEST_F(FrontendScreensTest, LogoMenuCreditsAndExitLeadOneToTheNext)
 {
+    // The program without the join screen: its Multiplayer button is greyed.
+    RemoveScreen("CDDModeMultiConnect");
     ASSERT_EQ(GAME_Init(nullptr, MODE_LOGO), 0);
     ASSERT_EQ(g_nCurrentModeType, MODE_LOGO);
     Send(WM_LBUTTONDOWN, 0, At(10, 10)); // a click ends the logo movie
@@ -89,11 +91,11 @@ TEST_F(FrontendScreensTest, LogoMenuCreditsAndExitLeadOneToTheNext)
     EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(4)->m_nColumn, 1);
     EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(5)->m_nColumn, 0);
     // A greyed button neither highlights nor takes a click.
-    Send(WM_MOUSEMOVE, 0, OnButton(2)); // multiplayer is not part of the program yet
+    Send(WM_MOUSEMOVE, 0, OnButton(2)); // multiplayer is not part of this program
     EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(2)->m_nColumn, 0);
     Send(WM_LBUTTONDOWN, 0, OnButton(2));
     EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_NONE);
-    Send(WM_KEYDOWN, 'M', 0); // multiplayer has no screen yet
+    Send(WM_KEYDOWN, 'M', 0); // multiplayer has no screen here
     EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_NONE);
 
     // Credits: the buttons leave, the credits show, any key returns to the menu.

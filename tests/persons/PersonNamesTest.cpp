@@ -138,3 +138,33 @@ TEST_F(PersonNamesTest, RenamingReachesTheChildrenOfTheNation)
     EXPECT_STREQ(pSon->m_szName, "New%s Cai");
     EXPECT_STREQ(pSon->m_szOtherName, "New%s Bo");
 }
+
+TEST_F(PersonNamesTest, TheFourNameSettersCopyCutToTheirBufferAndEmptyOnNull)
+{
+    CPerson person(false);
+    const std::string longName(400, 'k');
+    void (CPerson::*apSetters[4])(const char*) = {&CPerson::SetFamilyName, &CPerson::SetPersonalName,
+                                                  &CPerson::SetCommonName, &CPerson::SetOtherName};
+    const char* apBuffers[4] = {person.m_szFamilyName, person.m_szPersonalName, person.m_szCommonName,
+                                person.m_szOtherName};
+    for (int i = 0; i < 4; ++i)
+    {
+        (person.*apSetters[i])("Arvel");
+        EXPECT_STREQ(apBuffers[i], "Arvel") << i;
+        // The text is copied: the caller's buffer may go.
+        std::string temporary = "Brisk";
+        (person.*apSetters[i])(temporary.c_str());
+        temporary.assign("xxxxx");
+        EXPECT_STREQ(apBuffers[i], "Brisk") << i;
+        (person.*apSetters[i])(longName.c_str());
+        EXPECT_EQ(std::string(apBuffers[i]), longName.substr(0, CPerson::TEXT_SIZE - 1)) << i;
+        (person.*apSetters[i])(nullptr);
+        EXPECT_STREQ(apBuffers[i], "") << i;
+    }
+    // Each setter writes its own buffer only.
+    person.SetFamilyName("Family");
+    person.SetOtherName("Other");
+    EXPECT_STREQ(person.m_szFamilyName, "Family");
+    EXPECT_STREQ(person.m_szPersonalName, "");
+    EXPECT_STREQ(person.m_szOtherName, "Other");
+}

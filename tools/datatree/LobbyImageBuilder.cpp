@@ -7,6 +7,7 @@
 #include "DialogPictures.h"
 #include "EditionPaths.h"
 #include "JpegWriter.h"
+#include "PurpleShades.h"
 #include "Scenery.h"
 
 #include <functional>
@@ -96,6 +97,18 @@ void PaintLobbyMark(CCanvas& c, uint32_t rgb, bool bTick)
     else
         c.Line(s * 0.3f, s * 0.5f, s * 0.7f, s * 0.5f, 3, DT_Rgb(0xFFFFFF));
 }
+// A slot's colour swatch in the three purples the colour table turns into each colour: pixel by
+// pixel, without smoothing, so that every pixel is one the table knows.
+void PaintLobbySwatch(CCanvas& c)
+{
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+        {
+            const bool bEdge = x == 0 || y == 0 || x == c.Width() - 1 || y == c.Height() - 1;
+            const bool bLight = !bEdge && (x == 1 || y == 1);
+            c.Set(x, y, DT_Rgb(bEdge ? PURPLE_DARK : (bLight ? PURPLE_LIGHT : PURPLE_MID)));
+        }
+}
 } // namespace
 
 void DT_BuildLobbyImages(CBuildContext& context)
@@ -164,6 +177,8 @@ void DT_BuildLobbyImages(CBuildContext& context)
         DT_BuildDialogPicture(
             context, DT_EditionPath(pPath), 3 * 28, 28, [fDy = dy](CCanvas& c) { PaintLobbyArrows(c, 3, 0, fDy); },
             true);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\multi\\multisetup_icon_CivColorGeneric.bmp"), 24, 24,
+                          PaintLobbySwatch, false);
     DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\multi\\multisetup_icon_ready.bmp"), 28, 28,
         [](CCanvas& c) { PaintLobbyMark(c, 0x2A8A30, true); }, true);

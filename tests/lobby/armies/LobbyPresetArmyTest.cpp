@@ -1,6 +1,8 @@
 #include "lobby/LobbyPresetArmy.h"
 #include "castles/Castle.h"
+#include "castles/CastleResource.h"
 #include "lobby/LobbyArmy.h"
+#include "lobby/LobbyCapitalTroops.h"
 #include "persons/PersonFixtures.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,56 @@ TEST(LobbyPresetArmyTest, EachCompositionHandsOutItsUnitTypesInOrder)
                 << "a full division";
         }
     }
+}
+
+TEST(LobbyPresetArmyTest, TheCapitalsStocksLimitTheUnitTypesAndADisbandedArmyGivesThemBack)
+{
+    CCastle capital;
+    std::vector<std::unique_ptr<CPerson>> persons;
+    std::vector<CPerson*> generals;
+    for (int32_t i = 0; i < 12; ++i)
+    {
+        persons.push_back(MakePerson(i + 1));
+        generals.push_back(persons.back().get());
+    }
+    CCastleResource& stocks = capital.m_Resource;
+    const auto fill = [&](int32_t nType, int32_t nDivisions)
+    { *stocks.GetSoldierCount(nType) = nDivisions * CCastle::GetDivisionFullStrength(nType); };
+    // One type-2 division, no type 4, two of type 1 and three of type 0 (and a part of one more):
+    // composition 0 wants 3, 1, 2 and 6; what the stocks lack passes to the next type.
+    fill(2, 1);
+    fill(4, 0);
+    fill(1, 2);
+    fill(0, 3);
+    *stocks.GetSoldierCount(0) += 10;
+    CLobbyPresetArmy::GiveUnitTypes(generals, 0, &capital);
+    const std::vector<int32_t> expected = {2, 1, 1, 0, 0, 0, -1, -1, -1, -1, -1, -1};
+    for (size_t i = 0; i < generals.size(); ++i)
+        EXPECT_EQ(generals[i]->GetUnitType(), expected[i]) << i;
+    EXPECT_EQ(*stocks.GetSoldierCount(2), 0);
+    EXPECT_EQ(*stocks.GetSoldierCount(1), 0);
+    EXPECT_EQ(*stocks.GetSoldierCount(0), 10) << "a part of a division is given to nobody";
+    // Disbanded, the army's soldiers come back to their stocks and the generals keep none.
+    CPersonList army;
+    for (CPerson* pGeneral : generals)
+        army.Add(pGeneral);
+    CLobbyCapitalTroops::ReturnTroops(army, capital);
+    army.Clear(false);
+    EXPECT_EQ(*stocks.GetSoldierCount(2), CCastle::GetDivisionFullStrength(2));
+    EXPECT_EQ(*stocks.GetSoldierCount(1), 2 * CCastle::GetDivisionFullStrength(1));
+    EXPECT_EQ(*stocks.GetSoldierCount(0), 3 * CCastle::GetDivisionFullStrength(0) + 10);
+    for (CPerson* pGeneral : generals)
+    {
+        EXPECT_EQ(pGeneral->GetUnitType(), -1);
+        EXPECT_EQ(pGeneral->GetTroops(), 0);
+    }
+    // Two armies from one capital's fresh stocks: the three type-2 divisions go to the first.
+    for (int32_t nType = 0; nType < 5; ++nType)
+        fill(nType, CLobbyCapitalTroops::FULL_DIVISIONS[nType]);
+    CLobbyPresetArmy::GiveUnitTypes(generals, 1, &capital);
+    EXPECT_EQ(generals[2]->GetUnitType(), 2);
+    CLobbyPresetArmy::GiveUnitTypes(generals, 1, &capital);
+    EXPECT_EQ(generals[0]->GetUnitType(), 4) << "no type-2 division is left for the second army";
 }
 
 TEST(LobbyPresetArmyTest, TheDrawnCompositionFollowsTheStreamAndCoversAllThree)

@@ -2,9 +2,15 @@
 // armies of twelve divisions of 80 soldiers (3840 units) on a field map of the data tree, in an
 // OpenGL window of 1024 x 768 (under Xvfb, Mesa's software renderer). Printed: the frames per second
 // of drawing alone (the battle stands still) and of drawing with a battle step before every frame
-// (the screen's pace at one step per pass), and the milliseconds a frame spends in each part.
+// (the screen's pace at one step per pass), the milliseconds a frame spends in each part and the
+// processor time of all the program's threads a frame costs.
 //
-//   bench_battlescreen [--frames N] [--no-anisotropy] [--no-batch]     (default 200 frames each)
+//   bench_battlescreen [--frames N] [--no-anisotropy] [--no-batch] [--pictures PREFIX]
+//                                                                      (default 200 frames each)
+//
+// --pictures saves the frame after the warm-up (PREFIX-still.png) and after the stepping
+// (PREFIX-stepped.png), to compare the pixels of two builds: the clocks then stand still and
+// the calendar is fixed, so that two runs draw the same frames.
 //
 // --no-batch draws every soldier by himself with a texture per frame of his sheet, as the screen
 // did before it drew the soldiers of a sheet in one run.
@@ -19,11 +25,14 @@
 #include "foundation/FlagWords.h"
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
+#include "foundation/SysClock.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "shell/DDInterModeData.h"
 #include "shell/Game.h"
 #include "support/BuiltTree.h"
+#include "support/GLFrame.h"
+#include "support/PngWriter.h"
 #include "ui/GLRenderer.h"
 #include "units/Unit.h"
 
@@ -34,7 +43,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -51,15 +63,30 @@ LRESULT BenchWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 
 using CClock = std::chrono::steady_clock;
 
+DWORD StillTime()
+{
+    return 1000;
+}
+
 double Milliseconds(CClock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The processor time of every thread of the program (the rasterizer's too): on a loaded machine
+// it follows the work done more closely than the time on the clock.
+double ProcessorMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1.0e6;
 }
 
 struct STimes
 {
     double dStep = 0.0;
     double dDraw = 0.0;
+    double dProcessor = 0.0;
     int32_t nFrames = 0;
 };
 
@@ -78,6 +105,7 @@ void DrawFrame(CDDModeBattle3D& screen)
 STimes Measure(CDDModeBattle3D& screen, int32_t nFrames, bool bStep)
 {
     STimes times;
+    const double dProcessorStart = ProcessorMilliseconds();
     for (int32_t i = 0; i < nFrames; ++i)
     {
         const CClock::time_point start = CClock::now();
@@ -89,6 +117,7 @@ STimes Measure(CDDModeBattle3D& screen, int32_t nFrames, bool bStep)
         times.dDraw += Milliseconds(CClock::now() - stepped);
         ++times.nFrames;
     }
+    times.dProcessor = ProcessorMilliseconds() - dProcessorStart;
     return times;
 }
 
@@ -109,11 +138,22 @@ void SetUnitsVisible(CDDModeBattle3D& screen, bool bVisible)
                 pInst->m_bVisible = bVisible ? 1 : 0;
 }
 
+void SavePicture(const char* pPrefix, const char* pWhat)
+{
+    if (!pPrefix)
+        return;
+    const std::string path = std::string(pPrefix) + "-" + pWhat + ".png";
+    const std::vector<uint8_t> rgb = TEST_ReadBackBufferRgb(WIDTH, HEIGHT);
+    if (!TEST_SavePng(path, rgb.data(), WIDTH, HEIGHT))
+        fprintf(stderr, "battlescreen: could not write %s\n", path.c_str());
+}
+
 void Print(const char* szWhat, const STimes& times)
 {
     const double dTotal = times.dStep + times.dDraw;
-    printf("%-22s %7.1f fps   step %7.2f ms   draw %7.2f ms per frame\n", szWhat, 1000.0 * times.nFrames / dTotal,
-           times.dStep / times.nFrames, times.dDraw / times.nFrames);
+    printf("%-22s %7.1f fps   step %7.2f ms   draw %7.2f ms   processor %7.2f ms per frame\n", szWhat,
+           1000.0 * times.nFrames / dTotal, times.dStep / times.nFrames, times.dDraw / times.nFrames,
+           times.dProcessor / times.nFrames);
 }
 } // namespace
 
@@ -122,6 +162,7 @@ int main(int argc, char** argv)
     int32_t nFrames = DEFAULT_FRAMES;
     bool bAnisotropy = true;
     bool bBatch = true;
+    const char* pPictures = nullptr;
     for (int i = 1; i < argc; ++i)
         if (strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
             nFrames = std::max(1, atoi(argv[++i]));
@@ -129,6 +170,13 @@ int main(int argc, char** argv)
             bAnisotropy = false;
         else if (strcmp(argv[i], "--no-batch") == 0)
             bBatch = false;
+        else if (strcmp(argv[i], "--pictures") == 0 && i + 1 < argc)
+            pPictures = argv[++i];
+    if (pPictures)
+    {
+        SYS_SetTimeSource(StillTime);
+        SYS_SetCalendarSource(StillTime);
+    }
     if (!TEST_EnterBuiltTree())
         return 1;
     g_dwEditionFlags = GAME_EDITION_FLAGS;
@@ -176,8 +224,10 @@ int main(int argc, char** argv)
             // The first pass closes the loading screen.
             screen.Action();
             Measure(screen, WARM_UP_FRAMES, false);
+            SavePicture(pPictures, "still");
             Print("drawing alone", Measure(screen, nFrames, false));
             Print("drawing and stepping", Measure(screen, nFrames, true));
+            SavePicture(pPictures, "stepped");
             // What the drawing costs without some of its work, to tell where the time goes.
             C3DScrollScene& scene = *screen.GetScrollScene();
             SetMeshesVisible(scene, false);

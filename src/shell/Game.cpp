@@ -28,6 +28,7 @@
 #include "shell/TextStartup.h"
 #include "ui/GLRenderer.h"
 
+#include <chrono>
 #include <cstdio>
 
 CDDMode* g_pCurrentMode = nullptr;
@@ -106,6 +107,19 @@ void ReleaseAll()
     GAME_FreeSound();
 }
 
+// The calendar time of the first frame shown, in milliseconds: the start-up benchmark reads it
+// against the time it launched the program.
+void LogFirstFrame()
+{
+    static bool s_bLogged = false;
+    if (s_bLogged)
+        return;
+    s_bLogged = true;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    LOG_Message(200, "first frame shown at %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+}
+
 // The main loop; returns the exit code.
 int32_t RunMainLoop(HACCEL hAccel)
 {
@@ -152,6 +166,7 @@ int32_t RunMainLoop(HACCEL hAccel)
                 LOG_Message(100, "Displaying the next frame failed. The program will now exit.\n");
                 return 0;
             }
+            LogFirstFrame();
         }
         else
         {

@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+class CRenderList;
 
 class CGLRenderer : public CRenderer
 {
@@ -69,6 +72,9 @@ public:
     // The 2-D objects of the orthographic pass over a 3-D scene (y up: a screen y is height - y);
     // keys name whose object textures a sprite uses (a dialog, or null for the scene).
     HRESULT RenderObj(CRenderObj* pObj, const void* pKey);
+    // A list's objects in order; the sprites drawn in place one after another with one texture
+    // go in one run of quads.
+    void RenderObjects(const CRenderList& list, const void* pKey);
     HRESULT RenderSprite(CDDSprite* pSprite, const void* pKey, float fAngle, CPoint2i ptCentre);
     HRESULT RenderText(CTextBlock* pText);
     HRESULT RenderLine(CRenderLine* pLine);
@@ -93,6 +99,24 @@ protected:
     void Leave3D() override { ResetState(); }
 
 private:
+    // A sprite's quad on the screen (y up) and its cell in its texture.
+    struct SSpriteQuad
+    {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;
+    };
+    // Into the run the sprite's quad when it is drawn in place without a label (true also for a
+    // sprite that draws nothing); false for what must be drawn by itself.
+    bool AddToSpriteRun(CRenderObj* pObj, const void* pKey);
+    void FlushSpriteRun();
+    // The sprite's texture, made at its first drawing.
+    UINT GetSpriteTexture(CDDSprite* pSprite, const void* pKey);
+    static SSpriteQuad GetSpriteQuad(const CDDSprite& sprite, int32_t nScreenHeight);
+    // The quad's corners in the order sprites have always been drawn (within glBegin(GL_QUADS)).
+    static void SendSpriteQuad(const SSpriteQuad& q);
+    std::vector<SSpriteQuad> m_SpriteRun;
+    UINT m_nSpriteRunTexture = 0;
+
     // One batch of upright billboards of one texture and surface.
     void DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing);
     void SetBillboardDepthWrite(const S3DBillboardDraw& billboard);

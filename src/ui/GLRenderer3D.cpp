@@ -493,6 +493,10 @@ void CGLRenderer::Render3D(CScene* pScene)
     pSource->DrawMeshes(*this, aPlanes, false);
     glDepthMask(GL_FALSE);
     pSource->DrawMeshes(*this, aPlanes, true);
+    // The ground and the sky, most of the frame's pixels, go to the rasterizer now: a rasterizer in
+    // software fills them on its threads while this one culls, sorts and sends the billboards and
+    // the overlay, instead of after them all at the swap. The pixels are the same.
+    glFlush();
 
     pSource->PrepareBillboards(aPlanes, m_bSortBillboardsByView);
     if (!m_bSortBillboardsByView)

@@ -106,10 +106,17 @@ void CGLRenderer::RenderOrthoInnerLoop(CScene* pScene)
     for (CRenderObj* pObj : pScene->m_aRenderList)
     {
         if (IsOnMiniMap(pObj))
+        {
+            FlushSpriteRun();
             RenderSprite(static_cast<CDDSprite*>(pObj), nullptr, fMiniMapAngle, overlay.ptMiniMapCentre);
-        else
+        }
+        else if (!AddToSpriteRun(pObj, nullptr))
+        {
+            FlushSpriteRun();
             RenderObj(pObj, nullptr);
+        }
     }
+    FlushSpriteRun();
     glDisable(GL_BLEND);
     if (bBattle && overlay.bViewMarker)
         DrawViewMarker(overlay, fMiniMapAngle, m_nHeight);
@@ -199,17 +206,8 @@ HRESULT CGLRenderer::RenderSprite(CDDSprite* pSprite, const void* pKey, float fA
     if (!pSprite || (pSprite->m_dwFlags & RENDER_FLAG_HIDDEN) || !pSprite->m_pImageSet ||
         !pSprite->m_pImageSet->GetImage())
         return S_OK;
-    CDDImageSet* pSet = pSprite->m_pImageSet;
-    CTextureNameMap* pMap = GetObjectTextureMap(pKey, true);
-    auto it = pMap->find(static_cast<UINT>(pSet->GetID()));
-    UINT nName = it != pMap->end() ? it->second : CreateObjectTexture(pSet, pKey, false);
-    BindTexture(nName);
-
-    const CMyImage* pPicture = pSet->GetImage();
-    float fCellU = static_cast<float>(pSet->GetCellWidth()) / static_cast<float>(pPicture->GetWidth());
-    float fCellV = static_cast<float>(pSet->GetCellHeight()) / static_cast<float>(pPicture->GetHeight());
-    float u0 = pSprite->m_nColumn * fCellU, u1 = u0 + fCellU;
-    float v0 = pSprite->m_nRow * fCellV, v1 = v0 + fCellV;
+    BindTexture(GetSpriteTexture(pSprite, pKey));
+    const SSpriteQuad q = GetSpriteQuad(*pSprite, m_nHeight);
     bool bInPlace = fAngle == 0.0f || pSprite->m_pLabel;
     glPushMatrix();
     if (!bInPlace)
@@ -219,18 +217,8 @@ HRESULT CGLRenderer::RenderSprite(CDDSprite* pSprite, const void* pKey, float fA
         glRotatef(fAngle, 0.0f, 0.0f, 1.0f);
         glTranslatef(static_cast<float>(-ptCentre.x), static_cast<float>(-(m_nHeight - ptCentre.y)), 0.0f);
     }
-    float x0 = static_cast<float>(pSprite->m_nX), x1 = static_cast<float>(pSprite->m_nX + pSprite->m_nWidth);
-    float y0 = static_cast<float>(m_nHeight - pSprite->m_nY);
-    float y1 = static_cast<float>(m_nHeight - pSprite->m_nY - pSprite->m_nHeight);
     glBegin(GL_QUADS);
-    glTexCoord2f(u0, v0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(u0, v1);
-    glVertex2f(x0, y1);
-    glTexCoord2f(u1, v1);
-    glVertex2f(x1, y1);
-    glTexCoord2f(u1, v0);
-    glVertex2f(x1, y0);
+    SendSpriteQuad(q);
     glEnd();
     glPopMatrix();
     if (bInPlace && pSprite->m_pLabel && pSprite->m_pLabel->IsText())
@@ -243,6 +231,88 @@ HRESULT CGLRenderer::RenderSprite(CDDSprite* pSprite, const void* pKey, float fA
         pLabel->m_nY -= pSprite->m_nY;
     }
     return S_OK;
+}
+
+void CGLRenderer::SendSpriteQuad(const SSpriteQuad& q)
+{
+    glTexCoord2f(q.u0, q.v0);
+    glVertex2f(q.x0, q.y0);
+    glTexCoord2f(q.u0, q.v1);
+    glVertex2f(q.x0, q.y1);
+    glTexCoord2f(q.u1, q.v1);
+    glVertex2f(q.x1, q.y1);
+    glTexCoord2f(q.u1, q.v0);
+    glVertex2f(q.x1, q.y0);
+}
+
+UINT CGLRenderer::GetSpriteTexture(CDDSprite* pSprite, const void* pKey)
+{
+    CDDImageSet* pSet = pSprite->m_pImageSet;
+    CTextureNameMap* pMap = GetObjectTextureMap(pKey, true);
+    auto it = pMap->find(static_cast<UINT>(pSet->GetID()));
+    return it != pMap->end() ? it->second : CreateObjectTexture(pSet, pKey, false);
+}
+
+CGLRenderer::SSpriteQuad CGLRenderer::GetSpriteQuad(const CDDSprite& sprite, int32_t nScreenHeight)
+{
+    const CDDImageSet* pSet = sprite.m_pImageSet;
+    const CMyImage* pPicture = pSet->GetImage();
+    float fCellU = static_cast<float>(pSet->GetCellWidth()) / static_cast<float>(pPicture->GetWidth());
+    float fCellV = static_cast<float>(pSet->GetCellHeight()) / static_cast<float>(pPicture->GetHeight());
+    SSpriteQuad q;
+    q.u0 = sprite.m_nColumn * fCellU;
+    q.u1 = q.u0 + fCellU;
+    q.v0 = sprite.m_nRow * fCellV;
+    q.v1 = q.v0 + fCellV;
+    q.x0 = static_cast<float>(sprite.m_nX);
+    q.x1 = static_cast<float>(sprite.m_nX + sprite.m_nWidth);
+    q.y0 = static_cast<float>(nScreenHeight - sprite.m_nY);
+    q.y1 = static_cast<float>(nScreenHeight - sprite.m_nY - sprite.m_nHeight);
+    return q;
+}
+
+bool CGLRenderer::AddToSpriteRun(CRenderObj* pObj, const void* pKey)
+{
+    if (!pObj || !pObj->IsSprite())
+        return false;
+    auto* pSprite = static_cast<CDDSprite*>(pObj);
+    if ((pSprite->m_dwFlags & RENDER_FLAG_HIDDEN) || !pSprite->m_pImageSet || !pSprite->m_pImageSet->GetImage())
+        return true;
+    if (pSprite->m_pLabel || pSprite->m_fRotation != 0.0f)
+        return false;
+    const UINT nName = GetSpriteTexture(pSprite, pKey);
+    if (nName != m_nSpriteRunTexture)
+        FlushSpriteRun();
+    m_nSpriteRunTexture = nName;
+    m_SpriteRun.push_back(GetSpriteQuad(*pSprite, m_nHeight));
+    return true;
+}
+
+void CGLRenderer::FlushSpriteRun()
+{
+    // The quads of a run are those the sprites would each have drawn, in the same order: one
+    // draw gives the same pixels as one draw per sprite, at a fraction of the driver's cost.
+    if (!m_SpriteRun.empty())
+    {
+        BindTexture(m_nSpriteRunTexture);
+        glBegin(GL_QUADS);
+        for (const SSpriteQuad& q : m_SpriteRun)
+            SendSpriteQuad(q);
+        glEnd();
+        m_SpriteRun.clear();
+    }
+    m_nSpriteRunTexture = 0;
+}
+
+void CGLRenderer::RenderObjects(const CRenderList& list, const void* pKey)
+{
+    for (CRenderObj* pObj : list)
+        if (!AddToSpriteRun(pObj, pKey))
+        {
+            FlushSpriteRun();
+            RenderObj(pObj, pKey);
+        }
+    FlushSpriteRun();
 }
 
 HRESULT CGLRenderer::RenderText(CTextBlock* pText)
@@ -337,8 +407,7 @@ HRESULT CGLRenderer::RenderDialog(CDDDialog* pDialog)
     if (pDialog->m_pBackground)
         RenderBackground(pDialog->m_pBackground, pDialog);
     pDialog->BuildRenderList();
-    for (CRenderObj* pObj : pDialog->m_aRenderList)
-        RenderObj(pObj, pDialog);
+    RenderObjects(pDialog->m_aRenderList, pDialog);
     if (pDialog->m_pSubDialog)
         RenderDialog(pDialog->m_pSubDialog);
     return S_OK;

@@ -17,8 +17,10 @@
 #include "support/Display.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
+#include "ui/DDSprite.h"
 #include "ui/GLRenderer.h"
 #include "ui/ImageFiles.h"
+#include "ui/ImageSet.h"
 #include "ui/MyImage.h"
 
 #include <GL/gl.h>
@@ -522,5 +524,50 @@ TEST(Scene3DWindow, AFallenSoldierNearerTheCameraNeverHidesALivingOneBehindHim)
         EXPECT_GT(beside.r, beside.g + 100) << "sorted " << bSorted << ": " << beside.r << " " << beside.g;
     }
     renderer.m_bSortBillboardsByView = true;
+    renderer.Shutdown();
+}
+
+// The overlay's sprites of two sheets one after another, with a hidden one among them, each show
+// their own sheet where they stand (runs of sprites of one sheet are drawn at once), and the hidden
+// one shows nothing.
+TEST(Scene3DWindow, OverlaySpritesOfTwoSheetsInTurnShowTheirOwnSheets)
+{
+    TEST_NEED_DISPLAY();
+    PLAT_ResetMessageQueue();
+    CGLRenderer renderer;
+    ASSERT_EQ(renderer.CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);
+    CIntList depths;
+    depths.Add(24);
+    ASSERT_EQ(renderer.CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+    ASSERT_TRUE(renderer.Begin3D());
+    CTestScene test(renderer);
+    C3DScrollScene& scene = test.scene;
+    constexpr int32_t SIDE = 30;
+    const DWORD adwColour[2] = {0xE02020, 0x2020E0};
+    for (int32_t k = 0; k < 2; ++k)
+    {
+        auto* pPicture = new CMyImage;
+        FillPicture(*pPicture, SIDE, SIDE, adwColour[k], adwColour[k]);
+        scene.m_ImageSets.AddTail(new CDDImageSet(501 + k, 1, 1, SIDE, SIDE, false, false, pPicture, nullptr));
+    }
+    // Red, blue, red, a hidden red, blue, red, red: one depth, so drawn in the order made.
+    const int32_t anSheet[7] = {0, 1, 0, 0, 1, 0, 0};
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        CDDSprite* pSprite = scene.NewSprite1(501 + anSheet[i], 600 + i, 100 + 40 * i, 300, 5);
+        ASSERT_NE(pSprite, nullptr);
+        pSprite->SetVisible(i != 3);
+    }
+    scene.PrepareForRendering();
+    ASSERT_EQ(renderer.Render(&scene), S_OK);
+    std::vector<BYTE> frame = ReadFrame();
+    printf("overlay sprites of two sheets: %s\n", SaveFrame(frame, "scene3d_sprite_runs.png").c_str());
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        const SRgb c = PixelAt(frame, 100 + 40 * i + SIDE / 2, 300 + SIDE / 2);
+        const bool bRed = i != 3 && anSheet[i] == 0, bBlue = anSheet[i] == 1;
+        EXPECT_EQ(c.r > 200 && c.g < 60 && c.b < 60, bRed) << i << ": " << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(c.b > 200 && c.r < 60 && c.g < 60, bBlue) << i << ": " << c.r << " " << c.g << " " << c.b;
+    }
     renderer.Shutdown();
 }

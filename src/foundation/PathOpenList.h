@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    static constexpr size_t BLOCK_SIZE = 64;
+    static constexpr size_t BLOCK_SIZE = 32;
 
     // The nodes of a stretch of the sequence, and beside them the copies of their f.
     struct SBlock

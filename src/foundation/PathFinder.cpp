@@ -179,6 +179,11 @@ void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
 {
     const int32_t x = pBest->cell.x;
     const int32_t y = pBest->cell.y;
+    if (IsInnerCell(pBest->cell))
+    {
+        GenerateInnerSuccessors(pBest, goal);
+        return;
+    }
     const CPathMapInformation& map = *m_pPathMap;
     const bool bNorth = map.IsPassable(CPoint2i(x, y - 1));
     const bool bEast = map.IsPassable(CPoint2i(x + 1, y));
@@ -191,16 +196,40 @@ void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
     const bool bNorthWest = (bNorth || bWest) && map.IsPassable(CPoint2i(x - 1, y - 1));
     const bool abAllowed[8] = {bNorth, bNorthEast, bEast, bSouthEast, bSouth, bSouthWest, bWest, bNorthWest};
     for (int32_t d = 0; d < 8; ++d)
-        if (abAllowed[d])
-            GenerateSuccessor(pBest, d, goal);
+    {
+        if (!abAllowed[d])
+            continue;
+        const CPoint2i cell(x + DIRECTION_OFFSETS[d][0], y + DIRECTION_OFFSETS[d][1]);
+        GenerateSuccessor(pBest, d, cell, pBest->g + m_pPathMap->GetMoveCost(cell, pBest->cell), NodeAt(cell), goal);
+    }
 }
 
-void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& goal)
+// The same steps as above for a cell whose neighbours all read their own cost bytes: the bytes
+// and the nodes are found at fixed offsets from the cell's index.
+void CPathFinder::GenerateInnerSuccessors(CPathNode* pBest, const CPoint2i& goal)
 {
-    const CPoint2i cell(pBest->cell.x + DIRECTION_OFFSETS[nDirection][0],
-                        pBest->cell.y + DIRECTION_OFFSETS[nDirection][1]);
-    const double g = pBest->g + m_pPathMap->GetMoveCost(cell, pBest->cell);
-    CPathNode*& pSlot = NodeAt(cell);
+    const size_t nCell = CellIndex(pBest->cell);
+    const BYTE* pCosts = m_pCostBytes + nCell;
+    const auto passable = [&](int32_t d) { return CPathMapInformation::IsPassableCostByte(pCosts[m_anStepOffset[d]]); };
+    const bool bNorth = passable(0);
+    const bool bEast = passable(2);
+    const bool bSouth = passable(4);
+    const bool bWest = passable(6);
+    const bool abAllowed[8] = {bNorth, (bNorth || bEast) && passable(1), bEast, (bSouth || bEast) && passable(3),
+                               bSouth, (bSouth || bWest) && passable(5), bWest, (bNorth || bWest) && passable(7)};
+    for (int32_t d = 0; d < 8; ++d)
+    {
+        if (!abAllowed[d])
+            continue;
+        const CPoint2i cell(pBest->cell.x + DIRECTION_OFFSETS[d][0], pBest->cell.y + DIRECTION_OFFSETS[d][1]);
+        const double dStep = m_pPathMap->GetStepCost((d & 1) != 0, pCosts[m_anStepOffset[d]], *pCosts);
+        GenerateSuccessor(pBest, d, cell, pBest->g + dStep, m_nodeByCell[nCell + m_anStepOffset[d]], goal);
+    }
+}
+
+void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& cell, double g,
+                                    CPathNode*& pSlot, const CPoint2i& goal)
+{
     CPathNode* pNode = pSlot;
     if (pNode)
     {
@@ -231,12 +260,24 @@ void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const 
 
 void CPathFinder::ImproveChildren(CPathNode* pNode)
 {
+    const bool bInner = IsInnerCell(pNode->cell);
+    const size_t nCell = bInner ? CellIndex(pNode->cell) : 0;
     for (uint8_t i = 0; i < pNode->nChildren; ++i)
     {
         const int32_t d = pNode->childDirections[i];
-        CPathNode* pChild =
-            NodeAt(CPoint2i(pNode->cell.x + DIRECTION_OFFSETS[d][0], pNode->cell.y + DIRECTION_OFFSETS[d][1]));
-        const double g = pNode->g + m_pPathMap->GetMoveCost(pChild->cell, pNode->cell);
+        CPathNode* pChild;
+        double dStep;
+        if (bInner)
+        {
+            pChild = m_nodeByCell[nCell + m_anStepOffset[d]];
+            dStep = m_pPathMap->GetStepCost((d & 1) != 0, m_pCostBytes[nCell + m_anStepOffset[d]], m_pCostBytes[nCell]);
+        }
+        else
+        {
+            pChild = NodeAt(CPoint2i(pNode->cell.x + DIRECTION_OFFSETS[d][0], pNode->cell.y + DIRECTION_OFFSETS[d][1]));
+            dStep = m_pPathMap->GetMoveCost(pChild->cell, pNode->cell);
+        }
+        const double g = pNode->g + dStep;
         if (g < pChild->g)
         {
             pChild->g = g;
@@ -279,11 +320,19 @@ CPathNode* CPathFinder::NewNode()
 void CPathFinder::PrepareCellIndex()
 {
     const CSize2i& grid = m_pPathMap->GetGridSize();
-    if (grid.cx == m_nIndexWidth && grid.cy == m_nIndexHeight)
-        return;
-    m_nIndexWidth = std::max(0, grid.cx);
-    m_nIndexHeight = std::max(0, grid.cy);
-    m_nodeByCell.assign(static_cast<size_t>(m_nIndexWidth) * m_nIndexHeight, nullptr);
+    m_pCostBytes = m_pPathMap->GetCostBytes();
+    m_innerCells = m_pPathMap->GetInnerCostCells();
+    if (grid.cx != m_nIndexWidth || grid.cy != m_nIndexHeight)
+    {
+        m_nIndexWidth = std::max(0, grid.cx);
+        m_nIndexHeight = std::max(0, grid.cy);
+        m_nodeByCell.assign(static_cast<size_t>(m_nIndexWidth) * m_nIndexHeight, nullptr);
+    }
+    // The index is column-major as the cost bytes are, so both take one offset per direction.
+    for (int32_t d = 0; d < 8; ++d)
+        m_anStepOffset[d] = static_cast<ptrdiff_t>(DIRECTION_OFFSETS[d][0]) * m_nIndexHeight + DIRECTION_OFFSETS[d][1];
+    if (!m_pCostBytes || grid.cx != m_nIndexWidth || grid.cy != m_nIndexHeight)
+        m_innerCells = CRect2i(0, 0, -1, -1);
 }
 
 CPathNode*& CPathFinder::NodeOffGrid(const CPoint2i& cell)
@@ -297,7 +346,7 @@ void CPathFinder::FreeNodes()
     {
         const CPoint2i& cell = m_nodeChunks[i / NODE_CHUNK][i % NODE_CHUNK].cell;
         if (cell.x >= 0 && cell.y >= 0 && cell.x < m_nIndexWidth && cell.y < m_nIndexHeight)
-            m_nodeByCell[static_cast<size_t>(cell.y) * m_nIndexWidth + cell.x] = nullptr;
+            m_nodeByCell[CellIndex(cell)] = nullptr;
     }
     m_nodeOffGrid.clear();
     m_nNodesUsed = 0;

@@ -9,6 +9,7 @@
 #include "foundation/Pt2iList.h"
 #include "foundation/UIntMap.h"
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -76,7 +77,10 @@ public:
 private:
     CPathNode* SearchNodes(const CPoint2i& start, const CPoint2i& goal, int32_t nMaxNodes, int32_t* pNodeCount);
     void GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal);
-    void GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& goal);
+    void GenerateInnerSuccessors(CPathNode* pBest, const CPoint2i& goal);
+    // The step to cell at cost g in all, whose node (or null) is in pSlot.
+    void GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& cell, double g, CPathNode*& pSlot,
+                           const CPoint2i& goal);
     void PropagateDown(CPathNode* pNode);
     void ImproveChildren(CPathNode* pNode);
     void FreeNodes();
@@ -93,8 +97,14 @@ private:
     {
         if (static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_nIndexWidth) &&
             static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_nIndexHeight))
-            return m_nodeByCell[static_cast<size_t>(cell.y) * m_nIndexWidth + cell.x];
+            return m_nodeByCell[CellIndex(cell)];
         return NodeOffGrid(cell);
+    }
+    size_t CellIndex(const CPoint2i& cell) const { return static_cast<size_t>(cell.x) * m_nIndexHeight + cell.y; }
+    bool IsInnerCell(const CPoint2i& cell) const
+    {
+        return cell.x >= m_innerCells.left && cell.x <= m_innerCells.right && cell.y >= m_innerCells.top &&
+               cell.y <= m_innerCells.bottom;
     }
     CPathNode*& NodeOffGrid(const CPoint2i& cell);
     void PrepareCellIndex();
@@ -118,4 +128,9 @@ private:
     std::unordered_map<uint64_t, CPathNode*> m_nodeOffGrid;
     int32_t m_nIndexWidth = 0;
     int32_t m_nIndexHeight = 0;
+    // The map's cost bytes during a search, the inclusive rectangle of cells whose neighbours all
+    // read their own bytes (empty when none do), and each direction's offset of cell index.
+    const BYTE* m_pCostBytes = nullptr;
+    CRect2i m_innerCells{0, 0, -1, -1};
+    ptrdiff_t m_anStepOffset[8] = {};
 };

@@ -132,6 +132,16 @@ BYTE CPathMapInformation::ReadStoredCost(int32_t x, int32_t y) const
     return m_aCellCost[static_cast<size_t>(x) * m_gridSize.cy + y];
 }
 
+CRect2i CPathMapInformation::GetInnerCostCells() const
+{
+    // Cells on the cost grid lie inside both the valid rectangle (right and bottom outside) and
+    // the grid; the inner cells lie one further in on every side.
+    if (m_aCellCost.empty())
+        return CRect2i(0, 0, -1, -1);
+    return CRect2i(std::max(m_validCells.left, 0) + 1, std::max(m_validCells.top, 0) + 1,
+                   std::min(m_validCells.right, m_gridSize.cx) - 2, std::min(m_validCells.bottom, m_gridSize.cy) - 2);
+}
+
 CPoint2i CPathMapInformation::ClampToValidCells(const CPoint2i& cell) const
 {
     return m_validCells.ClampPoint(cell);

@@ -71,8 +71,7 @@ public:
         if (!IsInsideValidCells(cell) || static_cast<uint32_t>(cell.x) >= static_cast<uint32_t>(m_gridSize.cx) ||
             static_cast<uint32_t>(cell.y) >= static_cast<uint32_t>(m_gridSize.cy) || m_aCellCost.empty())
             return IsPassableOutside(cell);
-        const BYTE nCost = m_aCellCost[static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y];
-        return nCost != COST_BLOCKED && nCost != COST_IMPASSABLE;
+        return IsPassableCostByte(m_aCellCost[static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y]);
     }
     bool IsPassableWorld(const CPoint2i& world) const { return IsPassable(WorldToCell(world)); }
     bool IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const
@@ -113,6 +112,17 @@ public:
                         m_aCellCost[static_cast<size_t>(b.x) * m_gridSize.cy + b.y]);
     }
     double GetPointListCost(const CPt2iList& worldPoints) const;
+    // The cost bytes, cx columns of cy (null without a cost grid), and the inclusive rectangle of
+    // cells whose eight neighbours all read their own bytes there: the grid search steps from such
+    // cells on the bytes themselves, as IsPassable and GetMoveCost would answer.
+    const BYTE* GetCostBytes() const { return m_aCellCost.empty() ? nullptr : m_aCellCost.data(); }
+    CRect2i GetInnerCostCells() const;
+    static bool IsPassableCostByte(BYTE nCost) { return nCost != COST_BLOCKED && nCost != COST_IMPASSABLE; }
+    // One step's cost from its two cells' bytes, as GetMoveCost gives it on the cost grid.
+    [[gnu::always_inline]] double GetStepCost(bool bDiagonal, BYTE nFrom, BYTE nTo) const
+    {
+        return StepCost(bDiagonal, nFrom, nTo);
+    }
 
     void SetCellLink(const CPoint2i& from, const CPoint2i& to);
     // The number of impassable neighbours of (x, y); out gets the last of them in visiting order.

@@ -25,8 +25,8 @@ public:
     TNode* PopFront()
     {
         SBlock& block = m_blocks[m_nFirst];
-        TNode* pNode = block.nodes[block.nHead++];
-        if (block.nHead == block.nodes.size())
+        TNode* pNode = block.entries[block.nHead++].pNode;
+        if (block.nHead == block.entries.size())
             DropFirstBlock();
         return pNode;
     }
@@ -42,14 +42,14 @@ public:
             // The block's bound never falls below the f of any node in it (f only decreases).
             if (block.dMaxF < f)
                 continue;
-            for (size_t i = FirstCopyNotBelow(block, block.nHead, f); i < block.nodes.size();
+            for (size_t i = FirstCopyNotBelow(block, block.nHead, f); i < block.entries.size();
                  i = FirstCopyNotBelow(block, i + 1, f))
             {
-                block.f[i] = block.nodes[i]->f;
-                if (block.f[i] >= f)
+                SEntry& entry = block.entries[i];
+                entry.f = entry.pNode->f;
+                if (entry.f >= f)
                 {
-                    block.f.insert(block.f.begin() + static_cast<std::ptrdiff_t>(i), f);
-                    block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), pNode);
+                    block.entries.insert(block.entries.begin() + static_cast<std::ptrdiff_t>(i), SEntry{f, pNode});
                     SplitIfLarge(b);
                     return;
                 }
@@ -60,14 +60,20 @@ public:
     }
 
 private:
-    static constexpr size_t BLOCK_SIZE = 64;
+    static constexpr size_t BLOCK_SIZE = 32;
 
-    // The nodes of a stretch of the sequence, and beside them the copies of their f.
+    // A node of the sequence with its f when last read (never below its f).
+    struct SEntry
+    {
+        double f;
+        TNode* pNode;
+    };
+
+    // The nodes of a stretch of the sequence.
     struct SBlock
     {
-        std::vector<double> f; // each node's f when last read: never below it
-        std::vector<TNode*> nodes;
-        size_t nHead = 0; // nodes before it have been taken
+        std::vector<SEntry> entries;
+        size_t nHead = 0; // entries before it have been taken
         double dMaxF = 0.0;
     };
 
@@ -75,12 +81,12 @@ private:
     // read without a branch each.
     static size_t FirstCopyNotBelow(const SBlock& block, size_t i, double f)
     {
-        const double* pCopies = block.f.data();
-        const size_t n = block.f.size();
+        const SEntry* pCopies = block.entries.data();
+        const size_t n = block.entries.size();
         while (i + 4 <= n &&
-               !((pCopies[i] >= f) | (pCopies[i + 1] >= f) | (pCopies[i + 2] >= f) | (pCopies[i + 3] >= f)))
+               !((pCopies[i].f >= f) | (pCopies[i + 1].f >= f) | (pCopies[i + 2].f >= f) | (pCopies[i + 3].f >= f)))
             i += 4;
-        while (i < n && pCopies[i] < f)
+        while (i < n && pCopies[i].f < f)
             ++i;
         return i;
     }
@@ -88,35 +94,32 @@ private:
     static double ExactMax(const SBlock& block)
     {
         double d = -1.0e308;
-        for (size_t i = block.nHead; i < block.nodes.size(); ++i)
-            d = block.nodes[i]->f > d ? block.nodes[i]->f : d;
+        for (size_t i = block.nHead; i < block.entries.size(); ++i)
+            d = block.entries[i].pNode->f > d ? block.entries[i].pNode->f : d;
         return d;
     }
 
     void Append(TNode* pNode)
     {
-        if (IsEmpty() || m_blocks.back().nodes.size() - m_blocks.back().nHead >= BLOCK_SIZE)
+        if (IsEmpty() || m_blocks.back().entries.size() - m_blocks.back().nHead >= BLOCK_SIZE)
         {
             m_blocks.emplace_back();
             m_blocks.back().dMaxF = pNode->f;
         }
         SBlock& last = m_blocks.back();
-        last.f.push_back(pNode->f);
-        last.nodes.push_back(pNode);
+        last.entries.push_back(SEntry{pNode->f, pNode});
         last.dMaxF = pNode->f > last.dMaxF ? pNode->f : last.dMaxF;
     }
 
     void SplitIfLarge(size_t b)
     {
         SBlock& block = m_blocks[b];
-        if (block.nodes.size() - block.nHead < 2 * BLOCK_SIZE)
+        if (block.entries.size() - block.nHead < 2 * BLOCK_SIZE)
             return;
         SBlock tail;
         const auto nMiddle = static_cast<std::ptrdiff_t>(block.nHead + BLOCK_SIZE);
-        tail.f.assign(block.f.begin() + nMiddle, block.f.end());
-        block.f.erase(block.f.begin() + nMiddle, block.f.end());
-        tail.nodes.assign(block.nodes.begin() + nMiddle, block.nodes.end());
-        block.nodes.erase(block.nodes.begin() + nMiddle, block.nodes.end());
+        tail.entries.assign(block.entries.begin() + nMiddle, block.entries.end());
+        block.entries.erase(block.entries.begin() + nMiddle, block.entries.end());
         tail.dMaxF = ExactMax(tail);
         block.dMaxF = ExactMax(block);
         m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(tail));

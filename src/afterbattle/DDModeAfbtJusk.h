@@ -2,10 +2,14 @@
 // army totals and reward medals, but lays the division panels out as a tree: the commander's
 // division alone at the top centre and the others in one row centred under it. Under each
 // general's portrait stand four figures of his division's battle, with their captions once at the
-// left of the row. No captives are asked about; a network game goes back to the connection screen.
+// left of the row. A fallen general's portrait carries a red cross. The special items won stand as
+// buttons under their caption at the left. No captives are asked about; a network game goes back
+// to the connection screen.
 #pragma once
 
 #include "afterbattle/DDModeAfbtBexa.h"
+
+#include <string>
 
 class CDDModeAfbtJusk : public CDDModeAfbtBexa
 {
@@ -18,6 +22,14 @@ public:
     static constexpr int32_t FIGURE_ROWS = 4;
     static constexpr int32_t FIGURE_ROW_STEP = 15;
     static constexpr int32_t FIGURE_CAPTION_Y = 327;
+    // The red cross over a fallen general's portrait: one per portrait (+ portrait index).
+    static constexpr int32_t SPRITE_FIRST_KILLED_MARKER = 8517;
+    static constexpr int32_t SET_KILLED_MARKER = 524;
+    static constexpr int32_t FILE_KILLED_MARKER = 132;
+    static constexpr int32_t SET_ITEM_BUTTON = 539;
+    // The item buttons: four in the first row, three in each after.
+    static constexpr int32_t FIRST_ROW_ITEMS = 4;
+    static constexpr int32_t ITEMS_PER_ROW = 3;
 
     explicit CDDModeAfbtJusk(CDDInterModeData* pRecord);
 
@@ -31,6 +43,15 @@ public:
     void BuildEnemyGeneralsPanel() override { BuildFigures(false); }
     void ShowOwnSidePanel(bool bShow) override { ShowFigures(true, bShow); }
     void ShowEnemySidePanel(bool bShow) override { ShowFigures(false, bShow); }
+    void ChooseRewardItems() override;
+
+    // The items won as buttons from (40, 460) under their caption, hidden until the own side
+    // shows; each button's user word is its item's id.
+    void BuildItemButtons();
+    // The picture of an item's button: its icon's name with "Mini" before the extension.
+    static std::string GetItemButtonPicture(const std::string& iconFile);
+    // Where item button i stands when the buttons are w x h.
+    static CPoint2i GetItemButtonPosition(int32_t i, int32_t nWidth, int32_t nHeight);
 
     // Panel n of a side of nCount divisions: the first at the top centre, the others in a row
     // centred under it.
@@ -44,6 +65,16 @@ public:
 
 protected:
     void LeaveScreen() override;
+    void LoadPanelIconSets() override;
+    void MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int32_t nList) override;
+    // A general may be asked again after a medal of this battle until he has five stars; the
+    // asking itself counts as the battle's medal.
+    bool MayOfferMedal(const CPerson& person) const override { return CAfbtRules::CanReceiveMedalWithoutFlag(person); }
+    void MedalOffered(CPerson& person) override { CAfbtRules::OfferMedalWithoutFlag(person); }
+    void GiveMedalTo(CPerson& person) override { CAfbtRules::GiveStarWithoutFlag(person); }
+    // This edition's small OK carries its word and three cells: the question takes the plain plate
+    // of its dialogs for both buttons.
+    std::string GetRewardQuestionButton(bool) const override;
 
 private:
     // Moves the enemy's header right, off the commander's panel.

@@ -40,6 +40,9 @@ constexpr int UNIT_TYPE_KINDS = 4;
 constexpr int STAR_WIDTH = 70;
 constexpr int STAR_HEIGHT = 14;
 constexpr int DEAD_MARK_SIZE = 80;
+// Over a portrait of 80 x 100 that it overlaps by 5 pixels at each side.
+constexpr int BIG_CROSS_WIDTH = 90;
+constexpr int BIG_CROSS_HEIGHT = 100;
 constexpr int NATIONS = 18;
 constexpr int QUESTION_WIDTH = 598;
 constexpr int QUESTION_HEIGHT = 350;
@@ -216,6 +219,15 @@ void PaintMarks(CCanvas& canvas, bool bDead)
         }
     }
 }
+// The big red cross over the portrait of a general who fell, a little wider than the portrait.
+void PaintBigCross(CCanvas& canvas)
+{
+    const float w = static_cast<float>(canvas.Width());
+    const float h = static_cast<float>(canvas.Height());
+    canvas.Line(8, 10, w - 8, h - 10, 9, DT_Rgb(0xC01818, 0.9f));
+    canvas.Line(8, h - 10, w - 8, 10, 9, DT_Rgb(0xC01818, 0.9f));
+}
+
 // An arrow pointing up, rising and brightening over eight cells and falling back: it bobs beside
 // the panel of a general who rose a level.
 void PaintLevelUpArrows(CCanvas& canvas)
@@ -293,6 +305,7 @@ void DT_BuildAfbtImages(CBuildContext& context)
     DT_BuildPicture(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE,
                     [](CCanvas& c) { PaintMedals(c, MEDAL_SIZE); });
     DT_BuildPicture(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
+    DT_BuildPicture(context, DT_FilePath(132), BIG_CROSS_WIDTH, BIG_CROSS_HEIGHT, PaintBigCross);
     DT_BuildPicture(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT,
                     PaintInfoPanel);
     for (int nation = 0; nation < NATIONS; ++nation)
@@ -464,14 +477,16 @@ std::string AfbtJuskFilePath(int nFileId)
     return path;
 }
 
-// The results screen's backgrounds, medals and question sheet, named by file id.
-constexpr int AFBT_JUSK_FILE_IDS[] = {218, 219, 138, 3457};
+// The results screen's backgrounds, medals and question sheet, and the fallen general's cross,
+// named by file id.
+constexpr int AFBT_JUSK_FILE_IDS[] = {218, 219, 138, 3457, 132};
 // The pictures named by path: the sides' icons and the portraits' marks.
 constexpr const char* AFBT_JUSK_SHARED_PATHS[] = {
     "images\\cmn\\cmn_unit_types.bmp",
     "images\\cmn\\cmn_icon_GoldRewardStar.bmp",
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp",
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp",
+    "images\\cmn\\cmn_specialitems_Dummy001Mini.bmp",
 };
 } // namespace
 

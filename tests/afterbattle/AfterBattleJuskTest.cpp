@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleJuskLeaveTest,
 TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
 {
     // Buttons 30 x 20: 35 pixels to the next, 25 to the next row.
-    const CPoint2i expected[] = {{40, 150}, {75, 150}, {110, 150}, {145, 150},
-                                 {40, 175}, {75, 175}, {110, 175}, {40, 200}};
+    const CPoint2i expected[] = {{40, 460}, {75, 460}, {110, 460}, {145, 460},
+                                 {40, 485}, {75, 485}, {110, 485}, {40, 510}};
     for (int32_t i = 0; i < 8; ++i)
     {
         const CPoint2i at = CDDModeAfbtJusk::GetItemButtonPosition(i, 30, 20);

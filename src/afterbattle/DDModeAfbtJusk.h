@@ -44,6 +44,9 @@ public:
     void ShowOwnSidePanel(bool bShow) override { ShowFigures(true, bShow); }
     void ShowEnemySidePanel(bool bShow) override { ShowFigures(false, bShow); }
     void ChooseRewardItems() override;
+    // The trees of the sides, then every division's page of battalion rows, hidden.
+    void BuildArmyPanels() override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     // The items won as buttons from (40, 460) under their caption, hidden until the own side
     // shows; each button's user word is its item's id.
@@ -77,6 +80,18 @@ protected:
     std::string GetRewardQuestionButton(bool) const override;
 
 private:
+    void LoadUnitIconSets();
+    // Side 0 own, 1 ally, 2 enemy, 3 second enemy.
+    void BuildDivisionPages(int32_t nSide, const CBattleResultsArmy& results);
+    // Row k of division slot s's page; w is the slot's icon counter.
+    void BuildBattalionRow(int32_t nSide, int32_t s, int32_t k, const CBattleResults& battalion, int32_t& w);
+    // nCount units as icons from x on the row's line y0: a ten-icon per ten, then one per unit, each
+    // crossed when a cross set is given; x moves on past them.
+    void AddTally(CDDSpriteList& page, int32_t nCount, int32_t nUnit, int32_t nCrossSet, int32_t nFirstOverlay,
+                  int32_t& x, int32_t y0, int32_t& w);
+    void AddPageCount(int32_t nSide, int32_t s, int32_t nID, const char* pTag, int32_t nCount, const CPoint2i& at);
+    // The page of the general under the mouse on the side shown, the one shown before hidden.
+    void ShowPageUnderMouse(const CPoint2i& point);
     // Moves the enemy's header right, off the commander's panel.
     void ClearCommandersPanel();
     void BuildFigures(bool bOwnSide);

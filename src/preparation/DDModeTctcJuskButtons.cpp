@@ -18,8 +18,8 @@ namespace
 {
 // The icons of army formations 1 to 12, then the custom and the special (castle) formation's.
 constexpr const char* JUSK_FORMATION_ICONS[] = {
-    "Default", "Fish",  "Wing",   "Half Moon", "Circle",    "Yoke",   "Geese",
-    "Spear",   "Wheel", "Tiger",  "Dragon",    "Open Wing", "Custom", "Castle",
+    "Default", "Fish",  "Wing",  "Half Moon", "Circle",    "Yoke",   "Geese",
+    "Spear",   "Wheel", "Tiger", "Dragon",    "Open Wing", "Custom", "Castle",
 };
 constexpr int32_t JUSK_REGULAR_FORMATIONS = 12;
 constexpr int32_t JUSK_FIRST_FORMATION_SET = 2121;
@@ -55,9 +55,9 @@ void CDDModeTctcJusk::CreateFormationIcons()
     {
         const std::string path =
             std::string("images\\tctc\\tctc_icon_Army_Formation_") + JUSK_FORMATION_ICONS[i] + ".bmp";
-        CDDImageSet* pSet =
-            m_pScene->NewImageSet(GAME_GetEditionPath(path.c_str()), JUSK_FIRST_FORMATION_SET + i, 1, 1, nullptr, false);
-        const int32_t nID = i < JUSK_REGULAR_FORMATIONS ? GetFormationIconSprite(i + 1)
+        CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath(path.c_str()), JUSK_FIRST_FORMATION_SET + i, 1, 1,
+                                                  nullptr, false);
+        const int32_t nID = i < JUSK_REGULAR_FORMATIONS    ? GetFormationIconSprite(i + 1)
                             : i == JUSK_REGULAR_FORMATIONS ? SPRITE_CUSTOM_FORMATION_ICON
                                                            : SPRITE_SPECIAL_FORMATION_ICON;
         if (CDDSprite* pIcon = pSet ? m_pScene->NewSprite2(pSet, nID, JUSK_FORMATION_ICON_AT.x,
@@ -150,20 +150,19 @@ void CDDModeTctcJusk::ReleaseJuskButton(const CPoint2i& ptMouse)
 void CDDModeTctcJusk::AskReplayName()
 {
     const std::string background = FILE_GetFileName(JUSK_FILE_DIALOG_BACKGROUND);
-    auto* pPrompt = new CDDDlgUserInput(JUSK_DIALOG_AT, CPoint2i(425, 283), CPoint2i(505, 283), CPoint2i(50, 50),
-                                        CPoint2i(50, 80), m_szReplayName, static_cast<int32_t>(sizeof(m_szReplayName)),
-                                        JUSK_REPLAY_PROMPT, background.c_str(),
-                                        GAME_GetEditionPath(USER_INPUT_ENTRY_BAR_IMAGE));
+    auto* pPrompt =
+        new CDDDlgUserInput(JUSK_DIALOG_AT, CPoint2i(425, 283), CPoint2i(505, 283), CPoint2i(50, 50), CPoint2i(50, 80),
+                            m_szReplayName, static_cast<int32_t>(sizeof(m_szReplayName)), JUSK_REPLAY_PROMPT,
+                            background.c_str(), GAME_GetEditionPath(USER_INPUT_ENTRY_BAR_IMAGE));
     NewDialog(pPrompt);
 }
 
 void CDDModeTctcJusk::AskDeleteFormation()
 {
     const std::string button = GAME_GetEditionPath(JUSK_QUESTION_BUTTON);
-    auto* pQuestion =
-        new CDDDlgConfirm(JUSK_DIALOG_AT, FILE_GetFileName(JUSK_FILE_DIALOG_BACKGROUND), button.c_str(),
-                          button.c_str(), CPoint2i(50, 50), CPoint2i(333, 298), CPoint2i(433, 298),
-                          JUSK_DELETE_QUESTION, false, CONFIRM_FLAGS_YES_NO, false);
+    auto* pQuestion = new CDDDlgConfirm(JUSK_DIALOG_AT, FILE_GetFileName(JUSK_FILE_DIALOG_BACKGROUND), button.c_str(),
+                                        button.c_str(), CPoint2i(50, 50), CPoint2i(333, 298), CPoint2i(433, 298),
+                                        JUSK_DELETE_QUESTION, false, CONFIRM_FLAGS_YES_NO, false);
     NewDialog(pQuestion);
 }
 

@@ -434,3 +434,75 @@ TEST_F(AfterBattleJuskTest, AFallenGeneralsPortraitCarriesACross)
     Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
     EXPECT_NE(pScreen->GetDialog(), nullptr) << "no card for the fallen general";
 }
+
+// A division's page of battalions shows while the mouse rests on its general in the tree and goes
+// when it leaves: a row per battalion by its slot, the commander's portrait (crossed when he fell),
+// the units as icons (a ten-icon per ten, one per unit; the lost crossed in black) and the counts.
+TEST_F(AfterBattleJuskTest, ADivisionsPageShowsWhileTheMouseRestsOnItsGeneral)
+{
+    SRecordChoice choice;
+    choice.ownDivisions = {0, 1, 2};
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record(choice);
+    CBattleResultsDiv* pDivision = pRecord->m_OwnResults.m_apDivisionResults[1];
+    // Battalions in slots 0 and 2; slot 1 empty. Heavy infantry: 23 standing, 10 lost, none killed.
+    for (int32_t k : {0, 2})
+    {
+        auto* pBattalion = new CBattleResults;
+        pBattalion->m_pCommander = pRecord->m_OwnPersons.FindByID(OWN_LORD + (k == 0 ? 1 : 2));
+        pBattalion->m_nUnitKind = 1;
+        pBattalion->m_nSurvivors = 23;
+        pBattalion->m_nLost = 10;
+        pBattalion->m_bCommanderFallen = k == 2;
+        pDivision->m_apBattalionResults[k] = pBattalion;
+    }
+    CDDModeAfbtJusk* pScreen = dynamic_cast<CDDModeAfbtJusk*>(Open(pRecord));
+    ASSERT_NE(pScreen, nullptr);
+    const int32_t s = 1;
+    CDDSprite* pRow0 = Sprite(114 + 4 * s + 0);
+    CDDSprite* pRow2 = Sprite(114 + 4 * s + 2);
+    ASSERT_TRUE(pRow0 && pRow2);
+    EXPECT_EQ(Sprite(114 + 4 * s + 1), nullptr);
+    EXPECT_EQ(pRow0->GetPosition().x, 232);
+    EXPECT_EQ(pRow2->GetPosition().x, 298);
+    EXPECT_EQ(pRow2->GetPosition().y - pRow0->GetPosition().y, 2 * 72);
+    // The icons of row 0: two tens and three ones standing, one ten lost with its black cross.
+    const int32_t w = 80 * s;
+    for (int32_t i = 0; i < 6; ++i)
+        ASSERT_NE(Sprite(516 + w + i), nullptr) << i;
+    const CDDSprite* pFirstTen = Sprite(516 + w);
+    const CDDSprite* pSecondTen = Sprite(516 + w + 1);
+    const CDDSprite* pFirstOne = Sprite(516 + w + 2);
+    const CDDSprite* pLostTen = Sprite(516 + w + 5);
+    EXPECT_EQ(pFirstTen->GetPosition().x, 360);
+    EXPECT_EQ(pSecondTen->GetPosition().x, 360 + pFirstTen->m_nWidth - 35);
+    EXPECT_EQ(pFirstOne->GetPosition().x, 360 + 2 * (pFirstTen->m_nWidth - 35) + 5);
+    EXPECT_EQ(pFirstOne->GetPosition().y, pFirstTen->GetPosition().y + 10);
+    EXPECT_NE(Sprite(17020 + w + 5), nullptr) << "the lost ten has no cross";
+    EXPECT_EQ(Sprite(17020 + w + 4), nullptr) << "a standing unit is crossed";
+    EXPECT_EQ(Sprite(9019 + w + 5), nullptr);
+    // The row's icons continue the counter: row 2 starts after row 0's six icons.
+    EXPECT_NE(Sprite(516 + w + 6), nullptr);
+    EXPECT_EQ(Sprite(516 + w + 12), nullptr);
+    // The fallen commander of row 2 carries the cross.
+    EXPECT_NE(Sprite(8618 + 4 * s + 2), nullptr);
+    EXPECT_EQ(Sprite(8618 + 4 * s + 0), nullptr);
+    EXPECT_EQ(Text(646 + 12 * s + 1), u"Lost     10");
+
+    EXPECT_FALSE(pRow0->IsVisible());
+    const CDDSprite* pGeneral = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + s);
+    ASSERT_NE(pGeneral, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pGeneral->m_nX + 20, pGeneral->m_nY + 20));
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), s);
+    EXPECT_TRUE(pRow0->IsVisible());
+    EXPECT_TRUE(pLostTen->IsVisible());
+    EXPECT_TRUE(Shown(646 + 12 * s));
+    Send(WM_MOUSEMOVE, 0, At(1000, 600));
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
+    EXPECT_FALSE(pRow0->IsVisible());
+    EXPECT_FALSE(Shown(646 + 12 * s));
+    // The enemy's tab: an own general's place shows no own page.
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    Send(WM_MOUSEMOVE, 0, At(pGeneral->m_nX + 20, pGeneral->m_nY + 20));
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
+}

@@ -5,8 +5,8 @@
 // earned three medals, so that the medals show too. The frames read back from the window are saved
 // in <build>/tests/screenshots/ (afbt_own.png, afbt_enemy.png, afbt_medal.png; the Yarv screen's
 // afbt_yarv_items.png, afbt_yarv_own.png, afbt_yarv_enemy.png; the screen of the edition
-// without a flag afbt_jusk_own.png, afbt_jusk_medal.png, afbt_jusk_enemy.png) for a person to look at, and checked
-// for what they must show.
+// without a flag afbt_jusk_own.png, afbt_jusk_page.png, afbt_jusk_medal.png, afbt_jusk_enemy.png) for a person to look
+// at, and checked for what they must show.
 #include "preparation/PreparationFixture.h"
 
 #include "AfterBattleFixture.h"
@@ -395,6 +395,18 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     ASSERT_NE(pFallen, nullptr);
     pFallen->m_bAlive = false;
     pRecord->m_OwnResults.m_apDivisionResults[2]->m_bCommanderFallen = 1;
+    // The second division's page: four battalions of cavalry, some lost, some killed.
+    for (int32_t k = 0; k < 4; ++k)
+    {
+        auto* pBattalion = new CBattleResults;
+        pBattalion->m_pCommander = pRecord->m_OwnPersons.FindByID(afbt::OWN_LORD + 1 + k % 3);
+        pBattalion->m_nUnitKind = k == 3 ? 3 : 2;
+        pBattalion->m_nSurvivors = 14 + 3 * k;
+        pBattalion->m_nLost = k;
+        pBattalion->m_nKilled = 2 * k;
+        pBattalion->m_bCommanderFallen = k == 1;
+        pRecord->m_OwnResults.m_apDivisionResults[1]->m_apBattalionResults[k] = pBattalion;
+    }
     for (int32_t i = 0; i < 5; ++i)
     {
         auto* pItem = new CSpecialItem;
@@ -443,6 +455,23 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     ASSERT_NE(pCross, nullptr);
     const CRect2i cross = pCross->GetRect();
     EXPECT_GT(own.Mean(cross, 0) - own.Mean(cross, 2), 10.0) << "no red over the fallen general";
+
+    // The mouse on the second general: his division's page of battalions.
+    const CDDSprite* pSecond = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 1);
+    ASSERT_NE(pSecond, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pSecond->m_nX + 30, pSecond->m_nY + 30));
+    STestFrame page = Play(5);
+    Save(page, "afbt_jusk_page.png");
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), 1);
+    const CDDSprite* pRowPortrait = Sprite(114 + 4 + 3);
+    ASSERT_NE(pRowPortrait, nullptr);
+    EXPECT_GT(page.Colours(pRowPortrait->GetRect()), 20u) << "the battalion commander's face is not drawn";
+    const CDDSprite* pIcon = Sprite(516 + 80);
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_GT(page.Colours(pIcon->GetRect()), 3u);
+    Send(WM_MOUSEMOVE, 0, At(1000, 600));
+    Play(2);
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
 
     // A medal dragged onto the second general and given.
     CPerson* pGeneral = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(afbt::OWN_LORD + 1);

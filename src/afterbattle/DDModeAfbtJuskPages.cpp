@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr const char* PAGE_UNIT_NAMES[] = {"LInfantry", "HInfantry", "Cavalry", "Archer_Cavalry",
+constexpr const char* PAGE_UNIT_NAMES[] = {"LInfantry", "HInfantry", "Cavalry",  "Archer_Cavalry",
                                            "Archer",    "Chariot",   "Elephant", "Catapult"};
 constexpr int32_t PAGE_FILE_FIRST_UNIT = 123;
 constexpr int32_t PAGE_SET_FIRST_UNIT = 508;
@@ -115,7 +115,8 @@ void CDDModeAfbtJusk::LoadUnitIconSets()
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(PAGE_UNIT_NAMES)); ++i)
     {
         m_pScene->NewImageSet(FILE_GetFileName(PAGE_FILE_FIRST_UNIT + i), PAGE_SET_FIRST_UNIT + i, 1, 1, nullptr, true);
-        const std::string ten = std::string("images\\afbt\\units\\afbt_icon_unit_type_") + PAGE_UNIT_NAMES[i] + "10.bmp";
+        const std::string ten =
+            std::string("images\\afbt\\units\\afbt_icon_unit_type_") + PAGE_UNIT_NAMES[i] + "10.bmp";
         m_pScene->NewImageSet(GAME_GetEditionPath(ten.c_str()), PAGE_SET_FIRST_TEN + i, 1, 1, nullptr, true);
     }
     m_pScene->NewImageSet(FILE_GetFileName(PAGE_FILE_BLACK_CROSS), PAGE_SET_BLACK_CROSS, 1, 1, nullptr, true);
@@ -183,8 +184,10 @@ void CDDModeAfbtJusk::BuildBattalionRow(int32_t nSide, int32_t s, int32_t k, con
         AddTally(page, battalion.m_nKilled, nUnit, PAGE_SET_RED_CROSS, PAGE_FIRST_RED_OVERLAY, x, y0, w);
     }
     const int32_t nFirstText = PAGE_FIRST_TEXT[nSide] + 12 * s + 3 * k;
-    AddPageCount(nSide, s, nFirstText, PAGE_KILLED_TAG, battalion.m_nKilled, CPoint2i(PAGE_KILLED_X, y0 + PAGE_TEXT_DROP));
-    AddPageCount(nSide, s, nFirstText + 1, PAGE_LOST_TAG, battalion.m_nLost, CPoint2i(PAGE_LOST_X, y0 + PAGE_TEXT_DROP));
+    AddPageCount(nSide, s, nFirstText, PAGE_KILLED_TAG, battalion.m_nKilled,
+                 CPoint2i(PAGE_KILLED_X, y0 + PAGE_TEXT_DROP));
+    AddPageCount(nSide, s, nFirstText + 1, PAGE_LOST_TAG, battalion.m_nLost,
+                 CPoint2i(PAGE_LOST_X, y0 + PAGE_TEXT_DROP));
 }
 
 void CDDModeAfbtJusk::AddTally(CDDSpriteList& page, int32_t nCount, int32_t nUnit, int32_t nCrossSet,
@@ -201,9 +204,8 @@ void CDDModeAfbtJusk::AddTally(CDDSpriteList& page, int32_t nCount, int32_t nUni
             page.Add(pIcon);
             // The cross on the icon's middle, measured from the row's line even for a ten.
             if (nCrossSet >= 0)
-                if (CDDSprite* pCross =
-                        m_pScene->NewSprite1(nCrossSet, nFirstOverlay + w, x + pIcon->m_nWidth / 2 - 5,
-                                             y0 + pIcon->m_nHeight / 2 - 5, PAGE_CROSS_DEPTH))
+                if (CDDSprite* pCross = m_pScene->NewSprite1(nCrossSet, nFirstOverlay + w, x + pIcon->m_nWidth / 2 - 5,
+                                                             y0 + pIcon->m_nHeight / 2 - 5, PAGE_CROSS_DEPTH))
                 {
                     pCross->SetVisible(false);
                     page.Add(pCross);
@@ -237,12 +239,14 @@ void CDDModeAfbtJusk::AddPageCount(int32_t nSide, int32_t s, int32_t nID, const 
 void CDDModeAfbtJusk::ShowPageUnderMouse(const CPoint2i& point)
 {
     // The page shown goes first: the first side that shows one.
-    for (int32_t nSide : {0, 2, 1, 3})
-        if (m_anCurrentPanel[nSide] != -1)
-        {
-            ShowDivisionPanel(nSide, false, m_anCurrentPanel[nSide]);
-            break;
-        }
+    if (m_anCurrentPanel[0] != -1)
+        ShowOwnDivisionPanel(false, m_anCurrentPanel[0]);
+    else if (m_anCurrentPanel[2] != -1)
+        ShowEnemyDivisionPanel(false, m_anCurrentPanel[2]);
+    else if (m_anCurrentPanel[1] != -1)
+        ShowAllyDivisionPanel(false, m_anCurrentPanel[1]);
+    else if (m_anCurrentPanel[3] != -1)
+        ShowSecondEnemyDivisionPanel(false, m_anCurrentPanel[3]);
     if (m_nDraggedRewardID != -1)
         return;
     const CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, true, nullptr, false, false);
@@ -263,7 +267,14 @@ void CDDModeAfbtJusk::ShowPageUnderMouse(const CPoint2i& point)
         if ((pCross && pCross->IsVisible() && pCross->GetRect().Contains(point)) ||
             (pPortrait && pPortrait->IsVisible() && pPortrait->GetRect().Contains(point)))
         {
-            ShowDivisionPanel(nSide, true, d);
+            if (nSide == 0)
+                ShowOwnDivisionPanel(true, d);
+            else if (nSide == 1)
+                ShowAllyDivisionPanel(true, d);
+            else if (nSide == 2)
+                ShowEnemyDivisionPanel(true, d);
+            else
+                ShowSecondEnemyDivisionPanel(true, d);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include "afterbattle/AfbtScreenLayout.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
+#include "nations/Nation.h"
 #include "persons/SpecialItem.h"
 #include "platform/File.h"
 #include "shell/Cursors.h"
@@ -44,6 +45,10 @@ const CPoint2i JUSK_ITEMS_CAPTION_AT(40, 440);
 const CPoint2i JUSK_FIRST_ITEM_AT(40, 460);
 // An item's small picture holds three cells (normal, highlighted, pressed).
 constexpr int32_t JUSK_ITEM_CELLS = 3;
+constexpr const char* JUSK_FAMILY_MARKS[4] = {
+    "images\\cmn\\cmn_icon_bigRuler.bmp", "images\\cmn\\cmn_icon_bigSpouse.bmp", "images\\cmn\\cmn_icon_bigChild.bmp",
+    "images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+const CPoint2i JUSK_FAMILY_MARK_AT(2, 2);
 constexpr const char* JUSK_QUESTION_BUTTON = "images\\cmn\\cmn_btn_ok.bmp";
 constexpr const char* JUSK_ITEM_FALLBACK = "images\\cmn\\cmn_specialitems_Dummy001Mini.bmp";
 constexpr int32_t JUSK_ITEM_GAP = 5;
@@ -288,6 +293,8 @@ void CDDModeAfbtJusk::BuildItemButtons()
 void CDDModeAfbtJusk::LoadPanelIconSets()
 {
     CDDModeAfbtBexa::LoadPanelIconSets();
+    for (int32_t i = 0; i < 4; ++i)
+        m_pScene->NewImageSet(GAME_GetEditionPath(JUSK_FAMILY_MARKS[i]), FAMILY_MARK_SETS[i], 1, 1, nullptr, true);
     m_pScene->NewImageSet(FILE_GetFileName(FILE_KILLED_MARKER), SET_KILLED_MARKER, 1, 1, nullptr, true);
 }
 
@@ -306,4 +313,24 @@ void CDDModeAfbtJusk::MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int
 std::string CDDModeAfbtJusk::GetRewardQuestionButton(bool) const
 {
     return GAME_GetEditionPath(JUSK_QUESTION_BUTTON);
+}
+
+void CDDModeAfbtJusk::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson,
+                                              bool bShowUnitType, bool bShowGauge)
+{
+    CDDModeAfbtBexa::DecorateGeneralPortrait(pPortrait, nIconBase, pPerson, bShowUnitType, bShowGauge);
+    // A network game's generals are nobody's family.
+    if (!pPortrait || !pPerson || m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
+        return;
+    const CNation::ERulerFamilyTie tie = CNation::GetRulerFamilyTie(*pPerson);
+    if (tie == CNation::FAMILY_TIE_NONE)
+        return;
+    const int32_t i = tie - CNation::FAMILY_TIE_RULER;
+    const int32_t nID = FAMILY_MARK_SPRITES[i] + nIconBase;
+    CDDSprite* pMark = m_pScene->GetSprite(nID);
+    if (!pMark)
+        pMark = m_pScene->NewSlaveSprite1(pPortrait, FAMILY_MARK_SETS[i], nID, JUSK_FAMILY_MARK_AT.x,
+                                          JUSK_FAMILY_MARK_AT.y, 1);
+    if (pMark)
+        pMark->SetVisible(pPortrait->IsVisible());
 }

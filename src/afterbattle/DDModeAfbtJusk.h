@@ -27,6 +27,9 @@ public:
     static constexpr int32_t SET_KILLED_MARKER = 524;
     static constexpr int32_t FILE_KILLED_MARKER = 132;
     static constexpr int32_t SET_ITEM_BUTTON = 539;
+    // The family marks: ruler, spouse, child, another member (each + the portrait's icon base).
+    static constexpr int32_t FAMILY_MARK_SPRITES[4] = {27525, 28034, 28543, 29052};
+    static constexpr int32_t FAMILY_MARK_SETS[4] = {535, 536, 537, 538};
     // The item buttons: four in the first row, three in each after.
     static constexpr int32_t FIRST_ROW_ITEMS = 4;
     static constexpr int32_t ITEMS_PER_ROW = 3;
@@ -44,6 +47,9 @@ public:
     void ShowOwnSidePanel(bool bShow) override { ShowFigures(true, bShow); }
     void ShowEnemySidePanel(bool bShow) override { ShowFigures(false, bShow); }
     void ChooseRewardItems() override;
+    // The Cirn marks, and outside a network game the ruling family's mark at the top left.
+    void DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson, bool bShowUnitType,
+                                 bool bShowGauge) override;
     // The trees of the sides, then every division's page of battalion rows, hidden.
     void BuildArmyPanels() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;

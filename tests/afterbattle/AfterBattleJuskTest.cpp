@@ -506,3 +506,36 @@ TEST_F(AfterBattleJuskTest, ADivisionsPageShowsWhileTheMouseRestsOnItsGeneral)
     Send(WM_MOUSEMOVE, 0, At(pGeneral->m_nX + 20, pGeneral->m_nY + 20));
     EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
 }
+
+// The ruler's portrait carries the ruling family's mark, a general outside the family none, and
+// a network game's generals no family mark at all.
+TEST_F(AfterBattleJuskTest, TheRulersPortraitCarriesTheFamilyMark)
+{
+    for (int32_t nGameType : {CDDModeAfbt::GAME_TYPE_CAMPAIGN, CDDModeAfbt::GAME_TYPE_NETWORK})
+    {
+        SCOPED_TRACE(nGameType);
+        SRecordChoice choice;
+        choice.nGameType = nGameType;
+        UseEdition(JUSK);
+        CAfbtInfo* pRecord = Record(choice);
+        pRecord->m_OwnPersons.FindByID(OWN_LORD)->m_dwJob = PERSON_JOB_RULER;
+        ASSERT_NE(Open(pRecord), nullptr);
+        // The lord's portrait is 13, its icon base 6; the general of division 3 is 16 (base 9).
+        const CDDSprite* pRulerMark = Sprite(CDDModeAfbtJusk::FAMILY_MARK_SPRITES[0] + 6);
+        if (nGameType == CDDModeAfbt::GAME_TYPE_NETWORK)
+        {
+            EXPECT_EQ(pRulerMark, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(pRulerMark, nullptr);
+            EXPECT_TRUE(pRulerMark->IsDescendantOf(Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT)));
+            EXPECT_TRUE(pRulerMark->IsVisible());
+        }
+        for (int32_t nMark : CDDModeAfbtJusk::FAMILY_MARK_SPRITES)
+            EXPECT_EQ(Sprite(nMark + 9), nullptr) << nMark;
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+}

@@ -5,6 +5,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "persons/SpecialItem.h"
 #include "platform/File.h"
 #include "shell/Cursors.h"
@@ -322,7 +323,7 @@ void CDDModeAfbtJusk::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIco
     // A network game's generals are nobody's family.
     if (!pPortrait || !pPerson || m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
         return;
-    const CNation::ERulerFamilyTie tie = CNation::GetRulerFamilyTie(*pPerson);
+    const CNation::ERulerFamilyTie tie = CNation::GetRulerFamilyTie(*pPerson, pPerson->GetNation());
     if (tie == CNation::FAMILY_TIE_NONE)
         return;
     const int32_t i = tie - CNation::FAMILY_TIE_RULER;

@@ -87,11 +87,10 @@ void CNation::AI_ProposeMarriage(const CNation* pOther, CPersonList& out) const
         out.Append(&pair);
 }
 
-CNation::ERulerFamilyTie CNation::GetRulerFamilyTie(const CPerson& person)
+CNation::ERulerFamilyTie CNation::GetRulerFamilyTie(const CPerson& person, const CNation* pNation)
 {
     if (person.GetJob() == PERSON_JOB_RULER)
         return FAMILY_TIE_RULER;
-    const CNation* pNation = person.GetNation();
     if (!pNation)
         return FAMILY_TIE_NONE;
     CPersonList family;

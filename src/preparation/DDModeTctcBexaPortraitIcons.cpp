@@ -147,7 +147,7 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
 void CDDModeTctcBexa::AddFamilyIcon(CDDSprite& portrait, const CPerson& person, int32_t nBase)
 {
     int32_t nSet = -1, nID = -1;
-    switch (CNation::GetRulerFamilyTie(person))
+    switch (CNation::GetRulerFamilyTie(person, person.GetNation()))
     {
     case CNation::FAMILY_TIE_RULER:
         nSet = SET_RULER;

@@ -130,6 +130,21 @@ void CAfbtRules::GiveMedal(CPerson& person)
     person.GetReward().AddMedalGrade(1);
 }
 
+bool CAfbtRules::CanReceiveMedalWithoutFlag(const CPerson& person)
+{
+    return person.m_bAlive && (person.GetRewardStars() < MAX_REWARD_STARS || person.GetReward().GetMedalGrade() == 0);
+}
+
+void CAfbtRules::OfferMedalWithoutFlag(CPerson& person)
+{
+    person.GetReward().AddMedalGrade(1);
+}
+
+void CAfbtRules::GiveStarWithoutFlag(CPerson& person)
+{
+    person.AdjustRewardStars(1);
+}
+
 CPoint2i CAfbtRules::GetPanelPosition(int32_t n)
 {
     CPoint2i at = FIRST_PANEL;

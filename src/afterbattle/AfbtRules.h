@@ -68,6 +68,12 @@ public:
     static bool CanReceiveMedal(const CPerson& person);
     // One star more and the battle's medal grade raised.
     static void GiveMedal(CPerson& person);
+    // The edition without a flag asks about a medal unless the living general has five stars and
+    // a medal of this battle already; asking raises his medal grade whatever the answer, and a
+    // yes adds a star (never beyond five).
+    static bool CanReceiveMedalWithoutFlag(const CPerson& person);
+    static void OfferMedalWithoutFlag(CPerson& person);
+    static void GiveStarWithoutFlag(CPerson& person);
 
     // Division panel n: three to a row from (12, 180), 336 pixels apart, rows 132 pixels apart.
     static CPoint2i GetPanelPosition(int32_t n);

@@ -265,6 +265,30 @@ void CDDModeAfbt::ShowRewardButtons(bool bShow)
         pText->SetVisible(bShow);
 }
 
+void CDDModeAfbt::ShowDivisionPanel(int32_t nSide, bool bShow, int32_t k)
+{
+    if (nSide < 0 || nSide >= SIDES || k < 0 || k >= PORTRAITS_PER_SIDE || !m_pScene)
+        return;
+    for (CDDSprite* pSprite : m_aDivisionPanelSprites[nSide][k])
+        pSprite->SetVisible(bShow);
+    for (int32_t nID : m_aDivisionPanelTexts[nSide][k])
+        if (CTextBlock* pText = m_pScene->GetTextBlock(nID))
+            pText->SetVisible(bShow);
+    m_anCurrentPanel[nSide] = bShow ? k : -1;
+}
+
+void CDDModeAfbt::ShowAllyDivisionPanel(bool bShow, int32_t k)
+{
+    if (m_bAllyPresent)
+        ShowDivisionPanel(1, bShow, k);
+}
+
+void CDDModeAfbt::ShowSecondEnemyDivisionPanel(bool bShow, int32_t k)
+{
+    if (m_bSecondEnemyPresent)
+        ShowDivisionPanel(3, bShow, k);
+}
+
 void CDDModeAfbt::ShowItemButtons(bool bShow)
 {
     ShowSpriteList(LIST_ITEMS, bShow);

@@ -11,6 +11,7 @@
 
 #include "afterbattle/AfbtRules.h"
 #include "divisions/AfbtInfo.h"
+#include "foundation/IntList.h"
 #include "foundation/UIntMap.h"
 #include "persons/SpecialItemList.h"
 #include "shell/DDMode.h"
@@ -111,6 +112,15 @@ public:
     // A status icon (image set, last cell) on every portrait of the person, ids first + portrait - 13.
     void AddPortraitStatusIcons(CPerson* pPerson, int32_t nImageSetID, int32_t nFirstID, int32_t nLastID);
 
+    // A side's division panel k (0-24): its sprites and text blocks shown or hidden; the side's
+    // current panel becomes k, or -1 when hidden. Sides 0 own, 1 ally, 2 enemy, 3 second enemy.
+    void ShowDivisionPanel(int32_t nSide, bool bShow, int32_t k);
+    void ShowOwnDivisionPanel(bool bShow, int32_t k) { ShowDivisionPanel(0, bShow, k); }
+    void ShowAllyDivisionPanel(bool bShow, int32_t k);
+    void ShowEnemyDivisionPanel(bool bShow, int32_t k) { ShowDivisionPanel(2, bShow, k); }
+    void ShowSecondEnemyDivisionPanel(bool bShow, int32_t k);
+    int32_t GetCurrentDivisionPanel(int32_t nSide) const { return m_anCurrentPanel[nSide]; }
+
     // Shows the side of the tab (its sprites and panels) or hides it.
     void ShowTab(int32_t nTab, bool bShow);
     // The general of a portrait: the division general of the portrait's side and division.
@@ -159,6 +169,7 @@ protected:
     CDDCmdBtn* m_pCurrentTabButton = nullptr;
     CDDSpriteList m_aSpriteLists[SPRITE_LISTS];
     CDDSpriteList m_aDivisionPanelSprites[SIDES][PORTRAITS_PER_SIDE];
+    CIntList m_aDivisionPanelTexts[SIDES][PORTRAITS_PER_SIDE];
     CUIntMap m_mapMarkerToPortrait;
     CSpecialItemList m_lstRewardItems;
     CSpecialItemList m_CampaignItems;

@@ -426,13 +426,14 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
         CPerson* pPerson = GetPortraitPerson(*pPortrait);
         if (!pPerson || !pPerson->m_bAlive || !pPortrait->GetRect().Contains(point))
             continue;
-        if (CAfbtRules::CanReceiveMedal(*pPerson))
+        if (MayOfferMedal(*pPerson))
         {
             m_nRewardQuestionID = g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(REWARD_QUESTION) : 0;
             CDDDialog* pQuestion = NewRewardQuestion();
             pQuestion->m_nDialogID = m_nRewardQuestionID;
             m_pRewardedPerson = pPerson;
             m_pRewardedPortrait = pPortrait;
+            MedalOffered(*pPerson);
             NewDialog(pQuestion);
             return;
         }
@@ -445,9 +446,16 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
 
 CDDDialog* CDDModeAfbtBexa::NewRewardQuestion()
 {
-    return new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND), FILE_GetFileName(FILE_OK_BUTTON),
-                             FILE_GetFileName(FILE_CANCEL_BUTTON), QUESTION_TEXT_AT, CPoint2i(333, 298),
-                             CPoint2i(433, 298), REWARD_QUESTION, false, QUESTION_STYLE, true);
+    const std::string yes = GetRewardQuestionButton(true);
+    const std::string no = GetRewardQuestionButton(false);
+    return new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND), yes.c_str(), no.c_str(),
+                             QUESTION_TEXT_AT, CPoint2i(333, 298), CPoint2i(433, 298), REWARD_QUESTION, false,
+                             QUESTION_STYLE, true);
+}
+
+std::string CDDModeAfbtBexa::GetRewardQuestionButton(bool bYes) const
+{
+    return FILE_GetFileName(bYes ? FILE_OK_BUTTON : FILE_CANCEL_BUTTON);
 }
 
 CDDDialog* CDDModeAfbtBexa::NewRewardRefusal()
@@ -465,7 +473,7 @@ void CDDModeAfbtBexa::ConfirmReward(bool bYes)
         m_pRewardedPortrait = nullptr;
         return;
     }
-    CAfbtRules::GiveMedal(*m_pRewardedPerson);
+    GiveMedalTo(*m_pRewardedPerson);
     if (CDDSprite* pMedal = m_aSpriteLists[LIST_REWARDS].FindById(m_nDraggedRewardID))
     {
         pMedal->SetVisible(false);

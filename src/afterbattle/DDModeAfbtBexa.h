@@ -127,10 +127,22 @@ protected:
     virtual void AddPanelExtras(CPerson*, int32_t, int32_t, int32_t) {}
     // The pictures the division panels' icons are cut from.
     virtual void LoadPanelIconSets();
+    // The mark over the portrait (index id - 13) of a general who fell, in the side's list.
+    virtual void MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int32_t nList);
     // The question whether a general takes a medal, and the word that he can take none.
     virtual CDDDialog* NewRewardQuestion();
     virtual CDDDialog* NewRewardRefusal();
+    // The picture of the question's yes (or no) button, which the question labels.
+    virtual std::string GetRewardQuestionButton(bool bYes) const;
+    // Who is asked about a medal, what the asking does to him, and what a yes gives.
+    virtual bool MayOfferMedal(const CPerson& person) const { return CAfbtRules::CanReceiveMedal(person); }
+    virtual void MedalOffered(CPerson&) {}
+    virtual void GiveMedalTo(CPerson& person) { CAfbtRules::GiveMedal(person); }
     int32_t FindCastleAroundOwnArmy() const;
+    // The fallen's items after the battle: after a victory the enemy's become rewards (five at
+    // most) and the own side's are lost or left at the castle of the battle site; after a defeat
+    // both sides' are lost in a mission, else left to chance when bScatterAfterDefeat.
+    void DecideFallenItems(bool bScatterAfterDefeat);
     // After a won battle for a castle of another nation, the castle's officers who join the player,
     // listed in a queued dialog.
     void OfferCastleDefectors();

@@ -6,6 +6,7 @@
 
 #include "afterbattle/AfbtScreenLayout.h"
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -154,13 +155,18 @@ void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t 
             m_aSpriteLists[nList].Add(pPanel);
         AddPanelExtras(pGeneral, nIndex, n - 1, nList);
         if (pResult->m_bCommanderFallen)
-            if (CDDSprite* pDead = m_pScene->NewSlaveSprite1(pPortrait, SET_DEAD_ICON, SPRITE_FIRST_DEAD_ICON + nIndex,
-                                                             0, 0, ICON_DEPTH))
-            {
-                if (CDDImageSet* pDeadSet = m_pScene->GetImageSet(SET_DEAD_ICON))
-                    pDead->SetCellColumn(pDeadSet->GetColumns() - 1);
-                m_aSpriteLists[nList].Add(pDead);
-            }
+            MarkFallenGeneral(*pPortrait, nIndex, nList);
+    }
+}
+
+void CDDModeAfbtBexa::MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int32_t nList)
+{
+    if (CDDSprite* pDead =
+            m_pScene->NewSlaveSprite1(&portrait, SET_DEAD_ICON, SPRITE_FIRST_DEAD_ICON + nIndex, 0, 0, ICON_DEPTH))
+    {
+        if (CDDImageSet* pDeadSet = m_pScene->GetImageSet(SET_DEAD_ICON))
+            pDead->SetCellColumn(pDeadSet->GetColumns() - 1);
+        m_aSpriteLists[nList].Add(pDead);
     }
 }
 
@@ -320,6 +326,11 @@ void CDDModeAfbtBexa::ChooseRewardItems()
         return;
     if ((g_dwEditionFlags & EDITION_FLAG_CIRN) == 0)
         return;
+    DecideFallenItems(m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN || m_AfbtInfo.m_nGameType == GAME_TYPE_TOURNAMENT);
+}
+
+void CDDModeAfbtBexa::DecideFallenItems(bool bScatterAfterDefeat)
+{
     // Only a victory with a division still standing takes the fallen enemies' items; the own
     // fallen's items are lost or stay where the army stands.
     if (m_AfbtInfo.m_OwnResults.m_bArmyFlag)
@@ -336,15 +347,17 @@ void CDDModeAfbtBexa::ChooseRewardItems()
     fallen.Append(CollectOwnSideItems());
     if (m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION)
         CAfbtRules::LoseItems(fallen);
-    else if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN || m_AfbtInfo.m_nGameType == GAME_TYPE_TOURNAMENT)
+    else if (bScatterAfterDefeat)
         CAfbtRules::ScatterItems(fallen, FindCastleAroundOwnArmy());
 }
 
 int32_t CDDModeAfbtBexa::FindCastleAroundOwnArmy() const
 {
-    // The castle whose area holds the own commander's world army: the campaign keeps no army
-    // positions on its influence map yet, so no castle is found and the items stay as they are.
-    return -1;
+    // The castle whose area holds the own commander's world army: the battle was fought there.
+    const CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData;
+    const CPerson* pCommander = pCampaign ? pCampaign->FindPerson(m_AfbtInfo.m_nOwnCommanderID) : nullptr;
+    const CWorldArmy* pArmy = pCommander ? pCommander->FindWorldArmy() : nullptr;
+    return pArmy ? pCampaign->GetCastleAt(pArmy->GetPosition(true)) : -1;
 }
 
 int32_t CDDModeAfbtBexa::GetCapturedQuestionIndex()

@@ -4,10 +4,17 @@
 #include "afterbattle/AfbtScreenLayout.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "persons/SpecialItem.h"
+#include "platform/File.h"
 #include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDCmdBtn.h"
+#include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
@@ -34,6 +41,23 @@ constexpr int32_t JUSK_CAPTION_GAP = 100;
 constexpr int32_t JUSK_CAPTION_LEAST_COLUMN = 130;
 constexpr int32_t JUSK_CAPTION_LEFT_X = 30;
 const CPoint2i JUSK_REWARDS_AT(12, 690);
+// Left, under the figures' captions: the header holds the own army's totals.
+const CPoint2i JUSK_ITEMS_CAPTION_AT(40, 440);
+const CPoint2i JUSK_FIRST_ITEM_AT(40, 460);
+// An item's small picture holds three cells (normal, highlighted, pressed).
+constexpr int32_t JUSK_ITEM_CELLS = 3;
+constexpr const char* JUSK_FAMILY_MARKS[4] = {
+    "images\\cmn\\cmn_icon_bigRuler.bmp", "images\\cmn\\cmn_icon_bigSpouse.bmp", "images\\cmn\\cmn_icon_bigChild.bmp",
+    "images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+const CPoint2i JUSK_FAMILY_MARK_AT(2, 2);
+constexpr const char* JUSK_QUESTION_BUTTON = "images\\cmn\\cmn_btn_ok.bmp";
+constexpr const char* JUSK_ITEM_FALLBACK = "images\\cmn\\cmn_specialitems_Dummy001Mini.bmp";
+constexpr int32_t JUSK_ITEM_GAP = 5;
+constexpr int32_t JUSK_ITEM_DEPTH = 301;
+constexpr const char* JUSK_ITEMS_CAPTION = "LOCALTEXT_Jusk_AFBT_ITEMS_WON";
+// The cross stands a little wider than the portrait, and above its decorations.
+const CPoint2i JUSK_MARKER_OFFSET(-5, 0);
+constexpr int32_t JUSK_MARKER_DEPTH = 300;
 // The commander's panel stands in the middle of the header: the enemy's banner, captions and
 // totals move right to leave it room.
 constexpr int32_t JUSK_ENEMY_HEADER_SHIFT = 88;
@@ -80,15 +104,19 @@ int32_t CDDModeAfbtJusk::Init()
         ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
         ShowSecondEnemySideSprites(false);
     }
-    // Medals and items belong to a campaign engagement, and need its campaign.
+    // Medals belong to a campaign engagement; the fallen's items to any battle of a campaign.
     if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN && m_AfbtInfo.m_pCampaignData)
     {
         ComputeRewardCount();
         BuildPanelButtons(JUSK_REWARDS_AT);
+    }
+    if (m_AfbtInfo.m_pCampaignData)
+    {
         ChooseRewardItems();
+        BuildItemButtons();
     }
     ShowOwnSideFirst();
-    QueueRewardItemsList();
+    ShowItemButtons(true);
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
     LogResultsShown("CDDModeAfbtJusk");
     return 0;
@@ -208,4 +236,102 @@ int32_t CDDModeAfbtJusk::GetNextMode() const
 void CDDModeAfbtJusk::LeaveScreen()
 {
     SignalModeChange(GetNextMode());
+}
+
+void CDDModeAfbtJusk::ChooseRewardItems()
+{
+    // A network battle's persons are not a campaign's: it keeps what it had.
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK || !m_AfbtInfo.m_pCampaignData)
+        return;
+    m_lstRewardItems.Clear(false);
+    DecideFallenItems(true);
+}
+
+std::string CDDModeAfbtJusk::GetItemButtonPicture(const std::string& iconFile)
+{
+    const std::string stem = iconFile.size() >= 4 ? iconFile.substr(0, iconFile.size() - 4) : std::string();
+    return stem + "Mini.bmp";
+}
+
+CPoint2i CDDModeAfbtJusk::GetItemButtonPosition(int32_t i, int32_t nWidth, int32_t nHeight)
+{
+    const int32_t nRow = i < FIRST_ROW_ITEMS ? 0 : 1 + (i - FIRST_ROW_ITEMS) / ITEMS_PER_ROW;
+    const int32_t nColumn = i < FIRST_ROW_ITEMS ? i : (i - FIRST_ROW_ITEMS) % ITEMS_PER_ROW;
+    return CPoint2i(JUSK_FIRST_ITEM_AT.x + nColumn * (nWidth + JUSK_ITEM_GAP),
+                    JUSK_FIRST_ITEM_AT.y + nRow * (nHeight + JUSK_ITEM_GAP));
+}
+
+void CDDModeAfbtJusk::BuildItemButtons()
+{
+    if (m_lstRewardItems.GetCount() == 0)
+        return;
+    if (const CTextBlock* pTemplate =
+            g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag(JUSK_ITEMS_CAPTION) : nullptr)
+        if (CTextBlock* pCaption = m_pScene->NewTextBlock(TEXT_ITEMS, pTemplate, JUSK_ITEMS_CAPTION_AT))
+            pCaption->SetVisible(false);
+    for (int32_t i = 0; i < m_lstRewardItems.GetCount(); ++i)
+    {
+        CSpecialItem* pItem = m_lstRewardItems.GetAt(i);
+        std::string picture = GetItemButtonPicture(pItem->GetIconFileName());
+        // An item whose own picture is missing shows the common one.
+        if (!PLAT_FileExists(picture.c_str()))
+            picture = GAME_GetEditionPath(JUSK_ITEM_FALLBACK);
+        CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), SET_ITEM_BUTTON, 1, JUSK_ITEM_CELLS, nullptr, true);
+        CDDCmdBtn* pButton = pSet ? m_pScene->NewCmb1(pSet, SPRITE_FIRST_ITEM + i, JUSK_FIRST_ITEM_AT.x,
+                                                      JUSK_FIRST_ITEM_AT.y, JUSK_ITEM_DEPTH)
+                                  : nullptr;
+        if (!pButton)
+            continue;
+        const CPoint2i at = GetItemButtonPosition(i, pButton->m_nWidth, pButton->m_nHeight);
+        pButton->SetPosition(at.x, at.y, false);
+        pButton->SetActive(false);
+        pButton->SetVisible(false);
+        pButton->m_nUserData1 = pItem->m_nType;
+        m_aSpriteLists[LIST_ITEMS].Add(pButton);
+    }
+}
+
+void CDDModeAfbtJusk::LoadPanelIconSets()
+{
+    CDDModeAfbtBexa::LoadPanelIconSets();
+    for (int32_t i = 0; i < 4; ++i)
+        m_pScene->NewImageSet(GAME_GetEditionPath(JUSK_FAMILY_MARKS[i]), FAMILY_MARK_SETS[i], 1, 1, nullptr, true);
+    m_pScene->NewImageSet(FILE_GetFileName(FILE_KILLED_MARKER), SET_KILLED_MARKER, 1, 1, nullptr, true);
+}
+
+void CDDModeAfbtJusk::MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int32_t nList)
+{
+    // A child of the portrait: it shows and hides with it, and a click on it is a click on him.
+    const int32_t nMarkerID = SPRITE_FIRST_KILLED_MARKER + nIndex;
+    CDDSprite* pMarker = m_pScene->NewSlaveSprite1(&portrait, SET_KILLED_MARKER, nMarkerID, JUSK_MARKER_OFFSET.x,
+                                                   JUSK_MARKER_OFFSET.y, JUSK_MARKER_DEPTH);
+    if (!pMarker)
+        return;
+    m_aSpriteLists[nList].Add(pMarker);
+    m_mapMarkerToPortrait.Set(static_cast<uint32_t>(nMarkerID), static_cast<uint32_t>(portrait.m_nID));
+}
+
+std::string CDDModeAfbtJusk::GetRewardQuestionButton(bool) const
+{
+    return GAME_GetEditionPath(JUSK_QUESTION_BUTTON);
+}
+
+void CDDModeAfbtJusk::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson,
+                                              bool bShowUnitType, bool bShowGauge)
+{
+    CDDModeAfbtBexa::DecorateGeneralPortrait(pPortrait, nIconBase, pPerson, bShowUnitType, bShowGauge);
+    // A network game's generals are nobody's family.
+    if (!pPortrait || !pPerson || m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
+        return;
+    const CNation::ERulerFamilyTie tie = CNation::GetRulerFamilyTie(*pPerson, pPerson->GetNation());
+    if (tie == CNation::FAMILY_TIE_NONE)
+        return;
+    const int32_t i = tie - CNation::FAMILY_TIE_RULER;
+    const int32_t nID = FAMILY_MARK_SPRITES[i] + nIconBase;
+    CDDSprite* pMark = m_pScene->GetSprite(nID);
+    if (!pMark)
+        pMark = m_pScene->NewSlaveSprite1(pPortrait, FAMILY_MARK_SETS[i], nID, JUSK_FAMILY_MARK_AT.x,
+                                          JUSK_FAMILY_MARK_AT.y, 1);
+    if (pMark)
+        pMark->SetVisible(pPortrait->IsVisible());
 }

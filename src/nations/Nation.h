@@ -414,6 +414,18 @@ public:
     // nations, children (counting the unborn) and his spouse only when asked; never a ruler.
     void CollectRulerFamily(bool bIncludeRuler, int32_t nUnused, CPersonList& out, bool bOtherNations, bool bChildren,
                             bool bSpouse) const;
+    // How a person belongs to the ruling family of his nation (null: none), for the marks on
+    // portraits: the ruler (by his job, nation or not), his spouse, a child of his, another
+    // member, or none.
+    enum ERulerFamilyTie
+    {
+        FAMILY_TIE_NONE,
+        FAMILY_TIE_RULER,
+        FAMILY_TIE_SPOUSE,
+        FAMILY_TIE_CHILD,
+        FAMILY_TIE_OTHER
+    };
+    static ERulerFamilyTie GetRulerFamilyTie(const CPerson& person, const CNation* pNation);
     // The members of the family married to a person born to the other nation.
     int32_t CountMarriageTies(const CNation* pOther) const;
     // The least charming member of the family (male only when asked) free to marry the partner.

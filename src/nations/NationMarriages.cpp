@@ -86,3 +86,23 @@ void CNation::AI_ProposeMarriage(const CNation* pOther, CPersonList& out) const
     if (pair.GetCount() == 2)
         out.Append(&pair);
 }
+
+CNation::ERulerFamilyTie CNation::GetRulerFamilyTie(const CPerson& person, const CNation* pNation)
+{
+    if (person.GetJob() == PERSON_JOB_RULER)
+        return FAMILY_TIE_RULER;
+    if (!pNation)
+        return FAMILY_TIE_NONE;
+    CPersonList family;
+    pNation->CollectRulerFamily(false, 0, family, true, true, true);
+    const bool bMember = family.FindByID(person.GetID()) != nullptr;
+    family.Clear(false);
+    if (!bMember)
+        return FAMILY_TIE_NONE;
+    const CPerson* pRuler = pNation->GetRulerNoCheck();
+    if (pRuler && pRuler->m_nSpouseID == person.GetID())
+        return FAMILY_TIE_SPOUSE;
+    if (pRuler && person.IsChildOf(pRuler->GetID()))
+        return FAMILY_TIE_CHILD;
+    return FAMILY_TIE_OTHER;
+}

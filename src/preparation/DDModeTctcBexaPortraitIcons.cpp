@@ -147,35 +147,26 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
 void CDDModeTctcBexa::AddFamilyIcon(CDDSprite& portrait, const CPerson& person, int32_t nBase)
 {
     int32_t nSet = -1, nID = -1;
-    if (person.GetJob() == PERSON_JOB_RULER)
+    switch (CNation::GetRulerFamilyTie(person, person.GetNation()))
     {
+    case CNation::FAMILY_TIE_RULER:
         nSet = SET_RULER;
         nID = nBase + RULER_OFFSET;
-    }
-    else if (const CNation* pNation = person.GetNation())
-    {
-        CPersonList family;
-        pNation->CollectRulerFamily(false, 0, family, true, true, true);
-        const bool bMember = family.FindByID(nBase) != nullptr;
-        family.Clear(false);
-        if (!bMember)
-            return;
-        const CPerson* pRuler = pNation->GetRulerNoCheck();
-        if (pRuler && pRuler->m_nSpouseID == nBase)
-        {
-            nSet = SET_SPOUSE;
-            nID = nBase + SPOUSE_OFFSET;
-        }
-        else if (pRuler && person.IsChildOf(pRuler->GetID()))
-        {
-            nSet = SET_CHILD;
-            nID = nBase + CHILD_OFFSET;
-        }
-        else
-        {
-            nSet = SET_FAMILY;
-            nID = nBase + FAMILY_OFFSET;
-        }
+        break;
+    case CNation::FAMILY_TIE_SPOUSE:
+        nSet = SET_SPOUSE;
+        nID = nBase + SPOUSE_OFFSET;
+        break;
+    case CNation::FAMILY_TIE_CHILD:
+        nSet = SET_CHILD;
+        nID = nBase + CHILD_OFFSET;
+        break;
+    case CNation::FAMILY_TIE_OTHER:
+        nSet = SET_FAMILY;
+        nID = nBase + FAMILY_OFFSET;
+        break;
+    case CNation::FAMILY_TIE_NONE:
+        break;
     }
     if (nSet != -1 && !m_pScene->GetSprite(nID))
         m_pScene->NewSlaveSprite1(&portrait, nSet, nID, 2, 2, ICON_DEPTH);

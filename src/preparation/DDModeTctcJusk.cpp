@@ -67,6 +67,9 @@ void CDDModeTctcJusk::CreateDivisionSlots()
     const int32_t nType = m_TctcInfo.m_nGameType;
     if (m_pLeaveButton && (nType == GAME_TYPE_CAMPAIGN || nType == GAME_TYPE_MISSION))
         m_pLeaveButton->SetVisible(false);
+    CreateFormationIcons();
+    ShowFormationIcon();
+    CreateRecordAndDeleteButtons();
 }
 
 CPoint2i CDDModeTctcJusk::GetGeneralEntryPosition(int32_t nEntry)

@@ -6,7 +6,14 @@
 #include "AfterBattleFixture.h"
 
 #include "afterbattle/DDModeAfbtJusk.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WrldInfluenceMap.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "persons/SpecialItem.h"
 #include "ui/TextBlock.h"
+
+#include <set>
+#include <vector>
 
 using namespace afbt;
 
@@ -165,3 +172,370 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleJuskLeaveTest,
                                            SJuskLeaveCase{1, false, MODE_MENU}, SJuskLeaveCase{2, false, MODE_MCONN},
                                            SJuskLeaveCase{3, true, MODE_MISSION}, SJuskLeaveCase{3, false, MODE_MENU},
                                            SJuskLeaveCase{4, true, MODE_TOURNAMENT}));
+
+TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
+{
+    // Buttons 30 x 20: 35 pixels to the next, 25 to the next row.
+    const CPoint2i expected[] = {{40, 460}, {75, 460}, {110, 460}, {145, 460},
+                                 {40, 485}, {75, 485}, {110, 485}, {40, 510}};
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        const CPoint2i at = CDDModeAfbtJusk::GetItemButtonPosition(i, 30, 20);
+        EXPECT_EQ(at.x, expected[i].x) << i;
+        EXPECT_EQ(at.y, expected[i].y) << i;
+    }
+    EXPECT_EQ(CDDModeAfbtJusk::GetItemButtonPicture("images\\cmn\\sword01.bmp"), "images\\cmn\\sword01Mini.bmp");
+    EXPECT_EQ(CDDModeAfbtJusk::GetItemButtonPicture("abc"), "Mini.bmp");
+}
+
+namespace
+{
+// Items of the fallen after a battle: how many the enemy's second general and the own side's
+// third general carried when they fell, and whether the own army stands in a castle's area.
+struct SJuskItemCase
+{
+    const char* pName;
+    int32_t nGameType;
+    BYTE bVictory;
+    int32_t nEnemyItems;
+    int32_t nOwnItems;
+    bool bCastle;
+    int32_t nExpectedRewards;
+};
+constexpr int32_t JUSK_SITE_CASTLE = 16;
+constexpr int32_t JUSK_FIRST_ENEMY_ITEM = 40;
+constexpr int32_t JUSK_FIRST_OWN_ITEM = 70;
+} // namespace
+
+TEST_F(AfterBattleJuskTest, TheFallensItemsAreWonLostOrLeftAtTheBattleSite)
+{
+    const SJuskItemCase cases[] = {
+        {"victory, three enemy items", 1, 1, 3, 0, false, 3},
+        {"victory, eight enemy items: five chosen", 1, 1, 8, 0, false, 5},
+        {"victory, nobody's items", 1, 1, 0, 0, true, 0},
+        {"victory, the own fallen's items at the site", 1, 1, 2, 6, true, 2},
+        {"victory, no castle around the army", 1, 1, 2, 6, false, 2},
+        {"defeat, both sides' items at the site", 1, 0, 4, 4, true, 0},
+        {"defeat in a mission: all lost", 3, 0, 4, 4, true, 0},
+        {"network battle: nothing changes", 2, 1, 4, 4, true, 0},
+    };
+    for (const SJuskItemCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        SRecordChoice choice;
+        choice.nGameType = c.nGameType;
+        choice.bVictory = c.bVictory;
+        UseEdition(JUSK);
+        CAfbtInfo* pRecord = Record(choice);
+        CCampaignData& campaign = *pRecord->m_pCampaignData;
+        CPerson* pEnemyFallen = pRecord->m_aEnemyPersons[0].FindByID(ENEMY_LORD + 1);
+        CPerson* pOwnFallen = pRecord->m_OwnPersons.FindByID(OWN_LORD + 3);
+        ASSERT_TRUE(pEnemyFallen && pOwnFallen);
+        pEnemyFallen->m_bAlive = false;
+        pOwnFallen->m_bAlive = false;
+        std::vector<CSpecialItem*> enemyItems, ownItems;
+        for (int32_t i = 0; i < c.nEnemyItems + c.nOwnItems; ++i)
+        {
+            auto* pItem = new CSpecialItem;
+            const bool bEnemy = i < c.nEnemyItems;
+            pItem->m_nType = bEnemy ? JUSK_FIRST_ENEMY_ITEM + i : JUSK_FIRST_OWN_ITEM + i;
+            pItem->m_nOwnerID = bEnemy ? pEnemyFallen->m_nID : pOwnFallen->m_nID;
+            campaign.m_SpecialItemList.Add(pItem);
+            (bEnemy ? enemyItems : ownItems).push_back(pItem);
+        }
+        // An item of a living general is never touched.
+        auto* pKept = new CSpecialItem;
+        pKept->m_nType = 99;
+        pKept->m_nOwnerID = ENEMY_LORD;
+        campaign.m_SpecialItemList.Add(pKept);
+        if (c.bCastle)
+        {
+            // One city, so that every cell of the map is its castle's.
+            campaign.m_PathMapInfo.Init(600, 400, 60, 40, 1, 0, 0, nullptr, 0.0, 0.0);
+            ASSERT_TRUE(campaign.m_InfluenceMap.Init(&campaign.m_PathMapInfo, &campaign.m_NationList,
+                                                     {{JUSK_SITE_CASTLE, CPoint2i(100, 100)}}));
+            campaign.m_InfluenceMap.ComputeNearestCities();
+            CWorldArmy* pArmy = campaign.CreateWorldArmy(7);
+            ASSERT_NE(pArmy, nullptr);
+            pArmy->AddOfficer(campaign.FindPerson(OWN_LORD), true, false);
+            pArmy->m_ptPosition = CPoint2i(300, 200);
+        }
+        CDDModeAfbtJusk* pScreen = dynamic_cast<CDDModeAfbtJusk*>(Open(pRecord));
+        ASSERT_NE(pScreen, nullptr);
+
+        const CSpecialItemList& rewards = pScreen->GetRewardItems();
+        ASSERT_EQ(rewards.GetCount(), c.nExpectedRewards);
+        std::set<int32_t> rewardTypes;
+        for (int32_t i = 0; i < rewards.GetCount(); ++i)
+        {
+            EXPECT_EQ(rewards.GetAt(i)->m_nNationID, 1);
+            EXPECT_EQ(rewards.GetAt(i)->m_nOwnerID, -1);
+            rewardTypes.insert(rewards.GetAt(i)->m_nType);
+        }
+        EXPECT_EQ(static_cast<int32_t>(rewardTypes.size()), c.nExpectedRewards);
+        // The enemy's items not won keep their dead owner after a victory.
+        if (c.bVictory && c.nGameType != 2)
+        {
+            for (CSpecialItem* pItem : enemyItems)
+            {
+                if (!rewardTypes.count(pItem->m_nType))
+                {
+                    EXPECT_EQ(pItem->m_nOwnerID, pEnemyFallen->m_nID) << pItem->m_nType;
+                }
+            }
+        }
+        // The rest of the fallen's items: untouched in a network battle or without a castle, all
+        // lost after a mission's defeat, else lost or left at the site's castle, both seen.
+        std::vector<CSpecialItem*> scattered = ownItems;
+        if (!c.bVictory)
+            scattered.insert(scattered.end(), enemyItems.begin(), enemyItems.end());
+        int32_t nLost = 0, nLeft = 0;
+        for (CSpecialItem* pItem : scattered)
+        {
+            const bool bUntouched = pItem->m_nOwnerID != -1;
+            if (c.nGameType == 2 || !c.bCastle)
+            {
+                EXPECT_TRUE(bUntouched) << pItem->m_nType;
+                continue;
+            }
+            EXPECT_FALSE(bUntouched) << pItem->m_nType;
+            EXPECT_EQ(pItem->m_nNationID, -1) << pItem->m_nType;
+            (pItem->m_nCastleID == JUSK_SITE_CASTLE ? nLeft : nLost) += 1;
+            if (pItem->m_nCastleID != JUSK_SITE_CASTLE)
+            {
+                EXPECT_EQ(pItem->m_nCastleID, -1) << pItem->m_nType;
+            }
+        }
+        if (c.nGameType == 3)
+        {
+            EXPECT_EQ(nLeft, 0);
+        }
+        else if (c.bCastle && scattered.size() >= 6 && c.nGameType != 2)
+        {
+            EXPECT_TRUE(nLost > 0 && nLeft > 0) << nLost << " lost, " << nLeft << " left";
+        }
+        EXPECT_EQ(pKept->m_nOwnerID, ENEMY_LORD);
+
+        // Each item won is a button under the caption, shown with the own side.
+        const CDDSpriteList& buttons = pScreen->GetSpriteList(CDDModeAfbt::LIST_ITEMS);
+        ASSERT_EQ(buttons.GetCount(), c.nExpectedRewards);
+        int32_t i = 0;
+        for (const CDDSprite* pButton : buttons)
+        {
+            EXPECT_EQ(pButton->m_nID, CDDModeAfbt::SPRITE_FIRST_ITEM + i);
+            EXPECT_EQ(pButton->m_nUserData1, rewards.GetAt(i)->m_nType);
+            EXPECT_TRUE(pButton->IsVisible());
+            const CPoint2i at = CDDModeAfbtJusk::GetItemButtonPosition(i, pButton->m_nWidth, pButton->m_nHeight);
+            EXPECT_EQ(pButton->GetPosition().x, at.x);
+            EXPECT_EQ(pButton->GetPosition().y, at.y);
+            ++i;
+        }
+        EXPECT_EQ(TextBlock(CDDModeAfbt::TEXT_ITEMS) != nullptr, c.nExpectedRewards > 0);
+        if (c.nExpectedRewards > 0)
+        {
+            EXPECT_TRUE(Shown(CDDModeAfbt::TEXT_ITEMS));
+            ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+            EXPECT_FALSE(Shown(CDDModeAfbt::TEXT_ITEMS));
+            EXPECT_FALSE((*buttons.begin())->IsVisible());
+        }
+        // No list dialog: the items stand on the screen.
+        EXPECT_EQ(pScreen->GetDialog(), nullptr);
+        // Put away as the mode change puts a screen away, for the next case.
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+}
+
+// A general below five stars is asked about every medal, one of this battle or not; one with five
+// is asked once, and the asking counts as his medal of the battle even when the answer is no.
+TEST_F(AfterBattleJuskTest, MedalsGoToAGeneralUntilHeHasFiveStars)
+{
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_CAMPAIGN;
+    choice.nMeritScore = 25000;
+    CDDModeAfbtJusk* pScreen = OpenJusk(choice);
+    ASSERT_NE(pScreen, nullptr);
+    ASSERT_EQ(pScreen->GetRewardCount(), 5);
+    CPerson* pThree = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD + 3);
+    CPerson* pFive = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD + 7);
+    ASSERT_TRUE(pThree && pFive);
+    pThree->GetReward().m_nStars = 3;
+    pFive->GetReward().m_nStars = 5;
+    int32_t nNextMedal = CDDModeAfbt::SPRITE_FIRST_REWARD;
+    // Drops the next medal on the general of own division d; the dialog it opens, if any.
+    auto drop = [&](int32_t d)
+    {
+        const CDDSprite* pMedal = Sprite(nNextMedal);
+        const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d);
+        const CPoint2i from(pMedal->m_nX + pMedal->m_nWidth / 2, pMedal->m_nY + pMedal->m_nHeight * 2 / 3);
+        const CPoint2i to(pPortrait->m_nX + 20, pPortrait->m_nY + 20);
+        Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+        Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+        Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+        Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+        return pScreen->GetDialog();
+    };
+    auto answer = [&](bool bYes)
+    {
+        ClickSprite(pScreen->GetDialog()->GetSprite(bYes ? CONFIRM_ID_BUTTON_YES : CONFIRM_ID_BUTTON_NO));
+        PassFrames(3);
+        ASSERT_EQ(pScreen->GetDialog(), nullptr) << (bYes ? "yes" : "no");
+        if (bYes)
+            ++nNextMedal;
+    };
+    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(drop(3)), nullptr);
+    answer(true);
+    EXPECT_EQ(pThree->GetRewardStars(), 4);
+    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(drop(3)), nullptr) << "a second medal of the battle is asked about";
+    answer(true);
+    EXPECT_EQ(pThree->GetRewardStars(), 5);
+    EXPECT_EQ(dynamic_cast<CDDDlgConfirm*>(drop(3)), nullptr) << "five stars and a medal of this battle";
+    EXPECT_NE(pScreen->GetDialog(), nullptr);
+    Click(400, 300);
+    PassFrames(3);
+
+    // Five stars, no medal yet: asked; a no still counts, so the next medal is refused.
+    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(drop(7)), nullptr);
+    EXPECT_EQ(pFive->GetReward().GetMedalGrade(), 1);
+    answer(false);
+    EXPECT_EQ(pFive->GetRewardStars(), 5);
+    EXPECT_EQ(dynamic_cast<CDDDlgConfirm*>(drop(7)), nullptr);
+    EXPECT_NE(pScreen->GetDialog(), nullptr);
+    Click(400, 300);
+    PassFrames(3);
+    EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 3);
+}
+
+// A general who fell carries a red cross over his portrait, which shows and hides with his side,
+// and a right click on it opens his card as a click on the portrait does.
+TEST_F(AfterBattleJuskTest, AFallenGeneralsPortraitCarriesACross)
+{
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_CAMPAIGN;
+    choice.ownDivisions = {0, 1, 2};
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record(choice);
+    pRecord->m_OwnResults.m_apDivisionResults[2]->m_bCommanderFallen = 1;
+    CDDModeAfbtJusk* pScreen = dynamic_cast<CDDModeAfbtJusk*>(Open(pRecord));
+    ASSERT_NE(pScreen, nullptr);
+    const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 2);
+    const CDDSprite* pCross = Sprite(CDDModeAfbtJusk::SPRITE_FIRST_KILLED_MARKER + 2);
+    ASSERT_TRUE(pPortrait && pCross);
+    EXPECT_EQ(Sprite(CDDModeAfbtJusk::SPRITE_FIRST_KILLED_MARKER + 1), nullptr);
+    EXPECT_EQ(pCross->GetPosition().x, pPortrait->GetPosition().x - 5);
+    EXPECT_EQ(pCross->GetPosition().y, pPortrait->GetPosition().y);
+    EXPECT_TRUE(pCross->IsVisible());
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    EXPECT_FALSE(pCross->IsVisible());
+    ClickSprite(Sprite(CDDModeAfbt::TAB_OWN));
+    EXPECT_TRUE(pCross->IsVisible());
+    const CPoint2i at(pCross->m_nX + pCross->m_nWidth / 2, pCross->m_nY + pCross->m_nHeight / 2);
+    Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
+    EXPECT_NE(pScreen->GetDialog(), nullptr) << "no card for the fallen general";
+}
+
+// A division's page of battalions shows while the mouse rests on its general in the tree and goes
+// when it leaves: a row per battalion by its slot, the commander's portrait (crossed when he fell),
+// the units as icons (a ten-icon per ten, one per unit; the lost crossed in black) and the counts.
+TEST_F(AfterBattleJuskTest, ADivisionsPageShowsWhileTheMouseRestsOnItsGeneral)
+{
+    SRecordChoice choice;
+    choice.ownDivisions = {0, 1, 2};
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record(choice);
+    CBattleResultsDiv* pDivision = pRecord->m_OwnResults.m_apDivisionResults[1];
+    // Battalions in slots 0 and 2; slot 1 empty. Heavy infantry: 23 standing, 10 lost, none killed.
+    for (int32_t k : {0, 2})
+    {
+        auto* pBattalion = new CBattleResults;
+        pBattalion->m_pCommander = pRecord->m_OwnPersons.FindByID(OWN_LORD + (k == 0 ? 1 : 2));
+        pBattalion->m_nUnitKind = 1;
+        pBattalion->m_nSurvivors = 23;
+        pBattalion->m_nLost = 10;
+        pBattalion->m_bCommanderFallen = k == 2;
+        pDivision->m_apBattalionResults[k] = pBattalion;
+    }
+    CDDModeAfbtJusk* pScreen = dynamic_cast<CDDModeAfbtJusk*>(Open(pRecord));
+    ASSERT_NE(pScreen, nullptr);
+    const int32_t s = 1;
+    CDDSprite* pRow0 = Sprite(114 + 4 * s + 0);
+    CDDSprite* pRow2 = Sprite(114 + 4 * s + 2);
+    ASSERT_TRUE(pRow0 && pRow2);
+    EXPECT_EQ(Sprite(114 + 4 * s + 1), nullptr);
+    EXPECT_EQ(pRow0->GetPosition().x, 232);
+    EXPECT_EQ(pRow2->GetPosition().x, 298);
+    EXPECT_EQ(pRow2->GetPosition().y - pRow0->GetPosition().y, 2 * 72);
+    // The icons of row 0: two tens and three ones standing, one ten lost with its black cross.
+    const int32_t w = 80 * s;
+    for (int32_t i = 0; i < 6; ++i)
+        ASSERT_NE(Sprite(516 + w + i), nullptr) << i;
+    const CDDSprite* pFirstTen = Sprite(516 + w);
+    const CDDSprite* pSecondTen = Sprite(516 + w + 1);
+    const CDDSprite* pFirstOne = Sprite(516 + w + 2);
+    const CDDSprite* pLostTen = Sprite(516 + w + 5);
+    EXPECT_EQ(pFirstTen->GetPosition().x, 360);
+    EXPECT_EQ(pSecondTen->GetPosition().x, 360 + pFirstTen->m_nWidth - 35);
+    EXPECT_EQ(pFirstOne->GetPosition().x, 360 + 2 * (pFirstTen->m_nWidth - 35) + 5);
+    EXPECT_EQ(pFirstOne->GetPosition().y, pFirstTen->GetPosition().y + 10);
+    EXPECT_NE(Sprite(17020 + w + 5), nullptr) << "the lost ten has no cross";
+    EXPECT_EQ(Sprite(17020 + w + 4), nullptr) << "a standing unit is crossed";
+    EXPECT_EQ(Sprite(9019 + w + 5), nullptr);
+    // The row's icons continue the counter: row 2 starts after row 0's six icons.
+    EXPECT_NE(Sprite(516 + w + 6), nullptr);
+    EXPECT_EQ(Sprite(516 + w + 12), nullptr);
+    // The fallen commander of row 2 carries the cross.
+    EXPECT_NE(Sprite(8618 + 4 * s + 2), nullptr);
+    EXPECT_EQ(Sprite(8618 + 4 * s + 0), nullptr);
+    EXPECT_EQ(Text(646 + 12 * s + 1), u"Lost     10");
+
+    EXPECT_FALSE(pRow0->IsVisible());
+    const CDDSprite* pGeneral = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + s);
+    ASSERT_NE(pGeneral, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pGeneral->m_nX + 20, pGeneral->m_nY + 20));
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), s);
+    EXPECT_TRUE(pRow0->IsVisible());
+    EXPECT_TRUE(pLostTen->IsVisible());
+    EXPECT_TRUE(Shown(646 + 12 * s));
+    Send(WM_MOUSEMOVE, 0, At(1000, 600));
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
+    EXPECT_FALSE(pRow0->IsVisible());
+    EXPECT_FALSE(Shown(646 + 12 * s));
+    // The enemy's tab: an own general's place shows no own page.
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    Send(WM_MOUSEMOVE, 0, At(pGeneral->m_nX + 20, pGeneral->m_nY + 20));
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
+}
+
+// The ruler's portrait carries the ruling family's mark, a general outside the family none, and
+// a network game's generals no family mark at all.
+TEST_F(AfterBattleJuskTest, TheRulersPortraitCarriesTheFamilyMark)
+{
+    for (int32_t nGameType : {CDDModeAfbt::GAME_TYPE_CAMPAIGN, CDDModeAfbt::GAME_TYPE_NETWORK})
+    {
+        SCOPED_TRACE(nGameType);
+        SRecordChoice choice;
+        choice.nGameType = nGameType;
+        UseEdition(JUSK);
+        CAfbtInfo* pRecord = Record(choice);
+        pRecord->m_OwnPersons.FindByID(OWN_LORD)->m_dwJob = PERSON_JOB_RULER;
+        ASSERT_NE(Open(pRecord), nullptr);
+        // The lord's portrait is 13, its icon base 6; the general of division 3 is 16 (base 9).
+        const CDDSprite* pRulerMark = Sprite(CDDModeAfbtJusk::FAMILY_MARK_SPRITES[0] + 6);
+        if (nGameType == CDDModeAfbt::GAME_TYPE_NETWORK)
+        {
+            EXPECT_EQ(pRulerMark, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(pRulerMark, nullptr);
+            EXPECT_TRUE(pRulerMark->IsDescendantOf(Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT)));
+            EXPECT_TRUE(pRulerMark->IsVisible());
+        }
+        for (int32_t nMark : CDDModeAfbtJusk::FAMILY_MARK_SPRITES)
+            EXPECT_EQ(Sprite(nMark + 9), nullptr) << nMark;
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+}

@@ -5,8 +5,8 @@
 // earned three medals, so that the medals show too. The frames read back from the window are saved
 // in <build>/tests/screenshots/ (afbt_own.png, afbt_enemy.png, afbt_medal.png; the Yarv screen's
 // afbt_yarv_items.png, afbt_yarv_own.png, afbt_yarv_enemy.png; the screen of the edition
-// without a flag afbt_jusk_own.png, afbt_jusk_enemy.png) for a person to look at, and checked
-// for what they must show.
+// without a flag afbt_jusk_own.png, afbt_jusk_page.png, afbt_jusk_medal.png, afbt_jusk_enemy.png) for a person to look
+// at, and checked for what they must show.
 #include "preparation/PreparationFixture.h"
 
 #include "AfterBattleFixture.h"
@@ -389,9 +389,34 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     choice.nMeritScore = 10000;
     choice.ownDivisions = {0, 1, 2, 3, 4};
     choice.enemyDivisions = {0, 1, 2};
+    // The enemy's second general fell with five items; the own third general fell too.
+    CAfbtInfo* pRecord = afbt::MakeRecord(choice);
+    CPerson* pFallen = pRecord->m_aEnemyPersons[0].FindByID(afbt::ENEMY_LORD + 1);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bAlive = false;
+    pRecord->m_OwnResults.m_apDivisionResults[2]->m_bCommanderFallen = 1;
+    // The second division's page: four battalions of cavalry, some lost, some killed.
+    for (int32_t k = 0; k < 4; ++k)
+    {
+        auto* pBattalion = new CBattleResults;
+        pBattalion->m_pCommander = pRecord->m_OwnPersons.FindByID(afbt::OWN_LORD + 1 + k % 3);
+        pBattalion->m_nUnitKind = k == 3 ? 3 : 2;
+        pBattalion->m_nSurvivors = 14 + 3 * k;
+        pBattalion->m_nLost = k;
+        pBattalion->m_nKilled = 2 * k;
+        pBattalion->m_bCommanderFallen = k == 1;
+        pRecord->m_OwnResults.m_apDivisionResults[1]->m_apBattalionResults[k] = pBattalion;
+    }
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 40 + i;
+        pItem->m_nOwnerID = pFallen->m_nID;
+        pRecord->m_pCampaignData->m_SpecialItemList.Add(pItem);
+    }
     auto* pHandOver = new CDDInterModeData;
     pHandOver->m_nPrevMode = MODE_BTTL3D;
-    pHandOver->m_pData = afbt::MakeRecord(choice);
+    pHandOver->m_pData = pRecord;
     ASSERT_GE(GAME_Init(pHandOver, MODE_AFBT), 0);
     auto* pScreen = dynamic_cast<CDDModeAfbtJusk*>(g_pCurrentMode);
     ASSERT_NE(pScreen, nullptr);
@@ -418,6 +443,56 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     ASSERT_NE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1), nullptr);
     EXPECT_TRUE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->IsVisible());
     EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 2), nullptr);
+    // The five items won stand as buttons under their caption, four and one, clear of the totals
+    // and the portraits; the fallen general's cross is drawn over his face.
+    ASSERT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_ITEMS).GetCount(), 5);
+    const CDDSprite* pFifth = Sprite(CDDModeAfbt::SPRITE_FIRST_ITEM + 4);
+    ASSERT_NE(pFifth, nullptr);
+    EXPECT_EQ(pFifth->GetPosition().x, 40);
+    EXPECT_GT(pFifth->GetPosition().y, Sprite(CDDModeAfbt::SPRITE_FIRST_ITEM)->GetRect().bottom);
+    EXPECT_GT(own.Colours(Sprite(CDDModeAfbt::SPRITE_FIRST_ITEM)->GetRect()), 4u);
+    const CDDSprite* pCross = Sprite(CDDModeAfbtJusk::SPRITE_FIRST_KILLED_MARKER + 2);
+    ASSERT_NE(pCross, nullptr);
+    const CRect2i cross = pCross->GetRect();
+    EXPECT_GT(own.Mean(cross, 0) - own.Mean(cross, 2), 10.0) << "no red over the fallen general";
+
+    // The mouse on the second general: his division's page of battalions.
+    const CDDSprite* pSecond = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 1);
+    ASSERT_NE(pSecond, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pSecond->m_nX + 30, pSecond->m_nY + 30));
+    STestFrame page = Play(5);
+    Save(page, "afbt_jusk_page.png");
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), 1);
+    const CDDSprite* pRowPortrait = Sprite(114 + 4 + 3);
+    ASSERT_NE(pRowPortrait, nullptr);
+    EXPECT_GT(page.Colours(pRowPortrait->GetRect()), 20u) << "the battalion commander's face is not drawn";
+    const CDDSprite* pIcon = Sprite(516 + 80);
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_GT(page.Colours(pIcon->GetRect()), 3u);
+    Send(WM_MOUSEMOVE, 0, At(1000, 600));
+    Play(2);
+    EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);
+
+    // A medal dragged onto the second general and given.
+    CPerson* pGeneral = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(afbt::OWN_LORD + 1);
+    ASSERT_NE(pGeneral, nullptr);
+    const CDDSprite* pMedal = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD);
+    const CDDSprite* pTarget = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 1);
+    const CPoint2i from(pMedal->m_nX + pMedal->m_nWidth / 2, pMedal->m_nY + pMedal->m_nHeight / 2);
+    const CPoint2i to(pTarget->m_nX + 20, pTarget->m_nY + 20);
+    Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+    Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+    Play(2);
+    Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+    Play(2);
+    Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+    STestFrame question = Play(5);
+    Save(question, "afbt_jusk_medal.png");
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    Click(213 + 333 + 40, 171 + 298 + 14);
+    Play(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pGeneral->GetRewardStars(), 1);
 
     // The enemy's tab: his portraits and figures, the own ones gone.
     ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));

@@ -411,3 +411,39 @@ TEST_F(NationCourtTest, CastlesNearAnEnemyCastleFormTheFrontLineAndTheWarTargets
     EXPECT_EQ(nation.m_nSecondTargetCastleID, -1);
 }
 } // namespace
+
+// The marks on portraits name how a person belongs to the ruling family: the ruler by his job, his
+// spouse, his child, another close relative, and nobody else.
+TEST_F(NationCourtTest, APersonsTieToTheRulingFamily)
+{
+    CPerson& spouse = AddPerson(201, 1, false, 1502);
+    CPerson& daughter = AddPerson(111, 1, false, 1525);
+    daughter.m_nFatherID = 101;
+    CPerson& grandson = AddPerson(131, 1, true, 1545);
+    grandson.m_nFatherID = 111;
+    grandson.m_nMotherID = 111;
+    CPerson& stranger = AddPerson(150, 1, true, 1510);
+    const struct
+    {
+        const CPerson* pPerson;
+        CNation::ERulerFamilyTie expected;
+    } cases[] = {
+        {N(1).m_pRuler, CNation::FAMILY_TIE_RULER},
+        {&daughter, CNation::FAMILY_TIE_CHILD},
+        {&stranger, CNation::FAMILY_TIE_NONE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CNation::GetRulerFamilyTie(*c.pPerson, &N(1)), c.expected) << c.pPerson->m_nID;
+    EXPECT_EQ(CNation::GetRulerFamilyTie(daughter, nullptr), CNation::FAMILY_TIE_NONE);
+    // The spouse and a member who is neither spouse nor child, when the family counts them; the
+    // spouse outside it bears no mark.
+    CPersonList family;
+    N(1).CollectRulerFamily(false, 0, family, true, true, true);
+    EXPECT_EQ(CNation::GetRulerFamilyTie(spouse, &N(1)),
+              family.FindByID(spouse.m_nID) ? CNation::FAMILY_TIE_SPOUSE : CNation::FAMILY_TIE_NONE);
+    if (family.FindByID(grandson.m_nID))
+    {
+        EXPECT_EQ(CNation::GetRulerFamilyTie(grandson, &N(1)), CNation::FAMILY_TIE_OTHER);
+    }
+    family.Clear(false);
+}

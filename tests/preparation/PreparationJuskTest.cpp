@@ -8,13 +8,17 @@
 
 #include "army/ArmyInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgUserInput.h"
 #include "foundation/FlagWords.h"
 #include "preparation/DDModeTctcJusk.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 using namespace prep;
 
@@ -151,4 +155,59 @@ TEST_F(PreparationJuskTest, ARightClickOnAGeneralShowsHisPersonCard)
     const CPoint2i at = Centre(pScreen->m_aGeneralEntries[3].m_pRosterSprite);
     Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
     ASSERT_NE(dynamic_cast<CDDDlgPersonnelInfo*>(pScreen->GetDialog()), nullptr) << "no person card";
+}
+
+// The selected formation's icon alone shows and follows the formation buttons; the recording
+// button asks for a name, records under it, and a second click stops the recording; a standard
+// formation nobody changed has nothing to delete.
+TEST_F(PreparationJuskTest, TheFormationIconTheRecordingAndTheDeletion)
+{
+    Jusk* pScreen = OpenJusk(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    auto shownIcons = [&]
+    {
+        std::vector<int32_t> shown;
+        for (int32_t n = 1; n <= 12; ++n)
+            if (const CDDSprite* pIcon = Sprite(pScreen, Jusk::GetFormationIconSprite(n)); pIcon && pIcon->IsVisible())
+                shown.push_back(pIcon->m_nID);
+        for (int32_t nID : {Jusk::SPRITE_CUSTOM_FORMATION_ICON, Jusk::SPRITE_SPECIAL_FORMATION_ICON})
+            if (const CDDSprite* pIcon = Sprite(pScreen, nID); pIcon && pIcon->IsVisible())
+                shown.push_back(nID);
+        return shown;
+    };
+    EXPECT_EQ(shownIcons().size(), 1u);
+    for (int32_t n : {3, 7, 12})
+    {
+        pScreen->SelectArmyFormation(n);
+        EXPECT_EQ(shownIcons(), std::vector<int32_t>{Jusk::SPRITE_FORMATION_ICON_BASE + n}) << n;
+    }
+    EXPECT_EQ(Jusk::GetFormationIconSprite(13), -1);
+    EXPECT_EQ(Jusk::GetFormationIconSprite(0), -1);
+
+    CDDSprite* pRecord = Sprite(pScreen, Jusk::SPRITE_RECORD);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_STREQ(pScreen->GetReplayName(), "");
+    ClickSprite(pRecord);
+    auto* pPrompt = dynamic_cast<CDDDlgUserInput*>(pScreen->GetDialog());
+    ASSERT_NE(pPrompt, nullptr) << "no name asked for";
+    std::strcpy(pPrompt->m_szText, "ford");
+    ClickSprite(pPrompt->m_pOKButton);
+    for (int i = 0; i < 3; ++i)
+        Pass(GAME_FRAME_INTERVAL_MS + 1);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_STREQ(pScreen->GetReplayName(), "ford");
+    EXPECT_TRUE(dynamic_cast<CDDCmdBtn*>(pRecord)->IsActive());
+    ClickSprite(pRecord);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_STREQ(pScreen->GetReplayName(), "");
+    EXPECT_FALSE(dynamic_cast<CDDCmdBtn*>(pRecord)->IsActive());
+
+    CDDSprite* pDelete = Sprite(pScreen, CDDModeTctc::SPRITE_DELETE_FORMATION);
+    ASSERT_NE(pDelete, nullptr);
+    ClickSprite(pDelete);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr) << "a standard formation is not deleted";
+    // Changed by hand, it may be.
+    pScreen->m_bFormationModified = true;
+    ClickSprite(pDelete);
+    EXPECT_NE(dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog()), nullptr);
 }

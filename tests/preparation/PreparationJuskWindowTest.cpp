@@ -1,8 +1,9 @@
 // The preparation screen of the edition without a flag in a real window, on our tree with the
 // other editions' files added, driven like a player: the lord already holds the headquarters, a
 // follower is dragged onto a division's place, a tip shows over the automatic deployment, which
-// fills the rest, and OK asks for the battle. The frames are kept as
-// <build>/tests/screenshots/prep_jusk_open.png, prep_jusk_tip.png and prep_jusk_deployed.png.
+// fills the rest, the battle is recorded under a typed name and OK asks for the battle. The frames
+// are kept as <build>/tests/screenshots/prep_jusk_open.png, prep_jusk_tip.png,
+// prep_jusk_deployed.png and prep_jusk_record.png.
 #include "BuildContext.h"
 #include "PreparationFixture.h"
 #include "SpriteCentre.h"
@@ -15,6 +16,7 @@
 #include "ui/TextBlock.h"
 
 #include <filesystem>
+#include <string>
 
 using namespace prep;
 
@@ -81,6 +83,26 @@ TEST_F(PreparationJuskWindowTest, APlayerDeploysOnTheLayoutWithoutAFlagAndStarts
     const STestFrame deployed = Play(10);
     Save(deployed, "prep_jusk_deployed.png");
     EXPECT_EQ(pScreen->CountAssignedGenerals(), std::min(13, pScreen->GetDivisionLimit(0)));
+    // The selected formation's icon stands under its name, clear of the formation's text.
+    const CDDSprite* pIcon =
+        pScreen->GetScene()->GetSprite(CDDModeTctcJusk::GetFormationIconSprite(pScreen->m_ArmyFormation.m_nID));
+    if (!pIcon || !pIcon->IsVisible())
+        pIcon = pScreen->GetScene()->GetSprite(CDDModeTctcJusk::SPRITE_SPECIAL_FORMATION_ICON);
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_TRUE(pIcon->IsVisible());
+    EXPECT_GT(deployed.Colours(pIcon->GetRect()), 3u) << "the formation's icon is not drawn";
+
+    // The battle recorded under a name typed into the prompt.
+    ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcJusk::SPRITE_RECORD));
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    for (char c : std::string("ford"))
+        Send(WM_CHAR, static_cast<WPARAM>(c), 0);
+    const STestFrame named = Play(5);
+    Save(named, "prep_jusk_record.png");
+    Send(WM_CHAR, 13, 0);
+    Play(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_STREQ(pScreen->GetReplayName(), "ford");
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcJusk::SPRITE_OK));
     EXPECT_TRUE(IsPending(MODE_BTTL3D));
     CloseScreen();

@@ -40,6 +40,25 @@ constexpr int UNIT_TYPE_KINDS = 4;
 constexpr int STAR_WIDTH = 70;
 constexpr int STAR_HEIGHT = 14;
 constexpr int DEAD_MARK_SIZE = 80;
+// Over a portrait of 80 x 100 that it overlaps by 5 pixels at each side.
+constexpr int BIG_CROSS_WIDTH = 90;
+constexpr int BIG_CROSS_HEIGHT = 100;
+// The division pages' unit icons overlap (each the next's width less 35 pixels on).
+constexpr int UNIT_ICON_TYPES = 8;
+constexpr int FILE_FIRST_UNIT_ICON = 123;
+constexpr int UNIT_ICON_SIZE = 44;
+constexpr int TEN_ICON_SIZE = 52;
+constexpr int SMALL_CROSS_SIZE = 10;
+// Over a battalion commander's small portrait of 40 x 50.
+constexpr const char* SMALL_RED_CROSS = "images\\afbt\\afbt_red_x_small.bmp";
+constexpr int SMALL_RED_CROSS_WIDTH = 50;
+constexpr int SMALL_RED_CROSS_HEIGHT = 50;
+constexpr const char* UNIT_ICON_NAMES[UNIT_ICON_TYPES] = {"LInfantry", "HInfantry", "Cavalry",  "Archer_Cavalry",
+                                                          "Archer",    "Chariot",   "Elephant", "Catapult"};
+std::string UnitTenIconPath(int nType)
+{
+    return std::string("images\\afbt\\units\\afbt_icon_unit_type_") + UNIT_ICON_NAMES[nType] + "10.bmp";
+}
 constexpr int NATIONS = 18;
 constexpr int QUESTION_WIDTH = 598;
 constexpr int QUESTION_HEIGHT = 350;
@@ -216,6 +235,38 @@ void PaintMarks(CCanvas& canvas, bool bDead)
         }
     }
 }
+// The big red cross over the portrait of a general who fell, a little wider than the portrait.
+void PaintBigCross(CCanvas& canvas)
+{
+    const float w = static_cast<float>(canvas.Width());
+    const float h = static_cast<float>(canvas.Height());
+    canvas.Line(8, 10, w - 8, h - 10, 9, DT_Rgb(0xC01818, 0.9f));
+    canvas.Line(8, h - 10, w - 8, 10, 9, DT_Rgb(0xC01818, 0.9f));
+}
+
+// A unit of the type as a small shield with its mark (the ten-unit picture a banner behind it).
+void PaintUnitIcon(CCanvas& canvas, int nType, bool bTen)
+{
+    static const uint32_t colours[] = {0x4A7A3A, 0x3A4A8A, 0x8A5A2A, 0x7A3A7A, 0x3A7A7A, 0x8A7A3A, 0x5A5A5A, 0x6A4A3A};
+    const float w = static_cast<float>(canvas.Width());
+    const float h = static_cast<float>(canvas.Height());
+    if (bTen)
+        canvas.FillRoundRect(w * 0.2f, 1, w * 0.8f, h * 0.45f, 2, DT_Rgb(0xC8A050));
+    const float top = bTen ? h * 0.3f : h * 0.15f;
+    canvas.FillPolygon(
+        {{w * 0.2f, top}, {w * 0.8f, top}, {w * 0.8f, h * 0.6f}, {w * 0.5f, h - 2}, {w * 0.2f, h * 0.6f}},
+        DT_Rgb(colours[nType % 8]));
+    canvas.Ring(w * 0.5f, (top + h) / 2.0f, w * 0.12f, 2, DT_Rgb(0xE8DCC0));
+}
+
+// The small cross on a unit lost (black) or killed (red).
+void PaintSmallCross(CCanvas& canvas, uint32_t rgb)
+{
+    const float n = static_cast<float>(canvas.Width());
+    canvas.Line(1, 1, n - 1, n - 1, 3, DT_Rgb(rgb));
+    canvas.Line(1, n - 1, n - 1, 1, 3, DT_Rgb(rgb));
+}
+
 // An arrow pointing up, rising and brightening over eight cells and falling back: it bobs beside
 // the panel of a general who rose a level.
 void PaintLevelUpArrows(CCanvas& canvas)
@@ -293,6 +344,20 @@ void DT_BuildAfbtImages(CBuildContext& context)
     DT_BuildPicture(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE,
                     [](CCanvas& c) { PaintMedals(c, MEDAL_SIZE); });
     DT_BuildPicture(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
+    DT_BuildPicture(context, DT_FilePath(132), BIG_CROSS_WIDTH, BIG_CROSS_HEIGHT, PaintBigCross);
+    DT_BuildPicture(context, DT_EditionPath(SMALL_RED_CROSS), SMALL_RED_CROSS_WIDTH, SMALL_RED_CROSS_HEIGHT,
+                    PaintBigCross);
+    for (int i = 0; i < UNIT_ICON_TYPES; ++i)
+    {
+        DT_BuildPicture(context, DT_FilePath(FILE_FIRST_UNIT_ICON + i), UNIT_ICON_SIZE, UNIT_ICON_SIZE,
+                        [i](CCanvas& c) { PaintUnitIcon(c, i, false); });
+        DT_BuildPicture(context, DT_EditionPath(UnitTenIconPath(i).c_str()), TEN_ICON_SIZE, TEN_ICON_SIZE,
+                        [i](CCanvas& c) { PaintUnitIcon(c, i, true); });
+    }
+    DT_BuildPicture(context, DT_FilePath(131), SMALL_CROSS_SIZE, SMALL_CROSS_SIZE,
+                    [](CCanvas& c) { PaintSmallCross(c, 0xD02020); });
+    DT_BuildPicture(context, DT_FilePath(133), SMALL_CROSS_SIZE, SMALL_CROSS_SIZE,
+                    [](CCanvas& c) { PaintSmallCross(c, 0x101010); });
     DT_BuildPicture(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT,
                     PaintInfoPanel);
     for (int nation = 0; nation < NATIONS; ++nation)
@@ -465,14 +530,16 @@ std::string AfbtJuskFilePath(int nFileId)
     return path;
 }
 
-// The results screen's backgrounds, medals and question sheet, named by file id.
-constexpr int AFBT_JUSK_FILE_IDS[] = {218, 219, 138, 3457};
+// The results screen's backgrounds, medals and question sheet, the fallen general's cross and the
+// division pages' unit icons and crosses, named by file id.
+constexpr int AFBT_JUSK_FILE_IDS[] = {218, 219, 138, 3457, 132, 131, 133, 123, 124, 125, 126, 127, 128, 129, 130};
 // The pictures named by path: the sides' icons and the portraits' marks.
 constexpr const char* AFBT_JUSK_SHARED_PATHS[] = {
     "images\\cmn\\cmn_unit_types.bmp",
     "images\\cmn\\cmn_icon_GoldRewardStar.bmp",
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp",
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp",
+    "images\\cmn\\cmn_specialitems_Dummy001Mini.bmp",
 };
 } // namespace
 
@@ -482,6 +549,9 @@ void DT_BuildJuskAfbtImages(CBuildContext& context)
         Copy(context, FILE_GetCirnFileName(nFileId), AfbtJuskFilePath(nFileId));
     for (const char* pPath : AFBT_JUSK_SHARED_PATHS)
         Copy(context, DT_EditionPath(pPath), pPath);
+    for (int i = 0; i < UNIT_ICON_TYPES; ++i)
+        Copy(context, DT_EditionPath(UnitTenIconPath(i).c_str()), UnitTenIconPath(i));
+    Copy(context, DT_EditionPath(SMALL_RED_CROSS), SMALL_RED_CROSS);
     char name[96];
     for (int nation = 0; nation < NATIONS; ++nation)
     {

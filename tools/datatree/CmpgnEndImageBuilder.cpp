@@ -62,18 +62,33 @@ void DT_BuildCmpgnEndImages(CBuildContext& context)
                         });
     DT_BuildPicture(context, "images\\cmpgnend\\cmpgnend_bkgnd.bmp", CMPGNEND_SCREEN_WIDTH, CMPGNEND_SCREEN_HEIGHT,
                     [](CCanvas& c) { c.VerticalGradient(0, 0, 1024, 768, DT_Rgb(0x000000), DT_Rgb(0x100A04)); });
-    // The report's small OK of that edition: normal, highlighted and pressed.
-    DT_BuildPicture(context, "images\\wrld\\wrld_btn_ok_small.BMP", 3 * 48, 24,
-                    [](CCanvas& c)
-                    {
-                        for (int nCell = 0; nCell < 3; ++nCell)
+    // The edition's small OK (the report's and the results screen's) and Cancel (its dialogs'),
+    // with their words: normal, highlighted and pressed.
+    struct SSmallButton
+    {
+        const char* pPath;
+        const char16_t* pLabel;
+        int nTextSize;
+    };
+    const SSmallButton smallButtons[] = {{"images\\wrld\\wrld_btn_ok_small.BMP", u"OK", 14},
+                                         {"images\\wrld\\wrld_btn_cancel_small.BMP", u"Cancel", 12}};
+    for (const SSmallButton& button : smallButtons)
+    {
+        const char16_t* pLabel = button.pLabel;
+        const int nTextSize = button.nTextSize;
+        DT_BuildPicture(context, button.pPath, 3 * 48, 24,
+                        [pLabel, nTextSize](CCanvas& c)
                         {
-                            const float x0 = 48.0f * nCell;
-                            c.FillRoundRect(x0 + 1, 1, x0 + 47, 23, 5, DT_Rgb(nCell == 1 ? 0x7A5A2A : 0x5A3A1A));
-                            c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + 47, 23, 2, 0.4f, nCell == 2);
-                            c.DrawTextCentred(u"OK", static_cast<int>(x0) + 24, 17, DT_BodyStyle(14, true));
-                        }
-                    });
+                            for (int nCell = 0; nCell < 3; ++nCell)
+                            {
+                                const float x0 = 48.0f * nCell;
+                                c.FillRoundRect(x0 + 1, 1, x0 + 47, 23, 5, DT_Rgb(nCell == 1 ? 0x7A5A2A : 0x5A3A1A));
+                                c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + 47, 23, 2, 0.4f,
+                                        nCell == 2);
+                                c.DrawTextCentred(pLabel, static_cast<int>(x0) + 24, 17, DT_BodyStyle(nTextSize, true));
+                            }
+                        });
+    }
     for (const char* pPath : CMPGNEND_NATION_REPORTS)
         DT_BuildPicture(context, pPath, CMPGNEND_SCREEN_WIDTH, CMPGNEND_SCREEN_HEIGHT, PaintCmpgnEndReport);
 }

@@ -9,7 +9,10 @@
 #include "PictureFile.h"
 #include "Scenery.h"
 
+#include <cmath>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -203,10 +206,81 @@ void PaintHandle(CCanvas& canvas, uint32_t rgb, EHandleMark eMark)
         break;
     }
 }
+// A plain plate with its word, normal and pressed; the recording's carries a red dot before it.
+void PaintWordButton(CCanvas& canvas, const char16_t* pWord, bool bDot)
+{
+    const int w = canvas.Width() / 2;
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * w);
+        canvas.FillRoundRectGradient(x0 + 1, 1, x0 + w - 1, BUTTON_HEIGHT - 1, 6, DT_Rgb(0x5A4A32), DT_Rgb(0x201810));
+        canvas.Bevel(cell * w, 0, (cell + 1) * w, BUTTON_HEIGHT, 2, 0.5f, cell == 1);
+        const int nShift = bDot ? 8 : 0;
+        if (bDot)
+            canvas.FillCircle(x0 + 14, BUTTON_HEIGHT / 2.0f, 6, DT_Rgb(cell == 1 ? 0xFF3030 : 0xB02020));
+        canvas.DrawTextCentred(pWord, cell * w + w / 2 + nShift, 21, DT_BodyStyle(13, true));
+    }
+}
+
+// An army formation's icon: a roundel with the formation's units as dots, in the shape its name
+// gives (rows, a wedge, a ring ...); the custom one a star, the castle's a tower.
+void PaintFormationIcon(CCanvas& canvas, int nKind)
+{
+    const float n = static_cast<float>(canvas.Width());
+    const float c = n / 2.0f;
+    canvas.FillCircle(c, c, c - 1, DT_Rgb(0x2A2014));
+    canvas.Ring(c, c, c - 2, 2, DT_Rgb(0xC8A050));
+    const SColor dot = DT_Rgb(0xE8DCC0);
+    auto put = [&](float x, float y) { canvas.FillCircle(c + x, c + y, 3, dot); };
+    const float r = c * 0.55f;
+    switch (nKind)
+    {
+    case 4: // the ring
+    case 8:
+        for (int i = 0; i < 8; ++i)
+            put(r * std::cos(i * 0.785f), r * std::sin(i * 0.785f));
+        break;
+    case 12: // custom
+        for (int i = 0; i < 5; ++i)
+            canvas.Line(c, c, c + r * std::cos(i * 1.2566f - 1.5708f), c + r * std::sin(i * 1.2566f - 1.5708f), 3, dot);
+        break;
+    case 13: // castle
+        canvas.FillRoundRect(c - r * 0.6f, c - r * 0.4f, c + r * 0.6f, c + r, 1, dot);
+        for (int i = -1; i <= 1; ++i)
+            canvas.FillRoundRect(c + i * r * 0.45f - 3, c - r * 0.75f, c + i * r * 0.45f + 3, c - r * 0.4f, 1, dot);
+        break;
+    default:
+        // Three rows whose ends bend forward or back by the formation.
+        for (int row = -1; row <= 1; ++row)
+            for (int col = -2; col <= 2; ++col)
+            {
+                const float bend = static_cast<float>((nKind % 4) - 1.5f) * 0.12f * static_cast<float>(col * col);
+                put(col * r * 0.42f, row * r * 0.5f + bend * r);
+            }
+        break;
+    }
+}
+
+constexpr const char* TCTC_FORMATION_ICONS[] = {
+    "Default", "Fish",  "Wing",  "Half Moon", "Circle",    "Yoke",   "Geese",
+    "Spear",   "Wheel", "Tiger", "Dragon",    "Open Wing", "Custom", "Castle",
+};
+constexpr int FORMATION_ICON_SIZE = 56;
+constexpr int WORD_BUTTON_WIDTH = 100;
 } // namespace
 
 void DT_BuildTctcImages(CBuildContext& context)
 {
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_BttlReplay.bmp"), 2 * WORD_BUTTON_WIDTH,
+                    BUTTON_HEIGHT, [](CCanvas& c) { PaintWordButton(c, u"Record", true); });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_delCustArmyFormation.bmp"), 2 * WORD_BUTTON_WIDTH,
+                    BUTTON_HEIGHT, [](CCanvas& c) { PaintWordButton(c, u"Delete", false); });
+    for (int i = 0; i < static_cast<int>(std::size(TCTC_FORMATION_ICONS)); ++i)
+        DT_BuildPicture(
+            context,
+            DT_EditionPath(
+                ("images\\tctc\\tctc_icon_Army_Formation_" + std::string(TCTC_FORMATION_ICONS[i]) + ".bmp").c_str()),
+            FORMATION_ICON_SIZE, FORMATION_ICON_SIZE, [i](CCanvas& c) { PaintFormationIcon(c, i); });
     DT_BuildPicture(context, DT_FilePath(280), SCREEN_WIDTH, SCREEN_HEIGHT, PaintTctcBackground);
     DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_bttl_data_TerrainDataDefault.bmp"), PREVIEW_SIZE,
                     PREVIEW_SIZE, PaintDefaultPreview);

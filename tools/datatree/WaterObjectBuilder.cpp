@@ -29,8 +29,7 @@ double GroundAt(CAltitudeMap3D& heights, int32_t nWorld, const CPoint2i& pt)
 
 // Points every step round the rectangle, clockwise from its top-left corner; each faces the way
 // given for its side (top, right, bottom, left).
-void AddRing(CWaterWaveList& list, const CRect2i& rc, const float afFacing[4], CAltitudeMap3D& heights,
-             int32_t nWorld)
+void AddRing(CWaterWaveList& list, const CRect2i& rc, const float afFacing[4], CAltitudeMap3D& heights, int32_t nWorld)
 {
     auto add = [&](int32_t x, int32_t y, float fFacing)
     {
@@ -67,8 +66,8 @@ void DT_AddWaterObject(const CRect2i& lakeCells, int32_t nMapCells, CBattlefield
         for (int32_t x = DT_BATTLE_MAP_CELL / 2; x < nWorld; x += DT_BATTLE_MAP_CELL)
             dLowest = std::min(dLowest, GroundAt(heights, nWorld, CPoint2i(x, y)));
     const COrientation facing(360, 0);
-    auto* pWater = new CTerrain(TERRAIN_BUILT_IN_TYPE, WATER_RECORD_NUMBER + 100, facing, centre,
-                                CPoint2i(-1000, -1000));
+    auto* pWater =
+        new CTerrain(TERRAIN_BUILT_IN_TYPE, WATER_RECORD_NUMBER + 100, facing, centre, CPoint2i(-1000, -1000));
     pWater->m_dwTypeFlags = CBattlefieldTerrain::TYPE_PLATFORM;
     pWater->m_nMapIndex = WATER_RECORD_NUMBER;
     pWater->m_nHitPoints = -1;

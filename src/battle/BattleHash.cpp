@@ -6,6 +6,7 @@
 #include "army/Army.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
+#include "battlefield/WeatherObj.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
@@ -92,8 +93,13 @@ void MixTerrainAndWeather(CStateHash& hash, const CBattlefield& field)
     hash.Mix(weather.m_fPrecipitation);
     hash.Mix(weather.m_fLight);
     hash.Mix(weather.m_fFogDensity);
+    // The water's waves are the screen's (a battle run without a window has none): they are not
+    // counted, so that a replay's hashes are the same with and without a window.
+    int32_t nEffects = 0;
+    for (const CWeatherFadeObj* pEffect : field.GetWeather().GetActiveEffects())
+        nEffects += pEffect->m_nType != WEATHER_KIND_WATER_WAVE ? 1 : 0;
     hash.Mix(weather.m_ptWind.x, weather.m_ptWind.y, weather.m_ptGust.x, weather.m_ptGust.y, weather.m_dwColourA,
-             field.GetWeather().GetActiveEffects().GetCount());
+             nEffects);
 }
 } // namespace
 

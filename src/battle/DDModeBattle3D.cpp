@@ -182,6 +182,8 @@ int32_t CDDModeBattle3D::Init()
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     InitImageSets();
     InitSprites();
+    // The pools stand full before the structures: the water's waves take their ids from them.
+    m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     CreateTerrainObjects();
     InitFlags();
     CreateCamps();
@@ -193,7 +195,6 @@ int32_t CDDModeBattle3D::Init()
     InitSound();
     CreateMiniMapDots();
     CreateReinforcementMarkers();
-    m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     InitEffectLooks();
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
     if (CreateMoraleBalanceBar())

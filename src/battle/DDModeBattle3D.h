@@ -46,6 +46,7 @@ class CMesh;
 class CMaterial;
 class CMeshInst;
 class CTerrain;
+class CWaterWave;
 class CColorConversionDB;
 class CTextBlock;
 class CUnit;
@@ -386,6 +387,27 @@ public:
     void ProcessEffectLooks();
     void UpdateEffectLooks();
     CDDModeBattle3DEffectView* GetEffectView() const { return m_pEffectView.get(); }
+
+    // The water's waves (DDModeBattle3DWaterWaves.cpp): a billboard lying on the water for every
+    // second wave point of each water object, with a wave of the battle's weather that carries it.
+    static constexpr int32_t WATER_WAVE_TYPE = 6551;
+    static constexpr int32_t WATER_WAVE_POOL = 5;
+    struct SWaterWaveFade
+    {
+        double dAlpha = 0.42;
+        double dFadeRate = 1.0;
+        float fFacing = 0.0f;
+        double dSpeed = 4.0;
+        double dGrowth = 1.0;
+        double dSize = 8.5;
+        double dFadeLimit = 0.01;
+        float afVelocity[3] = {0.0f, 10.0f, 0.0f};
+        int32_t nMode = 1;
+    };
+    void CreateWaterWaves();
+    // False when the id is taken already or lies outside the wave pools, or the scene cannot make
+    // the billboard.
+    bool CreateWaterWave(CWaterWave wave, int32_t nBillboardType, int32_t nId, SWaterWaveFade fade);
     // The drops of rain or snow shown in the last pass (DDModeBattle3DWeather.cpp).
     int32_t GetPrecipShown() const { return m_nPrecipShown; }
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).

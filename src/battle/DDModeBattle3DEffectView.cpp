@@ -7,6 +7,7 @@
 #include "engine3d/BillboardInst.h"
 #include "engine3d/BillboardType.h"
 #include "foundation/Log.h"
+#include "foundation/Matrix3f.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
@@ -190,7 +191,42 @@ void CDDModeBattle3DEffectView::UpdatePass(const CBattlefield& battlefield, cons
     MakeMuzzleSmoke(projectiles);
     PlaceLooks();
     UpdateFires(battlefield);
+    UpdateWaterWaves(battlefield);
     UpdateFog(battlefield);
+}
+
+void CDDModeBattle3DEffectView::UpdateWaterWaves(const CBattlefield& battlefield)
+{
+    constexpr int32_t WAVE_POOL = 5;
+    std::unordered_set<int32_t> now;
+    const CRect2i& rcField = m_Scene.m_rcField;
+    for (const CWeatherFadeObj* pEffect : battlefield.GetWeather().GetActiveEffects())
+    {
+        if (!pEffect || pEffect->m_nType != WEATHER_KIND_WATER_WAVE || !pEffect->IsActive())
+            continue;
+        CBillboardInst* pInst = m_Scene.GetBillboardInst(pEffect->m_nID);
+        if (!pInst)
+            continue;
+        now.insert(pEffect->m_nID);
+        const auto& wave = static_cast<const CWaterWaveObj&>(*pEffect);
+        CMatrix3f turn;
+        turn.SetFromEuler(-HALF_PI, 0.0f, -wave.m_Facing.GetAngle() * (HALF_PI / 90.0f));
+        pInst->m_qRotation.SetFromMatrix(turn);
+        pInst->m_vPosition =
+            CVector3f(static_cast<float>(rcField.left + wave.m_ptPosition.x), static_cast<float>(wave.m_dHeight),
+                      static_cast<float>(rcField.top + wave.m_ptPosition.y));
+        pInst->m_fScale = static_cast<float>(wave.m_dSize);
+        pInst->m_bUseColourFactor = 1;
+        pInst->m_afColourFactor[3] = static_cast<float>(std::clamp(wave.m_dAlpha * LOOK_ALPHA_BOOST, 0.0, 1.0));
+        pInst->m_bVisible = 1;
+    }
+    for (int32_t nId : m_WaveIds)
+        if (!now.count(nId))
+        {
+            m_Scene.RemoveBillboardInst(nId, false, true);
+            m_Pools.Give(WAVE_POOL, nId);
+        }
+    m_WaveIds.swap(now);
 }
 
 void CDDModeBattle3DEffectView::UpdateFires(const CBattlefield& battlefield)

@@ -57,6 +57,7 @@ public:
     int32_t GetFiresShown() const { return static_cast<int32_t>(m_Fires.size()); }
     int32_t GetBurnMarks() const { return static_cast<int32_t>(m_BurnMarks.size()); }
     int32_t GetMuzzleSmokes() const { return m_nMuzzleSmokes; }
+    int32_t GetWaterWavesShown() const { return static_cast<int32_t>(m_WaveIds.size()); }
 
     // The haze's far end for the weather's fog density (the clear haze with the fog switch off).
     static float GetFogEnd(float fDensity, bool bFogOn);
@@ -85,6 +86,9 @@ private:
     void AddBurnMark(const CPoint2i& pt);
     void MakeMuzzleSmoke(const CProjectileList& projectiles);
     void UpdateFog(const CBattlefield& battlefield);
+    // The water's waves where the weather has them, turned to their facings and faded; the
+    // billboards of waves that ended leave the scene and their ids go back to the wave pool.
+    void UpdateWaterWaves(const CBattlefield& battlefield);
     float GroundAt(double dX, double dY) const;
 
     C3DScrollScene& m_Scene;
@@ -94,6 +98,7 @@ private:
     std::vector<CPoint2i> m_BurnMarks;
     std::unordered_set<const void*> m_BulletsSeen;
     std::unordered_set<const void*> m_BulletsNow;
+    std::unordered_set<int32_t> m_WaveIds;
     int32_t m_nMuzzleSmokes = 0;
     bool m_bFogOn = true;
 };

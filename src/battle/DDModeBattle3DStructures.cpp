@@ -117,6 +117,8 @@ void CDDModeBattle3D::CreateTerrainObjects()
             CreateTerrainObjMeshInst(i, *pObject);
     UpdateTerrainObjMeshInsts();
     LOG_Message(200, "CDDModeBattle3D: %d structures drawn\n", static_cast<int32_t>(m_StructureViews.size()));
+    m_pBattle->GetBattlefield()->InitWaterRect();
+    CreateWaterWaves();
 }
 
 CMeshInst* CDDModeBattle3D::CreateTerrainObjMeshInst(int32_t nIndex, const CTerrain& object)

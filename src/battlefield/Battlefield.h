@@ -47,6 +47,7 @@ public:
     static constexpr int32_t NUM_TERRAIN_VIEWS = 13;
     // The view of the marker objects.
     static constexpr int32_t MARKER_VIEW = 9;
+    static constexpr int32_t WATER_OBJECT_VIEW = 5;
     // The edge of the rectangle that takes a unit off the grid.
     static constexpr int32_t NOWHERE = -1000;
     // The search radius callers pass for "no bound".
@@ -193,7 +194,12 @@ public:
     // (effect lists 1 to 3 of each object, drawn on the default stream); after FinalizeTerrain.
     void CreateEffectPoints();
     CRect2i UpdateBoundingRect();
+    // The water rectangle the waves move in, set from the field's only water object (the active
+    // area's rule); the battle screen sets it before it raises the waves.
+    CRect2i InitWaterRect() { return UpdateBoundingRect(); }
     CRect2i GetBoundingRect() const { return m_BoundingRect; }
+    // The water objects (type bit 0x20), each with its wave points.
+    const CBattlefieldTerrainList& GetWaterObjects() const { return m_aTerrainViews[WATER_OBJECT_VIEW]; }
     CPoint2i GetCheckpointPosition(int32_t n) const;
     int32_t ValidAllDefensePoints();
     CPoint2i GetDefencePointsNear(const COrientation& facing, const CPoint2i& pt,

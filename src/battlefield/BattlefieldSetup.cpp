@@ -118,6 +118,18 @@ void CBattlefield::PlaceStructure(CTerrain& structure, const CTerrainObjRecord& 
     const COrientation& facing = record.m_bFlagB ? record.m_Facing2 : record.m_Facing;
     structure.SetOrientation(facing);
     structure.m_fHeading = facing.GetAngle();
+    // A water object's wave points come with its place, moved like the place.
+    CWaterWaveList* aLists[] = {&structure.m_WaveList1, &structure.m_WaveList2, &structure.m_WaveList3};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        aLists[i]->DeleteAll();
+        for (int32_t k = 0; k < record.m_aWaves[i].GetCount(); ++k)
+        {
+            CWaterWave wave = *record.m_aWaves[i].GetAt(k);
+            wave.m_ptPosition = wave.m_ptPosition - m_Offset;
+            aLists[i]->AddTail(wave);
+        }
+    }
 }
 
 void CBattlefield::AddTerrainObject(CBattlefieldTerrain* pTerrain)

@@ -2,6 +2,7 @@
 #include "BuildContext.h"
 #include "GeneratedPathCosts.h"
 #include "TerrainObjectBuilder.h"
+#include "WaterObjectBuilder.h"
 
 #include "foundation/Date.h"
 #include "ui/MyImage.h"
@@ -660,6 +661,8 @@ bool DT_ParseBattleMapLine(const std::string& line, SBattleMapSource& source, st
             bOk = IsOneOf(value, {"grass", "earth", "sand", "snow"}) && (source.ground = value, true);
         else if (key == "water")
             bOk = IsOneOf(value, {"none", "river", "lake", "moat"}) && (source.water = value, true);
+        else if (key == "waves")
+            bOk = IsOneOf(value, {"yes", "no"}) && (source.bWaves = value == "yes", true);
         else if (key == "woods")
             bOk = ParseNumber(value, 0, 20, source.nWoods);
         else if (key == "plants")
@@ -762,5 +765,7 @@ bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info
     DT_AddBridges(bridges, info);
     if (source.bPlants)
         DT_AddWoodsPlants(source, features.woods, info);
+    if (source.bWaves && source.water == "lake" && !features.water.empty())
+        DT_AddWaterObject(features.water.front(), source.nSize, info);
     return true;
 }

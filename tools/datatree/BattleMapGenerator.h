@@ -19,6 +19,8 @@ struct SBattleMapSource
     int32_t nHills = 3;
     std::string ground = "grass";
     std::string water = "none";
+    // A lake that carries waves: a water object with its wave points over it.
+    bool bWaves = false;
     int32_t nWoods = 3;
     // Trees and bushes drawn in the woods (map objects of the battle).
     bool bPlants = false;

@@ -133,6 +133,28 @@ CCanvas BurnMark()
     return c;
 }
 
+// A wave's crest seen from above: a pale curved band of foam, thick in its middle and thinning
+// to nothing at its ends and edges.
+CCanvas WaveCrest()
+{
+    constexpr int WAVE_SIDE = 20;
+    CCanvas c(WAVE_SIDE, WAVE_SIDE, SColor{0, 0, 0, 0});
+    const float cx = WAVE_SIDE / 2.0f, cy = WAVE_SIDE * 1.3f, radius = WAVE_SIDE * 0.95f;
+    for (int y = 0; y < WAVE_SIDE; ++y)
+        for (int x = 0; x < WAVE_SIDE; ++x)
+        {
+            const float across = std::fabs(std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius) / 3.0f;
+            const float along = std::fabs(x + 0.5f - cx) / cx;
+            const float a = std::max(0.0f, 1.0f - across * across) * std::max(0.0f, 1.0f - along * along);
+            if (a <= 0.0f)
+                continue;
+            SColor foam = DT_Mix(DT_Rgb(0x9CC4E4), DT_Rgb(0xFFFFFF), a);
+            foam.a = a;
+            c.Set(x, y, foam);
+        }
+    return c;
+}
+
 bool Write(CBuildContext& context, const std::string& path, const std::function<CCanvas()>& draw)
 {
     if (path.empty() || context.IsUpToDate({path}, {}))
@@ -166,4 +188,6 @@ void DT_BuildEffectImages(CBuildContext& context)
         Write(context, DT_FilePath(9714 + i),
               [&] { return Splash(501u + static_cast<uint32_t>(i), i < 4 ? 1.0f : 0.65f); });
     Write(context, DT_EditionPath(BURN_MARK_PATH), BurnMark);
+    // The water's wave, lying on the water.
+    Write(context, DT_FilePath(10123), WaveCrest);
 }

@@ -5,6 +5,7 @@
 
 #include "campaign/BattleReport.h"
 #include "campaign/DiplomacyNotice.h"
+#include "campaign/StoryEventNotice.h"
 #include "campaign/WrldEventData.h"
 
 #include "platform/WinTypes.h"
@@ -71,6 +72,9 @@ public:
     // A chance event of the player's nation happened (the model has carried it out); the world map
     // shows its notice.
     virtual void OnGeneralEvent(const SGeneralEventNotice& /*notice*/) {}
+    // A story event of the Jusk and Yarv editions for the player (carried out already): the world
+    // map shows its notice or puts its question. Without a screen nobody answers, which is a No.
+    virtual void OnStoryNotice(const SStoryEventNotice& /*notice*/) {}
     // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
     // losses and is still whole. The world map tells the player when the army is his.
     virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}

@@ -33,6 +33,7 @@ class CHexagon2i;
 class CNation;
 class CTerritory;
 class CTextBlock;
+class CWrldStoryAnswer;
 class CDate;
 class CPt2iList;
 struct SWrldEventDialogRequest;
@@ -139,6 +140,14 @@ public:
     // The notices of deaths, captures, rebellions, births and the nation's chance events
     // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
     void OnGeneralEvent(const SGeneralEventNotice& notice) override;
+    void OnStoryNotice(const SStoryEventNotice& notice) override;
+    // A story question closed (DDModeWrldStoryAnswers.cpp): a special point's option goes to the
+    // campaign's answer of the point; a Yes to the campaign's answer of the question's group.
+    void HandleStoryAnswer(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingGeneralAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer);
     // The changes among the nations: a court moved, a nation fell, a nation rose (its notice before
     // the news already waiting), a computer nation's agents went against the player's nation.
     void OnCapitalMoved(const SCapitalMovedNotice& notice) override;

@@ -201,6 +201,14 @@ void CDDModeWrld::OnGeneralEvent(const SGeneralEventNotice& notice)
     QueueNoticeDialog(request);
 }
 
+void CDDModeWrld::OnStoryNotice(const SStoryEventNotice& notice)
+{
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_JUSK_EVENT;
+    request.story = notice;
+    QueueNoticeDialog(request);
+}
+
 void CDDModeWrld::OnCapitalMoved(const SCapitalMovedNotice& notice)
 {
     SWrldNoticeRequest request;

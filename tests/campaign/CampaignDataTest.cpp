@@ -201,7 +201,7 @@ TEST(CampaignDataTest, OlderVersionsReadTheirOwnLayout)
         EXPECT_EQ(read.m_nPlayerNationID, c.nVersion >= 101 ? 4 : -1) << c.nVersion;
         EXPECT_EQ(read.m_Date.GetYear(), c.nVersion >= 101 ? 1560 : 1548) << c.nVersion;
         EXPECT_EQ(read.m_nEventYear, c.nVersion >= 122 ? 1601 : -1) << c.nVersion;
-        EXPECT_EQ(read.m_bReservedFlag, c.nVersion >= 116) << c.nVersion;
+        EXPECT_EQ(read.m_bEvilFactorEventEnabled, c.nVersion >= 116) << c.nVersion;
     }
 }
 

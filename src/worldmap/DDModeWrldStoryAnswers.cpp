@@ -1,0 +1,52 @@
+// The player's answers to the story questions of the Jusk and Yarv editions: the screen passes the
+// question and the answer on to the campaign, which carries it out and tells the answer's notice.
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "foundation/Log.h"
+#include "worldmap/WrldNoticeHooks.h"
+
+void CDDModeWrld::HandleStoryAnswer(const CWrldStoryAnswer& answer)
+{
+    const SStoryEventNotice& notice = answer.GetStoryNotice();
+    if (notice.eShow == STORY_SHOW_CHEAT_QUESTION)
+        m_pCampaignData->HandleSpecialCheatAnswer(notice.nBit, answer.GetChosenOption(), notice.nArmyID);
+    else if (notice.eShow == STORY_SHOW_QUESTION && answer.IsAnsweredYes())
+        HandleEventDlgConfirmClosingAnwerWasYes(answer);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer& answer)
+{
+    LOG_Message(100, "Entering CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes()\n");
+    switch (answer.GetStoryNotice().nGroup)
+    {
+    case STORY_GROUP_GENERAL:
+        HandleEventDlgConfirmClosingGeneralAnwerWasYes(answer);
+        break;
+    case STORY_GROUP_VAROSA:
+        HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(answer);
+        break;
+    case STORY_GROUP_HESK:
+        HandleEventDlgConfirmClosingHeskClanAnwerWasYes(answer);
+        break;
+    default:
+        // The second clan's questions have no Yes of their own.
+        break;
+    }
+    LOG_Message(100, "Exiting CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes()\n");
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingGeneralAnwerWasYes(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_GENERAL, answer.GetStoryNotice().pKey);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_VAROSA, answer.GetStoryNotice().pKey);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_HESK, answer.GetStoryNotice().pKey);
+}

@@ -74,8 +74,8 @@ void CCampaignData::CheckForVarosaClanEvents()
     }
     const bool bNoTreaties = pNation && pThrosk && pGorvessan && !pNation->HasMilitaryTreatyWith(pThrosk) &&
                              !pThrosk->HasMilitaryTreatyWith(pNation) && !pNation->HasMilitaryTreatyWith(pGorvessan) &&
-                             !pGorvessan->HasMilitaryTreatyWith(pNation) && !pThrosk->HasMilitaryTreatyWith(pGorvessan) &&
-                             !pGorvessan->HasMilitaryTreatyWith(pThrosk);
+                             !pGorvessan->HasMilitaryTreatyWith(pNation) &&
+                             !pThrosk->HasMilitaryTreatyWith(pGorvessan) && !pGorvessan->HasMilitaryTreatyWith(pThrosk);
     if ((dwFirst & VAROSA_FLAG_ALLIANCE_ASKED) == 0 && (dwSecond & VAROSA_FLAG_MARRIAGE_PLANNED) == 0 && bNoTreaties &&
         pSonInLaw && pBride && pSonInLaw->CheckMarriage(pBride) == MARRIAGE_ALLOWED && ClanAliveRuler(pLord) &&
         ClanAliveRuler(pGorvessanLord) && nYear >= CLAN_ALLIANCE_FIRST_YEAR && nYear <= CLAN_ALLIANCE_LAST_YEAR)
@@ -93,8 +93,8 @@ void CCampaignData::CheckForVarosaClanEvents()
         ClanAsk(*this, "LOCALTEXT_JUSK_EVENTS_VAROSA_QUESTION_TRELVAMUND_REBEL",
                 "images\\wrld\\dlgEventWithOptions_bkgndTrelvamundRebel.BMP");
     }
-    if ((dwFirst & VAROSA_FLAG_BODY_DOUBLE_ASKED) == 0 && pNation && ClanAliveRuler(pLord) && nYear >= CLAN_THIEF_YEAR &&
-        nDraw < CLAN_THIEF_DRAW)
+    if ((dwFirst & VAROSA_FLAG_BODY_DOUBLE_ASKED) == 0 && pNation && ClanAliveRuler(pLord) &&
+        nYear >= CLAN_THIEF_YEAR && nDraw < CLAN_THIEF_DRAW)
     {
         dwFirst |= VAROSA_FLAG_BODY_DOUBLE_ASKED;
         ClanAsk(*this, VAROSA_BODY_DOUBLE_QUESTION, "images\\wrld\\dlgEventWithOptions_bkgnVarosaThiefFound.BMP");

@@ -239,8 +239,9 @@ bool CCampaignData::AnswerVarosaClanYes(const char* pQuestionKey)
                         "LOCALTEXT_JUSK_EVENTS_VAROSA_ANSWER_CHOOSE_ALLY_BETWEEN_THROSK_AND_DROMVEL_YES");
          }},
     };
-    const auto it = std::find_if(std::begin(answers), std::end(answers),
-                                 [pQuestionKey](const auto& answer) { return AnswerIs(pQuestionKey, answer.pQuestion); });
+    const auto it =
+        std::find_if(std::begin(answers), std::end(answers),
+                     [pQuestionKey](const auto& answer) { return AnswerIs(pQuestionKey, answer.pQuestion); });
     if (it == std::end(answers))
         return false;
     it->answer();
@@ -293,10 +294,10 @@ bool CCampaignData::AnswerHeskClanYes(const char* pQuestionKey)
              CCastle* pCapital = pHesk ? pHesk->GetCapital() : nullptr;
              CCastle* pTarget = pGorvessan ? pGorvessan->GetCapital() : nullptr;
              CWorldArmyTurn turn(*this);
-             CWorldArmy* pArmy = pCapital ? turn.RaiseLandArmy(*pCapital, ANSWER_WARNING_ARMY_TYPE,
-                                                               ANSWER_WARNING_MAX_ARMIES,
-                                                               ANSWER_WARNING_MAX_DIVISIONS, 0, false)
-                                          : nullptr;
+             CWorldArmy* pArmy =
+                 pCapital ? turn.RaiseLandArmy(*pCapital, ANSWER_WARNING_ARMY_TYPE, ANSWER_WARNING_MAX_ARMIES,
+                                               ANSWER_WARNING_MAX_DIVISIONS, 0, false)
+                          : nullptr;
              if (pArmy && pTarget)
                  pArmy->SetTarget(pTarget->GetMapPoint(), pTarget);
              TellAnswer(*this, "images\\wrld\\dlgEvent_bkgnd_DlgAttackFirstDorvelskWarning.bmp",
@@ -351,8 +352,9 @@ bool CCampaignData::AnswerHeskClanYes(const char* pQuestionKey)
                         "LOCALTEXT_JUSK_EVENTS_HESK_ANSWER_CASSIMOR_MARRIED_THYREL_YES");
          }},
     };
-    const auto it = std::find_if(std::begin(answers), std::end(answers),
-                                 [pQuestionKey](const auto& answer) { return AnswerIs(pQuestionKey, answer.pQuestion); });
+    const auto it =
+        std::find_if(std::begin(answers), std::end(answers),
+                     [pQuestionKey](const auto& answer) { return AnswerIs(pQuestionKey, answer.pQuestion); });
     if (it == std::end(answers))
         return false;
     it->answer();

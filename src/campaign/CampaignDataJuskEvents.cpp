@@ -188,8 +188,8 @@ void CCampaignData::CheckRifles()
 void CCampaignData::CheckProtestSuicide(CNation& nation, int32_t nDraw)
 {
     const CPerson* pRuler = nation.GetRuler(false);
-    if ((m_adwEventFlags[JUSK_GENERAL_WORD_2] & JUSK_FLAG_NO_SUICIDE) != 0 || !m_bEvilFactorEventEnabled ||
-        !pRuler || pRuler->m_nVirtue > JUSK_SUICIDE_VIRTUE || nDraw < JUSK_SUICIDE_DRAW)
+    if ((m_adwEventFlags[JUSK_GENERAL_WORD_2] & JUSK_FLAG_NO_SUICIDE) != 0 || !m_bEvilFactorEventEnabled || !pRuler ||
+        pRuler->m_nVirtue > JUSK_SUICIDE_VIRTUE || nDraw < JUSK_SUICIDE_DRAW)
         return;
     CPerson* pVictim = FindProtestVictim(nation);
     if (!pVictim)

@@ -275,7 +275,7 @@ TEST(CampaignDataTest, Version139ReadsAsVersion138AndUnknownVersionsAreRefused)
         else
             EXPECT_EQ(Written(read), written138);
     }
-    for (int32_t nVersion : {99, 147, -1})
+    for (int32_t nVersion : {99, 148, -1})
     {
         std::string other = bytes;
         other.replace(0, 4, Le32({nVersion}));

@@ -177,7 +177,9 @@ void CCampaignData::CheckRifles()
         JuskTell(*this, STORY_SHOW_NOTICE, "LOCALTEXT_JUSK_EVENTS_GENERAL_INFO_RIFLE_INTRODUCTION",
                  "images\\wrld\\dlgEventWithOptions_bkgnRifleIntroduction.BMP");
     }
-    else if ((dwFlags & JUSK_FLAG_RIFLES_USED) == 0 && GetCurrentYear() >= JUSK_RIFLES_USED_YEAR)
+    // Two checks: in a campaign that begins in 1549 or later both come in the first month.
+    if ((dwFlags & JUSK_FLAG_RIFLES_INTRODUCED) != 0 && (dwFlags & JUSK_FLAG_RIFLES_USED) == 0 &&
+        GetCurrentYear() >= JUSK_RIFLES_USED_YEAR)
     {
         dwFlags |= JUSK_FLAG_RIFLES_USED;
         JuskTell(*this, STORY_SHOW_NOTICE, "LOCALTEXT_JUSK_EVENTS_GENERAL_INFO_RIFLE_FIRST_USED",

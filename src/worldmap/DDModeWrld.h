@@ -21,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCampaignData;
@@ -97,7 +98,13 @@ public:
     void OnPersonCaptured(CPerson* pPerson) override;
     // The notices of a death and of a capture, queued (the player's own deaths too: his castles
     // keep no notices of their own).
-    void ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause);
+    // The death notice goes to the queue, or, for one of the player's own, waits at his castle
+    // (bAtCastle) until the player opens it there.
+    void ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause, bool bAtCastle = false);
+    // The notices waiting at the castle move to the end of the queue, in their order; false when
+    // none waits there.
+    bool ReleaseCastleEventDialogs(int32_t nCastleID);
+    bool HasCastleEventDialogs(int32_t nCastleID) const;
     void ShowPersonCapturedDialog(CPerson* pPerson);
     void OnRebellion(const SRebellionNotice& notice) override;
     void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
@@ -623,6 +630,9 @@ public:
     int32_t m_nCastleSelectedAtEndTurn = -1;
     CCastle* m_pSelectedCastle = nullptr;
     std::deque<CDDDialog*> m_DialogQueue;
+    // Notices waiting at a castle (its id, the notice); the screen owns them until they move to
+    // the queue.
+    std::vector<std::pair<int32_t, CDDDialog*>> m_CastleEventDialogs;
     int32_t m_nFrameCounter = 0;
     bool m_bCityPanelOpen = false;
     bool m_bArmyPanelOpen = false;

@@ -918,6 +918,10 @@ public:
     // in place with a smaller loss; the player's leaves them without their posts in the editions
     // of the Bexa family, and is his own choice in the others.
     void SettleCapturedPersonnel(CCastle& castle);
+    // The player's choice for the persons of a city of his he took (1 all die, 2 its officials
+    // die, 3 they are spared): the other nations but his military allies think less of him for a
+    // killing, and his ruler's virtue follows. False, nothing changed, for another castle or choice.
+    bool AnswerCapturedPersonnel(int32_t nCastleID, int32_t nOption);
     // The persons' month (CampaignDataPersonsTurn.cpp): every grown person of a castle gains his
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a

@@ -92,6 +92,10 @@ public:
     virtual void AskDevelopmentAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/, int32_t /*nCost*/, int32_t /*nGold*/)
     {
     }
+    // The player took the castle by force outside the Bexa family's editions: the world map asks
+    // what becomes of its persons and hands the choice to CCampaignData::AnswerCapturedPersonnel.
+    // Without a screen nobody is asked and the persons stay as they are.
+    virtual void AskCapturedPersonnel(CCastle* /*pCastle*/, CPerson* /*pConqueror*/) {}
     // What came of the tactic ability the player allowed: the castle taken, or the attempt failed.
     virtual void OnTacticAbilityOutcome(CPerson* /*pPerson*/, CCastle* /*pCastle*/, bool /*bTaken*/) {}
     // What the computer nations' diplomacy tells the player (the world map queues its dialog).

@@ -112,6 +112,7 @@ public:
     // The tactic ability's question and outcome queue their dialogs (DDModeWrldTacticAbility.cpp).
     void AskTacticAbility(CPerson* pPerson, CCastle* pCastle) override;
     void AskDevelopmentAbility(CPerson* pPerson, CCastle* pCastle, int32_t nCost, int32_t nGold) override;
+    void AskCapturedPersonnel(CCastle* pCastle, CPerson* pConqueror) override;
     void OnTacticAbilityOutcome(CPerson* pPerson, CCastle* pCastle, bool bTaken) override;
     void OnRoundEnded() override;
     // An engagement of the player's armies: the command-battle question opens and the campaign

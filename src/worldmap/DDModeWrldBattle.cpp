@@ -70,6 +70,9 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
         pEventAnswer->ApplyAnswer(*m_pCampaignData);
     if (const auto* pStoryAnswer = dynamic_cast<const CWrldStoryAnswer*>(pDialog); pStoryAnswer && m_pCampaignData)
         HandleStoryAnswer(*pStoryAnswer);
+    if (const auto* pCaptured = dynamic_cast<const CWrldCapturedPersonnelAnswer*>(pDialog);
+        pCaptured && m_pCampaignData)
+        m_pCampaignData->AnswerCapturedPersonnel(pCaptured->GetCapturedCastleID(), pCaptured->GetCapturedChoice());
     HandleArmyMenuDialogClosing(pDialog);
     HandleMoraleBoostClosing(pDialog);
     // The successor the player chose (or none: the nation's rule) takes the throne.

@@ -3,7 +3,10 @@
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
 #include "foundation/Log.h"
+#include "persons/Person.h"
+#include "worldmap/WrldCampaignDialogHooks.h"
 #include "worldmap/WrldNoticeHooks.h"
 
 void CDDModeWrld::HandleStoryAnswer(const CWrldStoryAnswer& answer)
@@ -49,4 +52,18 @@ void CDDModeWrld::HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldS
 void CDDModeWrld::HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer)
 {
     m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_HESK, answer.GetStoryNotice().pKey);
+}
+
+void CDDModeWrld::AskCapturedPersonnel(CCastle* pCastle, CPerson* pConqueror)
+{
+    const CampaignDialogBuilder pBuilder = WRLD_GetCampaignDialogBuilder();
+    if (!pBuilder || !pCastle || !m_pCampaignData)
+        return;
+    SWrldCampaignDialogRequest request;
+    request.eKind = WRLD_DIALOG_CAPTURED_PERSONNEL;
+    request.nOwnNationID = GetPlayerNationID();
+    request.nCastleID = pCastle->m_nCastleID;
+    request.nPersonID = pConqueror ? pConqueror->GetID() : -1;
+    if (CDDDialog* pDialog = pBuilder(request, *m_pCampaignData))
+        m_DialogQueue.push_back(pDialog);
 }

@@ -31,6 +31,11 @@ class CJuskStoryTold : public CEmptyCampaignInterface
 {
 public:
     void OnStoryNotice(const SStoryEventNotice& notice) override { m_Notices.push_back(notice); }
+    void AskCapturedPersonnel(CCastle* pCastle, CPerson* /*pConqueror*/) override
+    {
+        m_nAskedCastleID = pCastle ? pCastle->m_nCastleID : -1;
+    }
+    int32_t m_nAskedCastleID = -1;
     int32_t Count(EStoryEventShow eShow) const
     {
         int32_t n = 0;
@@ -267,4 +272,54 @@ TEST_F(JuskStoryEventsTest, ASavedCampaignKeepsItsUsedPointsAndAnOlderSaveLoadsW
     bytes = WrittenBytes(m_Campaign);
     bytes.resize(bytes.size() - 2);
     EXPECT_FALSE(ReadFromBytes(read, bytes));
+}
+
+TEST_F(JuskStoryEventsTest, ThePlayersChoiceForATakenCitysPersonsIsCarriedOutAndWeighed)
+{
+    const struct
+    {
+        int32_t nOption;
+        bool bCarriedOut;
+        bool bDead;
+        int32_t nFriendliness;
+        int32_t nVirtue;
+    } cases[] = {{0, false, false, 0, 0},
+                 {4, false, false, 0, 0},
+                 {3, true, false, 0, 1},
+                 {2, true, true, -2, -3},
+                 {1, true, true, -5, -5}};
+    for (const auto& c : cases)
+    {
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        CCastle& taken = *campaign.FindCastle(BRENN_KEEP);
+        taken.m_nOwnerNationID = ALDMAR;
+        CNation& player = *campaign.FindNation(ALDMAR);
+        CNation& other = *campaign.FindNation(BRENN);
+        CPerson& ruler = *campaign.FindPerson(ALDMAR_RULER);
+        ruler.m_nVirtue = 50;
+        const int32_t nFriendliness = player.GetFriendliness(&other);
+        EXPECT_EQ(campaign.AnswerCapturedPersonnel(BRENN_KEEP, c.nOption), c.bCarriedOut) << c.nOption;
+        const CPerson* pTaken = campaign.FindPerson(BRENN_RULER);
+        EXPECT_EQ(!pTaken || !pTaken->m_bAlive, c.bDead) << c.nOption;
+        EXPECT_EQ(player.GetFriendliness(&other) - nFriendliness, c.nFriendliness) << c.nOption;
+        EXPECT_EQ(ruler.m_nVirtue - 50, c.nVirtue) << c.nOption;
+    }
+    // The player's conquest in this edition asks him; in the Cirn edition it is settled at once.
+    m_Campaign.FindCastle(BRENN_KEEP)->m_nOwnerNationID = ALDMAR;
+    m_Campaign.SetOwnerPointers();
+    m_Campaign.ConvertLinkIDsToRealPointers();
+    m_Campaign.SettleCapturedPersonnel(*m_Campaign.FindCastle(BRENN_KEEP));
+    EXPECT_EQ(m_Told.m_nAskedCastleID, BRENN_KEEP);
+    {
+        CEditionScope cirn(EDITION_FLAG_CIRN);
+        m_Told.m_nAskedCastleID = -1;
+        m_Campaign.SettleCapturedPersonnel(*m_Campaign.FindCastle(BRENN_KEEP));
+        EXPECT_EQ(m_Told.m_nAskedCastleID, -1);
+    }
+    // Not the player's castle: nothing.
+    CCampaignData campaign;
+    FillFixtureCampaign(campaign);
+    EXPECT_FALSE(campaign.AnswerCapturedPersonnel(BRENN_KEEP, 1));
+    EXPECT_TRUE(campaign.FindPerson(BRENN_RULER)->m_bAlive);
 }

@@ -294,7 +294,7 @@ TEST(WorldArmyListTest, BothFormsRoundTripAndIdsOfNoArmyAreDropped)
 TEST(WorldArmyListTest, ListsThatDoNotReadAppendNothing)
 {
     const std::string good = Le32({1, 2}) + ArmyRecordOfVersion(18) + ArmyRecordOfVersion(18);
-    std::string badSecond = Le32({1, 2}) + ArmyRecordOfVersion(18) + ArmyRecordOfVersion(19);
+    std::string badSecond = Le32({1, 2}) + ArmyRecordOfVersion(18) + ArmyRecordOfVersion(20);
     const std::string cases[] = {Le32({2, 0}), Le32({1, 3}) + ArmyRecordOfVersion(18), Le32({1, -1}), badSecond,
                                  good.substr(0, good.size() - 1)};
     for (const std::string& bytes : cases)

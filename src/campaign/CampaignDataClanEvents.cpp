@@ -42,7 +42,7 @@ void ClanAsk(CCampaignData& campaign, const char* pKey, const char* pPicture,
 {
     SStoryEventNotice notice;
     notice.eShow = eShow;
-    notice.nGroup = STORY_GROUP_VAROSA;
+    notice.nGroup = CLAN_EVENT_CATEGORY_VAROSA;
     notice.pKey = pKey;
     notice.pPicture = pPicture;
     campaign.GetCampaignInterface()->OnStoryNotice(notice);

@@ -95,11 +95,11 @@ bool CCampaignData::AnswerEventQuestionYes(int32_t nGroup, const char* pQuestion
 {
     LOG_Message(100, "Entering CCampaignData::AnswerEventQuestionYes()\n");
     bool bAnswered = false;
-    if (nGroup == STORY_GROUP_GENERAL)
+    if (nGroup == CLAN_EVENT_CATEGORY_GENERAL)
         bAnswered = AnswerGeneralEventYes(pQuestionKey);
-    else if (GAME_GetEdition() == EDITION_JUSK && nGroup == STORY_GROUP_VAROSA)
+    else if (GAME_GetEdition() == EDITION_JUSK && nGroup == CLAN_EVENT_CATEGORY_VAROSA)
         bAnswered = AnswerVarosaClanYes(pQuestionKey);
-    else if (GAME_GetEdition() == EDITION_JUSK && nGroup == STORY_GROUP_HESK)
+    else if (GAME_GetEdition() == EDITION_JUSK && nGroup == CLAN_EVENT_CATEGORY_HESK)
         bAnswered = AnswerHeskClanYes(pQuestionKey);
     LOG_Message(100, "Exiting CCampaignData::AnswerEventQuestionYes()\n");
     return bAnswered;

@@ -93,7 +93,7 @@ void JuskTell(CCampaignData& campaign, EStoryEventShow eShow, const char* pKey, 
 {
     SStoryEventNotice notice;
     notice.eShow = eShow;
-    notice.nGroup = STORY_GROUP_GENERAL;
+    notice.nGroup = CLAN_EVENT_CATEGORY_GENERAL;
     notice.pKey = pKey;
     notice.pPicture = pPicture;
     notice.nPersonID = nPersonID;
@@ -273,7 +273,7 @@ bool CCampaignData::CheckMerchantOffer(CNation& nation, int32_t nDraw)
                                               __LINE__, true, v, JUSK_MERCHANT_PRICE_MAX * v);
     SStoryEventNotice notice;
     notice.eShow = STORY_SHOW_MERCHANT;
-    notice.nGroup = STORY_GROUP_GENERAL;
+    notice.nGroup = CLAN_EVENT_CATEGORY_GENERAL;
     notice.pKey = JUSK_MERCHANT_KEY;
     notice.nItemType = pItem->m_nType;
     notice.nPrice = static_cast<int32_t>(std::lround(dPrice));
@@ -338,7 +338,7 @@ void CCampaignData::OfferRaisesOfLeader(CCastle& castle, CPerson& leader)
         if (!leader.RollRaiseMaxInventory(it->nKind))
             continue;
         SStoryEventNotice notice;
-        notice.nGroup = STORY_GROUP_GENERAL;
+        notice.nGroup = CLAN_EVENT_CATEGORY_GENERAL;
         notice.nPersonID = leader.GetID();
         notice.nCastleID = castle.m_nCastleID;
         notice.nKind = it->nKind;

@@ -62,7 +62,7 @@ bool CCampaignData::IsHeldBackByStory(const CCastle& castle, const CPerson& lead
         return false;
     const CPerson* pRuler = GetNationRuler(JUSK_RIVAL_NATION_ID, false);
     return pRuler && pRuler->m_nFatherID == JUSK_RIVAL_FATHER_ID && leader.m_nFatherID != JUSK_RIVAL_FATHER_ID &&
-           (m_adwEventFlags[1] & STORY_FLAG_RIVAL_SONS_RISE) == 0;
+           (m_adwEventFlags[STORY_WORD_2] & STORY_FLAG_RIVAL_SONS_RISE) == 0;
 }
 
 bool CCampaignData::CheckForRebellion()
@@ -132,6 +132,6 @@ void CCampaignData::Rebel(CCastle& castle, CPerson& leader, CNation* pJoined)
             notice.nNationID = pFounded->GetID();
     }
     if (bRivalSon)
-        m_adwEventFlags[1] |= STORY_FLAG_RIVAL_SONS_RISE;
+        m_adwEventFlags[STORY_WORD_2] |= STORY_FLAG_RIVAL_SONS_RISE;
     GetCampaignInterface()->OnRebellion(notice);
 }

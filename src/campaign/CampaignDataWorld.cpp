@@ -615,7 +615,6 @@ void CCampaignData::ClearRulerEventFlags()
 {
     m_adwEventFlags[JUSK_GENERAL_WORD_1] &= ~JUSK_RULER_FLAGS_1;
     m_adwEventFlags[JUSK_GENERAL_WORD_2] &= ~JUSK_RULER_FLAGS_2;
-    m_adwEventFlags[STORY_WORD_2] &= ~STORY_FLAG_RIVAL_SONS_RISE;
 }
 
 void CCampaignData::DeletePerson(CPerson& person)

@@ -1,7 +1,9 @@
 // The campaign's story-event flag words (CCampaignData::m_adwEventFlags): the first two belong to
-// the clans' story events and the rebellion of castle leaders, the last two to the general events
-// of the Jusk and Yarv editions. A bit once set keeps its event from coming again; a ruler's
-// death clears the few that belong to his reign.
+// the general events of the Jusk and Yarv editions (the castles and nations read some of the
+// second: nation 10's campaign begun, the Buddhist name), the last two to the clans' story events
+// and the rebellion of castle leaders (the third word the questions asked, the fourth the answers
+// and what came of them). A bit once set keeps its event from coming again; a ruler's death clears
+// the general events' few that belong to his reign.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -9,10 +11,10 @@
 // The nation whose player hears the third clan's story.
 constexpr int32_t VAROSA_CLAN_NATION = 12;
 
-constexpr int32_t STORY_WORD_1 = 0;
-constexpr int32_t STORY_WORD_2 = 1;
-constexpr int32_t JUSK_GENERAL_WORD_1 = 2;
-constexpr int32_t JUSK_GENERAL_WORD_2 = 3;
+constexpr int32_t JUSK_GENERAL_WORD_1 = 0;
+constexpr int32_t JUSK_GENERAL_WORD_2 = 1;
+constexpr int32_t STORY_WORD_1 = 2;
+constexpr int32_t STORY_WORD_2 = 3;
 
 // The general events' first word: questions asked.
 constexpr DWORD JUSK_FLAG_BUDDHIST_ASKED = 0x4;
@@ -24,7 +26,7 @@ constexpr DWORD JUSK_FLAG_NO_SUICIDE = 0x800;
 // Cleared when a ruler dies: his Christian question and Buddhist name, his uprising and the
 // protest against him.
 constexpr DWORD JUSK_RULER_FLAGS_1 = 0x1 | 0x4;
-constexpr DWORD JUSK_RULER_FLAGS_2 = 0x1 | 0x80 | 0x800 | 0x40000;
+constexpr DWORD JUSK_RULER_FLAGS_2 = 0x1 | 0x80 | 0x400 | 0x800 | 0x40000;
 
 // The clans' first word (the third clan's questions asked).
 constexpr DWORD VAROSA_FLAG_USE_BODY_DOUBLE_ASKED = 0x1;
@@ -38,7 +40,7 @@ constexpr DWORD VAROSA_FLAG_BODY_DOUBLE_USED = 0x10;
 constexpr DWORD HESK_FLAG_ZELMARITH_MARRIED = 0x20;
 constexpr DWORD VAROSA_FLAG_DEATH_KNOWN = 0x40;
 constexpr DWORD HESK_FLAG_CASSIMOR_MARRIED = 0x40;
-// Set by the rebellion of the rival sons; a new ruler's reign may see it again.
+// Set by the rebellion of the rival sons.
 constexpr DWORD STORY_FLAG_RIVAL_SONS_RISE = 0x400;
 
 // Question keys that both the checks and the answers name.

@@ -19,16 +19,16 @@ enum EStoryEventShow : int32_t
 
 // The event group a question's Yes goes to; a question without a group is answered by the screen
 // alone.
-constexpr int32_t STORY_GROUP_NONE = 0;
-constexpr int32_t STORY_GROUP_GENERAL = 1;
-constexpr int32_t STORY_GROUP_HESK = 2;
-constexpr int32_t STORY_GROUP_VAROSA = 4;
-constexpr int32_t STORY_GROUP_ULVRETH = 8;
+constexpr int32_t CLAN_EVENT_CATEGORY_NONE = 0;
+constexpr int32_t CLAN_EVENT_CATEGORY_GENERAL = 1;
+constexpr int32_t CLAN_EVENT_CATEGORY_HESK = 2;
+constexpr int32_t CLAN_EVENT_CATEGORY_VAROSA = 4;
+constexpr int32_t CLAN_EVENT_CATEGORY_ULVRETH = 8;
 
 struct SStoryEventNotice
 {
     EStoryEventShow eShow = STORY_SHOW_NOTICE;
-    int32_t nGroup = STORY_GROUP_NONE;
+    int32_t nGroup = CLAN_EVENT_CATEGORY_NONE;
     // The text key of the notice or the question, and a second text shown under it (may be null).
     const char* pKey = "";
     const char* pSecondKey = nullptr;

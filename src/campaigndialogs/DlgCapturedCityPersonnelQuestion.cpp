@@ -15,8 +15,8 @@ const char* CapturedCityQuestionTag()
 
 CDlgCapturedCityPersonnelQuestion::CDlgCapturedCityPersonnelQuestion(int32_t nCastleID, CPerson* pConqueror,
                                                                      const CIntList* pOptions)
-    : CDDDlgCapturedCityPersonnelChoice(CapturedCityQuestionTag(), pConqueror, pOptions, true,
-                                        CAPTURED_CITY_OPTIONS_AT, CAPTURED_CITY_OK_AT, true, STYLE_STAMP),
+    : CDDDlgCapturedCityPersonnelChoice(CapturedCityQuestionTag(), pConqueror, pOptions, true, CAPTURED_CITY_OPTIONS_AT,
+                                        CAPTURED_CITY_OK_AT, true, STYLE_STAMP),
       m_nCastleID(nCastleID)
 {
 }

@@ -23,13 +23,13 @@ void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer
     LOG_Message(100, "Entering CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes()\n");
     switch (answer.GetStoryNotice().nGroup)
     {
-    case STORY_GROUP_GENERAL:
+    case CLAN_EVENT_CATEGORY_GENERAL:
         HandleEventDlgConfirmClosingGeneralAnwerWasYes(answer);
         break;
-    case STORY_GROUP_VAROSA:
+    case CLAN_EVENT_CATEGORY_VAROSA:
         HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(answer);
         break;
-    case STORY_GROUP_HESK:
+    case CLAN_EVENT_CATEGORY_HESK:
         HandleEventDlgConfirmClosingHeskClanAnwerWasYes(answer);
         break;
     default:
@@ -41,17 +41,17 @@ void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer
 
 void CDDModeWrld::HandleEventDlgConfirmClosingGeneralAnwerWasYes(const CWrldStoryAnswer& answer)
 {
-    m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_GENERAL, answer.GetStoryNotice().pKey);
+    m_pCampaignData->AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_GENERAL, answer.GetStoryNotice().pKey);
 }
 
 void CDDModeWrld::HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldStoryAnswer& answer)
 {
-    m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_VAROSA, answer.GetStoryNotice().pKey);
+    m_pCampaignData->AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_VAROSA, answer.GetStoryNotice().pKey);
 }
 
 void CDDModeWrld::HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer)
 {
-    m_pCampaignData->AnswerEventQuestionYes(STORY_GROUP_HESK, answer.GetStoryNotice().pKey);
+    m_pCampaignData->AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_HESK, answer.GetStoryNotice().pKey);
 }
 
 void CDDModeWrld::AskCapturedPersonnel(CCastle* pCastle, CPerson* pConqueror)

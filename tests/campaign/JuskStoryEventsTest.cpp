@@ -212,7 +212,7 @@ TEST_F(JuskStoryEventsTest, TheBodyDoublesSecretComesOutInTheThirdYearAfterTheAn
 {
     m_Campaign.m_nPlayerNationID = VAROSA_CLAN_NATION;
     m_Campaign.m_Date = CDate(1555, 5, 1, 0, 0);
-    ASSERT_TRUE(m_Campaign.AnswerEventQuestionYes(STORY_GROUP_VAROSA, VAROSA_USE_BODY_DOUBLE_QUESTION));
+    ASSERT_TRUE(m_Campaign.AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_VAROSA, VAROSA_USE_BODY_DOUBLE_QUESTION));
     EXPECT_EQ(m_Campaign.m_nBodyDoubleEndYear, 1558);
     const char* pDeath = "LOCALTEXT_JUSK_EVENTS_VAROSA_INFO_DULVARNEK_DEATH";
     for (int32_t nYear : {1556, 1557})
@@ -228,19 +228,19 @@ TEST_F(JuskStoryEventsTest, TheBodyDoublesSecretComesOutInTheThirdYearAfterTheAn
     m_Campaign.CheckForVarosaClanEvents();
     EXPECT_FALSE(m_Told.Told(pDeath)) << "once";
     // Another group's or another edition's Yes does nothing.
-    EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(STORY_GROUP_ULVRETH, VAROSA_USE_BODY_DOUBLE_QUESTION));
+    EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_ULVRETH, VAROSA_USE_BODY_DOUBLE_QUESTION));
     CEditionScope cirn(EDITION_FLAG_CIRN);
-    EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(STORY_GROUP_VAROSA, VAROSA_USE_BODY_DOUBLE_QUESTION));
+    EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_VAROSA, VAROSA_USE_BODY_DOUBLE_QUESTION));
 }
 
 TEST_F(JuskStoryEventsTest, TheBuddhistNameLiftsTheRulersVirtuePastItsBoundsAndIsAskedOnce)
 {
     CPerson& ruler = *m_Campaign.FindPerson(ALDMAR_RULER);
     ruler.m_nVirtue = 90;
-    ASSERT_TRUE(m_Campaign.AnswerEventQuestionYes(STORY_GROUP_GENERAL, JUSK_BUDDHIST_QUESTION));
+    ASSERT_TRUE(m_Campaign.AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_GENERAL, JUSK_BUDDHIST_QUESTION));
     EXPECT_EQ(ruler.m_nVirtue, 110);
     EXPECT_NE(m_Campaign.m_adwEventFlags[JUSK_GENERAL_WORD_2] & JUSK_FLAG_BUDDHIST_NAME, 0u);
-    EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(STORY_GROUP_GENERAL, "LOCALTEXT_NOT_A_QUESTION"));
+    EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_GENERAL, "LOCALTEXT_NOT_A_QUESTION"));
     // A new ruler may be asked again; the clans' flags stay.
     m_Campaign.m_adwEventFlags[STORY_WORD_1] = VAROSA_FLAG_USE_BODY_DOUBLE_ASKED;
     m_Campaign.ClearRulerEventFlags();

@@ -396,6 +396,12 @@ public:
     bool AnswerGeneralEventYes(const char* pQuestionKey);
     bool AnswerVarosaClanYes(const char* pQuestionKey);
     bool AnswerHeskClanYes(const char* pQuestionKey);
+    // The No to a question of the third (4) or the first (2) clan (CampaignDataClanAnswersNo.cpp),
+    // Jusk edition only; the general events' questions change nothing on a No. False when the key
+    // matches no question of the category.
+    bool AnswerEventQuestionNo(int32_t nCategory, const char* pQuestionKey);
+    bool AnswerVarosaClanNo(const char* pQuestionKey);
+    bool AnswerHeskClanNo(const char* pQuestionKey);
     // The alliance of two nations of the clans' stories: peace where at war, a military treaty
     // where none, and 70 more friendliness, both ways.
     void AllyNations(CNation& first, CNation& second);

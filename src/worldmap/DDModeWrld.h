@@ -153,6 +153,7 @@ public:
     // campaign's answer of the point; a Yes to the campaign's answer of the question's group.
     void HandleStoryAnswer(const CWrldStoryAnswer& answer);
     void HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingAnwerWasNo(const CWrldStoryAnswer& answer);
     void HandleEventDlgConfirmClosingGeneralAnwerWasYes(const CWrldStoryAnswer& answer);
     void HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldStoryAnswer& answer);
     void HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer);

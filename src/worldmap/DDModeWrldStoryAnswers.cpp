@@ -16,6 +16,15 @@ void CDDModeWrld::HandleStoryAnswer(const CWrldStoryAnswer& answer)
         m_pCampaignData->HandleSpecialCheatAnswer(notice.nBit, answer.GetChosenOption(), notice.nArmyID);
     else if (notice.eShow == STORY_SHOW_QUESTION && answer.IsAnsweredYes())
         HandleEventDlgConfirmClosingAnwerWasYes(answer);
+    else if (notice.eShow == STORY_SHOW_QUESTION)
+        HandleEventDlgConfirmClosingAnwerWasNo(answer);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasNo(const CWrldStoryAnswer& answer)
+{
+    LOG_Message(100, "Entering CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasNo()\n");
+    m_pCampaignData->AnswerEventQuestionNo(answer.GetStoryNotice().nGroup, answer.GetStoryNotice().pKey);
+    LOG_Message(100, "Exiting CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasNo()\n");
 }
 
 void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer& answer)

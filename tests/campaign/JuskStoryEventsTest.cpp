@@ -227,6 +227,11 @@ TEST_F(JuskStoryEventsTest, TheBodyDoublesSecretComesOutInTheThirdYearAfterTheAn
     m_Told.m_Notices.clear();
     m_Campaign.CheckForVarosaClanEvents();
     EXPECT_FALSE(m_Told.Told(pDeath)) << "once";
+    // A No to the thief's question leaves the way open to the body double's question.
+    ASSERT_TRUE(m_Campaign.AnswerEventQuestionNo(CLAN_EVENT_CATEGORY_VAROSA, VAROSA_BODY_DOUBLE_QUESTION));
+    m_Told.m_Notices.clear();
+    m_Campaign.CheckForVarosaClanEvents();
+    EXPECT_TRUE(m_Told.Told(VAROSA_USE_BODY_DOUBLE_QUESTION)) << "the lord (312) is not found";
     // Another group's or another edition's Yes does nothing.
     EXPECT_FALSE(m_Campaign.AnswerEventQuestionYes(CLAN_EVENT_CATEGORY_ULVRETH, VAROSA_USE_BODY_DOUBLE_QUESTION));
     CEditionScope cirn(EDITION_FLAG_CIRN);

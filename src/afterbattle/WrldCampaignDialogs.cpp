@@ -5,7 +5,10 @@
 #include "campaigndialogs/DDDlgPopularityReward.h"
 #include "campaigndialogs/DDDlgSuccessorSel.h"
 #include "campaigndialogs/DDDlgTreaties.h"
+#include "campaigndialogs/DlgCapturedCityPersonnelQuestion.h"
 #include "nations/Nation.h"
+#include "shell/EditionPaths.h"
+#include "ui/LocalTextManager.h"
 #include "worldmap/WrldCampaignDialogHooks.h"
 
 namespace
@@ -39,6 +42,18 @@ CDDDialog* BuildWrldCampaignDialog(const SWrldCampaignDialogRequest& request, CC
             if (CPerson* pPerson = campaign.FindPerson(nID))
                 candidates.Add(pPerson);
         return candidates.GetCount() > 0 ? new CDDDlgSuccessorSel(candidates, campaign) : nullptr;
+    }
+    case WRLD_DIALOG_CAPTURED_PERSONNEL:
+    {
+        if (!campaign.FindCastle(request.nCastleID))
+            return nullptr;
+        CIntList options;
+        for (const char* pOption :
+             {"WRLD_CAPTURED_CITY_PERSONNEL_OPTION_KILL", "WRLD_CAPTURED_CITY_PERSONNEL_OPTION_KEEP_GOV",
+              "WRLD_CAPTURED_CITY_PERSONNEL_OPTION_DO_NOTHING"})
+            options.Add(g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(GAME_MakeTextKey(pOption, false)) : -1);
+        return new CDlgCapturedCityPersonnelQuestion(request.nCastleID, campaign.FindPerson(request.nPersonID),
+                                                     &options);
     }
     case WRLD_DIALOG_CIVIL_REWARD:
     {

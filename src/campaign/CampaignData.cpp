@@ -81,6 +81,9 @@ void CCampaignData::Reset(bool bDelete)
             text = CMyString();
     m_mapFreedNationColors.Clear();
     m_TerritoryList2.DeleteAll(bDelete);
+    // A save older than these fields leaves them as a new campaign has them.
+    m_nSpecialCheatFlags = 0;
+    m_nBodyDoubleEndYear = -1;
 }
 
 CPerson* CCampaignData::CreatePerson(int32_t nID)

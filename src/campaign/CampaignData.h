@@ -82,7 +82,7 @@ class CCampaignData : public CPersonCampaign,
                       public CCampaignLink
 {
 public:
-    static constexpr int32_t WRITE_VERSION = 146;
+    static constexpr int32_t WRITE_VERSION = 147;
     static constexpr int32_t OLDEST_VERSION = 100;
     static constexpr int32_t TEXT_ENTRIES = 10;
     static constexpr int32_t TEXTS_PER_ENTRY = 4;
@@ -337,10 +337,11 @@ public:
     // The three events, each told to the campaign's interface when it happened. A disloyal general
     // leaves for the strongest enemy; a daughter picked among those the draw lets send a gift sends
     // an item on offer in her nation (nothing without one).
-    bool TryGeneralLeaves(CNation& nation);
+    bool TryGeneralLeaves(CNation& nation, int32_t nLoyaltyLimit = 10);
     bool TryDaughterGift(CNation& nation, int32_t nDraw);
-    // The first listed general of the nation's castles whose loyalty is at most 10; null when none.
-    CPerson* FindDisloyalGeneral(const CNation& nation) const;
+    // The first listed general of the nation's castles whose loyalty is at most the limit; null
+    // when none.
+    CPerson* FindDisloyalGeneral(const CNation& nation, int32_t nLoyaltyLimit = 10) const;
     // The general goes over to the strongest nation at war with his own: he joins it at its capital,
     // keeping his job. False, nothing changed, without such a nation or a capital.
     bool SendGeneralToStrongestEnemy(CPerson& general, const CNation& nation);
@@ -355,6 +356,75 @@ public:
     // An item on offer in the giver's nation passes to the nation; the item's index in the
     // campaign's list, -1 when none is on offer.
     int32_t GiveOfferedItem(const CNation& giver, CNation& receiver);
+
+    // The Jusk and Yarv editions' general events of the month (CampaignDataJuskEvents.cpp), in
+    // their order, one draw 1..100 for all: the ruler's child, the rifles (their coming, their
+    // first use from 1549), the suicide in protest at a ruler of virtue 20 or less (while the
+    // campaign enables it, draw 80 or more), a general of loyalty 30 or less leaving (draw 70 or
+    // more), the great battle (nation 10's campaign army, the clan war's tally above the draw), a
+    // merchant's offer, a citizen's and a daughter's gift, the Buddhist name, and the raises of
+    // their castles' stocks the leaders offer (draw below 10).
+    void CheckForGeneralEventsJusk();
+    void CheckRulersChild(CNation& nation);
+    void CheckRifles();
+    void CheckProtestSuicide(CNation& nation, int32_t nDraw);
+    // Two rulers' retainers first; else the most virtuous of the nation's ten most popular.
+    CPerson* FindProtestVictim(const CNation& nation) const;
+    void CheckGreatBattle(int32_t nDraw);
+    // Every world army of the nation is disbanded with the loss.
+    void DisbandArmiesOfNation(int32_t nNationID, double dLoss);
+    // The merchant comes while few items are held or lie in the nation (their share of 37 below
+    // the draw) and at most five lie unowned in it; his price is drawn about twice the item's value.
+    bool CheckMerchantOffer(CNation& nation, int32_t nDraw);
+    void CheckJuskGifts(CNation& nation, int32_t nDraw);
+    void CheckBuddhistName(CNation& nation, int32_t nDraw);
+    // The capital's ruler and the castles' governors: each item a leader holds that lets his castle
+    // hold more of a kind, while his cooldown allows (6 rounds after each), he offers a raise; a
+    // castle short of the price hears that it cannot pay.
+    void CheckRaiseMaxInventory(CNation& nation);
+    void OfferRaisesOfLeader(CCastle& castle, CPerson& leader);
+    // Items that lie in the nation's castles with no holder.
+    int32_t CountUnassignedItemsOfNation(int32_t nNationID) const;
+    // What kind an item lets its holder's castle hold more of (a flag of the raise table).
+    static DWORD GetItemRaiseFlags(const CSpecialItem& item);
+
+    // The Yes to a question of an event group (CampaignDataJuskAnswers.cpp): 1 the general events,
+    // 4 the third clan, 2 the first, all in the Jusk edition only (the Yarv edition asks the same
+    // questions of no clan). Each answer is carried out and its answer's notice told. False when
+    // the key matches no question of the group, or in another edition.
+    bool AnswerEventQuestionYes(int32_t nGroup, const char* pQuestionKey);
+    bool AnswerGeneralEventYes(const char* pQuestionKey);
+    bool AnswerVarosaClanYes(const char* pQuestionKey);
+    bool AnswerHeskClanYes(const char* pQuestionKey);
+    // The No to a question of the third (4) or the first (2) clan (CampaignDataClanAnswersNo.cpp),
+    // Jusk edition only; the general events' questions change nothing on a No. False when the key
+    // matches no question of the category.
+    bool AnswerEventQuestionNo(int32_t nCategory, const char* pQuestionKey);
+    bool AnswerVarosaClanNo(const char* pQuestionKey);
+    bool AnswerHeskClanNo(const char* pQuestionKey);
+    // The alliance of two nations of the clans' stories: peace where at war, a military treaty
+    // where none, and 70 more friendliness, both ways.
+    void AllyNations(CNation& first, CNation& second);
+    // The ruler's virtue moves by the amount, kept within 1..99.
+    void AdjustPlayerRulerVirtue(int32_t nAmount);
+    // The person goes to the castle keeping his job and takes its nation.
+    void SendPersonToCastle(CPerson& person, CCastle& castle);
+
+    // The third clan's story events (CampaignDataClanEvents.cpp), for the player ruling nation 12.
+    void CheckForVarosaClanEvents();
+    // After the rival sons' rising: with both in nation 22, one its ruler and the other able to
+    // rise, the other founds a nation and the player is asked which ally he keeps.
+    void CheckRivalSonsChoice(CNation* pNation, CNation* pThrosk, CNation* pUlvreth, CPerson* pRivalA,
+                              CPerson* pRivalB);
+
+    // The special points of the Jusk and Yarv maps (CampaignDataSpecialCheats.cpp): an army of the
+    // player's near an unused point for four turns in a row is asked its question, and the point is
+    // used; the right option grants a person, an item or gold.
+    void CheckForSpecialCheats();
+    void AskSpecialCheatQuestion(int32_t nBit, const CWorldArmy& army);
+    // The option the player chose (-1: none) for the point's bit and the army asked; true when the
+    // option was the right one. Nothing for an army the campaign does not hold.
+    bool HandleSpecialCheatAnswer(int32_t nBit, int32_t nOption, int32_t nArmyID);
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.
     bool IsNationComputerControlled(int32_t nNationID) const override;
@@ -729,7 +799,7 @@ public:
     // Persons killed since the campaign was loaded (a view).
     CPersonList m_DeadPersonList;
     int32_t m_nFallenPlayerPersonID = -1;   // stored 114
-    bool m_bReservedFlag = false;           // stored 116
+    bool m_bEvilFactorEventEnabled = false; // stored 116
     CIntList m_AdviceOrder;                 // stored 117
     bool m_bOldAgeWarningShown = false;     // stored 118
     int32_t m_anReserved[4] = {};           // stored 119
@@ -740,11 +810,11 @@ public:
     float m_fEffectLevel = 0.0f;            // stored 131
     CWrldAnimatedObjList m_AnimatedObjList; // stored 131
     CDate m_Date2{1, 0, 1, 0, 0};           // stored 128
-    int32_t m_nEventArmyID = -1;            // stored 130
+    int32_t m_nCampaignArmyID = -1;         // stored 130
     int32_t m_nEventYear = -1;              // stored 122
     int32_t m_nRandomSeed = 0;              // stored 132
     CTreatyList m_TreatyList;               // stored 134
-    int32_t m_nEventThreshold = 0;          // stored 133
+    int32_t m_nClanWarTally = 0;            // stored 133
     int32_t m_anBattleTotals[4] = {};       // stored 137
     // The battle hand-over (not stored): the battle's two nations and flag.
     bool m_bBattleNationsSet = false;
@@ -756,6 +826,9 @@ public:
     int32_t m_nWorld2Value3 = 0;                      // stored 144
     int32_t m_nWorld2Value4 = 0, m_nWorld2Value5 = 0; // stored 145
     CTerritoryList m_TerritoryList2;                  // stored 146
+    // The special points used (one bit a point) and the year the body double's secret comes out.
+    int32_t m_nSpecialCheatFlags = 0;  // stored 147
+    int32_t m_nBodyDoubleEndYear = -1; // stored 147
 
     // The month step (CampaignDataMonth.cpp), between two integrity checks: the date moves a month
     // on, the persons born this year are born, children come of age and the old may die.
@@ -851,6 +924,10 @@ public:
     // in place with a smaller loss; the player's leaves them without their posts in the editions
     // of the Bexa family, and is his own choice in the others.
     void SettleCapturedPersonnel(CCastle& castle);
+    // The player's choice for the persons of a city of his he took (1 all die, 2 its officials
+    // die, 3 they are spared): the other nations but his military allies think less of him for a
+    // killing, and his ruler's virtue follows. False, nothing changed, for another castle or choice.
+    bool AnswerCapturedPersonnel(int32_t nCastleID, int32_t nOption);
     // The persons' month (CampaignDataPersonsTurn.cpp): every grown person of a castle gains his
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a

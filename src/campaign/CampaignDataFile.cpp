@@ -76,17 +76,18 @@ bool CCampaignData::Write(CFileStream& stream)
         for (const CMyString& text : entry)
             out.Text(text);
     out.Record(m_mapFreedNationColors).Values(m_nHighestPersonID, m_nHighestNationID, m_nFallenPlayerPersonID);
-    out.Values(m_bReservedFlag).Record(m_AdviceOrder).Values(m_bOldAgeWarningShown).Array(m_anReserved);
+    out.Values(m_bEvilFactorEventEnabled).Record(m_AdviceOrder).Values(m_bOldAgeWarningShown).Array(m_anReserved);
     out.Values(m_nEventYear);
     out.Step([this](CFileStream& s) { return m_SpecialItemList.Write(&s, false); });
-    out.Record(m_Date2).Values(m_nEventArmyID).Array(m_adwEventFlags);
+    out.Record(m_Date2).Values(m_nCampaignArmyID).Array(m_adwEventFlags);
     out.Values(m_ptEffectDirection.x, m_ptEffectDirection.y, m_fEffectLevel).Record(m_AnimatedObjList);
-    out.Values(m_nRandomSeed, m_nEventThreshold).Record(m_TreatyList).Values(m_dwCampaignFlags, m_nMissionNumber);
+    out.Values(m_nRandomSeed, m_nClanWarTally).Record(m_TreatyList).Values(m_dwCampaignFlags, m_nMissionNumber);
     out.Array(m_anBattleTotals).Values(m_nLastMissionNumber, m_bLastBattleWon, m_nMissionEventChoice, m_nDifficulty);
     out.Record(m_TransferredPersonIDs).Values(m_nHighestTerritoryID);
     out.Step([this](CFileStream& s) { return m_TerritoryList.Write(s, false); });
     out.Values(m_dwWorld2Flags, m_nWorld2Value1, m_nWorld2Value2, m_nWorld2Value3, m_nWorld2Value4, m_nWorld2Value5);
     out.Step([this](CFileStream& s) { return m_TerritoryList2.Write(s, false); });
+    out.Values(m_nSpecialCheatFlags, m_nBodyDoubleEndYear);
     return out.IsOk();
 }
 
@@ -197,7 +198,7 @@ bool CCampaignData::ReadMiddleFields(CFileStream& stream, int32_t nVersion)
 {
     CRecordFieldReader in(stream);
     if (nVersion >= 116)
-        in.Values(m_bReservedFlag);
+        in.Values(m_bEvilFactorEventEnabled);
     if (nVersion >= 117)
         in.Record(m_AdviceOrder);
     if (nVersion >= 118)
@@ -225,7 +226,7 @@ bool CCampaignData::ReadLateFields(CFileStream& stream, int32_t nVersion)
         in.Step([this](CFileStream& s) { return m_SpecialItemList.Read(&s, false); });
         in.Record(m_Date2);
         if (nVersion >= 130)
-            in.Values(m_nEventArmyID);
+            in.Values(m_nCampaignArmyID);
         in.Array(m_adwEventFlags);
     }
     if (nVersion >= 131)
@@ -233,7 +234,7 @@ bool CCampaignData::ReadLateFields(CFileStream& stream, int32_t nVersion)
     if (nVersion >= 132)
         in.Values(m_nRandomSeed);
     if (nVersion >= 133)
-        in.Values(m_nEventThreshold);
+        in.Values(m_nClanWarTally);
     if (nVersion >= 134)
         in.Record(m_TreatyList);
     if (nVersion >= 135)
@@ -268,6 +269,8 @@ bool CCampaignData::ReadNewestFields(CFileStream& stream, int32_t nVersion)
         in.Values(m_nWorld2Value4, m_nWorld2Value5);
     if (nVersion >= 146)
         in.Step([this](CFileStream& s) { return m_TerritoryList2.Read(s, false); });
+    if (nVersion >= 147)
+        in.Values(m_nSpecialCheatFlags, m_nBodyDoubleEndYear);
     return in.IsOk();
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/StoryEventFlags.h"
 #include "castles/Castle.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -21,8 +22,6 @@ namespace
 {
 // A month's draw at most this lets a disloyal general leave and a citizen present an item.
 constexpr int32_t GENERAL_EVENTS_RARE_DRAW = 10;
-// Only a general this disloyal deserts to the enemy.
-constexpr int32_t GENERAL_EVENTS_DESERTER_LOYALTY = 10;
 // A daughter's nation's goodwill weighs most in her chance of sending nothing; the nation's own
 // treasure counts too: the more items it holds (in steps of the whole collection), the likelier a
 // gift.
@@ -47,8 +46,16 @@ int32_t GeneralEventsItemIndex(const CSpecialItemList& items, const CSpecialItem
 void CCampaignData::CheckForEvents()
 {
     LOG_Message(100, "Entering CCampaignData::CheckForEvents()\n");
-    if (GAME_GetEdition() == EDITION_CIRN)
+    const EEdition edition = GAME_GetEdition();
+    if (edition == EDITION_CIRN)
         CheckForGeneralEventsCirn();
+    else if (edition == EDITION_JUSK || edition == EDITION_YARV)
+    {
+        CheckForGeneralEventsJusk();
+        CheckForSpecialCheats();
+        if (m_nPlayerNationID == VAROSA_CLAN_NATION)
+            CheckForVarosaClanEvents();
+    }
     CheckForRebellion();
     LOG_Message(100, "Exiting CCampaignData::CheckForEvents()\n");
 }
@@ -67,9 +74,9 @@ void CCampaignData::CheckForGeneralEventsCirn()
     TryDaughterGift(*pNation, nDraw);
 }
 
-bool CCampaignData::TryGeneralLeaves(CNation& nation)
+bool CCampaignData::TryGeneralLeaves(CNation& nation, int32_t nLoyaltyLimit)
 {
-    CPerson* pGeneral = FindDisloyalGeneral(nation);
+    CPerson* pGeneral = FindDisloyalGeneral(nation, nLoyaltyLimit);
     if (!pGeneral || !SendGeneralToStrongestEnemy(*pGeneral, nation))
         return false;
     SGeneralEventNotice notice;
@@ -99,7 +106,7 @@ bool CCampaignData::TryDaughterGift(CNation& nation, int32_t nDraw)
     return true;
 }
 
-CPerson* CCampaignData::FindDisloyalGeneral(const CNation& nation) const
+CPerson* CCampaignData::FindDisloyalGeneral(const CNation& nation, int32_t nLoyaltyLimit) const
 {
     // Those at home only: a general on the march stays with his army.
     SNationPersonFilter filter;
@@ -107,8 +114,8 @@ CPerson* CCampaignData::FindDisloyalGeneral(const CNation& nation) const
     CPersonList persons;
     CollectCastlePersons(nation, persons, filter);
     for (CPerson* pPerson : persons)
-        if (pPerson && pPerson->m_nLoyalty <= GENERAL_EVENTS_DESERTER_LOYALTY &&
-            pPerson->GetJob() == PERSON_JOB_GENERAL && pPerson->m_bListed)
+        if (pPerson && pPerson->m_nLoyalty <= nLoyaltyLimit && pPerson->GetJob() == PERSON_JOB_GENERAL &&
+            pPerson->m_bListed)
             return pPerson;
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/StoryEventFlags.h"
 #include "castles/Castle.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -29,7 +30,6 @@ constexpr DWORD JUSK_STORY_FLAGS = 0x100000 | 0x200000 | 0x400000 | 0x2000000;
 // The rival clan whose sons wait for their story's turn before they rise.
 constexpr int32_t JUSK_RIVAL_NATION_ID = 22;
 constexpr int32_t JUSK_RIVAL_FATHER_ID = 495;
-constexpr DWORD STORY_FLAG_RIVAL_SONS_RISE = 0x400;
 
 int32_t DrawRebellion()
 {
@@ -62,7 +62,7 @@ bool CCampaignData::IsHeldBackByStory(const CCastle& castle, const CPerson& lead
         return false;
     const CPerson* pRuler = GetNationRuler(JUSK_RIVAL_NATION_ID, false);
     return pRuler && pRuler->m_nFatherID == JUSK_RIVAL_FATHER_ID && leader.m_nFatherID != JUSK_RIVAL_FATHER_ID &&
-           (m_adwEventFlags[1] & STORY_FLAG_RIVAL_SONS_RISE) == 0;
+           (m_adwEventFlags[STORY_WORD_2] & STORY_FLAG_RIVAL_SONS_RISE) == 0;
 }
 
 bool CCampaignData::CheckForRebellion()
@@ -132,6 +132,6 @@ void CCampaignData::Rebel(CCastle& castle, CPerson& leader, CNation* pJoined)
             notice.nNationID = pFounded->GetID();
     }
     if (bRivalSon)
-        m_adwEventFlags[1] |= STORY_FLAG_RIVAL_SONS_RISE;
+        m_adwEventFlags[STORY_WORD_2] |= STORY_FLAG_RIVAL_SONS_RISE;
     GetCampaignInterface()->OnRebellion(notice);
 }

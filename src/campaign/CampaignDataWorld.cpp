@@ -4,6 +4,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/StoryEventFlags.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
@@ -21,8 +22,6 @@
 namespace
 {
 // The ruler-event bits that a ruler's death clears, in the first and the second event-flag words.
-constexpr DWORD RULER_EVENT_FLAGS_1 = 0x1 | 0x4;
-constexpr DWORD RULER_EVENT_FLAGS_2 = 0x1 | 0x80 | 0x400 | 0x800 | 0x40000;
 // A successor of the ruler's family wins by popularity when it exceeds the eldest's by this share.
 constexpr double POPULARITY_MARGIN = 0.2;
 // The draw that picks how an heir is chosen from the nation's persons runs over at least this many.
@@ -614,8 +613,8 @@ bool CCampaignData::RecordDeadPlayerRuler(CPerson& person)
 
 void CCampaignData::ClearRulerEventFlags()
 {
-    m_adwEventFlags[0] &= ~RULER_EVENT_FLAGS_1;
-    m_adwEventFlags[1] &= ~RULER_EVENT_FLAGS_2;
+    m_adwEventFlags[JUSK_GENERAL_WORD_1] &= ~JUSK_RULER_FLAGS_1;
+    m_adwEventFlags[JUSK_GENERAL_WORD_2] &= ~JUSK_RULER_FLAGS_2;
 }
 
 void CCampaignData::DeletePerson(CPerson& person)

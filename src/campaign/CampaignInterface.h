@@ -5,6 +5,7 @@
 
 #include "campaign/BattleReport.h"
 #include "campaign/DiplomacyNotice.h"
+#include "campaign/StoryEventNotice.h"
 #include "campaign/WrldEventData.h"
 
 #include "platform/WinTypes.h"
@@ -71,6 +72,9 @@ public:
     // A chance event of the player's nation happened (the model has carried it out); the world map
     // shows its notice.
     virtual void OnGeneralEvent(const SGeneralEventNotice& /*notice*/) {}
+    // A story event of the Jusk and Yarv editions for the player (carried out already): the world
+    // map shows its notice or puts its question. Without a screen nobody answers, which is a No.
+    virtual void OnStoryNotice(const SStoryEventNotice& /*notice*/) {}
     // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
     // losses and is still whole. The world map tells the player when the army is his.
     virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}
@@ -88,6 +92,10 @@ public:
     virtual void AskDevelopmentAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/, int32_t /*nCost*/, int32_t /*nGold*/)
     {
     }
+    // The player took the castle by force outside the Bexa family's editions: the world map asks
+    // what becomes of its persons and hands the choice to CCampaignData::AnswerCapturedPersonnel.
+    // Without a screen nobody is asked and the persons stay as they are.
+    virtual void AskCapturedPersonnel(CCastle* /*pCastle*/, CPerson* /*pConqueror*/) {}
     // What came of the tactic ability the player allowed: the castle taken, or the attempt failed.
     virtual void OnTacticAbilityOutcome(CPerson* /*pPerson*/, CCastle* /*pCastle*/, bool /*bTaken*/) {}
     // What the computer nations' diplomacy tells the player (the world map queues its dialog).

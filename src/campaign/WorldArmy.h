@@ -35,7 +35,7 @@ class CWorldArmyList;
 class CWorldArmy
 {
 public:
-    static constexpr int32_t WRITE_VERSION = 18;
+    static constexpr int32_t WRITE_VERSION = 19;
     static constexpr int32_t KIND_LAND = 0;
     static constexpr int32_t KIND_FLEET = 1;
     // The state Init gives a new army.
@@ -250,6 +250,8 @@ public:
     CPoint2i m_ptPosition = CPoint2i(0, 0);
     // Turns of the enemy missions against the army, and the markers of its status icons.
     int32_t m_nDelayTurns = 0;
+    // Turns in a row spent within reach of a special point of the map (stored from version 19).
+    int32_t m_nSpecialPointTurns = 0;
     int32_t m_nResupplyCooldown = 0;
     int32_t m_nBurnedSuppliesTurns = 0;
     int32_t m_nResuppliedTurns = 0;

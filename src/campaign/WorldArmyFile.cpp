@@ -49,6 +49,7 @@ bool CWorldArmy::Write(CFileStream& stream)
     for (int32_t nCounter :
          {m_nResupplyCooldown, m_nBurnedSuppliesTurns, m_nResuppliedTurns, m_nRecruitMarker, m_nDelayTurns})
         bOk &= stream.WriteValue(nCounter);
+    bOk &= stream.WriteValue(m_nSpecialPointTurns);
     return bOk;
 }
 
@@ -149,5 +150,7 @@ bool CWorldArmy::ReadLaterFields(CFileStream& stream, int32_t nVersion)
         for (int32_t* pCounter :
              {&m_nResupplyCooldown, &m_nBurnedSuppliesTurns, &m_nResuppliedTurns, &m_nRecruitMarker, &m_nDelayTurns})
             bOk = bOk && stream.ReadValue(*pCounter);
+    if (nVersion >= 19)
+        bOk = bOk && stream.ReadValue(m_nSpecialPointTurns);
     return bOk;
 }

@@ -7,7 +7,11 @@
 #include "events/DlgBabyBorn.h"
 #include "events/DlgCannotJoinArmy.h"
 #include "events/DlgCapitalMoved.h"
+#include "events/DlgConfirmRaiseMaxInventory.h"
+#include "events/DlgConfirmSpecialItem.h"
 #include "events/DlgGeneralEvent.h"
+#include "events/DlgJuskEvent.h"
+#include "events/DlgJuskQuestion.h"
 #include "events/DlgMoraleBoost.h"
 #include "events/DlgNationColorChange.h"
 #include "events/DlgNationEliminated.h"
@@ -70,6 +74,37 @@ CDDDialog* BuildGiftNotice(const SGeneralEventNotice& notice, CCampaignData& cam
     return pGift;
 }
 
+// A story event of the Jusk and Yarv editions: its notice, its question, the merchant's item or
+// a leader's raise; nothing when the item or the leader is gone.
+CDDDialog* BuildJuskEventDialog(const SStoryEventNotice& notice, CCampaignData& campaign)
+{
+    switch (notice.eShow)
+    {
+    case STORY_SHOW_NOTICE:
+        return new CDlgJuskEvent(notice, campaign);
+    case STORY_SHOW_QUESTION:
+    case STORY_SHOW_CHEAT_QUESTION:
+        return new CDlgJuskQuestion(notice);
+    case STORY_SHOW_MERCHANT:
+    {
+        CSpecialItem* pItem = campaign.m_SpecialItemList.FindByType(notice.nItemType);
+        return pItem ? new CDlgConfirmSpecialItem(pItem, notice.nPrice) : nullptr;
+    }
+    case STORY_SHOW_RAISE:
+    {
+        CPerson* pLeader = campaign.FindPerson(notice.nPersonID);
+        if (!pLeader)
+            return nullptr;
+        CDlgConfirmRaiseMaxInventory::SLayout layout;
+        layout.pPanel = "images\\wrld\\dlgEventWithOptions_DialogRightBig.bmp";
+        return new CDlgConfirmRaiseMaxInventory(pLeader, notice.nPrice, notice.nAmount, CPoint2i(213, 171),
+                                                GAME_GetEditionPath(notice.pPicture), CPoint2i(333, 298),
+                                                CPoint2i(433, 298), layout, notice.nKind, notice.pKey, false);
+    }
+    }
+    return nullptr;
+}
+
 CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& campaign)
 {
     switch (request.eKind)
@@ -108,6 +143,8 @@ CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& c
         return request.pNation ? new CDlgNationColorChange(request.pNation) : nullptr;
     case WRLD_NOTICE_ASSASSINATION:
         return new CDlgAssassinationResult(request.nAssassination);
+    case WRLD_NOTICE_JUSK_EVENT:
+        return BuildJuskEventDialog(request.story, campaign);
     case WRLD_NOTICE_STORY_EVENT:
         return new CDlgStoryEvent(request.storyTitle, request.storyTexts);
     case WRLD_NOTICE_AGENT_MISSION:

@@ -513,6 +513,9 @@ public:
     // and its cost in gold (the amount does not change the cost).
     int32_t GetInventoryRaise(int32_t nCategory) const;
     int32_t GetInventoryRaiseCost(int32_t nAmount, int32_t nCategory) const;
+    // Whether he thinks of a raise of the kind this round: a draw 1..100 within his skill with the
+    // kind of troops (0..4), or within his political skill for the supplies (5).
+    bool RollRaiseMaxInventory(int32_t nCategory) const;
     // A generous lord (trait 0x80) at a castle spends the amount of his capital's gold on his
     // castle's standing, and is not asked again for ten months.
     void ApplyGenerosity(int32_t nAmount);

@@ -145,6 +145,12 @@ int32_t CPerson::GetInventoryRaiseCost(int32_t /*nAmount*/, int32_t nCategory) c
     return BargainedCost(BaseRaiseCost(nCategory, m_nNationID, nFootRoom), m_nPoliticalSkill);
 }
 
+bool CPerson::RollRaiseMaxInventory(int32_t nCategory) const
+{
+    const int32_t nSkill = nCategory == SUPPLIES ? m_nPoliticalSkill : GetDivisionTypeSkill(nCategory);
+    return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= nSkill;
+}
+
 void CPerson::WanderToRandomCastle()
 {
     const CPersonWorld* pWorld = GetWorld();

@@ -57,6 +57,9 @@ void CDDModeWrld::DeleteQueuedDialogs()
     for (CDDDialog* pDialog : m_DialogQueue)
         delete pDialog;
     m_DialogQueue.clear();
+    for (const auto& waiting : m_CastleEventDialogs)
+        delete waiting.second;
+    m_CastleEventDialogs.clear();
 }
 
 CDDScrollScene* CDDModeWrld::GetScrollScene() const

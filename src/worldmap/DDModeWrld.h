@@ -21,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCampaignData;
@@ -33,6 +34,7 @@ class CHexagon2i;
 class CNation;
 class CTerritory;
 class CTextBlock;
+class CWrldStoryAnswer;
 class CDate;
 class CPt2iList;
 struct SWrldEventDialogRequest;
@@ -96,7 +98,13 @@ public:
     void OnPersonCaptured(CPerson* pPerson) override;
     // The notices of a death and of a capture, queued (the player's own deaths too: his castles
     // keep no notices of their own).
-    void ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause);
+    // The death notice goes to the queue, or, for one of the player's own, waits at his castle
+    // (bAtCastle) until the player opens it there.
+    void ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause, bool bAtCastle = false);
+    // The notices waiting at the castle move to the end of the queue, in their order; false when
+    // none waits there.
+    bool ReleaseCastleEventDialogs(int32_t nCastleID);
+    bool HasCastleEventDialogs(int32_t nCastleID) const;
     void ShowPersonCapturedDialog(CPerson* pPerson);
     void OnRebellion(const SRebellionNotice& notice) override;
     void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
@@ -104,6 +112,7 @@ public:
     // The tactic ability's question and outcome queue their dialogs (DDModeWrldTacticAbility.cpp).
     void AskTacticAbility(CPerson* pPerson, CCastle* pCastle) override;
     void AskDevelopmentAbility(CPerson* pPerson, CCastle* pCastle, int32_t nCost, int32_t nGold) override;
+    void AskCapturedPersonnel(CCastle* pCastle, CPerson* pConqueror) override;
     void OnTacticAbilityOutcome(CPerson* pPerson, CCastle* pCastle, bool bTaken) override;
     void OnRoundEnded() override;
     // An engagement of the player's armies: the command-battle question opens and the campaign
@@ -139,6 +148,15 @@ public:
     // The notices of deaths, captures, rebellions, births and the nation's chance events
     // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
     void OnGeneralEvent(const SGeneralEventNotice& notice) override;
+    void OnStoryNotice(const SStoryEventNotice& notice) override;
+    // A story question closed (DDModeWrldStoryAnswers.cpp): a special point's option goes to the
+    // campaign's answer of the point; a Yes to the campaign's answer of the question's group.
+    void HandleStoryAnswer(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingAnwerWasNo(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingGeneralAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer);
     // The changes among the nations: a court moved, a nation fell, a nation rose (its notice before
     // the news already waiting), a computer nation's agents went against the player's nation.
     void OnCapitalMoved(const SCapitalMovedNotice& notice) override;
@@ -619,6 +637,9 @@ public:
     int32_t m_nCastleSelectedAtEndTurn = -1;
     CCastle* m_pSelectedCastle = nullptr;
     std::deque<CDDDialog*> m_DialogQueue;
+    // Notices waiting at a castle (its id, the notice); the screen owns them until they move to
+    // the queue.
+    std::vector<std::pair<int32_t, CDDDialog*>> m_CastleEventDialogs;
     int32_t m_nFrameCounter = 0;
     bool m_bCityPanelOpen = false;
     bool m_bArmyPanelOpen = false;

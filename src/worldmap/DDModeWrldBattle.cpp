@@ -16,6 +16,7 @@
 #include "ui/DDDialog.h"
 #include "ui/LocalTextManager.h"
 #include "worldmap/WrldBattleHooks.h"
+#include "worldmap/WrldNoticeHooks.h"
 
 namespace
 {
@@ -67,6 +68,11 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
     // A story event's question: the player's answer goes to the campaign.
     if (const auto* pEventAnswer = dynamic_cast<const CWrldEventAnswer*>(pDialog); pEventAnswer && m_pCampaignData)
         pEventAnswer->ApplyAnswer(*m_pCampaignData);
+    if (const auto* pStoryAnswer = dynamic_cast<const CWrldStoryAnswer*>(pDialog); pStoryAnswer && m_pCampaignData)
+        HandleStoryAnswer(*pStoryAnswer);
+    if (const auto* pCaptured = dynamic_cast<const CWrldCapturedPersonnelAnswer*>(pDialog);
+        pCaptured && m_pCampaignData)
+        m_pCampaignData->AnswerCapturedPersonnel(pCaptured->GetCapturedCastleID(), pCaptured->GetCapturedChoice());
     HandleArmyMenuDialogClosing(pDialog);
     HandleMoraleBoostClosing(pDialog);
     // The successor the player chose (or none: the nation's rule) takes the throne.

@@ -104,8 +104,10 @@ constexpr int32_t PUSH_BUTTONS[] = {60227,
                                     CDDModeWrld::NEXT_CASTLE_BUTTON,
                                     CDDModeWrld::ADVISOR_BUTTON};
 
-// Sprite families a map click knows a castle by, in the order they are tried.
-constexpr int32_t CASTLE_FAMILIES[] = {2, 78, 116, 93963, 94001, 94039, 40, 30157};
+// Sprite families a map click knows a castle by, in the order they are tried; the last is the mark
+// over the castle (news waiting there, a person who would speak), which opens the castle too.
+constexpr int32_t CASTLE_FAMILIES[] = {
+    2, 78, 116, 93963, 94001, 94039, 40, 30157, CDDModeWrld::CASTLE_PERSON_MARK_SPRITE_BASE};
 constexpr int32_t HIGHEST_CASTLE_ID = 37;
 
 bool IsMapButton(int32_t nID)

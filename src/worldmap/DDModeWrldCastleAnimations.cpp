@@ -25,6 +25,7 @@ constexpr int32_t CASTLE_ANIMATION_NOTICE_ANY = 0x3;
 constexpr int32_t CASTLE_ANIMATION_NOTICE_COMPLAINT = 0x2;
 constexpr int32_t CASTLE_ANIMATION_ROW_REPORT = 0;
 constexpr int32_t CASTLE_ANIMATION_ROW_COMPLAINT = 1;
+constexpr int32_t CASTLE_ANIMATION_ROW_PENDING = 2;
 
 void CastleAnimationStepColumn(CDDSprite& sprite)
 {
@@ -69,8 +70,9 @@ int32_t CDDModeWrld::GetCastlePersonMarkerRow(const CCastle& castle) const
                     { return pPerson && (pPerson->m_dwNoticeFlags & CASTLE_ANIMATION_NOTICE_COMPLAINT) != 0; });
     if (bComplaint)
         return CASTLE_ANIMATION_ROW_COMPLAINT;
-    // No dialog of this map is kept waiting for a castle, so the third look (a matter pending at
-    // the castle) never shows.
+    // A notice waiting at the castle (a death of the player's own) gives the third look.
+    if (HasCastleEventDialogs(castle.m_nCastleID))
+        return CASTLE_ANIMATION_ROW_PENDING;
     return noticed.GetCount() > 0 ? CASTLE_ANIMATION_ROW_REPORT : -1;
 }
 

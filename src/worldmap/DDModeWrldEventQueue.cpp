@@ -18,6 +18,8 @@
 #include "ui/TextBlock.h"
 #include "worldmap/WrldNoticeHooks.h"
 
+#include <algorithm>
+
 namespace
 {
 // Only persons with a value above this are worth a notice.
@@ -118,8 +120,9 @@ void CDDModeWrld::OnPersonDeath(CPerson* pPerson, int32_t nCause)
 {
     // An open palace drops the dead from its lists whether or not the map tells of him.
     TellPalacePersonDied();
+    // One of the player's own is mourned at his castle, where the notice waits for him.
     if (pPerson && IsDeathNoticed(*pPerson, nCause, GetPlayerNationID()))
-        ShowPersonDeathDialog(pPerson, nCause);
+        ShowPersonDeathDialog(pPerson, nCause, pPerson->GetNationID() == GetPlayerNationID() && pPerson->GetCastle());
 }
 
 void CDDModeWrld::OnPersonCaptured(CPerson* pPerson)
@@ -128,13 +131,44 @@ void CDDModeWrld::OnPersonCaptured(CPerson* pPerson)
         ShowPersonCapturedDialog(pPerson);
 }
 
-void CDDModeWrld::ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause)
+void CDDModeWrld::ShowPersonDeathDialog(CPerson* pPerson, int32_t nCause, bool bAtCastle)
 {
     SWrldNoticeRequest request;
     request.eKind = WRLD_NOTICE_DEATH;
     request.pPerson = pPerson;
     request.nCause = nCause;
-    QueueNoticeDialog(request);
+    const CCastle* pCastle = pPerson ? pPerson->GetCastle() : nullptr;
+    if (!bAtCastle || !pCastle)
+    {
+        QueueNoticeDialog(request);
+        return;
+    }
+    const NoticeDialogBuilder pBuilder = WRLD_GetNoticeDialogBuilder();
+    if (CDDDialog* pDialog = pBuilder && m_pCampaignData ? pBuilder(request, *m_pCampaignData) : nullptr)
+        m_CastleEventDialogs.emplace_back(pCastle->m_nCastleID, pDialog);
+}
+
+bool CDDModeWrld::HasCastleEventDialogs(int32_t nCastleID) const
+{
+    return std::any_of(m_CastleEventDialogs.begin(), m_CastleEventDialogs.end(),
+                       [nCastleID](const auto& waiting) { return waiting.first == nCastleID; });
+}
+
+bool CDDModeWrld::ReleaseCastleEventDialogs(int32_t nCastleID)
+{
+    bool bReleased = false;
+    for (auto it = m_CastleEventDialogs.begin(); it != m_CastleEventDialogs.end();)
+    {
+        if (it->first != nCastleID)
+        {
+            ++it;
+            continue;
+        }
+        m_DialogQueue.push_back(it->second);
+        it = m_CastleEventDialogs.erase(it);
+        bReleased = true;
+    }
+    return bReleased;
 }
 
 void CDDModeWrld::ShowPersonCapturedDialog(CPerson* pPerson)
@@ -198,6 +232,14 @@ void CDDModeWrld::OnGeneralEvent(const SGeneralEventNotice& notice)
     SWrldNoticeRequest request;
     request.eKind = WRLD_NOTICE_GENERAL_EVENT;
     request.general = notice;
+    QueueNoticeDialog(request);
+}
+
+void CDDModeWrld::OnStoryNotice(const SStoryEventNotice& notice)
+{
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_JUSK_EVENT;
+    request.story = notice;
     QueueNoticeDialog(request);
 }
 

@@ -185,8 +185,9 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
     SetTurnButtons(m_pSelectedCastle);
     if (!m_pSelectedCastle)
         return;
-    // A person of the castle may step forward (the castle's figures come after his words).
-    if (InvitesCastleTalk(*m_pSelectedCastle))
+    // The news waiting at the castle comes first; else a person of the castle may step forward
+    // (the castle's figures come after his words).
+    if (!ReleaseCastleEventDialogs(nCastleID) && InvitesCastleTalk(*m_pSelectedCastle))
         CheckForCastleTalk(nCastleID);
     if (m_pSelectedCastle->IsVisibleTo(m_pCampaignData->FindNation(GetPlayerNationID())))
         UpdateCityInfoPanel(m_pSelectedCastle);

@@ -16,6 +16,8 @@ enum EWrldCampaignDialog : int32_t
     WRLD_DIALOG_TREATIES,
     WRLD_DIALOG_CIVIL_REWARD,
     WRLD_DIALOG_SUCCESSOR,
+    // What becomes of the persons of a city the player took (nCastleID; the conqueror nPersonID).
+    WRLD_DIALOG_CAPTURED_PERSONNEL,
 };
 
 struct SWrldCampaignDialogRequest
@@ -30,6 +32,18 @@ struct SWrldCampaignDialogRequest
     // The ruler who died and the persons who may follow him, in the order shown.
     int32_t nFormerRulerID = -1;
     std::vector<int32_t> candidateIDs;
+    int32_t nCastleID = -1;
+    int32_t nPersonID = -1;
+};
+
+// The player's choice for a taken city's persons (1 to 3; -1 none), carried out through the
+// campaign when the dialog closes.
+class CWrldCapturedPersonnelAnswer
+{
+public:
+    virtual ~CWrldCapturedPersonnelAnswer() = default;
+    virtual int32_t GetCapturedCastleID() const = 0;
+    virtual int32_t GetCapturedChoice() const = 0;
 };
 
 // A successor chosen by the player, installed through the campaign when the dialog closes.

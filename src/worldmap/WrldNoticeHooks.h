@@ -32,6 +32,8 @@ enum EWrldNotice : int32_t
     WRLD_NOTICE_AGENT_MISSION,
     WRLD_NOTICE_STORY_EVENT,
     WRLD_NOTICE_ASSASSINATION,
+    // A story event of the Jusk and Yarv editions: its notice, question or offer (story).
+    WRLD_NOTICE_JUSK_EVENT,
 };
 
 struct SWrldNoticeRequest
@@ -61,6 +63,19 @@ struct SWrldNoticeRequest
     std::vector<std::u16string> storyTexts;
     // An attempt on the player's ruler: its result bits.
     int32_t nAssassination = 0;
+    SStoryEventNotice story;
+};
+
+// A story event's question as the player answered it: the notice it was asked for, whether he
+// said Yes (a special point's question: his first option), and the option he chose (1 or 2; -1
+// when he chose none).
+class CWrldStoryAnswer
+{
+public:
+    virtual ~CWrldStoryAnswer() = default;
+    virtual const SStoryEventNotice& GetStoryNotice() const = 0;
+    virtual bool IsAnsweredYes() const = 0;
+    virtual int32_t GetChosenOption() const = 0;
 };
 
 // The notice of a morale boost: the lifted army takes heart on the map once the player has read

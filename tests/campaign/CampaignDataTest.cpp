@@ -201,7 +201,7 @@ TEST(CampaignDataTest, OlderVersionsReadTheirOwnLayout)
         EXPECT_EQ(read.m_nPlayerNationID, c.nVersion >= 101 ? 4 : -1) << c.nVersion;
         EXPECT_EQ(read.m_Date.GetYear(), c.nVersion >= 101 ? 1560 : 1548) << c.nVersion;
         EXPECT_EQ(read.m_nEventYear, c.nVersion >= 122 ? 1601 : -1) << c.nVersion;
-        EXPECT_EQ(read.m_bReservedFlag, c.nVersion >= 116) << c.nVersion;
+        EXPECT_EQ(read.m_bEvilFactorEventEnabled, c.nVersion >= 116) << c.nVersion;
     }
 }
 
@@ -275,7 +275,7 @@ TEST(CampaignDataTest, Version139ReadsAsVersion138AndUnknownVersionsAreRefused)
         else
             EXPECT_EQ(Written(read), written138);
     }
-    for (int32_t nVersion : {99, 147, -1})
+    for (int32_t nVersion : {99, 148, -1})
     {
         std::string other = bytes;
         other.replace(0, 4, Le32({nVersion}));

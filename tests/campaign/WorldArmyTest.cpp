@@ -69,6 +69,8 @@ std::string ArmyRecordOfVersion(int32_t v)
         s += B(true) + Le32({620, 420});
     if (v >= 18)
         s += Le32({1, 2, 3, 4, 5});
+    if (v >= 19)
+        s += Le32({2});
     return s;
 }
 } // namespace
@@ -102,6 +104,7 @@ TEST(WorldArmyTest, EveryVersionReadsItsFieldsAndKeepsTheDefaultsOfTheRest)
         EXPECT_EQ(army.m_ptMoveStart.x, v >= 17 ? 620 : 0) << v;
         EXPECT_EQ(army.m_nDelayTurns, v >= 18 ? 5 : 0) << v;
         EXPECT_EQ(army.m_nResupplyCooldown, v >= 18 ? 1 : 0) << v;
+        EXPECT_EQ(army.m_nSpecialPointTurns, v >= 19 ? 2 : 0) << v;
     }
 }
 
@@ -117,9 +120,9 @@ TEST(WorldArmyTest, TheNewestVersionRoundTripsByteForByteThroughAFile)
 
 TEST(WorldArmyTest, UnknownVersionsAreRefusedAfterTheVersionWord)
 {
-    for (int32_t v : {0, 19, -1})
+    for (int32_t v : {0, 20, -1})
     {
-        std::string bytes = ArmyRecordOfVersion(18);
+        std::string bytes = ArmyRecordOfVersion(19);
         bytes.replace(0, 4, Le32({v}));
         CWorldArmy army;
         CFileStream in;
@@ -291,7 +294,7 @@ TEST(WorldArmyListTest, BothFormsRoundTripAndIdsOfNoArmyAreDropped)
 TEST(WorldArmyListTest, ListsThatDoNotReadAppendNothing)
 {
     const std::string good = Le32({1, 2}) + ArmyRecordOfVersion(18) + ArmyRecordOfVersion(18);
-    std::string badSecond = Le32({1, 2}) + ArmyRecordOfVersion(18) + ArmyRecordOfVersion(19);
+    std::string badSecond = Le32({1, 2}) + ArmyRecordOfVersion(18) + ArmyRecordOfVersion(20);
     const std::string cases[] = {Le32({2, 0}), Le32({1, 3}) + ArmyRecordOfVersion(18), Le32({1, -1}), badSecond,
                                  good.substr(0, good.size() - 1)};
     for (const std::string& bytes : cases)

@@ -540,3 +540,48 @@ TEST_F(EventNoticesWindowTest, TheTurnRaisesEachKindOfChanceEventAndShowsThemInO
     ASSERT_NE(pLeft, nullptr);
     EXPECT_NE(pLeft->GetNationID(), NOTICES_PLAYER);
 }
+
+// A notable of the player's own dies: his notice waits at his castle, whose mark shows it, until
+// the player clicks the castle; then it comes.
+TEST_F(EventNoticesWindowTest, AnOwnNotablesDeathWaitsAtHisCastleUntilThePlayerOpensIt)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Play(3);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CPerson* pFallen = FindAtHome(campaign, NOTICES_PLAYER, PERSON_JOB_GOVERNOR);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bListed = true;
+    const CCastle* pCastle = pFallen->GetCastle();
+    ASSERT_NE(pCastle, nullptr);
+    pFallen->Kill(9, -1, true);
+    Play(4);
+    EXPECT_EQ(Dialog(), nullptr) << "the notice did not wait";
+    EXPECT_TRUE(pMap->HasCastleEventDialogs(pCastle->m_nCastleID));
+    const CDDSprite* pMark =
+        pMap->GetScrollScene()->GetSprite(pCastle->m_nCastleID + CDDModeWrld::CASTLE_PERSON_MARK_SPRITE_BASE);
+    ASSERT_NE(pMark, nullptr);
+    EXPECT_TRUE(pMark->IsVisible());
+    EXPECT_EQ(pMark->m_nRow, 2);
+
+    pMap->GetScrollScene()->CenterOn(pCastle->GetMapPoint());
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    Play(2);
+    const CPoint2i at = pCastle->GetMapPoint() - pMap->GetScrollScene()->m_rcView.GetTopLeft();
+    Click(at.x, at.y);
+    const STestFrame frame = Play(4);
+    EXPECT_EQ(Describe(Dialog()), "death 9");
+    TEST_SaveFrame(frame, "screenshots", "NoticeDeathAtCastle.png");
+    EXPECT_FALSE(pMap->HasCastleEventDialogs(pCastle->m_nCastleID));
+}

@@ -1,0 +1,119 @@
+// A story event of the Jusk edition in a real window: the player's army has stood four turns by a
+// special point of the map, the point's question comes, the player picks the first option with a
+// click, the right answer's message follows and his capital holds 10000 gold more. Then a merchant
+// offers an item and the Y key buys it. The pictures are saved in <build>/tests/screenshots/.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/PersonNameLookup.h"
+#include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
+#include "events/DlgConfirmSpecialItem.h"
+#include "events/DlgJuskEvent.h"
+#include "events/DlgJuskQuestion.h"
+#include "frontend/NewCampaign.h"
+#include "nations/Nation.h"
+#include "persons/PersonNameText.h"
+#include "persons/PersonTalkText.h"
+#include "persons/SpecialItem.h"
+#include "persons/SpecialItemList.h"
+#include "shell/OptionsInfo.h"
+#include "support/GameWindowTest.h"
+#include "worldmap/DDModeWrld.h"
+
+namespace
+{
+constexpr int32_t JUSK_WINDOW_CAMPAIGN = 2;
+constexpr int32_t JUSK_WINDOW_PLAYER = 5;
+// The point of the hermit's question and its gold.
+const CPoint2i JUSK_WINDOW_POINT(2277, 1515);
+
+CWorldArmy* RaiseJuskWindowArmy(CCastle& castle)
+{
+    CPersonList ranks;
+    castle.SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+    ranks.Clear(false);
+    return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0, false,
+                                  false, nullptr);
+}
+
+struct JuskEventsWindowTest : TGameWindowTest<FrontendTest>
+{
+    void SetUp() override
+    {
+        TGameWindowTest<FrontendTest>::SetUp();
+        GAME_InstallPersonNameLookup();
+    }
+    void TearDown() override
+    {
+        PERSON_SetNameTextLookup(nullptr);
+        PERSON_SetTextIndexLookup(nullptr);
+        TGameWindowTest<FrontendTest>::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(JuskEventsWindowTest, TheHermitsQuestionIsAnsweredWithAClickAndTheMerchantsWithY)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(JUSK_WINDOW_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, JUSK_WINDOW_PLAYER, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, JUSK_WINDOW_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Play(2);
+    while (Dialog())
+        g_pCurrentMode->CloseDialog();
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(JUSK_WINDOW_PLAYER);
+    ASSERT_NE(pCapital, nullptr);
+    CWorldArmy* pArmy = RaiseJuskWindowArmy(*pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    pArmy->m_ptPosition = JUSK_WINDOW_POINT;
+
+    // Three turns by the point are counted; the fourth asks.
+    for (int32_t nTurn = 0; nTurn < 4; ++nTurn)
+        campaign.CheckForSpecialCheats();
+    const STestFrame asked = Play(4);
+    auto* pQuestion = dynamic_cast<CDlgJuskQuestion*>(Dialog());
+    ASSERT_NE(pQuestion, nullptr) << "the point's question does not come";
+    TEST_SaveFrame(asked, "screenshots", "JuskSpecialPointQuestion.png");
+    const int32_t nGold = pCapital->m_Resource.m_nGold;
+    const CPoint2i at = pQuestion->GetTopLeft();
+    Click(at.x + 333 + 20, at.y + 298 + 10);
+    const STestFrame answered = Play(4);
+    auto* pResult = dynamic_cast<CDlgJuskEvent*>(Dialog());
+    ASSERT_NE(pResult, nullptr) << "no result message";
+    EXPECT_STREQ(pResult->GetNotice().pKey, "LOCALTEXT_JUSK_WRLD_SPECIAL_CHEAT_EXTRA_GOLD_QUESTION_RESULT_CORRECT");
+    EXPECT_EQ(pCapital->m_Resource.m_nGold, nGold + 10000);
+    TEST_SaveFrame(answered, "screenshots", "JuskSpecialPointAnswered.png");
+    Key(VK_ESCAPE);
+    Play(2);
+    EXPECT_EQ(Dialog(), nullptr);
+
+    // A merchant comes to a nation that holds few items; the player buys with Y.
+    CNation& player = *campaign.FindNation(JUSK_WINDOW_PLAYER);
+    CSpecialItemList offered;
+    player.CollectOfferableSpecialItems(offered);
+    if (offered.GetCount() == 0)
+        GTEST_SKIP() << "nothing lies on offer in the player's castles";
+    pCapital->m_Resource.m_nGold = 100000;
+    ASSERT_TRUE(campaign.CheckMerchantOffer(player, 100));
+    const STestFrame offer = Play(4);
+    auto* pMerchant = dynamic_cast<CDlgConfirmSpecialItem*>(Dialog());
+    ASSERT_NE(pMerchant, nullptr);
+    TEST_SaveFrame(offer, "screenshots", "JuskMerchantOffer.png");
+    const int32_t nItemType = pMerchant->m_nItemType;
+    Send(WM_CHAR, 'y', 0);
+    Play(3);
+    const CSpecialItem* pItem = campaign.m_SpecialItemList.FindByType(nItemType);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_TRUE(pItem->IsInNation(JUSK_WINDOW_PLAYER));
+    EXPECT_LT(pCapital->m_Resource.m_nGold, 100000);
+}

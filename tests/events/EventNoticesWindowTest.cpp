@@ -66,6 +66,36 @@ struct EventNoticesWindowTest : TGameWindowTest<FrontendTest>
         PERSON_SetTextIndexLookup(nullptr);
         TGameWindowTest<FrontendTest>::TearDown();
     }
+    // The start campaign's world map for the player, as the game starts it, with the help pages
+    // read and the opening dialog put away; with bDropQueued the notices the start queued go too.
+    // Null when the map did not open.
+    CDDModeWrld* OpenQuietMap(bool bDropQueued)
+    {
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
+        if (!pCampaign)
+            return nullptr;
+        FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
+        if (GAME_Init(pRecord, MODE_WRLD) < 0)
+            return nullptr;
+        auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+        if (!pMap)
+            return nullptr;
+        if (bDropQueued)
+        {
+            for (CDDDialog* pDialog : pMap->m_DialogQueue)
+                delete pDialog;
+            pMap->m_DialogQueue.clear();
+        }
+        Play(3);
+        while (Dialog())
+            g_pCurrentMode->CloseDialog();
+        return pMap;
+    }
     // The first person of the nation who is at home with the job, not its ruler.
     static CPerson* FindAtHome(CCampaignData& campaign, int32_t nNationID, int32_t dwJob)
     {
@@ -126,23 +156,8 @@ struct EventNoticesWindowTest : TGameWindowTest<FrontendTest>
 
 TEST_F(EventNoticesWindowTest, TheMonthsNoticesComeOneByOneInTheOrderRaised)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenQuietMap(true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    Play(3);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     CNation& player = *campaign.FindNation(NOTICES_PLAYER);
     CNation& enemy = *campaign.FindNation(NOTICES_ENEMY);
@@ -203,23 +218,8 @@ TEST_F(EventNoticesWindowTest, TheMonthsNoticesComeOneByOneInTheOrderRaised)
 
 TEST_F(EventNoticesWindowTest, ThePlayersArmyTakesHeartOnTheMapOnlyOnceHeHasReadHisOfficersWords)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenQuietMap(true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    Play(3);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     // A beaten army of each nation, at morale 20, led by an officer with the morale ability.
     const auto raise = [&](int32_t nNationID)
@@ -267,23 +267,8 @@ TEST_F(EventNoticesWindowTest, ThePlayersArmyTakesHeartOnTheMapOnlyOnceHeHasRead
 
 TEST_F(EventNoticesWindowTest, AnOfficerChosenWhileServingInAnArmyIsRefusedWithHisReason)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenQuietMap(true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    Play(3);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(NOTICES_PLAYER);
     ASSERT_NE(pCapital, nullptr);
@@ -333,23 +318,8 @@ TEST_F(EventNoticesWindowTest, AnOfficerChosenWhileServingInAnArmyIsRefusedWithH
 
 TEST_F(EventNoticesWindowTest, TheChangesAmongTheNationsAreToldAsTheyHappen)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenQuietMap(true);
     ASSERT_NE(pMap, nullptr);
-    for (CDDDialog* pDialog : pMap->m_DialogQueue)
-        delete pDialog;
-    pMap->m_DialogQueue.clear();
-    Play(3);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     CNation& player = *campaign.FindNation(NOTICES_PLAYER);
 
@@ -426,20 +396,8 @@ TEST_F(EventNoticesWindowTest, TheTurnRaisesEachKindOfChanceEventAndShowsThemInO
     constexpr int32_t TURN_ROUNDS = 48;
     constexpr int32_t TURN_ROUND_FRAMES = 20000;
     constexpr int32_t TURN_AFTER_ROUND_FRAMES = 10;
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenQuietMap(false);
     ASSERT_NE(pMap, nullptr);
-    Play(3);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     CNation& player = *campaign.FindNation(NOTICES_PLAYER);
     // The war is with a third nation; the daughter's nation stays at peace with the player.
@@ -545,20 +503,8 @@ TEST_F(EventNoticesWindowTest, TheTurnRaisesEachKindOfChanceEventAndShowsThemInO
 // the player clicks the castle; then it comes.
 TEST_F(EventNoticesWindowTest, AnOwnNotablesDeathWaitsAtHisCastleUntilThePlayerOpensIt)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(NOTICES_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, NOTICES_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, NOTICES_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenQuietMap(false);
     ASSERT_NE(pMap, nullptr);
-    Play(3);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     CPerson* pFallen = FindAtHome(campaign, NOTICES_PLAYER, PERSON_JOB_GOVERNOR);
     ASSERT_NE(pFallen, nullptr);

@@ -124,7 +124,9 @@ check_log() {
 }
 
 play() {
-    start_game 400
+    # Under the sanitizers on a loaded machine the road takes minutes; a battle whose army does not
+    # get off the field before sunset runs to the sunset's end at ten steps a frame.
+    start_game 900
     wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
     grab "$shots/quick_${map}_menu.png"
 

@@ -159,9 +159,16 @@ bool CPerson::GenerateName(CCastle* pBirthCastle, const char* pDataFolder, const
 
     // The full name, by the pattern of the list and the person's culture.
     std::string full;
-    if (bThreeNames)
-        full = bMale ? std::string(m_szPersonalName) + " " + m_szFamilyName + " " + m_szOtherName
-                     : std::string(m_szFamilyName) + " " + m_szOtherName;
+    if (bThreeNames && bMale)
+        full = std::string(m_szPersonalName) + " " + m_szFamilyName + " " + m_szOtherName;
+    else if (bThreeNames)
+    {
+        // A woman is called by her family and her other name; the lists give women no other name,
+        // and without one every daughter of a house would be named the house alone ("Linmir "), so
+        // her own name stands in its place until she is given one.
+        const char* pSecond = m_szOtherName[0] != '\0' ? m_szOtherName : m_szPersonalName;
+        full = std::string(m_szFamilyName) + " " + pSecond;
+    }
     else if (m_nCulture == 5)
         full = std::string(m_szPersonalName) + " " + m_szFamilyName;
     else if (m_nCulture == 6 || m_nCulture == 9)

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -434,6 +435,23 @@ TEST(CampaignSamplesBuilderTest, TheYarvStartListIsDatedInItsCampaignsYearWithHe
             const CPerson* pRuler = pNation->GetRulerNoCheck();
             ASSERT_NE(pRuler, nullptr);
             EXPECT_NE(pRuler->m_nSpouseID, -1) << pNation->m_strName.GetText() << "'s ruler is not married";
+        }
+    }
+}
+
+// Every person of a sample campaign has a full name of his own (a daughter of a house of three names
+// too), so that no list shows two persons alike.
+TEST_F(CampaignSamplesTreeTest, NoTwoPersonsShareAFullName)
+{
+    for (const CCampaignData* pCampaign : m_List)
+    {
+        SCOPED_TRACE("campaign " + std::to_string(pCampaign->GetCampaignID()));
+        std::map<std::string, int32_t> named;
+        for (const CPerson* pPerson : pCampaign->GetPersonList())
+        {
+            const std::string name = pPerson->m_szName;
+            EXPECT_FALSE(name.empty() || name.back() == ' ') << "person " << pPerson->GetID() << " \"" << name << "\"";
+            EXPECT_EQ(++named[pPerson->m_szName], 1) << pPerson->m_szName << " twice";
         }
     }
 }

@@ -153,7 +153,8 @@ TEST_F(PersonGenerationTest, NamesFollowTheCulturesPatterns)
         // A person of culture 2 without a castle has a personal name, no family name and no full name.
         {2, 0, "", "Pmbelvaskor", "Pmbelv.", ""},
         {1, 0, "Pmquesmiran Fmquesmiran Omquesmiran", "Omquesmiran", "Omques.", "Fmquesmiran"},
-        {1, 1, "Ffquesmiran ", "Pfquesmiran", "Pfques.", "Ffquesmiran"},
+        // A woman of the three names, without an other name, is called by her family and her own name.
+        {1, 1, "Ffquesmiran Pfquesmiran", "Pfquesmiran", "Pfques.", "Ffquesmiran"},
         {5, 0, "Pmkessolani Fmkessolani", "Pmkessolani", "Pmkess.", "Fmkessolani"},
         {6, 1, "Ffdrovanic Pfdrovanic", "Ffdrovanic Pfdrovanic", "Pfdrov.", "Ffdrovanic"},
         {9, 0, "Fmwessvaran Pmwessvaran", "Fmwessvaran Pmwessvaran", "Pmwess.", "Fmwessvaran"},

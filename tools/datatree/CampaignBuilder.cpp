@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,33 @@ void AddItems(CCampaignData& campaign, const SSource& source)
     }
 }
 
+// Two persons of one full name in a campaign are two of one name in every list the player reads: a
+// repeated name is drawn again from the name lists, on a stream of its own seeded by the person, so
+// that the rest of the campaign draws what it drew before.
+constexpr int32_t RENAME_TRIES = 16;
+constexpr DWORD RENAME_SEED = 0x4E414D45;
+
+void GiveRepeatedNamesAnother(CCampaignData& campaign)
+{
+    std::set<std::string> taken;
+    CRandStream& stream = MATH_GetRandomStream(0);
+    const CRandStream kept = stream;
+    for (CPerson* pPerson : campaign.GetPersonList())
+    {
+        if (!pPerson)
+            continue;
+        const CPerson* pFather = campaign.FindPerson(pPerson->m_nFatherID);
+        CCastle* pCastle = campaign.FindCastle(pPerson->m_nHomeCityID);
+        for (int32_t nTry = 0; nTry < RENAME_TRIES && taken.contains(pPerson->m_szName); ++nTry)
+        {
+            stream.Seed(RENAME_SEED + static_cast<DWORD>(pPerson->GetID() * RENAME_TRIES + nTry));
+            pPerson->GenerateName(pCastle, NAME_FOLDER, pFather, -1);
+        }
+        taken.insert(pPerson->m_szName);
+    }
+    stream = kept;
+}
+
 // The nation the player of the Cirn and Dolv editions rules.
 constexpr int32_t FIRST_NATION_ID = 1;
 
@@ -412,6 +440,7 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, con
         AddGrudge(*pCampaign, nCastleID);
     for (const auto& [nNationID, nFriendsNationID] : source.friends)
         AddFriend(*pCampaign, nNationID, nFriendsNationID);
+    GiveRepeatedNamesAnother(*pCampaign);
     if (!AddDevelopments(*pCampaign, source, error) || !AddRelations(*pCampaign, source, error))
     {
         delete pCampaign;

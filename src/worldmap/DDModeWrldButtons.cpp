@@ -188,8 +188,9 @@ void CDDModeWrld::CreatePanelButtons()
     for (const SPanelButton& button : STATUS_AREA_BUTTONS)
         if (CDDSprite* pButton = newButton(pArea, button))
             pButton->SetVisible(false);
+    // The build buttons stand inside the buildings' box (its right edge at 600).
     for (int32_t i = 0; i < BUILD_BUTTON_COUNT - 1; ++i)
-        newButton(pFrame, {FIRST_BUILD_BUTTON + i, BUILD_BUTTON_SET, BUILD_BUTTON_PATH, CPoint2i(560, 213 + 19 * i),
+        newButton(pFrame, {FIRST_BUILD_BUTTON + i, BUILD_BUTTON_SET, BUILD_BUTTON_PATH, CPoint2i(550, 213 + 19 * i),
                            BUILD_TIPS[i], "LOCALTEXT_CITY_MANAGEMENT_BUILD_BUTTON"});
     for (const SPanelButton& button : FRAME_BUTTONS)
         newButton(pFrame, button);

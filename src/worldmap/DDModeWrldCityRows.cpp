@@ -73,11 +73,11 @@ constexpr int32_t CITY_SUPPLY_COLUMNS[] = {140, 209, 387, 466};
 constexpr int32_t CITY_DEVELOPMENT_TYPES[] = {1, 9, 12, 8, 13, 14, 3, 4};
 constexpr int32_t CITY_DEVELOPMENT_FIRST_SPRITE = 104197;
 constexpr int32_t CITY_DEVELOPMENT_FIRST_TEXT = 120;
-// Beside the buildings' names, inside their box.
-constexpr int32_t CITY_DEVELOPMENT_X = 500;
+// Beside the buildings' names, inside their box, clear of the build buttons at 550.
+constexpr int32_t CITY_DEVELOPMENT_X = 490;
 constexpr int32_t CITY_DEVELOPMENT_FIRST_Y = 213;
 constexpr int32_t CITY_DEVELOPMENT_ROW_HEIGHT = 19;
-constexpr int32_t CITY_DEVELOPMENT_CELL_WIDTH = 70;
+constexpr int32_t CITY_DEVELOPMENT_CELL_WIDTH = 58;
 
 // The height of one line in the cell's font; any height (-1) where no font is loaded, since an
 // unmeasured text cannot be told to fit.

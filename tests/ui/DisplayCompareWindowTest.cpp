@@ -336,8 +336,8 @@ TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
     view.abLightColour[2] = 220;
     scene.m_Source.m_apMeshes = {&pyramid, &cube};
 
-    // The sunlight shines down from the front left. The OpenGL renderer takes the scene's
-    // direction as the way towards the light, the 3-D device as the way the light travels.
+    // The sunlight shines down from the front left: both renderers take the scene's direction as
+    // the way towards the light.
     const CVector3f shining(0.5f, -1.0f, -0.6f);
     UseGL();
     ASSERT_TRUE(m_pGL->Begin3D());
@@ -348,7 +348,6 @@ TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
 
     // The pyramid is drawn first: one step on from four tenths blends it half way.
     CDisplay::s_Tweening = SMeshTweening{4, {0, 1}};
-    view.vLightDirection = shining;
     ASSERT_EQ(m_pDX->Render(&scene), S_OK);
     ASSERT_EQ(m_pDX->Present(), D3D_OK);
     std::vector<BYTE> aDX = ReadFrame();

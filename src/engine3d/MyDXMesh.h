@@ -44,9 +44,9 @@ public:
     IDirect3DVertexBuffer9* GetTexCoordBuffer() const override { return m_pTexCoordBuffer; }
     bool AreNormalsByVertex() const override { return m_bNormalsByVertex; }
     int32_t GetIndexedFaceCount() const override { return m_nIndexedFaces; }
-    int32_t GetGroupCount() const { return static_cast<int32_t>(m_aGroups.size()); }
+    int32_t GetGroupCount() const override { return static_cast<int32_t>(m_aGroups.size()); }
     // 0 for a group the mesh does not have.
-    int32_t GetGroupFaceCount(int32_t nGroup) const;
+    int32_t GetGroupFaceCount(int32_t nGroup) const override;
     bool AreBuffersReady() const override
     {
         return m_bIndexBufferReady && m_bFrameBuffersReady && m_bTexCoordBufferReady;

@@ -340,12 +340,14 @@ void CDisplay::DrawMeshFromDeviceBuffers(const S3DMeshDraw& mesh)
     m_pDevice->SetStreamSource(4, apNormals[anFrames[1]], 0, 3 * sizeof(float));
     // The index buffer holds the groups one after another: each is drawn with its own surface.
     int32_t nStart = 0;
-    for (const S3DFaceGroup& group : mesh.groups)
+    const int32_t nGroups = std::min(buffers.GetGroupCount(), static_cast<int32_t>(mesh.groups.size()));
+    for (int32_t g = 0; g < nGroups; ++g)
     {
-        const int32_t nFaces = std::min(group.nFaces, nTriangles - nStart);
+        // A group without faces draws nothing; none reads past the buffer.
+        const int32_t nFaces = std::min(buffers.GetGroupFaceCount(g), nTriangles - nStart);
         if (nFaces <= 0)
-            break;
-        SetSurfaceMaterial(group.surface);
+            continue;
+        SetSurfaceMaterial(mesh.groups[static_cast<size_t>(g)].surface);
         m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, static_cast<UINT>(mesh.nVertexCount),
                                         static_cast<UINT>(3 * nStart), static_cast<UINT>(nFaces));
         nStart += nFaces;

@@ -36,8 +36,11 @@ public:
     virtual IDirect3DVertexBuffer9* GetFrameVertexBuffer(int32_t nFrame) const = 0;
     virtual IDirect3DVertexBuffer9* GetFrameNormalBuffer(int32_t nFrame) const = 0;
     virtual IDirect3DVertexBuffer9* GetTexCoordBuffer() const = 0;
-    // The triangles the index buffer holds.
+    // The triangles the index buffer holds: the face groups' one after another.
     virtual int32_t GetIndexedFaceCount() const = 0;
+    virtual int32_t GetGroupCount() const = 0;
+    // 0 for a group the mesh does not have.
+    virtual int32_t GetGroupFaceCount(int32_t nGroup) const = 0;
 };
 
 // The surface of a face group or of a billboard: lighting colours (red, green, blue, alpha), the

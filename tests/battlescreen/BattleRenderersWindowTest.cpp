@@ -25,9 +25,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -214,9 +214,8 @@ TEST_F(BattleRenderersWindowTest, TheCastleAssaultsMeshesLookTheSameOnBothRender
         const bool bFromBuffers = pDXMesh->AreBuffersReady() && pDXMesh->AreNormalsByVertex();
         nFromBuffers += bFromBuffers;
         if (!bFromBuffers)
-            printf("mesh %d: buffers %d %d %d, normals by vertex %d\n", pDXMesh->GetId(),
-                   pDXMesh->m_bIndexBufferReady, pDXMesh->m_bFrameBuffersReady, pDXMesh->m_bTexCoordBufferReady,
-                   pDXMesh->AreNormalsByVertex());
+            printf("mesh %d: buffers %d %d %d, normals by vertex %d\n", pDXMesh->GetId(), pDXMesh->m_bIndexBufferReady,
+                   pDXMesh->m_bFrameBuffersReady, pDXMesh->m_bTexCoordBufferReady, pDXMesh->AreNormalsByVertex());
     }
     printf("meshes drawn %d, from their device buffers %d\n", nMeshes, nFromBuffers);
     EXPECT_GE(nMeshes, 6);

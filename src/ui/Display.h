@@ -87,6 +87,7 @@ public:
     HRESULT DrawImageBuffer() override;
     void PaletteTest() override;
     IDirect3DDevice9* Get3DDevice() const override { return m_pDevice; }
+    bool DrawsMeshTextures() const override { return false; }
     // Releases the display's surfaces, palette, 3-D device and textures.
     virtual HRESULT Free();
 

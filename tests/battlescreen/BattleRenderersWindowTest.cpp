@@ -238,6 +238,12 @@ TEST_F(BattleRenderersWindowTest, TheCastleAssaultsMeshesLookTheSameOnBothRender
     pSky->m_bVisible = 0;
     ASSERT_NO_FATAL_FAILURE(DrawBoth(aGL, aDX, "renderers_castle"));
     ExpectAlike(aGL, aDX, "the castle in the haze");
+    // The device draws no pictures on meshes: the ground keeps its own green, never the white a
+    // picture would be lit through.
+    size_t nGreen = 0;
+    for (size_t i = 0; i + 2 < aDX.size(); i += 3)
+        nGreen += aDX[i + 1] > aDX[i] + 40 && aDX[i + 1] > aDX[i + 2] + 40;
+    EXPECT_GT(nGreen, aDX.size() / 3 / 3) << "the ground is not green";
 
     // Closer: the walls fill more of the picture.
     scene.Zoom(8);

@@ -308,6 +308,9 @@ bool CDisplay::CanDrawFromDeviceBuffers(const S3DMeshDraw& mesh) const
     if (!pBuffers || !pBuffers->AreBuffersReady() || !pBuffers->AreNormalsByVertex() || !m_pDeviceMeshDecl ||
         mesh.nVertexCount <= 0)
         return false;
+    // A frame without its positions or normals on the device is drawn from the arrays.
+    if (!pBuffers->GetFrameVertexBuffer(mesh.nFrame) || !pBuffers->GetFrameNormalBuffer(mesh.nFrame))
+        return false;
     // The coordinates are read by the faces' vertex indices: a mesh with fewer coordinates than
     // vertices is drawn from its arrays.
     const IDirect3DVertexBuffer9* pTexCoords = pBuffers->GetTexCoordBuffer();
@@ -321,7 +324,8 @@ void CDisplay::DrawMeshFromDeviceBuffers(const S3DMeshDraw& mesh)
     if (nTriangles <= 0 || mesh.nVertexCount <= 0)
         return;
     // The instance blends from its previous frame to its frame; without a blend it shows one.
-    const bool bBlending = mesh.IsBlending() && buffers.GetFrameVertexBuffer(mesh.nPrevFrame);
+    const bool bBlending = mesh.IsBlending() && buffers.GetFrameVertexBuffer(mesh.nPrevFrame) &&
+                           buffers.GetFrameNormalBuffer(mesh.nPrevFrame);
     int32_t anFrames[2] = {0, 0};
     SetMeshInstState(mesh, bBlending ? 2 : 1, anFrames);
     const int32_t anPair[2] = {bBlending ? mesh.nPrevFrame : mesh.nFrame, mesh.nFrame};

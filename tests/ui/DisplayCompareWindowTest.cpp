@@ -628,4 +628,17 @@ TEST_F(DisplayCompareTest, EachFaceGroupOfTheDeviceBuffersKeepsItsSurface)
     EXPECT_GT(nRed, nShared * 4 / 10) << "the left group in its own red";
     EXPECT_GT(nBlue, nShared * 4 / 10) << "the right group in its own blue";
     EXPECT_GE(nClose, nShared * 99 / 100);
+
+    // A frame whose normals the device could not keep (here the mesh counts a vertex more than
+    // the frame holds) is drawn from the draw data's arrays, not left out.
+    strip.m_nVertexCount = 7;
+    ASSERT_EQ(strip.CreateBuffers(m_pDX->m_pDevice), D3D_OK);
+    ASSERT_EQ(strip.GetFrameNormalBuffer(0), nullptr);
+    draw.pVertexIndex = strip.m_aFaces[0].m_anVertex;
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    const std::vector<BYTE> aArrays = ReadFrame();
+    size_t nDrawn = 0;
+    for (size_t i = 0; i < aArrays.size(); i += 3)
+        nDrawn += !(aArrays[i] == 255 && aArrays[i + 1] == 0 && aArrays[i + 2] == 0);
+    EXPECT_GT(nDrawn, nShared * 9 / 10);
 }

@@ -120,6 +120,51 @@ protected:
         m_pGL.reset();
         CBattleWindowTest::TearDown();
     }
+    // The sample battle started on the Direct3D-like renderer, its scene on the device, and run
+    // some passes.
+    void StartBattle(const char* szSample)
+    {
+        CBattleSetupFile file;
+        ASSERT_TRUE(ReadSample(file, szSample));
+        TakeHumanPlayer(file);
+        ASSERT_GE(GAME_Init(HandOver(file), MODE_BTTL3D), 0);
+        ASSERT_NE(Screen(), nullptr);
+        ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+        ASSERT_EQ(Screen()->GetScrollScene()->m_pDevice, dynamic_cast<CDisplay*>(g_pRenderer)->m_pDevice)
+            << "the scene has the device";
+        for (int i = 0; i < 20; ++i)
+            Pass();
+    }
+    // Every mesh of the battle's instances is the device's kind, and every one drawn (the hidden
+    // ones never are) keeps its buffers and draws from them: the ground, the sky, the structures,
+    // the camps and the flags.
+    static void ExpectMeshesFromDeviceBuffers(int32_t nAtLeast)
+    {
+        C3DScrollScene& scene = *Screen()->GetScrollScene();
+        int32_t nMeshes = 0, nFromBuffers = 0;
+        std::set<const CMesh*> drawn;
+        for (const CMeshInst* pInst : scene.m_staticInsts)
+            drawn.insert(pInst->m_pMesh);
+        for (const CMeshInst* pInst : scene.m_dynamicInsts)
+            drawn.insert(pInst->m_pMesh);
+        for (const CMesh* pMesh : drawn)
+        {
+            const auto* pDXMesh = dynamic_cast<const CMyDXMesh*>(pMesh);
+            ASSERT_NE(pDXMesh, nullptr) << "mesh " << (pMesh ? pMesh->GetId() : -1) << " has no device buffers";
+            if (!pDXMesh->m_bBuffersTried)
+                continue;
+            ++nMeshes;
+            const bool bFromBuffers = pDXMesh->AreBuffersReady() && pDXMesh->AreNormalsByVertex();
+            nFromBuffers += bFromBuffers;
+            if (!bFromBuffers)
+                printf("mesh %d: buffers %d %d %d, normals by vertex %d\n", pDXMesh->GetId(),
+                       pDXMesh->m_bIndexBufferReady, pDXMesh->m_bFrameBuffersReady, pDXMesh->m_bTexCoordBufferReady,
+                       pDXMesh->AreNormalsByVertex());
+        }
+        printf("meshes drawn %d, from their device buffers %d\n", nMeshes, nFromBuffers);
+        EXPECT_GE(nMeshes, nAtLeast);
+        EXPECT_EQ(nFromBuffers, nMeshes);
+    }
     // The OpenGL renderer in a window of its own at the game's screen size.
     void OpenOpenGLWindow()
     {
@@ -169,16 +214,8 @@ protected:
 
 TEST_F(BattleRenderersWindowTest, TheCastleAssaultsMeshesLookTheSameOnBothRenderers)
 {
-    CBattleSetupFile file;
-    ASSERT_TRUE(ReadSample(file, "castle_assault"));
-    TakeHumanPlayer(file);
-    ASSERT_GE(GAME_Init(HandOver(file), MODE_BTTL3D), 0);
-    ASSERT_NE(Screen(), nullptr);
-    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    ASSERT_NO_FATAL_FAILURE(StartBattle("castle_assault"));
     C3DScrollScene& scene = *Screen()->GetScrollScene();
-    ASSERT_EQ(scene.m_pDevice, dynamic_cast<CDisplay*>(g_pRenderer)->m_pDevice) << "the scene has the device";
-    for (int i = 0; i < 20; ++i)
-        Pass();
 
     // Over the castle's keep (or a gate), where walls, towers and the keep stand on the ground.
     const CBattlefieldTerrainList& objects = Screen()->GetBattle()->GetBattlefield()->GetTerrainObjects();
@@ -195,31 +232,7 @@ TEST_F(BattleRenderersWindowTest, TheCastleAssaultsMeshesLookTheSameOnBothRender
     scene.CentreOn(CPoint2i(rcField.left + pMiddle->GetPosition().x, rcField.top + pMiddle->GetPosition().y));
     Pass();
 
-    // Every mesh of the battle's instances is the device's kind, and every one drawn (the hidden
-    // ones never are) keeps its buffers and draws from them: the ground, the sky, the walls, gates,
-    // towers, the keep, the camps and the flags.
-    int32_t nMeshes = 0, nFromBuffers = 0;
-    std::set<const CMesh*> drawn;
-    for (const CMeshInst* pInst : scene.m_staticInsts)
-        drawn.insert(pInst->m_pMesh);
-    for (const CMeshInst* pInst : scene.m_dynamicInsts)
-        drawn.insert(pInst->m_pMesh);
-    for (const CMesh* pMesh : drawn)
-    {
-        const auto* pDXMesh = dynamic_cast<const CMyDXMesh*>(pMesh);
-        ASSERT_NE(pDXMesh, nullptr) << "mesh " << (pMesh ? pMesh->GetId() : -1) << " has no device buffers";
-        if (!pDXMesh->m_bBuffersTried)
-            continue;
-        ++nMeshes;
-        const bool bFromBuffers = pDXMesh->AreBuffersReady() && pDXMesh->AreNormalsByVertex();
-        nFromBuffers += bFromBuffers;
-        if (!bFromBuffers)
-            printf("mesh %d: buffers %d %d %d, normals by vertex %d\n", pDXMesh->GetId(), pDXMesh->m_bIndexBufferReady,
-                   pDXMesh->m_bFrameBuffersReady, pDXMesh->m_bTexCoordBufferReady, pDXMesh->AreNormalsByVertex());
-    }
-    printf("meshes drawn %d, from their device buffers %d\n", nMeshes, nFromBuffers);
-    EXPECT_GE(nMeshes, 6);
-    EXPECT_EQ(nFromBuffers, nMeshes);
+    ASSERT_NO_FATAL_FAILURE(ExpectMeshesFromDeviceBuffers(6));
 
     OpenOpenGLWindow();
     ASSERT_TRUE(g_pRenderer->m_bFogEnabled) << "the options' fog is on";
@@ -268,4 +281,20 @@ TEST_F(BattleRenderersWindowTest, TheCastleAssaultsMeshesLookTheSameOnBothRender
     ASSERT_EQ(g_pRenderer->Render(&scene), S_OK);
     ASSERT_EQ(g_pRenderer->Present(), D3D_OK);
     EXPECT_GT(Differing(aBefore, Shot("renderers_castle_ground_raised")), 20000u);
+}
+
+// A field battle: the ground's hills and the armies' flags, in the haze as the options have it.
+TEST_F(BattleRenderersWindowTest, AFieldBattlesMeshesLookTheSameOnBothRenderers)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBattle("field_duel"));
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    ASSERT_NO_FATAL_FAILURE(ExpectMeshesFromDeviceBuffers(3));
+    OpenOpenGLWindow();
+    CMeshInst* pSky = scene.GetMeshInst(CDDModeBattle3D::SKY_MESH_ID);
+    ASSERT_NE(pSky, nullptr);
+    pSky->m_bVisible = 0;
+    std::vector<BYTE> aGL, aDX;
+    ASSERT_NO_FATAL_FAILURE(DrawBoth(aGL, aDX, "renderers_field"));
+    ExpectAlike(aGL, aDX, "the field in the haze");
+    pSky->m_bVisible = 1;
 }

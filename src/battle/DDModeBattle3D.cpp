@@ -401,7 +401,8 @@ void CDDModeBattle3D::BuildTerrain()
 
 bool CDDModeBattle3D::LoadGroundTexture()
 {
-    if (!g_pRenderer)
+    // A renderer that draws meshes without their pictures shows the ground in its colour.
+    if (!g_pRenderer || !g_pRenderer->DrawsMeshTextures())
         return false;
     // The map's first named texture, else ours; without either the ground keeps its colour.
     const CIntToStrMap& names = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_TextMap;

@@ -27,7 +27,8 @@ constexpr float CENTER_HARD_END = 1000000.0f;
 C3DScrollScene::C3DScrollScene(CRenderer* pRenderer) : m_pRenderer(pRenderer)
 {
     m_nSceneType = SCENE_TYPE_3D_SCROLL;
-    // The Direct3D device would be taken from a Direct3D renderer here; this build draws with OpenGL.
+    // On the Direct3D-like renderer the scene's meshes keep their buffers on its device.
+    m_pDevice = pRenderer ? pRenderer->Get3DDevice() : nullptr;
 }
 
 C3DScrollScene::~C3DScrollScene()

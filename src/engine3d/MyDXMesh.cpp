@@ -3,6 +3,7 @@
 #include "platform/Direct3D9.h"
 #include "platform/PlatObject.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -38,11 +39,14 @@ CMyDXMesh::~CMyDXMesh()
 void CMyDXMesh::ReleaseBuffers()
 {
     PLAT_SafeRelease(m_pIndexBuffer);
-    for (IDirect3DVertexBuffer9*& pBuffer : m_apFrameBuffers)
-        PLAT_SafeRelease(pBuffer);
-    m_apFrameBuffers.clear();
+    for (std::vector<IDirect3DVertexBuffer9*>* paBuffers : {&m_apFrameBuffers, &m_apNormalBuffers})
+    {
+        for (IDirect3DVertexBuffer9*& pBuffer : *paBuffers)
+            PLAT_SafeRelease(pBuffer);
+        paBuffers->clear();
+    }
     PLAT_SafeRelease(m_pTexCoordBuffer);
-    m_bIndexBufferReady = m_bFrameBuffersReady = m_bTexCoordBufferReady = false;
+    m_bIndexBufferReady = m_bFrameBuffersReady = m_bTexCoordBufferReady = m_bNormalsByVertex = false;
 }
 
 bool CMyDXMesh::LoadFrame2(const char* pPath, int32_t nFrame)
@@ -50,14 +54,38 @@ bool CMyDXMesh::LoadFrame2(const char* pPath, int32_t nFrame)
     return LoadFrame(pPath, nFrame, nullptr);
 }
 
+bool CMyDXMesh::CollectVertexNormals(std::vector<int32_t>& anNormals) const
+{
+    anNormals.assign(static_cast<size_t>(std::max(m_nVertexCount, 0)), -1);
+    for (const CFace& face : m_aFaces)
+        for (int c = 0; c < 3; ++c)
+        {
+            const int32_t nVertex = face.m_anVertex[c], nNormal = face.m_anNormal[c];
+            if (nVertex < 0 || nVertex >= m_nVertexCount || nNormal < 0 || nNormal >= m_nNormalCount)
+                return false;
+            int32_t& nKnown = anNormals[static_cast<size_t>(nVertex)];
+            if (nKnown != -1 && nKnown != nNormal)
+                return false;
+            nKnown = nNormal;
+        }
+    return true;
+}
+
 HRESULT CMyDXMesh::CreateFrameVertexBuffers(IDirect3DDevice9* pDevice)
 {
-    for (IDirect3DVertexBuffer9*& pBuffer : m_apFrameBuffers)
-        PLAT_SafeRelease(pBuffer);
+    for (std::vector<IDirect3DVertexBuffer9*>* paBuffers : {&m_apFrameBuffers, &m_apNormalBuffers})
+    {
+        for (IDirect3DVertexBuffer9*& pBuffer : *paBuffers)
+            PLAT_SafeRelease(pBuffer);
+        paBuffers->clear();
+    }
     m_bFrameBuffersReady = false;
     if (!pDevice)
         return E_FAIL;
+    std::vector<int32_t> anVertexNormals;
+    m_bNormalsByVertex = CollectVertexNormals(anVertexNormals);
     m_apFrameBuffers.assign(m_apFrames.size(), nullptr);
+    m_apNormalBuffers.assign(m_apFrames.size(), nullptr);
     HRESULT hr = S_OK;
     for (size_t i = 0; i < m_apFrames.size(); ++i)
     {
@@ -67,6 +95,16 @@ HRESULT CMyDXMesh::CreateFrameVertexBuffers(IDirect3DDevice9* pDevice)
                                                      static_cast<UINT>(pFrame->m_aVertices.size()) * POSITION_BYTES);
         if (!m_apFrameBuffers[i])
             hr = E_FAIL;
+        // A vertex no corner names keeps a zero normal; it is never drawn.
+        if (pFrame && m_bNormalsByVertex && pFrame->m_aVertices.size() == anVertexNormals.size())
+        {
+            std::vector<CVector3f> aNormals(anVertexNormals.size());
+            for (size_t v = 0; v < anVertexNormals.size(); ++v)
+                if (anVertexNormals[v] >= 0 && static_cast<size_t>(anVertexNormals[v]) < pFrame->m_aNormals.size())
+                    aNormals[v] = pFrame->m_aNormals[static_cast<size_t>(anVertexNormals[v])];
+            m_apNormalBuffers[i] =
+                FilledVertexBuffer(pDevice, aNormals.data(), static_cast<UINT>(aNormals.size()) * POSITION_BYTES);
+        }
     }
     m_bFrameBuffersReady = SUCCEEDED(hr) && !m_apFrames.empty();
     return m_bFrameBuffersReady ? S_OK : E_FAIL;
@@ -134,6 +172,11 @@ HRESULT CMyDXMesh::CreateBuffers(IDirect3DDevice9* pDevice)
 IDirect3DVertexBuffer9* CMyDXMesh::GetFrameVertexBuffer(int32_t nFrame) const
 {
     return nFrame >= 0 && nFrame < static_cast<int32_t>(m_apFrameBuffers.size()) ? m_apFrameBuffers[nFrame] : nullptr;
+}
+
+IDirect3DVertexBuffer9* CMyDXMesh::GetFrameNormalBuffer(int32_t nFrame) const
+{
+    return nFrame >= 0 && nFrame < static_cast<int32_t>(m_apNormalBuffers.size()) ? m_apNormalBuffers[nFrame] : nullptr;
 }
 
 int32_t CMyDXMesh::GetGroupFaceCount(int32_t nGroup) const

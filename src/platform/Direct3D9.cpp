@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr UINT MAX_STREAMS = 4;
+constexpr UINT MAX_STREAMS = IDirect3DDevice9::STREAM_COUNT;
 constexpr size_t MAX_DECLARATION = 64;
 
 D3DMATRIX Identity()

@@ -281,6 +281,10 @@ class IDirect3D9;
 class IDirect3DDevice9 : public CPlatObject
 {
 public:
+    // Streams a vertex declaration may read: two key frames of positions and of normals, the
+    // texture coordinates, and room to spare.
+    static constexpr UINT STREAM_COUNT = 8;
+
     HRESULT TestCooperativeLevel() const;
     // Puts every state back to its starting value; refused while the device is lost and not
     // ready to be reset.
@@ -354,7 +358,7 @@ private:
     std::map<DWORD, bool> m_LightEnabled;
     D3DMATERIAL9 m_Material;
     IDirect3DVertexDeclaration9* m_pDeclaration = nullptr; // a reference
-    SStream m_aStreams[4];
+    SStream m_aStreams[STREAM_COUNT];
     IDirect3DIndexBuffer9* m_pIndices = nullptr; // a reference
     int32_t m_nResetCount = 0;
     int32_t m_nPresentCount = 0;

@@ -26,10 +26,12 @@
 #include "shell/SoundX.h"
 #include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
+#include "ui/Display.h"
 #include "ui/GLRenderer.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 CDDMode* g_pCurrentMode = nullptr;
 int32_t g_nCurrentModeType = 0;
@@ -47,12 +49,36 @@ BYTE g_bProfiling = 0;
 
 namespace
 {
-CRenderer* MakeOpenGLRenderer(bool)
+// The option that runs the program on the Direct3D-like renderer instead of OpenGL.
+constexpr const char* OPTION_DIRECT3D = "-direct3d";
+
+// The command line without the renderer's option (and the blank after it), which the other
+// options' reader does not know; bFound tells whether it was there.
+std::string TakeDirect3DOption(const char* pLine, bool& bFound)
 {
+    std::string line = pLine ? pLine : "";
+    const size_t nAt = line.find(OPTION_DIRECT3D);
+    bFound = nAt != std::string::npos;
+    if (bFound)
+    {
+        size_t nEnd = nAt + strlen(OPTION_DIRECT3D);
+        while (nEnd < line.size() && line[nEnd] == ' ')
+            ++nEnd;
+        line.erase(nAt, nEnd - nAt);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+    }
+    return line;
+}
+
+CRenderer* MakeProgramRenderer(bool bUseOpenGL)
+{
+    if (!bUseOpenGL)
+        return new CDisplay;
     return new CGLRenderer;
 }
 
-RendererMaker s_pRendererMaker = MakeOpenGLRenderer;
+RendererMaker s_pRendererMaker = MakeProgramRenderer;
 
 // Network messages reach the screen that is current when the main loop hands them over.
 HRESULT ForwardNetworkMessage(void* pvContext, DWORD dwMessageId, void* pMsg)
@@ -181,7 +207,7 @@ int32_t RunMainLoop(HACCEL hAccel)
 
 void GAME_SetRendererMaker(RendererMaker pMaker)
 {
-    s_pRendererMaker = pMaker ? pMaker : MakeOpenGLRenderer;
+    s_pRendererMaker = pMaker ? pMaker : MakeProgramRenderer;
 }
 
 const char* GAME_GetWindowTitle()
@@ -316,6 +342,10 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     GAME_InitLocalText();
     GAME_SetDPlayModeHandler(ForwardNetworkMessage);
 
+    bool bDirect3D = false;
+    const std::string commandLine = TakeDirect3DOption(pCmdLine, bDirect3D);
+    if (bDirect3D)
+        g_bUseOpenGL = 0;
     GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
     if (!g_pRenderer)
         return NoDisplayExit();
@@ -329,7 +359,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
 
     CDDInterModeData* pRecord = nullptr;
     int nMode = MODE_LOGO;
-    if (!GAME_ParseCommandLine(pCmdLine, &pRecord, &nMode))
+    if (!GAME_ParseCommandLine(commandLine.c_str(), &pRecord, &nMode))
         return StartupFailureExit();
     if (GAME_Init(pRecord, nMode) < 0)
         return StartupFailureExit();

@@ -20,7 +20,7 @@ extern CDDMode* g_pCurrentMode;    // null between two screens and when none cou
 extern int32_t g_nCurrentModeType; // number of the current screen
 extern CRenderer* g_pRenderer;     // owns the main window
 extern CSoundX* g_pSoundManager;   // the sound manager
-extern BYTE g_bUseOpenGL;          // 1: the OpenGL renderer (never changed)
+extern BYTE g_bUseOpenGL;          // 1: the OpenGL renderer; 0 with -direct3d
 extern int32_t g_bAppActive;       // 0 while the window is minimised or hidden
 extern DWORD g_dwLastLoopTime;     // SYS_GetTime at the end of the previous loop pass
 extern DWORD g_dwLastActionTime;   // g_dwLastLoopTime when GAME_Action last worked
@@ -70,7 +70,7 @@ CSize2i GAME_GetScreenSize();
 CScene* GAME_GetCurrentScene();
 
 // Renderers by choice; tests and headless runs install a maker of their own (null restores the
-// OpenGL one).
+// program's: OpenGL, or the Direct3D-like renderer when bUseOpenGL is false).
 using RendererMaker = CRenderer* (*)(bool bUseOpenGL);
 void GAME_SetRendererMaker(RendererMaker pMaker);
 

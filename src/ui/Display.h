@@ -86,6 +86,8 @@ public:
     HRESULT Clear(DWORD dwColour) override;
     HRESULT DrawImageBuffer() override;
     void PaletteTest() override;
+    IDirect3DDevice9* Get3DDevice() const override { return m_pDevice; }
+    bool DrawsMeshTextures() const override { return false; }
     // Releases the display's surfaces, palette, 3-D device and textures.
     virtual HRESULT Free();
 
@@ -107,7 +109,8 @@ public:
     IDirectDrawSurface7* m_pPrimary = nullptr;
     CSurface* m_pImageSurface = nullptr;
     IDirect3DVertexDeclaration9* m_pVertexDecl = nullptr;
-    // The streams of a mesh's own buffers: two frames of positions and the texture coordinates.
+    // The streams of a mesh's own buffers: two frames of positions, the texture coordinates and
+    // two frames of normals.
     IDirect3DVertexDeclaration9* m_pDeviceMeshDecl = nullptr;
     IDirect3D9* m_pD3D = nullptr;
     IDirect3DDevice9* m_pDevice = nullptr;
@@ -125,6 +128,8 @@ private:
     // Retries a copy to the screen while the blitter is still busy; a lost surface is restored.
     template <class Copy> HRESULT PresentCopy(Copy copy, IDirectDrawSurface7* pSource);
     void PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT& nTriangles);
+    // The device's material from a face group's surface.
+    void SetSurfaceMaterial(const S3DSurface& surface);
     // The instance's place, scale and material, and the blend of its key frames (two frames when
     // it blends); returns the frame pair the blend shows.
     void SetMeshInstState(const S3DMeshDraw& mesh, int32_t nFrames, int32_t anFrames[2]);

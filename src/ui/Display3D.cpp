@@ -7,6 +7,7 @@
 #include "ui/IndexRange.h"
 #include "ui/Scene.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -96,8 +97,11 @@ void CDisplay::SetLights(const S3DView& view, bool bFlat)
     light.Type = D3DLIGHT_DIRECTIONAL;
     light.Diffuse = D3DCOLORVALUE{view.abLightColour[0] / 255.0f, view.abLightColour[1] / 255.0f,
                                   view.abLightColour[2] / 255.0f, 1.0f};
-    light.Direction = bFlat ? D3DVECTOR{0.0f, -1.0f, 0.0f}
-                            : D3DVECTOR{view.vLightDirection.x, view.vLightDirection.y, view.vLightDirection.z};
+    // The scene's direction points towards the light, as the OpenGL renderer reads it; the
+    // device's light travels the other way. Read as it stands, the battle's sun would light the
+    // ground from below.
+    const CVector3f towards = bFlat ? CVector3f(0.0f, -1.0f, 0.0f) : view.vLightDirection;
+    light.Direction = D3DVECTOR{-towards.x, -towards.y, -towards.z};
     m_pDevice->SetLight(0, &light);
     float fShare = bFlat ? 0.8f : 0.4f;
     m_pDevice->SetRenderState(D3DRS_AMBIENT, D3DCOLOR_XRGB(static_cast<DWORD>(view.abLightColour[0] * fShare),
@@ -228,6 +232,19 @@ void CDisplay::PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT
     }
 }
 
+void CDisplay::SetSurfaceMaterial(const S3DSurface& surface)
+{
+    // Lit as the OpenGL renderer lights it (its glow included), so that one scene looks alike on
+    // both.
+    D3DMATERIAL9 material;
+    material.Diffuse = Colour(surface.afDiffuse);
+    material.Ambient = Colour(surface.afAmbient);
+    material.Specular = Colour(surface.afSpecular);
+    material.Emissive = Colour(surface.afEmission);
+    material.Power = surface.fShininess;
+    m_pDevice->SetMaterial(&material);
+}
+
 void CDisplay::SetMeshInstState(const S3DMeshDraw& mesh, int32_t nFrames, int32_t anFrames[2])
 {
     const bool bBlending = nFrames > 1;
@@ -241,13 +258,7 @@ void CDisplay::SetMeshInstState(const S3DMeshDraw& mesh, int32_t nFrames, int32_
     m_pDevice->SetTransform(D3DTS_WORLD, &world);
     m_pDevice->SetRenderState(D3DRS_NORMALIZENORMALS, mesh.fScale != 1.0f || bBlending);
 
-    D3DMATERIAL9 material;
-    if (!mesh.groups.empty())
-    {
-        material.Diffuse = Colour(mesh.groups.front().surface.afDiffuse);
-        material.Ambient = Colour(mesh.groups.front().surface.afAmbient);
-    }
-    m_pDevice->SetMaterial(&material);
+    SetSurfaceMaterial(mesh.groups.empty() ? S3DSurface() : mesh.groups.front().surface);
 
     // Every drawn instance moves the blend on a tenth; at a whole step both key frames move on.
     SMeshTweening& t = s_Tweening;
@@ -294,7 +305,11 @@ void CDisplay::DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes)
 bool CDisplay::CanDrawFromDeviceBuffers(const S3DMeshDraw& mesh) const
 {
     const C3DMeshDeviceBuffers* pBuffers = mesh.pDeviceBuffers;
-    if (!pBuffers || !pBuffers->AreBuffersReady() || !m_pDeviceMeshDecl || mesh.nVertexCount <= 0)
+    if (!pBuffers || !pBuffers->AreBuffersReady() || !pBuffers->AreNormalsByVertex() || !m_pDeviceMeshDecl ||
+        mesh.nVertexCount <= 0)
+        return false;
+    // A frame without its positions or normals on the device is drawn from the arrays.
+    if (!pBuffers->GetFrameVertexBuffer(mesh.nFrame) || !pBuffers->GetFrameNormalBuffer(mesh.nFrame))
         return false;
     // The coordinates are read by the faces' vertex indices: a mesh with fewer coordinates than
     // vertices is drawn from its arrays.
@@ -309,20 +324,38 @@ void CDisplay::DrawMeshFromDeviceBuffers(const S3DMeshDraw& mesh)
     if (nTriangles <= 0 || mesh.nVertexCount <= 0)
         return;
     // The instance blends from its previous frame to its frame; without a blend it shows one.
-    const bool bBlending = mesh.IsBlending() && buffers.GetFrameVertexBuffer(mesh.nPrevFrame);
+    const bool bBlending = mesh.IsBlending() && buffers.GetFrameVertexBuffer(mesh.nPrevFrame) &&
+                           buffers.GetFrameNormalBuffer(mesh.nPrevFrame);
     int32_t anFrames[2] = {0, 0};
     SetMeshInstState(mesh, bBlending ? 2 : 1, anFrames);
-    IDirect3DVertexBuffer9* apFrames[2] = {buffers.GetFrameVertexBuffer(bBlending ? mesh.nPrevFrame : mesh.nFrame),
-                                           buffers.GetFrameVertexBuffer(mesh.nFrame)};
-    if (!apFrames[0] || !apFrames[1])
+    const int32_t anPair[2] = {bBlending ? mesh.nPrevFrame : mesh.nFrame, mesh.nFrame};
+    IDirect3DVertexBuffer9* apFrames[2] = {buffers.GetFrameVertexBuffer(anPair[0]),
+                                           buffers.GetFrameVertexBuffer(anPair[1])};
+    IDirect3DVertexBuffer9* apNormals[2] = {buffers.GetFrameNormalBuffer(anPair[0]),
+                                            buffers.GetFrameNormalBuffer(anPair[1])};
+    if (!apFrames[0] || !apFrames[1] || !apNormals[0] || !apNormals[1])
         return;
     m_pDevice->SetVertexDeclaration(m_pDeviceMeshDecl);
     m_pDevice->SetIndices(buffers.GetIndexBuffer());
     m_pDevice->SetStreamSource(0, apFrames[anFrames[0]], 0, 3 * sizeof(float));
     m_pDevice->SetStreamSource(1, apFrames[anFrames[1]], 0, 3 * sizeof(float));
     m_pDevice->SetStreamSource(2, buffers.GetTexCoordBuffer(), 0, 2 * sizeof(float));
-    m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, static_cast<UINT>(mesh.nVertexCount), 0,
-                                    static_cast<UINT>(nTriangles));
+    m_pDevice->SetStreamSource(3, apNormals[anFrames[0]], 0, 3 * sizeof(float));
+    m_pDevice->SetStreamSource(4, apNormals[anFrames[1]], 0, 3 * sizeof(float));
+    // The index buffer holds the groups one after another: each is drawn with its own surface.
+    int32_t nStart = 0;
+    const int32_t nGroups = std::min(buffers.GetGroupCount(), static_cast<int32_t>(mesh.groups.size()));
+    for (int32_t g = 0; g < nGroups; ++g)
+    {
+        // A group without faces draws nothing; none reads past the buffer.
+        const int32_t nFaces = std::min(buffers.GetGroupFaceCount(g), nTriangles - nStart);
+        if (nFaces <= 0)
+            continue;
+        SetSurfaceMaterial(mesh.groups[static_cast<size_t>(g)].surface);
+        m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, static_cast<UINT>(mesh.nVertexCount),
+                                        static_cast<UINT>(3 * nStart), static_cast<UINT>(nFaces));
+        nStart += nFaces;
+    }
     m_pDevice->SetVertexDeclaration(nullptr);
     m_pDevice->SetRenderState(D3DRS_VERTEXBLEND, D3DVBF_DISABLE);
     m_pDevice->SetRenderState(D3DRS_NORMALIZENORMALS, FALSE);

@@ -20,19 +20,27 @@ class IDirect3DIndexBuffer9;
 class IDirect3DVertexBuffer9;
 
 // The buffers a mesh keeps on the Direct3D-like device: its faces' vertex indices in 16 bits, one
-// buffer of positions per frame and the texture coordinates. The renderer that owns that device
-// draws such a mesh from them instead of from the draw data's arrays.
+// buffer of positions and one of normals per frame and the texture coordinates, all read by vertex
+// index. The renderer that owns that device draws such a mesh from them instead of from the draw
+// data's arrays, when the mesh's normals follow its vertices.
 class C3DMeshDeviceBuffers
 {
 public:
     virtual ~C3DMeshDeviceBuffers() = default;
     virtual bool AreBuffersReady() const = 0;
+    // Every corner of the faces names its vertex's own normal (one per vertex): only then do the
+    // normals read by vertex index light the faces as their corners give them.
+    virtual bool AreNormalsByVertex() const = 0;
     virtual IDirect3DIndexBuffer9* GetIndexBuffer() const = 0;
     // Null outside the mesh's frames.
     virtual IDirect3DVertexBuffer9* GetFrameVertexBuffer(int32_t nFrame) const = 0;
+    virtual IDirect3DVertexBuffer9* GetFrameNormalBuffer(int32_t nFrame) const = 0;
     virtual IDirect3DVertexBuffer9* GetTexCoordBuffer() const = 0;
-    // The triangles the index buffer holds.
+    // The triangles the index buffer holds: the face groups' one after another.
     virtual int32_t GetIndexedFaceCount() const = 0;
+    virtual int32_t GetGroupCount() const = 0;
+    // 0 for a group the mesh does not have.
+    virtual int32_t GetGroupFaceCount(int32_t nGroup) const = 0;
 };
 
 // The surface of a face group or of a billboard: lighting colours (red, green, blue, alpha), the

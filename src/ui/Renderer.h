@@ -15,6 +15,7 @@
 #include "ui/Render3DPass.h"
 
 class CDDBkgnd;
+class IDirect3DDevice9;
 class CDDDialog;
 class CDDImageSet;
 class CDDSprite;
@@ -95,6 +96,13 @@ public:
     virtual HRESULT Clear(DWORD dwColour);
     virtual HRESULT DrawImageBuffer();
     virtual void PaletteTest();
+
+    // The 3-D device of a renderer that draws through one (the Direct3D-like renderer); null for
+    // the others. A scene made on such a renderer keeps its meshes' buffers on that device.
+    virtual IDirect3DDevice9* Get3DDevice() const { return nullptr; }
+    // Whether meshes are drawn with their textures: the Direct3D-like renderer draws them in their
+    // colours alone, so a mesh whose picture would carry its colour keeps the colour there.
+    virtual bool DrawsMeshTextures() const { return true; }
 
     // Display modes: the sizes of 16, 24 and 32-bit modes no faster than the current one, each
     // once, in enumeration order; large only: above 1023 x 767.

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/PathResolver.h"
+#include "platform/Window.h"
 #include "shell/Cursors.h"
 #include "shell/DDInterModeData.h"
 #include "shell/Game.h"
@@ -26,6 +27,7 @@
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "support/TreeCopy.h"
+#include "ui/Display.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
 
@@ -53,8 +55,9 @@ protected:
         PLAT_ClearPathCache();
         LOG_Close();
     }
-    // The program as it starts, quiet and on the test's clock, in its window.
-    void OpenGameWindow(bool bHelpShown)
+    // The program as it starts, quiet and on the test's clock, in its window: on the OpenGL
+    // renderer, or on the Direct3D-like one.
+    void OpenGameWindow(bool bHelpShown, bool bDirect3D = false)
     {
         SYS_SetTimeSource(TestClock);
         SYS_SetCalendarSource(TestCalendar);
@@ -72,7 +75,10 @@ protected:
         GAME_InstallUIShellInterface();
         GAME_InitFontFileMaps();
         GAME_InitLocalText();
-        g_pRenderer = new CGLRenderer;
+        if (bDirect3D)
+            g_pRenderer = new CDisplay;
+        else
+            g_pRenderer = new CGLRenderer;
         CIntList depths;
         for (int32_t nBits : {24, 32, 16})
             depths.Add(nBits);
@@ -86,7 +92,15 @@ protected:
     {
         if (!m_bReady)
             return;
+        // The Direct3D-like renderer leaves its window and its window class to its owner.
+        const bool bDirect3D = dynamic_cast<CDisplay*>(g_pRenderer) != nullptr;
+        const HWND hWnd = bDirect3D ? g_pRenderer->GetWindow() : nullptr;
         GAME_Release();
+        if (bDirect3D)
+        {
+            PLAT_DestroyWindow(hWnd);
+            PLAT_UnregisterClass(CDisplay::WINDOW_CLASS, nullptr);
+        }
         GAME_FreeSound();
         PLAT_SetMessageBoxHook(nullptr);
         PLAT_ResetMessageQueue();

@@ -142,3 +142,57 @@ TEST_F(MyDXMeshWindowTest, FailuresLeaveTheirBuffersUnmade)
     EXPECT_NE(mesh.GetFrameVertexBuffer(0), nullptr);
     EXPECT_EQ(mesh.GetFrameVertexBuffer(1), nullptr);
 }
+
+// Each frame keeps the normals its faces' corners give its vertices. A mesh whose corners give a
+// vertex two normals or a normal it lacks keeps its positions, indices and coordinates, but no
+// normals: read by vertex index they would light its faces wrongly, so the renderer draws such a
+// mesh from its arrays.
+TEST_F(MyDXMeshWindowTest, NormalsFollowTheCornersOfTheirVertices)
+{
+    const auto build = [](CMyDXMesh& mesh)
+    {
+        BuildMesh(mesh);
+        for (int32_t f = 0; f < 2; ++f)
+            for (int32_t n = 0; n < 4; ++n)
+                mesh.m_apFrames[f]->m_aNormals[n] = CVector3f(static_cast<float>(n), static_cast<float>(f), 1.0f);
+        // Vertex v takes normal 3 - v at every corner.
+        for (CFace& face : mesh.m_aFaces)
+            for (int c = 0; c < 3; ++c)
+                face.m_anNormal[c] = 3 - face.m_anVertex[c];
+    };
+    CMyDXMesh mesh;
+    build(mesh);
+    ASSERT_EQ(mesh.CreateBuffers(m_pDevice), D3D_OK);
+    EXPECT_TRUE(mesh.AreNormalsByVertex());
+    for (int32_t f = 0; f < 2; ++f)
+    {
+        IDirect3DVertexBuffer9* pNormals = mesh.GetFrameNormalBuffer(f);
+        ASSERT_NE(pNormals, nullptr) << f;
+        ASSERT_EQ(pNormals->GetSize(), 4 * 12u);
+        const float* pData = reinterpret_cast<const float*>(pNormals->GetData());
+        for (int32_t v = 0; v < 4; ++v)
+        {
+            EXPECT_EQ(pData[3 * v], static_cast<float>(3 - v)) << "frame " << f << " vertex " << v;
+            EXPECT_EQ(pData[3 * v + 1], static_cast<float>(f));
+        }
+    }
+    EXPECT_EQ(mesh.GetFrameNormalBuffer(2), nullptr);
+
+    struct SCase
+    {
+        const char* pWhat;
+        int32_t nFace, nCorner, nNormal;
+    };
+    // Face 1's first corner is vertex 2 (normal 1).
+    const SCase aCases[] = {{"a vertex with two normals", 1, 0, 0}, {"a normal the mesh lacks", 1, 0, 4}};
+    for (const SCase& c : aCases)
+    {
+        CMyDXMesh other;
+        build(other);
+        other.m_aFaces[c.nFace].m_anNormal[c.nCorner] = c.nNormal;
+        EXPECT_EQ(other.CreateBuffers(m_pDevice), D3D_OK) << c.pWhat;
+        EXPECT_TRUE(other.AreBuffersReady()) << c.pWhat;
+        EXPECT_FALSE(other.AreNormalsByVertex()) << c.pWhat;
+        EXPECT_EQ(other.GetFrameNormalBuffer(0), nullptr) << c.pWhat;
+    }
+}

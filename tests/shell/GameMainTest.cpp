@@ -209,6 +209,40 @@ TEST_F(GameMainTest, RefusedCommandLineTakesTheFailureExit)
     ExpectInOrder(log, {"Entering GAME_FreeSound()\n", "Entering GAME_FreeDirectPlay()\n"});
 }
 
+// -direct3d asks the maker for the Direct3D-like renderer and is no other option: alone it starts
+// the first screen, and the options beside it still count.
+namespace
+{
+bool s_bMadeForOpenGL = true;
+CRenderer* MakeRecordingRenderer(bool bUseOpenGL)
+{
+    s_bMadeForOpenGL = bUseOpenGL;
+    return new CNullRenderer;
+}
+} // namespace
+
+TEST_F(GameMainTest, TheDirect3DOptionChoosesTheRendererAndLeavesTheOtherOptions)
+{
+    struct SCase
+    {
+        const char* pLine;
+        bool bStarts;
+    };
+    for (const SCase& c : {SCase{"-direct3d", true}, SCase{"-direct3d -nonsense", false}})
+    {
+        SCOPED_TRACE(c.pLine);
+        GAME_RegisterModeClass("CDDModeLogo", BuildLogo);
+        GAME_SetRendererMaker(MakeRecordingRenderer);
+        s_bMadeForOpenGL = true;
+        s_nActions = 0;
+        EXPECT_EQ(GAME_WinMain(nullptr, c.pLine, SW_SHOW), 0);
+        EXPECT_FALSE(s_bMadeForOpenGL);
+        EXPECT_EQ(s_nActions > 0, c.bStarts);
+        g_bUseOpenGL = 1;
+        GAME_ClearModeClasses();
+    }
+}
+
 TEST_F(GameMainTest, FirstScreenMissingEndsAfterTheFirstPass)
 {
     // No screen registered: the box, then the first pass fails and the program ends in order.

@@ -336,8 +336,8 @@ TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
     view.abLightColour[2] = 220;
     scene.m_Source.m_apMeshes = {&pyramid, &cube};
 
-    // The sunlight shines down from the front left. The OpenGL renderer takes the scene's
-    // direction as the way towards the light, the 3-D device as the way the light travels.
+    // The sunlight shines down from the front left: both renderers take the scene's direction as
+    // the way towards the light.
     const CVector3f shining(0.5f, -1.0f, -0.6f);
     UseGL();
     ASSERT_TRUE(m_pGL->Begin3D());
@@ -348,7 +348,6 @@ TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
 
     // The pyramid is drawn first: one step on from four tenths blends it half way.
     CDisplay::s_Tweening = SMeshTweening{4, {0, 1}};
-    view.vLightDirection = shining;
     ASSERT_EQ(m_pDX->Render(&scene), S_OK);
     ASSERT_EQ(m_pDX->Present(), D3D_OK);
     std::vector<BYTE> aDX = ReadFrame();
@@ -524,4 +523,122 @@ TEST_F(DisplayCompareTest, AMeshIsDrawnFromItsOwnDeviceBuffers)
     for (size_t i = 0; i < aNone.size(); i += 3)
         nNone += !(aNone[i] == 255 && aNone[i + 1] == 0 && aNone[i + 2] == 0);
     EXPECT_EQ(nNone, 0u);
+}
+
+// A mesh drawn from its device buffers shows each face group in its own surface, as the OpenGL
+// renderer does: two quads side by side, the left group red and the right one blue.
+TEST_F(DisplayCompareTest, EachFaceGroupOfTheDeviceBuffersKeepsItsSurface)
+{
+    CMyDXMesh strip;
+    strip.SetFrameCount(1);
+    auto pFrame = std::make_unique<CFrameData>(6, 1);
+    for (int32_t i = 0; i < 6; ++i)
+        pFrame->m_aVertices[i] = CVector3f(-200.0f + 200.0f * (i % 3), i < 3 ? -100.0f : 100.0f, 0.0f);
+    pFrame->m_aNormals[0] = CVector3f(0.0f, 0.0f, 1.0f);
+    strip.m_apFrames[0] = std::move(pFrame);
+    for (const std::array<int32_t, 3>& triangle : {std::array<int32_t, 3>{0, 1, 4}, std::array<int32_t, 3>{0, 4, 3},
+                                                   std::array<int32_t, 3>{1, 2, 5}, std::array<int32_t, 3>{1, 5, 4}})
+    {
+        CFace face;
+        for (int c = 0; c < 3; ++c)
+        {
+            face.m_anVertex[c] = face.m_anTexCoord[c] = triangle[c];
+            face.m_anNormal[c] = 0;
+        }
+        strip.m_aFaces.push_back(face);
+    }
+    strip.m_nFaceCount = 4;
+    strip.m_nVertexCount = 6;
+    strip.m_nNormalCount = 1;
+    strip.SetTexCoordCount(6);
+    for (CTexCoord& t : strip.m_aTexCoords)
+        t = CTexCoord{0.0f, 0.0f};
+    strip.m_aGroups = {CFaceGroup{{0, 1}, 0}, CFaceGroup{{2, 3}, 1}};
+    ASSERT_EQ(strip.CreateBuffers(m_pDX->m_pDevice), D3D_OK);
+    ASSERT_TRUE(strip.AreNormalsByVertex());
+
+    SMesh holder;
+    S3DMeshDraw& draw = holder.draw;
+    const CFrameData& frame = *strip.m_apFrames[0];
+    draw.pVertices = draw.pPrevVertices = frame.m_aVertices.data();
+    draw.pNormals = draw.pPrevNormals = frame.m_aNormals.data();
+    draw.nVertexCount = 6;
+    draw.nNormalCount = 1;
+    draw.vMin = CVector3f(-200.0f, -100.0f, 0.0f);
+    draw.vMax = CVector3f(200.0f, 100.0f, 0.0f);
+    draw.nFaceCount = 4;
+    draw.nIndexStride = static_cast<int32_t>(sizeof(CFace) / sizeof(int32_t));
+    draw.pVertexIndex = strip.m_aFaces[0].m_anVertex;
+    draw.pNormalIndex = strip.m_aFaces[0].m_anNormal;
+    draw.pTexCoordIndex = strip.m_aFaces[0].m_anTexCoord;
+    const float afColours[2][4] = {{0.9f, 0.15f, 0.1f, 1.0f}, {0.1f, 0.2f, 0.9f, 1.0f}};
+    for (int32_t g = 0; g < 2; ++g)
+    {
+        S3DFaceGroup group;
+        for (float* pColour : {group.surface.afDiffuse, group.surface.afAmbient, group.surface.afColour})
+            std::copy(afColours[g], afColours[g] + 4, pColour);
+        group.pFaces = strip.m_aGroups[g].m_anFaces.data();
+        group.nFaces = 2;
+        draw.groups.push_back(group);
+    }
+    C3DTestScene scene;
+    S3DView& view = scene.m_Source.m_View;
+    view.vEye = CVector3f(0.0f, 0.0f, 600.0f);
+    view.vTarget = CVector3f(0.0f, 0.0f, 0.0f);
+    // No haze: both renderers leave fog off.
+    view.nFogMode = -1;
+    m_pGL->m_bFogEnabled = m_pDX->m_bFogEnabled = false;
+    view.abLightColour[0] = view.abLightColour[1] = view.abLightColour[2] = 200;
+    view.vLightDirection = CVector3f(0.0f, 0.0f, 1.0f);
+    scene.m_Source.m_apMeshes = {&holder};
+    UseGL();
+    ASSERT_TRUE(m_pGL->Begin3D());
+    ASSERT_EQ(m_pGL->Render(&scene), S_OK);
+    ASSERT_EQ(m_pGL->Present(), S_OK);
+    const std::vector<BYTE> aGL = ReadFrame();
+
+    // Only the buffers can draw it on the device.
+    draw.pVertexIndex = nullptr;
+    draw.pDeviceBuffers = &strip;
+    CDisplay::s_Tweening = SMeshTweening{};
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    ASSERT_EQ(m_pDX->Present(), D3D_OK);
+    const std::vector<BYTE> aDX = ReadFrame();
+    SaveFrame(aGL, "display_groups_opengl.png");
+    SaveFrame(aDX, "display_groups_direct3d.png");
+    size_t nRed = 0, nBlue = 0, nShared = 0, nClose = 0;
+    for (size_t i = 0; i < aGL.size(); i += 3)
+    {
+        const bool bGL = aGL[i] != 0 || aGL[i + 1] != 0 || aGL[i + 2] != 0;
+        const bool bDX = !(aDX[i] == 255 && aDX[i + 1] == 0 && aDX[i + 2] == 0);
+        if (!bGL || !bDX)
+            continue;
+        ++nShared;
+        const bool bLeft = (i / 3) % SCREEN_WIDTH < SCREEN_WIDTH / 2;
+        nRed += bLeft && aDX[i] > aDX[i + 2] + 60;
+        nBlue += !bLeft && aDX[i + 2] > aDX[i] + 60;
+        int nDiff = 0;
+        for (int c = 0; c < 3; ++c)
+            nDiff = std::max(nDiff, std::abs(aGL[i + c] - aDX[i + c]));
+        nClose += nDiff <= 3;
+    }
+    printf("strip pixels %zu: red on the left %zu, blue on the right %zu, within 3: %zu\n", nShared, nRed, nBlue,
+           nClose);
+    EXPECT_GT(nShared, 20000u);
+    EXPECT_GT(nRed, nShared * 4 / 10) << "the left group in its own red";
+    EXPECT_GT(nBlue, nShared * 4 / 10) << "the right group in its own blue";
+    EXPECT_GE(nClose, nShared * 99 / 100);
+
+    // A frame whose normals the device could not keep (here the mesh counts a vertex more than
+    // the frame holds) is drawn from the draw data's arrays, not left out.
+    strip.m_nVertexCount = 7;
+    ASSERT_EQ(strip.CreateBuffers(m_pDX->m_pDevice), D3D_OK);
+    ASSERT_EQ(strip.GetFrameNormalBuffer(0), nullptr);
+    draw.pVertexIndex = strip.m_aFaces[0].m_anVertex;
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    const std::vector<BYTE> aArrays = ReadFrame();
+    size_t nDrawn = 0;
+    for (size_t i = 0; i < aArrays.size(); i += 3)
+        nDrawn += !(aArrays[i] == 255 && aArrays[i + 1] == 0 && aArrays[i + 2] == 0);
+    EXPECT_GT(nDrawn, nShared * 9 / 10);
 }

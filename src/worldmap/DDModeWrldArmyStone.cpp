@@ -36,8 +36,8 @@ void CDDModeWrld::BuildStoneButton(const CDDSprite& frame)
     if (!pScene || GAME_GetEdition() != EDITION_CIRN || pScene->GetSprite(STONE_BUTTON))
         return;
     CDDSprite* pButton =
-        pScene->NewOverlayImageSprite(GAME_GetEditionPath(STONE_BUTTON_PATH), STONE_BUTTON_SET, STONE_BUTTON,
-                                      1, 3, OFF_SCREEN, OFF_SCREEN, frame.m_nDepth + 1, false);
+        pScene->NewOverlayImageSprite(GAME_GetEditionPath(STONE_BUTTON_PATH), STONE_BUTTON_SET, STONE_BUTTON, 1, 3,
+                                      OFF_SCREEN, OFF_SCREEN, frame.m_nDepth + 1, false);
     if (!pButton)
         return;
     if (const CTextBlock* pTip = DLG_GetTextTemplate("LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MENU_BUILD_DELAY_TERRAIN"))
@@ -54,10 +54,9 @@ void CDDModeWrld::UpdateStoneButton()
     if (!pButton || !pArmy || pArmy->GetNationID() != GetPlayerNationID())
         return;
     if (const CDDSprite* pFrame = pScene->GetSprite(ARMY_INFO_FRAME_SPRITE))
-        pButton->MoveTo(
-            CPoint2i(pFrame->m_nX + STONE_BUTTON_GRID_AT.x + STONE_BUTTON_COLUMN * (pButton->m_nWidth + 1),
-                     pFrame->m_nY + STONE_BUTTON_GRID_AT.y + STONE_BUTTON_ROW * (pButton->m_nHeight + 1)),
-            false);
+        pButton->MoveTo(CPoint2i(pFrame->m_nX + STONE_BUTTON_GRID_AT.x + STONE_BUTTON_COLUMN * (pButton->m_nWidth + 1),
+                                 pFrame->m_nY + STONE_BUTTON_GRID_AT.y + STONE_BUTTON_ROW * (pButton->m_nHeight + 1)),
+                        false);
     const CDDSprite* pRefill = pScene->GetSprite(ARMY_MENU_REFILL_BUTTON);
     pButton->SetVisible(m_pCampaignData->CanArmySetStone(*pArmy) && !(pRefill && pRefill->IsVisible()));
 }

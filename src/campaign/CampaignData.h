@@ -880,6 +880,35 @@ public:
     // when the person governs no castle, the capital cannot pay or no plot is free.
     bool UseDevelopmentAbility(CPerson& person, int32_t nCost);
     static int32_t GetDevelopmentAbilityCost(const CCastle& castle);
+    // Raids (CampaignDataDevelopmentFire.cpp): an army that ends its walk within reach of a
+    // building of a castle at war with its nation sets the nearest one on fire. The building loses
+    // substance; one left without any is gone from its castle at once. True when a building was hit.
+    bool BurnNearestDevelopment(const CWorldArmy& army);
+    // At the round's end the fires of buildings with almost nothing left burn out, leaving them
+    // burnt down; a building with more to burn burns on until further raids bring it low.
+    void BurnDownDevelopments();
+    static constexpr int32_t DEVELOPMENT_RAID_RANGE = 65;
+    static constexpr int32_t DEVELOPMENT_RAID_DAMAGE = 91;
+    static constexpr int32_t DEVELOPMENT_BURNT_OUT_BELOW = 10;
+    // The stone army (CampaignDataArmyStone.cpp): once, an army led by its nation's ruler
+    // sets a stone across the land where it stands, when its nation has learned the ability and
+    // has not used it yet, and no gate, village or castle stands within reach of the spot, which
+    // must be land.
+    enum class EStonePlacing
+    {
+        Placed,
+        NotReady,
+        TooNearAPlace,
+    };
+    bool CanArmySetStone(const CWorldArmy& army) const;
+    bool IsStoneSpotFree(const CPoint2i& point) const;
+    // The stone is a territory of its own on the map, of the army's nation; the ability is then in
+    // effect. Nothing changes unless Placed.
+    EStonePlacing SetArmyStone(const CWorldArmy& army, CTerritory** ppStone = nullptr);
+    static constexpr int32_t STONE_KEEP_OFF_RANGE = 65;
+    // The ten gates of the land (CampaignDataGates.cpp), made for a new campaign of the editions
+    // whose map has them, unless its start data brought its own; each a territory of its own.
+    void CreateGateTerritories();
     // The player allowed his commander's tactic ability against the castle: taken, failed (his
     // army pays for it), or refused with a log line when the person, his army or the castle is
     // missing, or the person or the castle is no longer the player's and the enemy's.

@@ -3,6 +3,7 @@
 // ground under the engagement and the season. The result is the map file's name without ".ted".
 #include "campaign/CampaignData.h"
 
+#include "campaign/GatePoints.h"
 #include "castles/Territory.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -22,8 +23,6 @@ const CPoint2i g_aVillageBattlePoints[] = {
     {3630, 3302},  {5490, 5220},  {5754, 4601}, {5940, 5041}, {7230, 5220}, {7377, 2965},  {7530, 5500},
     {7615, 3600},  {7950, 2700},  {8940, 2797}, {9238, 3077}, {9238, 3841}, {10140, 4713}, {10590, 3900},
     {11461, 5154}, {10801, 1761}, {9053, 880},  {8936, 1601}, {7830, 2100}};
-const CPoint2i g_aGateBattlePoints[] = {{1598, 3558}, {2078, 4160}, {2155, 3918}, {2437, 3358}, {4659, 3078},
-                                        {4533, 3240}, {4956, 3076}, {5318, 3638}, {6290, 3238}, {6640, 2959}};
 
 // Castle ids 1 to 29 to the number of their map in the Cirn and Dolv editions.
 constexpr int32_t CIRN_CASTLE_MAPS[] = {1,  6,  28, 5,  8,  9,  10, 11, 15, 2,  14, 16, 13, 17, 18,
@@ -185,7 +184,7 @@ std::string CCampaignData::GetFieldBattlefieldName(const CPoint2i& pt)
             // A territory's kind only switches its test on: the points are the same for all.
             if (pTerritory->MatchesKind(TERRITORY_KIND_VILLAGE) && NearAny(pt, g_aVillageBattlePoints))
                 return "bttl_data_TerrainData_Cirn_G2";
-            if (pTerritory->MatchesKind(TERRITORY_KIND_GATE) && NearAny(pt, g_aGateBattlePoints))
+            if (pTerritory->MatchesKind(TERRITORY_KIND_GATE) && NearAny(pt, CAMPAIGN_GATE_POINTS))
                 return "bttl_data_TerrainData_Cirn_G1";
         }
     const int32_t nCode = m_InfluenceMap.GetTerrainAt(m_PathMapInfo.WorldToCell(pt));

@@ -98,6 +98,9 @@ public:
     virtual void AskCapturedPersonnel(CCastle* /*pCastle*/, CPerson* /*pConqueror*/) {}
     // What came of the tactic ability the player allowed: the castle taken, or the attempt failed.
     virtual void OnTacticAbilityOutcome(CPerson* /*pPerson*/, CCastle* /*pCastle*/, bool /*bTaken*/) {}
+    // An army set a castle's building on fire (the map lights its fire); bDestroyed when nothing is
+    // left of it and it is gone from its castle.
+    virtual void OnDevelopmentBurnt(int32_t /*nTerritoryID*/, int32_t /*nCastleID*/, bool /*bDestroyed*/) {}
     // What the computer nations' diplomacy tells the player (the world map queues its dialog).
     virtual void OnDiplomacyNotice(const SDiplomacyNotice& /*notice*/) {}
     // A computer nation's offer to the player's nation. True: the campaign answers it now as a

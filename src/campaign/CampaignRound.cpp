@@ -106,7 +106,12 @@ CWorldArmyTurn::EWalk CCampaignRound::StepMovingArmy()
         // An engagement may have disbanded the army on the way; one that waits for the player ends
         // the walk too: the battle or the reckoning decides where the army stands.
         if (CWorldArmy* pWalked = GetMovingArmy())
+        {
             pWalked->m_bMovedThisTurn = true;
+            // Where it halts of its own, an army raids the nearest enemy building in reach.
+            if (walk == CWorldArmyTurn::EWalk::Over)
+                m_Campaign.BurnNearestDevelopment(*pWalked);
+        }
         m_nMovingArmyID = -1;
     }
     return walk;
@@ -198,6 +203,7 @@ void CCampaignRound::EndRound()
     m_Campaign.m_InfluenceMap.ComputeNearestCities();
     if (m_Campaign.m_nCurrentNationID != NATION_WITHOUT_COLOUR_REFRESH)
         pInterface->OnNationColoursChanged(m_Campaign.ReassignNationColorsReportingChanges());
+    m_Campaign.BurnDownDevelopments();
     m_Campaign.AdvanceMonths(1);
     TrySpecialAbilities();
     m_Campaign.CheckForEvents();

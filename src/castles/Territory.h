@@ -26,6 +26,8 @@ class CTerritoryList;
 constexpr DWORD TERRITORY_KIND_DEVELOPMENT = 2;
 constexpr DWORD TERRITORY_KIND_GATE = 4;
 constexpr DWORD TERRITORY_KIND_VILLAGE = 8;
+// A stone an army set on the map (the stone-army ability).
+constexpr DWORD TERRITORY_KIND_STONE = 16;
 
 class CTerritory
 {

@@ -20,6 +20,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -422,6 +423,11 @@ public:
     bool IsArmySelected(const CWorldArmy& army) const;
     // A castle is selected, the army's home is that castle, and the player sees it or owns it.
     bool IsArmyOfSelectedCastle(const CWorldArmy& army) const;
+    // The army's home is the castle under the pointer, and that castle is the player's or one his
+    // agents watch: its armies show the castle's mark while he points at it.
+    bool IsArmyOfVisibleHoverCastle(const CWorldArmy* pArmy) const;
+    // The sprites of the land armies at home in either castle drawn again (-1: none).
+    void UpdateArmiesOfCastles(int32_t nFirstCastleID, int32_t nSecondCastleID);
     // The relation ring's sprite base by the army's nation's relation to the player's.
     int32_t GetArmyRelationMarker(const CWorldArmy& army) const;
     // Rows of the symbol and the flag for a direction of eight (0 north, clockwise).
@@ -482,6 +488,21 @@ public:
     static constexpr int32_t TERRITORY_MARKER_SPRITE_BASE = 1720000;
     void CreateGateMarkers();
     void CreateVillageMarkers();
+    // The buildings' symbols and their fires, and the stones (DDModeWrldDevelopmentSymbols.cpp):
+    // made for every building of the campaign, kept in step with it every frame. Their ids are of
+    // their own, above the gates' and villages' marks.
+    static constexpr int32_t DEVELOPMENT_SYMBOL_SPRITE_BASE = 1740000;
+    static constexpr int32_t DEVELOPMENT_FIRE_SPRITE_BASE = 1760000;
+    // The picture of a building type's symbol in one of its two looks (research has one); -1 for
+    // a type without a symbol.
+    static int32_t GetDevelopmentSymbolSet(int32_t nType, int32_t nVariant);
+    CDDSprite* CreateDevelopmentSymbol(int32_t nType, const CTerritory& development);
+    // One frame of the fire over a raided building (shown while it burns) and its symbol's look.
+    void AnimateDevelopmentFire(const CTerritory& development);
+    void UpdateDevelopmentSymbols();
+    std::set<int32_t> m_DevelopmentSymbolIDs;
+    CDDSprite* CreateStoneSymbol(int32_t nType, const CTerritory& stone);
+    void CreateStoneSymbols();
     // Castle marks (DDModeWrldCastleMarkers.cpp): the town by its size, the siege camp, the fire of
     // sabotage.
     static constexpr int32_t SIEGE_BACK_SPRITE_BASE = 1684455;
@@ -708,6 +729,11 @@ public:
     void TellPalacePersonDied();
     void TellPalaceArmyRemoved(CWorldArmy* pArmy);
     void ShowCastlePicture(const CCastle* pCastle);
+    // The status area's frame (DDModeWrldCityStatusFrame.cpp): in the editions that dress it, the
+    // castle's own frame (null: the plain frame's); the area and its buttons made once.
+    static const char* GetCityStatusFramePath(int32_t nCastleID);
+    void SetCityStatusFrame(const CCastle* pCastle);
+    void BuildCityStatusArea();
     void BuildCityInfoPanel();
     void UpdateCityInfoPanel(const CCastle* pCastle);
     void ShowForeignCastleInfo(const CCastle* pCastle);
@@ -897,6 +923,16 @@ public:
     void AskToDisbandSelectedArmy();
     void CycleArmiesOnCell(bool bForward);
     int32_t m_nDisbandQuestionArmyID = -1;
+    // The stone army's button on the menu (DDModeWrldArmyStone.cpp), in one edition only: shown
+    // for the player's army that can set the stone now; a press asks, and the answer sets it.
+    static constexpr int32_t STONE_BUTTON = 60209;
+    static constexpr int32_t STONE_QUESTION_DIALOG_KIND = 10;
+    void BuildStoneButton(const CDDSprite& frame);
+    void UpdateStoneButton();
+    void AskToSetStone();
+    // True when the dialog was the stone's question.
+    bool HandleStoneDialogClosing(CDDDialog* pDialog);
+    int32_t m_nStoneQuestionArmyID = -1;
     // The person card (DDModeWrldPersonCard.cpp): the person whose portrait the sprite is, null
     // for any other sprite; his card opens for the player's own persons only (true when it did).
     CPerson* FindPortraitPerson(int32_t nSpriteID) const;

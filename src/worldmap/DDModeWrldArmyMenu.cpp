@@ -71,9 +71,9 @@ constexpr int32_t ARMY_MENU_SWITCHES_ON[] = {CDDModeWrld::ARMY_MENU_REACH_SWITCH
                                              CDDModeWrld::PLANNED_ROUTE_SWITCH_SPRITE};
 // The push buttons, which act when the button comes up over them.
 constexpr int32_t ARMY_MENU_PUSH_BUTTONS[] = {
-    CDDModeWrld::ARMY_MENU_DISBAND_BUTTON, CDDModeWrld::ARMY_MENU_RETURN_HOME_BUTTON,
-    CDDModeWrld::ARMY_MENU_REFILL_BUTTON, CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON,
-    CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON};
+    CDDModeWrld::ARMY_MENU_DISBAND_BUTTON,     CDDModeWrld::ARMY_MENU_RETURN_HOME_BUTTON,
+    CDDModeWrld::ARMY_MENU_REFILL_BUTTON,      CDDModeWrld::NEXT_ARMY_IN_CELL_BUTTON,
+    CDDModeWrld::PREVIOUS_ARMY_IN_CELL_BUTTON, CDDModeWrld::STONE_BUTTON};
 
 int32_t ArmyMenuTextIndex(const char* pKey)
 {
@@ -131,6 +131,7 @@ void CDDModeWrld::BuildArmyMenu()
     for (int32_t nID : ARMY_MENU_SWITCHES_ON)
         if (CDDSprite* pSwitch = pScene->GetSprite(nID))
             pSwitch->SetCellColumn(ARMY_MENU_LOOK_PRESSED);
+    BuildStoneButton(*pFrame);
 }
 
 bool CDDModeWrld::IsArmyMenuSwitchOn(int32_t nID) const
@@ -171,7 +172,11 @@ void CDDModeWrld::ShowArmyMenu(const CWorldArmy* pArmy)
         pButton->SetVisible(bShow);
     }
     if (!bOwn)
+    {
+        if (CDDSprite* pStone = pScene->GetSprite(STONE_BUTTON))
+            pStone->SetVisible(false);
         return;
+    }
     if (CDDSprite* pDisband = pScene->GetSprite(ARMY_MENU_DISBAND_BUTTON))
     {
         pDisband->SetTranslucent(!bDisbandable, false);
@@ -183,6 +188,7 @@ void CDDModeWrld::ShowArmyMenu(const CWorldArmy* pArmy)
         pMove->SetCellColumn(m_bMoveMode ? ARMY_MENU_LOOK_PRESSED : ARMY_MENU_LOOK_NORMAL);
     if (CDDSprite* pControl = pScene->GetSprite(ARMY_MENU_CONTROL_SWITCH))
         pControl->SetCellColumn(pArmy->m_bComputerControlled ? ARMY_MENU_LOOK_PRESSED : ARMY_MENU_LOOK_NORMAL);
+    UpdateStoneButton();
 }
 
 bool CDDModeWrld::HandleArmyMenuPress(CDDSprite& hit)
@@ -236,6 +242,8 @@ void CDDModeWrld::HandleArmyMenuRelease(const CPoint2i& point)
             ReturnSelectedArmyHome();
         else if (nID == ARMY_MENU_REFILL_BUTTON)
             EditSelectedArmy();
+        else if (nID == STONE_BUTTON)
+            AskToSetStone();
         else
             CycleArmiesOnCell(nID == NEXT_ARMY_IN_CELL_BUTTON);
     }
@@ -356,6 +364,8 @@ void CDDModeWrld::AskToDisbandSelectedArmy()
 
 void CDDModeWrld::HandleArmyMenuDialogClosing(CDDDialog* pDialog)
 {
+    if (HandleStoneDialogClosing(pDialog))
+        return;
     const auto* pQuestion = dynamic_cast<const CDDDlgConfirm*>(pDialog);
     if (!pQuestion || pDialog->m_nDialogID != DISBAND_QUESTION_DIALOG_KIND)
         return;

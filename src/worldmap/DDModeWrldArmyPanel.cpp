@@ -26,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -301,14 +302,47 @@ const SHeaderLook& HeaderLook(int32_t nTab)
     return HEADER_LOOKS[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
 }
 
+// The first tab's columns take the room their words need: a post ("Court official") and a
+// castle's name of two words are wider than an age, a mark or a sex; the page's width is shared
+// out column by column rather than evenly.
+constexpr int32_t FIRST_TAB_WIDTHS[] = {NAME_WIDTH, 136, 54, 76, 76, 84, 64, 136, 62, 64, 84};
+// The first tab's headers of other widths than the common one take picture sets from here on.
+constexpr int32_t FIRST_TAB_HEADER_SET = 203330;
+
 int32_t ColumnWidth(int32_t nTab, int32_t nColumn)
 {
+    if (nTab == 1 && nColumn >= 0 && nColumn < static_cast<int32_t>(std::size(FIRST_TAB_WIDTHS)))
+        return FIRST_TAB_WIDTHS[nColumn];
     return nColumn == 0 ? NAME_WIDTH : HeaderLook(nTab).nWidth;
 }
 
 int32_t ColumnX(int32_t nTab, int32_t nColumn)
 {
+    if (nTab == 1)
+    {
+        int32_t x = 0;
+        for (int32_t c = 0; c < nColumn; ++c)
+            x += ColumnWidth(nTab, c);
+        return x;
+    }
     return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * HeaderLook(nTab).nWidth;
+}
+
+// The header picture of a column (its width in the file's name) and the set it is loaded as.
+std::pair<std::string, int32_t> HeaderPicture(int32_t nTab, int32_t nColumn)
+{
+    if (nColumn == 0)
+        return {NAME_HEADER_PATH, NAME_HEADER_SET};
+    if (nTab != 1)
+        return {HeaderLook(nTab).pPath, HeaderLook(nTab).nSet};
+    const int32_t nWidth = ColumnWidth(nTab, nColumn);
+    if (nWidth == COLUMN_WIDTH)
+        return {HEADER_PATH, HEADER_SET};
+    // Columns of one width share the set of the first of them.
+    int32_t nFirst = 1;
+    while (ColumnWidth(nTab, nFirst) != nWidth)
+        ++nFirst;
+    return {"images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp", FIRST_TAB_HEADER_SET + nFirst};
 }
 
 bool HasStatusMark(int32_t nTab)
@@ -478,10 +512,9 @@ void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
         const std::vector<SColumn>& columns = TabColumns(nTab);
         for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
         {
-            const SHeaderLook& look = HeaderLook(nTab);
-            pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(c == 0 ? NAME_HEADER_PATH : look.pPath),
-                                                  c == 0 ? NAME_HEADER_SET : look.nSet, columns[c].nHeaderID, 1, 3,
-                                                  ColumnX(nTab, c), 1, 2, true);
+            const auto [path, nSet] = HeaderPicture(nTab, c);
+            pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(path.c_str()), nSet, columns[c].nHeaderID,
+                                                  1, 3, ColumnX(nTab, c), 1, 2, true);
         }
     }
     BuildSpreadsheetHeadings();

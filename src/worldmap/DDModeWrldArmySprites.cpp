@@ -225,6 +225,27 @@ bool CDDModeWrld::IsArmyOfSelectedCastle(const CWorldArmy& army) const
     return pCastle->GetNationID() == GetPlayerNationID() || pCastle->IsVisibleTo(pPlayer);
 }
 
+bool CDDModeWrld::IsArmyOfVisibleHoverCastle(const CWorldArmy* pArmy) const
+{
+    const CCastle* pHover =
+        pArmy && m_pCampaignData ? m_pCampaignData->GetCastleList().FindByID(m_nHoverCastleID) : nullptr;
+    if (!pHover || pArmy->GetBaseCastleID() != pHover->m_nCastleID)
+        return false;
+    // The player knows whose armies these are only at his own castles and those his agents watch.
+    return pHover->GetNationID() == GetPlayerNationID() ||
+           pHover->IsSpiedOnBy(m_pCampaignData->FindNation(GetPlayerNationID()));
+}
+
+void CDDModeWrld::UpdateArmiesOfCastles(int32_t nFirstCastleID, int32_t nSecondCastleID)
+{
+    if (!m_pCampaignData)
+        return;
+    for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+        if (!pArmy->IsFleet() && pArmy->GetBaseCastleID() != -1 &&
+            (pArmy->GetBaseCastleID() == nFirstCastleID || pArmy->GetBaseCastleID() == nSecondCastleID))
+            UpdateArmySprite(*pArmy);
+}
+
 CDDSprite* CDDModeWrld::GetWorldArmySprite(const CWorldArmy* pArmy) const
 {
     CDDScrollScene* pScene = GetScrollScene();
@@ -422,7 +443,7 @@ CDDSprite* CDDModeWrld::UpdateLandSymbol(const CWorldArmy& army, bool bFirst, DW
         pSymbol->SetCellColumn(0);
     CDDSprite* pCastleMarker = scene.GetSprite(a + SELECTED_CASTLE_ARMY_SPRITE_BASE);
     PlaceCentred(pCastleMarker, p + SELECTED_CASTLE_MARKER_AT);
-    if (pCastleMarker && IsArmyOfSelectedCastle(army))
+    if (pCastleMarker && (IsArmyOfSelectedCastle(army) || IsArmyOfVisibleHoverCastle(&army)))
         StepMarker(*pCastleMarker, dwNow);
     else
         StopMarker(pCastleMarker);

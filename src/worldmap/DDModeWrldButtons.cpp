@@ -377,7 +377,10 @@ int32_t CDDModeWrld::HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LP
         if (CDDSprite* pButton = pScene->GetSprite(nID); pButton && pButton->m_nColumn != LOOK_PRESSED)
             pButton->SetCellColumn(pButton == pHit ? LOOK_ROLLOVER : LOOK_NORMAL);
     // The castle under the pointer is ringed in its standing's colour.
+    const int32_t nHoverBefore = m_nHoverCastleID;
     m_nHoverCastleID = pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) == 0 ? FindCastleAtPoint(point) : -1;
+    if (m_nHoverCastleID != nHoverBefore)
+        UpdateArmiesOfCastles(nHoverBefore, m_nHoverCastleID);
     // Over the map, an armed move order shows the route to where the pointer is.
     if (!pHit || (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) == 0)
         PreviewMoveOrder(point);

@@ -177,6 +177,7 @@ void CDDModeWrld::ShowCastlePicture(const CCastle* pCastle)
     }
     if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE); pTitle && !pCastle)
         pTitle->SetVisible(false);
+    SetCityStatusFrame(pCastle);
 }
 
 void CDDModeWrld::BuildCityInfoPanel()

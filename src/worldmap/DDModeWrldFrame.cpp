@@ -76,6 +76,7 @@ void CDDModeWrld::UpdateWorld()
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
     AnimateCastleMarks();
+    UpdateDevelopmentSymbols();
     AnimateSelectionMarker();
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();

@@ -74,7 +74,7 @@ int32_t CDDModeWrld::Init()
     InitImageSets();
     InitClouds();
     InitSprites();
-    CreatePanelButtons();
+    BuildCityStatusArea();
     CreateMiniMapSwitches();
     CreateCitySelectionMarkers();
     // A castle in the sea would be drawn where no army can reach it: the map data is at fault.
@@ -89,6 +89,8 @@ int32_t CDDModeWrld::Init()
         QueueFirstVisitHelp();
         GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
         m_pCampaignData->BeginNewCampaign();
+        // The new campaign's gates are set as it begins: their marks follow.
+        CreateGateMarkers();
         CreateMissingArmySprites();
         if (g_pRenderer)
             g_pRenderer->PopCursor();

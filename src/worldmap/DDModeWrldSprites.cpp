@@ -137,6 +137,8 @@ int32_t CDDModeWrld::InitSprites()
     UpdateCastleStatusSprites();
     CreateGateMarkers();
     CreateVillageMarkers();
+    UpdateDevelopmentSymbols();
+    CreateStoneSymbols();
     CreateMarkerPools();
     if ((g_dwEditionFlags & HEXAGON_GRID_FLAG) != 0)
         DrawHexagonGridOverlay();

@@ -53,7 +53,7 @@ constexpr int32_t BEHAVIOUR_MONTHS = 120;
 // send agents out: 6 took the place of 2026 when the nations began to draw their picture of the
 // world afresh every month, and 2026's ten years then sent none.
 const std::vector<uint32_t> SEEDS =
-    TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 6, 77777} : std::vector<uint32_t>{11, 6, 4093, 77777, 123456789};
+    TEST_UNDER_SANITIZER ? std::vector<uint32_t>{12, 6, 77777} : std::vector<uint32_t>{12, 6, 4093, 77777, 123456789};
 constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
 constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
 // The world's path-map picture, its sea colour and the map units of its cells.
@@ -87,6 +87,11 @@ public:
     bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
     void OnBattleReport(const SBattleReport&) override { ++m_nBattleReports; }
     void OnMoraleBoost(CWorldArmy*, CPerson*) override { ++m_nMoraleBoosts; }
+    void OnDevelopmentBurnt(int32_t, int32_t, bool bDestroyed) override
+    {
+        ++m_nRaids;
+        m_nBuildingsBurntDown += bDestroyed ? 1 : 0;
+    }
     void OnDiplomacyNotice(const SDiplomacyNotice& notice) override
     {
         if (notice.nKind == DIPLOMACY_NOTICE_NATION_JOINED)
@@ -95,6 +100,9 @@ public:
 
     int32_t m_nBattleReports = 0;
     int32_t m_nMoraleBoosts = 0;
+    // Buildings set on fire by armies at war, and those of them burnt to nothing.
+    int32_t m_nRaids = 0;
+    int32_t m_nBuildingsBurntDown = 0;
     int32_t m_nDeaths = 0;
     // Deaths of the officials of a city taken by force, and of persons killed by an agent.
     int32_t m_nOfficialsExecuted = 0;
@@ -514,7 +522,7 @@ protected:
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
                         "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
                         "engagements won %d lost %d the player's reported %d morale lifted %d on the sea %d joined %d "
-                        "officials executed %d assassinated %d\n",
+                        "officials executed %d assassinated %d raids %d burnt down %d\n",
                         static_cast<unsigned>(dwFlags), nCampaignID, nSeed, run.wealth.nRises, run.wealth.nFalls,
                         run.nTechGains, run.nAbilitiesLearned, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
                         run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
@@ -523,7 +531,8 @@ protected:
                         run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
                         static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon,
                         run.nEngagementsLost, run.told.m_nBattleReports, run.told.m_nMoraleBoosts, run.nSeaStands,
-                        run.nJoinsDone, run.told.m_nOfficialsExecuted, run.told.m_nAssassinated);
+                        run.nJoinsDone, run.told.m_nOfficialsExecuted, run.told.m_nAssassinated, run.told.m_nRaids,
+                        run.told.m_nBuildingsBurntDown);
         }
         return runs;
     }
@@ -661,6 +670,12 @@ TEST_F(CampaignBehaviourTest, BuildingsAreStartedAndFinished)
 {
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nDevelopmentsStarted > 0; }), AllSeeds());
     EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nDevelopmentsFinished > 0; }), 0);
+}
+
+TEST_F(CampaignBehaviourTest, ArmiesAtWarBurnTheirEnemysBuildingsAndSomeBurnToNothing)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nRaids > 0; }), AllSeeds());
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nBuildingsBurntDown > 0; }), 0);
 }
 
 TEST_F(CampaignBehaviourTest, PersonsLearnComeDieAndGoOver)

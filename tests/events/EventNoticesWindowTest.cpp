@@ -393,7 +393,9 @@ TEST_F(EventNoticesWindowTest, TheChangesAmongTheNationsAreToldAsTheyHappen)
 // the campaign did.
 TEST_F(EventNoticesWindowTest, TheTurnRaisesEachKindOfChanceEventAndShowsThemInOrder)
 {
-    constexpr int32_t TURN_ROUNDS = 48;
+    // One month in ten draws the rare events, and the general leaves only while he is at home: six
+    // years give him room to (the rounds end as soon as every kind has shown).
+    constexpr int32_t TURN_ROUNDS = 72;
     constexpr int32_t TURN_ROUND_FRAMES = 20000;
     constexpr int32_t TURN_AFTER_ROUND_FRAMES = 10;
     CDDModeWrld* pMap = OpenQuietMap(false);

@@ -5,8 +5,10 @@
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/PersonList.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
@@ -87,4 +89,42 @@ TEST_F(WorldMapCastleHoverTest, TheRingTakesTheCastlesStandingAndGoesWithThePoin
     pMap->m_nSelectedCastleID = -1;
     pMap->AnimateSelectionMarker();
     EXPECT_EQ(ShownRing(scene), -1);
+}
+
+// While the pointer is on a castle, its armies show the castle's mark: the player's own castle's
+// armies, not a foreign castle's that his agents do not watch, and none once the pointer leaves.
+TEST_F(WorldMapCastleHoverTest, TheArmiesOfTheCastleUnderThePointerAreKnownOnlyAtThePlayersCastles)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    // An army raised at the player's capital and one at a foreign capital his agents do not watch.
+    auto raise = [](CCastle& castle)
+    {
+        CPersonList ranks;
+        castle.SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+        ranks.Clear(false);
+        return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0,
+                                      false, false, nullptr);
+    };
+    const CNation* pPlayer = campaign.FindNation(pMap->GetPlayerNationID());
+    CCastle* pOwnCastle = campaign.GetCastleList().FindCapitalOf(pMap->GetPlayerNationID());
+    CCastle* pForeignCastle = nullptr;
+    for (const CNation* pNation : campaign.GetNationList())
+        if (CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(pNation->GetID());
+            pCapital && pNation != pPlayer && !pCapital->IsSpiedOnBy(pPlayer))
+            pForeignCastle = pCapital;
+    ASSERT_TRUE(pOwnCastle && pForeignCastle);
+    const CWorldArmy* pOwnArmy = raise(*pOwnCastle);
+    const CWorldArmy* pForeignArmy = raise(*pForeignCastle);
+    ASSERT_TRUE(pOwnArmy && pForeignArmy) << "no army could be raised at both capitals";
+    EXPECT_FALSE(pMap->IsArmyOfVisibleHoverCastle(nullptr));
+    pMap->m_nHoverCastleID = pOwnArmy->GetBaseCastleID();
+    EXPECT_TRUE(pMap->IsArmyOfVisibleHoverCastle(pOwnArmy));
+    EXPECT_FALSE(pMap->IsArmyOfVisibleHoverCastle(pForeignArmy));
+    pMap->m_nHoverCastleID = pForeignArmy->GetBaseCastleID();
+    EXPECT_FALSE(pMap->IsArmyOfVisibleHoverCastle(pForeignArmy));
+    EXPECT_FALSE(pMap->IsArmyOfVisibleHoverCastle(pOwnArmy));
+    pMap->m_nHoverCastleID = -1;
+    EXPECT_FALSE(pMap->IsArmyOfVisibleHoverCastle(pOwnArmy));
 }

@@ -348,3 +348,23 @@ TEST_F(WorldMapMarksTest, EachGateAndVillageOfTheCampaignHasItsMarkerWithItsTool
     }
 }
 } // namespace
+
+// A building's symbol takes one of its type's two looks; research has one only, and a type
+// without a symbol (the stone is drawn on its own) has none.
+TEST(WorldMapDevelopmentSymbolTest, EachTypeHasItsLooksAndResearchOnlyOne)
+{
+    struct SLook
+    {
+        int32_t nType;
+        int32_t nFirst;
+        int32_t nSecond;
+    };
+    const SLook looks[] = {{1, 203243, 203244}, {3, 203254, 203255},  {4, 203256, 203257},  {8, 203248, 203249},
+                           {9, 203245, 203246}, {12, 203247, 203247}, {13, 203250, 203251}, {14, 203252, 203253},
+                           {16, -1, -1},        {2, -1, -1}};
+    for (const SLook& look : looks)
+    {
+        EXPECT_EQ(look.nFirst, CDDModeWrld::GetDevelopmentSymbolSet(look.nType, 0)) << "type " << look.nType;
+        EXPECT_EQ(look.nSecond, CDDModeWrld::GetDevelopmentSymbolSet(look.nType, 1)) << "type " << look.nType;
+    }
+}

@@ -111,8 +111,8 @@ void DT_BuildArmyPanelImages(CBuildContext& context)
     Sheet(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_tab_top.BMP"), 120, 22, 0x5A4630);
     Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_152.bmp"), 152, 20, 0x4A3A28);
     Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_84.bmp"), 84, 20, 0x4A3A28);
-    // The wider headers of the tabs with fewer columns.
-    for (const int nWidth : {93, 104, 138})
+    // The wider headers of the tabs with fewer columns, and the first tab's own widths.
+    for (const int nWidth : {93, 104, 138, 54, 62, 64, 76, 136})
         Sheet(context, DT_EditionPath(("images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp").c_str()), nWidth, 20,
               0x4A3A28);
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyCommand.bmp"), 110, 22, 0x5A4A30);

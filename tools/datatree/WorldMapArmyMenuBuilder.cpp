@@ -129,6 +129,14 @@ void DT_BuildWorldMapArmyMenu(CBuildContext& context)
                             c.Line(cx + 8, cy - 2, cx + 8, cy + 10, 3, ink);
                         });
     // The armies of one spot, turned back and forward.
+    // The stone army's stone: a boulder on the road.
+    BuildArmyMenuButton(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyMenuSetStone.BMP"),
+                        [](CCanvas& c, float cx, float cy, const SColor& ink)
+                        {
+                            c.Line(cx - 11, cy + 8, cx + 11, cy + 8, 2, ink);
+                            c.FillCircle(cx, cy + 1, 7, ink);
+                            c.FillCircle(cx - 6, cy + 4, 4, ink);
+                        });
     BuildArmyMenuButton(context, DT_EditionPath("images\\wrld\\wrld_btn_MultipleArmiesCycleBack.bmp"),
                         [](CCanvas& c, float cx, float cy, const SColor& ink)
                         {

@@ -52,6 +52,39 @@ void PaintStatusArea(CCanvas& c)
     Well(c, 302, 49, PANEL_WIDTH - 16, 148);
 }
 
+// The status area dressed in a castle's colours (the editions that give each great castle a frame
+// of its own): the plain area with a coloured band along its top and corner studs.
+void PaintCastleStatusArea(CCanvas& c, uint32_t band)
+{
+    PaintStatusArea(c);
+    c.FillRoundRect(14, 5, PANEL_WIDTH - 14, 13, 3, DT_Rgb(band));
+    for (float x : {22.0f, float(PANEL_WIDTH - 22)})
+        c.FillCircle(x, 28, 5, DT_Rgb(band));
+}
+
+struct SCastleFrame
+{
+    const char* pName;
+    uint32_t band;
+};
+const SCastleFrame CASTLE_FRAMES[] = {{"Pormelvin", 0x8A2A20}, {"Pharrest", 0x2A4A8A}, {"Belkstrom", 0x3A6A2A},
+                                      {"Draveln", 0x6A3A7A},   {"Brelvosk", 0x9A7A20}, {"Genetic1", 0x5A4630},
+                                      {"Genetic2", 0x3A3A3A}};
+
+void BuildCastleStatusFrames(CBuildContext& context)
+{
+    // The edition of the clans keeps its pictures at the tree's root.
+    for (const char* pRoot : {"Yarv\\", ""})
+        for (const SCastleFrame& frame : CASTLE_FRAMES)
+        {
+            const std::string path =
+                std::string(pRoot) + "images\\wrld\\wrld_icon_CityStatusAreaFrame_" + frame.pName + ".BMP";
+            DT_BuildDialogPicture(
+                context, path, PANEL_WIDTH, STATUS_AREA_HEIGHT,
+                [&](CCanvas& c) { PaintCastleStatusArea(c, frame.band); }, true);
+        }
+}
+
 // The green ground around the keep where the castle's buildings stand.
 void PaintGrounds(CCanvas& c)
 {
@@ -116,13 +149,16 @@ void PaintSlots(CCanvas& c)
 }
 
 // One building's symbol in its three looks: being built (pale, with scaffolding), standing,
-// damaged (dark).
-void PaintSymbol(CCanvas& c, const std::function<void(CCanvas&, float, const SColor&)>& draw)
+// damaged (dark). The map's second look of a building is the same building weathered, in warmer
+// colours, so that neighbouring castles' buildings of a kind do not all look alike.
+void PaintSymbol(CCanvas& c, const std::function<void(CCanvas&, float, const SColor&)>& draw, bool bWeathered)
 {
     for (int i = 0; i < 3; ++i)
     {
         const float x0 = float(i * SYMBOL_WIDTH);
-        const SColor tint = i == 0 ? DT_Rgb(0xC8C0B0) : i == 1 ? DT_Rgb(0xFFFFFF) : DT_Rgb(0x605040);
+        SColor tint = i == 0 ? DT_Rgb(0xC8C0B0) : i == 1 ? DT_Rgb(0xFFFFFF) : DT_Rgb(0x605040);
+        if (bWeathered)
+            tint = {tint.r, tint.g * 0.86f, tint.b * 0.7f, 1.0f};
         draw(c, x0, tint);
         if (i == 0)
             for (float dx : {5.0f, 15.0f, 25.0f})
@@ -241,6 +277,18 @@ void PaintGateMark(CCanvas& c)
     DT_KeyTheEdges(c);
 }
 
+// A grey boulder with a lighter top and a dark foot, set across the road.
+constexpr int STONE_MARK_SIZE = 22;
+
+void PaintStoneMark(CCanvas& c)
+{
+    c.FillCircle(11, 13, 9, DT_Rgb(0x5A5650));
+    c.FillCircle(10, 11, 7, DT_Rgb(0x8A867C));
+    c.FillCircle(8, 9, 3, DT_Rgb(0xB0ACA0));
+    c.Line(5, 20, 17, 20, 1.5f, DT_Rgb(0x3A3630));
+    DT_KeyTheEdges(c);
+}
+
 void PaintVillageMark(CCanvas& c)
 {
     const SColor tint = DT_Rgb(0xFFFFFF);
@@ -333,6 +381,7 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
     if (statusArea.empty())
         return context.Fail("the status area has no file name");
     DT_BuildDialogPicture(context, statusArea, PANEL_WIDTH, STATUS_AREA_HEIGHT, PaintStatusArea, true);
+    BuildCastleStatusFrames(context);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_armyinterface1.bmp"), PANEL_WIDTH,
                           STATUS_AREA_HEIGHT, PaintArmyInterface, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityStatusAreaFrame_citymanagement.bmp"),
@@ -346,9 +395,21 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_develop_facilities.BMP"), 6 * SLOT_WIDTH,
                           SLOT_HEIGHT, PaintSlots, false);
     for (const SBuildingPicture& picture : BuildingPictures())
+    {
+        const std::string path = picture.pPath;
         DT_BuildDialogPicture(
-            context, DT_EditionPath(picture.pPath), 3 * SYMBOL_WIDTH, SYMBOL_HEIGHT,
-            [&](CCanvas& c) { PaintSymbol(c, picture.draw); }, true);
+            context, DT_EditionPath(path.c_str()), 3 * SYMBOL_WIDTH, SYMBOL_HEIGHT,
+            [&](CCanvas& c) { PaintSymbol(c, picture.draw, false); }, true);
+        // Research has one look only.
+        if (path.find("_center.") != std::string::npos)
+            continue;
+        const std::string second = path.substr(0, path.size() - 4) + "2.BMP";
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(second.c_str()), 3 * SYMBOL_WIDTH, SYMBOL_HEIGHT,
+            [&](CCanvas& c) { PaintSymbol(c, picture.draw, true); }, true);
+    }
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_stone.BMP"), STONE_MARK_SIZE,
+                          STONE_MARK_SIZE, PaintStoneMark, true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\wrld_icon_CityBuildingHighlight.bmp"), 200, 19,
         [](CCanvas& c)

@@ -91,15 +91,16 @@ const STreatyHeading TREATY_HEADINGS[] = {
 };
 constexpr int32_t TREATY_COLUMNS = static_cast<int32_t>(std::size(TREATY_HEADINGS));
 
-// The chosen nation's figures: one block each, refilled for whichever nation is chosen.
+// The chosen nation's figures: one block each, refilled for whichever nation is chosen (ids of
+// their own: the city table's cells take the low ones).
 constexpr int32_t TREATY_INFO_FLAG = 8906756;
 constexpr int32_t TREATY_FLAG_SET_BASE = 202592;
 constexpr int32_t TREATY_FLAG_DX = 120;
-constexpr int32_t TREATY_INFO_FRIENDLINESS = 2120;
-constexpr int32_t TREATY_INFO_MARRIAGES = 6629;
-constexpr int32_t TREATY_INFO_FAVOUR = 7130;
-constexpr int32_t TREATY_INFO_ALLIES = 2621;
-constexpr int32_t TREATY_INFO_ENEMIES = 3122;
+constexpr int32_t TREATY_INFO_FRIENDLINESS = 11300000;
+constexpr int32_t TREATY_INFO_MARRIAGES = 11300001;
+constexpr int32_t TREATY_INFO_FAVOUR = 11300002;
+constexpr int32_t TREATY_INFO_ALLIES = 11300003;
+constexpr int32_t TREATY_INFO_ENEMIES = 11300004;
 constexpr int32_t TREATY_ALLY_FLAG_BASE = 8908265;
 constexpr int32_t TREATY_ENEMY_FLAG_BASE = 8909766;
 constexpr int32_t TREATY_MINI_FLAG_SET_BASE = 203199;
@@ -577,20 +578,24 @@ void CDDDlgPalace::RefreshNationList(int32_t nKey)
 
 void CDDDlgPalace::TreatiesLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered)
 {
-    bool bHandled = false;
-    HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
-    if (bHandled)
-        return;
+    // The mode's own buttons and rows first: they lie where the other tabs list their persons,
+    // and the list's click would take them.
     const CPoint2i point = DLG_PointOf(lParam);
     CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
-    if (!pSprite || !pSprite->IsVisible())
-        return;
-    const int32_t nID = pSprite->m_nID;
+    const int32_t nID = pSprite && pSprite->IsVisible() ? pSprite->m_nID : -1;
     const bool bHeading = nID >= TREATY_HEADINGS[0].nID && nID <= TREATY_HEADINGS[TREATY_COLUMNS - 1].nID;
     if (bHeading || nID == TREATY_MAKE_BUTTON || nID == TREATY_PAGE_UP || nID == TREATY_PAGE_DOWN)
+    {
         pSprite->SetCellColumn(TREATY_PRESSED);
-    else if (nID >= TREATY_ROW_SLOT_BASE && nID < TREATY_ROW_SLOT_BASE + OBJECT_RANGE)
+        return;
+    }
+    if (nID >= TREATY_ROW_SLOT_BASE && nID < TREATY_ROW_SLOT_BASE + OBJECT_RANGE)
+    {
         ChooseTreatyNation(nID - TREATY_ROW_SLOT_BASE);
+        return;
+    }
+    bool bHandled = false;
+    HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
 }
 
 void CDDDlgPalace::ChooseTreatyNation(int32_t nNationID)

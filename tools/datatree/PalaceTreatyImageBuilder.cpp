@@ -1,5 +1,5 @@
 // The pictures only the Yarv edition and the edition without a flag show in their palace: the
-// treaty-mode page's two count headings (normal and pressed), its make-treaty button, the page
+// treaty-mode page's column headings (normal and pressed), its make-treaty button, the page
 // the chosen nation's figures stand on, and the tiny unit symbols beside its troop counts. They
 // go under both editions' roots ("Yarv\" and the game folder itself); everything else of their
 // palace is the Cirn palace's, which the other editions' files share.
@@ -12,6 +12,7 @@ namespace
 {
 constexpr const char* TREATY_ROOTS[] = {"Yarv\\", ""};
 constexpr int TREATY_HEADING_WIDTH = 70;
+constexpr int TREATY_NAME_HEADING_WIDTH = 130;
 constexpr int TREATY_HEADING_HEIGHT = 20;
 constexpr int TREATY_BUTTON_WIDTH = 130;
 constexpr int TREATY_BUTTON_HEIGHT = 36;
@@ -26,9 +27,10 @@ constexpr int TREATY_TINY_SIZE = 16;
 void PaintHeadingPlates(CCanvas& c, uint32_t nMark)
 {
     DT_PaintDialogPlates(c, 0x4A3A26, 2);
+    const int w = c.Width() / 2;
     for (int i = 0; i < 2; ++i)
     {
-        const float cx = i * TREATY_HEADING_WIDTH + TREATY_HEADING_WIDTH - 10.0f;
+        const float cx = i * w + w - 10.0f;
         c.FillCircle(cx, TREATY_HEADING_HEIGHT / 2.0f, 3.0f, DT_Rgb(nMark));
     }
 }
@@ -110,6 +112,10 @@ void DT_BuildOtherEditionPalaceImages(CBuildContext& context)
     for (const char* pRoot : TREATY_ROOTS)
     {
         const std::string wrld = std::string(pRoot) + "images\\wrld\\";
+        for (const char* pName : {"dlgPalace_btn_TreatyMode_nationName.bmp", "dlgPalace_btn_TreatyMode_rulerName.bmp"})
+            DT_BuildDialogPicture(
+                context, wrld + pName, 2 * TREATY_NAME_HEADING_WIDTH, TREATY_HEADING_HEIGHT,
+                [](CCanvas& c) { PaintHeadingPlates(c, 0xD8C89C); }, false);
         DT_BuildDialogPicture(
             context, wrld + "dlgPalace_btn_TreatyMode_numCities.bmp", 2 * TREATY_HEADING_WIDTH, TREATY_HEADING_HEIGHT,
             [](CCanvas& c) { PaintHeadingPlates(c, 0xE8C060); }, false);

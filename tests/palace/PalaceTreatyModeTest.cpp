@@ -1,0 +1,300 @@
+// The Yarv palace's treaty mode and its visit to the emperor, over the start campaign's map on our
+// tree with the other editions' files, driven by keys and clicks as the player drives them: the Tab
+// key reaches the treaty mode after the overview and the visit after the marriages; a row of the
+// nations' list shows that nation's figures as the campaign holds them; the headings sort the list
+// one way and then the other; the make-treaty button opens the treaties dialog with another nation
+// and refuses the player's own; the gift to the emperor is asked, paid from the capital and told.
+#include "palace/PalaceFixture.h"
+
+#include "BuildContext.h"
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "events/DDDlgClickableImage.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "nations/Nation.h"
+#include "palace/DDDlgPalace.h"
+#include "palace/PalaceText.h"
+#include "persons/Person.h"
+#include "platform/PathResolver.h"
+#include "platform/VirtualKeys.h"
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+constexpr int32_t TREATY_TEST_PICTURE_TEXT = 0;
+constexpr int32_t TREATY_TEST_ROW_BASE = 304055;
+constexpr int32_t TREATY_TEST_CITIES_HEADING = 8756747;
+constexpr int32_t TREATY_TEST_MAKE_BUTTON = 8756750;
+constexpr int32_t TREATY_TEST_LIST_BACKGROUND = 7706627;
+constexpr int32_t TREATY_TEST_FRIENDLINESS = 11300000;
+constexpr int32_t TREATY_TEST_MARRIAGES = 11300001;
+constexpr int32_t TREATY_TEST_FAVOUR = 11300002;
+constexpr int32_t TREATY_TEST_ALLIES = 11300003;
+constexpr int32_t TREATY_TEST_COUNT = 1087;
+constexpr DWORD TREATY_TEST_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+
+struct PalaceTreatyModeTest : PalaceFixture
+{
+    void SetUp() override
+    {
+        PalaceFixture::SetUp();
+        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+        DT_BuildOtherEditionBattleFiles(context);
+        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+        PLAT_ClearPathCache();
+        ASSERT_NE(OpenQuietMap(), nullptr);
+        m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
+        ASSERT_NE(m_pNation, nullptr);
+    }
+    // The palace of the Yarv edition over the map.
+    void OpenYarvPalace()
+    {
+        UseEdition(TREATY_TEST_YARV);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    }
+    void EnterTreatyMode()
+    {
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+        Key(VK_TAB);
+        ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_TREATIES);
+    }
+    void ShiftTab()
+    {
+        Send(WM_KEYDOWN, VK_SHIFT, 0);
+        Key(VK_TAB);
+        Send(WM_KEYUP, VK_SHIFT, 0);
+    }
+    CNation* OtherNation() const
+    {
+        for (CNation* pOther : m_pData->GetNationList())
+            if (pOther != m_pNation && pOther->GetRulerNoCheck() && pOther->GetCastleCount() > 0)
+                return pOther;
+        return nullptr;
+    }
+    // Scrolls the list to the nation's row and clicks it.
+    void ClickNationRow(const CNation& nation)
+    {
+        for (int i = 0; i < 60; ++i)
+        {
+            const CDDSprite* pRow = m_pPalace->GetSprite(TREATY_TEST_ROW_BASE + nation.GetID());
+            if (pRow && pRow->IsVisible())
+            {
+                ClickSprite(pRow);
+                return;
+            }
+            ClickSprite(m_pPalace->GetSprite(304557));
+        }
+        FAIL() << "no row for nation " << nation.GetID();
+    }
+    std::u16string Text(int32_t nID) const
+    {
+        const CTextBlock* pText = m_pPalace->GetTextBlock(nID);
+        return pText && pText->IsVisible() ? pText->GetTextString() : u"(hidden)";
+    }
+    bool PictureSays(const char* pTag) const
+    {
+        const auto* pPicture = dynamic_cast<const CDDDlgClickableImage*>(m_pPalace->m_pSubDialog);
+        const CTextBlock* pText = pPicture ? pPicture->GetTextBlock(TREATY_TEST_PICTURE_TEXT) : nullptr;
+        auto bare = [](std::u16string text)
+        {
+            std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
+            return text;
+        };
+        return pText && bare(pText->GetTextString()) == bare(PalaceTagText(pTag));
+    }
+    void Answer(bool bYes)
+    {
+        Send(WM_CHAR, bYes ? 'y' : 'n', 0);
+        for (int i = 0; i < 3; ++i)
+            Pass();
+    }
+    void CloseChildren()
+    {
+        for (int i = 0; i < 8 && (m_pPalace->m_pSubDialog || !m_pPalace->m_lstPendingDialogs.empty()); ++i)
+        {
+            if (m_pPalace->m_pSubDialog)
+                m_pPalace->m_pSubDialog->m_bCloseRequested = true;
+            Pass();
+        }
+    }
+    int32_t CapitalGold() const
+    {
+        int32_t nGold = -1;
+        m_pData->GetCastleGold(m_pNation->m_nCapitalID, nGold);
+        return nGold;
+    }
+    CNation* m_pNation = nullptr;
+};
+} // namespace
+
+TEST_F(PalaceTreatyModeTest, TheTabKeyReachesTheTreatyModeAfterTheOverviewAndTheEmperorAfterTheMarriages)
+{
+    OpenYarvPalace();
+    EnterTreatyMode();
+    ASSERT_NE(m_pPalace->GetSprite(TREATY_TEST_LIST_BACKGROUND), nullptr);
+    EXPECT_TRUE(m_pPalace->GetSprite(TREATY_TEST_LIST_BACKGROUND)->IsVisible());
+    EXPECT_EQ(Text(TREATY_TEST_COUNT), PalaceNumber(m_pData->GetNationList().GetCount()));
+    // Tab goes on to the diplomacy tab and Shift+Tab comes back.
+    Key(VK_TAB);
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
+    EXPECT_FALSE(m_pPalace->GetSprite(TREATY_TEST_LIST_BACKGROUND)->IsVisible());
+    ShiftTab();
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_TREATIES);
+    ShiftTab();
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_MAIN);
+    // After the marriages the visit to the emperor asks at once, and Tab leaves it for the learning.
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    Key(VK_TAB);
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_VISIT_EMPEROR);
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    Answer(false);
+    Key(VK_TAB);
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_TECH_TREE);
+}
+
+TEST_F(PalaceTreatyModeTest, TheCirnPalaceKeepsItsOwnTabOrderAndHasNoTreatyMode)
+{
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    EXPECT_EQ(m_pPalace->GetSprite(TREATY_TEST_LIST_BACKGROUND), nullptr);
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    Key(VK_TAB);
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
+}
+
+TEST_F(PalaceTreatyModeTest, ARowShowsThatNationsFiguresAsTheCampaignHoldsThem)
+{
+    // A marriage of the player's ruler to a woman born to another nation, a favour of 77 and an
+    // alliance of that nation with a third.
+    CNation* pOther = OtherNation();
+    ASSERT_NE(pOther, nullptr);
+    // She came over from her nation, as a bride does.
+    CPerson* pBride = nullptr;
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (pPerson->m_nNationID == pOther->GetID() && pPerson != pOther->GetRulerNoCheck())
+            pBride = pPerson;
+    ASSERT_NE(pBride, nullptr);
+    pBride->GetMemory().m_lstFormerNationIDs.AddHead(pOther->GetID());
+    CNation* pThird = nullptr;
+    for (CNation* pNation : m_pData->GetNationList())
+        if (pNation != m_pNation && pNation != pOther && pNation->GetRulerNoCheck())
+            pThird = pNation;
+    ASSERT_NE(pThird, nullptr);
+    CPerson* pRuler = m_pNation->GetRulerNoCheck();
+    ASSERT_NE(pRuler, nullptr);
+    pRuler->SetSpouseID(pBride->GetID());
+    pBride->SetSpouseID(pRuler->GetID());
+    pOther->m_nImperialFavour = 77;
+    ASSERT_TRUE(pOther->SignMilitaryTreaty(pThird, 0, 1.0, nullptr, 0.0, false));
+    m_pNation->m_mapFriendliness.Set(pOther->GetID(), 64);
+
+    OpenYarvPalace();
+    EnterTreatyMode();
+    ClickNationRow(*pOther);
+    EXPECT_EQ(m_pPalace->m_nRelationsNationID, pOther->GetID());
+    EXPECT_EQ(Text(TREATY_TEST_FRIENDLINESS), u"64 / 100");
+    EXPECT_EQ(Text(TREATY_TEST_MARRIAGES), u"1");
+    EXPECT_EQ(Text(TREATY_TEST_FAVOUR), u"77");
+    const CMyString third = pThird->GetName();
+    EXPECT_NE(Text(TREATY_TEST_ALLIES).find(PalaceWiden(third.GetText())), std::u16string::npos);
+    EXPECT_TRUE(m_pPalace->GetSprite(TREATY_TEST_MAKE_BUTTON)->IsVisible());
+    // The player's own nation: no ties with itself, and the favour the campaign gives it.
+    ClickNationRow(*m_pNation);
+    EXPECT_EQ(Text(TREATY_TEST_MARRIAGES), u"0");
+    EXPECT_EQ(Text(TREATY_TEST_FAVOUR), PalaceNumber(m_pNation->m_nImperialFavour));
+}
+
+TEST_F(PalaceTreatyModeTest, TheCitiesHeadingSortsTheListOneWayThenTheOther)
+{
+    OpenYarvPalace();
+    EnterTreatyMode();
+    const CNationList& listed = m_pPalace->m_lstListedNations;
+    ASSERT_GT(listed.GetCount(), 2);
+    auto sortedBy = [&listed](bool bFewestFirst)
+    {
+        for (int32_t i = 1; i < listed.GetCount(); ++i)
+        {
+            const int32_t a = listed.GetAt(i)->GetCastleCount(), b = listed.GetAt(i + 1)->GetCastleCount();
+            if (bFewestFirst ? a > b : a < b)
+                return false;
+        }
+        return true;
+    };
+    const int32_t nFewest = [&] {
+        int32_t n = 1000;
+        for (const CNation* pNation : listed)
+            n = std::min(n, pNation->GetCastleCount());
+        return n;
+    }();
+    ClickSprite(m_pPalace->GetSprite(TREATY_TEST_CITIES_HEADING));
+    EXPECT_TRUE(sortedBy(false));
+    ClickSprite(m_pPalace->GetSprite(TREATY_TEST_CITIES_HEADING));
+    EXPECT_TRUE(sortedBy(true));
+    EXPECT_EQ(listed.GetAt(1)->GetCastleCount(), nFewest);
+    // The first row shows the first nation's count under the heading.
+    const CNation* pFirst = listed.GetAt(1);
+    EXPECT_EQ(Text(11200000 + 2 * 1000 + pFirst->GetID()), PalaceNumber(pFirst->GetCastleCount()));
+}
+
+TEST_F(PalaceTreatyModeTest, TheMakeTreatyButtonOpensTheTreatiesWithAnotherNationAndRefusesTheOwn)
+{
+    OpenYarvPalace();
+    EnterTreatyMode();
+    ClickNationRow(*m_pNation);
+    ClickSprite(m_pPalace->GetSprite(TREATY_TEST_MAKE_BUTTON));
+    EXPECT_TRUE(PictureSays("LOCALTEXT_Jusk_PALACE_NEGOTIATE_OWN_NATION"));
+    CloseChildren();
+    ASSERT_EQ(m_pPalace->m_pSubDialog, nullptr);
+    CNation* pOther = OtherNation();
+    ASSERT_NE(pOther, nullptr);
+    ClickNationRow(*pOther);
+    ClickSprite(m_pPalace->GetSprite(TREATY_TEST_MAKE_BUTTON));
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(m_pPalace->m_pSubDialog->m_nDialogID, CDDDlgPalace::KIND_TREATIES);
+}
+
+TEST_F(PalaceTreatyModeTest, TheGiftToTheEmperorIsAskedPaidFromTheCapitalAndTold)
+{
+    OpenYarvPalace();
+    auto visit = [this]
+    {
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+        Key(VK_TAB);
+    };
+    // Too little gold: told so, nothing paid.
+    m_pData->SetCastleGold(m_pNation->m_nCapitalID, 600);
+    visit();
+    EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_VISITEMPEROR_NO_GOLD"));
+    CloseChildren();
+    EXPECT_EQ(CapitalGold(), 600);
+    // Enough: No keeps the gold, Yes pays 1000 and tells how the emperor took it.
+    m_pData->SetCastleGold(m_pNation->m_nCapitalID, 5000);
+    visit();
+    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog), nullptr);
+    Answer(false);
+    EXPECT_EQ(CapitalGold(), 5000);
+    const int32_t nFavour = m_pNation->m_nImperialFavour;
+    for (int i = 0; i < 20 && !m_pNation->m_bVisitedEmperor; ++i)
+    {
+        m_pData->SetCastleGold(m_pNation->m_nCapitalID, 5000);
+        visit();
+        Answer(true);
+        EXPECT_EQ(CapitalGold(), 4000);
+        EXPECT_TRUE(PictureSays(m_pNation->m_bVisitedEmperor ? "LOCALTEXT_PALACE_VISITEMPEROR_RECEIVED"
+                                                             : "LOCALTEXT_PALACE_VISITEMPEROR_REFUSED"));
+        CloseChildren();
+    }
+    ASSERT_TRUE(m_pNation->m_bVisitedEmperor);
+    EXPECT_EQ(m_pNation->m_nImperialFavour, std::min(nFavour + 3, 100));
+    // Once received, he is not received again.
+    visit();
+    EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_VISITEMPEROR_ALREADY_VISITED"));
+    // A capital of 600 gold gives what it has, whatever the emperor answers.
+    CloseChildren();
+    m_pData->SetCastleGold(m_pNation->m_nCapitalID, 600);
+    m_pPalace->GiftToEmperor();
+    EXPECT_EQ(CapitalGold(), 0);
+}

@@ -16,12 +16,12 @@ namespace
 {
 const CPoint2i EMPEROR_DIALOG_AT(213, 171);
 const CPoint2i EMPEROR_PICTURE_TEXT_AT(50, 50);
-const CPoint2i EMPEROR_QUESTION_TEXT_AT(65, 35);
-const CPoint2i EMPEROR_YES_AT(430, 273);
-const CPoint2i EMPEROR_NO_AT(505, 273);
-constexpr int32_t EMPEROR_FILEID_QUESTION_BACKGROUND = 3457;
-constexpr int32_t EMPEROR_FILEID_YES = 215;
-constexpr int32_t EMPEROR_FILEID_NO = 216;
+// The palace's other questions' picture and buttons: the engagement dialog's picture the
+// question once had is not in the Yarv edition's catalogue, and a question without its picture
+// would float over the map.
+const CPoint2i EMPEROR_QUESTION_TEXT_AT(65, 27);
+const CPoint2i EMPEROR_YES_AT(333, 298);
+const CPoint2i EMPEROR_NO_AT(433, 298);
 } // namespace
 
 bool CDDDlgPalace::EnterVisitEmperorTab()
@@ -53,8 +53,8 @@ void CDDDlgPalace::ConfirmVisitEmperor()
         return;
     }
     auto* pQuestion = new CDDDlgConfirm(
-        EMPEROR_DIALOG_AT, FILE_GetFileName(EMPEROR_FILEID_QUESTION_BACKGROUND), FILE_GetFileName(EMPEROR_FILEID_YES),
-        FILE_GetFileName(EMPEROR_FILEID_NO), EMPEROR_QUESTION_TEXT_AT, EMPEROR_YES_AT, EMPEROR_NO_AT,
+        EMPEROR_DIALOG_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), EMPEROR_QUESTION_TEXT_AT, EMPEROR_YES_AT, EMPEROR_NO_AT,
         "LOCALTEXT_Jusk_PALACE_VISITEMPEROR_CONFIRM_GIVE_GOLD", false, CONFIRM_FLAGS_YES_NO, true);
     pQuestion->m_nTextID = CONFIRM_GIFT_TO_EMPEROR;
     SetSubDialog(pQuestion);

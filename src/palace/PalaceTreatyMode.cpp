@@ -35,9 +35,11 @@ constexpr int32_t TREATY_INFO_BACKGROUND_SET = 203196;
 constexpr const char* TREATY_INFO_BACKGROUND_PICTURE = "images\\wrld\\dlgPalace_rankingInterface.bmp";
 constexpr int32_t TREATY_PAGE_UP = 304556;
 constexpr int32_t TREATY_PAGE_DOWN = 304557;
-constexpr int32_t TREATY_MAKE_BUTTON_SET = 203200;
+// The button's and the markers' sets lie out of the range of the allies' and enemies' mini flags
+// (203199 + nation id).
+constexpr int32_t TREATY_MAKE_BUTTON_SET = 213200;
 constexpr const char* TREATY_MAKE_BUTTON_PICTURE = "images\\wrld\\dlgPalace_btn_makeTreaty.bmp";
-constexpr int32_t TREATY_MARKER_SET = 203201;
+constexpr int32_t TREATY_MARKER_SET = 213201;
 constexpr int32_t TREATY_MAKE_BUTTON = 8756750;
 constexpr int32_t TREATY_COUNT_GAP = 10;
 constexpr int32_t TREATY_ROW_SLOT_BASE = 304055;
@@ -53,8 +55,10 @@ constexpr int32_t TREATY_HEADING_DEPTH = 2;
 constexpr int32_t TREATY_ROW_DEPTH = 3;
 constexpr int32_t TREATY_CELL_DEPTH = 6;
 constexpr int32_t TREATY_BUTTON_DEPTH = 5;
-constexpr int32_t TREATY_INFO_DEPTH = 5;
-constexpr int32_t TREATY_FLAG_DEPTH = 1202;
+// The figures' page lies over the map, its castles' flags and its view buttons.
+constexpr int32_t TREATY_PAGE_DEPTH = 1280;
+constexpr int32_t TREATY_INFO_DEPTH = 1290;
+constexpr int32_t TREATY_FLAG_DEPTH = 1292;
 constexpr int32_t TREATY_PRESSED = 1;
 constexpr int32_t TREATY_CHOSEN = 2;
 const CPoint2i TREATY_COUNT_AT(22, 385);
@@ -236,7 +240,7 @@ void CDDDlgPalace::InitTreatyModePanel()
         pSprite->SetVisible(false);
     if (CDDSprite* pInfo = NewImageSetSprite(GAME_GetEditionPath(TREATY_INFO_BACKGROUND_PICTURE),
                                              TREATY_INFO_BACKGROUND_SET, TREATY_INFO_BACKGROUND, 1, 1, TREATY_INFO_AT.x,
-                                             TREATY_INFO_AT.y, TREATY_LIST_DEPTH, false))
+                                             TREATY_INFO_AT.y, TREATY_PAGE_DEPTH, false))
         pInfo->SetVisible(false);
     InitTreatyModeHeadings();
     int32_t x = TREATY_PAGE_BUTTONS_AT.x;
@@ -535,7 +539,8 @@ void CDDDlgPalace::ShowRelationMiniFlag(int32_t nSpriteID, const CNation& nation
     {
         char path[96];
         std::snprintf(path, sizeof(path), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dMini.bmp", nFlag);
-        pSet = NewButtonImageSet(GAME_GetEditionPath(path), nSetID, 2, false);
+        // Three looks side by side, as the world map reads the picture.
+        pSet = NewButtonImageSet(GAME_GetEditionPath(path), nSetID, 3, false);
     }
     // A place keeps its sprite; another nation there brings its own picture.
     CDDSprite* pMini = GetSprite(nSpriteID);

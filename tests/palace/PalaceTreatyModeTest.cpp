@@ -200,6 +200,11 @@ TEST_F(PalaceTreatyModeTest, ARowShowsThatNationsFiguresAsTheCampaignHoldsThem)
     EXPECT_EQ(Text(TREATY_TEST_FAVOUR), u"77");
     const CMyString third = pThird->GetName();
     EXPECT_NE(Text(TREATY_TEST_ALLIES).find(PalaceWiden(third.GetText())), std::u16string::npos);
+    // The ally's mini flag beside the first line; no enemy's.
+    const CDDSprite* pAllyFlag = m_pPalace->GetSprite(8908265 + 3 * pOther->GetID());
+    ASSERT_NE(pAllyFlag, nullptr);
+    EXPECT_TRUE(pAllyFlag->IsVisible());
+    EXPECT_EQ(pAllyFlag->m_nHeight, 16);
     EXPECT_TRUE(m_pPalace->GetSprite(TREATY_TEST_MAKE_BUTTON)->IsVisible());
     // The player's own nation: no ties with itself, and the favour the campaign gives it.
     ClickNationRow(*m_pNation);
@@ -223,7 +228,8 @@ TEST_F(PalaceTreatyModeTest, TheCitiesHeadingSortsTheListOneWayThenTheOther)
         }
         return true;
     };
-    const int32_t nFewest = [&] {
+    const int32_t nFewest = [&]
+    {
         int32_t n = 1000;
         for (const CNation* pNation : listed)
             n = std::min(n, pNation->GetCastleCount());

@@ -11,7 +11,7 @@
 namespace
 {
 constexpr const char* TREATY_ROOTS[] = {"Yarv\\", ""};
-constexpr int TREATY_HEADING_WIDTH = 70;
+constexpr int TREATY_HEADING_WIDTH = 80;
 constexpr int TREATY_NAME_HEADING_WIDTH = 130;
 constexpr int TREATY_HEADING_HEIGHT = 20;
 constexpr int TREATY_BUTTON_WIDTH = 130;

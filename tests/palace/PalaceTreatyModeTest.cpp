@@ -156,6 +156,43 @@ TEST_F(PalaceTreatyModeTest, TheTabKeyReachesTheTreatyModeAfterTheOverviewAndThe
     EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_TECH_TREE);
 }
 
+TEST_F(PalaceTreatyModeTest, BothEditionsWithTheTreatyModeDrawItsHeadingsWithTheirLabels)
+{
+    struct SCase
+    {
+        const char* pName;
+        DWORD dwEdition;
+    };
+    const SCase cases[] = {
+        {"yarv", TREATY_TEST_YARV},
+        {"no flag", GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        UseEdition(c.dwEdition);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
+        EnterTreatyMode();
+        // Each heading is its picture (not the blank stand-in of a missing one) with its label,
+        // and the list starts below them.
+        for (int32_t nID = 8756745; nID <= 8756749; ++nID)
+        {
+            const CDDSprite* pHeading = m_pPalace->GetSprite(nID);
+            ASSERT_NE(pHeading, nullptr);
+            EXPECT_TRUE(pHeading->IsVisible());
+            EXPECT_EQ(pHeading->m_nHeight, 20) << nID;
+            EXPECT_NE(pHeading->m_pLabel, nullptr) << nID;
+        }
+        const CDDSprite* pFirstRow =
+            m_pPalace->GetSprite(TREATY_TEST_ROW_BASE + m_pData->GetNationList().GetAt(1)->GetID());
+        ASSERT_NE(pFirstRow, nullptr);
+        EXPECT_EQ(pFirstRow->m_nY, 426);
+        Key(VK_ESCAPE);
+        Pass();
+        ASSERT_EQ(m_pMap->GetDialog(), nullptr);
+    }
+}
+
 TEST_F(PalaceTreatyModeTest, TheCirnPalaceKeepsItsOwnTabOrderAndHasNoTreatyMode)
 {
     ASSERT_NE(OpenPalaceWithKey(), nullptr);

@@ -962,6 +962,23 @@ public:
     void ShowEmperorPicture(const char* pTag, int32_t nID);
     bool HandleEmperorDialogClosing(CDDDialog* pChild);
 
+    // The covert missions view of the same editions (PalaceCovertAgents.cpp): the player's agents
+    // in a table; one picked at home is carried onto a castle or an army of the map.
+    void InitCovertMissionsPanel();
+    void ListPlayersAgents();
+    bool EnterNinjaTab();
+    void ShowCovertMissionsPanel(bool bShow);
+    CDDSprite* NewNinjaRow(CPerson& agent);
+    void NewNinjaRowCells(CPerson& agent, CDDSprite& row);
+    // Twelve agents from the scroll position, an agent away drawn faint with his mission named.
+    void UpdateNinjaRows(bool bShow);
+    std::u16string GetNinjaCellText(const CPerson& agent, int32_t nColumn) const;
+    // The text naming the first kind of the bits (null for none).
+    static const CTextBlock* GetNinjaMissionText(DWORD dwKindBits);
+    void CovertLeftButtonDown(const CPoint2i& point);
+    void DragAgentPortrait(const CPoint2i& point);
+    void CovertLeftButtonUp(const CPoint2i& point);
+
     // The nations tab (PalaceNations.cpp): the persons and castles of a nation chosen by its flag.
     bool EnterNationsTab();
     void OnNationsTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);

@@ -41,14 +41,16 @@ constexpr SPalaceTabStep PALACE_TAB_ORDER[] = {
     {PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS, PALACE_TAB_RANKING},
     {PALACE_TAB_NATIONS, PALACE_TAB_MAIN, PALACE_TAB_TECH_TREE},
 };
-// The Yarv edition and the edition without a flag: the treaty mode after the overview and the visit
-// to the emperor after the marriages, where the other editions have the court ranking. Each view
-// the Tab key reaches is left again by Tab and Shift+Tab.
+// The Yarv edition and the edition without a flag: the treaty mode after the overview, the covert
+// missions before the cities (Shift+Tab only), and the visit to the emperor after the marriages,
+// where the other editions have the court ranking. Each view the Tab key reaches is left again by
+// Tab and Shift+Tab.
 constexpr SPalaceTabStep PALACE_TREATY_TAB_ORDER[] = {
     {PALACE_TAB_MAIN, PALACE_TAB_TREATIES, PALACE_TAB_NATIONS},
     {PALACE_TAB_TREATIES, PALACE_TAB_DIPLOMACY, PALACE_TAB_MAIN},
     {PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_TREATIES},
-    {PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY},
+    {PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_NINJA},
+    {PALACE_TAB_NINJA, PALACE_TAB_CITIES, PALACE_TAB_DIPLOMACY},
     {PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_MARRIAGE, PALACE_TAB_CITIES},
     {PALACE_TAB_MARRIAGE, PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_SPECIAL_ITEMS},
     {PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_TECH_TREE, PALACE_TAB_MARRIAGE},
@@ -148,6 +150,8 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         OnNationsTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_TREATIES)
         TreatiesLeftButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_NINJA)
+        CovertLeftButtonDown(point);
     else if (GetCurrentTab() != -1)
     {
         bool bHandled = false;
@@ -193,6 +197,8 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
         DropPersonOnRank(point);
     else if (GetCurrentTab() == PALACE_TAB_TREATIES)
         TreatiesLeftButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_NINJA)
+        CovertLeftButtonUp(point);
     else
         DropDraggedSprite();
     return -1;

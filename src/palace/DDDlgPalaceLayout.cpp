@@ -124,7 +124,10 @@ void CDDDlgPalace::InitImagesAndSprites()
     InitSpecialItemsPanel();
     InitRankingBackground();
     if (HasTreatyMode())
+    {
         InitTreatyModePanel();
+        InitCovertMissionsPanel();
+    }
     // The palace opens on its diplomacy tab with the player's nation and capital chosen.
     if (CDDSprite* pOpening = GetSprite(PALACE_OPENING_TAB))
         pOpening->SetCellColumn(2);

@@ -3,13 +3,16 @@
 // key reaches the treaty mode after the overview and the visit after the marriages; a row of the
 // nations' list shows that nation's figures as the campaign holds them; the headings sort the list
 // one way and then the other; the make-treaty button opens the treaties dialog with another nation
-// and refuses the player's own; the gift to the emperor is asked, paid from the capital and told.
+// and refuses the player's own; the gift to the emperor is asked, paid from the capital and told;
+// the covert view lists the agents and carries one at home onto a foreign castle.
 #include "palace/PalaceFixture.h"
 
 #include "BuildContext.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
+#include "dialogs/DialogHelpers.h"
 #include "events/DDDlgClickableImage.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -22,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -340,4 +344,79 @@ TEST_F(PalaceTreatyModeTest, TheGiftToTheEmperorIsAskedPaidFromTheCapitalAndTold
     m_pData->SetCastleGold(m_pNation->m_nCapitalID, 600);
     m_pPalace->GiftToEmperor();
     EXPECT_EQ(CapitalGold(), 0);
+}
+
+TEST_F(PalaceTreatyModeTest, TheCovertViewListsTheAgentsAndSendsOneCarriedOntoAForeignCastle)
+{
+    // Two agents of the player's: one at home, one away on a castle spying mission.
+    std::vector<CPerson*> own;
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (pPerson->GetNationID() == WORLD_TEST_NATION && pPerson->IsAliveAdult() && !pPerson->IsRuler() &&
+            pPerson->GetCastle() && own.size() < 2)
+            own.push_back(pPerson);
+    ASSERT_EQ(own.size(), 2u);
+    for (CPerson* pAgent : own)
+    {
+        pAgent->m_dwJob = PERSON_JOB_NINJA;
+        pAgent->m_dwCategory = PERSON_CATEGORY_RECRUITED;
+    }
+    CPerson* pHome = own[0];
+    CPerson* pAway = own[1];
+    pAway->m_nAwayState = 2;
+    OpenYarvPalace();
+    // Shift+Tab from the cities.
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_CITIES));
+    ShiftTab();
+    ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_NINJA);
+    EXPECT_EQ(m_pPalace->m_PersonList.GetCount(), 2);
+    EXPECT_EQ(Text(1085), u"2");
+    const CDDSprite* pHomeRow = m_pPalace->GetSprite(254054 + pHome->GetID());
+    const CDDSprite* pAwayRow = m_pPalace->GetSprite(254054 + pAway->GetID());
+    ASSERT_TRUE(pHomeRow && pAwayRow);
+    EXPECT_FALSE(pHomeRow->IsTranslucent());
+    EXPECT_TRUE(pAwayRow->IsTranslucent());
+    // At home: at hand, in a castle; away: faint, on his way back with the turns left.
+    EXPECT_EQ(Text(2727966 + pHome->GetID()),
+              PalaceTagText("LOCALTEXT_Jusk_PALACE_NINJAMODE_CURRENT_MISSION_AVAILABLE"));
+    EXPECT_TRUE(m_pPalace->GetSprite(8806752 + pHome->GetID())->IsVisible());
+    EXPECT_TRUE(m_pPalace->GetSprite(8756751 + pAway->GetID())->IsVisible());
+    EXPECT_EQ(Text(2777967 + pAway->GetID()), u"2");
+    EXPECT_EQ(Text(2677965 + pHome->GetID()),
+              PalaceNumber(pHome->GetSuccessfulMissionCount()) + u" / " + PalaceNumber(pHome->GetMissionCount()));
+    // The mission texts by their first kind bit.
+    EXPECT_EQ(CDDDlgPalace::GetNinjaMissionText(0x1 | 0x100),
+              DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_NINJAMODE_CURRENT_MISSION_CASTLE_SPY"));
+    EXPECT_EQ(CDDDlgPalace::GetNinjaMissionText(0x210),
+              DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_NINJAMODE_CURRENT_MISSION_CASTLE_ASSASSINATION"));
+    EXPECT_EQ(CDDDlgPalace::GetNinjaMissionText(0), nullptr);
+
+    // The agent away is not picked up; the one at home is, and dropped on a foreign castle he
+    // brings up the missions against it.
+    const CCastle* pForeign = nullptr;
+    for (const CCastle* pCastle : m_pData->GetCastleList())
+        if (const CDDSprite* pFlag = m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pCastle->m_nCastleID);
+            pFlag && pFlag->IsVisible() && pCastle->GetNationID() >= 0 && pCastle->GetNationID() != WORLD_TEST_NATION &&
+            !pForeign)
+            pForeign = pCastle;
+    ASSERT_NE(pForeign, nullptr);
+    const CDDSprite* pFlag = m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pForeign->m_nCastleID);
+    auto drag = [this, pFlag](const CDDSprite* pRow)
+    {
+        const int32_t x = pRow->m_nX + 60, y = pRow->m_nY + pRow->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        Send(WM_MOUSEMOVE, 0, At(x + 5, y + 5));
+        const bool bDragged = m_pPalace->m_pDraggedSprite != nullptr;
+        const int32_t tx = pFlag->m_nX + pFlag->m_nWidth / 2, ty = pFlag->m_nY + pFlag->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(tx, ty));
+        Send(WM_LBUTTONUP, 0, At(tx, ty));
+        return bDragged;
+    };
+    EXPECT_FALSE(drag(pAwayRow));
+    EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
+    EXPECT_TRUE(drag(pHomeRow));
+    auto* pMenu = dynamic_cast<CDDDlgMessageWithOptions*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->m_nTextID, CDDDlgPalace::MENU_CASTLE_MISSION);
+    EXPECT_EQ(m_pPalace->m_nMissionAgentID, pHome->GetID());
 }

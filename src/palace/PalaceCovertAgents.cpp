@@ -47,10 +47,12 @@ constexpr float AGENT_AWAY_ALPHA = 0.5f;
 constexpr int32_t AGENT_ADULT_AGE = 15;
 const CPoint2i AGENT_LIST_AT(15, 406);
 const CPoint2i AGENT_HEADINGS_AT(22, 406);
+// The name heading stands over the names, right of the portraits.
+constexpr int32_t AGENT_NAME_HEADING_DX = 30;
 constexpr int32_t AGENT_ROWS_TOP = 426;
 const CPoint2i AGENT_COUNT_AT(22, 385);
 constexpr int32_t AGENT_COUNT_GAP = 10;
-const CPoint2i AGENT_NAME_AT(20, 3);
+const CPoint2i AGENT_NAME_AT(30, 3);
 const CPoint2i AGENT_PORTRAIT_AT(1, 1);
 constexpr int32_t AGENT_CELL_DY = 2;
 constexpr int32_t AGENT_ARRIVAL_DX = 35;
@@ -130,7 +132,8 @@ void CDDDlgPalace::InitCovertMissionsPanel()
         pList = NewImageSet(GAME_GetEditionPath(AGENT_BACKGROUND_PICTURE), AGENT_BACKGROUND_SET, 1, 1, false);
     if (CDDSprite* pBackground = NewSprite2(pList, AGENT_BACKGROUND, AGENT_LIST_AT.x, AGENT_LIST_AT.y, 1))
         pBackground->SetVisible(false);
-    const auto newText = [this](int32_t nID, const char* pTag, const CPoint2i& at) {
+    const auto newText = [this](int32_t nID, const char* pTag, const CPoint2i& at)
+    {
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(pTag))
             if (CTextBlock* pText = NewTextBlock(nID, pTemplate, at))
             {
@@ -138,7 +141,8 @@ void CDDDlgPalace::InitCovertMissionsPanel()
                 pText->SetVisible(false);
             }
     };
-    newText(AGENT_NAME_HEADING, "LOCALTEXT_Jusk_PALACE_NINJAMODE_HEADING_NAME", AGENT_HEADINGS_AT);
+    newText(AGENT_NAME_HEADING, "LOCALTEXT_Jusk_PALACE_NINJAMODE_HEADING_NAME",
+            CPoint2i(AGENT_HEADINGS_AT.x + AGENT_NAME_HEADING_DX, AGENT_HEADINGS_AT.y));
     for (const SAgentColumn& column : AGENT_COLUMN_TABLE)
         newText(column.nHeadingID, column.pHeading, CPoint2i(AGENT_HEADINGS_AT.x + column.nX, AGENT_HEADINGS_AT.y));
     newText(AGENT_STATUS_HEADING, "LOCALTEXT_Jusk_PALACE_NINJAMODE_HEADING_STATUS",
@@ -235,8 +239,8 @@ void CDDDlgPalace::NewNinjaRowCells(CPerson& agent, CDDSprite& row)
             pCell->SetVisible(false);
         }
     for (int32_t i = 0; i < 3; ++i)
-        if (CDDSprite* pIcon = NewSprite2(GetImageSet(AGENT_STATUS_SETS[i]), AGENT_STATUS_ICON_BASES[i] + n, 0, 0,
-                                          AGENT_HIDDEN_DEPTH))
+        if (CDDSprite* pIcon =
+                NewSprite2(GetImageSet(AGENT_STATUS_SETS[i]), AGENT_STATUS_ICON_BASES[i] + n, 0, 0, AGENT_HIDDEN_DEPTH))
         {
             pIcon->m_bNoHitTest = true;
             pIcon->SetVisible(false);
@@ -291,12 +295,13 @@ void CDDDlgPalace::UpdateNinjaRows(bool bShow)
         const bool bOpaque = pAgent->IsAliveAdult() && !AgentIsAway(*pAgent);
         pRow->SetTranslucent(!bOpaque, true);
         pRow->SetAlpha(bOpaque ? 1.0f : AGENT_AWAY_ALPHA);
-        const bool bChosen = std::find(m_lstSelectedRows.begin(), m_lstSelectedRows.end(), k) != m_lstSelectedRows.end();
+        const bool bChosen =
+            std::find(m_lstSelectedRows.begin(), m_lstSelectedRows.end(), k) != m_lstSelectedRows.end();
         pRow->SetCellColumn(bOpaque && bChosen ? AGENT_CHOSEN : 0);
         const int32_t nRow = k - m_nListScrollPos;
         const bool bVisible = bShow && nRow >= 0 && nRow < AGENT_ROWS_IN_VIEW;
-        pRow->SetPosition(GetTopLeft().x + AGENT_HEADINGS_AT.x, GetTopLeft().y + AGENT_ROWS_TOP + nRow * pRow->m_nHeight,
-                          false);
+        pRow->SetPosition(GetTopLeft().x + AGENT_HEADINGS_AT.x,
+                          GetTopLeft().y + AGENT_ROWS_TOP + nRow * pRow->m_nHeight, false);
         pRow->SetVisible(bVisible);
         for (int32_t c = 0; c < AGENT_COLUMNS; ++c)
             if (CTextBlock* pCell = GetTextBlock(AGENT_COLUMN_TABLE[c].nCellBase + n))
@@ -310,10 +315,10 @@ void CDDDlgPalace::UpdateNinjaRows(bool bShow)
                 pCell->SetVisible(bVisible);
             }
         // Where he is: on his way back (with the turns left), with an army, or in a castle.
-        const int32_t nIcon = !bVisible                                                          ? -1
+        const int32_t nIcon = !bVisible                                                     ? -1
                               : AgentIsAway(*pAgent) && pAgent->GetAge() >= AGENT_ADULT_AGE ? 0
-                              : AgentIsInArmy(*pCampaign, *pAgent)                              ? 2
-                                                                                                : 1;
+                              : AgentIsInArmy(*pCampaign, *pAgent)                          ? 2
+                                                                                            : 1;
         for (int32_t i = 0; i < 3; ++i)
             if (CDDSprite* pIcon = GetSprite(AGENT_STATUS_ICON_BASES[i] + n))
             {
@@ -365,8 +370,8 @@ void CDDDlgPalace::DragAgentPortrait(const CPoint2i& point)
             m_ptDragStart = CPoint2i(NO_DRAG, NO_DRAG);
             CDDSprite* pPortrait = GetSprite(DRAG_PORTRAIT_BASE + pAgent->GetID());
             if (!pPortrait)
-                pPortrait =
-                    NewSprite2(GetTinyPortraitImageSet(*pAgent), DRAG_PORTRAIT_BASE + pAgent->GetID(), 0, 0, DRAG_DEPTH);
+                pPortrait = NewSprite2(GetTinyPortraitImageSet(*pAgent), DRAG_PORTRAIT_BASE + pAgent->GetID(), 0, 0,
+                                       DRAG_DEPTH);
             if (pPortrait)
             {
                 pPortrait->m_bNoHitTest = true;

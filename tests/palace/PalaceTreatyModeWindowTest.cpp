@@ -2,7 +2,8 @@
 // P key over the start campaign's map, the Tab key from the overview to the treaty mode, another
 // nation's row clicked and its figures shown, the make-treaty button pressed (the treaties dialog
 // opens), then the marriages and the Tab key to the visit to the emperor, whose gift is given with
-// Y. The pictures are saved in <build>/tests/screens/ for a person to look at.
+// Y, and the cities and Shift+Tab to the covert view with the nation's agent. The pictures are saved in
+// <build>/tests/screens/ for a person to look at.
 #include "palace/PalaceFixture.h"
 
 #include "BuildContext.h"
@@ -13,6 +14,7 @@
 #include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
 #include "platform/PathResolver.h"
 #include "platform/VirtualKeys.h"
 #include "support/GameWindowTest.h"
@@ -28,6 +30,7 @@ constexpr int32_t TREATY_WINDOW_ROW_BASE = 304055;
 constexpr int32_t TREATY_WINDOW_MAKE_BUTTON = 8756750;
 constexpr DWORD TREATY_WINDOW_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
 const CRect2i TREATY_WINDOW_INFO_AREA(624, 4, 1014, 519);
+const CRect2i TREATY_WINDOW_LIST_AREA(15, 380, 600, 520);
 
 struct PalaceTreatyModeWindowTest : TGameWindowTest<FrontendTest>
 {
@@ -137,6 +140,26 @@ TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmpero
     pData->GetCastleGold(pNation->m_nCapitalID, nGold);
     EXPECT_EQ(nGold, 4000);
     closeChildren();
+
+    // The cities, then Shift+Tab: the covert view lists the nation's agent.
+    CPerson* pAgent = nullptr;
+    for (CPerson* pPerson : pData->GetPersonList())
+        if (pPerson->GetNationID() == TREATY_WINDOW_NATION && pPerson->IsAliveAdult() && !pPerson->IsRuler() &&
+            pPerson->GetCastle() && !pAgent)
+            pAgent = pPerson;
+    ASSERT_NE(pAgent, nullptr);
+    pAgent->m_dwJob = PERSON_JOB_NINJA;
+    pAgent->m_dwCategory = PERSON_CATEGORY_RECRUITED;
+    clickTab(PALACE_TAB_CITIES);
+    Send(WM_KEYDOWN, VK_SHIFT, 0);
+    Key(VK_TAB);
+    Send(WM_KEYUP, VK_SHIFT, 0);
+    Play(2);
+    ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_NINJA);
+    EXPECT_EQ(pPalace->m_PersonList.GetCount(), 1);
+    const STestFrame covert = Play(3);
+    TEST_SaveFrame(covert, "screens", "PalaceCovertMissions.png");
+    EXPECT_GT(covert.Difference(overview, TREATY_WINDOW_LIST_AREA), 2.0);
     Key(VK_ESCAPE);
     Play(3);
     EXPECT_EQ(pMap->GetDialog(), nullptr);

@@ -350,8 +350,17 @@ bool CDDDlgPalace::EnterTreatiesTab()
     return false;
 }
 
-void CDDDlgPalace::ShowTreatiesPanel(bool bShow, bool /*bKeepToggle*/)
+void CDDDlgPalace::ShowTreatiesPanel(bool bShow, bool bKeepToggle)
 {
+    // The map shows the chosen nation's wars and treaties while the mode is open.
+    if (bShow && !bKeepToggle)
+    {
+        if (CDDSprite* pRelations = GetSprite(RELATIONS_TOGGLE))
+            pRelations->SetCellColumn(TREATY_CHOSEN);
+        if (CDDSprite* pInfluence = GetSprite(INFLUENCE_TOGGLE))
+            pInfluence->SetCellColumn(0);
+        ShowMapOverlays(true, true);
+    }
     for (int32_t nID : {TREATY_LIST_BACKGROUND, TREATY_INFO_BACKGROUND, TREATY_PAGE_UP, TREATY_PAGE_DOWN})
         if (CDDSprite* pSprite = GetSprite(nID))
             pSprite->SetVisible(bShow);
@@ -608,6 +617,7 @@ void CDDDlgPalace::ChooseTreatyNation(int32_t nNationID)
     m_nRelationsNationID = m_nSelectedNationID = nNationID;
     UpdateNationRows(true);
     UpdateNationInfo(true);
+    ShowMapOverlays(true, true);
     if (CDDSprite* pMake = GetSprite(TREATY_MAKE_BUTTON))
         pMake->SetVisible(true);
 }

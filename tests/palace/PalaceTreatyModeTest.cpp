@@ -234,8 +234,14 @@ TEST_F(PalaceTreatyModeTest, ARowShowsThatNationsFiguresAsTheCampaignHoldsThem)
 
     OpenYarvPalace();
     EnterTreatyMode();
+    // The map's relations overlay shows, for the nation chosen in the list.
+    EXPECT_TRUE(m_pPalace->IsOverlayTogglePressed(CDDDlgPalace::RELATIONS_TOGGLE));
     ClickNationRow(*pOther);
     EXPECT_EQ(m_pPalace->m_nRelationsNationID, pOther->GetID());
+    EXPECT_EQ(m_pPalace->GetRelationsOverlayNation(), pOther->GetID());
+    const CDDSprite* pOverlay = m_pPalace->GetSprite(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE);
+    ASSERT_NE(pOverlay, nullptr);
+    EXPECT_TRUE(pOverlay->IsVisible());
     EXPECT_EQ(Text(TREATY_TEST_FRIENDLINESS), u"64 / 100");
     EXPECT_EQ(Text(TREATY_TEST_MARRIAGES), u"1");
     EXPECT_EQ(Text(TREATY_TEST_FAVOUR), u"77");

@@ -1,9 +1,10 @@
-// The Yarv palace in a real window over our tree with the other editions' files: opened with the
-// P key over the start campaign's map, the Tab key from the overview to the treaty mode, another
-// nation's row clicked and its figures shown, the make-treaty button pressed (the treaties dialog
-// opens), then the marriages and the Tab key to the visit to the emperor, whose gift is given with
-// Y, and the cities and Shift+Tab to the covert view with the nation's agent. The pictures are saved in
-// <build>/tests/screens/ for a person to look at.
+// The palace of the Yarv edition and of the edition without a flag in a real window over our tree
+// with the other editions' files: opened with the P key over the start campaign's map, the Tab key
+// from the overview to the treaty mode, another nation's row clicked and its figures shown, the
+// make-treaty button pressed (the treaties dialog opens), then the marriages and the Tab key to the
+// visit to the emperor, whose gift is given with Y, and the cities and Shift+Tab to the covert view
+// with the nation's agent. The pictures are saved in <build>/tests/screens/ (named by edition) for
+// a person to look at.
 #include "palace/PalaceFixture.h"
 
 #include "BuildContext.h"
@@ -21,6 +22,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <filesystem>
+#include <string>
 
 namespace
 {
@@ -44,10 +46,11 @@ struct PalaceTreatyModeWindowTest : TGameWindowTest<FrontendTest>
         ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
         PLAT_ClearPathCache();
     }
+    void PlayTreatyModeAndEmperor(DWORD dwEdition, const std::string& edition);
 };
-} // namespace
 
-TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmperorTakesTheGift)
+// The whole visit in one edition; the screenshots carry the edition's name.
+void PalaceTreatyModeWindowTest::PlayTreatyModeAndEmperor(DWORD dwEdition, const std::string& edition)
 {
     auto* pMap = PALACE_TEST_OpenWindowMap(TREATY_WINDOW_CAMPAIGN, TREATY_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
@@ -57,7 +60,7 @@ TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmpero
     pData->SetCastleGold(pNation->m_nCapitalID, 5000);
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     Play(2);
-    UseEdition(TREATY_WINDOW_YARV);
+    UseEdition(dwEdition);
     Send(WM_CHAR, 'p', 0);
     Play(2);
     auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
@@ -102,7 +105,7 @@ TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmpero
     Play(2);
     ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_TREATIES);
     const STestFrame treaties = Play(3);
-    TEST_SaveFrame(treaties, "screens", "PalaceTreatyMode.png");
+    TEST_SaveFrame(treaties, "screens", "PalaceTreatyMode_" + edition + ".png");
     EXPECT_GT(treaties.Difference(overview, TREATY_WINDOW_INFO_AREA), 5.0);
 
     // Another nation's row: its figures replace the player's.
@@ -116,14 +119,14 @@ TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmpero
     clickSprite(pPalace->GetSprite(TREATY_WINDOW_ROW_BASE + pOther->GetID()));
     EXPECT_EQ(pPalace->m_nRelationsNationID, pOther->GetID());
     const STestFrame chosen = Play(3);
-    TEST_SaveFrame(chosen, "screens", "PalaceTreatyModeNation.png");
+    TEST_SaveFrame(chosen, "screens", "PalaceTreatyModeNation_" + edition + ".png");
     EXPECT_GT(chosen.Difference(treaties, TREATY_WINDOW_INFO_AREA), 0.5);
 
     // Make treaty: the treaties dialog with that nation.
     clickSprite(pPalace->GetSprite(TREATY_WINDOW_MAKE_BUTTON));
     ASSERT_NE(pPalace->m_pSubDialog, nullptr);
     EXPECT_EQ(pPalace->m_pSubDialog->m_nDialogID, CDDDlgPalace::KIND_TREATIES);
-    TEST_SaveFrame(Play(3), "screens", "PalaceTreatyModeTreaties.png");
+    TEST_SaveFrame(Play(3), "screens", "PalaceTreatyModeTreaties_" + edition + ".png");
     closeChildren();
 
     // The marriages, then Tab: the visit to the emperor asks; Y gives the gift.
@@ -131,11 +134,11 @@ TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmpero
     Key(VK_TAB);
     Play(2);
     ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog), nullptr);
-    TEST_SaveFrame(Play(3), "screens", "PalaceVisitEmperor.png");
+    TEST_SaveFrame(Play(3), "screens", "PalaceVisitEmperor_" + edition + ".png");
     Send(WM_CHAR, 'y', 0);
     Play(4);
     ASSERT_NE(pPalace->m_pSubDialog, nullptr);
-    TEST_SaveFrame(Play(3), "screens", "PalaceVisitEmperorAnswer.png");
+    TEST_SaveFrame(Play(3), "screens", "PalaceVisitEmperorAnswer_" + edition + ".png");
     int32_t nGold = 0;
     pData->GetCastleGold(pNation->m_nCapitalID, nGold);
     EXPECT_EQ(nGold, 4000);
@@ -158,9 +161,20 @@ TEST_F(PalaceTreatyModeWindowTest, TheTreatyModeShowsANationsFiguresAndTheEmpero
     ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_NINJA);
     EXPECT_EQ(pPalace->m_PersonList.GetCount(), 1);
     const STestFrame covert = Play(3);
-    TEST_SaveFrame(covert, "screens", "PalaceCovertMissions.png");
+    TEST_SaveFrame(covert, "screens", "PalaceCovertMissions_" + edition + ".png");
     EXPECT_GT(covert.Difference(overview, TREATY_WINDOW_LIST_AREA), 2.0);
     Key(VK_ESCAPE);
     Play(3);
     EXPECT_EQ(pMap->GetDialog(), nullptr);
+}
+} // namespace
+
+TEST_F(PalaceTreatyModeWindowTest, TheYarvTreatyModeShowsANationsFiguresAndTheEmperorTakesTheGift)
+{
+    PlayTreatyModeAndEmperor(TREATY_WINDOW_YARV, "yarv");
+}
+
+TEST_F(PalaceTreatyModeWindowTest, TheFlaglessTreatyModeShowsANationsFiguresAndTheEmperorTakesTheGift)
+{
+    PlayTreatyModeAndEmperor(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED, "jusk");
 }

@@ -100,6 +100,10 @@ public:
     void InsertByCastleCountDesc(CNation* pNation);
     void SortByCastleCount();
     void SortByCastleCountDesc();
+    // What the army and commander orders count: a nation's world armies and its castles' own
+    // armies; the commanders in its castles.
+    static int32_t GetArmyCount(const CNation& nation);
+    static int32_t GetCommanderCount(const CNation& nation);
     // World armies and the castles' own armies.
     void InsertByArmyCount(CNation* pNation);
     void InsertByArmyCountDesc(CNation* pNation);

@@ -24,17 +24,6 @@ int32_t CompareRulerNames(const CNation& a, const CNation& b)
     return nameA.compare(nameB);
 }
 
-int32_t GetArmyCount(const CNation& nation)
-{
-    const int32_t nCastleArmies = nation.m_pCampaignData ? nation.m_pCampaignData->GetCastleArmyCount(nation.m_nID) : 0;
-    return nation.m_listArmies.GetCount() + nCastleArmies;
-}
-
-int32_t GetCommanderCount(const CNation& nation)
-{
-    return nation.m_pCampaignData ? nation.m_pCampaignData->CountCastleCommanders(nation.m_nID) : 0;
-}
-
 int64_t GetAlliedPower(const CNation& nation)
 {
     const CNationalIntelligence& intelligence = nation.m_Intelligence;
@@ -60,6 +49,17 @@ bool HasOwnFlag(const CNation& nation)
     return nation.m_nNationFlagID != -1 && nation.m_nNationFlagID != NATION_FLAG_DEFAULT;
 }
 } // namespace
+
+int32_t CNationList::GetArmyCount(const CNation& nation)
+{
+    const int32_t nCastleArmies = nation.m_pCampaignData ? nation.m_pCampaignData->GetCastleArmyCount(nation.m_nID) : 0;
+    return nation.m_listArmies.GetCount() + nCastleArmies;
+}
+
+int32_t CNationList::GetCommanderCount(const CNation& nation)
+{
+    return nation.m_pCampaignData ? nation.m_pCampaignData->CountCastleCommanders(nation.m_nID) : 0;
+}
 
 template <class TGoesBefore> void CNationList::InsertBeforeFirst(CNation* pNation, TGoesBefore goesBefore)
 {

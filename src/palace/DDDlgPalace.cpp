@@ -27,7 +27,8 @@ namespace
 // The tabs GetCurrentTab tries, in its order.
 constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                           PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_TAB_TECH_TREE,
-                                          PALACE_TAB_NATIONS,       PALACE_TAB_RANKING};
+                                          PALACE_TAB_NATIONS,       PALACE_TAB_RANKING,   PALACE_TAB_TREATIES,
+                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA};
 constexpr int32_t PALACE_PRESSED = 2;
 constexpr int32_t CASTLE_SUPPLIES_CATEGORY = 5;
 
@@ -155,6 +156,10 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
     }
     if (nTab == PALACE_TAB_RANKING)
         ShowRankingPanel(false);
+    if (nTab == PALACE_TAB_TREATIES)
+        ShowTreatiesPanel(false, false);
+    if (nTab == PALACE_TAB_NINJA)
+        ShowCovertMissionsPanel(false);
     ShowGoverningPanels(false);
     if (nTab == PALACE_TAB_SPECIAL_ITEMS)
         ShowSpecialItemsPanel(false);
@@ -173,6 +178,12 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return EnterRankingTab();
     case PALACE_TAB_DIPLOMACY:
         return EnterDiplomacyTab();
+    case PALACE_TAB_TREATIES:
+        return EnterTreatiesTab();
+    case PALACE_TAB_VISIT_EMPEROR:
+        return EnterVisitEmperorTab();
+    case PALACE_TAB_NINJA:
+        return EnterNinjaTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:

@@ -17,6 +17,7 @@
 #include "campaign/TreatyOptionRequest.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
+#include "nations/NationList.h"
 #include "persons/PersonList.h"
 #include "persons/SpecialItemList.h"
 #include "ui/DDDialog.h"
@@ -918,6 +919,65 @@ public:
     int32_t FindRankRowAt(const CPoint2i& point) const;
     void DropPersonOnRank(const CPoint2i& point);
     bool HandleRankingDialogClosing(CDDDialog* pChild);
+
+    // The treaty mode of the Yarv edition and the edition without a flag (PalaceTreatyMode.cpp):
+    // every nation in a sortable list, the chosen one's figures, and the treaty it is offered.
+    static bool HasTreatyMode();
+    void InitTreatyModePanel();
+    void InitTreatyModeHeadings();
+    void InitNationInfoBlocks();
+    bool EnterTreatiesTab();
+    void ShowTreatiesPanel(bool bShow, bool bKeepToggle);
+    void NewNationRow(const CNation& nation);
+    // Twelve rows from the list's scroll position, the chosen nation's row marked.
+    void UpdateNationRows(bool bShow);
+    // The chosen nation's figures (m_nRelationsNationID); nothing shown without one.
+    void UpdateNationInfo(bool bShow);
+    void FillNationInfo(CNation& nation);
+    void ShowRelationMiniFlag(int32_t nSpriteID, const CNation& nation, const CPoint2i& at);
+    // Sorts the listed nations by a column (0 name, 1 ruler, 2 cities, 3 generals, 4 armies) in
+    // the column's direction; another key sorts by name.
+    void RefreshNationList(int32_t nKey);
+    void ChooseTreatyNation(int32_t nNationID);
+    void TreatiesLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    void TreatiesLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // A released heading turns its column's direction and sorts by it.
+    void SortTreatyNationList(const CPoint2i& point);
+    // The chosen nation's treaties dialog with the prime minister as envoy; for the player's own
+    // nation a picture that says no treaty can be made.
+    void OpenTreatyWithChosenNation();
+    CNationList m_lstListedNations;
+    bool m_abNationSortFlags[5] = {true, true, true, true, true};
+    int32_t m_nNationSortOrder = 0;
+
+    // The visit to the emperor (PalaceEmperor.cpp): asked when the view is entered, carried out by
+    // the nation's own visit when the player says Yes.
+    static constexpr int32_t EMPEROR_GIFT = 1000;
+    static constexpr int32_t DLG_ID_EMPEROR_NO_GOLD = 3170;
+    static constexpr int32_t DLG_ID_EMPEROR_VISITED = 3171;
+    static constexpr int32_t CONFIRM_GIFT_TO_EMPEROR = 3172;
+    bool EnterVisitEmperorTab();
+    void ConfirmVisitEmperor();
+    void GiftToEmperor();
+    void ShowEmperorPicture(const char* pTag, int32_t nID);
+    bool HandleEmperorDialogClosing(CDDDialog* pChild);
+
+    // The covert missions view of the same editions (PalaceCovertAgents.cpp): the player's agents
+    // in a table; one picked at home is carried onto a castle or an army of the map.
+    void InitCovertMissionsPanel();
+    void ListPlayersAgents();
+    bool EnterNinjaTab();
+    void ShowCovertMissionsPanel(bool bShow);
+    CDDSprite* NewNinjaRow(CPerson& agent);
+    void NewNinjaRowCells(CPerson& agent, CDDSprite& row);
+    // Twelve agents from the scroll position, an agent away drawn faint with his mission named.
+    void UpdateNinjaRows(bool bShow);
+    std::u16string GetNinjaCellText(const CPerson& agent, int32_t nColumn) const;
+    // The text naming the first kind of the bits (null for none).
+    static const CTextBlock* GetNinjaMissionText(DWORD dwKindBits);
+    void CovertLeftButtonDown(const CPoint2i& point);
+    void DragAgentPortrait(const CPoint2i& point);
+    void CovertLeftButtonUp(const CPoint2i& point);
 
     // The nations tab (PalaceNations.cpp): the persons and castles of a nation chosen by its flag.
     bool EnterNationsTab();

@@ -60,6 +60,10 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
     case PALACE_TAB_NATIONS:
         MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
+    case PALACE_TAB_NINJA:
+        DragAgentPortrait(DLG_PointOf(lParam));
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
     case PALACE_TAB_RANKING:
         // The ranking lies over the map: a portrait is carried onto a rank, no castle is hovered.
         DragPersonPortraits(DLG_PointOf(lParam));

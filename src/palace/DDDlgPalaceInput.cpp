@@ -41,6 +41,38 @@ constexpr SPalaceTabStep PALACE_TAB_ORDER[] = {
     {PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS, PALACE_TAB_RANKING},
     {PALACE_TAB_NATIONS, PALACE_TAB_MAIN, PALACE_TAB_TECH_TREE},
 };
+// The Yarv edition and the edition without a flag: the treaty mode after the overview, the covert
+// missions before the cities (Shift+Tab only), and the visit to the emperor after the marriages,
+// where the other editions have the court ranking. Each view the Tab key reaches is left again by
+// Tab and Shift+Tab.
+constexpr SPalaceTabStep PALACE_TREATY_TAB_ORDER[] = {
+    {PALACE_TAB_MAIN, PALACE_TAB_TREATIES, PALACE_TAB_NATIONS},
+    {PALACE_TAB_TREATIES, PALACE_TAB_DIPLOMACY, PALACE_TAB_MAIN},
+    {PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_TREATIES},
+    {PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_NINJA},
+    {PALACE_TAB_NINJA, PALACE_TAB_CITIES, PALACE_TAB_DIPLOMACY},
+    {PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_MARRIAGE, PALACE_TAB_CITIES},
+    {PALACE_TAB_MARRIAGE, PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_SPECIAL_ITEMS},
+    {PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_TECH_TREE, PALACE_TAB_MARRIAGE},
+    {PALACE_TAB_TECH_TREE, PALACE_TAB_NATIONS, PALACE_TAB_VISIT_EMPEROR},
+    {PALACE_TAB_NATIONS, PALACE_TAB_MAIN, PALACE_TAB_TECH_TREE},
+};
+
+// The Tab key's step out of the tab in the running edition; null for a tab it does not leave.
+const SPalaceTabStep* PalaceFindTabStep(int32_t nTab)
+{
+    if (CDDDlgPalace::HasTreatyMode())
+    {
+        for (const SPalaceTabStep& step : PALACE_TREATY_TAB_ORDER)
+            if (step.nTab == nTab)
+                return &step;
+        return nullptr;
+    }
+    for (const SPalaceTabStep& step : PALACE_TAB_ORDER)
+        if (step.nTab == nTab)
+            return &step;
+    return nullptr;
+}
 
 int32_t PalaceWrapPage(int32_t nPage, int32_t nStep)
 {
@@ -116,6 +148,10 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         OnSpecialItemsLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_NATIONS)
         OnNationsTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_TREATIES)
+        TreatiesLeftButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    else if (GetCurrentTab() == PALACE_TAB_NINJA)
+        CovertLeftButtonDown(point);
     else if (GetCurrentTab() != -1)
     {
         bool bHandled = false;
@@ -159,6 +195,10 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
         OnNationsTabLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_RANKING)
         DropPersonOnRank(point);
+    else if (GetCurrentTab() == PALACE_TAB_TREATIES)
+        TreatiesLeftButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_NINJA)
+        CovertLeftButtonUp(point);
     else
         DropDraggedSprite();
     return -1;
@@ -233,31 +273,25 @@ void CDDDlgPalace::OnKeyUp(WPARAM wParam)
 
 void CDDDlgPalace::SelectNextTab()
 {
-    const int32_t nTab = GetCurrentTab();
-    for (const SPalaceTabStep& step : PALACE_TAB_ORDER)
-        if (step.nTab == nTab)
-        {
-            LeaveCurrentTab(true, true);
-            if (CDDSprite* pButton = GetSprite(step.nNext))
-                pButton->SetCellColumn(PALACE_LOOK_PRESSED);
-            EnterTab(step.nNext);
-            break;
-        }
+    if (const SPalaceTabStep* pStep = PalaceFindTabStep(GetCurrentTab()))
+    {
+        LeaveCurrentTab(true, true);
+        if (CDDSprite* pButton = GetSprite(pStep->nNext))
+            pButton->SetCellColumn(PALACE_LOOK_PRESSED);
+        EnterTab(pStep->nNext);
+    }
     ShowTabPanels(true, true);
 }
 
 void CDDDlgPalace::SelectPreviousTab()
 {
-    const int32_t nTab = GetCurrentTab();
-    for (const SPalaceTabStep& step : PALACE_TAB_ORDER)
-        if (step.nTab == nTab)
-        {
-            LeaveCurrentTab(true, true);
-            if (CDDSprite* pButton = GetSprite(step.nPrevious))
-                pButton->SetCellColumn(PALACE_LOOK_PRESSED);
-            EnterTab(step.nPrevious);
-            break;
-        }
+    if (const SPalaceTabStep* pStep = PalaceFindTabStep(GetCurrentTab()))
+    {
+        LeaveCurrentTab(true, true);
+        if (CDDSprite* pButton = GetSprite(pStep->nPrevious))
+            pButton->SetCellColumn(PALACE_LOOK_PRESSED);
+        EnterTab(pStep->nPrevious);
+    }
     ShowTabPanels(true, true);
 }
 

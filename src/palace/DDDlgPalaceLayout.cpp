@@ -123,6 +123,11 @@ void CDDDlgPalace::InitImagesAndSprites()
     InitDiplomacyPanel();
     InitSpecialItemsPanel();
     InitRankingBackground();
+    if (HasTreatyMode())
+    {
+        InitTreatyModePanel();
+        InitCovertMissionsPanel();
+    }
     // The palace opens on its diplomacy tab with the player's nation and capital chosen.
     if (CDDSprite* pOpening = GetSprite(PALACE_OPENING_TAB))
         pOpening->SetCellColumn(2);

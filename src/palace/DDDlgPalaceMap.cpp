@@ -180,7 +180,8 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
         UpdatePersonRows(bShow);
     // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
     const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
-    ShowMapButtons(bMap);
+    // The treaty mode's figures lie over the map's right side, where its view buttons stand.
+    ShowMapButtons(bMap && nTab != PALACE_TAB_TREATIES);
     ShowListArrows(bShow && bPersonList);
     ShowSpreadSheetFrame(bShow && bPersonList);
     ShowMapOverlays(bMap, bRefresh);

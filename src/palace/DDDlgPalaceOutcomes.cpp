@@ -61,7 +61,8 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
     if (HandleRetirementClosing(pChild) || HandleTransferWarningClosing(pChild) ||
-        HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild))
+        HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild) ||
+        HandleEmperorDialogClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");

@@ -78,6 +78,9 @@ void DT_BuildWorld2MiniMap(CBuildContext& context);
 // and the pictures only they show. Not part of the program's own tree (it runs the Cirn edition);
 // the builder's --other-editions and the edition tests add them.
 void DT_BuildOtherEditionBattleFiles(CBuildContext& context);
+// The palace pictures only the Yarv edition and the edition without a flag show
+// (PalaceTreatyImageBuilder.cpp); part of the other editions' files.
+void DT_BuildOtherEditionPalaceImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);

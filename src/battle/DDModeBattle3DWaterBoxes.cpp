@@ -41,7 +41,8 @@ void CDDModeBattle3D::InitWaterBoxes()
             found = textures.emplace(name, nTexture).first;
             const std::string path = std::string(GAME_GetEditionPath("terrain\\")) + name;
             // A picture that cannot be loaded leaves its water the material's colour.
-            if (g_pRenderer && !g_pRenderer->LoadTexture(FILE_GetPath(path.c_str()).c_str(), nTexture, 0, nullptr, true))
+            if (g_pRenderer &&
+                !g_pRenderer->LoadTexture(FILE_GetPath(path.c_str()).c_str(), nTexture, 0, nullptr, true))
                 LOG_Message(200, "CDDModeBattle3D: the water picture %s cannot be loaded\n", path.c_str());
         }
         box.m_nTextureId = found->second;

@@ -52,7 +52,8 @@ double WaterSurfaceAt(const CWaterBox& box, double x, double z)
     const double cx = (box.m_rcArea.left + box.m_rcArea.right) / 2.0;
     const double cz = (box.m_rcArea.top + box.m_rcArea.bottom) / 2.0;
     const double toRadians = 3.14159265358979323846 / 180.0;
-    return box.m_fHeight + std::sin(box.m_fTilt2 * toRadians) * (x - cx) + std::sin(box.m_fTilt1 * toRadians) * (z - cz);
+    return box.m_fHeight + std::sin(box.m_fTilt2 * toRadians) * (x - cx) +
+           std::sin(box.m_fTilt1 * toRadians) * (z - cz);
 }
 
 bool BoxCovers(const CWaterBox& box, double x, double z)
@@ -105,8 +106,8 @@ TEST_F(BattleMapWaterBoxesTest, EveryWaterCellLiesUnderASurfaceJustOverItsGround
                         bCovered = true;
                         const double dWater = WaterSurfaceAt(box, px, pz);
                         EXPECT_GT(dWater, dGround) << "ground over the water at " << px << "," << pz;
-                        EXPECT_LT(dWater, dGround + HIGHEST_WATER_OVER_GROUND) << "water in the air at " << px << ","
-                                                                               << pz;
+                        EXPECT_LT(dWater, dGround + HIGHEST_WATER_OVER_GROUND)
+                            << "water in the air at " << px << "," << pz;
                     }
                     EXPECT_TRUE(bCovered) << pPicture << " missing at cell " << x << "," << y;
                 }

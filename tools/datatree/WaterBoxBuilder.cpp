@@ -159,7 +159,7 @@ double AddSurface(CAltitudeMap3D& heights, const CRect2i& cells, int32_t nHalfWo
     const std::vector<float> zs = TileEdges(cells.top, cells.bottom - cells.top + 1, nHalfWorld);
     const size_t nTilesX = xs.size() - 1, nTilesZ = zs.size() - 1;
     std::vector<std::vector<std::vector<SGroundSample>>> ground(nTilesX,
-                                                               std::vector<std::vector<SGroundSample>>(nTilesZ));
+                                                                std::vector<std::vector<SGroundSample>>(nTilesZ));
     for (size_t a = 0; a < nTilesX; ++a)
         for (size_t b = 0; b < nTilesZ; ++b)
             ground[a][b] = SampleGround(heights, xs[a], zs[b], xs[a + 1], zs[b + 1], nHalfWorld);
@@ -192,8 +192,8 @@ double AddSurface(CAltitudeMap3D& heights, const CRect2i& cells, int32_t nHalfWo
         {
             for (const SGroundSample& sample : ground[a][b])
                 if (sample.x >= xs[a] && sample.x <= xs[a + 1] && sample.z >= zs[b] && sample.z <= zs[b + 1])
-                    dHighest = std::max(dHighest, SurfaceAt(xs, zs, f, g, a, b, sample.x, sample.z) - sample.y -
-                                                      DT_WATER_LIFT);
+                    dHighest = std::max(dHighest,
+                                        SurfaceAt(xs, zs, f, g, a, b, sample.x, sample.z) - sample.y - DT_WATER_LIFT);
             tiles.push_back(MakeTile(xs[a], zs[b], xs[a + 1], zs[b + 1], f[a], f[a + 1], g[b], g[b + 1], pTexture));
         }
     return dHighest;

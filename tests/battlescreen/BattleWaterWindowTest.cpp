@@ -167,6 +167,16 @@ TEST_F(BattleWaterWindowTest, TheLakesWavesLieOnTheWaterAndChangeNothingInTheBat
         CVector3f corners[4];
         ASSERT_TRUE(pInst->GetQuad(corners));
         EXPECT_NEAR(corners[0].y, corners[2].y, 1.0f) << "the wave does not lie on the water";
+        // Over the lake's drawn water.
+        const CWaterBoxList& boxes = field.GetBattlefieldInfo().m_WaterBoxList;
+        bool bOnWater = false;
+        for (int32_t i = 0; i < boxes.GetCount(); ++i)
+        {
+            const CRect2f& area = boxes.GetAt(i)->m_rcArea;
+            bOnWater = bOnWater || (pInst->m_vPosition.x >= area.left && pInst->m_vPosition.x <= area.right &&
+                                    pInst->m_vPosition.z >= area.top && pInst->m_vPosition.z <= area.bottom);
+        }
+        EXPECT_TRUE(bOnWater) << "a wave off the water at " << pInst->m_vPosition.x << "," << pInst->m_vPosition.z;
         billboards.push_back(pInst);
     }
 

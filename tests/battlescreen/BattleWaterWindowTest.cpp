@@ -254,6 +254,16 @@ TEST_F(BattleWaterWindowTest, TheMapsRiversMoatsAndLakesAreDrawnAsWater)
         {
             EXPECT_GT(MiniMapRiverRow(frame), 100) << "the minimap is not this battle's (a river crosses it)";
         }
+        // A ford's shallows (the river's) are drawn with their own, paler picture over the water.
+        const CWaterBox& last = *boxes.GetAt(boxes.GetCount() - 1);
+        if (last.m_nTextureId != boxes.GetAt(0)->m_nTextureId)
+        {
+            scene.CentreOn(CPoint2i(static_cast<int32_t>((last.m_rcArea.left + last.m_rcArea.right) / 2),
+                                    static_cast<int32_t>((last.m_rcArea.top + last.m_rcArea.bottom) / 2)));
+            scene.UpdateCamera();
+            GAME_DrawScene();
+            Shot(std::string("water_surface_") + map.pName + "_ford");
+        }
         // Hidden, the same place shows the ground: the blue is the water's.
         for (int32_t i = 0; i < boxes.GetCount(); ++i)
             scene.GetMeshInst(CDDModeBattle3D::WATER_BOX_MESH_BASE + i)->m_bVisible = 0;

@@ -16,12 +16,18 @@
 #include "shell/Game.h"
 #include "ui/Renderer.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 namespace
 {
 constexpr int32_t WATER_TEXTURES_PER_PICTURE = 1500;
+// The boxes' mesh ids stay below the screen's other meshes (the flags' from 35090): a map asking
+// for more has the rest left out.
+constexpr int32_t MOST_WATER_BOXES = 20000;
+// Pictures of water a map may name (their texture ids stay clear of the others').
+constexpr size_t MOST_WATER_PICTURES = 64;
 } // namespace
 
 void CDDModeBattle3D::InitWaterBoxes()
@@ -29,11 +35,20 @@ void CDDModeBattle3D::InitWaterBoxes()
     CWaterBoxList& boxes = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_WaterBoxList;
     // The pictures are numbered afresh for the water boxes, in the order the boxes first name them.
     std::map<std::string, int32_t> textures;
-    for (int32_t i = 0; i < boxes.GetCount(); ++i)
+    if (boxes.GetCount() > MOST_WATER_BOXES)
+        LOG_Message(200, "CDDModeBattle3D: the map has %d water boxes, the first %d are drawn\n", boxes.GetCount(),
+                    MOST_WATER_BOXES);
+    for (int32_t i = 0; i < std::min(boxes.GetCount(), MOST_WATER_BOXES); ++i)
     {
         CWaterBox& box = *boxes.GetAt(i);
         const std::string name = box.m_acTextureName;
         auto found = textures.find(name);
+        if (found == textures.end() && textures.size() >= MOST_WATER_PICTURES)
+        {
+            LOG_Message(200, "CDDModeBattle3D: water box %d names a picture past the first %d, it is left out\n", i,
+                        static_cast<int32_t>(MOST_WATER_PICTURES));
+            continue;
+        }
         if (found == textures.end())
         {
             const int32_t nTexture =

@@ -544,6 +544,7 @@ BTTL3D::ECivilization6Side CDDModeBattle3D::GetCivilization6Side(int32_t nArmy) 
 
 void CDDModeBattle3D::InitImageSets()
 {
+    InitWaterBoxes();
     for (const CBattlefieldTerrain* pEntry : m_pBattle->GetBattlefield()->GetTerrainObjects())
         if (const CTerrain* pObject = CTerrain::From(pEntry); pObject && pObject->IsMapObject())
             LoadTerrainObjectBillboards(*pObject);

@@ -405,6 +405,12 @@ public:
         int32_t nMode = 1;
     };
     void CreateWaterWaves();
+    // The map's water boxes (DDModeBattle3DWaterBoxes.cpp): each box's surface is a mesh of the
+    // scene, id WATER_BOX_MESH_BASE + the box's index, drawn over the ground with its picture (the
+    // k-th picture of the boxes is texture (WATER_TEXTURE_BASE + k) x 1500). Drawing only.
+    static constexpr int32_t WATER_BOX_MESH_BASE = 15001;
+    static constexpr int32_t WATER_TEXTURE_BASE = 21551;
+    void InitWaterBoxes();
     // False when the id is taken already or lies outside the wave pools, or the scene cannot make
     // the billboard.
     bool CreateWaterWave(CWaterWave wave, int32_t nBillboardType, int32_t nId, SWaterWaveFade fade);
@@ -570,7 +576,8 @@ private:
     void InitMiniMap();
     std::string GetMiniMapFileName() const;
     void UpdateClock();
-    // The soldiers' sheets loaded, then their billboards and their emotions' signs made.
+    // The map's water, the structures' icons and the soldiers' sheets loaded (InitSprites then
+    // makes their billboards and their emotions' signs).
     void InitImageSets();
     void InitSprites();
     void CreateUnitBillboards();

@@ -79,9 +79,15 @@ CPoint2i SkillIndicatorOffset()
     return (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA)) ? CPoint2i(0, -15) : CPoint2i(-5, -5);
 }
 
+// Dolv's upright health bar (50 high) ends above the name (from y 63), which it would cross at
+// the Cirn place.
+const CPoint2i DOLV_HEALTH_BAR(1, 12);
+
 CPoint2i HealthBarOffset()
 {
-    if (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV))
+    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
+        return DOLV_HEALTH_BAR;
+    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
         return CPoint2i(1, 24);
     return IsBasic() ? CPoint2i(2, 89) : CPoint2i(2, 106);
 }

@@ -136,6 +136,9 @@ public:
                            const char* pTextureFolder);
     // Rebuilds the instance's mesh (keeping its id and first texture) as the box's water surface.
     void BuildWaterQuad(CWaterBox& box, CMeshInst* pInst);
+    // A water box's surface for the battle screen: the quad, drawn with the surface's material
+    // and never left out of view.
+    void BuildWaterBoxMesh(CWaterBox& box, CMeshInst* pInst);
 
     // The scroll area: the field grown by the scroll margin on every side.
     CRect2i GetScrollArea() const;

@@ -160,4 +160,18 @@ void C3DScrollScene::BuildWaterQuad(CWaterBox& box, CMeshInst* pInst)
     pMesh->m_nFaceCount = 2;
     pMesh->SetSingleGroupAndMaterial();
     pMesh->m_aMaterials[0].m_nTextureId = nTexture;
+    // The texture rectangle spans the picture many times over (0 to 20 unless the map says
+    // otherwise): clamped, its edge would smear across the water.
+    pMesh->m_aMaterials[0].m_nWrapMode = MATERIAL_WRAP_REPEAT;
+}
+
+void C3DScrollScene::BuildWaterBoxMesh(CWaterBox& box, CMeshInst* pInst)
+{
+    BuildWaterQuad(box, pInst);
+    if (!pInst || !pInst->m_pMesh || pInst->m_pMesh->m_aMaterials.empty())
+        return;
+    // A one-material mesh draws with its instance's material, taken when the instance was made.
+    pInst->m_material = pInst->m_pMesh->m_aMaterials[0];
+    pInst->m_savedMaterial = pInst->m_material;
+    pInst->m_bNeverCulled = 1;
 }

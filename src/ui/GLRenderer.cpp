@@ -519,6 +519,11 @@ void CGLRenderer::ReleaseObjectTextures(const void* pKey)
             for (const auto& texture : *entry.second)
                 DeleteName(texture.second);
         m_ObjectTextureMaps.clear();
+        // The textures of sprites without a key go too: they are known by their image set's id,
+        // which the next screen gives its own pictures (the next battle's minimap).
+        for (const auto& texture : m_DefaultObjectTextures)
+            DeleteName(texture.second);
+        m_DefaultObjectTextures.clear();
         for (const auto& entry : m_SingleObjectTextures)
             DeleteName(entry.second);
         m_SingleObjectTextures.clear();

@@ -221,6 +221,12 @@ TEST_F(EditionBattleWindowTest, EachEditionShowsItsOwnPanelsWithoutAMissingFile)
                     EXPECT_EQ(nBase, BTTL3D::FATIGUE_BAR_BASE);
                 }
             }
+            // The health bar ends above the name or stands beside it.
+            const CDDSprite* pHealth = scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + 0);
+            ASSERT_NE(pHealth, nullptr);
+            const CRect2i name(pFace->GetRect().left + BTTL3D::GetPortraitLabelOffset(true).x, nNameBottom - 12,
+                               pFace->GetRect().right, nNameBottom);
+            EXPECT_FALSE(pHealth->GetRect().Intersects(name)) << "the health bar touches the name";
         }
         EXPECT_EQ(MissingFileLines(nLogStart), "");
         Close();

@@ -308,6 +308,7 @@ TEST_F(SkyWaterSceneTest, WaterQuadIsFlatOrTiltedAndKeepsItsMeshAndTexture)
     EXPECT_EQ(flat.m_aVertices[2].z, 200.0f);
     EXPECT_EQ(pMesh->m_aTexCoords[0].v, 20.0f);
     EXPECT_EQ(pMesh->m_aTexCoords[2].u, 20.0f);
+    EXPECT_EQ(pMesh->m_aMaterials[0].m_nWrapMode, MATERIAL_WRAP_REPEAT) << "the picture repeats over the water";
 
     box.m_fTilt1 = 30.0f; // raises the bottom edge by half the depth x sin 30
     box.m_fTilt2 = 90.0f; // raises the right edge by half the width

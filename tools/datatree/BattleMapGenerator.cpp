@@ -2,6 +2,7 @@
 #include "BuildContext.h"
 #include "GeneratedPathCosts.h"
 #include "TerrainObjectBuilder.h"
+#include "WaterBoxBuilder.h"
 #include "WaterObjectBuilder.h"
 
 #include "foundation/Date.h"
@@ -765,6 +766,7 @@ bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info
     DT_AddBridges(bridges, info);
     if (source.bPlants)
         DT_AddWoodsPlants(source, features.woods, info);
+    DT_AddWaterBoxes(features, source.nSize, info);
     if (source.bWaves && source.water == "lake" && !features.water.empty())
         DT_AddWaterObject(features.water.front(), source.nSize, info);
     return true;

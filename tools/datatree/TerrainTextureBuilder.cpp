@@ -1,12 +1,14 @@
 // The battle screen's ground textures and sky-box faces: tileable pictures of grass, bare earth,
 // sand and snow that the ground mesh repeats (each battle map names the one of its ground, grass
-// stands in for a map that names none), and six faces of a sky with soft clouds (the top, the
+// stands in for a map that names none), the water of the maps' rivers, lakes and moats and the
+// paler water of their fords, and six faces of a sky with soft clouds (the top, the
 // ground under the box, four sides lighter towards the horizon).
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
+#include "WaterBoxBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +75,30 @@ CCanvas Ground(const SGroundLook& look)
     return c;
 }
 
+// Open water: deep blue with lighter ripples and a glint here and there; a ford's shallows are
+// paler, with the sand of the bottom showing through.
+CCanvas Water(bool bFord)
+{
+    CCanvas c(GROUND_SIDE, GROUND_SIDE);
+    const SColor deep = DT_Rgb(bFord ? 0x4A7EA8 : 0x1E4E84), light = DT_Rgb(bFord ? 0x8CB4CC : 0x4A82B4);
+    const SColor glint = DT_Rgb(0xD8ECF8), sand = DT_Rgb(0xB8A878);
+    for (int y = 0; y < GROUND_SIDE; ++y)
+        for (int x = 0; x < GROUND_SIDE; ++x)
+        {
+            // Ripples: long waves across the picture, broken by the noise.
+            const float ripple = std::sin(2 * PI * static_cast<float>(3 * x + 8 * y) / GROUND_SIDE +
+                                          2.5f * TiledNoise(x, y, GROUND_SIDE, 41));
+            const float t = std::clamp(0.45f + 0.25f * ripple + 0.2f * TiledNoise(x, y, GROUND_SIDE, 43), 0.0f, 1.0f);
+            SColor s = DT_Mix(deep, light, t);
+            if (bFord)
+                s = DT_Mix(s, sand, std::clamp(0.3f + 0.3f * TiledNoise(x, y, GROUND_SIDE, 47), 0.0f, 0.6f));
+            if (ripple > 0.97f && Speckle(x, y) > 0.6f)
+                s = DT_Mix(s, glint, 0.6f);
+            c.Set(x, y, s);
+        }
+    return c;
+}
+
 // A side of the sky: deep blue above, pale at the horizon (the picture's bottom), soft clouds.
 CCanvas SkySide(uint32_t seed)
 {
@@ -130,6 +156,12 @@ void DT_BuildTerrainTextures(CBuildContext& context)
     {
         const std::string path = DT_EditionPath((folder + DT_GroundTextureName(look.word)).c_str());
         if (!context.IsUpToDate({path}, {}) && !DT_SavePicture(context, path, Ground(look)))
+            return;
+    }
+    for (const bool bFord : {false, true})
+    {
+        const std::string path = DT_EditionPath((folder + (bFord ? DT_FORD_TEXTURE : DT_WATER_TEXTURE)).c_str());
+        if (!context.IsUpToDate({path}, {}) && !DT_SavePicture(context, path, Water(bFord)))
             return;
     }
     for (int i = 0; i < 6; ++i)

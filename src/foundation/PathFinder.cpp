@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -238,12 +239,20 @@ void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
 }
 
 // The same steps as above for a cell whose neighbours all read their own cost bytes: the bytes
-// and the nodes are found at fixed offsets from the cell's index.
+// and the nodes are found at fixed offsets from the cell's index. What the loop reads is copied
+// first: the writes of the child directions (bytes) would otherwise make every member read again.
 void CPathFinder::GenerateInnerSuccessors(CPathNode* pBest, const CPoint2i& goal)
 {
     const size_t nCell = CellIndex(pBest->cell);
-    const BYTE* pCosts = m_pCostBytes + nCell;
-    const auto passable = [&](int32_t d) { return CPathMapInformation::IsPassableCostByte(pCosts[m_anStepOffset[d]]); };
+    const BYTE* const pCosts = m_pCostBytes + nCell;
+    CPathNode** const ppNodes = m_nodeByCell.data() + nCell;
+    ptrdiff_t anOffset[8];
+    std::copy(std::begin(m_anStepOffset), std::end(m_anStepOffset), anOffset);
+    const BYTE nCostMode = m_pPathMap->GetCostMode();
+    const BYTE nFromCost = *pCosts;
+    const CPoint2i from = pBest->cell;
+    const CPoint2i to = goal;
+    const auto passable = [&](int32_t d) { return CPathMapInformation::IsPassableCostByte(pCosts[anOffset[d]]); };
     const bool bNorth = passable(0);
     const bool bEast = passable(2);
     const bool bSouth = passable(4);
@@ -254,9 +263,9 @@ void CPathFinder::GenerateInnerSuccessors(CPathNode* pBest, const CPoint2i& goal
     {
         if (!abAllowed[d])
             continue;
-        const CPoint2i cell(pBest->cell.x + DIRECTION_OFFSETS[d][0], pBest->cell.y + DIRECTION_OFFSETS[d][1]);
-        const double dStep = m_pPathMap->GetStepCost((d & 1) != 0, pCosts[m_anStepOffset[d]], *pCosts);
-        GenerateSuccessor(pBest, d, cell, pBest->g + dStep, m_nodeByCell[nCell + m_anStepOffset[d]], goal);
+        const CPoint2i cell(from.x + DIRECTION_OFFSETS[d][0], from.y + DIRECTION_OFFSETS[d][1]);
+        const double dStep = CPathMapInformation::GetStepCost(nCostMode, (d & 1) != 0, pCosts[anOffset[d]], nFromCost);
+        GenerateSuccessor(pBest, d, cell, pBest->g + dStep, ppNodes[anOffset[d]], to);
     }
 }
 
@@ -281,12 +290,14 @@ void CPathFinder::ImproveChildren(CPathNode* pNode)
         const size_t nCell = CellIndex(pNode->cell);
         const BYTE* pCosts = m_pCostBytes + nCell;
         CPathNode* const* ppNodes = m_nodeByCell.data() + nCell;
-        const CPathMapInformation& map = *m_pPathMap;
+        const BYTE nCostMode = m_pPathMap->GetCostMode();
+        const BYTE nFromCost = *pCosts;
         for (uint8_t i = 0; i < nChildren; ++i)
         {
             const int32_t d = pNode->childDirections[i];
             const ptrdiff_t nOffset = m_anStepOffset[d];
-            ImproveChild(pNode, ppNodes[nOffset], gFrom + map.GetStepCost((d & 1) != 0, pCosts[nOffset], *pCosts));
+            ImproveChild(pNode, ppNodes[nOffset],
+                         gFrom + CPathMapInformation::GetStepCost(nCostMode, (d & 1) != 0, pCosts[nOffset], nFromCost));
         }
         return;
     }

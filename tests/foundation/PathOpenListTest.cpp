@@ -33,7 +33,7 @@ TEST(PathOpenList, TakesNodesInThePlainListsOrder)
     struct SCase
     {
         uint32_t nSeed;
-        int32_t nSpread; // the new nodes' f lie within this of a slowly rising base
+        int32_t nSpread;      // the new nodes' f lie within this of a slowly rising base
         int32_t nInsertShare; // of ten operations
         int32_t nTakeShare;
     };
@@ -69,8 +69,8 @@ TEST(PathOpenList, TakesNodesInThePlainListsOrder)
                 else if (nodes.size() > nFirstNode)
                 {
                     // A better route: f only drops, and the node keeps its place.
-                    const size_t n = nFirstNode + static_cast<size_t>(random.Below(
-                                                      static_cast<int32_t>(nodes.size() - nFirstNode)));
+                    const size_t n =
+                        nFirstNode + static_cast<size_t>(random.Below(static_cast<int32_t>(nodes.size() - nFirstNode)));
                     nodes[n].f -= random.Below(6);
                 }
             }

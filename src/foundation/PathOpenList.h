@@ -50,8 +50,8 @@ public:
              b = FirstNotBelow(m_adBound.data(), b + 1, nBlocks, f))
         {
             SBlock& block = m_pool[m_order[b]];
-            for (size_t i = FirstNotBelow(block.adCopy, block.nHead, block.nEnd, f); i < block.nEnd;
-                 i = FirstNotBelow(block.adCopy, i + 1, block.nEnd, f))
+            for (size_t i = FirstCopyNotBelow(block, block.nHead, f); i < block.nEnd;
+                 i = FirstCopyNotBelow(block, i + 1, f))
             {
                 block.adCopy[i] = block.apNode[i]->f;
                 if (block.adCopy[i] >= f)
@@ -74,22 +74,41 @@ private:
     // read (never below its f). The copies lie side by side, so that the search reads them alone.
     struct SBlock
     {
-        double adCopy[BLOCK_CAPACITY];
-        TNode* apNode[BLOCK_CAPACITY];
+        double adCopy[BLOCK_CAPACITY + 3] = {}; // three more, read by the last group of four
+        TNode* apNode[BLOCK_CAPACITY] = {};
         uint32_t nHead = 0;
         uint32_t nEnd = 0;
     };
 
-    // The first of values [i, n) not below f, or n: four at a time, read without a branch each (the
-    // blocks' bounds and a block's copies).
+    // Which of the four values from p are not below f, one bit each: compared without a branch.
+    static unsigned NotBelowMask(const double* p, double f)
+    {
+        return static_cast<unsigned>(p[0] >= f) | static_cast<unsigned>(p[1] >= f) << 1 |
+               static_cast<unsigned>(p[2] >= f) << 2 | static_cast<unsigned>(p[3] >= f) << 3;
+    }
+
+    // The first of the blocks' bounds [i, n) not below f, or n: four at a time.
     static size_t FirstNotBelow(const double* pValues, size_t i, size_t n, double f)
     {
-        while (i + 4 <= n &&
-               !((pValues[i] >= f) | (pValues[i + 1] >= f) | (pValues[i + 2] >= f) | (pValues[i + 3] >= f)))
-            i += 4;
+        for (; i + 4 <= n; i += 4)
+            if (const unsigned nMask = NotBelowMask(pValues + i, f))
+                return i + static_cast<size_t>(__builtin_ctz(nMask));
         while (i < n && pValues[i] < f)
             ++i;
         return i;
+    }
+
+    // The same over a block's copies from place i, four at a time to the end: the places past the
+    // block's end are read too (they hold numbers, the padding among them) and passed over.
+    static size_t FirstCopyNotBelow(const SBlock& block, size_t i, double f)
+    {
+        for (; i < block.nEnd; i += 4)
+            if (const unsigned nMask = NotBelowMask(block.adCopy + i, f))
+            {
+                const size_t nFound = i + static_cast<size_t>(__builtin_ctz(nMask));
+                return nFound < block.nEnd ? nFound : block.nEnd;
+            }
+        return block.nEnd;
     }
 
     // A bound from the copies alone: each copy is never below its node's f.

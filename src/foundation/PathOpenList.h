@@ -14,6 +14,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // TNode has a double f that may only decrease while the node is in the list.
 template <class TNode> class CPathOpenList
 {
@@ -83,8 +87,15 @@ private:
     // Which of the four values from p are not below f, one bit each: compared without a branch.
     static unsigned NotBelowMask(const double* p, double f)
     {
+#if defined(__SSE2__)
+        // Two comparisons an instruction; the same answers as the operator (false beside NaN).
+        const __m128d vf = _mm_set1_pd(f);
+        return static_cast<unsigned>(_mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(p), vf))) |
+               static_cast<unsigned>(_mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(p + 2), vf))) << 2;
+#else
         return static_cast<unsigned>(p[0] >= f) | static_cast<unsigned>(p[1] >= f) << 1 |
                static_cast<unsigned>(p[2] >= f) << 2 | static_cast<unsigned>(p[3] >= f) << 3;
+#endif
     }
 
     // The first of the blocks' bounds [i, n) not below f, or n: four at a time.

@@ -9,6 +9,7 @@
 // in sequence order, so passing over a block reads eight bytes among its neighbours' bounds.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -103,7 +104,7 @@ private:
     {
         for (; i + 4 <= n; i += 4)
             if (const unsigned nMask = NotBelowMask(pValues + i, f))
-                return i + static_cast<size_t>(__builtin_ctz(nMask));
+                return i + static_cast<size_t>(std::countr_zero(nMask));
         while (i < n && pValues[i] < f)
             ++i;
         return i;
@@ -116,7 +117,7 @@ private:
         for (; i < block.nEnd; i += 4)
             if (const unsigned nMask = NotBelowMask(block.adCopy + i, f))
             {
-                const size_t nFound = i + static_cast<size_t>(__builtin_ctz(nMask));
+                const size_t nFound = i + static_cast<size_t>(std::countr_zero(nMask));
                 return nFound < block.nEnd ? nFound : block.nEnd;
             }
         return block.nEnd;

@@ -388,11 +388,9 @@ private:
     void RunAIPasses();
     // The part of the screen's pass over the units that is battle state: every unit's altitude
     // (falls, climbs, walls, water and the slope that its speed reads) and, for a living unit inside
-    // the field, its walking speed. The screen only reads both.
-    void UpdateUnitAltitudes();
-    // The units' shown emotions run out in the step, so that the battle never depends on whether
-    // or how often a screen draws them.
-    void CountDownUnitEmotions();
+    // the field, its walking speed. The screen only reads both. And the units' shown emotions run
+    // out in the step, so that the battle never depends on whether or how often a screen draws them.
+    void UpdateUnitAltitudesAndEmotions();
     void UpdateRoamingModel();
     const CDivision* FindNearestLivingDivision(const CPoint2i& point) const;
     void CreateTerrainObjectFires();

@@ -112,8 +112,7 @@ void CBattle::ProcessFrame()
     m_pBattlefield->RunEditionDuties();
     ProcessSunsetRetreat();
     RunAIPasses();
-    UpdateUnitAltitudes();
-    CountDownUnitEmotions();
+    UpdateUnitAltitudesAndEmotions();
     CUnit::SetBattleProjectiles(nullptr);
 }
 
@@ -141,31 +140,31 @@ void CBattle::RunAIPasses()
         }
 }
 
-void CBattle::UpdateUnitAltitudes()
+// One pass for both: a unit's emotion is read by none of the altitudes and walking speeds, so
+// counting it down beside its own altitude gives what a second pass would, and the large battles'
+// units are fetched from memory once instead of twice.
+void CBattle::UpdateUnitAltitudesAndEmotions()
 {
     const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
     const int32_t nWidth = m_pBattlefield->GetWidth();
     const int32_t nHeight = m_pBattlefield->GetHeight();
+    constexpr int32_t AHEAD = CUnitList::STEP_PREFETCH_AHEAD;
     for (int32_t i = 0; i < units.GetCount(); ++i)
     {
         auto* pUnit = CUnit::From(units.GetAt(i));
         if (!pUnit)
             continue;
+        if (i + AHEAD < units.GetCount())
+            if (const CUnit* pNext = CUnit::From(units.GetAt(i + AHEAD)))
+                CUnitList::PrefetchAltitudeLines(*pNext);
         pUnit->UpdateAltitude();
         // A unit off the field keeps its walking speed until it is back.
         const CRect2i rc = pUnit->GetOccupiedRect();
         if (rc.top >= -FIELD_MARGIN && rc.left >= -FIELD_MARGIN && rc.bottom < nHeight + FIELD_MARGIN &&
             rc.right < nWidth + FIELD_MARGIN)
             pUnit->UpdateWalkSpeed();
+        pUnit->CountDownEmotion();
     }
-}
-
-void CBattle::CountDownUnitEmotions()
-{
-    const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
-    for (int32_t i = 0; i < units.GetCount(); ++i)
-        if (auto* pUnit = CUnit::From(units.GetAt(i)))
-            pUnit->CountDownEmotion();
 }
 
 void CBattle::ProcessWeather()

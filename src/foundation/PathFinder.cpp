@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -175,6 +176,39 @@ CPathNode* CPathFinder::SearchNodes(const CPoint2i& start, const CPoint2i& goal,
     return pFound;
 }
 
+// Inline in both successor loops: it runs for every step out of every node taken.
+[[gnu::always_inline]] inline void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection,
+                                                                  const CPoint2i& cell, double g, CPathNode*& pSlot,
+                                                                  const CPoint2i& goal)
+{
+    CPathNode* pNode = pSlot;
+    if (pNode)
+    {
+        // A better way to a known cell: open nodes keep their place in the list, closed ones pass
+        // the saving on to the nodes reached through them and are never reopened.
+        if (g < pNode->g)
+        {
+            pNode->g = g;
+            pNode->parent = pBest;
+            pNode->f = g + pNode->h;
+            if (pNode->bClosed)
+                PropagateDown(pNode);
+        }
+    }
+    else
+    {
+        pNode = NewNode();
+        pNode->parent = pBest;
+        pNode->g = g;
+        pNode->h = GetHeuristicCost(cell, goal);
+        pNode->f = g + pNode->h;
+        pNode->cell = cell;
+        pSlot = pNode;
+        m_open.InsertSorted(pNode);
+    }
+    pBest->childDirections[pBest->nChildren++] = static_cast<uint8_t>(nDirection);
+}
+
 void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
 {
     const int32_t x = pBest->cell.x;
@@ -205,12 +239,20 @@ void CPathFinder::GenerateSuccessors(CPathNode* pBest, const CPoint2i& goal)
 }
 
 // The same steps as above for a cell whose neighbours all read their own cost bytes: the bytes
-// and the nodes are found at fixed offsets from the cell's index.
+// and the nodes are found at fixed offsets from the cell's index. What the loop reads is copied
+// first: the writes of the child directions (bytes) would otherwise make every member read again.
 void CPathFinder::GenerateInnerSuccessors(CPathNode* pBest, const CPoint2i& goal)
 {
     const size_t nCell = CellIndex(pBest->cell);
-    const BYTE* pCosts = m_pCostBytes + nCell;
-    const auto passable = [&](int32_t d) { return CPathMapInformation::IsPassableCostByte(pCosts[m_anStepOffset[d]]); };
+    const BYTE* const pCosts = m_pCostBytes + nCell;
+    CPathNode** const ppNodes = m_nodeByCell.data() + nCell;
+    ptrdiff_t anOffset[8];
+    std::copy(std::begin(m_anStepOffset), std::end(m_anStepOffset), anOffset);
+    const BYTE nCostMode = m_pPathMap->GetCostMode();
+    const BYTE nFromCost = *pCosts;
+    const CPoint2i from = pBest->cell;
+    const CPoint2i to = goal;
+    const auto passable = [&](int32_t d) { return CPathMapInformation::IsPassableCostByte(pCosts[anOffset[d]]); };
     const bool bNorth = passable(0);
     const bool bEast = passable(2);
     const bool bSouth = passable(4);
@@ -221,70 +263,50 @@ void CPathFinder::GenerateInnerSuccessors(CPathNode* pBest, const CPoint2i& goal
     {
         if (!abAllowed[d])
             continue;
-        const CPoint2i cell(pBest->cell.x + DIRECTION_OFFSETS[d][0], pBest->cell.y + DIRECTION_OFFSETS[d][1]);
-        const double dStep = m_pPathMap->GetStepCost((d & 1) != 0, pCosts[m_anStepOffset[d]], *pCosts);
-        GenerateSuccessor(pBest, d, cell, pBest->g + dStep, m_nodeByCell[nCell + m_anStepOffset[d]], goal);
+        const CPoint2i cell(from.x + DIRECTION_OFFSETS[d][0], from.y + DIRECTION_OFFSETS[d][1]);
+        const double dStep = CPathMapInformation::GetStepCost(nCostMode, (d & 1) != 0, pCosts[anOffset[d]], nFromCost);
+        GenerateSuccessor(pBest, d, cell, pBest->g + dStep, ppNodes[anOffset[d]], to);
     }
 }
 
-void CPathFinder::GenerateSuccessor(CPathNode* pBest, int32_t nDirection, const CPoint2i& cell, double g,
-                                    CPathNode*& pSlot, const CPoint2i& goal)
+[[gnu::always_inline]] inline void CPathFinder::ImproveChild(CPathNode* pNode, CPathNode* pChild, double g)
 {
-    CPathNode* pNode = pSlot;
-    if (pNode)
+    if (g < pChild->g)
     {
-        // A better way to a known cell: open nodes keep their place in the list, closed ones pass
-        // the saving on to the nodes reached through them and are never reopened.
-        if (g < pNode->g)
-        {
-            pNode->g = g;
-            pNode->parent = pBest;
-            pNode->f = g + pNode->h;
-            if (pNode->bClosed)
-                PropagateDown(pNode);
-        }
+        pChild->g = g;
+        pChild->parent = pNode;
+        pChild->f = g + pChild->h;
+        m_stack.push_back(pChild);
     }
-    else
-    {
-        pNode = NewNode();
-        pNode->parent = pBest;
-        pNode->g = g;
-        pNode->h = GetHeuristicCost(cell, goal);
-        pNode->f = g + pNode->h;
-        pNode->cell = cell;
-        pSlot = pNode;
-        m_open.InsertSorted(pNode);
-    }
-    pBest->childDirections[pBest->nChildren++] = static_cast<uint8_t>(nDirection);
 }
 
 void CPathFinder::ImproveChildren(CPathNode* pNode)
 {
-    const bool bInner = IsInnerCell(pNode->cell);
-    const size_t nCell = bInner ? CellIndex(pNode->cell) : 0;
-    for (uint8_t i = 0; i < pNode->nChildren; ++i)
+    // A child is never the node itself, so the node's g holds through the loop.
+    const double gFrom = pNode->g;
+    const uint8_t nChildren = pNode->nChildren;
+    if (IsInnerCell(pNode->cell))
+    {
+        const size_t nCell = CellIndex(pNode->cell);
+        const BYTE* pCosts = m_pCostBytes + nCell;
+        CPathNode* const* ppNodes = m_nodeByCell.data() + nCell;
+        const BYTE nCostMode = m_pPathMap->GetCostMode();
+        const BYTE nFromCost = *pCosts;
+        for (uint8_t i = 0; i < nChildren; ++i)
+        {
+            const int32_t d = pNode->childDirections[i];
+            const ptrdiff_t nOffset = m_anStepOffset[d];
+            ImproveChild(pNode, ppNodes[nOffset],
+                         gFrom + CPathMapInformation::GetStepCost(nCostMode, (d & 1) != 0, pCosts[nOffset], nFromCost));
+        }
+        return;
+    }
+    for (uint8_t i = 0; i < nChildren; ++i)
     {
         const int32_t d = pNode->childDirections[i];
-        CPathNode* pChild;
-        double dStep;
-        if (bInner)
-        {
-            pChild = m_nodeByCell[nCell + m_anStepOffset[d]];
-            dStep = m_pPathMap->GetStepCost((d & 1) != 0, m_pCostBytes[nCell + m_anStepOffset[d]], m_pCostBytes[nCell]);
-        }
-        else
-        {
-            pChild = NodeAt(CPoint2i(pNode->cell.x + DIRECTION_OFFSETS[d][0], pNode->cell.y + DIRECTION_OFFSETS[d][1]));
-            dStep = m_pPathMap->GetMoveCost(pChild->cell, pNode->cell);
-        }
-        const double g = pNode->g + dStep;
-        if (g < pChild->g)
-        {
-            pChild->g = g;
-            pChild->parent = pNode;
-            pChild->f = g + pChild->h;
-            m_stack.push_back(pChild);
-        }
+        CPathNode* pChild =
+            NodeAt(CPoint2i(pNode->cell.x + DIRECTION_OFFSETS[d][0], pNode->cell.y + DIRECTION_OFFSETS[d][1]));
+        ImproveChild(pNode, pChild, gFrom + m_pPathMap->GetMoveCost(pChild->cell, pNode->cell));
     }
 }
 

@@ -83,6 +83,8 @@ private:
                            const CPoint2i& goal);
     void PropagateDown(CPathNode* pNode);
     void ImproveChildren(CPathNode* pNode);
+    // The child's route through the node at cost g in all, when that is cheaper.
+    void ImproveChild(CPathNode* pNode, CPathNode* pChild, double g);
     void FreeNodes();
     // The cost of each of the eight steps out of a cell of the flood, NO_STEP where the neighbour
     // cannot be entered.

@@ -119,9 +119,13 @@ public:
     CRect2i GetInnerCostCells() const;
     static bool IsPassableCostByte(BYTE nCost) { return nCost != COST_BLOCKED && nCost != COST_IMPASSABLE; }
     // One step's cost from its two cells' bytes, as GetMoveCost gives it on the cost grid.
-    [[gnu::always_inline]] double GetStepCost(bool bDiagonal, BYTE nFrom, BYTE nTo) const
+    // The mode is the map's GetCostMode: the grid search reads it once per cell it steps from.
+    [[gnu::always_inline]] static double GetStepCost(BYTE nCostMode, bool bDiagonal, BYTE nFrom, BYTE nTo)
     {
-        return StepCost(bDiagonal, nFrom, nTo);
+        if (nCostMode == COST_MODE_UNIFORM)
+            return bDiagonal ? 3.0 : 2.0;
+        const int32_t c = (nFrom + nTo) / 2;
+        return bDiagonal ? c * std::sqrt(2.0) : static_cast<double>(c);
     }
 
     void SetCellLink(const CPoint2i& from, const CPoint2i& to);
@@ -204,10 +208,7 @@ protected:
     // a diagonal; a uniform map's steps cost 2 and 3 whatever the bytes.
     double StepCost(bool bDiagonal, BYTE nFrom, BYTE nTo) const
     {
-        if (m_nCostMode == COST_MODE_UNIFORM)
-            return bDiagonal ? 3.0 : 2.0;
-        const int32_t c = (nFrom + nTo) / 2;
-        return bDiagonal ? c * std::sqrt(2.0) : static_cast<double>(c);
+        return GetStepCost(m_nCostMode, bDiagonal, nFrom, nTo);
     }
     // GetMoveCost for the steps its inline test leaves: an end off the cost grid, read through the
     // clamps.

@@ -434,6 +434,15 @@ void CUnitList::PrefetchStepLines(const CUnit& unit)
     PrefetchLines(unit);
 }
 
+void CUnitList::PrefetchAltitudeLines(const CUnit& unit)
+{
+    // The state, the position and the last one, the ground's altitude and the emotion's time.
+    __builtin_prefetch(&unit.m_ptPrevPosition);
+    __builtin_prefetch(&unit.m_ptPosition);
+    __builtin_prefetch(&unit.m_dwState);
+    __builtin_prefetch(&unit.m_fGroundAltitude);
+}
+
 void CUnitList::ActionAll()
 {
     // By index: a unit's step never adds to or removes from the list it runs from.

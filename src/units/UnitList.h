@@ -114,6 +114,8 @@ public:
     // Asks the processor for the lines of the unit that its step reads. A battle of several thousand
     // units outgrows the cache: the walks of the units' steps ask for them this many units ahead.
     static void PrefetchStepLines(const CUnit& unit);
+    // The same for the lines the altitude and emotion pass reads of a unit that has not moved.
+    static void PrefetchAltitudeLines(const CUnit& unit);
     static constexpr int32_t STEP_PREFETCH_AHEAD = 4;
 
     // --- Building other lists ---

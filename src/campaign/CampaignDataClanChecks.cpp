@@ -110,9 +110,9 @@ void CCampaignData::CheckForHeskClanEvents()
         ask(HESK_FLAG_WARNING_ASKED, "LOCALTEXT_JUSK_EVENTS_HESK_QUESTION_SECOND_WARNIING_OF_DORVELSK_ARMY",
             "images\\wrld\\dlgEventWithOptions_bkgndSecondDorvelskWarning.BMP");
     if ((dwAsked & HESK_FLAG_FIRST_MARRIAGE_ASKED) == 0 && nYear >= 1553 && pVorsk &&
-        ClanMarriageAllowed(pZelmarith, pYsmerel) && ClanPersonAlive(pLord) && ClanPersonAlive(pVorskLord) &&
-        pNation && !pNation->HasMilitaryTreatyWith(pVorsk) && ClanRulerIs(pNation, pLord) &&
-        ClanRulerIs(pVorsk, pVorskLord) && nDraw >= HESK_MARRIAGE_DRAW)
+        ClanMarriageAllowed(pZelmarith, pYsmerel) && ClanPersonAlive(pLord) && ClanPersonAlive(pVorskLord) && pNation &&
+        !pNation->HasMilitaryTreatyWith(pVorsk) && ClanRulerIs(pNation, pLord) && ClanRulerIs(pVorsk, pVorskLord) &&
+        nDraw >= HESK_MARRIAGE_DRAW)
         ask(HESK_FLAG_FIRST_MARRIAGE_ASKED, "LOCALTEXT_JUSK_EVENTS_HESK_QUESTION_ZELMARITH_MARRIED_YSMEREL",
             "images\\wrld\\dlgEventWithOptions_bkgndZelmarithMarriage.BMP");
     if ((dwAsked & HESK_FLAG_SECOND_MARRIAGE_ASKED) == 0 && nYear >= 1564 && pDrovan &&
@@ -142,13 +142,15 @@ void CCampaignData::CheckForUlvrethClanEvents()
     const CCastle* pCapital = pNation ? pNation->GetCapital() : nullptr;
     if ((dwAsked & ULVRETH_FLAG_SEAPORT_ASKED) == 0 && nYear >= 1562 && pCapital &&
         pCapital->m_Resource.m_nGold >= ULVRETH_SEAPORT_GOLD)
-        ask(dwAsked, ULVRETH_FLAG_SEAPORT_ASKED, "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_REVITALIZING_SEAPORT_PEMBERLOSK",
+        ask(dwAsked, ULVRETH_FLAG_SEAPORT_ASKED,
+            "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_REVITALIZING_SEAPORT_PEMBERLOSK",
             "images\\wrld\\dlgEventWithOptions_bkgndRevitalizingSeaport.BMP");
     if ((dwAsked & ULVRETH_FLAG_ALLIANCE_ASKED) == 0 && nYear >= 1569 && nYear <= 1572 && pNation && pVarosa &&
         pThrosk && pWystrevan && pWystrevan->IsAdult() && pVarosa->IsAtWarWithNation(pThrosk) &&
         pThrosk->GetMilitaryPower() < pVarosa->GetMilitaryPower() &&
         pThrosk->GetMilitaryPower() < pNation->GetMilitaryPower())
-        ask(dwAsked, ULVRETH_FLAG_ALLIANCE_ASKED, "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ALLY_WITH_THROSK_AGAINTS_VAROSA",
+        ask(dwAsked, ULVRETH_FLAG_ALLIANCE_ASKED,
+            "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ALLY_WITH_THROSK_AGAINTS_VAROSA",
             "images\\wrld\\dlgEventWithOptions_bkgndAllyWithThroskAgainstVarosa.BMP");
     if ((dwAsked & ULVRETH_FLAG_FIRST_ADOPTION_ASKED) == 0 && (dwAsked & ULVRETH_FLAG_ALLIANCE_ASKED) != 0 &&
         nYear >= 1570 && pNation && pThrosk && pNation->GetFriendliness(pThrosk) > ULVRETH_ADOPTION_FRIENDLINESS &&
@@ -156,7 +158,8 @@ void CCampaignData::CheckForUlvrethClanEvents()
         ask(dwAsked, ULVRETH_FLAG_FIRST_ADOPTION_ASKED, "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ADOPT_WYSTREVAN",
             "images\\wrld\\dlgEventWithOptions_bkgndAdoptWystrevan.BMP");
     if ((dwDone & ULVRETH_FLAG_SECOND_ADOPTION_ASKED) == 0 && nYear >= 1564 && OfNation(pWystrolek, pNation))
-        ask(dwDone, ULVRETH_FLAG_SECOND_ADOPTION_ASKED, "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ADOPT_ULVRETH_WYSTROLEK",
+        ask(dwDone, ULVRETH_FLAG_SECOND_ADOPTION_ASKED,
+            "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ADOPT_ULVRETH_WYSTROLEK",
             "images\\wrld\\dlgEventWithOptions_bkgndAdoptWystrolek.BMP");
     const CPerson* pRuler = pNation ? pNation->GetRuler(false) : nullptr;
     if ((dwDone & STORY_FLAG_SUCCESSION_QUARREL) == 0 && pRuler && pRuler->m_nFatherID == ULVRETH_OLD_LORD &&
@@ -185,8 +188,8 @@ bool CCampaignData::RaiseRivalHeir(CNation& nation, bool bGovernorsLoyalty)
     // The old lord's son who does not rule takes the people's favour and stands against his brother.
     CPerson* pHeir = nullptr;
     for (int32_t nID : {293, 505})
-        if (CPerson* pSon = FindPerson(nID); !pHeir && OfNation(pSon, &nation) && pSon->m_nFatherID == ULVRETH_OLD_LORD &&
-                                             !pSon->IsRuler())
+        if (CPerson* pSon = FindPerson(nID);
+            !pHeir && OfNation(pSon, &nation) && pSon->m_nFatherID == ULVRETH_OLD_LORD && !pSon->IsRuler())
             pHeir = pSon;
     if (pHeir)
     {

@@ -83,8 +83,8 @@ void CCampaignData::CheckSuccessionQuarrel()
     const CPerson* pSecond = FindPerson(505);
     DWORD& dwFlags = m_adwEventFlags[STORY_WORD_2];
     if ((dwFlags & STORY_FLAG_SUCCESSION_QUARREL) != 0 || !pRuler || pRuler->m_nFatherID != ULVRETH_OLD_LORD ||
-        pUlvreth->GetID() == m_nPlayerNationID || !pFirst || !pSecond ||
-        pFirst->GetNationID() != pUlvreth->GetID() || pSecond->GetNationID() != pUlvreth->GetID())
+        pUlvreth->GetID() == m_nPlayerNationID || !pFirst || !pSecond || pFirst->GetNationID() != pUlvreth->GetID() ||
+        pSecond->GetNationID() != pUlvreth->GetID())
         return;
     dwFlags |= STORY_FLAG_SUCCESSION_QUARREL;
     RaiseRivalHeir(*pUlvreth, false);
@@ -95,8 +95,8 @@ void CCampaignData::CheckUlvrethCivilWar(int32_t nDraw)
     CNation* pUlvreth = FindNation(HISTORY_ULVRETH);
     CNation* pGorvessan = FindNation(HISTORY_GORVESSAN);
     DWORD& dwFlags = m_adwEventFlags[JUSK_GENERAL_WORD_2];
-    if ((dwFlags & HISTORY_FLAG_CIVIL_WAR) != 0 || !pUlvreth || pUlvreth->GetID() == m_nPlayerNationID ||
-        !pGorvessan || GetCurrentYear() < 1549 || nDraw < 50)
+    if ((dwFlags & HISTORY_FLAG_CIVIL_WAR) != 0 || !pUlvreth || pUlvreth->GetID() == m_nPlayerNationID || !pGorvessan ||
+        GetCurrentYear() < 1549 || nDraw < 50)
         return;
     dwFlags |= HISTORY_FLAG_CIVIL_WAR;
     // Its castles go over, the capital last; nation 10 is gone once it holds none.
@@ -185,9 +185,8 @@ void CCampaignData::CheckGorvessanCampaign()
     DWORD& dwFlags = m_adwEventFlags[JUSK_GENERAL_WORD_2];
     if ((dwFlags & HISTORY_FLAG_CAMPAIGN) != 0 || !pGorvessan || !pTarget || pTarget == pGorvessan || !pLord ||
         !pLord->m_bAlive || pGorvessan->GetRulerID(false) != pLord->GetID() || pGorvessan->GetCastleCount() <= 4 ||
-        !pThrosk || !pVarosa || !pHesk || !HistoryTreaty(*pGorvessan, *pVarosa) ||
-        !HistoryTreaty(*pVarosa, *pThrosk) || !HistoryTreaty(*pThrosk, *pGorvessan) ||
-        (GetCurrentYear() < 1557 && pHesk->GetCastleCount() <= 2))
+        !pThrosk || !pVarosa || !pHesk || !HistoryTreaty(*pGorvessan, *pVarosa) || !HistoryTreaty(*pVarosa, *pThrosk) ||
+        !HistoryTreaty(*pThrosk, *pGorvessan) || (GetCurrentYear() < 1557 && pHesk->GetCastleCount() <= 2))
         return;
     dwFlags |= HISTORY_FLAG_CAMPAIGN;
     if (!pGorvessan->IsAtWarWithNation(pTarget))

@@ -161,12 +161,13 @@ TEST_F(JuskClanChecksTest, TheFirstClansQuestionsComeWhenTheirConditionsHoldAndO
         {"the hostage in 1549", [](CCampaignData&) {}, any, HESK_CAPTURE, 1},
         {"the hostage in 1551", [](CCampaignData& c) { c.m_Date = CDate(1551, 3, 1, 0, 0); }, any, HESK_CAPTURE, 0},
         {"another father", [](CCampaignData& c) { c.FindPerson(242)->m_nFatherID = 192; }, any, HESK_CAPTURE, 0},
-        {"at peace", [](CCampaignData& c)
-         { c.FindNation(9)->m_setAtWar.clear(), c.FindNation(10)->m_setAtWar.clear(); }, any, HESK_CAPTURE, 0},
+        {"at peace",
+         [](CCampaignData& c) { c.FindNation(9)->m_setAtWar.clear(), c.FindNation(10)->m_setAtWar.clear(); }, any,
+         HESK_CAPTURE, 0},
         {"the lord dead", [](CCampaignData& c) { c.FindPerson(126)->m_bAlive = false; }, any, HESK_CAPTURE, 0},
         {"the captive at the capital", returned, any, HESK_RETURN, 1},
-        {"the captive elsewhere", [&](CCampaignData& c) { returned(c), c.FindPerson(242)->m_nBaseCityID = 1000; },
-         any, HESK_RETURN, 0},
+        {"the captive elsewhere", [&](CCampaignData& c) { returned(c), c.FindPerson(242)->m_nBaseCityID = 1000; }, any,
+         HESK_RETURN, 0},
         {"the captive kept", [&](CCampaignData& c) { returned(c), c.m_adwEventFlags[STORY_WORD_2] |= 0x2; }, any,
          HESK_RETURN, 0},
         {"the war's tally above every draw", warning, any, HESK_WARNING, 1},
@@ -178,9 +179,9 @@ TEST_F(JuskClanChecksTest, TheFirstClansQuestionsComeWhenTheirConditionsHoldAndO
          HESK_FIRST_MARRIAGE, 0},
         {"the first marriage in 1552", [](CCampaignData& c) { c.m_Date = CDate(1552, 3, 1, 0, 0); }, high,
          HESK_FIRST_MARRIAGE, 0},
-        {"the first marriage with an ally", [](CCampaignData& c)
-         { c.m_Date = CDate(1553, 3, 1, 0, 0), c.FindNation(9)->m_setMilitaryTreaties.insert(8); }, high,
-         HESK_FIRST_MARRIAGE, 0},
+        {"the first marriage with an ally",
+         [](CCampaignData& c) { c.m_Date = CDate(1553, 3, 1, 0, 0), c.FindNation(9)->m_setMilitaryTreaties.insert(8); },
+         high, HESK_FIRST_MARRIAGE, 0},
         {"the second marriage in 1564", [](CCampaignData& c) { c.m_Date = CDate(1564, 3, 1, 0, 0), SetAtWar(c, 9, 6); },
          high, HESK_SECOND_MARRIAGE, 1},
         {"the second marriage in 1563", [](CCampaignData& c) { c.m_Date = CDate(1563, 3, 1, 0, 0), SetAtWar(c, 9, 6); },
@@ -313,8 +314,8 @@ TEST_F(JuskClanChecksTest, TheSecondClansAndTheGeneralEventsNoShowTheirAnswers)
     CNation& own = *campaign.FindNation(22);
     const int32_t nTowardVarosa = own.GetFriendliness(campaign.FindNation(12));
     const int32_t nTowardThrosk = own.GetFriendliness(campaign.FindNation(11));
-    ASSERT_TRUE(campaign.AnswerEventQuestionNo(CLAN_EVENT_CATEGORY_ULVRETH,
-                                               "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ALLY_WITH_THROSK_AGAINTS_VAROSA"));
+    ASSERT_TRUE(campaign.AnswerEventQuestionNo(
+        CLAN_EVENT_CATEGORY_ULVRETH, "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ALLY_WITH_THROSK_AGAINTS_VAROSA"));
     EXPECT_EQ(own.GetFriendliness(campaign.FindNation(12)) - nTowardVarosa, 10);
     EXPECT_EQ(own.GetFriendliness(campaign.FindNation(11)) - nTowardThrosk, -10);
     const struct
@@ -327,7 +328,8 @@ TEST_F(JuskClanChecksTest, TheSecondClansAndTheGeneralEventsNoShowTheirAnswers)
          "LOCALTEXT_JUSK_EVENTS_ULVRETH_ANSWER_ADOPT_WYSTREVAN_NO"},
         {CLAN_EVENT_CATEGORY_GENERAL, JUSK_BECOME_CHRISTIAN_QUESTION,
          "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_BECOME_CHRISTIAN_NO"},
-        {CLAN_EVENT_CATEGORY_GENERAL, JUSK_BUDDHIST_QUESTION, "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_CHANGE_BUDDIST_NAME_NO"},
+        {CLAN_EVENT_CATEGORY_GENERAL, JUSK_BUDDHIST_QUESTION,
+         "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_CHANGE_BUDDIST_NAME_NO"},
     };
     for (const auto& c : cases)
     {

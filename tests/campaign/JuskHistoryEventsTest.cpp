@@ -150,12 +150,12 @@ TEST_F(JuskHistoryEventsTest, TheMissionariesChanceFollowsTheNationsFaith)
         DWORD dwFlags;
         int32_t nChance;
     } cases[] = {
-        {{0.90, 0.05, 0.05}, 0, 2},                        // the old faith, few Christians: 2.05
-        {{0.70, 0.10, 0.20}, 0, -1},                       // the old faith, Christians at 0.1 or more
-        {{0.20, 0.70, 0.10}, 0, -1},                       // the second faith never lets them in
+        {{0.90, 0.05, 0.05}, 0, 2},                         // the old faith, few Christians: 2.05
+        {{0.70, 0.10, 0.20}, 0, -1},                        // the old faith, Christians at 0.1 or more
+        {{0.20, 0.70, 0.10}, 0, -1},                        // the second faith never lets them in
         {{0.70, 0.10, 0.20}, JUSK_FLAG_CHRISTIAN_RULER, 8}, // a Christian ruler: 8.2
-        {{0.90, 0.05, 0.05}, JUSK_FLAG_BUDDHIST_NAME, -1}, // the ruler's name in the old faith
-        {{0.0, 0.0, 0.0}, 0, 0},                           // nobody to count
+        {{0.90, 0.05, 0.05}, JUSK_FLAG_BUDDHIST_NAME, -1},  // the ruler's name in the old faith
+        {{0.0, 0.0, 0.0}, 0, 0},                            // nobody to count
     };
     AddHistoryNation(m_Campaign, 1, 100);
     Link(m_Campaign);

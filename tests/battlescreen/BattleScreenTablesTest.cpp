@@ -8,8 +8,8 @@
 #include "battle/DDModeBattle3DTables.h"
 #include "campaign/CampaignData.h"
 #include "divisions/BattleInfo.h"
-#include "shell/DDInterModeData.h"
 #include "foundation/ColorConversionDB.h"
+#include "shell/DDInterModeData.h"
 #include "ui/MyImage.h"
 
 #include <gtest/gtest.h>

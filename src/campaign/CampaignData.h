@@ -379,6 +379,9 @@ public:
     void CheckThreeNationAlliance(int32_t nDraw);
     void CheckNorthernNation();
     void CheckGorvessanCampaign();
+    // An engagement between nations 9 and 10 once nation 10's campaign began, both sides above 200
+    // soldiers, adds a fiftieth of both sides' soldiers to the clan war's tally (Jusk and Yarv).
+    void TallyClanWar(int32_t nNationA, int32_t nNationB, int32_t nStrengthA, int32_t nStrengthB);
     // The faith, the army and the land (CampaignDataJuskQuestions.cpp): the religious uprising
     // against a Christian ruler, the questions of becoming Christian and of letting missionaries
     // in, a plundering army, murdered Christians, free trade and hungry peasants.

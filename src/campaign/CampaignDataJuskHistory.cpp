@@ -11,6 +11,7 @@
 #include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "nations/NationList.h"
@@ -41,6 +42,8 @@ constexpr int32_t HISTORY_KINSHIP = 100;
 constexpr int32_t HISTORY_WAR_CAUSE = 25;
 constexpr int32_t HISTORY_DEFENCE_CAUSE = 24;
 constexpr int32_t HISTORY_ARMY_TYPE = 25635;
+constexpr int32_t CLAN_WAR_MIN_STRENGTH = 200;
+constexpr int32_t CLAN_WAR_TALLY_DIVISOR = 50;
 
 void HistoryTell(CCampaignData& campaign, const char* pKey, const char* pPicture)
 {
@@ -223,4 +226,17 @@ void CCampaignData::CheckGorvessanCampaign()
     pGorvessan->SetAttackTarget(pTarget);
     HistoryTell(*this, "LOCALTEXT_JUSK_EVENTS_GENERAL_INFO_GORVESSAN_CAMPAIGN_TO_BROSK",
                 "images\\wrld\\dlgEvent_bkgnd_DlgDorvelskStartCampaignToBrosk.bmp");
+}
+
+void CCampaignData::TallyClanWar(int32_t nNationA, int32_t nNationB, int32_t nStrengthA, int32_t nStrengthB)
+{
+    const EEdition edition = GAME_GetEdition();
+    const bool bClanWar = (nNationA == HISTORY_HESK && nNationB == HISTORY_GORVESSAN) ||
+                          (nNationA == HISTORY_GORVESSAN && nNationB == HISTORY_HESK);
+    // Only the battles of nation 10's campaign count, and only those of two real armies.
+    if ((edition != EDITION_JUSK && edition != EDITION_YARV) || !bClanWar ||
+        (m_adwEventFlags[JUSK_GENERAL_WORD_2] & HISTORY_FLAG_CAMPAIGN) == 0 || nStrengthA <= CLAN_WAR_MIN_STRENGTH ||
+        nStrengthB <= CLAN_WAR_MIN_STRENGTH)
+        return;
+    m_nClanWarTally += (nStrengthA + nStrengthB) / CLAN_WAR_TALLY_DIVISOR;
 }

@@ -6,6 +6,7 @@
 #include "campaign/CampaignInterface.h"
 #include "campaign/StoryEventFlags.h"
 #include "castles/Castle.h"
+#include "foundation/Edition.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "support/EditionScope.h"
@@ -272,4 +273,31 @@ TEST(CastleOutputFactorTest, TheFactorScalesTheOutputAndTravelsInTheRecordAnOlde
     bytes = WrittenBytes(castle);
     bytes.resize(bytes.size() - 3);
     EXPECT_FALSE(ReadFromBytes(read, bytes)) << "cut inside the factor";
+}
+
+TEST_F(JuskHistoryEventsTest, OnlyTheBattlesOfNationTensCampaignAgainstNationNineRaiseTheClanWarsTally)
+{
+    const struct
+    {
+        int32_t nA;
+        int32_t nB;
+        int32_t nStrengthA;
+        int32_t nStrengthB;
+        bool bCampaign;
+        int32_t nTally;
+    } cases[] = {
+        {9, 10, 1000, 1500, true, 50}, {10, 9, 201, 249, true, 9},    {10, 9, 200, 5000, true, 0},
+        {9, 11, 1000, 1500, true, 0},  {9, 10, 1000, 1500, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        m_Campaign.m_nClanWarTally = 0;
+        m_Campaign.m_adwEventFlags[JUSK_GENERAL_WORD_2] = c.bCampaign ? 0x10 : 0;
+        m_Campaign.TallyClanWar(c.nA, c.nB, c.nStrengthA, c.nStrengthB);
+        EXPECT_EQ(m_Campaign.m_nClanWarTally, c.nTally) << c.nA << " " << c.nB << " " << c.nStrengthA;
+    }
+    CEditionScope cirn(EDITION_FLAG_CIRN);
+    m_Campaign.m_adwEventFlags[JUSK_GENERAL_WORD_2] = 0x10;
+    m_Campaign.TallyClanWar(9, 10, 1000, 1500);
+    EXPECT_EQ(m_Campaign.m_nClanWarTally, 0);
 }

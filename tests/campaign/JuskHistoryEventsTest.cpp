@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -44,14 +45,16 @@ CCastle* AddHistoryCastle(CCampaignData& campaign, int32_t nID, int32_t nNationI
     return pCastle;
 }
 
-void AddHistoryNation(CCampaignData& campaign, int32_t nID, int32_t nCapitalID)
+void AddHistoryNation(CCampaignData& campaign, int32_t nID, int32_t nCapitalID, int32_t nRulerID = -1)
 {
+    if (nRulerID == -1)
+        nRulerID = 1000 + nID;
     CNation* pNation = campaign.CreateNation(nID);
     pNation->m_strName = ("Nation " + std::to_string(nID)).c_str();
     pNation->m_nCapitalID = nCapitalID;
-    pNation->m_anOfficeLinkIDs[NATION_OFFICE_RULER] = 1000 + nID;
+    pNation->m_anOfficeLinkIDs[NATION_OFFICE_RULER] = nRulerID;
     AddHistoryCastle(campaign, nCapitalID, nID);
-    CPerson* pRuler = campaign.CreatePerson(1000 + nID);
+    CPerson* pRuler = campaign.CreatePerson(nRulerID);
     pRuler->m_nNationID = nID;
     pRuler->m_nBaseCityID = nCapitalID;
     pRuler->m_dwJob = PERSON_JOB_RULER;
@@ -300,4 +303,37 @@ TEST_F(JuskHistoryEventsTest, OnlyTheBattlesOfNationTensCampaignAgainstNationNin
     m_Campaign.m_adwEventFlags[JUSK_GENERAL_WORD_2] = 0x10;
     m_Campaign.TallyClanWar(9, 10, 1000, 1500);
     EXPECT_EQ(m_Campaign.m_nClanWarTally, 0);
+}
+
+TEST_F(JuskHistoryEventsTest, NationTensCampaignDeclaresItsWarsAndSendsItsLordsArmy)
+{
+    m_Campaign.m_nPlayerNationID = 1;
+    m_Campaign.m_Date = CDate(1557, 3, 1, 0, 0);
+    // Nation 10 is ruled by its lord of the start list, person 266.
+    for (int32_t nID : {1, 9, 10, 11, 12, 3})
+        AddHistoryNation(m_Campaign, nID, 100 * nID, nID == 10 ? 266 : -1);
+    // Nation 10 holds five castles; castle 5 is nation 3's, castle 6 the player's, castle 12
+    // nation 11's (an ally of nation 10).
+    for (int32_t nCastleID : {1001, 1002, 1003, 1004})
+        AddHistoryCastle(m_Campaign, nCastleID, 10);
+    AddHistoryCastle(m_Campaign, 5, 3);
+    AddHistoryCastle(m_Campaign, 6, 1);
+    AddHistoryCastle(m_Campaign, 12, 11);
+    Link(m_Campaign);
+    CNation& gorvessan = *m_Campaign.FindNation(10);
+    for (auto [a, b] : {std::pair{10, 12}, std::pair{12, 11}})
+        m_Campaign.FindNation(a)->m_setMilitaryTreaties.insert(b);
+    // Without the third treaty nothing starts.
+    m_Campaign.CheckGorvessanCampaign();
+    EXPECT_EQ(m_Campaign.m_adwEventFlags[JUSK_GENERAL_WORD_2] & 0x10, 0u);
+    m_Campaign.FindNation(11)->m_setMilitaryTreaties.insert(10);
+    gorvessan.m_setMilitaryTreaties.insert(11);
+    m_Campaign.CheckGorvessanCampaign();
+    EXPECT_NE(m_Campaign.m_adwEventFlags[JUSK_GENERAL_WORD_2] & 0x10, 0u);
+    EXPECT_TRUE(gorvessan.IsAtWarWith(3)) << "the owner of castle 5";
+    EXPECT_TRUE(m_Campaign.FindNation(3)->IsAtWarWith(10));
+    EXPECT_FALSE(gorvessan.IsAtWarWith(1)) << "the player decides his wars himself";
+    EXPECT_FALSE(gorvessan.IsAtWarWith(11)) << "an ally stays one";
+    EXPECT_EQ(gorvessan.m_Intelligence.m_nTargetEnemyID, 3);
+    EXPECT_TRUE(m_Heard.Heard("LOCALTEXT_JUSK_EVENTS_GENERAL_INFO_GORVESSAN_CAMPAIGN_TO_BROSK"));
 }

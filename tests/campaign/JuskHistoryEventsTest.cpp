@@ -337,3 +337,41 @@ TEST_F(JuskHistoryEventsTest, NationTensCampaignDeclaresItsWarsAndSendsItsLordsA
     EXPECT_EQ(gorvessan.m_Intelligence.m_nTargetEnemyID, 3);
     EXPECT_TRUE(m_Heard.Heard("LOCALTEXT_JUSK_EVENTS_GENERAL_INFO_GORVESSAN_CAMPAIGN_TO_BROSK"));
 }
+
+TEST_F(JuskHistoryEventsTest, NationTensHeirFoundsTheNorthernNationOnceItsLordIsDead)
+{
+    m_Campaign.m_nPlayerNationID = 9;
+    AddHistoryNation(m_Campaign, 9, 900);
+    AddHistoryNation(m_Campaign, 10, 1000);
+    for (int32_t nCastleID : {14, 15})
+        AddHistoryCastle(m_Campaign, nCastleID, 10);
+    CPerson* pHeir = m_Campaign.CreatePerson(242);
+    pHeir->m_nNationID = 10;
+    pHeir->m_nBaseCityID = 14;
+    pHeir->m_dwJob = PERSON_JOB_GENERAL;
+    pHeir->m_bAlive = true;
+    pHeir->m_bMale = true;
+    pHeir->m_nBirthYear = 1525;
+    pHeir->m_nSpouseID = -1;
+    pHeir->m_nWorldArmyID = -1;
+    CPerson* pLord = m_Campaign.CreatePerson(266);
+    pLord->m_nNationID = 10;
+    pLord->m_nBaseCityID = 1000;
+    pLord->m_bAlive = true;
+    pLord->m_nBirthYear = 1500;
+    pLord->m_nWorldArmyID = -1;
+    Link(m_Campaign);
+    // While nation 10's lord lives, his heir waits.
+    m_Campaign.CheckNorthernNation();
+    EXPECT_EQ(m_Campaign.FindNation(61), nullptr);
+    pLord->m_bAlive = false;
+    m_Campaign.CheckNorthernNation();
+    const CNation* pNorth = m_Campaign.FindNation(61);
+    ASSERT_NE(pNorth, nullptr);
+    EXPECT_STREQ(pNorth->GetName().GetText(), "Halvoresk");
+    EXPECT_EQ(pNorth->GetRulerID(false), 242);
+    EXPECT_EQ(m_Campaign.FindCastle(14)->GetNationID(), 61);
+    EXPECT_EQ(m_Campaign.FindCastle(15)->GetNationID(), 61);
+    EXPECT_EQ(pNorth->GetFriendliness(m_Campaign.FindNation(9)), 100);
+    EXPECT_EQ(m_Campaign.FindNation(9)->GetFriendliness(pNorth), 100);
+}

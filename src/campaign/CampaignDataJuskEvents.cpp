@@ -231,13 +231,10 @@ CPerson* CCampaignData::FindProtestVictim(const CNation& nation) const
             break;
         }
     }
+    // The most popular are living adults: the most virtuous of them.
     CPersonList popular;
     nation.CollectMostPopularPersons(popular, 10, 5, false, false);
-    CPerson* pBest = nullptr;
-    for (CPerson* pPerson : popular)
-        if (pPerson && pPerson->m_bAlive && (!pBest || pPerson->m_nVirtue > pBest->m_nVirtue))
-            pBest = pPerson;
-    return pBest;
+    return popular.FindHighestVirtue();
 }
 
 void CCampaignData::CheckGreatBattle(int32_t nDraw)

@@ -375,3 +375,39 @@ TEST_F(JuskHistoryEventsTest, NationTensHeirFoundsTheNorthernNationOnceItsLordIs
     EXPECT_EQ(pNorth->GetFriendliness(m_Campaign.FindNation(9)), 100);
     EXPECT_EQ(m_Campaign.FindNation(9)->GetFriendliness(pNorth), 100);
 }
+
+TEST_F(JuskHistoryEventsTest, AnEvilRulersMostVirtuousPopularSubjectDiesInProtestOnADrawOfEightyOrMore)
+{
+    const struct
+    {
+        int32_t nRulerVirtue;
+        int32_t nDraw;
+        bool bDies;
+    } cases[] = {{20, 80, true}, {20, 79, false}, {21, 100, false}};
+    for (const auto& c : cases)
+    {
+        CCampaignData campaign;
+        campaign.m_nPlayerNationID = 1;
+        campaign.m_Date = CDate(1552, 3, 1, 0, 0);
+        campaign.m_bEvilFactorEventEnabled = true;
+        AddHistoryNation(campaign, 1, 100);
+        for (auto [nID, nVirtue] : {std::pair{71, 40}, std::pair{72, 90}, std::pair{73, 60}})
+        {
+            CPerson* pPerson = campaign.CreatePerson(nID);
+            pPerson->m_nNationID = 1;
+            pPerson->m_nBaseCityID = 100;
+            pPerson->m_dwJob = PERSON_JOB_GENERAL;
+            pPerson->m_bAlive = true;
+            pPerson->m_nBirthYear = 1520;
+            pPerson->m_nWorldArmyID = -1;
+            pPerson->m_nVirtue = nVirtue;
+            pPerson->m_nPopularity = 100 + nID;
+        }
+        Link(campaign);
+        campaign.FindPerson(1001)->m_nVirtue = c.nRulerVirtue;
+        campaign.CheckProtestSuicide(*campaign.FindNation(1), c.nDraw);
+        const CPerson* pVictim = campaign.FindPerson(72);
+        EXPECT_EQ(!pVictim || !pVictim->m_bAlive, c.bDies) << c.nRulerVirtue << " " << c.nDraw;
+        EXPECT_TRUE(campaign.FindPerson(73)->m_bAlive) << "only the most virtuous";
+    }
+}

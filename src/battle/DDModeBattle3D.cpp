@@ -84,7 +84,11 @@ CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
     {
         CDDInterModeDataObj* pData = pRecord->TakeData();
         if (auto* pSetup = dynamic_cast<CBattleInfo*>(pData))
+        {
             m_pSetup.reset(pSetup);
+            if (pSetup->m_pCampaignData)
+                pSetup->m_pCampaignData->NoteBattleScreenBuilt();
+        }
         else if (auto* pNetStart = dynamic_cast<CNetBattleStartInfo*>(pData))
             m_pNetworkStart =
                 std::make_unique<CDDModeBattle3DNetworkStart>(std::unique_ptr<CNetBattleStartInfo>(pNetStart));

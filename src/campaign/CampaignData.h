@@ -304,9 +304,12 @@ public:
     // no castle follows him. The fourth value has no effect.
     CNation* CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, const CCastleList* pJoining, int32_t nUnused,
                               const CMyString& strName, int32_t nRequestedID);
-    // A person founds a nation of his own out of his nation (CampaignDataEventQueue.cpp): it takes
-    // its colour at once and the screen hears of the new nation. Null when none could be founded.
-    CNation* CreateANewNationWithRuler(CPerson& ruler);
+    // A person founds a nation of his own out of his nation (CampaignDataEventQueue.cpp), with the
+    // castles given beside those that follow him, the name and the id asked for (-1: the next
+    // free): it takes its colour at once and the screen hears of the new nation. Null when none
+    // could be founded.
+    CNation* CreateANewNationWithRuler(CPerson& ruler, const CCastleList* pCastles = nullptr,
+                                       const CMyString& strName = CMyString(), int32_t nRequestedID = -1);
     // The story events the round raised are carried out at its end, in the order raised; the screen
     // hears of those the player is to read. The number he is to read.
     int32_t RunStoryEvents();
@@ -365,6 +368,34 @@ public:
     // merchant's offer, a citizen's and a daughter's gift, the Buddhist name, and the raises of
     // their castles' stocks the leaders offer (draw below 10).
     void CheckForGeneralEventsJusk();
+    // The scripted history among the clans (CampaignDataJuskHistory.cpp): whether the campaign holds
+    // a nation it names (nation 10 or 22); the quarrel over nation 22's succession, its civil war
+    // won (draw 50 or more, from 1549), the alliance of nations 10, 11 and 12 (draw above 96,
+    // 1550 to 1564), the new nation of nation 10's heir in the north and nation 10's campaign.
+    bool HasScriptedHistory() const;
+    void CheckJuskHistory(int32_t nDraw);
+    void CheckSuccessionQuarrel();
+    void CheckUlvrethCivilWar(int32_t nDraw);
+    void CheckThreeNationAlliance(int32_t nDraw);
+    void CheckNorthernNation();
+    void CheckGorvessanCampaign();
+    // An engagement between nations 9 and 10 once nation 10's campaign began, both sides above 200
+    // soldiers, adds a fiftieth of both sides' soldiers to the clan war's tally (Jusk and Yarv).
+    void TallyClanWar(int32_t nNationA, int32_t nNationB, int32_t nStrengthA, int32_t nStrengthB);
+    // The faith, the army and the land (CampaignDataJuskQuestions.cpp): the religious uprising
+    // against a Christian ruler, the questions of becoming Christian and of letting missionaries
+    // in, a plundering army, murdered Christians, free trade and hungry peasants.
+    void CheckReligiousUprising(CNation& nation);
+    void CheckBecomeChristian(CNation& nation, int32_t nDraw);
+    void CheckPromoteChristian(CNation& nation, int32_t nDraw);
+    // The chance (0..10) of the missionaries' question, -1 when the nation's faith blocks it.
+    int32_t GetPromoteChristianChance(const CNation& nation) const;
+    void CheckPlunderingArmy(CNation& nation);
+    void CheckLandQuestions(CNation& nation, int32_t nDraw);
+    // The player's answer to a question of no event group (the plundering army, murdered
+    // Christians, free trade, hungry peasants), Jusk edition only: carried out and its answer told.
+    // The person is the plundering army's commander. False for another key or edition.
+    bool AnswerJuskQuestion(const char* pQuestionKey, bool bYes, int32_t nPersonID);
     void CheckRulersChild(CNation& nation);
     void CheckRifles();
     void CheckProtestSuicide(CNation& nation, int32_t nDraw);
@@ -394,14 +425,21 @@ public:
     // the key matches no question of the group, or in another edition.
     bool AnswerEventQuestionYes(int32_t nGroup, const char* pQuestionKey);
     bool AnswerGeneralEventYes(const char* pQuestionKey);
+    // The ruler becomes Christian (nation 2 goes to war unless it is at war already); the
+    // missionaries settle in the nation's castle of the lowest religion code.
+    bool AnswerBecomeChristianYes(CNation* pNation, CPerson* pRuler);
+    bool AnswerPromoteChristianYes(CNation* pNation);
     bool AnswerVarosaClanYes(const char* pQuestionKey);
     bool AnswerHeskClanYes(const char* pQuestionKey);
-    // The No to a question of the third (4) or the first (2) clan (CampaignDataClanAnswersNo.cpp),
-    // Jusk edition only; the general events' questions change nothing on a No. False when the key
-    // matches no question of the category.
+    // The No to a question of the general events (1), the third (4), the first (2) or the second
+    // (8) clan (CampaignDataClanAnswersNo.cpp), Jusk edition only; the general events' questions
+    // and most of the second clan's change nothing on a No but show their answer. False when the
+    // key matches no question of the category.
     bool AnswerEventQuestionNo(int32_t nCategory, const char* pQuestionKey);
     bool AnswerVarosaClanNo(const char* pQuestionKey);
     bool AnswerHeskClanNo(const char* pQuestionKey);
+    bool AnswerUlvrethClanNo(const char* pQuestionKey);
+    bool AnswerGeneralEventNo(const char* pQuestionKey);
     // The alliance of two nations of the clans' stories: peace where at war, a military treaty
     // where none, and 70 more friendliness, both ways.
     void AllyNations(CNation& first, CNation& second);
@@ -412,6 +450,15 @@ public:
 
     // The third clan's story events (CampaignDataClanEvents.cpp), for the player ruling nation 12.
     void CheckForVarosaClanEvents();
+    // The first and the second clan's story events (CampaignDataClanChecks.cpp), for the player
+    // ruling nation 9 and nation 22.
+    void CheckForHeskClanEvents();
+    void CheckForUlvrethClanEvents();
+    // The quarrel over nation 22's succession: the son of its old lord who does not rule takes the
+    // popularity of the nation's most popular person and a loyalty of 25; its governors lose
+    // loyalty (the second clan's story) or satisfaction (the general events') the less honourable
+    // they are. False, nothing changed, when the nation has nobody to count.
+    bool RaiseRivalHeir(CNation& nation, bool bGovernorsLoyalty);
     // After the rival sons' rising: with both in nation 22, one its ruler and the other able to
     // rise, the other founds a nation and the player is asked which ally he keeps.
     void CheckRivalSonsChoice(CNation* pNation, CNation* pThrosk, CNation* pUlvreth, CPerson* pRivalA,
@@ -425,6 +472,9 @@ public:
     // The option the player chose (-1: none) for the point's bit and the army asked; true when the
     // option was the right one. Nothing for an army the campaign does not hold.
     bool HandleSpecialCheatAnswer(int32_t nBit, int32_t nOption, int32_t nArmyID);
+    // A battle screen was built with the campaign: the battle point (its bit 0x2) is used up.
+    static constexpr int32_t SPECIAL_CHEAT_BATTLE_NINJA = 0x2;
+    void NoteBattleScreenBuilt();
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.
     bool IsNationComputerControlled(int32_t nNationID) const override;

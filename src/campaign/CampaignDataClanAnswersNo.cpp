@@ -1,6 +1,6 @@
 // The player's No to the story questions of the Jusk edition: what refusing costs or brings in the
-// first and the third clan's stories (the general events' questions change nothing on a No). Each
-// answer is carried out here and its answer's notice told to the screen.
+// clans' stories (the general events' questions and most of the second clan's change nothing on a
+// No). Each answer is carried out here and its answer's notice told to the screen.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
@@ -22,6 +22,7 @@ namespace
 constexpr DWORD NO_FRIENDLINESS_CAUSE = 128;
 constexpr DWORD NO_ALLIANCE_CAUSE = 1;
 constexpr int32_t NO_WAR_CAUSE = 22;
+constexpr DWORD NO_NEUTRALITY_CAUSE = 0x8000;
 constexpr DWORD VAROSA_FLAG_BODY_DOUBLE_REFUSED = 0x4;
 constexpr DWORD HESK_FLAG_RETURN_REFUSED = 0x2;
 constexpr DWORD HESK_FLAG_WARNING_REFUSED = 0x10;
@@ -65,7 +66,57 @@ bool CCampaignData::AnswerEventQuestionNo(int32_t nCategory, const char* pQuesti
         return AnswerVarosaClanNo(pQuestionKey);
     if (nCategory == CLAN_EVENT_CATEGORY_HESK)
         return AnswerHeskClanNo(pQuestionKey);
+    if (nCategory == CLAN_EVENT_CATEGORY_ULVRETH)
+        return AnswerUlvrethClanNo(pQuestionKey);
+    if (nCategory == CLAN_EVENT_CATEGORY_GENERAL)
+        return AnswerGeneralEventNo(pQuestionKey);
     return false;
+}
+
+bool CCampaignData::AnswerGeneralEventNo(const char* pQuestionKey)
+{
+    // A refused faith or name changes nothing; the player hears how it was taken.
+    const SNoAnswer answers[] = {
+        {JUSK_BECOME_CHRISTIAN_QUESTION, "images\\wrld\\dlgEvent_bkgnd_DlgRefusedChristian.bmp",
+         "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_BECOME_CHRISTIAN_NO", [] {}},
+        {JUSK_PROMOTE_CHRISTIAN_QUESTION, "images\\wrld\\dlgEvent_bkgnd_DlgRefusedChristianMissionary.bmp",
+         "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_PROMOTE_CHRISTIAN_NO", [] {}},
+        {JUSK_BUDDHIST_QUESTION, "images\\wrld\\dlgEvent_bkgnd_DlgRefusedBuddhistName.bmp",
+         "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_CHANGE_BUDDIST_NAME_NO", [] {}},
+    };
+    return NoAnswerOf(*this, pQuestionKey, std::begin(answers), std::end(answers));
+}
+
+bool CCampaignData::AnswerUlvrethClanNo(const char* pQuestionKey)
+{
+    const SNoAnswer answers[] = {
+        {"LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_REVITALIZING_SEAPORT_PEMBERLOSK",
+         "images\\wrld\\dlgEvent_bkgnd_DlgUlvrethNoSeaport.bmp",
+         "LOCALTEXT_JUSK_EVENTS_ULVRETH_ANSWER_REVITALIZING_SEAPORT_PEMBERLOSK_NO", [] {}},
+        {"LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ALLY_WITH_THROSK_AGAINTS_VAROSA",
+         "images\\wrld\\dlgEvent_bkgnd_DlgUlvrethNoAlliance.bmp",
+         "LOCALTEXT_JUSK_EVENTS_ULVRETH_ANSWER_ALLY_WITH_THROSK_AGAINTS_VAROSA_NO",
+         [&]
+         {
+             // The nations are known by their names here: the clan that stayed out keeps to its own.
+             CNation* pWystrevan = m_NationList.FindByName("Wystrevan");
+             CNation* pThrosk = m_NationList.FindByName("Throsk");
+             CNation* pVarosa = m_NationList.FindByName("Varosa");
+             if (!pWystrevan)
+                 return;
+             if (pVarosa)
+                 pWystrevan->AdjustFriendliness(pVarosa, 10, NO_NEUTRALITY_CAUSE);
+             if (pThrosk)
+                 pWystrevan->AdjustFriendliness(pThrosk, -10, NO_NEUTRALITY_CAUSE);
+         }},
+        {"LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ADOPT_WYSTREVAN",
+         "images\\wrld\\dlgEvent_bkgnd_DlgUlvrethNoAdoption.bmp",
+         "LOCALTEXT_JUSK_EVENTS_ULVRETH_ANSWER_ADOPT_WYSTREVAN_NO", [] {}},
+        {"LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_ADOPT_ULVRETH_WYSTROLEK",
+         "images\\wrld\\dlgEvent_bkgnd_DlgUlvrethNoAdoption.bmp",
+         "LOCALTEXT_JUSK_EVENTS_ULVRETH_ANSWER_ADOPT_ULVRETH_WYSTROLEK_NO", [] {}},
+    };
+    return NoAnswerOf(*this, pQuestionKey, std::begin(answers), std::end(answers));
 }
 
 bool CCampaignData::AnswerVarosaClanNo(const char* pQuestionKey)

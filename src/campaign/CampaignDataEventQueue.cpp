@@ -14,12 +14,13 @@ namespace
 constexpr int32_t FOUNDER_JOIN_BONUS = 50;
 } // namespace
 
-CNation* CCampaignData::CreateANewNationWithRuler(CPerson& ruler)
+CNation* CCampaignData::CreateANewNationWithRuler(CPerson& ruler, const CCastleList* pCastles, const CMyString& strName,
+                                                  int32_t nRequestedID)
 {
     const int32_t nOldID = ruler.GetNationID();
     // A nation drawn in white gives rise to nations nobody announces.
     const bool bAnnounced = CWorldArmyTurn::IsNationAnnounced(FindNation(nOldID), true);
-    CNation* pNation = CreateANewNation(&ruler, FOUNDER_JOIN_BONUS, nullptr, 0, CMyString(), -1);
+    CNation* pNation = CreateANewNation(&ruler, FOUNDER_JOIN_BONUS, pCastles, 0, strName, nRequestedID);
     if (pNation)
     {
         GetCampaignInterface()->OnNationColoursChanged(ReassignNationColorsReportingChanges());

@@ -53,8 +53,12 @@ void CCampaignData::CheckForEvents()
     {
         CheckForGeneralEventsJusk();
         CheckForSpecialCheats();
-        if (m_nPlayerNationID == VAROSA_CLAN_NATION)
+        if (m_nPlayerNationID == HESK_CLAN_NATION)
+            CheckForHeskClanEvents();
+        else if (m_nPlayerNationID == VAROSA_CLAN_NATION)
             CheckForVarosaClanEvents();
+        else if (m_nPlayerNationID == ULVRETH_CLAN_NATION)
+            CheckForUlvrethClanEvents();
     }
     CheckForRebellion();
     LOG_Message(100, "Exiting CCampaignData::CheckForEvents()\n");

@@ -10,6 +10,7 @@
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
+#include "castles/CastleList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
@@ -35,6 +36,13 @@ constexpr int32_t ANSWER_TREATY_CAUSE = 15;
 constexpr int32_t ANSWER_BODY_DOUBLE_YEARS = 3;
 constexpr int32_t ANSWER_BUDDHIST_VIRTUE = 20;
 constexpr int32_t ANSWER_DISBAND_REASON = 9;
+constexpr int32_t ANSWER_CHRISTIAN = 2;
+constexpr int32_t ANSWER_FAITH_WAR_CAUSE = 23;
+constexpr int32_t ANSWER_FAITH_DEFENCE_CAUSE = 24;
+constexpr DWORD ANSWER_FAITH_CAUSE = 0x80;
+// The missionaries' gain in a castle's Christian share and in its output factor.
+constexpr double ANSWER_MISSION_SHARE = 0.05;
+constexpr double ANSWER_MISSION_OUTPUT = 0.05;
 // Nation 9's army against nation 10: its army type, at most three armies of 24 divisions.
 constexpr int32_t ANSWER_WARNING_ARMY_TYPE = 25635;
 constexpr int32_t ANSWER_WARNING_MAX_ARMIES = 3;
@@ -109,7 +117,13 @@ bool CCampaignData::AnswerGeneralEventYes(const char* pQuestionKey)
 {
     CNation* pNation = FindNation(m_nPlayerNationID);
     CPerson* pRuler = pNation ? pNation->GetRuler(false) : nullptr;
-    if (GAME_GetEdition() != EDITION_JUSK || !AnswerIs(pQuestionKey, JUSK_BUDDHIST_QUESTION))
+    if (GAME_GetEdition() != EDITION_JUSK)
+        return false;
+    if (AnswerIs(pQuestionKey, JUSK_BECOME_CHRISTIAN_QUESTION))
+        return AnswerBecomeChristianYes(pNation, pRuler);
+    if (AnswerIs(pQuestionKey, JUSK_PROMOTE_CHRISTIAN_QUESTION))
+        return AnswerPromoteChristianYes(pNation);
+    if (!AnswerIs(pQuestionKey, JUSK_BUDDHIST_QUESTION))
         return false;
     m_adwEventFlags[JUSK_GENERAL_WORD_2] |= JUSK_FLAG_BUDDHIST_NAME;
     if (pRuler)
@@ -125,6 +139,55 @@ bool CCampaignData::AnswerGeneralEventYes(const char* pQuestionKey)
     }
     TellAnswer(*this, "images\\wrld\\dlgEvent_bkgnd_DlgAdoptedBuddhistName.bmp",
                "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_CHANGE_BUDDIST_NAME_YES");
+    return true;
+}
+
+bool CCampaignData::AnswerBecomeChristianYes(CNation* pNation, CPerson* pRuler)
+{
+    m_adwEventFlags[JUSK_GENERAL_WORD_2] |= JUSK_FLAG_CHRISTIAN_RULER;
+    if (pRuler)
+        pRuler->m_nPhilosophy = ANSWER_CHRISTIAN;
+    const char* pText = "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_BECOME_CHRISTIAN_YES";
+    // The temples of nation 2 take the conversion as an insult and go to war over it.
+    if (CNation* pTemples = FindNation(2); pTemples && pNation && pTemples != pNation)
+    {
+        if (!pTemples->IsAtWarWithNation(pNation))
+        {
+            pTemples->DeclareWar(pNation, ANSWER_FAITH_WAR_CAUSE, 0, nullptr, nullptr);
+            pNation->DeclareWar(pTemples, ANSWER_FAITH_DEFENCE_CAUSE, 0, nullptr, nullptr);
+            pText = "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_BECOME_CHRISTIAN_YES_SELVATRIK";
+        }
+        pTemples->AdjustFriendliness(pNation, -ANSWER_MARRIAGE_FRIENDLINESS, ANSWER_FAITH_CAUSE);
+    }
+    TellAnswer(*this, "images\\wrld\\dlgEvent_bkgnd_DlgBecameChristian.bmp", pText);
+    return true;
+}
+
+bool CCampaignData::AnswerPromoteChristianYes(CNation* pNation)
+{
+    CCastleList castles;
+    if (pNation)
+        m_CastleList.CollectOfNation(pNation->GetID(), &castles);
+    castles.SortByPhilosophyAsc();
+    CCastle* pTarget = castles.GetAt(1);
+    castles.RemoveAll(false);
+    // The missionaries settle in one castle: its Christians gain five in a hundred of its people,
+    // the other two faiths losing half as much each, and its output a twentieth.
+    if (pTarget)
+    {
+        double* adShares = pTarget->m_adPhilosophyShares;
+        adShares[ANSWER_CHRISTIAN] = std::min(1.0, adShares[ANSWER_CHRISTIAN] + ANSWER_MISSION_SHARE);
+        for (int32_t nFaith : {0, 1})
+            adShares[nFaith] = std::max(0.0, adShares[nFaith] - ANSWER_MISSION_SHARE / 2.0);
+        pTarget->m_dOutputFactor += ANSWER_MISSION_OUTPUT;
+        pTarget->HoldOutputFactor();
+    }
+    SStoryEventNotice notice;
+    notice.pPicture = "images\\wrld\\dlgEvent_bkgnd_DlgAcceptChristianMissionary.bmp";
+    notice.pKey = "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_PROMOTE_CHRISTIAN_YES";
+    notice.pSecondKey = "LOCALTEXT_JUSK_DLGCONFIRMDEVABILITY_TARGET_CASTLE";
+    notice.nCastleID = pTarget ? pTarget->m_nCastleID : -1;
+    GetCampaignInterface()->OnStoryNotice(notice);
     return true;
 }
 

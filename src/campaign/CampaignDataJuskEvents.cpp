@@ -132,9 +132,10 @@ void CCampaignData::CheckForGeneralEventsJusk()
 {
     LOG_Message(100, "Entering CCampaignData::CheckForGeneralEventsJusk()\n");
     CNation* pNation = FindNation(m_nPlayerNationID);
-    // Without a player's nation and the campaign army of nation 10 no check that draws can fire:
-    // the month's draw is not taken, and the headless campaign runs as it did without the checks.
-    if (!pNation && !FindWorldArmy(m_nCampaignArmyID))
+    // Without a player's nation, the campaign army of nation 10 and the nations the scripted
+    // history names no check that draws can fire: the month's draw is not taken, and the headless
+    // campaign runs as it did without the checks.
+    if (!pNation && !FindWorldArmy(m_nCampaignArmyID) && !HasScriptedHistory())
     {
         CheckRifles();
         return;
@@ -142,6 +143,7 @@ void CCampaignData::CheckForGeneralEventsJusk()
     const int32_t nDraw = JuskDraw();
     if (pNation)
         CheckRulersChild(*pNation);
+    CheckJuskHistory(nDraw);
     CheckRifles();
     if (pNation)
     {
@@ -149,14 +151,23 @@ void CCampaignData::CheckForGeneralEventsJusk()
         if (nDraw >= JUSK_DESERTER_DRAW)
             TryGeneralLeaves(*pNation, JUSK_DESERTER_LOYALTY);
     }
+    CheckNorthernNation();
     CheckGreatBattle(nDraw);
+    CheckGorvessanCampaign();
+    // The nation may have fallen in the campaign's war.
+    pNation = FindNation(m_nPlayerNationID);
     if (pNation)
     {
+        CheckReligiousUprising(*pNation);
+        CheckBecomeChristian(*pNation, nDraw);
+        CheckPromoteChristian(*pNation, nDraw);
         CheckMerchantOffer(*pNation, nDraw);
         CheckJuskGifts(*pNation, nDraw);
         CheckBuddhistName(*pNation, nDraw);
         if (nDraw < JUSK_RAISE_DRAW)
             CheckRaiseMaxInventory(*pNation);
+        CheckPlunderingArmy(*pNation);
+        CheckLandQuestions(*pNation, nDraw);
     }
     LOG_Message(100, "Exiting CCampaignData::CheckForGeneralEventsJusk()\n");
 }
@@ -220,13 +231,10 @@ CPerson* CCampaignData::FindProtestVictim(const CNation& nation) const
             break;
         }
     }
+    // The most popular are living adults: the most virtuous of them.
     CPersonList popular;
     nation.CollectMostPopularPersons(popular, 10, 5, false, false);
-    CPerson* pBest = nullptr;
-    for (CPerson* pPerson : popular)
-        if (pPerson && pPerson->m_bAlive && (!pBest || pPerson->m_nVirtue > pBest->m_nVirtue))
-            pBest = pPerson;
-    return pBest;
+    return popular.FindHighestVirtue();
 }
 
 void CCampaignData::CheckGreatBattle(int32_t nDraw)

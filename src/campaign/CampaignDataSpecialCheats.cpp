@@ -209,3 +209,9 @@ bool CCampaignData::HandleSpecialCheatAnswer(int32_t nBit, int32_t nOption, int3
     LOG_Message(100, "Special point 0x%x answered with option %d (%s)\n", nBit, nOption, bRight ? "right" : "wrong");
     return bRight;
 }
+
+void CCampaignData::NoteBattleScreenBuilt()
+{
+    // The battle point's ninja is for a campaign that has not yet seen a battle of its own.
+    m_nSpecialCheatFlags |= SPECIAL_CHEAT_BATTLE_NINJA;
+}

@@ -8,8 +8,10 @@
 
 #include "platform/WinTypes.h"
 
-// The nation whose player hears the third clan's story.
+// The nations whose players hear the first, the third and the second clan's story.
+constexpr int32_t HESK_CLAN_NATION = 9;
 constexpr int32_t VAROSA_CLAN_NATION = 12;
+constexpr int32_t ULVRETH_CLAN_NATION = 22;
 
 constexpr int32_t JUSK_GENERAL_WORD_1 = 0;
 constexpr int32_t JUSK_GENERAL_WORD_2 = 1;
@@ -19,6 +21,7 @@ constexpr int32_t STORY_WORD_2 = 3;
 // The general events' first word: questions asked.
 constexpr DWORD JUSK_FLAG_BUDDHIST_ASKED = 0x4;
 // The general events' second word.
+constexpr DWORD JUSK_FLAG_CHRISTIAN_RULER = 0x1;
 constexpr DWORD JUSK_FLAG_BUDDHIST_NAME = 0x80;
 constexpr DWORD JUSK_FLAG_RIFLES_INTRODUCED = 0x100;
 constexpr DWORD JUSK_FLAG_RIFLES_USED = 0x200;
@@ -42,9 +45,16 @@ constexpr DWORD VAROSA_FLAG_DEATH_KNOWN = 0x40;
 constexpr DWORD HESK_FLAG_CASSIMOR_MARRIED = 0x40;
 // Set by the rebellion of the rival sons.
 constexpr DWORD STORY_FLAG_RIVAL_SONS_RISE = 0x400;
+// The quarrel over nation 22's succession broke out (the second clan's own or, for another
+// player, the general events').
+constexpr DWORD STORY_FLAG_SUCCESSION_QUARREL = 0x200;
+// The old lord of nation 22, whose two sons quarrel over his seat.
+constexpr int32_t ULVRETH_OLD_LORD = 495;
 
 // Question keys that both the checks and the answers name.
 constexpr const char* JUSK_BUDDHIST_QUESTION = "LOCALTEXT_JUSK_EVENTS_GENERAL_QUESTION_CHANGE_BUDDIST_NAME";
+constexpr const char* JUSK_BECOME_CHRISTIAN_QUESTION = "LOCALTEXT_JUSK_EVENTS_GENERAL_QUESTION_BECOME_CHRISTIAN";
+constexpr const char* JUSK_PROMOTE_CHRISTIAN_QUESTION = "LOCALTEXT_JUSK_EVENTS_GENERAL_QUESTION_PROMOTE_CHRISTIAN";
 constexpr const char* VAROSA_USE_BODY_DOUBLE_QUESTION = "LOCALTEXT_JUSK_EVENTS_VAROSA_QUESTION_USE_BODY_DOUBLE";
 constexpr const char* VAROSA_BODY_DOUBLE_QUESTION = "LOCALTEXT_JUSK_EVENTS_VAROSA_QUESTION_BODY_DOUBLE";
 constexpr const char* VAROSA_SICKNESS_QUESTION = "LOCALTEXT_JUSK_EVENTS_VAROSA_QUESTION_SICKNESS_RETURN_TO_CAPITAL";

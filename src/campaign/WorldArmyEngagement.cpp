@@ -253,6 +253,8 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
                 pNation->AdjustFriendliness(pD->GetNation(), -1, FRIEND_CAUSE_ATTACK);
     const int32_t nA0 = attackers.GetTotalStrength(true, false);
     const int32_t nD0 = defenders.GetTotalStrength(true, false);
+    if (attackers.GetFirst() && defenders.GetFirst())
+        m_Campaign.TallyClanWar(attackers.GetFirst()->GetNationID(), defenders.GetFirst()->GetNationID(), nA0, nD0);
     const CPerson* pCommanderA = SupremeCommander(attackers);
     const CPerson* pCommanderD = SupremeCommander(defenders);
     if (!pCommanderA || !pCommanderD)

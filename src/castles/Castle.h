@@ -69,7 +69,7 @@ constexpr DWORD CASTLE_FLAGS_COMPUTER = 0x180000;
 class CCastle : public CTerritory
 {
 public:
-    static constexpr int32_t WRITE_VERSION = 58;
+    static constexpr int32_t WRITE_VERSION = 59;
     static constexpr int32_t OLDEST_VERSION = 45;
     // The fewest bytes a record of any version takes, so that a list's count can be checked.
     static constexpr DWORD MIN_RECORD_BYTES = 400;
@@ -242,6 +242,8 @@ public:
     // Philosophies, order and unrest (CastleOrder.cpp).
     double GetShareFactor(int32_t nKind) const;
     void UpdatePhilosophyShares();
+    // The output factor kept within 0..MAX_OUTPUT_FACTOR (a damaged record's NaN becomes 1).
+    void HoldOutputFactor();
     double GetAdministrationFactor();
     double GetGovernmentQuality() const;
     void UpdateOrder();
@@ -538,6 +540,10 @@ public:
     CCastleResource m_Resource;
     double m_adFacilityValues[FACILITY_SLOT_COUNT] = {};
     double m_dPayrollFactor = 1.0;
+    // What the castle's base output is multiplied by (stored 59): raised by the missionaries the
+    // ruler lets in, held by the castle's turn at MAX_OUTPUT_FACTOR.
+    double m_dOutputFactor = 1.0;
+    static constexpr double MAX_OUTPUT_FACTOR = 1.5;
     double m_dLocalTaxRate = 0.3;
     int32_t m_nValue10 = 0, m_nValue11 = 0, m_nValue12 = 0, m_nValue13 = 0;
     int32_t m_nOrder = 0;

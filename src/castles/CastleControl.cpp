@@ -123,7 +123,7 @@ double CCastle::GetBaseOutput(int32_t nCategory) const
     }
     const double adBase[6] = {m_Resource.m_dBaseOutput1, m_Resource.m_dBaseOutput0, m_Resource.m_dBaseOutput2,
                               m_Resource.m_dBaseOutput4, m_Resource.m_dBaseOutput3, m_Resource.m_dBaseSupplyOutput};
-    return nCategory >= 0 && nCategory <= 5 ? f * adBase[nCategory] : 1.0;
+    return nCategory >= 0 && nCategory <= 5 ? f * m_dOutputFactor * adBase[nCategory] : 1.0;
 }
 
 double CCastle::GetLeaderFactor(const CPerson* pPerson, int32_t nCategory)

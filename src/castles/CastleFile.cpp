@@ -177,7 +177,11 @@ bool CCastle::ReadTail(CFileStream& stream, int32_t nVersion)
         return false;
     if (nVersion >= 53 && !stream.ReadValue(m_nSkipTurns))
         return false;
-    return nVersion < 58 || (ReadArray(stream, m_anCounters) && ReadAll(stream, m_nMark1, m_nMark2));
+    if (nVersion >= 58 && !(ReadArray(stream, m_anCounters) && ReadAll(stream, m_nMark1, m_nMark2)))
+        return false;
+    // An older castle's output is its base output.
+    m_dOutputFactor = 1.0;
+    return nVersion < 59 || stream.ReadValue(m_dOutputFactor);
 }
 
 void CCastle::CheckValues()
@@ -186,6 +190,7 @@ void CCastle::CheckValues()
     m_dRatio3 = Clamp01(m_dRatio3);
     m_dRatio2 = Clamp01(m_dRatio2);
     m_dRatio4 = Clamp01(m_dRatio4);
+    HoldOutputFactor();
     const int32_t nSlots = m_nVersion < 54 ? 7 : FACILITY_SLOT_COUNT;
     for (int32_t i = 0; i < nSlots; ++i)
     {
@@ -225,5 +230,6 @@ bool CCastle::Write(CFileStream& stream)
     return bOk && WriteArray(stream, m_adValues) && stream.WriteValue(m_dPayrollFactor) &&
            WriteArray(stream, m_abOptions) && stream.WriteValue(m_dwStateFlags) &&
            m_lstDevelopments.Write(stream, true) && WriteAll(stream, m_nValue7, m_nSkipTurns) &&
-           WriteArray(stream, m_anCounters) && WriteAll(stream, m_nMark1, m_nMark2);
+           WriteArray(stream, m_anCounters) && WriteAll(stream, m_nMark1, m_nMark2) &&
+           stream.WriteValue(m_dOutputFactor);
 }

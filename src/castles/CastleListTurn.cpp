@@ -45,6 +45,7 @@ void CCastleList::ProcessTurn(int32_t nNationID, double dFactor)
         {
             pCastle->UpdateUnrest();
             pCastle->UpdatePhilosophyShares();
+            pCastle->HoldOutputFactor();
             pCastle->UpdateOrder();
             pCastle->UpdateWealth(dFactor);
             pCastle->TrainPersons();

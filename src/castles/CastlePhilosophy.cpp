@@ -85,3 +85,10 @@ void CCastle::UpdatePhilosophyShares()
         for (double& dShare : m_adPhilosophyShares)
             dShare /= dSum;
 }
+
+void CCastle::HoldOutputFactor()
+{
+    if (!(m_dOutputFactor >= 0.0))
+        m_dOutputFactor = 1.0;
+    m_dOutputFactor = std::min(m_dOutputFactor, MAX_OUTPUT_FACTOR);
+}

@@ -13,6 +13,7 @@ class CDlgJuskEvent : public CDDDlgClickableImage
 public:
     static constexpr int32_t TEXT_MESSAGE = 100;
     static constexpr int32_t TEXT_SECOND = 101;
+    static constexpr int32_t TEXT_CASTLE = 102;
     static constexpr int32_t PORTRAIT_SET = 1;
 
     CDlgJuskEvent(const SStoryEventNotice& notice, CCampaignData& campaign);

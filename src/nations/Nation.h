@@ -568,6 +568,9 @@ public:
     // The castles whose allocation share of the index (0..2) is at least the minimum; nothing for
     // another index.
     void CollectCastlesByShare(CCastleList* pOut, int32_t nIndex, int32_t nMinimum) const;
+    // The castles where the religion (a share index, 2 the Christians) holds at least the percent
+    // of the people; nothing for another index.
+    void CollectCastlesByReligionShare(CCastleList& out, int32_t nReligion, int32_t nPercent) const;
     // The population-weighted average of a share over the castles: 0 without population, -1 for
     // an index outside 0..2.
     double GetAverageShare(int32_t nIndex) const;
@@ -596,6 +599,8 @@ public:
     int32_t GetStrength() const;
     // The military power of its own castles, as its intelligence holds it.
     int32_t GetMilitaryPower() const { return m_Intelligence.GetOwnMilitaryPower(); }
+    // The enemy the nation's armies go for first from now on.
+    void SetAttackTarget(const CNation* pTarget) { m_Intelligence.m_nTargetEnemyID = pTarget ? pTarget->m_nID : -1; }
     int32_t GetPopulation() const;
     int32_t GetCastleCount() const;
     // 0..1 from the castles' economy, happiness and military power; 1 for a nation without

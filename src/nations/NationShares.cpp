@@ -75,6 +75,15 @@ void CNation::CollectCastlesByShare(CCastleList* pOut, int32_t nIndex, int32_t n
             pOut->Add(pCastle);
 }
 
+void CNation::CollectCastlesByReligionShare(CCastleList& out, int32_t nReligion, int32_t nPercent) const
+{
+    if (!IsShareIndex(nReligion))
+        return;
+    for (CCastle* pCastle : GetOwnCastles())
+        if (pCastle->m_adPhilosophyShares[nReligion] * 100.0 >= nPercent)
+            out.Add(pCastle);
+}
+
 double CNation::GetAverageShare(int32_t nIndex) const
 {
     if (!IsShareIndex(nIndex))

@@ -269,6 +269,15 @@ CPerson* CPersonList::GetAt(int32_t n) const
     return m_entries[static_cast<size_t>(n - 1)];
 }
 
+CPerson* CPersonList::FindHighestVirtue() const
+{
+    CPerson* pBest = nullptr;
+    for (CPerson* pPerson : m_entries)
+        if (pPerson && (!pBest || pPerson->m_nVirtue > pBest->m_nVirtue))
+            pBest = pPerson;
+    return pBest;
+}
+
 CPerson* CPersonList::FindByID(int32_t nID) const
 {
     for (CPerson* pPerson : m_entries)

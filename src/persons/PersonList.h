@@ -79,6 +79,8 @@ public:
     // The n-th person (1-based); null outside 1..count.
     CPerson* GetAt(int32_t n) const;
     CPerson* FindByID(int32_t nID) const;
+    // The person of the highest virtue, the first of them on a tie; null for an empty list.
+    CPerson* FindHighestVirtue() const;
     // The largest id of a nation's persons (-1: every nation), starting from 0.
     int32_t GetHighestIDOfNation(int32_t nNationID) const;
     // A person drawn from the default stream, skipping persons without an id (-1); null when the

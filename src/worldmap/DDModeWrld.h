@@ -158,6 +158,11 @@ public:
     void HandleEventDlgConfirmClosingGeneralAnwerWasYes(const CWrldStoryAnswer& answer);
     void HandleEventDlgConfirmClosingVarosaClanAnwerWasYes(const CWrldStoryAnswer& answer);
     void HandleEventDlgConfirmClosingHeskClanAnwerWasYes(const CWrldStoryAnswer& answer);
+    // The No of each event group, passed on to the campaign.
+    void HandleEventDlgConfirmClosingGeneralAnwerWasNo(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingVarosaClanAnwerWasNo(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingHeskClanAnwerWasNo(const CWrldStoryAnswer& answer);
+    void HandleEventDlgConfirmClosingUlvrethClanAnwerWasNo(const CWrldStoryAnswer& answer);
     // The changes among the nations: a court moved, a nation fell, a nation rose (its notice before
     // the news already waiting), a computer nation's agents went against the player's nation.
     void OnCapitalMoved(const SCapitalMovedNotice& notice) override;

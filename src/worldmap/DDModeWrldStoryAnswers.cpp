@@ -14,6 +14,8 @@ void CDDModeWrld::HandleStoryAnswer(const CWrldStoryAnswer& answer)
     const SStoryEventNotice& notice = answer.GetStoryNotice();
     if (notice.eShow == STORY_SHOW_CHEAT_QUESTION)
         m_pCampaignData->HandleSpecialCheatAnswer(notice.nBit, answer.GetChosenOption(), notice.nArmyID);
+    else if (notice.eShow == STORY_SHOW_QUESTION && notice.nGroup == CLAN_EVENT_CATEGORY_NONE)
+        m_pCampaignData->AnswerJuskQuestion(notice.pKey, answer.IsAnsweredYes(), notice.nPersonID);
     else if (notice.eShow == STORY_SHOW_QUESTION && answer.IsAnsweredYes())
         HandleEventDlgConfirmClosingAnwerWasYes(answer);
     else if (notice.eShow == STORY_SHOW_QUESTION)
@@ -23,8 +25,44 @@ void CDDModeWrld::HandleStoryAnswer(const CWrldStoryAnswer& answer)
 void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasNo(const CWrldStoryAnswer& answer)
 {
     LOG_Message(100, "Entering CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasNo()\n");
-    m_pCampaignData->AnswerEventQuestionNo(answer.GetStoryNotice().nGroup, answer.GetStoryNotice().pKey);
+    switch (answer.GetStoryNotice().nGroup)
+    {
+    case CLAN_EVENT_CATEGORY_GENERAL:
+        HandleEventDlgConfirmClosingGeneralAnwerWasNo(answer);
+        break;
+    case CLAN_EVENT_CATEGORY_VAROSA:
+        HandleEventDlgConfirmClosingVarosaClanAnwerWasNo(answer);
+        break;
+    case CLAN_EVENT_CATEGORY_HESK:
+        HandleEventDlgConfirmClosingHeskClanAnwerWasNo(answer);
+        break;
+    case CLAN_EVENT_CATEGORY_ULVRETH:
+        HandleEventDlgConfirmClosingUlvrethClanAnwerWasNo(answer);
+        break;
+    default:
+        break;
+    }
     LOG_Message(100, "Exiting CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasNo()\n");
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingGeneralAnwerWasNo(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionNo(CLAN_EVENT_CATEGORY_GENERAL, answer.GetStoryNotice().pKey);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingVarosaClanAnwerWasNo(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionNo(CLAN_EVENT_CATEGORY_VAROSA, answer.GetStoryNotice().pKey);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingHeskClanAnwerWasNo(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionNo(CLAN_EVENT_CATEGORY_HESK, answer.GetStoryNotice().pKey);
+}
+
+void CDDModeWrld::HandleEventDlgConfirmClosingUlvrethClanAnwerWasNo(const CWrldStoryAnswer& answer)
+{
+    m_pCampaignData->AnswerEventQuestionNo(CLAN_EVENT_CATEGORY_ULVRETH, answer.GetStoryNotice().pKey);
 }
 
 void CDDModeWrld::HandleEventDlgConfirmClosingAnwerWasYes(const CWrldStoryAnswer& answer)

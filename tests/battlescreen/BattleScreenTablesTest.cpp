@@ -6,7 +6,10 @@
 #include "battle/BattleTerrainIcons.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DTables.h"
+#include "campaign/CampaignData.h"
+#include "divisions/BattleInfo.h"
 #include "foundation/ColorConversionDB.h"
+#include "shell/DDInterModeData.h"
 #include "ui/MyImage.h"
 
 #include <gtest/gtest.h>
@@ -527,5 +530,21 @@ TEST(BattleScreenTables, SkillWordsByTextAndSpeaker)
         {
             EXPECT_EQ(nShown, c.nShown) << c.nText << " alive " << c.bAlive;
         }
+    }
+}
+
+TEST(BattleScreenCampaign, ABattleScreenBuiltWithACampaignUsesUpTheBattlePoint)
+{
+    // The campaign stays the test's: a screen never started hands nothing on and deletes nothing.
+    CCampaignData campaign;
+    campaign.m_nSpecialCheatFlags = 0x80;
+    for (const bool bWithCampaign : {false, true})
+    {
+        auto* pSetup = new CBattleInfo;
+        pSetup->m_pCampaignData = bWithCampaign ? &campaign : nullptr;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pSetup;
+        CDDModeBattle3D screen(pRecord);
+        EXPECT_EQ(campaign.m_nSpecialCheatFlags, bWithCampaign ? 0x82 : 0x80);
     }
 }

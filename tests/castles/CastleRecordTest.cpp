@@ -78,6 +78,8 @@ std::string CastleRecord(int32_t nVersion, int32_t nTerritoryVersion = 11, int32
         s += Le32({2});
     if (nVersion >= 58)
         s += Le32({0, 4, 0, 1, 0, 0, 6, 7});
+    if (nVersion >= 59)
+        s += F64({1.25});
     return s;
 }
 
@@ -175,7 +177,7 @@ TEST(CastleRecordTest, RatiosAreClampedAfterReading)
 TEST(CastleRecordTest, CurrentVersionRoundTripsByteForByte)
 {
     auto pCastle = MakeCastle(0);
-    std::string bytes = CastleRecord(58);
+    std::string bytes = CastleRecord(59);
     // The writer writes the clamped ratios: the fixture carries them already clamped.
     bytes = bytes.replace(bytes.find(F64({0.5, 1.7, 0.1, -0.2})), 32, F64({0.5, 1.0, 0.1, 0.0}));
     // Value 14 is stored twice and written from the one member: both copies equal.
@@ -215,10 +217,10 @@ TEST(CastleRecordTest, PhilosophySharesSumToOne)
 
 TEST(CastleRecordTest, UnknownVersionsAreRefusedAndKeepTheDefaults)
 {
-    for (int32_t nVersion : {44, 59, 0})
+    for (int32_t nVersion : {44, 60, 0})
     {
         auto pCastle = MakeCastle(6, "Kept");
-        std::string bytes = CastleRecord(58);
+        std::string bytes = CastleRecord(59);
         bytes.replace(0, 4, Le32({nVersion}));
         CFileStream stream;
         stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));

@@ -1,7 +1,9 @@
 // Ten years of the data tree's first start campaign in the Jusk edition, with Drovan as the
 // player's nation played by the computer, whose player says Yes to every offer and hands what he
 // buys to his ruler: the rifles come and are first used, disloyal generals leave, merchants offer
-// items, the ruler offers raises of his castle's stocks, and what the player bought he holds.
+// items, the ruler offers raises of his castle's stocks, and what the player bought he holds; the
+// questions of faith (the Christians) and of the land (plundering armies, murdered Christians, the
+// hungry peasants) come, and each Yes is carried out.
 #include "SharedTreeTest.h"
 
 #include "CampaignEditionFlags.h"
@@ -42,6 +44,10 @@ struct SJuskEventsRun
     int32_t nRaisesOffered = 0;
     int32_t nRaised = 0;
     int32_t nWrong = 0;
+    // The questions of faith and land, and the Yes answers the campaign carried out.
+    int32_t nFaithAsked = 0;
+    int32_t nLandAsked = 0;
+    int32_t nAnswered = 0;
 };
 
 class CJuskEventsPlayer : public CEmptyCampaignInterface
@@ -58,6 +64,12 @@ public:
         m_Run.nRiflesUsed += std::strstr(notice.pKey, "RIFLE_FIRST_USED") ? 1 : 0;
         if (notice.eShow == STORY_SHOW_MERCHANT || notice.eShow == STORY_SHOW_RAISE)
             m_Asked.push_back(notice);
+        const bool bFaith = std::strstr(notice.pKey, "CHRISTIAN") != nullptr;
+        if (notice.eShow == STORY_SHOW_QUESTION && (bFaith || notice.nGroup == CLAN_EVENT_CATEGORY_NONE))
+        {
+            (bFaith ? m_Run.nFaithAsked : m_Run.nLandAsked) += 1;
+            m_Asked.push_back(notice);
+        }
     }
     // The player's Yes to the month's offers, as the world map gives it once their dialogs close.
     void Answer(CCampaignData& campaign)
@@ -77,6 +89,10 @@ public:
                         pItem->GiveToPerson(pNation->GetRuler(false), false);
                 }
             }
+            else if (notice.eShow == STORY_SHOW_QUESTION)
+                m_Run.nAnswered += notice.nGroup == CLAN_EVENT_CATEGORY_NONE
+                                       ? campaign.AnswerJuskQuestion(notice.pKey, true, notice.nPersonID)
+                                       : campaign.AnswerEventQuestionYes(notice.nGroup, notice.pKey);
             else
             {
                 ++m_Run.nRaisesOffered;
@@ -111,9 +127,10 @@ SJuskEventsRun PlayJuskEvents(const std::string& bytes, uint32_t nSeed)
         player.Answer(campaign);
     }
     campaign.SetCampaignInterface(nullptr, false);
-    std::printf("seed %u: rifles %d/%d, generals left %d, merchants %d (bought %d), raises %d (made %d)\n", nSeed,
-                run.nRiflesCame, run.nRiflesUsed, run.nGeneralsLeft, run.nMerchants, run.nBought, run.nRaisesOffered,
-                run.nRaised);
+    std::printf("seed %u: rifles %d/%d, generals left %d, merchants %d (bought %d), raises %d (made %d), faith %d, "
+                "land %d (answered %d)\n",
+                nSeed, run.nRiflesCame, run.nRiflesUsed, run.nGeneralsLeft, run.nMerchants, run.nBought,
+                run.nRaisesOffered, run.nRaised, run.nFaithAsked, run.nLandAsked, run.nAnswered);
     return run;
 }
 
@@ -138,7 +155,12 @@ TEST_F(JuskGeneralEventsTest, TheRiflesGeneralsMerchantsAndRaisesComeOverTenYear
         total.nBought += run.nBought;
         total.nRaisesOffered += run.nRaisesOffered;
         total.nRaised += run.nRaised;
+        // Every question of faith and land the player said Yes to was carried out.
+        EXPECT_EQ(run.nAnswered, run.nFaithAsked + run.nLandAsked) << "seed " << nSeed;
+        EXPECT_GT(run.nLandAsked, 0) << "seed " << nSeed;
+        total.nFaithAsked += run.nFaithAsked;
     }
+    EXPECT_GT(total.nFaithAsked, 0);
     EXPECT_GT(total.nGeneralsLeft, 0);
     EXPECT_GT(total.nMerchants, 0);
     EXPECT_GT(total.nBought, 0);

@@ -1,10 +1,12 @@
 // A story event of the Jusk edition in a real window: the player's army has stood four turns by a
 // special point of the map, the point's question comes, the player picks the first option with a
 // click, the right answer's message follows and his capital holds 10000 gold more. Then a merchant
-// offers an item and the Y key buys it. The pictures are saved in <build>/tests/screenshots/.
+// offers an item and the Y key buys it. The hungry peasants are fed and the ruler baptised with a
+// click on Yes. The pictures are saved in <build>/tests/screenshots/.
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/StoryEventFlags.h"
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
@@ -19,8 +21,11 @@
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
 #include "shell/OptionsInfo.h"
+#include "support/EditionScope.h"
 #include "support/GameWindowTest.h"
 #include "worldmap/DDModeWrld.h"
+
+#include <optional>
 
 namespace
 {
@@ -51,25 +56,39 @@ struct JuskEventsWindowTest : TGameWindowTest<FrontendTest>
         PERSON_SetTextIndexLookup(nullptr);
         TGameWindowTest<FrontendTest>::TearDown();
     }
+    // The world map of the start campaign with the player's nation, its first notices closed.
+    CDDModeWrld* OpenJuskMap()
+    {
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(JUSK_WINDOW_CAMPAIGN);
+        if (!pCampaign)
+            return nullptr;
+        FRONTEND_PrepareNewCampaign(*pCampaign, JUSK_WINDOW_PLAYER, 2);
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, JUSK_WINDOW_CAMPAIGN);
+        if (GAME_Init(pRecord, MODE_WRLD) < 0)
+            return nullptr;
+        auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+        Play(2);
+        while (Dialog())
+            g_pCurrentMode->CloseDialog();
+        return pMap;
+    }
+    // A click on the Yes button of the open story question.
+    void ClickYes()
+    {
+        const CPoint2i at = Dialog()->GetTopLeft();
+        Click(at.x + 333 + 20, at.y + 298 + 10);
+    }
 };
 } // namespace
 
 TEST_F(JuskEventsWindowTest, TheHermitsQuestionIsAnsweredWithAClickAndTheMerchantsWithY)
 {
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(JUSK_WINDOW_CAMPAIGN);
-    ASSERT_NE(pCampaign, nullptr);
-    FRONTEND_PrepareNewCampaign(*pCampaign, JUSK_WINDOW_PLAYER, 2);
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, JUSK_WINDOW_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenJuskMap();
     ASSERT_NE(pMap, nullptr);
-    Play(2);
-    while (Dialog())
-        g_pCurrentMode->CloseDialog();
     CCampaignData& campaign = *pMap->GetCampaignData();
     CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(JUSK_WINDOW_PLAYER);
     ASSERT_NE(pCapital, nullptr);
@@ -116,4 +135,56 @@ TEST_F(JuskEventsWindowTest, TheHermitsQuestionIsAnsweredWithAClickAndTheMerchan
     ASSERT_NE(pItem, nullptr);
     EXPECT_TRUE(pItem->IsInNation(JUSK_WINDOW_PLAYER));
     EXPECT_LT(pCapital->m_Resource.m_nGold, 100000);
+}
+
+TEST_F(JuskEventsWindowTest, TheHungryPeasantsAndTheBaptismAreAnsweredYesWithAClick)
+{
+    CDDModeWrld* pMap = OpenJuskMap();
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CNation& player = *campaign.FindNation(JUSK_WINDOW_PLAYER);
+    CCastle* pCapital = player.GetCapital();
+    ASSERT_NE(pCapital, nullptr);
+    // Only the peasants ask this month: no Christians live in the land, free trade was asked before.
+    campaign.m_adwEventFlags[JUSK_GENERAL_WORD_1] |= 0x8;
+    for (CCastle* pCastle : campaign.GetCastleList())
+        if (pCastle && pCastle->GetNationID() == JUSK_WINDOW_PLAYER)
+            pCastle->m_adPhilosophyShares[2] = 0.0;
+    pCapital->m_Resource.m_nGold = 5000;
+    campaign.CheckLandQuestions(player, 1);
+    const STestFrame asked = Play(4);
+    auto* pQuestion = dynamic_cast<CDlgJuskQuestion*>(Dialog());
+    ASSERT_NE(pQuestion, nullptr) << "the peasants' question does not come";
+    TEST_SaveFrame(asked, "screenshots", "JuskHungryPeasantsQuestion.png");
+    // The answers act in the edition without a flag: the map goes on in it from here (the question
+    // stands with the running edition's buttons).
+    std::optional<CEditionScope> jusk;
+    jusk.emplace(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    ClickYes();
+    const STestFrame answered = Play(4);
+    auto* pAnswer = dynamic_cast<CDlgJuskEvent*>(Dialog());
+    ASSERT_NE(pAnswer, nullptr) << "no answer";
+    EXPECT_STREQ(pAnswer->GetNotice().pKey, "LOCALTEXT_JUSK_EVENTS_GENERAL_ANSWER_HUNGRY_PEASANTS_YES");
+    EXPECT_EQ(pCapital->m_Resource.m_nGold, 4000);
+    TEST_SaveFrame(answered, "screenshots", "JuskHungryPeasantsFed.png");
+    Key(VK_ESCAPE);
+    Play(2);
+    jusk.reset();
+
+    // The baptism: Christians at the capital, the ruler of the old faith; a Yes brings the temples'
+    // war.
+    pCapital->m_adPhilosophyShares[2] = 0.2;
+    player.GetRuler(false)->m_nPhilosophy = 0;
+    campaign.CheckBecomeChristian(player, 0);
+    const STestFrame baptism = Play(4);
+    ASSERT_NE(dynamic_cast<CDlgJuskQuestion*>(Dialog()), nullptr) << "the baptism's question does not come";
+    TEST_SaveFrame(baptism, "screenshots", "JuskBecomeChristianQuestion.png");
+    jusk.emplace(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    ClickYes();
+    const STestFrame baptised = Play(4);
+    auto* pBaptised = dynamic_cast<CDlgJuskEvent*>(Dialog());
+    ASSERT_NE(pBaptised, nullptr);
+    EXPECT_EQ(player.GetRuler(false)->m_nPhilosophy, 2);
+    EXPECT_TRUE(campaign.FindNation(2) == nullptr || campaign.FindNation(2)->IsAtWarWithNation(&player));
+    TEST_SaveFrame(baptised, "screenshots", "JuskBecameChristian.png");
 }

@@ -1,7 +1,7 @@
 // The pictures of the world map's notices: a sheet per kind with its own sign in the lower left
 // corner, where no text runs (a broken crown for a castle risen, a fallen banner for a general who
 // left, a chest for a treasure presented, a chest under two rings for a daughter's gift, a cradle for
-// a child born to the ruler).
+// a child born to the ruler, a cross for the Christians, a sheaf for the peasants).
 #include "BuildContext.h"
 #include "DialogPictures.h"
 #include "EditionPaths.h"
@@ -79,6 +79,65 @@ void NoticeCradle(CCanvas& c)
     c.Line(x - 24, y + 24, x + 24, y + 24, 4.0f, DT_Rgb(0x7A4A22));
     c.FillCircle(x - 10, y - 10, 8.0f, DT_Rgb(0xF0D8C0));
 }
+
+void NoticeCross(CCanvas& c)
+{
+    NoticeSheet(c);
+    const float x = NOTICE_SIGN_X;
+    const float y = NOTICE_SIGN_Y;
+    c.Line(x, y - 30, x, y + 26, 6.0f, DT_DialogGold());
+    c.Line(x - 18, y - 14, x + 18, y - 14, 6.0f, DT_DialogGold());
+}
+
+void NoticeSheaf(CCanvas& c)
+{
+    NoticeSheet(c);
+    const float x = NOTICE_SIGN_X;
+    const float y = NOTICE_SIGN_Y;
+    for (float dx : {-12.0f, 0.0f, 12.0f})
+        c.Line(x, y + 24, x + dx * 1.5f, y - 26, 3.0f, DT_Rgb(0xC8A048));
+    c.Line(x - 12, y + 4, x + 12, y + 4, 4.0f, DT_Rgb(0x7A4A22));
+}
+
+void NoticeTreasure(CCanvas& c)
+{
+    NoticeSheet(c);
+    NoticeChest(c, NOTICE_SIGN_Y + 4);
+}
+
+// The faith's and the land's questions and answers of the edition without a flag, which stands in
+// the tree's root folder as well as in the running edition's.
+void BuildFaithAndLandPictures(CBuildContext& context)
+{
+    const struct
+    {
+        const char* pPath;
+        void (*pPaint)(CCanvas&);
+    } pictures[] = {
+        {"images\\wrld\\dlgEventWithOptions_bkgndBecomeAChristian.BMP", NoticeCross},
+        {"images\\wrld\\dlgEventWithOptions_bkgndPromotingChristian.BMP", NoticeCross},
+        {"images\\wrld\\dlgEventWithOptions_bkgndPunishVillagersForChristianMurder.BMP", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgBecameChristian.bmp", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgAcceptChristianMissionary.bmp", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgRefusedChristian.bmp", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgRefusedChristianMissionary.bmp", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgPunishVillagersForChristianMurder.bmp", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgDoNotPunishVillagersForChristianMurder.bmp", NoticeCross},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgDossaVeshtNotHappy.bmp", NoticeFallenBanner},
+        {"images\\wrld\\dlgEventWithOptions_bkgndExecutePlunderingMarshall.BMP", NoticeFallenBanner},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgExecutePlunderingMarshall.bmp", NoticeFallenBanner},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgDoNotExecutePlunderingMarshall.bmp", NoticeFallenBanner},
+        {"images\\wrld\\dlgEventWithOptions_bkgndAcceptFreeTrade.BMP", NoticeTreasure},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgAcceptFreeTrade.bmp", NoticeTreasure},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgDoNotAcceptFreeTrade.bmp", NoticeTreasure},
+        {"images\\wrld\\dlgEventWithOptions_bkgndGivePoorPeasantsGold.BMP", NoticeSheaf},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgGivePoorPeasantsGold.bmp", NoticeSheaf},
+        {"images\\wrld\\dlgEvent_bkgnd_DlgDoNotGivePoorPeasantsGold.bmp", NoticeSheaf},
+    };
+    for (const auto& picture : pictures)
+        for (const std::string& path : {DT_EditionPath(picture.pPath), std::string(picture.pPath)})
+            DT_BuildDialogPicture(context, path, NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT, picture.pPaint, false);
+}
 } // namespace
 
 void DT_BuildEventNoticePictures(CBuildContext& context)
@@ -98,4 +157,5 @@ void DT_BuildEventNoticePictures(CBuildContext& context)
     for (const auto& picture : pictures)
         DT_BuildDialogPicture(context, DT_EditionPath(picture.pPath), NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT,
                               picture.pPaint, false);
+    BuildFaithAndLandPictures(context);
 }

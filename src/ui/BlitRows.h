@@ -13,6 +13,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define BLIT_AVX2_ROWS 1
+#endif
 
 namespace blit
 {
@@ -112,10 +116,60 @@ inline void Store4(BYTE* p, __m128i v)
 }
 #endif
 
+#if defined(BLIT_AVX2_ROWS)
+// The processor's 256-bit integer instructions, asked once: the program is built for any x86-64.
+inline bool HasAvx2()
+{
+    static const bool s_bAvx2 = __builtin_cpu_supports("avx2") != 0;
+    return s_bAvx2;
+}
+
+// BlendByOwnAlpha eight pixels at a time: the same 16-bit lane arithmetic in each 128-bit half
+// (the unpacks, shuffles and pack all work within halves), so the same bytes. Returns the pixels
+// done, a multiple of eight.
+__attribute__((target("avx2"))) inline int32_t BlendAlphaRow32Wide(const BYTE* pSrc, BYTE* pDst, int32_t nWidth,
+                                                                   bool bMirrored)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(OPAQUE_ALPHA));
+    const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int32_t x = 0;
+    for (; x + 8 <= nWidth; x += 8)
+    {
+        __m256i src;
+        if (bMirrored)
+            src = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pSrc + static_cast<ptrdiff_t>(nWidth - 8 - x) * 4)),
+                reversed);
+        else
+            src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pSrc + static_cast<ptrdiff_t>(x) * 4));
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        const __m256i sLo = _mm256_unpacklo_epi8(src, zero);
+        const __m256i sHi = _mm256_unpackhi_epi8(src, zero);
+        const __m256i dLo = _mm256_unpacklo_epi8(dst, zero);
+        const __m256i dHi = _mm256_unpackhi_epi8(dst, zero);
+        const __m256i aLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xFF), 0xFF);
+        const __m256i aHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xFF), 0xFF);
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, aLo))), 8);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, aHi))), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+    }
+    return x;
+}
+#endif
+
 // Per-pixel alpha from a 32-bit row; a mirrored row is read from its last pixel back.
 inline void BlendAlphaRow32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored)
 {
     int32_t x = 0;
+#if defined(BLIT_AVX2_ROWS)
+    if (HasAvx2())
+        x = BlendAlphaRow32Wide(pSrc, pDst, nWidth, bMirrored);
+#endif
 #if defined(__SSE2__)
     for (; x + 4 <= nWidth; x += 4)
     {

@@ -32,8 +32,15 @@ CDirectSound::~CDirectSound()
 HRESULT CDirectSound::Create(std::unique_ptr<CDirectSound>& pOut)
 {
     pOut.reset(new CDirectSound());
-    pOut->OpenOutput();
+    CDirectSound* pDevice = pOut.get();
+    pDevice->m_opening = std::thread([pDevice] { pDevice->OpenOutput(); });
     return S_OK;
+}
+
+void CDirectSound::FinishOpening() const
+{
+    if (m_opening.joinable())
+        m_opening.join();
 }
 
 void CDirectSound::OpenOutput()
@@ -44,6 +51,7 @@ void CDirectSound::OpenOutput()
 
 void CDirectSound::CloseOutput()
 {
+    FinishOpening();
     if (m_nDeviceId != 0)
         m_pOutput->pClose(m_nDeviceId);
     m_nDeviceId = 0;
@@ -51,6 +59,13 @@ void CDirectSound::CloseOutput()
 
 void CDirectSound::SetOutputFormat(DWORD nChannels, DWORD nSamplesPerSec)
 {
+    // The device opened in the mixer's format: setting that format again (start-up does) keeps it
+    // open, instead of closing and opening the audio device once more.
+    CSoundMixer& mixer = *m_pMixer;
+    if (mixer.GetOutputChannels() == (nChannels == 1 ? 1u : 2u) && nSamplesPerSec != 0 &&
+        mixer.GetOutputRate() == nSamplesPerSec)
+        return;
+    FinishOpening();
     bool bReopen = m_nDeviceId != 0;
     CloseOutput();
     m_pMixer->SetOutputFormat(nChannels, nSamplesPerSec);

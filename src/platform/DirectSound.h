@@ -11,6 +11,7 @@
 #include "platform/WinTypes.h"
 
 #include <memory>
+#include <thread>
 
 constexpr DWORD DSBCAPS_PRIMARYBUFFER = 0x1;
 constexpr DWORD DSBCAPS_CTRLPAN = 0x40;
@@ -119,7 +120,9 @@ public:
 
     // The device object of the default output; it opens the installed output unless output is
     // switched off (PLAT_SetSoundOutputEnabled). Without an output, or on a machine without audio,
-    // the device mixes for nobody.
+    // the device mixes for nobody. The output opens on a thread of its own (an audio device takes a
+    // tenth of a second and more, which start-up spends making its window meanwhile); whatever
+    // asks about the output waits for it, and sounds made before it is open play once it is.
     static HRESULT Create(std::unique_ptr<CDirectSound>& pOut);
 
     HRESULT SetCooperativeLevel(void* pWindow, DWORD dwLevel);
@@ -128,7 +131,11 @@ public:
 
     // True when something consumes the mix as it plays: an audio device, or a caller that mixes
     // by hand in step with a clock of its own (SetMixedByHand).
-    bool HasOutput() const { return m_nDeviceId != 0 || m_bMixedByHand; }
+    bool HasOutput() const
+    {
+        FinishOpening();
+        return m_nDeviceId != 0 || m_bMixedByHand;
+    }
     // A device without an audio device whose caller consumes the mix (tests of sound in step with
     // pictures).
     void SetMixedByHand(bool bByHand) { m_bMixedByHand = bByHand; }
@@ -142,11 +149,15 @@ private:
     CDirectSound();
     void OpenOutput();
     void CloseOutput();
+    // Waits for the output's opening, when one runs.
+    void FinishOpening() const;
 
     std::shared_ptr<CSoundMixer> m_pMixer;
     const SSoundOutput* m_pOutput = nullptr;
     uint32_t m_nDeviceId = 0;
     bool m_bMixedByHand = false;
+    // The opening of the output: it alone writes m_pOutput and m_nDeviceId until it is joined.
+    mutable std::thread m_opening;
 };
 
 // Switches the audio device off for this process (tests): sound devices created afterwards mix

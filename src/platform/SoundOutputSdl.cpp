@@ -1,5 +1,7 @@
 #include "platform/SoundOutputSdl.h"
 
+#include "platform/SdlStartLock.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstring>
@@ -25,14 +27,21 @@ uint32_t OpenAudioDevice(CSoundMixer* pMixer)
     wanted.samples = 1024;
     wanted.callback = AudioCallback;
     wanted.userdata = pMixer;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
-        if (SDL_AudioInit("dummy") != 0)
-            return 0;
+        std::lock_guard<std::mutex> lock(PLAT_GetSdlStartLock());
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        {
+            if (SDL_AudioInit("dummy") != 0)
+                return 0;
+        }
     }
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (id == 0 && SDL_AudioInit("dummy") == 0)
-        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (id == 0)
+    {
+        std::lock_guard<std::mutex> lock(PLAT_GetSdlStartLock());
+        if (SDL_AudioInit("dummy") == 0)
+            id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
     if (id != 0)
         SDL_PauseAudioDevice(id, 0);
     return id;

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/SdlStartLock.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowInternal.h"
 
@@ -68,6 +69,7 @@ bool StartVideoOnScreen()
 // before the game takes it for missing. Without DISPLAY there is nothing to wait for.
 bool PLAT_InitVideo()
 {
+    std::lock_guard<std::mutex> lock(PLAT_GetSdlStartLock());
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
     const char* pDisplay = getenv("DISPLAY");

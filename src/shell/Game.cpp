@@ -109,6 +109,7 @@ void InitCursors()
 // No window or display could be made: the player is told, and the program ends with a failure.
 int32_t NoDisplayExit()
 {
+    GAME_FreeSound(); // the device opened beside the window that failed
     PLAT_MessageBox(nullptr,
                     "The game could not open its window and display. The log \"result.txt\" in the game folder "
                     "says why.",
@@ -282,6 +283,21 @@ void GAME_ListDisplayModes()
         }
 }
 
+namespace
+{
+// The options record owns the volumes the sound plays by, and says which of effects and music play.
+void ApplySoundOptions()
+{
+    if (!g_pSoundManager || !g_pOptionsInfo)
+        return;
+    g_pSoundManager->SetOptions(g_pOptionsInfo);
+    g_pSoundManager->EnableEffects(g_pOptionsInfo->m_bSoundEffects != 0);
+    g_pSoundManager->EnableMusic(g_pOptionsInfo->m_bMusic != 0);
+    g_pSoundManager->SetVolumes(g_pOptionsInfo->m_nEffectsVolume, g_pOptionsInfo->m_nEffectsVolume,
+                                g_pOptionsInfo->m_nMusicVolume);
+}
+} // namespace
+
 int32_t GAME_InitSound(HWND hWnd)
 {
     g_pSoundManager = new CSoundX;
@@ -291,15 +307,16 @@ int32_t GAME_InitSound(HWND hWnd)
         LOG_Message(100, "Could not initialize direct sound!\n");
         return hr;
     }
-    if (g_pOptionsInfo)
-    {
-        g_pSoundManager->SetOptions(g_pOptionsInfo);
-        g_pSoundManager->EnableEffects(g_pOptionsInfo->m_bSoundEffects != 0);
-        g_pSoundManager->EnableMusic(g_pOptionsInfo->m_bMusic != 0);
-        g_pSoundManager->SetVolumes(g_pOptionsInfo->m_nEffectsVolume, g_pOptionsInfo->m_nEffectsVolume,
-                                    g_pOptionsInfo->m_nMusicVolume);
-    }
+    ApplySoundOptions();
     return 0;
+}
+
+void GAME_StartSound()
+{
+    if (g_pSoundManager || GAME_InitSound(nullptr) >= 0)
+        return;
+    delete g_pSoundManager;
+    g_pSoundManager = nullptr;
 }
 
 int32_t GAME_Init(CDDInterModeData* pRecord, int32_t nMode)
@@ -308,9 +325,8 @@ int32_t GAME_Init(CDDInterModeData* pRecord, int32_t nMode)
     MATH_InitTrigTables();
     delete g_pOptionsInfo;
     g_pOptionsInfo = new COptionsInfo;
-    GAME_ReadOptions(); // a missing file keeps the defaults
-    if (g_pSoundManager)
-        g_pSoundManager->SetOptions(g_pOptionsInfo); // the record owns the volumes the sound plays by
+    GAME_ReadOptions();  // a missing file keeps the defaults
+    ApplySoundOptions(); // the device opened before the options were read
     if (!g_pSoundManager && GAME_InitSound(g_pRenderer ? g_pRenderer->GetWindow() : nullptr) < 0)
     {
         delete g_pSoundManager;
@@ -346,6 +362,8 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     const std::string commandLine = TakeDirect3DOption(pCmdLine, bDirect3D);
     if (bDirect3D)
         g_bUseOpenGL = 0;
+    // The sound device opens on a thread of its own while the window and its context are made.
+    GAME_StartSound();
     GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
     if (!g_pRenderer)
         return NoDisplayExit();

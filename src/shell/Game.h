@@ -54,6 +54,9 @@ void GAME_ListDisplayModes();
 // Reads the options, starts the sound manager and builds the first mode.
 int32_t GAME_Init(CDDInterModeData* pRecord, int32_t nMode);
 int32_t GAME_InitSound(HWND hWnd);
+// Starts the sound manager before the window exists: its device opens meanwhile on a thread of its
+// own. GAME_Init gives it the options, or starts it when this failed.
+void GAME_StartSound();
 // One step of program logic; negative on failure.
 int32_t GAME_Action();
 // Draws and presents one frame; negative on failure.

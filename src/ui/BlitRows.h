@@ -13,6 +13,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define BLIT_AVX2_ROWS 1
+#endif
 
 namespace blit
 {
@@ -112,10 +116,60 @@ inline void Store4(BYTE* p, __m128i v)
 }
 #endif
 
+#if defined(BLIT_AVX2_ROWS)
+// The processor's 256-bit integer instructions, asked once: the program is built for any x86-64.
+inline bool HasAvx2()
+{
+    static const bool s_bAvx2 = __builtin_cpu_supports("avx2") != 0;
+    return s_bAvx2;
+}
+
+// BlendByOwnAlpha eight pixels at a time: the same 16-bit lane arithmetic in each 128-bit half
+// (the unpacks, shuffles and pack all work within halves), so the same bytes. Returns the pixels
+// done, a multiple of eight.
+__attribute__((target("avx2"))) inline int32_t BlendAlphaRow32Wide(const BYTE* pSrc, BYTE* pDst, int32_t nWidth,
+                                                                   bool bMirrored)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(OPAQUE_ALPHA));
+    const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int32_t x = 0;
+    for (; x + 8 <= nWidth; x += 8)
+    {
+        __m256i src;
+        if (bMirrored)
+            src = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pSrc + static_cast<ptrdiff_t>(nWidth - 8 - x) * 4)),
+                reversed);
+        else
+            src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pSrc + static_cast<ptrdiff_t>(x) * 4));
+        BYTE* d = pDst + static_cast<ptrdiff_t>(x) * 4;
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        const __m256i sLo = _mm256_unpacklo_epi8(src, zero);
+        const __m256i sHi = _mm256_unpackhi_epi8(src, zero);
+        const __m256i dLo = _mm256_unpacklo_epi8(dst, zero);
+        const __m256i dHi = _mm256_unpackhi_epi8(dst, zero);
+        const __m256i aLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xFF), 0xFF);
+        const __m256i aHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xFF), 0xFF);
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, aLo))), 8);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, aHi))), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+    }
+    return x;
+}
+#endif
+
 // Per-pixel alpha from a 32-bit row; a mirrored row is read from its last pixel back.
 inline void BlendAlphaRow32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored)
 {
     int32_t x = 0;
+#if defined(BLIT_AVX2_ROWS)
+    if (HasAvx2())
+        x = BlendAlphaRow32Wide(pSrc, pDst, nWidth, bMirrored);
+#endif
 #if defined(__SSE2__)
     for (; x + 4 <= nWidth; x += 4)
     {
@@ -165,10 +219,61 @@ inline DWORD RowPixel24(const BYTE* pSrc, int32_t nWidth, int32_t i, bool bMirro
     return LoadPixel24(pSrc + static_cast<ptrdiff_t>(bMirrored ? nWidth - 1 - i : i) * 3);
 }
 
+#if defined(BLIT_AVX2_ROWS)
+// Eight 24-bit pixels from x on, spread to four bytes each (the fourth byte 0): the row's first
+// 24 bytes of the 32 read go twelve to each 128-bit half, whose bytes a shuffle then places.
+__attribute__((target("avx2"))) inline __m256i SpreadEightPixels24(const BYTE* p)
+{
+    const __m256i halves = _mm256_setr_epi32(0, 1, 2, 0, 3, 4, 5, 0);
+    const __m256i places = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                            -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    return _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, halves), places);
+}
+
+// The first pixel from which eight more cannot be read as 32 bytes inside the row.
+constexpr int32_t WideRowEnd24(int32_t nWidth)
+{
+    return nWidth - 10;
+}
+
+// CopyRow24To32 forwards, eight pixels at a time; returns the pixels done.
+__attribute__((target("avx2"))) inline int32_t CopyRow24To32Wide(const BYTE* pSrc, BYTE* pDst, int32_t nWidth)
+{
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(OPAQUE_ALPHA));
+    int32_t x = 0;
+    for (; x < WideRowEnd24(nWidth); x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pDst + static_cast<ptrdiff_t>(x) * 4),
+                            _mm256_or_si256(SpreadEightPixels24(pSrc + static_cast<ptrdiff_t>(x) * 3), opaque));
+    return x;
+}
+
+// CopyKeyedRow24To32 forwards, eight pixels at a time (the key's pixels are not written).
+__attribute__((target("avx2"))) inline int32_t CopyKeyedRow24To32Wide(const BYTE* pSrc, BYTE* pDst, int32_t nWidth,
+                                                                      DWORD nKey)
+{
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(OPAQUE_ALPHA));
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(nKey));
+    int32_t x = 0;
+    for (; x < WideRowEnd24(nWidth); x += 8)
+    {
+        const __m256i pixels = SpreadEightPixels24(pSrc + static_cast<ptrdiff_t>(x) * 3);
+        const __m256i keep = _mm256_xor_si256(_mm256_cmpeq_epi32(pixels, key), _mm256_set1_epi32(-1));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(pDst + static_cast<ptrdiff_t>(x) * 4), keep,
+                               _mm256_or_si256(pixels, opaque));
+    }
+    return x;
+}
+#endif
+
 // A 24-bit row copied opaque.
 inline void CopyRow24To32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored)
 {
     int32_t x = 0;
+#if defined(BLIT_AVX2_ROWS)
+    if (!bMirrored && HasAvx2())
+        x = CopyRow24To32Wide(pSrc, pDst, nWidth);
+#endif
     for (; x + 4 <= nWidth; x += 4)
     {
         DWORD four[4];
@@ -185,6 +290,10 @@ inline void CopyRow24To32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMi
 inline void CopyKeyedRow24To32(const BYTE* pSrc, BYTE* pDst, int32_t nWidth, bool bMirrored, DWORD nKey)
 {
     int32_t x = 0;
+#if defined(BLIT_AVX2_ROWS)
+    if (!bMirrored && HasAvx2())
+        x = CopyKeyedRow24To32Wide(pSrc, pDst, nWidth, nKey);
+#endif
     for (; x + 4 <= nWidth; x += 4)
     {
         DWORD four[4];

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -224,4 +227,55 @@ TEST_F(SoundMixer, NotificationPointsAreSignalledOncePerPassing)
     EXPECT_EQ(pRing->SetNotificationPositions(1, outside), DSERR_INVALIDPARAM);
     auto pPlain = MakeBuffer(Pcm(1, 22050, 16), Samples16({1, 2}));
     EXPECT_EQ(pPlain->SetNotificationPositions(2, points), DSERR_CONTROLUNAVAIL);
+}
+
+namespace
+{
+// An audio output whose opening waits (up to two seconds) for the test to let it go, then pulls the
+// first block of the mix as a device's first callback would.
+struct SHeldOutput
+{
+    static inline std::atomic<bool> s_bLetGo{false};
+    static inline bool s_bWasLetGo = false;
+    static inline std::thread::id s_openingThread;
+    static inline std::vector<int16_t> s_aFirstBlock;
+    static inline int s_nClosed = 0;
+
+    static uint32_t Open(CSoundMixer* pMixer)
+    {
+        for (int i = 0; i < 2000 && !s_bLetGo; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        s_bWasLetGo = s_bLetGo;
+        s_openingThread = std::this_thread::get_id();
+        s_aFirstBlock.assign(6, 1234);
+        pMixer->Mix(s_aFirstBlock.data(), 3);
+        return 5;
+    }
+    static void Close(uint32_t) { ++s_nClosed; }
+};
+} // namespace
+
+// Start-up makes its window while the audio device opens: the device is made at once, its sounds
+// can be made and started meanwhile, and the first of them plays when the output opens.
+TEST_F(SoundMixer, TheOutputOpensBesideItsCallerAndTheFirstSoundPlaysWhenItIsOpen)
+{
+    const SSoundOutput output{SHeldOutput::Open, SHeldOutput::Close};
+    PLAT_SetSoundOutput(&output);
+    PLAT_SetSoundOutputEnabled(true);
+    ASSERT_EQ(CDirectSound::Create(m_pDevice), S_OK);
+    auto pBuffer = MakeBuffer(Pcm(1, 22050, 16), Samples16({1000, -2000, 3000}));
+    ASSERT_EQ(pBuffer->Play(0, 0, 0), S_OK);
+    SHeldOutput::s_bLetGo = true;
+
+    EXPECT_TRUE(m_pDevice->HasOutput()) << "asking about the output waits for its opening";
+    EXPECT_TRUE(SHeldOutput::s_bWasLetGo) << "Create waited for the output instead of opening it beside";
+    EXPECT_NE(SHeldOutput::s_openingThread, std::this_thread::get_id());
+    EXPECT_EQ(SHeldOutput::s_aFirstBlock, (std::vector<int16_t>{1000, 1000, -2000, -2000, 3000, 3000}));
+    m_pDevice->SetOutputFormat(2, 22050);
+    EXPECT_EQ(SHeldOutput::s_nClosed, 0) << "setting the format it opened in keeps the output open";
+    pBuffer.reset();
+    m_pDevice.reset();
+    EXPECT_EQ(SHeldOutput::s_nClosed, 1);
+    PLAT_SetSoundOutput(nullptr);
+    PLAT_SetSoundOutputEnabled(false);
 }

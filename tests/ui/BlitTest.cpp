@@ -432,16 +432,16 @@ DWORD RowTestPixel(const CMyImage& image, int32_t x)
 }
 } // namespace
 
-// Into a 32-bit buffer, the busiest styles run many pixels at a time: over rows of every length
-// up to 13, forwards, mirrored and stretched twice, each pixel is still the one-pixel formula's:
-// per-pixel alpha from 32 bits, and from 24 bits the copy, the key and the constant opacity
-// (its key's pixels left alone).
+// Into a 32-bit buffer, the busiest styles run many pixels at a time (four, and eight where the
+// processor can): over rows of every length up to 21, forwards, mirrored and stretched twice, each pixel is still the
+// one-pixel formula's: per-pixel alpha from 32 bits, and from 24 bits the copy, the key and the constant opacity (its
+// key's pixels left alone).
 TEST(BlitTest, WholeRowsGiveEachPixelsOwnResult)
 {
     const int32_t STYLES[] = {DRAW_STYLE_ALPHA, DRAW_STYLE_COPY, DRAW_STYLE_COLORKEY, DRAW_STYLE_TRANSLUCENT};
     const DWORD KEY = 0x00FF00FF;
     for (int32_t nStyle : STYLES)
-        for (int32_t nWidth = 1; nWidth <= 13; ++nWidth)
+        for (int32_t nWidth = 1; nWidth <= 21; ++nWidth)
             for (int32_t nForm = 0; nForm < 3; ++nForm) // forwards, mirrored, stretched
             {
                 SCOPED_TRACE(testing::Message() << "style " << nStyle << " width " << nWidth << " form " << nForm);

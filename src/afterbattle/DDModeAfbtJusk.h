@@ -74,6 +74,10 @@ public:
 
 protected:
     void LeaveScreen() override;
+    // A network battle's survivors and score into the player's army profile; a campaign
+    // engagement's persons into the battle's person file.
+    void UpdateArmyProfile();
+    void SaveBattlePersons();
     void LoadPanelIconSets() override;
     void MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int32_t nList) override;
     // A general may be asked again after a medal of this battle until he has five stars; the

@@ -26,6 +26,7 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
+#include "shell/MultiSetupArmy.h"
 #include "shell/OptionsInfo.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
@@ -89,7 +90,6 @@ constexpr DWORD SETUP_MAX_PLAYERS = 2;
 // The lobby's campaign: the source of its persons and nations.
 constexpr int32_t SETUP_CAMPAIGN_ID = 1;
 constexpr size_t SETUP_CHAT_HISTORY_CHARS = 600;
-constexpr int32_t LOBBY_ARMY_PROFILE_FILE_ID = 3729;
 constexpr const char* SETUP_FONT_TAG = "LOCALTEXT_MULTICONNECT_FIELD_TEXT";
 
 int32_t SetupSlotY(int32_t nSlot)
@@ -410,7 +410,7 @@ void CDDModeMultiSetup::LoadArmyProfile()
     CLobbyArmy& army = m_Armies.GetLocalArmy();
     CFileStream stream;
     SLobbyProfileValues values;
-    if (!pLocal || army.GetGenerals().GetCount() != 0 || !FILE_OpenFile(stream, LOBBY_ARMY_PROFILE_FILE_ID, "rb") ||
+    if (!pLocal || army.GetGenerals().GetCount() != 0 || !FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") ||
         !CLobbyArmyProfile::LoadArmyProfile(stream, army, std::max(0, pLocal->m_nOrderKey), values))
         return;
     if (values.nBonusTaken > 0)
@@ -439,7 +439,7 @@ void CDDModeMultiSetup::SaveArmyProfile()
         if (pPlayer && pPlayer != pLocal && pPlayer->m_nSide != pLocal->m_nSide)
             others.push_back(pPlayer->m_nNation);
     CFileStream stream;
-    const bool bSaved = FILE_OpenFile(stream, LOBBY_ARMY_PROFILE_FILE_ID, "wb") &&
+    const bool bSaved = FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "wb") &&
                         CLobbyArmyProfile::SaveArmyProfile(stream, m_Armies.GetLocalArmy(), values, others);
     LOG_Message(200, "CDDModeMultiSetup: the army profile %s\n", bSaved ? "is saved" : "cannot be saved");
 }

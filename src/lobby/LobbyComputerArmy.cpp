@@ -69,7 +69,8 @@ int32_t CLobbyComputerArmy::BuildComputerArmy(CLobbyArmy& army, const std::vecto
     // The nation has no one left: random characters of its culture fill the rest.
     if (choice.empty() && army.GetGold() > 0)
     {
-        const int32_t nCulture = nationPersons.empty() || !nationPersons.front() ? 1 : nationPersons.front()->m_nCulture;
+        const int32_t nCulture =
+            nationPersons.empty() || !nationPersons.front() ? 1 : nationPersons.front()->m_nCulture;
         CLobbyPresetArmy::AddRandomGenerals(army, nCulture, nNationID, nNextID, &joined);
     }
     CLobbyPresetArmy::GiveUnitTypes(joined, nComposition, pCapital);

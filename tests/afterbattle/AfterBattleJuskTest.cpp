@@ -9,9 +9,13 @@
 #include "campaign/WorldArmy.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
+#include "shell/FileCatalogue.h"
+#include "shell/MultiSetupArmy.h"
 #include "ui/TextBlock.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -172,6 +176,35 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleJuskLeaveTest,
                                            SJuskLeaveCase{1, false, MODE_MENU}, SJuskLeaveCase{2, false, MODE_MCONN},
                                            SJuskLeaveCase{3, true, MODE_MISSION}, SJuskLeaveCase{3, false, MODE_MENU},
                                            SJuskLeaveCase{4, true, MODE_TOURNAMENT}));
+
+TEST_F(AfterBattleJuskTest, ANetworkBattlesOKTakesTheSurvivorsAndTheScoreIntoTheArmyProfile)
+{
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+    choice.bCampaign = false;
+    choice.nMeritScore = 1800;
+    choice.bVictory = 0;
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record(choice);
+    // Division 3's leader fell: he does not come to the next lobby.
+    pRecord->m_OwnResults.m_apDivisionResults[3]->m_bCommanderFallen = 1;
+    ASSERT_NE(Open(pRecord), nullptr);
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    ASSERT_TRUE(IsPending(MODE_MCONN));
+    auto pGenerals = std::make_unique<CPersonRecordList>();
+    CPersonList& generals = pGenerals->m_List;
+    CMultiSetupArmy profile(std::move(pGenerals));
+    CFileStream in;
+    ASSERT_TRUE(FILE_OpenFile(in, CMultiSetupArmy::FILE_ID, "rb"));
+    ASSERT_TRUE(profile.Read(in));
+    std::vector<int32_t> ids;
+    for (const CPerson* pGeneral : generals)
+        ids.push_back(pGeneral->GetID());
+    EXPECT_EQ(ids, (std::vector<int32_t>{OWN_LORD, OWN_LORD + 7})) << "the generals of divisions 0 and 7";
+    EXPECT_EQ(profile.m_nBonusGold, 1800);
+    EXPECT_TRUE(profile.m_bBonusGoldPending);
+    EXPECT_EQ(profile.m_anReserved[CMultiSetupArmy::DEFEATS], 1);
+}
 
 TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
 {

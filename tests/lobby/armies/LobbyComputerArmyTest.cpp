@@ -75,8 +75,10 @@ TEST(LobbyComputerArmyTest, TheRulerLeadsAndOnlyAdultMenOfAJobFollowEachOnce)
 {
     // Eleven who may serve besides the ruler, a child, a woman and a man of no job: the army takes
     // the ruler first and then every one of the eleven, none twice, whatever the draws.
-    std::vector<SComputerSource> sources = {{2, COMPUTER_RULER, 500}, {3, COMPUTER_GENERAL, 103, false},
-                                            {4, COMPUTER_GENERAL, 104, true, false}, {5, 0, 105}};
+    std::vector<SComputerSource> sources = {{2, COMPUTER_RULER, 500},
+                                            {3, COMPUTER_GENERAL, 103, false},
+                                            {4, COMPUTER_GENERAL, 104, true, false},
+                                            {5, 0, 105}};
     for (int32_t i = 0; i < 11; ++i)
         sources.push_back({10 + i, i % 2 ? COMPUTER_OFFICIAL : COMPUTER_GENERAL, 110 + i});
     CComputerNation nation(sources);

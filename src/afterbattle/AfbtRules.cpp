@@ -318,3 +318,13 @@ void CAfbtRules::UpdateArmyProfile(CMultiSetupArmy& profile, CPersonList& genera
     profile.m_bBonusGoldPending = true;
     ++profile.m_anReserved[bVictory ? CMultiSetupArmy::VICTORIES : CMultiSetupArmy::DEFEATS];
 }
+
+void CAfbtRules::ResetRewards(CAfbtInfo& info)
+{
+    info.m_OwnResults.m_Reward = CReward();
+    for (int32_t k = 0; k < CAfbtInfo::SLOTS; ++k)
+    {
+        info.m_aAllyResults[k].m_Reward = CReward();
+        info.m_aEnemyResults[k].m_Reward = CReward();
+    }
+}

@@ -108,6 +108,9 @@ public:
 
     // The generals of the own divisions whose division leader did not fall, in division order.
     static std::vector<CPerson*> GetSurvivingGenerals(const CAfbtInfo& info);
+    // The armies' own merit records start empty: applying the battle sums their divisions' into
+    // them, once.
+    static void ResetRewards(CAfbtInfo& info);
     // A network battle in the player's army profile (read before, generals the profile's list):
     // its generals become the survivors (the list then names the battle's persons, not its own:
     // the caller lets them go without deleting them once the profile is written), the score

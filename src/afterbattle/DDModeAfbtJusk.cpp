@@ -87,6 +87,7 @@ int32_t CDDModeAfbtJusk::Init()
 {
     if (!OpenResultScene("CDDModeAfbtJusk"))
         return E_FAIL;
+    CAfbtRules::ResetRewards(m_AfbtInfo);
     ApplyBattleResults();
     CheckGeneralsLevelUp();
     CreateOKButton();

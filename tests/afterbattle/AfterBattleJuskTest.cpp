@@ -206,6 +206,25 @@ TEST_F(AfterBattleJuskTest, ANetworkBattlesOKTakesTheSurvivorsAndTheScoreIntoThe
     EXPECT_EQ(profile.m_anReserved[CMultiSetupArmy::DEFEATS], 1);
 }
 
+TEST_F(AfterBattleJuskTest, TheArmysMeritIsTheSumOfItsDivisionsOnce)
+{
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record();
+    // A merit the army's record came with is not the battle's: the divisions' are summed anew.
+    pRecord->m_OwnResults.m_Reward.m_anCounters[0] = 999;
+    pRecord->m_aEnemyResults[0].m_Reward.m_anCounters[0] = 999;
+    ASSERT_NE(Open(pRecord), nullptr);
+    const CAfbtInfo& info = dynamic_cast<CDDModeAfbt*>(g_pCurrentMode)->GetAfbtInfo();
+    for (const CBattleResultsArmy* pArmy : {&info.m_OwnResults, &info.m_aEnemyResults[0]})
+    {
+        int32_t nDivisionCounts = 0;
+        for (const CBattleResultsDiv* pDivision : pArmy->m_apDivisionResults)
+            if (pDivision)
+                nDivisionCounts += pDivision->m_Reward.m_anCounters[0];
+        EXPECT_EQ(pArmy->m_Reward.m_anCounters[0], nDivisionCounts);
+    }
+}
+
 TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
 {
     // Buttons 30 x 20: 35 pixels to the next, 25 to the next row.

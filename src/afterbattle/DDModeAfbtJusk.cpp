@@ -16,6 +16,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MovieWindow.h"
 #include "shell/MultiSetupArmy.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/ImageSet.h"
@@ -241,6 +242,16 @@ int32_t CDDModeAfbtJusk::GetNextMode() const
 
 void CDDModeAfbtJusk::LeaveScreen()
 {
+    // A movie the screen plays is seen to its end before a mission goes on, and a campaign
+    // engagement waits until it is gone.
+    if (CMovieWindow* pMovie = GetMovie())
+    {
+        const bool bMission = m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION;
+        if (!bMission && GetNextMode() == MODE_WRLD)
+            return;
+        if (bMission && !pMovie->IsFinished())
+            return;
+    }
     if (m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
         UpdateArmyProfile();
     else if (GetNextMode() == MODE_WRLD)

@@ -225,6 +225,24 @@ TEST_F(AfterBattleJuskTest, TheArmysMeritIsTheSumOfItsDivisionsOnce)
     }
 }
 
+TEST_F(AfterBattleJuskTest, OKWaitsForTheMovieOfACampaignEngagementOrAMission)
+{
+    for (int32_t nGameType : {CDDModeAfbt::GAME_TYPE_CAMPAIGN, CDDModeAfbt::GAME_TYPE_MISSION})
+    {
+        SRecordChoice choice;
+        choice.nGameType = nGameType;
+        CDDModeAfbtJusk* pScreen = OpenJusk(choice);
+        ASSERT_NE(pScreen, nullptr);
+        // The tree holds one movie, of the edition the program runs.
+        UseEdition(GAME_EDITION_FLAGS);
+        ASSERT_TRUE(pScreen->PlayMovie(FILEID_MOVIE_INTRO, false));
+        UseEdition(JUSK);
+        ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+        EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "game type " << nGameType << ": the movie plays on";
+        pScreen->StopMovie();
+    }
+}
+
 TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
 {
     // Buttons 30 x 20: 35 pixels to the next, 25 to the next row.

@@ -251,8 +251,16 @@ void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const c
 
 void CDDModeAfbtBexa::CreateOKButton()
 {
-    CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
-                           CPoint2i(0, 0));
+    if (GAME_GetEdition() == EDITION_JUSK)
+    {
+        // That edition's small OK carries its word: a plain button of two cells (normal, pressed).
+        CDDImageSet* pSet =
+            m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 2, nullptr, true);
+        m_pOKButton = pSet ? m_pScene->NewCmb1(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH) : nullptr;
+    }
+    else
+        CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
+                               CPoint2i(0, 0));
     m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
 }
 

@@ -47,9 +47,10 @@ constexpr int32_t JUSK_CAPTION_GAP = 100;
 constexpr int32_t JUSK_CAPTION_LEAST_COLUMN = 130;
 constexpr int32_t JUSK_CAPTION_LEFT_X = 30;
 const CPoint2i JUSK_REWARDS_AT(12, 690);
-// Left, under the figures' captions: the header holds the own army's totals.
-const CPoint2i JUSK_ITEMS_CAPTION_AT(40, 440);
-const CPoint2i JUSK_FIRST_ITEM_AT(40, 460);
+// Right, under the enemy's figures: the header holds the own army's totals, and a division's page
+// takes the middle under the tree.
+const CPoint2i JUSK_ITEMS_CAPTION_AT(720, 440);
+const CPoint2i JUSK_FIRST_ITEM_AT(720, 460);
 // An item's small picture holds three cells (normal, highlighted, pressed).
 constexpr int32_t JUSK_ITEM_CELLS = 3;
 constexpr const char* JUSK_FAMILY_MARKS[4] = {

@@ -246,8 +246,8 @@ TEST_F(AfterBattleJuskTest, OKWaitsForTheMovieOfACampaignEngagementOrAMission)
 TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
 {
     // Buttons 30 x 20: 35 pixels to the next, 25 to the next row.
-    const CPoint2i expected[] = {{40, 460}, {75, 460}, {110, 460}, {145, 460},
-                                 {40, 485}, {75, 485}, {110, 485}, {40, 510}};
+    const CPoint2i expected[] = {{720, 460}, {755, 460}, {790, 460}, {825, 460},
+                                 {720, 485}, {755, 485}, {790, 485}, {720, 510}};
     for (int32_t i = 0; i < 8; ++i)
     {
         const CPoint2i at = CDDModeAfbtJusk::GetItemButtonPosition(i, 30, 20);

@@ -552,6 +552,17 @@ void DT_BuildJuskAfbtImages(CBuildContext& context)
     for (int i = 0; i < UNIT_ICON_TYPES; ++i)
         Copy(context, DT_EditionPath(UnitTenIconPath(i).c_str()), UnitTenIconPath(i));
     Copy(context, DT_EditionPath(SMALL_RED_CROSS), SMALL_RED_CROSS);
+    // The lines that join a division page's battalion rows: a piece of the column down the rows,
+    // and the line from it into a row.
+    const struct
+    {
+        int nFileId;
+        int nWidth, nHeight;
+    } lines[] = {{135, 3, 24}, {136, 46, 3}};
+    for (const auto& line : lines)
+        DT_BuildPicture(context, AfbtJuskFilePath(line.nFileId), line.nWidth, line.nHeight,
+                        [](CCanvas& c)
+                        { c.VerticalGradient(0, 0, c.Width(), c.Height(), DT_Rgb(0xC8A44C), DT_Rgb(0xB8963C)); });
     char name[96];
     for (int nation = 0; nation < NATIONS; ++nation)
     {

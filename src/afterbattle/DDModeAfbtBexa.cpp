@@ -11,14 +11,17 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
+#include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
+#include "persons/PersonRecordList.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MultiSetupArmy.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
@@ -26,6 +29,7 @@
 #include "worldmap/WorldInfo.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -281,8 +285,9 @@ void CDDModeAfbtBexa::CreateTabButtons()
         CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSet, 1, 3, nullptr, false);
         return pSet ? m_pScene->NewCmb1(pSet, nSprite, at.x, at.y, TAB_DEPTH) : nullptr;
     };
-    const int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
-    const int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
+    int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
+    int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
+    TakeProfileNations(nOwnNation, nEnemyNation);
     m_apTabButtons[0] = tab(BannerPath(pBanner, nOwnNation), SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
     m_apTabButtons[2] = tab(BannerPath(pBanner, nEnemyNation), SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
     AddToolTip(m_apTabButtons[0], "LOCALTEXT_STD_AFBT_TOOLTIP_OWN_SIDE");
@@ -299,6 +304,25 @@ void CDDModeAfbtBexa::CreateTabButtons()
     m_pCurrentTabButton = m_apTabButtons[0];
     if (m_pCurrentTabButton)
         m_pCurrentTabButton->SetActive(true);
+}
+
+void CDDModeAfbtBexa::TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNation) const
+{
+    // In a network game of the edition without a flag a commander of no nation flies his player's
+    // colours: the own side the nation of the player's army profile, the enemy the first nation
+    // the profile holds on the other side.
+    if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK || GAME_GetEdition() != EDITION_JUSK ||
+        (nOwnNation > 0 && nEnemyNation > 0))
+        return;
+    CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+    CFileStream stream;
+    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+        return;
+    int32_t nFirstOpponent = -1;
+    if (nOwnNation <= 0 && profile.m_nNation > 0)
+        nOwnNation = profile.m_nNation;
+    if (nEnemyNation <= 0 && profile.m_otherNations.GetAt(1, nFirstOpponent) && nFirstOpponent > 0)
+        nEnemyNation = nFirstOpponent;
 }
 
 void CDDModeAfbtBexa::CreateCaptions()

@@ -12,7 +12,10 @@
 #include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/MultiSetupArmy.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
 #include "ui/TextBlock.h"
 
 #include <memory>
@@ -240,6 +243,44 @@ TEST_F(AfterBattleJuskTest, OKWaitsForTheMovieOfACampaignEngagementOrAMission)
         ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
         EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "game type " << nGameType << ": the movie plays on";
         pScreen->StopMovie();
+    }
+}
+
+TEST_F(AfterBattleJuskTest, ANetworkCommanderOfNoNationFliesTheNationsOfTheArmyProfile)
+{
+    UseEdition(JUSK);
+    {
+        CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+        profile.m_nNation = 7;
+        profile.m_otherNations.Add(9);
+        CFileStream out;
+        ASSERT_TRUE(FILE_OpenFile(out, CMultiSetupArmy::FILE_ID, "wb"));
+        ASSERT_TRUE(profile.Write(out));
+    }
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+    choice.bCampaign = false;
+    CAfbtInfo* pRecord = Record(choice);
+    pRecord->m_OwnPersons.FindByID(OWN_LORD)->m_nNationID = 0;
+    pRecord->m_aEnemyPersons[0].FindByID(ENEMY_LORD)->m_nNationID = -1;
+    ASSERT_NE(Open(pRecord), nullptr);
+    // Each tab shows the banner of the profile's nation: its picture's pixels are that banner's.
+    const struct
+    {
+        int32_t nSet;
+        const char* pBanner;
+    } tabs[] = {{547, "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner007.bmp"},
+                {548, "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner009.bmp"}};
+    for (const auto& tab : tabs)
+    {
+        const CDDImageSet* pSet = g_pCurrentMode->GetScene()->GetImageSet(tab.nSet);
+        ASSERT_TRUE(pSet && pSet->GetImage()) << tab.pBanner;
+        CMyImage banner;
+        ASSERT_EQ(banner.LoadBmp(FILE_GetPath(tab.pBanner).c_str()), 0) << tab.pBanner;
+        ASSERT_EQ(banner.GetWidth(), pSet->GetImage()->GetWidth());
+        EXPECT_EQ(banner.GetPixelColor(banner.GetWidth() / 6, 20),
+                  pSet->GetImage()->GetPixelColor(banner.GetWidth() / 6, 20))
+            << tab.pBanner;
     }
 }
 

@@ -16,9 +16,11 @@
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "persons/PersonRecordList.h"
+#include "platform/File.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiSetupArmy.h"
@@ -29,6 +31,7 @@
 #include "worldmap/WorldInfo.h"
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -76,6 +79,17 @@ std::string BannerPath(const char* pPattern, int32_t nIndex)
     char path[128];
     std::snprintf(path, sizeof(path), pPattern, nIndex);
     return GAME_GetEditionPath(path);
+}
+
+// The banner of a lobby colour; the colours no player can take show red.
+std::string ColourBannerPath(int32_t nColour)
+{
+    static constexpr const char* apWords[] = {"Red", "Orange",    "Red",      "GreenCyan", "Blue", "Purple",
+                                              "Red", "Brown",     "Cyan",     "Black",     "Red",  "Green",
+                                              "Red", "Turquoise", "RustyRed", "PaleGreen", "Red",  "PaleBlue"};
+    const char* pWord = nColour >= 0 && nColour < static_cast<int32_t>(std::size(apWords)) ? apWords[nColour] : "Red";
+    return GAME_GetEditionPath(
+        (std::string("images\\afbt\\COLORFLAGS\\multiplayer_btn_NationBanner_") + pWord + ".bmp").c_str());
 }
 
 int32_t NationOf(const CPersonList& persons, int32_t nPersonID)
@@ -288,8 +302,11 @@ void CDDModeAfbtBexa::CreateTabButtons()
     int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
     int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
     TakeProfileNations(nOwnNation, nEnemyNation);
-    m_apTabButtons[0] = tab(BannerPath(pBanner, nOwnNation), SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
-    m_apTabButtons[2] = tab(BannerPath(pBanner, nEnemyNation), SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
+    std::string ownBanner = BannerPath(pBanner, nOwnNation);
+    std::string enemyBanner = BannerPath(pBanner, nEnemyNation);
+    TakeColourBanners(ownBanner, enemyBanner);
+    m_apTabButtons[0] = tab(ownBanner, SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
+    m_apTabButtons[2] = tab(enemyBanner, SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
     AddToolTip(m_apTabButtons[0], "LOCALTEXT_STD_AFBT_TOOLTIP_OWN_SIDE");
     AddToolTip(m_apTabButtons[2], "LOCALTEXT_STD_AFBT_TOOLTIP_ENEMY_SIDE");
     if (m_bAllyPresent)
@@ -304,6 +321,28 @@ void CDDModeAfbtBexa::CreateTabButtons()
     m_pCurrentTabButton = m_apTabButtons[0];
     if (m_pCurrentTabButton)
         m_pCurrentTabButton->SetActive(true);
+}
+
+void CDDModeAfbtBexa::TakeColourBanners(std::string& ownBanner, std::string& enemyBanner) const
+{
+    // A network battle of the flagged editions shows each side in the colour its player took in
+    // the lobby, once the player has an army profile: the colour of the battle slot the side's
+    // commander leads.
+    if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK || !(g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY))
+        return;
+    CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+    CFileStream stream;
+    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+        return;
+    const auto colourOf = [this](int32_t nCommanderID)
+    { return m_AfbtInfo.m_aNationColor[m_AfbtInfo.m_aLordID[0] == nCommanderID ? 0 : 1]; };
+    const std::string own = ColourBannerPath(colourOf(m_AfbtInfo.m_nOwnCommanderID));
+    const std::string enemy = ColourBannerPath(colourOf(m_AfbtInfo.m_aEnemyCommanderIDs[0]));
+    // An edition whose tree lacks the colour banners keeps the nations'.
+    if (!PLAT_FileExists(FILE_GetPath(own.c_str()).c_str()) || !PLAT_FileExists(FILE_GetPath(enemy.c_str()).c_str()))
+        return;
+    ownBanner = own;
+    enemyBanner = enemy;
 }
 
 void CDDModeAfbtBexa::TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNation) const

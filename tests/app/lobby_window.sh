@@ -351,6 +351,11 @@ for side in host guest; do
     side_logged "$side" "CDDModeTctc: $battle_generals generals of the network battle" ||
         fail_both "the $side's preparation screen lacks the generals of the two lobby armies"
 done
+# Each player's army is kept for his next lobby.
+for side in host guest; do
+    [[ -s "$(find "$folder/$side" -ipath '*/Cirn/data/cmn/cmn_saved_multisetup_player_profile.spp' | head -1)" ]] ||
+        fail_both "the $side's army profile was not written"
+done
 sleep 3
 shot host 3_preparation_help
 # Each player's first visit opens the screen's help pages; a click beside their buttons puts them

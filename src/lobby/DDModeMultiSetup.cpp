@@ -773,8 +773,15 @@ void CDDModeMultiSetup::ChangeSlotState(int32_t nSlot, bool bForward)
     const CMultiPlayerInfo* pLocal = m_pSession->GetSlots().GetLocalPlayer();
     if (!m_SetupInfo.m_bIsHost || !pLocal || pLocal->m_bFlag || !m_pSession->GetSlots().CycleSlotState(nSlot, bForward))
         return;
+    // A new computer side of a nation the lobby's campaign has no persons of takes the campaign's
+    // first nation with a ruler, so that its army has persons to come from.
+    if (CMultiPlayerInfo* pComputer = m_pSession->GetSlots().FindComputerPlayer(nSlot);
+        pComputer && m_pCampaign && !HasPersonsOfNation(pComputer->m_nNation))
+        pComputer->m_nNation = FindFirstRulingNation();
     static constexpr const char* apStates[] = {"open", "human", "computer", "closed"};
-    LOG_Message(200, "CDDModeMultiSetup: slot %d is %s\n", nSlot, apStates[m_pSession->GetSlots().GetSlotState(nSlot)]);
+    const CMultiPlayerInfo* pSide = m_pSession->GetSlots().FindComputerPlayer(nSlot);
+    LOG_Message(200, "CDDModeMultiSetup: slot %d is %s (nation %d)\n", nSlot,
+                apStates[m_pSession->GetSlots().GetSlotState(nSlot)], pSide ? pSide->m_nNation : -1);
     SendComputerSides(true);
     RefreshSlots();
 }

@@ -11,6 +11,7 @@
 #include "persons/PersonList.h"
 #include "persons/SpecialItem.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MultiSetupArmy.h"
 
 #include <algorithm>
 
@@ -271,5 +272,59 @@ int32_t CAfbtRules::GetNextMode(int32_t nGameType, bool bHasCampaignData, DWORD 
     case GAME_NETWORK:
     default:
         return MODE_MENU;
+    }
+}
+
+std::vector<CPerson*> CAfbtRules::GetSurvivingGenerals(const CAfbtInfo& info)
+{
+    std::vector<CPerson*> survivors;
+    for (int32_t nDivision = 0; nDivision < CAfbtInfo::DIVISIONS; ++nDivision)
+    {
+        const CBattleResultsDiv* pResult = info.m_OwnResults.m_apDivisionResults[nDivision];
+        if (!pResult || pResult->m_bCommanderFallen)
+            continue;
+        CPerson* pGeneral = info.m_OwnPersons.FindByID(info.m_aOwnDivGeneralIDs[nDivision]);
+        if (pGeneral && std::find(survivors.begin(), survivors.end(), pGeneral) == survivors.end())
+            survivors.push_back(pGeneral);
+    }
+    return survivors;
+}
+
+void CAfbtRules::CollectBattlePersons(const CAfbtInfo& info, CPersonList& persons)
+{
+    const auto append = [&persons](const CPersonList& list)
+    {
+        for (CPerson* pPerson : list)
+            if (pPerson && !persons.FindByID(pPerson->GetID()))
+                persons.Add(pPerson);
+    };
+    append(info.m_OwnPersons);
+    // The slots are filled from 0 up: the first without a commander ends a side.
+    for (int32_t nSlot = 0; nSlot < CAfbtInfo::SLOTS && info.m_aAllyCommanderIDs[nSlot] != -1; ++nSlot)
+        append(info.m_aAllyPersons[nSlot]);
+    for (int32_t nSlot = 0; nSlot < CAfbtInfo::SLOTS && info.m_aEnemyCommanderIDs[nSlot] != -1; ++nSlot)
+        append(info.m_aEnemyPersons[nSlot]);
+}
+
+void CAfbtRules::UpdateArmyProfile(CMultiSetupArmy& profile, CPersonList& generals,
+                                   const std::vector<CPerson*>& survivors, int32_t nScore, bool bVictory)
+{
+    generals.Clear(true);
+    for (CPerson* pSurvivor : survivors)
+        if (pSurvivor)
+            generals.Add(pSurvivor);
+    profile.m_nChosenGeneral = survivors.empty() || !survivors.front() ? -1 : survivors.front()->GetID();
+    profile.m_nBonusGold = std::max(0, nScore);
+    profile.m_bBonusGoldPending = true;
+    ++profile.m_anReserved[bVictory ? CMultiSetupArmy::VICTORIES : CMultiSetupArmy::DEFEATS];
+}
+
+void CAfbtRules::ResetRewards(CAfbtInfo& info)
+{
+    info.m_OwnResults.m_Reward = CReward();
+    for (int32_t k = 0; k < CAfbtInfo::SLOTS; ++k)
+    {
+        info.m_aAllyResults[k].m_Reward = CReward();
+        info.m_aEnemyResults[k].m_Reward = CReward();
     }
 }

@@ -13,6 +13,7 @@
 class CAfbtInfo;
 class CBattleResultsDiv;
 class CCampaignData;
+class CMultiSetupArmy;
 class CPerson;
 class CPersonList;
 
@@ -104,6 +105,22 @@ public:
     // mission 29) and its opponent, side B unless that is the player's nation, else side A.
     static void GetStatisticsNations(const CCampaignData& campaign, int32_t& nPlayerNationID,
                                      int32_t& nOpponentNationID);
+
+    // The generals of the own divisions whose division leader did not fall, in division order.
+    static std::vector<CPerson*> GetSurvivingGenerals(const CAfbtInfo& info);
+    // The armies' own merit records start empty: applying the battle sums their divisions' into
+    // them, once.
+    static void ResetRewards(CAfbtInfo& info);
+    // A network battle in the player's army profile (read before, generals the profile's list):
+    // its generals become the survivors (the list then names the battle's persons, not its own:
+    // the caller lets them go without deleting them once the profile is written), the score
+    // (never below 0) waits as the bonus the next lobby adds to the gold, and the battle counts as
+    // a victory or a defeat.
+    static void UpdateArmyProfile(CMultiSetupArmy& profile, CPersonList& generals,
+                                  const std::vector<CPerson*>& survivors, int32_t nScore, bool bVictory);
+    // Every person of the battle for its person file: the own list, then the allied slots from
+    // slot 0 as long as a slot has a commander, then the enemy slots alike.
+    static void CollectBattlePersons(const CAfbtInfo& info, CPersonList& persons);
 
     // The screen after the results, by the game type: the world map after a campaign engagement,
     // the tournament, the mission briefing (editions Cirn, Bexa, Dolv), else the main menu. A

@@ -11,14 +11,19 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
+#include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
+#include "persons/PersonRecordList.h"
+#include "platform/File.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MultiSetupArmy.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
@@ -26,6 +31,8 @@
 #include "worldmap/WorldInfo.h"
 
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace
@@ -72,6 +79,17 @@ std::string BannerPath(const char* pPattern, int32_t nIndex)
     char path[128];
     std::snprintf(path, sizeof(path), pPattern, nIndex);
     return GAME_GetEditionPath(path);
+}
+
+// The banner of a lobby colour; the colours no player can take show red.
+std::string ColourBannerPath(int32_t nColour)
+{
+    static constexpr const char* apWords[] = {"Red", "Orange",    "Red",      "GreenCyan", "Blue", "Purple",
+                                              "Red", "Brown",     "Cyan",     "Black",     "Red",  "Green",
+                                              "Red", "Turquoise", "RustyRed", "PaleGreen", "Red",  "PaleBlue"};
+    const char* pWord = nColour >= 0 && nColour < static_cast<int32_t>(std::size(apWords)) ? apWords[nColour] : "Red";
+    return GAME_GetEditionPath(
+        (std::string("images\\afbt\\COLORFLAGS\\multiplayer_btn_NationBanner_") + pWord + ".bmp").c_str());
 }
 
 int32_t NationOf(const CPersonList& persons, int32_t nPersonID)
@@ -251,8 +269,16 @@ void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const c
 
 void CDDModeAfbtBexa::CreateOKButton()
 {
-    CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
-                           CPoint2i(0, 0));
+    if (GAME_GetEdition() == EDITION_JUSK)
+    {
+        // That edition's small OK carries its word: a plain button of two cells (normal, pressed).
+        CDDImageSet* pSet =
+            m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 2, nullptr, true);
+        m_pOKButton = pSet ? m_pScene->NewCmb1(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH) : nullptr;
+    }
+    else
+        CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
+                               CPoint2i(0, 0));
     m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
 }
 
@@ -273,10 +299,14 @@ void CDDModeAfbtBexa::CreateTabButtons()
         CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSet, 1, 3, nullptr, false);
         return pSet ? m_pScene->NewCmb1(pSet, nSprite, at.x, at.y, TAB_DEPTH) : nullptr;
     };
-    const int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
-    const int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
-    m_apTabButtons[0] = tab(BannerPath(pBanner, nOwnNation), SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
-    m_apTabButtons[2] = tab(BannerPath(pBanner, nEnemyNation), SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
+    int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
+    int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
+    TakeProfileNations(nOwnNation, nEnemyNation);
+    std::string ownBanner = BannerPath(pBanner, nOwnNation);
+    std::string enemyBanner = BannerPath(pBanner, nEnemyNation);
+    TakeColourBanners(ownBanner, enemyBanner);
+    m_apTabButtons[0] = tab(ownBanner, SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
+    m_apTabButtons[2] = tab(enemyBanner, SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
     AddToolTip(m_apTabButtons[0], "LOCALTEXT_STD_AFBT_TOOLTIP_OWN_SIDE");
     AddToolTip(m_apTabButtons[2], "LOCALTEXT_STD_AFBT_TOOLTIP_ENEMY_SIDE");
     if (m_bAllyPresent)
@@ -291,6 +321,47 @@ void CDDModeAfbtBexa::CreateTabButtons()
     m_pCurrentTabButton = m_apTabButtons[0];
     if (m_pCurrentTabButton)
         m_pCurrentTabButton->SetActive(true);
+}
+
+void CDDModeAfbtBexa::TakeColourBanners(std::string& ownBanner, std::string& enemyBanner) const
+{
+    // A network battle of the flagged editions shows each side in the colour its player took in
+    // the lobby, once the player has an army profile: the colour of the battle slot the side's
+    // commander leads.
+    if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK || !(g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY))
+        return;
+    CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+    CFileStream stream;
+    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+        return;
+    const auto colourOf = [this](int32_t nCommanderID)
+    { return m_AfbtInfo.m_aNationColor[m_AfbtInfo.m_aLordID[0] == nCommanderID ? 0 : 1]; };
+    const std::string own = ColourBannerPath(colourOf(m_AfbtInfo.m_nOwnCommanderID));
+    const std::string enemy = ColourBannerPath(colourOf(m_AfbtInfo.m_aEnemyCommanderIDs[0]));
+    // An edition whose tree lacks the colour banners keeps the nations'.
+    if (!PLAT_FileExists(FILE_GetPath(own.c_str()).c_str()) || !PLAT_FileExists(FILE_GetPath(enemy.c_str()).c_str()))
+        return;
+    ownBanner = own;
+    enemyBanner = enemy;
+}
+
+void CDDModeAfbtBexa::TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNation) const
+{
+    // In a network game of the edition without a flag a commander of no nation flies his player's
+    // colours: the own side the nation of the player's army profile, the enemy the first nation
+    // the profile holds on the other side.
+    if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK || GAME_GetEdition() != EDITION_JUSK ||
+        (nOwnNation > 0 && nEnemyNation > 0))
+        return;
+    CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+    CFileStream stream;
+    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+        return;
+    int32_t nFirstOpponent = -1;
+    if (nOwnNation <= 0 && profile.m_nNation > 0)
+        nOwnNation = profile.m_nNation;
+    if (nEnemyNation <= 0 && profile.m_otherNations.GetAt(1, nFirstOpponent) && nFirstOpponent > 0)
+        nEnemyNation = nFirstOpponent;
 }
 
 void CDDModeAfbtBexa::CreateCaptions()

@@ -109,6 +109,10 @@ protected:
     void CreateTabButtons();
     void CreateCaptions();
     void CreateOKButton();
+    // Nations of 0 or less taken from the player's army profile where the game wants them.
+    void TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNation) const;
+    // The sides' banners in their players' lobby colours where the game wants them.
+    void TakeColourBanners(std::string& ownBanner, std::string& enemyBanner) const;
     // The OK button (three cells of the picture) with its label at the screen's OK place; a press
     // moves it by pressOffset.
     void CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,

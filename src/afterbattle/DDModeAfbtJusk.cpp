@@ -2,10 +2,13 @@
 
 #include "afterbattle/AfbtRules.h"
 #include "afterbattle/AfbtScreenLayout.h"
+#include "divisions/AfbtInfo.h"
+#include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
 #include "platform/File.h"
 #include "shell/Cursors.h"
@@ -13,6 +16,8 @@
 #include "shell/FileCatalogue.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MovieWindow.h"
+#include "shell/MultiSetupArmy.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
@@ -21,6 +26,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace
 {
@@ -41,9 +47,10 @@ constexpr int32_t JUSK_CAPTION_GAP = 100;
 constexpr int32_t JUSK_CAPTION_LEAST_COLUMN = 130;
 constexpr int32_t JUSK_CAPTION_LEFT_X = 30;
 const CPoint2i JUSK_REWARDS_AT(12, 690);
-// Left, under the figures' captions: the header holds the own army's totals.
-const CPoint2i JUSK_ITEMS_CAPTION_AT(40, 440);
-const CPoint2i JUSK_FIRST_ITEM_AT(40, 460);
+// Right, under the enemy's figures: the header holds the own army's totals, and a division's page
+// takes the middle under the tree.
+const CPoint2i JUSK_ITEMS_CAPTION_AT(720, 440);
+const CPoint2i JUSK_FIRST_ITEM_AT(720, 460);
 // An item's small picture holds three cells (normal, highlighted, pressed).
 constexpr int32_t JUSK_ITEM_CELLS = 3;
 constexpr const char* JUSK_FAMILY_MARKS[4] = {
@@ -82,6 +89,7 @@ int32_t CDDModeAfbtJusk::Init()
 {
     if (!OpenResultScene("CDDModeAfbtJusk"))
         return E_FAIL;
+    CAfbtRules::ResetRewards(m_AfbtInfo);
     ApplyBattleResults();
     CheckGeneralsLevelUp();
     CreateOKButton();
@@ -235,7 +243,64 @@ int32_t CDDModeAfbtJusk::GetNextMode() const
 
 void CDDModeAfbtJusk::LeaveScreen()
 {
+    // A movie the screen plays is seen to its end before a mission goes on, and a campaign
+    // engagement waits until it is gone.
+    if (CMovieWindow* pMovie = GetMovie())
+    {
+        const bool bMission = m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION;
+        if (!bMission && GetNextMode() == MODE_WRLD)
+            return;
+        if (bMission && !pMovie->IsFinished())
+            return;
+    }
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
+        UpdateArmyProfile();
+    else if (GetNextMode() == MODE_WRLD)
+        SaveBattlePersons();
     SignalModeChange(GetNextMode());
+}
+
+void CDDModeAfbtJusk::UpdateArmyProfile()
+{
+    // The generals who came through, and what the battle earned, go to the next lobby. A profile
+    // that is missing or does not read is begun anew.
+    auto pGenerals = std::make_unique<CPersonRecordList>();
+    CPersonList& generals = pGenerals->m_List;
+    CMultiSetupArmy profile(std::move(pGenerals));
+    {
+        CFileStream in;
+        if (FILE_OpenFile(in, CMultiSetupArmy::FILE_ID, "rb") && !profile.Read(in))
+        {
+            LOG_Message(100, "CDDModeAfbtJusk: the army profile does not read; a new one is begun\n");
+            generals.Clear(true);
+            profile.m_nNation = profile.m_nSide = profile.m_nColour = profile.m_nGold = -1;
+            profile.m_otherNations.RemoveAll();
+            profile.m_anReserved[0] = profile.m_anReserved[1] = 0;
+        }
+    }
+    const std::vector<CPerson*> survivors = CAfbtRules::GetSurvivingGenerals(m_AfbtInfo);
+    CAfbtRules::UpdateArmyProfile(profile, generals, survivors, m_AfbtInfo.m_OwnResults.m_nScore,
+                                  m_AfbtInfo.m_bVictory != 0);
+    CFileStream out;
+    if (!FILE_OpenFile(out, CMultiSetupArmy::FILE_ID, "wb") || !profile.Write(out))
+        LOG_Message(100, "CDDModeAfbtJusk: the army profile cannot be written\n");
+    else
+        LOG_Message(200, "CDDModeAfbtJusk: %d generals and %d bonus gold go to the army profile\n",
+                    static_cast<int32_t>(survivors.size()), profile.m_nBonusGold);
+    // The survivors are the battle's.
+    generals.Clear(false);
+}
+
+void CDDModeAfbtJusk::SaveBattlePersons()
+{
+    CPersonList persons;
+    CAfbtRules::CollectBattlePersons(m_AfbtInfo, persons);
+    CFileStream stream;
+    if (m_AfbtInfo.m_nPersonListFileID == -1 || !FILE_OpenFile(stream, m_AfbtInfo.m_nPersonListFileID, "wb") ||
+        !persons.Write(stream, false))
+        LOG_Message(100, "CDDModeAfbtJusk: the battle's persons are not written (file %d)\n",
+                    m_AfbtInfo.m_nPersonListFileID);
+    persons.Clear(false);
 }
 
 void CDDModeAfbtJusk::ChooseRewardItems()

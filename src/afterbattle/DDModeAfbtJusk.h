@@ -74,6 +74,10 @@ public:
 
 protected:
     void LeaveScreen() override;
+    // A network battle's survivors and score into the player's army profile; a campaign
+    // engagement's persons into the battle's person file.
+    void UpdateArmyProfile();
+    void SaveBattlePersons();
     void LoadPanelIconSets() override;
     void MarkFallenGeneral(CDDSprite& portrait, int32_t nIndex, int32_t nList) override;
     // A general may be asked again after a medal of this battle until he has five stars; the
@@ -102,4 +106,12 @@ private:
     void ClearCommandersPanel();
     void BuildFigures(bool bOwnSide);
     void ShowFigures(bool bOwnSide, bool bShow);
+    // A side's seventeen connectors, hidden, shared by its pages: thirteen pieces of the column down
+    // the rows, then the four rows' lines. A page of c rows takes those that join c rows.
+    void BuildDivisionConnectors(int32_t nSide);
+    void AddPageConnectors(int32_t nSide, int32_t s, int32_t c);
+
+    static constexpr int32_t CONNECTOR_PIECES = 13;
+    static constexpr int32_t CONNECTORS = CONNECTOR_PIECES + 4;
+    CDDSprite* m_apConnectors[SIDES][CONNECTORS] = {};
 };

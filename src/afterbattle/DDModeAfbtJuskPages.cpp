@@ -16,6 +16,7 @@
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -31,7 +32,20 @@ constexpr int32_t PAGE_SET_BLACK_CROSS = 526;
 constexpr int32_t PAGE_FILE_RED_CROSS = 131;
 constexpr int32_t PAGE_FILE_BLACK_CROSS = 133;
 // The cross over a small portrait of a battalion's fallen commander.
-constexpr int32_t PAGE_SET_SMALL_MARKER = 527;
+constexpr int32_t PAGE_SET_SMALL_MARKER = 530;
+// The rows' connectors: pieces of the column down the rows and the lines into the rows.
+constexpr int32_t PAGE_SET_LINE_DOWN = 527;
+constexpr int32_t PAGE_SET_LINE_ACROSS = 528;
+constexpr int32_t PAGE_FILE_LINE_DOWN = 135;
+constexpr int32_t PAGE_FILE_LINE_ACROSS = 136;
+constexpr int32_t PAGE_FIRST_CONNECTOR = 26000;
+constexpr int32_t PAGE_CONNECTOR_DEPTH = 100;
+// The column stands under the first row's portrait; the lines meet each row at half its portrait's
+// height. The first row's line runs under its portrait, where the column begins.
+constexpr int32_t PAGE_COLUMN_X = 251;
+constexpr int32_t PAGE_ROW_MIDDLE = 27;
+constexpr int32_t PAGE_FIRST_ROW_BASE = 50;
+constexpr int32_t PAGE_BASE_LINE_X = 229;
 constexpr const char* PAGE_SMALL_MARKER = "images\\afbt\\afbt_red_x_small.bmp";
 // Per side: the first battalion portrait, fallen-commander cross, icon counter and count text.
 constexpr int32_t PAGE_FIRST_PORTRAIT[] = {114, 214, 314, 414};
@@ -126,6 +140,7 @@ void CDDModeAfbtJusk::LoadUnitIconSets()
 
 void CDDModeAfbtJusk::BuildDivisionPages(int32_t nSide, const CBattleResultsArmy& results)
 {
+    BuildDivisionConnectors(nSide);
     for (int32_t s = 0; s < CAfbtInfo::DIVISIONS; ++s)
     {
         const CBattleResultsDiv* pDivision = results.m_apDivisionResults[s];
@@ -134,9 +149,83 @@ void CDDModeAfbtJusk::BuildDivisionPages(int32_t nSide, const CBattleResultsArmy
         // The icon counter of a slot starts at its own range, whatever the slots before drew.
         int32_t w = PAGE_ICON_BASE[nSide] + PAGE_ICONS_PER_DIVISION * s;
         // A row stands by its battalion's slot: an empty slot leaves its row empty.
+        int32_t c = 0;
         for (int32_t k = 0; k < CBattleResultsDiv::BATTALION_SLOTS; ++k)
             if (const CBattleResults* pBattalion = pDivision->m_apBattalionResults[k])
+            {
                 BuildBattalionRow(nSide, s, k, *pBattalion, w);
+                ++c;
+            }
+        AddPageConnectors(nSide, s, c);
+    }
+}
+
+void CDDModeAfbtJusk::BuildDivisionConnectors(int32_t nSide)
+{
+    if (!m_pScene->GetImageSet(PAGE_SET_LINE_DOWN))
+        m_pScene->NewImageSet(FILE_GetFileName(PAGE_FILE_LINE_DOWN), PAGE_SET_LINE_DOWN, 1, 1, nullptr, false);
+    if (!m_pScene->GetImageSet(PAGE_SET_LINE_ACROSS))
+        m_pScene->NewImageSet(FILE_GetFileName(PAGE_FILE_LINE_ACROSS), PAGE_SET_LINE_ACROSS, 1, 1, nullptr, false);
+    // The column's pieces, then the rows' lines: three pieces down to the second row, five to each
+    // row after it, spread over their stretch (they overlap where the stretch is short).
+    const int32_t anFirstPiece[CBattleResultsDiv::BATTALION_SLOTS] = {0, 0, 3, 8};
+    const int32_t anPieces[CBattleResultsDiv::BATTALION_SLOTS] = {0, 3, 5, 5};
+    const CDDImageSet* pDown = m_pScene->GetImageSet(PAGE_SET_LINE_DOWN);
+    const int32_t nPieceHeight = pDown ? pDown->GetCellHeight() : 0;
+    for (int32_t k = 1; k < CBattleResultsDiv::BATTALION_SLOTS; ++k)
+    {
+        const int32_t yTop = k == 1 ? PAGE_TOP + PAGE_PORTRAIT_DROP + PAGE_FIRST_ROW_BASE
+                                    : PAGE_TOP + PAGE_ROW_STEP * (k - 1) + PAGE_PORTRAIT_DROP + PAGE_ROW_MIDDLE;
+        const int32_t yBottom = PAGE_TOP + PAGE_ROW_STEP * k + PAGE_PORTRAIT_DROP + PAGE_ROW_MIDDLE;
+        const int32_t nSpan = std::max(0, yBottom - yTop - nPieceHeight);
+        for (int32_t i = 0; i < anPieces[k]; ++i)
+        {
+            const int32_t y = yTop + (anPieces[k] > 1 ? nSpan * i / (anPieces[k] - 1) : 0);
+            m_apConnectors[nSide][anFirstPiece[k] + i] = m_pScene->NewSprite1(
+                PAGE_SET_LINE_DOWN, PAGE_FIRST_CONNECTOR + CONNECTORS * nSide + anFirstPiece[k] + i, PAGE_COLUMN_X, y,
+                PAGE_CONNECTOR_DEPTH);
+        }
+    }
+    for (int32_t k = 0; k < CBattleResultsDiv::BATTALION_SLOTS; ++k)
+    {
+        const int32_t x = k == 0 ? PAGE_BASE_LINE_X : PAGE_COLUMN_X;
+        const int32_t y =
+            PAGE_TOP + PAGE_ROW_STEP * k + PAGE_PORTRAIT_DROP + (k == 0 ? PAGE_FIRST_ROW_BASE : PAGE_ROW_MIDDLE);
+        m_apConnectors[nSide][CONNECTOR_PIECES + k] =
+            m_pScene->NewSprite1(PAGE_SET_LINE_ACROSS, PAGE_FIRST_CONNECTOR + CONNECTORS * nSide + CONNECTOR_PIECES + k,
+                                 x, y, PAGE_CONNECTOR_DEPTH);
+    }
+    for (CDDSprite* pConnector : m_apConnectors[nSide])
+        if (pConnector)
+            pConnector->SetVisible(false);
+}
+
+void CDDModeAfbtJusk::AddPageConnectors(int32_t nSide, int32_t s, int32_t c)
+{
+    // By the number of rows drawn, not by their slots: the page's rows follow one another.
+    CDDSpriteList& page = m_aDivisionPanelSprites[nSide][s];
+    const auto add = [&](int32_t nFirst, int32_t nLast)
+    {
+        for (int32_t i = nFirst; i <= nLast; ++i)
+            if (CDDSprite* pConnector = m_apConnectors[nSide][i])
+                page.Add(pConnector);
+    };
+    if (c >= 1)
+        add(CONNECTOR_PIECES, CONNECTOR_PIECES);
+    if (c >= 2)
+    {
+        add(0, 2);
+        add(CONNECTOR_PIECES + 1, CONNECTOR_PIECES + 1);
+    }
+    if (c >= 3)
+    {
+        add(3, 7);
+        add(CONNECTOR_PIECES + 2, CONNECTOR_PIECES + 2);
+    }
+    if (c >= 4)
+    {
+        add(8, 12);
+        add(CONNECTOR_PIECES + 3, CONNECTOR_PIECES + 3);
     }
 }
 

@@ -138,6 +138,6 @@ void CDDModeCmpgnEndJusk::ShowRulerReport()
                                         true);
     }
     if (CDDImageSet* pOk =
-            m_pScene->NewImageSet(FILE_GetFileName(CMPGNEND_JUSK_OK_FILE), CMPGNEND_JUSK_OK_SET, 1, 3, nullptr, true))
+            m_pScene->NewImageSet(FILE_GetFileName(CMPGNEND_JUSK_OK_FILE), CMPGNEND_JUSK_OK_SET, 1, 2, nullptr, true))
         m_pScene->NewSprite2(pOk, CMPGNEND_EXIT_SPRITE, CMPGNEND_JUSK_OK_AT.x, CMPGNEND_JUSK_OK_AT.y, -1);
 }

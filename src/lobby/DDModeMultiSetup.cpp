@@ -26,6 +26,7 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
+#include "shell/MultiSetupArmy.h"
 #include "shell/OptionsInfo.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
@@ -43,6 +44,8 @@ enum EMultiSetupSprite
     SETUP_READY = 0,
     SETUP_START = 1,
     SETUP_BACK = 2,
+    SETUP_STATE_NEXT_FIRST = 3,
+    SETUP_STATE_PREVIOUS_FIRST = 6,
     SETUP_NATION_NEXT_FIRST = 9,
     SETUP_NATION_PREVIOUS_FIRST = 12,
     SETUP_TEAM_FIRST = 15,
@@ -87,7 +90,6 @@ constexpr DWORD SETUP_MAX_PLAYERS = 2;
 // The lobby's campaign: the source of its persons and nations.
 constexpr int32_t SETUP_CAMPAIGN_ID = 1;
 constexpr size_t SETUP_CHAT_HISTORY_CHARS = 600;
-constexpr int32_t LOBBY_ARMY_PROFILE_FILE_ID = 3729;
 constexpr const char* SETUP_FONT_TAG = "LOCALTEXT_MULTICONNECT_FIELD_TEXT";
 
 int32_t SetupSlotY(int32_t nSlot)
@@ -167,10 +169,15 @@ int32_t CDDModeMultiSetup::Init()
     for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
     {
         const int32_t y = SetupSlotY(k);
-        CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NAME_FIRST + k, SETUP_FONT_TAG, u"", {75, y});
+        // The name stands clear of the state arrow on its left.
+        CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NAME_FIRST + k, SETUP_FONT_TAG, u"", {86, y});
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_TEAM_FIRST + k, SETUP_FONT_TAG, u"", {416, y});
         CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_NATION_FIRST + k, SETUP_FONT_TAG, u"", {255, y});
         for (auto [pPicture, nSet, nID, x] : {std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
+                                                         SETUP_SET_ARROW_LEFT, SETUP_STATE_PREVIOUS_FIRST + k, 55},
+                                              std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
+                                                         SETUP_SET_ARROW_RIGHT, SETUP_STATE_NEXT_FIRST + k, 200},
+                                              std::tuple{"Images\\multi\\multiconnect_btn_arrow_left.bmp",
                                                          SETUP_SET_ARROW_LEFT, SETUP_NATION_PREVIOUS_FIRST + k, 225},
                                               std::tuple{"Images\\multi\\multiconnect_btn_arrow_right.bmp",
                                                          SETUP_SET_ARROW_RIGHT, SETUP_NATION_NEXT_FIRST + k, 370},
@@ -370,22 +377,28 @@ void CDDModeMultiSetup::RefreshSlots()
             pTeam->SetText(pHolder ? SetupTagText(pHolder->m_nSide == 0 ? "LOCALTEXT_MULTISETUP_TEAM_1"
                                                                         : "LOCALTEXT_MULTISETUP_TEAM_2")
                                    : u"");
-        if (CDDSprite* pTeamButton = m_pScene->GetSprite(SETUP_TEAM_FIRST + k))
-            pTeamButton->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
-        for (int32_t nArrow : {SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k,
+        // The host alone sets a slot no human holds; the arrows of a side are the own player's
+        // or, for a computer side, the host's; none while the local player is ready.
+        const bool bHostFree = m_SetupInfo.m_bIsHost && pLocal && !pLocal->m_bFlag && !pHuman;
+        for (int32_t nArrow : {SETUP_STATE_NEXT_FIRST + k, SETUP_STATE_PREVIOUS_FIRST + k})
+            if (CDDSprite* pArrow = m_pScene->GetSprite(nArrow))
+                pArrow->SetVisible(bHostFree);
+        const bool bSideArrows = (pLocal && pLocal == pHuman && !pLocal->m_bFlag) || (bHostFree && pComputer);
+        for (int32_t nArrow : {SETUP_TEAM_FIRST + k, SETUP_NATION_NEXT_FIRST + k, SETUP_NATION_PREVIOUS_FIRST + k,
                                SETUP_COLOUR_NEXT_FIRST + k, SETUP_COLOUR_PREVIOUS_FIRST + k})
             if (CDDSprite* pArrow = m_pScene->GetSprite(nArrow))
-                pArrow->SetVisible(pLocal && pLocal == pHuman && !pLocal->m_bFlag);
+                pArrow->SetVisible(bSideArrows);
         for (int32_t nColour = 0; nColour < MULTISETUP_COLOUR_COUNT; ++nColour)
             if (CDDSprite* pSwatch = m_pScene->GetSprite(SETUP_SWATCH_FIRST + MULTISETUP_COLOUR_COUNT * k + nColour))
                 pSwatch->SetVisible(pHolder && pHolder->m_nColour == nColour);
         const CNation* pNation = pHolder && m_pCampaign ? m_pCampaign->FindNation(pHolder->m_nNation) : nullptr;
         if (CTextBlock* pNationText = m_pScene->GetTextBlock(SETUP_TEXT_NATION_FIRST + k))
             pNationText->SetText(pNation ? SetupWide(pNation->GetName().GetText()) : u"");
+        // A computer side is always ready.
         if (CDDSprite* pReady = m_pScene->GetSprite(SETUP_READY_ICON_FIRST + k))
-            pReady->SetVisible(pHuman && pHuman->m_bFlag);
+            pReady->SetVisible(pHolder && pHolder->m_bFlag);
         if (CDDSprite* pNotReady = m_pScene->GetSprite(SETUP_NOT_READY_ICON_FIRST + k))
-            pNotReady->SetVisible(pHuman && !pHuman->m_bFlag);
+            pNotReady->SetVisible(pHolder && !pHolder->m_bFlag);
     }
     UpdateGoldText();
 }
@@ -397,7 +410,7 @@ void CDDModeMultiSetup::LoadArmyProfile()
     CLobbyArmy& army = m_Armies.GetLocalArmy();
     CFileStream stream;
     SLobbyProfileValues values;
-    if (!pLocal || army.GetGenerals().GetCount() != 0 || !FILE_OpenFile(stream, LOBBY_ARMY_PROFILE_FILE_ID, "rb") ||
+    if (!pLocal || army.GetGenerals().GetCount() != 0 || !FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") ||
         !CLobbyArmyProfile::LoadArmyProfile(stream, army, std::max(0, pLocal->m_nOrderKey), values))
         return;
     if (values.nBonusTaken > 0)
@@ -426,7 +439,7 @@ void CDDModeMultiSetup::SaveArmyProfile()
         if (pPlayer && pPlayer != pLocal && pPlayer->m_nSide != pLocal->m_nSide)
             others.push_back(pPlayer->m_nNation);
     CFileStream stream;
-    const bool bSaved = FILE_OpenFile(stream, LOBBY_ARMY_PROFILE_FILE_ID, "wb") &&
+    const bool bSaved = FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "wb") &&
                         CLobbyArmyProfile::SaveArmyProfile(stream, m_Armies.GetLocalArmy(), values, others);
     LOG_Message(200, "CDDModeMultiSetup: the army profile %s\n", bSaved ? "is saved" : "cannot be saved");
 }
@@ -725,18 +738,95 @@ void CDDModeMultiSetup::HandleButtonRelease(const CPoint2i& point)
     else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_DISBAND_ARMY, point))
         PressDisband();
     for (int32_t k = 0; k < MULTISETUP_SLOT_COUNT; ++k)
+        HandleSlotArrows(k, point);
+}
+
+void CDDModeMultiSetup::HandleSlotArrows(int32_t nSlot, const CPoint2i& point)
+{
+    for (int32_t nSprite : {SETUP_STATE_NEXT_FIRST, SETUP_STATE_PREVIOUS_FIRST})
+        if (CLobbyScreenParts::IsOn(m_pScene, nSprite + nSlot, point))
+        {
+            ChangeSlotState(nSlot, nSprite == SETUP_STATE_NEXT_FIRST);
+            return;
+        }
+    const CMultiPlayerInfo* pLocal = m_pSession->GetSlots().GetLocalPlayer();
+    const bool bOwn = pLocal && pLocal->m_nOrderKey == nSlot && m_pSession->GetSlots().FindHumanPlayer(nSlot) == pLocal;
+    for (int32_t nSprite : {SETUP_TEAM_FIRST, SETUP_NATION_NEXT_FIRST, SETUP_NATION_PREVIOUS_FIRST,
+                            SETUP_COLOUR_NEXT_FIRST, SETUP_COLOUR_PREVIOUS_FIRST})
     {
-        if (CLobbyScreenParts::IsOn(m_pScene, SETUP_TEAM_FIRST + k, point))
+        if (!CLobbyScreenParts::IsOn(m_pScene, nSprite + nSlot, point))
+            continue;
+        if (!bOwn)
+            ChangeComputerSide(nSlot, nSprite);
+        else if (nSprite == SETUP_TEAM_FIRST)
             ToggleTeam();
-        if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_NEXT_FIRST + k, point))
-            AskNationChange(true);
-        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_NATION_PREVIOUS_FIRST + k, point))
-            AskNationChange(false);
-        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_COLOUR_NEXT_FIRST + k, point))
-            ChangeColour(true);
-        else if (CLobbyScreenParts::IsOn(m_pScene, SETUP_COLOUR_PREVIOUS_FIRST + k, point))
-            ChangeColour(false);
+        else if (nSprite == SETUP_NATION_NEXT_FIRST || nSprite == SETUP_NATION_PREVIOUS_FIRST)
+            AskNationChange(nSprite == SETUP_NATION_NEXT_FIRST);
+        else
+            ChangeColour(nSprite == SETUP_COLOUR_NEXT_FIRST);
+        return;
     }
+}
+
+void CDDModeMultiSetup::ChangeSlotState(int32_t nSlot, bool bForward)
+{
+    const CMultiPlayerInfo* pLocal = m_pSession->GetSlots().GetLocalPlayer();
+    if (!m_SetupInfo.m_bIsHost || !pLocal || pLocal->m_bFlag || !m_pSession->GetSlots().CycleSlotState(nSlot, bForward))
+        return;
+    // A new computer side of a nation the lobby's campaign has no persons of takes the campaign's
+    // first nation with a ruler, so that its army has persons to come from.
+    if (CMultiPlayerInfo* pComputer = m_pSession->GetSlots().FindComputerPlayer(nSlot);
+        pComputer && m_pCampaign && !HasPersonsOfNation(pComputer->m_nNation))
+        pComputer->m_nNation = FindFirstRulingNation();
+    static constexpr const char* apStates[] = {"open", "human", "computer", "closed"};
+    const CMultiPlayerInfo* pSide = m_pSession->GetSlots().FindComputerPlayer(nSlot);
+    LOG_Message(200, "CDDModeMultiSetup: slot %d is %s (nation %d)\n", nSlot,
+                apStates[m_pSession->GetSlots().GetSlotState(nSlot)], pSide ? pSide->m_nNation : -1);
+    SendComputerSides(true);
+    RefreshSlots();
+}
+
+void CDDModeMultiSetup::ChangeComputerSide(int32_t nSlot, int32_t nSprite)
+{
+    CMultiSetupSlots& slots = m_pSession->GetSlots();
+    CMultiPlayerInfo* pComputer = slots.FindComputerPlayer(nSlot);
+    const CMultiPlayerInfo* pLocal = slots.GetLocalPlayer();
+    if (!m_SetupInfo.m_bIsHost || !pComputer || !pLocal || pLocal->m_bFlag)
+        return;
+    if (nSprite == SETUP_TEAM_FIRST)
+        pComputer->m_nSide = 1 - std::clamp(pComputer->m_nSide, 0, 1);
+    else if (nSprite == SETUP_COLOUR_NEXT_FIRST || nSprite == SETUP_COLOUR_PREVIOUS_FIRST)
+        slots.ChangeColour(*pComputer, nSprite == SETUP_COLOUR_NEXT_FIRST);
+    else if (m_pCampaign)
+    {
+        // The edition's order of nations, passing over those the lobby's campaign has no persons of.
+        int32_t nNation = pComputer->m_nNation;
+        const EEdition eEdition = GAME_GetEdition();
+        for (int32_t nStep = 0; nStep < SETUP_NATION_STEPS; ++nStep)
+        {
+            nNation = nSprite == SETUP_NATION_NEXT_FIRST ? CMultiSetupSlots::GetNextNation(nNation, eEdition)
+                                                         : CMultiSetupSlots::GetPreviousNation(nNation, eEdition);
+            if (HasPersonsOfNation(nNation))
+                break;
+        }
+        if (HasPersonsOfNation(nNation))
+            pComputer->m_nNation = nNation;
+    }
+    LOG_Message(200, "CDDModeMultiSetup: the computer side of slot %d has nation %d, team %d, colour %d\n", nSlot,
+                pComputer->m_nNation, pComputer->m_nSide, pComputer->m_nColour);
+    SendComputerSides(false);
+    RefreshSlots();
+}
+
+void CDDModeMultiSetup::SendComputerSides(bool bWithClosedSlots)
+{
+    // The host tells a partner only: alone in the session there is no one to tell.
+    if (!m_pSession || m_pSession->GetSlots().GetPlayers().GetCount() < 2)
+        return;
+    CMultiSetupMessenger& messenger = m_pSession->GetMessenger();
+    messenger.SendComputerPlayers(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
+    if (bWithClosedSlots)
+        messenger.SendClosedSlots(MULTISETUP_ALL_PLAYERS, -1, SYS_GetTime());
 }
 
 LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

@@ -67,6 +67,13 @@ public:
     void ShowGeneralInfo(CPerson& general);
     // The colour arrows of the own slot: the next or previous free colour.
     void ChangeColour(bool bUp);
+    // The host's arrows of a slot no human holds: its state (computer, open, closed), and a
+    // computer side's nation, team and colour. Sent to the partner while one is in the session.
+    void ChangeSlotState(int32_t nSlot, bool bForward);
+    void ChangeComputerSide(int32_t nSlot, int32_t nSprite);
+    // The computer sides' armies, built by the host's program when the preparation begins and kept
+    // as the armies of their slots.
+    void BuildComputerArmies();
     void PickUpCard(const CPoint2i& point);
     void DragCard(const CPoint2i& point);
     bool DropCard(const CPoint2i& point);
@@ -93,6 +100,9 @@ private:
     void PressDisband();
     bool OpenCardInfo(const CPoint2i& point);
     void HandleButtonRelease(const CPoint2i& point);
+    // The arrows of slot k: the own slot's, or a computer side's for the host.
+    void HandleSlotArrows(int32_t nSlot, const CPoint2i& point);
+    void SendComputerSides(bool bWithClosedSlots);
     void ToggleReady();
     void ToggleTeam();
     // The nation arrows: the next or previous nation of the edition that the lobby's campaign has

@@ -2,11 +2,16 @@
 // screens a player goes back to, each with its payload. Leaving the lobby for anything but the
 // battle leaves the session too, so that the partner sees him go.
 #include "battlefield/Battlefield.h"
+#include "campaign/CampaignData.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "lobby/DDModeMultiSetup.h"
 #include "lobby/LobbyBattleArmy.h"
+#include "lobby/LobbyComputerArmy.h"
+#include "lobby/LobbyPresetArmy.h"
 #include "lobby/LobbyTctcInfo.h"
+#include "lobby/MultiSetupArmyMessage.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
 #include "preparation/TctcEngagementRecord.h"
@@ -31,6 +36,37 @@ std::vector<std::unique_ptr<CMultiPlayerInfo>>& HandOverBattlePlayers()
 }
 
 } // namespace
+
+void CDDModeMultiSetup::BuildComputerArmies()
+{
+    if (!m_pSession || !m_pCampaign || !m_SetupInfo.m_bIsHost)
+        return;
+    const CMultiPlayerInfo* pLocal = m_pSession->GetSlots().GetLocalPlayer();
+    for (const CMultiPlayerInfo* pComputer : m_pSession->GetSlots().GetComputerPlayers())
+    {
+        const int32_t nSlot = pComputer ? pComputer->m_nOrderKey : -1;
+        if (nSlot < 0 || nSlot >= MULTISETUP_SLOT_COUNT)
+            continue;
+        // The computer takes its soldiers from capitals the local player has not emptied.
+        if (pLocal && pComputer->m_nNation == pLocal->m_nNation)
+            ResetCapitalTroops();
+        std::vector<CPerson*> persons;
+        for (CPerson* pPerson : m_pCampaign->GetPersonList())
+            if (pPerson && pPerson->GetNationID() == pComputer->m_nNation)
+                persons.push_back(pPerson);
+        const CNation* pNation = m_pCampaign->FindNation(pComputer->m_nNation);
+        CLobbyArmy army;
+        army.SetGold(m_SetupInfo.m_gameInfo.m_nGold);
+        CLobbyComputerArmy::BuildComputerArmy(army, persons, pComputer->m_nNation, nSlot * LOBBY_ARMY_ID_SPAN + 1,
+                                              CLobbyPresetArmy::DrawComposition(),
+                                              pNation ? pNation->GetCapital() : nullptr);
+        // Kept as the army of its slot through the army message's own reader, as a partner's
+        // army is: the battle's person file is written from both alike.
+        const std::vector<BYTE> message = MULTISETUP_BuildArmyMessage(army.GetGenerals());
+        if (message.empty() || !m_Armies.StoreReceivedArmy(nSlot, message.data(), static_cast<DWORD>(message.size())))
+            LOG_Message(200, "CDDModeMultiSetup: the computer side of slot %d has no army\n", nSlot);
+    }
+}
 
 int32_t CDDModeMultiSetup::WriteBattlePersons(int32_t nLocalSlot, int32_t (&anSlotCommanders)[MULTISETUP_SLOT_COUNT])
 {
@@ -126,6 +162,7 @@ void CDDModeMultiSetup::SignalModeChange(int32_t nMode)
     if (nMode == MODE_TCTC)
     {
         SaveArmyProfile();
+        BuildComputerArmies();
         CTctcInfo* pRecord = BuildTctcInfo();
         if (!pRecord)
         {

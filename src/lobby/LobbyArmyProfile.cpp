@@ -4,6 +4,7 @@
 #include "lobby/LobbyArmy.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
+#include "persons/PersonRecordList.h"
 #include "shell/MultiSetupArmy.h"
 
 #include <algorithm>
@@ -11,27 +12,11 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
-// The profile's generals as the record list it reads and writes: the persons whole, the list
-// owning what it read.
-class CProfileGenerals : public CRecordList
-{
-public:
-    ~CProfileGenerals() override { m_List.Clear(true); }
-    bool Write(CFileStream& stream) override { return m_List.Write(stream, false); }
-    bool Read(CFileStream& stream) override { return m_List.Read(stream, false); }
-    void Clear(bool bDelete) override { m_List.Clear(bDelete); }
-    int32_t GetCount() const override { return m_List.GetCount(); }
-    CPersonList m_List;
-};
-} // namespace
-
 bool CLobbyArmyProfile::SaveArmyProfile(CFileStream& stream, CLobbyArmy& army, const SLobbyProfileValues& values,
                                         const std::vector<int32_t>& otherNations)
 {
-    auto pGenerals = std::make_unique<CProfileGenerals>();
-    CProfileGenerals& generals = *pGenerals;
+    auto pGenerals = std::make_unique<CPersonRecordList>();
+    CPersonRecordList& generals = *pGenerals;
     // The commander first, so that he commands again when the profile is read.
     if (CPerson* pCommander = army.GetGenerals().FindByID(army.GetCommanderID()))
         generals.m_List.Add(pCommander);
@@ -56,8 +41,8 @@ bool CLobbyArmyProfile::LoadArmyProfile(CFileStream& stream, CLobbyArmy& army, i
                                         SLobbyProfileValues& values)
 {
     values = SLobbyProfileValues();
-    auto pGenerals = std::make_unique<CProfileGenerals>();
-    CProfileGenerals& generals = *pGenerals;
+    auto pGenerals = std::make_unique<CPersonRecordList>();
+    CPersonRecordList& generals = *pGenerals;
     CMultiSetupArmy profile(std::move(pGenerals));
     if (!profile.Read(stream))
     {

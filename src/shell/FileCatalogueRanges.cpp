@@ -182,7 +182,9 @@ constexpr SFileRange FILE_RANGES[] = {
     Fixed(3725, T_EDITIONS, R"(data\cmn\cmn_data_%sDefaultFormationLists.fed)", RF_EDITION_CODE),
     Names(3726, 3728, T_ALL, R"(data\cmn\cmn_data_)",
           "CurrentFormationLists|DatabaseFormationLists|CurrentDatabaseFormationList", ".fed"),
-    Fixed(3729, T_J, R"(data\cmn\cmn_saved_multisetup_player_profile.spp)"),
+    // The network army profile in every edition: the lobby and the results screen keep the
+    // player's army in it from one network battle to the next.
+    Fixed(3729, T_ALL, R"(data\cmn\cmn_saved_multisetup_player_profile.spp)"),
     Names(3730, 3731, T_J, R"(data\cmn\cmn_data_)", "DefaultPersonList|BattleOfQuorvedan_42BC", ".per"),
     Fixed(3732, T_J, R"(Yarv\data\cmn\cmn_data_MultiplayerBattle.per)"),
     Fixed(3732, T_EDITIONS, R"(data\cmn\cmn_data_MultiplayerBattle.per)"),

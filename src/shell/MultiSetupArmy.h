@@ -10,6 +10,8 @@
 class CMultiSetupArmy
 {
 public:
+    // The profile's file.
+    static constexpr int32_t FILE_ID = 3729;
     // The generals' list (owned; the lobby gives it a person list).
     explicit CMultiSetupArmy(std::unique_ptr<CRecordList> pGenerals);
     ~CMultiSetupArmy();
@@ -32,6 +34,9 @@ public:
     int32_t m_nGold = -1;
     int32_t m_nBonusGold = 0;
     bool m_bBonusGoldPending = false;
+    // The two reserved values: the network battles the profile's army won and lost.
+    static constexpr int32_t VICTORIES = 0;
+    static constexpr int32_t DEFEATS = 1;
     int32_t m_anReserved[2] = {0, 0};
     int32_t m_nChosenGeneral = -1;
 

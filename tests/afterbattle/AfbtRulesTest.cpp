@@ -9,8 +9,10 @@
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
+#include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MultiSetupArmy.h"
 
 #include <gtest/gtest.h>
 
@@ -384,4 +386,90 @@ TEST(AfbtRulesTest, TheFallensItemsAreLostOrLeftAtTheCastle)
     CAfbtRules::LoseItems(items);
     for (int32_t i = 0; i < items.GetCount(); ++i)
         EXPECT_EQ(items.GetAt(i)->m_nOwnerID, -1);
+}
+
+TEST(AfbtRulesTest, TheArmyProfileKeepsTheGeneralsWhoseDivisionLeaderStood)
+{
+    std::vector<std::unique_ptr<CPerson>> owned;
+    CAfbtInfo info;
+    for (int32_t nID : {11, 12, 13, 14})
+        info.m_OwnPersons.Add(NewPerson(owned, nID, 1, true));
+    // Division 0 and 3 stood, division 1's leader fell, division 2 has no result, division 4's
+    // general is not of the own list.
+    const struct
+    {
+        int32_t nDivision;
+        int32_t nGeneral;
+        bool bResult;
+        bool bFallen;
+    } divisions[] = {
+        {0, 13, true, false}, {1, 12, true, true}, {2, 14, false, false}, {3, 11, true, false}, {4, 99, true, false}};
+    for (const auto& d : divisions)
+    {
+        info.m_aOwnDivGeneralIDs[d.nDivision] = d.nGeneral;
+        if (!d.bResult)
+            continue;
+        info.m_OwnResults.m_apDivisionResults[d.nDivision] = new CBattleResultsDiv;
+        info.m_OwnResults.m_apDivisionResults[d.nDivision]->m_bCommanderFallen = d.bFallen ? 1 : 0;
+    }
+    const std::vector<CPerson*> survivors = CAfbtRules::GetSurvivingGenerals(info);
+    std::vector<int32_t> ids;
+    for (const CPerson* pSurvivor : survivors)
+        ids.push_back(pSurvivor->GetID());
+    EXPECT_EQ(ids, (std::vector<int32_t>{13, 11})) << "in division order";
+
+    const struct
+    {
+        int32_t nScore;
+        bool bVictory;
+        int32_t nBonus;
+    } battles[] = {{2500, true, 2500}, {-40, false, 0}};
+    auto pGenerals = std::make_unique<CPersonRecordList>();
+    CPersonList& generals = pGenerals->m_List;
+    generals.Add(new CPerson(true));
+    CMultiSetupArmy profile(std::move(pGenerals));
+    profile.m_nGold = 700;
+    for (const auto& b : battles)
+    {
+        CAfbtRules::UpdateArmyProfile(profile, generals, survivors, b.nScore, b.bVictory);
+        EXPECT_EQ(generals.GetCount(), 2) << "the old generals leave, the survivors come";
+        EXPECT_EQ(profile.m_nChosenGeneral, 13);
+        EXPECT_EQ(profile.m_nBonusGold, b.nBonus);
+        EXPECT_TRUE(profile.m_bBonusGoldPending);
+        EXPECT_EQ(profile.m_nGold, 700) << "the gold left in the lobby stays";
+        // Written, the profile lets the battle's persons go.
+        generals.Clear(false);
+    }
+    EXPECT_EQ(profile.m_anReserved[CMultiSetupArmy::VICTORIES], 1);
+    EXPECT_EQ(profile.m_anReserved[CMultiSetupArmy::DEFEATS], 1);
+    info.m_OwnPersons.Clear(false);
+}
+
+TEST(AfbtRulesTest, TheBattlesPersonsStopAtTheFirstSlotWithoutACommander)
+{
+    std::vector<std::unique_ptr<CPerson>> owned;
+    CAfbtInfo info;
+    info.m_OwnPersons.Add(NewPerson(owned, 1, 1, true));
+    // Allied slots 0 and 2 hold persons, but slot 1 has no commander: slot 2 is not reached.
+    info.m_aAllyCommanderIDs[0] = 2;
+    info.m_aAllyPersons[0].Add(NewPerson(owned, 2, 1, true));
+    info.m_aAllyCommanderIDs[2] = 3;
+    info.m_aAllyPersons[2].Add(NewPerson(owned, 3, 1, true));
+    info.m_aEnemyCommanderIDs[0] = 4;
+    info.m_aEnemyPersons[0].Add(NewPerson(owned, 4, 2, false));
+    info.m_aEnemyCommanderIDs[1] = 5;
+    info.m_aEnemyPersons[1].Add(NewPerson(owned, 5, 2, true));
+    info.m_aEnemyPersons[1].Add(info.m_OwnPersons.GetAt(1));
+    CPersonList persons;
+    CAfbtRules::CollectBattlePersons(info, persons);
+    std::vector<int32_t> ids;
+    for (const CPerson* pPerson : persons)
+        ids.push_back(pPerson->GetID());
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 4, 5})) << "each once, the fallen too";
+    persons.Clear(false);
+    info.m_OwnPersons.Clear(false);
+    for (CPersonList& list : info.m_aAllyPersons)
+        list.Clear(false);
+    for (CPersonList& list : info.m_aEnemyPersons)
+        list.Clear(false);
 }

@@ -9,9 +9,16 @@
 #include "campaign/WorldArmy.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
+#include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
+#include "shell/MultiSetupArmy.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
 #include "ui/TextBlock.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -173,11 +180,115 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleJuskLeaveTest,
                                            SJuskLeaveCase{3, true, MODE_MISSION}, SJuskLeaveCase{3, false, MODE_MENU},
                                            SJuskLeaveCase{4, true, MODE_TOURNAMENT}));
 
+TEST_F(AfterBattleJuskTest, ANetworkBattlesOKTakesTheSurvivorsAndTheScoreIntoTheArmyProfile)
+{
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+    choice.bCampaign = false;
+    choice.nMeritScore = 1800;
+    choice.bVictory = 0;
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record(choice);
+    // Division 3's leader fell: he does not come to the next lobby.
+    pRecord->m_OwnResults.m_apDivisionResults[3]->m_bCommanderFallen = 1;
+    ASSERT_NE(Open(pRecord), nullptr);
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    ASSERT_TRUE(IsPending(MODE_MCONN));
+    auto pGenerals = std::make_unique<CPersonRecordList>();
+    CPersonList& generals = pGenerals->m_List;
+    CMultiSetupArmy profile(std::move(pGenerals));
+    CFileStream in;
+    ASSERT_TRUE(FILE_OpenFile(in, CMultiSetupArmy::FILE_ID, "rb"));
+    ASSERT_TRUE(profile.Read(in));
+    std::vector<int32_t> ids;
+    for (const CPerson* pGeneral : generals)
+        ids.push_back(pGeneral->GetID());
+    EXPECT_EQ(ids, (std::vector<int32_t>{OWN_LORD, OWN_LORD + 7})) << "the generals of divisions 0 and 7";
+    EXPECT_EQ(profile.m_nBonusGold, 1800);
+    EXPECT_TRUE(profile.m_bBonusGoldPending);
+    EXPECT_EQ(profile.m_anReserved[CMultiSetupArmy::DEFEATS], 1);
+}
+
+TEST_F(AfterBattleJuskTest, TheArmysMeritIsTheSumOfItsDivisionsOnce)
+{
+    UseEdition(JUSK);
+    CAfbtInfo* pRecord = Record();
+    // A merit the army's record came with is not the battle's: the divisions' are summed anew.
+    pRecord->m_OwnResults.m_Reward.m_anCounters[0] = 999;
+    pRecord->m_aEnemyResults[0].m_Reward.m_anCounters[0] = 999;
+    ASSERT_NE(Open(pRecord), nullptr);
+    const CAfbtInfo& info = dynamic_cast<CDDModeAfbt*>(g_pCurrentMode)->GetAfbtInfo();
+    for (const CBattleResultsArmy* pArmy : {&info.m_OwnResults, &info.m_aEnemyResults[0]})
+    {
+        int32_t nDivisionCounts = 0;
+        for (const CBattleResultsDiv* pDivision : pArmy->m_apDivisionResults)
+            if (pDivision)
+                nDivisionCounts += pDivision->m_Reward.m_anCounters[0];
+        EXPECT_EQ(pArmy->m_Reward.m_anCounters[0], nDivisionCounts);
+    }
+}
+
+TEST_F(AfterBattleJuskTest, OKWaitsForTheMovieOfACampaignEngagementOrAMission)
+{
+    for (int32_t nGameType : {CDDModeAfbt::GAME_TYPE_CAMPAIGN, CDDModeAfbt::GAME_TYPE_MISSION})
+    {
+        SRecordChoice choice;
+        choice.nGameType = nGameType;
+        CDDModeAfbtJusk* pScreen = OpenJusk(choice);
+        ASSERT_NE(pScreen, nullptr);
+        // The tree holds one movie, of the edition the program runs.
+        UseEdition(GAME_EDITION_FLAGS);
+        ASSERT_TRUE(pScreen->PlayMovie(FILEID_MOVIE_INTRO, false));
+        UseEdition(JUSK);
+        ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+        EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "game type " << nGameType << ": the movie plays on";
+        pScreen->StopMovie();
+    }
+}
+
+TEST_F(AfterBattleJuskTest, ANetworkCommanderOfNoNationFliesTheNationsOfTheArmyProfile)
+{
+    UseEdition(JUSK);
+    {
+        CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+        profile.m_nNation = 7;
+        profile.m_otherNations.Add(9);
+        CFileStream out;
+        ASSERT_TRUE(FILE_OpenFile(out, CMultiSetupArmy::FILE_ID, "wb"));
+        ASSERT_TRUE(profile.Write(out));
+    }
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+    choice.bCampaign = false;
+    CAfbtInfo* pRecord = Record(choice);
+    pRecord->m_OwnPersons.FindByID(OWN_LORD)->m_nNationID = 0;
+    pRecord->m_aEnemyPersons[0].FindByID(ENEMY_LORD)->m_nNationID = -1;
+    ASSERT_NE(Open(pRecord), nullptr);
+    // Each tab shows the banner of the profile's nation: its picture's pixels are that banner's.
+    const struct
+    {
+        int32_t nSet;
+        const char* pBanner;
+    } tabs[] = {{547, "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner007.bmp"},
+                {548, "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner009.bmp"}};
+    for (const auto& tab : tabs)
+    {
+        const CDDImageSet* pSet = g_pCurrentMode->GetScene()->GetImageSet(tab.nSet);
+        ASSERT_TRUE(pSet && pSet->GetImage()) << tab.pBanner;
+        CMyImage banner;
+        ASSERT_EQ(banner.LoadBmp(FILE_GetPath(tab.pBanner).c_str()), 0) << tab.pBanner;
+        ASSERT_EQ(banner.GetWidth(), pSet->GetImage()->GetWidth());
+        EXPECT_EQ(banner.GetPixelColor(banner.GetWidth() / 6, 20),
+                  pSet->GetImage()->GetPixelColor(banner.GetWidth() / 6, 20))
+            << tab.pBanner;
+    }
+}
+
 TEST(AfterBattleJuskRules, ItemButtonsStandFourInTheFirstRowThenThree)
 {
     // Buttons 30 x 20: 35 pixels to the next, 25 to the next row.
-    const CPoint2i expected[] = {{40, 460}, {75, 460}, {110, 460}, {145, 460},
-                                 {40, 485}, {75, 485}, {110, 485}, {40, 510}};
+    const CPoint2i expected[] = {{720, 460}, {755, 460}, {790, 460}, {825, 460},
+                                 {720, 485}, {755, 485}, {790, 485}, {720, 510}};
     for (int32_t i = 0; i < 8; ++i)
     {
         const CPoint2i at = CDDModeAfbtJusk::GetItemButtonPosition(i, 30, 20);

@@ -10,8 +10,14 @@
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
+#include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
+#include "shell/MultiSetupArmy.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
 
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -612,5 +618,52 @@ TEST_F(AfterBattleTest, TheResultsOpenThePersonCardOfAGeneral)
         delete g_pCurrentMode->TakeInterModeData();
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;
+    }
+}
+
+// A network battle's tabs fly the colours the players took in the lobby once the player has an
+// army profile; without one, the nations' banners.
+TEST_F(AfterBattleTest, ANetworkBattlesBannersAreThePlayersLobbyColours)
+{
+    const auto bannerPixel = [](const char* pBanner)
+    {
+        CMyImage banner;
+        EXPECT_EQ(banner.LoadBmp(FILE_GetPath(GAME_GetEditionPath(pBanner)).c_str()), 0) << pBanner;
+        return banner.GetWidth() > 0 ? banner.GetPixelColor(banner.GetWidth() / 6, 20) : 0u;
+    };
+    const auto tabPixel = [](int32_t nSet)
+    {
+        const CDDImageSet* pSet = g_pCurrentMode->GetScene()->GetImageSet(nSet);
+        return pSet && pSet->GetImage() ? pSet->GetImage()->GetPixelColor(pSet->GetImage()->GetWidth() / 6, 20) : 0u;
+    };
+    for (bool bProfile : {false, true})
+    {
+        if (bProfile)
+        {
+            CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
+            CFileStream out;
+            ASSERT_TRUE(FILE_OpenFile(out, CMultiSetupArmy::FILE_ID, "wb"));
+            ASSERT_TRUE(profile.Write(out));
+        }
+        SRecordChoice choice;
+        choice.nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+        choice.bCampaign = false;
+        CAfbtInfo* pRecord = Record(choice);
+        // The enemy led battle slot 0 in blue, the player slot 1 in purple.
+        pRecord->m_aLordID[0] = ENEMY_LORD;
+        pRecord->m_aLordID[1] = OWN_LORD;
+        pRecord->m_aNationColor[0] = 4;
+        pRecord->m_aNationColor[1] = 5;
+        ASSERT_NE(Open(pRecord), nullptr);
+        if (bProfile)
+        {
+            EXPECT_EQ(tabPixel(547), bannerPixel("images\\afbt\\COLORFLAGS\\multiplayer_btn_NationBanner_Purple.bmp"));
+            EXPECT_EQ(tabPixel(548), bannerPixel("images\\afbt\\COLORFLAGS\\multiplayer_btn_NationBanner_Blue.bmp"));
+        }
+        else
+        {
+            EXPECT_EQ(tabPixel(547), bannerPixel("images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner001.bmp"));
+            EXPECT_EQ(tabPixel(548), bannerPixel("images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner002.bmp"));
+        }
     }
 }

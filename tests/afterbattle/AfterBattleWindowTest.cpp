@@ -448,7 +448,7 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     ASSERT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_ITEMS).GetCount(), 5);
     const CDDSprite* pFifth = Sprite(CDDModeAfbt::SPRITE_FIRST_ITEM + 4);
     ASSERT_NE(pFifth, nullptr);
-    EXPECT_EQ(pFifth->GetPosition().x, 40);
+    EXPECT_EQ(pFifth->GetPosition().x, 720);
     EXPECT_GT(pFifth->GetPosition().y, Sprite(CDDModeAfbt::SPRITE_FIRST_ITEM)->GetRect().bottom);
     EXPECT_GT(own.Colours(Sprite(CDDModeAfbt::SPRITE_FIRST_ITEM)->GetRect()), 4u);
     const CDDSprite* pCross = Sprite(CDDModeAfbtJusk::SPRITE_FIRST_KILLED_MARKER + 2);
@@ -469,6 +469,14 @@ TEST_F(AfterBattleWindowTest, TheResultsWithoutAFlagStandAsATreeWithTheirFigures
     const CDDSprite* pIcon = Sprite(516 + 80);
     ASSERT_NE(pIcon, nullptr);
     EXPECT_GT(page.Colours(pIcon->GetRect()), 3u);
+    // The four rows are joined: the column down them and the line into the last row, in gold.
+    for (int32_t nConnector : {26000, 26012, 26016})
+    {
+        const CDDSprite* pLine = Sprite(nConnector);
+        ASSERT_NE(pLine, nullptr) << nConnector;
+        EXPECT_TRUE(pLine->IsVisible()) << nConnector;
+        EXPECT_GT(page.Mean(pLine->GetRect(), 0) - page.Mean(pLine->GetRect(), 2), 40.0) << nConnector;
+    }
     Send(WM_MOUSEMOVE, 0, At(1000, 600));
     Play(2);
     EXPECT_EQ(pScreen->GetCurrentDivisionPanel(0), -1);

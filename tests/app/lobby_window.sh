@@ -12,6 +12,9 @@
 #   scenario "battle_castle": the same battle on the first map, a castle's.
 #   scenario "leave":  the guest's program is killed in the lobby; the host must show that the
 #                      player left and keep its lobby open (it answers a click, the slot is open).
+#   scenario "computer": no guest; the host gives the second slot to a computer side (its state
+#                      arrow), sets its team and nation, buys his army, starts, and goes through the
+#                      preparation screen with the computer's army to the battle's start.
 # Screenshots of every screen on both sides are kept in the screenshot folder.
 #     lobby_window.sh <game> <datatree_build> <data folder> <screenshot folder> <options_mark_help> <scenario>
 set -euo pipefail
@@ -113,6 +116,16 @@ click_until() {
         sleep 1.5
     done
 }
+# Clicks until the side has logged the text the given number of times.
+click_until_count() {
+    local side=$1 x=$2 y=$3 seconds=$4 text=$5 count=$6
+    local deadline=$((SECONDS + seconds))
+    until (($(side_count "$side" "$text") >= count)); do
+        ((SECONDS < deadline)) || fail_both "the $side's click at $x,$y never led to '$text' ($count)"
+        click "$side" "$x" "$y"
+        sleep 1.5
+    done
+}
 find_window() {
     local side=$1 pid_of=$2 found=
     local deadline=$((SECONDS + 60))
@@ -151,6 +164,50 @@ else
 fi
 port=$(sed -n 's/.*hosting the lobby on port \([0-9]*\).*/\1/p' result.txt | head -1)
 [[ -n "$port" && "$port" != 0 ]] || fail_both "the host told no port"
+
+if [[ $scenario == computer ]]; then
+    wait_side_log host 30 "CDDModeMultiSetup: hosting"
+    sleep 2
+    # The left state arrow of the open second slot makes it a computer side; the right one twice
+    # goes round (open, closed) and back to it.
+    click_until host 69 138 30 "slot 1 is computer"
+    click_until host 214 138 30 "slot 1 is open"
+    click_until host 214 138 30 "slot 1 is closed"
+    sleep 1
+    shot host 2_slot_closed
+    click_until_count host 214 138 30 "slot 1 is computer" 2
+    # The computer side goes over to the other team and takes the next nation of the campaign.
+    click_until host 555 138 30 "the computer side of slot 1 has nation [0-9]*, team 1"
+    click_until_count host 384 138 30 "the computer side of slot 1 has nation" 2
+    click_until host 437 632 30 "a preset army of"
+    click_until host 706 724 30 "the local player is ready"
+    sleep 1
+    shot host 2_lobby_computer
+    click_until host 834 724 60 "the host starts the battle"
+    wait_side_log host 120 "the preparation screen opens"
+    host_generals=$(sed -n 's/.*a preset army of \([0-9]*\) generals.*/\1/p' result.txt | tail -1)
+    computer_generals=$(sed -n "s/.*CLobbyComputerArmy: nation [0-9]*'s army of \([0-9]*\) generals.*/\1/p" result.txt |
+        tail -1)
+    [[ -n "$host_generals" && -n "$computer_generals" ]] || fail_both "the armies' sizes were not told"
+    ((computer_generals > 0)) || fail_both "the computer side has no army"
+    side_logged host "CDDModeTctc: $((host_generals + computer_generals)) generals of the network battle" ||
+        fail_both "the preparation screen lacks the computer side's generals"
+    sleep 3
+    click host 512 300
+    sleep 2
+    shot host 3_preparation_computer
+    click host 927 167
+    sleep 0.5
+    click_until host 945 721 30 "the deployment is sent"
+    wait_side_log host 120 "the battle starts"
+    sleep 3
+    shot host 4_battle_computer
+    # Alone in the session the host's battle needs no partner's steps: it runs as a battle
+    # against the computer does.
+    side_logged host "the other player did not join" && fail_both "the battle waited for a partner"
+    echo "lobby_window (computer): the host fought the computer side of $computer_generals generals"
+    exit 0
+fi
 
 # The guest: the join screen with the address and port given, the search, the game, the lobby.
 cd "$folder/guest"
@@ -293,6 +350,11 @@ for side in host guest; do
         fail_both "the $side's preparation screen is not on the chosen map $chosen"
     side_logged "$side" "CDDModeTctc: $battle_generals generals of the network battle" ||
         fail_both "the $side's preparation screen lacks the generals of the two lobby armies"
+done
+# Each player's army is kept for his next lobby.
+for side in host guest; do
+    [[ -s "$(find "$folder/$side" -ipath '*/Cirn/data/cmn/cmn_saved_multisetup_player_profile.spp' | head -1)" ]] ||
+        fail_both "the $side's army profile was not written"
 done
 sleep 3
 shot host 3_preparation_help

@@ -110,7 +110,7 @@ const SPathCase PATH_CASES[] = {
     {CIRN, 1, 1, 7081, R"(Cirn\sound\bttl\effects\bttl_sfx_GateSlam.wav)"},
     {CIRN, 1, 1, 9142, ""},
     {CIRN, 1, 1, 6, ""},
-    {CIRN, 1, 1, 3729, ""},
+    {CIRN, 1, 1, 3729, R"(Cirn\data\cmn\cmn_saved_multisetup_player_profile.spp)"},
     {CIRN, 1, 1, 2842 + 1, R"(Cirn\images\wrld\wrld_icon_statusareaframe.bmp)"},
     {CIRN, 1, 1, 9835, ""},
     {CIRN, 1, 1, 9936, ""},
@@ -240,11 +240,12 @@ TEST(CatalogueRanges, RangesFitAndTablesHoldTheirCounts)
     };
     const SExpected expected[] = {
         // With every civilization's unit sets (2071 pictures and the 8 empty entries after them).
-        {CATALOGUE_CIRN, 5917, 20, 10241},
-        {CATALOGUE_DOLV, 5917, 20, 10241},
-        {CATALOGUE_BEXA, 5917, 20, 10241},
-        {CATALOGUE_BEXA2, 2948, 20, 10240},
-        {CATALOGUE_YARV, 575, 4, 10153},
+        // And the network army profile, kept in every edition.
+        {CATALOGUE_CIRN, 5918, 20, 10241},
+        {CATALOGUE_DOLV, 5918, 20, 10241},
+        {CATALOGUE_BEXA, 5918, 20, 10241},
+        {CATALOGUE_BEXA2, 2949, 20, 10240},
+        {CATALOGUE_YARV, 576, 4, 10153},
         // 5965 fixed and formatted paths and the 266 coloured pictures of the Quesmir set.
         {CATALOGUE_DEFAULT, 6231, 993, 10134},
     };

@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "DrawingConstants.h"
 #include "EditionPaths.h"
+#include "NationFlagColours.h"
 #include "PictureFile.h"
 #include "Scenery.h"
 #include "foundation/Edition.h"
@@ -24,6 +25,15 @@
 
 namespace
 {
+// The colours a network battle's banner is drawn for, and the words of their files.
+struct SAfbtColourBanner
+{
+    int nColour;
+    const char* pWord;
+};
+constexpr SAfbtColourBanner AFBT_COLOUR_BANNERS[] = {
+    {0, "Red"},   {1, "Orange"}, {3, "GreenCyan"},  {4, "Blue"},      {5, "Purple"},     {7, "Brown"},    {8, "Cyan"},
+    {9, "Black"}, {11, "Green"}, {13, "Turquoise"}, {14, "RustyRed"}, {15, "PaleGreen"}, {17, "PaleBlue"}};
 constexpr int MEDAL_SIZE = 40;
 constexpr int PANEL_WIDTH = 250;
 constexpr int PANEL_HEIGHT = 106;
@@ -371,6 +381,15 @@ void DT_BuildAfbtImages(CBuildContext& context)
         DT_BuildPicture(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
                         [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
     }
+    // The banners of a network battle's sides, by the colour each player took in the lobby.
+    for (const SAfbtColourBanner& banner : AFBT_COLOUR_BANNERS)
+    {
+        const uint32_t rgb = NATION_RGB[banner.nColour];
+        const std::string name =
+            std::string("images\\afbt\\COLORFLAGS\\multiplayer_btn_NationBanner_") + banner.pWord + ".bmp";
+        DT_BuildPicture(context, DT_EditionPath(name.c_str()), 3 * AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT,
+                        [rgb](CCanvas& c) { PaintCloth(c, AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT, rgb, true); });
+    }
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), UNIT_TYPE_KINDS * ICON_SIZE,
                     UNIT_TYPE_GRADES * ICON_SIZE, PaintUnitTypes);
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT,
@@ -552,6 +571,17 @@ void DT_BuildJuskAfbtImages(CBuildContext& context)
     for (int i = 0; i < UNIT_ICON_TYPES; ++i)
         Copy(context, DT_EditionPath(UnitTenIconPath(i).c_str()), UnitTenIconPath(i));
     Copy(context, DT_EditionPath(SMALL_RED_CROSS), SMALL_RED_CROSS);
+    // The lines that join a division page's battalion rows: a piece of the column down the rows,
+    // and the line from it into a row.
+    const struct
+    {
+        int nFileId;
+        int nWidth, nHeight;
+    } lines[] = {{135, 3, 24}, {136, 46, 3}};
+    for (const auto& line : lines)
+        DT_BuildPicture(context, AfbtJuskFilePath(line.nFileId), line.nWidth, line.nHeight,
+                        [](CCanvas& c)
+                        { c.VerticalGradient(0, 0, c.Width(), c.Height(), DT_Rgb(0xC8A44C), DT_Rgb(0xB8963C)); });
     char name[96];
     for (int nation = 0; nation < NATIONS; ++nation)
     {

@@ -63,7 +63,7 @@ void DT_BuildCmpgnEndImages(CBuildContext& context)
     DT_BuildPicture(context, "images\\cmpgnend\\cmpgnend_bkgnd.bmp", CMPGNEND_SCREEN_WIDTH, CMPGNEND_SCREEN_HEIGHT,
                     [](CCanvas& c) { c.VerticalGradient(0, 0, 1024, 768, DT_Rgb(0x000000), DT_Rgb(0x100A04)); });
     // The edition's small OK (the report's and the results screen's) and Cancel (its dialogs'),
-    // with their words: normal, highlighted and pressed.
+    // with their words: normal and pressed, the two cells every one of its screens and dialogs cuts.
     struct SSmallButton
     {
         const char* pPath;
@@ -72,19 +72,20 @@ void DT_BuildCmpgnEndImages(CBuildContext& context)
     };
     const SSmallButton smallButtons[] = {{"images\\wrld\\wrld_btn_ok_small.BMP", u"OK", 14},
                                          {"images\\wrld\\wrld_btn_cancel_small.BMP", u"Cancel", 12}};
+    constexpr int SMALL_BUTTON_CELLS = 2;
     for (const SSmallButton& button : smallButtons)
     {
         const char16_t* pLabel = button.pLabel;
         const int nTextSize = button.nTextSize;
-        DT_BuildPicture(context, button.pPath, 3 * 48, 24,
+        DT_BuildPicture(context, button.pPath, SMALL_BUTTON_CELLS * 48, 24,
                         [pLabel, nTextSize](CCanvas& c)
                         {
-                            for (int nCell = 0; nCell < 3; ++nCell)
+                            for (int nCell = 0; nCell < SMALL_BUTTON_CELLS; ++nCell)
                             {
                                 const float x0 = 48.0f * nCell;
                                 c.FillRoundRect(x0 + 1, 1, x0 + 47, 23, 5, DT_Rgb(nCell == 1 ? 0x7A5A2A : 0x5A3A1A));
                                 c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + 47, 23, 2, 0.4f,
-                                        nCell == 2);
+                                        nCell == 1);
                                 c.DrawTextCentred(pLabel, static_cast<int>(x0) + 24, 17, DT_BodyStyle(nTextSize, true));
                             }
                         });

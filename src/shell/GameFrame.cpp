@@ -2,6 +2,8 @@
 // presenting one frame, the window procedure, and releasing what the passes used.
 #include "foundation/Log.h"
 #include "foundation/SysHooks.h"
+#include "platform/Direct3D9.h"
+#include "platform/DirectDraw.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "shell/DDMode.h"
@@ -22,10 +24,6 @@
 
 namespace
 {
-// The errors only the DirectDraw/Direct3D renderer reports, each with its own recovery.
-constexpr HRESULT D3DERR_DEVICELOST = static_cast<HRESULT>(0x88760868u);
-constexpr HRESULT DDERR_SURFACELOST = static_cast<HRESULT>(0x887601C2u);
-
 void ReleaseCurrentMode()
 {
     LOG_Message(25, "::GAME_ReleaseCurrentMode() - current mode=%d\n", g_pCurrentMode->m_nModeType);
@@ -145,6 +143,7 @@ int32_t GAME_DrawScene()
         Sys_StopTimer("gamedefs::Drawing");
     if (hr >= 0)
         return 0;
+    // The errors only the DirectDraw/Direct3D renderer reports, each with its own recovery.
     if (hr == D3DERR_DEVICELOST)
         return g_pRenderer->RestoreSurfaces();
     LOG_Message(75, "Error flipping surfaces: %s\n", g_pRenderer->ErrorName(hr));

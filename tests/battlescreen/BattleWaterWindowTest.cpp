@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace
@@ -80,7 +81,9 @@ protected:
         }
         return nMost;
     }
-    static void OpenBattleOn(const char* szMap, int32_t nCells)
+    // The battle's divisions keep pointers to the fixture's generals: it lives until the battle is
+    // closed.
+    void OpenBattleOn(const char* szMap, int32_t nCells)
     {
         SBattleSetupChoice choice;
         choice.szMap = szMap;
@@ -88,20 +91,21 @@ protected:
         choice.nDivisions = 2;
         choice.nTroops = 20;
         choice.nLocalArmy = 0;
-        CBattleSetupFixture fixture;
+        m_pFixture = std::make_unique<CBattleSetupFixture>();
         auto* pSetup = new CBattleInfo;
-        fixture.Make(choice, *pSetup);
+        m_pFixture->Make(choice, *pSetup);
         auto* pRecord = new CDDInterModeData;
         pRecord->m_pData = pSetup;
         ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
         ASSERT_NE(Screen(), nullptr);
         ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
     }
-    static void CloseBattle()
+    void CloseBattle()
     {
         delete g_pCurrentMode->TakeInterModeData();
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;
+        m_pFixture.reset();
     }
     static std::vector<const CWeatherFadeObj*> Waves(const CBattlefield& field)
     {
@@ -111,6 +115,8 @@ protected:
                 waves.push_back(pEffect);
         return waves;
     }
+
+    std::unique_ptr<CBattleSetupFixture> m_pFixture;
 };
 } // namespace
 

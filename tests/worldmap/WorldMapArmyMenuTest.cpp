@@ -3,6 +3,7 @@
 // lifts the fortification, and is refused for one that has; its switches show and hide the army's
 // reach and strike markers; return home sends the army to its castle; disband asks, and a yes
 // disbands the army beside its castle. Every order is the campaign's.
+#include "PlayerArmy.h"
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -39,13 +40,8 @@ struct WorldMapArmyMenuTest : WorldMapTest
         FRONTEND_PrepareNewCampaign(*pCampaign, MENU_NATION, 2);
         CCastle* pCapital = pCampaign->FindCastle(MENU_CAPITAL_ID);
         ASSERT_NE(pCapital, nullptr);
-        CPersonList ranks;
-        pCapital->SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
-        ranks.Clear(false);
-        m_pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8, 24, false, 0, true, -1,
-                                            0, false, false, nullptr);
+        m_pArmy = WORLD_TEST_RaisePlayersArmy(*pCapital);
         ASSERT_NE(m_pArmy, nullptr);
-        m_pArmy->m_bComputerControlled = false;
         m_pArmy->m_nSupplies = 500;
         m_pArmy->StartTurn();
         m_pMap = Open(Record(CWorldInfo::NewCampaign(pCampaign, WORLD_TEST_CAMPAIGN)));

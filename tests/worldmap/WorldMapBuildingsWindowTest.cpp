@@ -4,6 +4,7 @@
 // army: an army led by the ruler of a nation that has learned it gets the menu's stone button,
 // which beside a gate says no stone can stand there and away from it asks, and the answer sets
 // the stone on the map. The pictures are saved in <build>/tests/screens/ for a person to look at.
+#include "PlayerArmy.h"
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -48,13 +49,8 @@ TEST_F(WorldMapBuildingsWindowTest, TheCapitalsBuildingsBurnAndGoAndTheRulersArm
     CCastle* pCapital = pCampaign->GetCastleList().FindCapitalOf(BUILDINGS_KESSOL);
     ASSERT_NE(pCapital, nullptr);
     // The ruler leads an army of the capital; his nation has learned the stone army.
-    CPersonList ranks;
-    pCapital->SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
-    ranks.Clear(false);
-    CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8, 24, false, 0,
-                                                  true, -1, 0, false, false, nullptr);
+    CWorldArmy* pArmy = WORLD_TEST_RaisePlayersArmy(*pCapital);
     ASSERT_NE(pArmy, nullptr);
-    pArmy->m_bComputerControlled = false;
     pArmy->StartTurn();
     CNation* pKessol = pCampaign->FindNation(BUILDINGS_KESSOL);
     ASSERT_NE(pKessol, nullptr);

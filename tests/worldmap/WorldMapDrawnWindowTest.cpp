@@ -6,6 +6,7 @@
 // army picked, its reach and its route north; the order given and the turn ended, the army caught
 // on its way; a cloud drifting over the map. Each picture is saved in <build>/tests/screens/ for a
 // person to look at, and each must differ from the one before where it should.
+#include "PlayerArmy.h"
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -51,13 +52,8 @@ TEST_F(WorldMapDrawnWindowTest, CastlesTheInfluenceOverlayAnArmysReachItsMarchAn
     FRONTEND_PrepareNewCampaign(*pCampaign, DRAWN_KESSOL, 2);
     CCastle* pCapital = pCampaign->GetCastleList().FindCapitalOf(DRAWN_KESSOL);
     ASSERT_NE(pCapital, nullptr);
-    CPersonList ranks;
-    pCapital->SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
-    ranks.Clear(false);
-    CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8, 24, false, 0,
-                                                  true, -1, 0, false, false, nullptr);
+    CWorldArmy* pArmy = WORLD_TEST_RaisePlayersArmy(*pCapital);
     ASSERT_NE(pArmy, nullptr);
-    pArmy->m_bComputerControlled = false;
     pArmy->m_nSupplies = 2000;
     pArmy->StartTurn();
     const int32_t nArmyID = pArmy->GetID();

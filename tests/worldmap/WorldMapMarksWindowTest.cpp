@@ -5,6 +5,7 @@
 // map with his reward stars and his gauge. The map's music and every town's picture are in the
 // tree. The pictures are saved in <build>/tests/screens/ for a
 // person to look at, and each must differ from the one before where the marks are.
+#include "PlayerArmy.h"
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -47,13 +48,8 @@ TEST_F(WorldMapMarksWindowTest, TheTownInTroubleAndTheCommandersBadges)
     FRONTEND_PrepareNewCampaign(*pCampaign, MARKS_KESSOL, 2);
     CCastle* pCapital = pCampaign->GetCastleList().FindCapitalOf(MARKS_KESSOL);
     ASSERT_NE(pCapital, nullptr);
-    CPersonList ranks;
-    pCapital->SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
-    ranks.Clear(false);
-    CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8, 24, false, 0,
-                                                  true, -1, 0, false, false, nullptr);
+    CWorldArmy* pArmy = WORLD_TEST_RaisePlayersArmy(*pCapital);
     ASSERT_NE(pArmy, nullptr);
-    pArmy->m_bComputerControlled = false;
     pArmy->StartTurn();
     if (!g_pOptionsInfo)
         g_pOptionsInfo = new COptionsInfo;

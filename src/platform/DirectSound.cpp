@@ -33,7 +33,14 @@ HRESULT CDirectSound::Create(std::unique_ptr<CDirectSound>& pOut)
 {
     pOut.reset(new CDirectSound());
     CDirectSound* pDevice = pOut.get();
-    pDevice->m_opening = std::thread([pDevice] { pDevice->OpenOutput(); });
+    pDevice->m_opening = std::thread(
+        [pDevice]
+        {
+            pDevice->OpenOutput();
+            const SSoundOutput* pOutput = pDevice->m_pOutput;
+            if (pOutput && pOutput->pEndOpeningThread)
+                pOutput->pEndOpeningThread();
+        });
     return S_OK;
 }
 

@@ -54,11 +54,13 @@ struct SPositionNotify
 class CDirectSound;
 
 // Where a device's mix is heard: opens an output that pulls the mixer's frames (0 when none can be
-// opened) and closes what it opened.
+// opened) and closes what it opened. The output is opened on a thread of its own; before that
+// thread ends, the output releases what its library kept for the thread (none when not given).
 struct SSoundOutput
 {
     uint32_t (*pOpen)(CSoundMixer* pMixer) = nullptr;
     void (*pClose)(uint32_t nOutputId) = nullptr;
+    void (*pEndOpeningThread)() = nullptr;
 };
 
 class CDirectSoundBuffer

@@ -52,7 +52,14 @@ void CloseAudioDevice(uint32_t nOutputId)
     SDL_CloseAudioDevice(nOutputId);
 }
 
-const SSoundOutput s_sdlOutput{OpenAudioDevice, CloseAudioDevice};
+// SDL keeps an error text and other storage for every thread that calls it; a thread it did not
+// start must give them back itself before it ends.
+void EndOpeningThread()
+{
+    SDL_TLSCleanup();
+}
+
+const SSoundOutput s_sdlOutput{OpenAudioDevice, CloseAudioDevice, EndOpeningThread};
 } // namespace
 
 const SSoundOutput* PLAT_GetSdlSoundOutput()

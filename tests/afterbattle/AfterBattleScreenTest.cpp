@@ -665,5 +665,9 @@ TEST_F(AfterBattleTest, ANetworkBattlesBannersAreThePlayersLobbyColours)
             EXPECT_EQ(tabPixel(547), bannerPixel("images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner001.bmp"));
             EXPECT_EQ(tabPixel(548), bannerPixel("images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner002.bmp"));
         }
+        // The screen opens afresh with the profile: this one goes with its record.
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
     }
 }

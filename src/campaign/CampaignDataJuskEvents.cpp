@@ -207,9 +207,10 @@ void CCampaignData::CheckProtestSuicide(CNation& nation, int32_t nDraw)
     CPerson* pVictim = FindProtestVictim(nation);
     if (!pVictim)
         return;
-    pVictim->Kill(KILL_CAUSE_NATURAL, -1, true);
+    // The notice names him while he is still among the persons: his death takes him out of them.
     JuskTell(*this, STORY_SHOW_NOTICE, "LOCALTEXT_JUSK_EVENTS_GENERAL_INFO_EVIL_FACTOR_SUICIDE",
              "images\\wrld\\dlgEvent_bkgnd_DlgSuicidePlayerEvilness.bmp", pVictim->GetID());
+    pVictim->Kill(KILL_CAUSE_NATURAL, -1, true);
 }
 
 CPerson* CCampaignData::FindProtestVictim(const CNation& nation) const

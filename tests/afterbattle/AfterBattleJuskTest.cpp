@@ -243,6 +243,10 @@ TEST_F(AfterBattleJuskTest, OKWaitsForTheMovieOfACampaignEngagementOrAMission)
         ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
         EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "game type " << nGameType << ": the movie plays on";
         pScreen->StopMovie();
+        // The next game type's screen opens afresh: this one goes with its record.
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
     }
 }
 

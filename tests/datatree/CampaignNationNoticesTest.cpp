@@ -6,6 +6,7 @@
 
 #include "CampaignEditionFlags.h"
 #include "CampaignSim.h"
+#include "CampaignTreeFiles.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignInterface.h"

@@ -29,6 +29,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -452,6 +453,23 @@ TEST_F(CampaignSamplesTreeTest, NoTwoPersonsShareAFullName)
             const std::string name = pPerson->m_szName;
             EXPECT_FALSE(name.empty() || name.back() == ' ') << "person " << pPerson->GetID() << " \"" << name << "\"";
             EXPECT_EQ(++named[pPerson->m_szName], 1) << pPerson->m_szName << " twice";
+        }
+    }
+}
+
+// The palace's lists, the results and the battle's portraits show a person by his short name: two of
+// one nation alike could not be told apart there.
+TEST_F(CampaignSamplesTreeTest, NoTwoPersonsOfANationShareTheNameTheListsShow)
+{
+    for (const CCampaignData* pCampaign : m_List)
+    {
+        SCOPED_TRACE("campaign " + std::to_string(pCampaign->GetCampaignID()));
+        std::map<std::pair<int32_t, std::string>, int32_t> named;
+        for (const CPerson* pPerson : pCampaign->GetPersonList())
+        {
+            const std::string shortName = pPerson->m_strShortName.GetText();
+            const std::pair<int32_t, std::string> key(pPerson->m_nNationID, shortName);
+            EXPECT_EQ(++named[key], 1) << shortName << " twice in nation " << pPerson->m_nNationID;
         }
     }
 }

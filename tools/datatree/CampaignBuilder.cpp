@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -389,15 +390,22 @@ void AddItems(CCampaignData& campaign, const SSource& source)
     }
 }
 
-// Two persons of one full name in a campaign are two of one name in every list the player reads: a
-// repeated name is drawn again from the name lists, on a stream of its own seeded by the person, so
-// that the rest of the campaign draws what it drew before.
-constexpr int32_t RENAME_TRIES = 16;
+// Two persons of one full name in a campaign are two of one name in every list the player reads,
+// and the lists of a nation (the palace's, the results', the battle's portraits) show the short name:
+// a name repeated either way is drawn again from the name lists, on a stream of its own seeded by the
+// person, so that the rest of the campaign draws what it drew before.
+constexpr int32_t RENAME_TRIES = 64;
 constexpr DWORD RENAME_SEED = 0x4E414D45;
 
 void GiveRepeatedNamesAnother(CCampaignData& campaign)
 {
     std::set<std::string> taken;
+    std::set<std::pair<int32_t, std::string>> shownInNation;
+    const auto isRepeated = [&](const CPerson& person)
+    {
+        return taken.contains(person.m_szName) ||
+               shownInNation.contains({person.m_nNationID, person.m_strShortName.GetText()});
+    };
     CRandStream& stream = MATH_GetRandomStream(0);
     const CRandStream kept = stream;
     for (CPerson* pPerson : campaign.GetPersonList())
@@ -406,12 +414,13 @@ void GiveRepeatedNamesAnother(CCampaignData& campaign)
             continue;
         const CPerson* pFather = campaign.FindPerson(pPerson->m_nFatherID);
         CCastle* pCastle = campaign.FindCastle(pPerson->m_nHomeCityID);
-        for (int32_t nTry = 0; nTry < RENAME_TRIES && taken.contains(pPerson->m_szName); ++nTry)
+        for (int32_t nTry = 0; nTry < RENAME_TRIES && isRepeated(*pPerson); ++nTry)
         {
             stream.Seed(RENAME_SEED + static_cast<DWORD>(pPerson->GetID() * RENAME_TRIES + nTry));
             pPerson->GenerateName(pCastle, NAME_FOLDER, pFather, -1);
         }
         taken.insert(pPerson->m_szName);
+        shownInNation.insert({pPerson->m_nNationID, pPerson->m_strShortName.GetText()});
     }
     stream = kept;
 }

@@ -232,6 +232,10 @@ public:
     int32_t GetWeatherSoundId() const;
     bool IsBattleMusicDue() const;
     void StartBattleMusic();
+    // The music pool for the local army's standing in the fight (the battlefield's mood), or the
+    // pool that plays when the mood's pool holds no track of this battle.
+    int32_t ChooseBattleMusicPool();
+    int32_t GetBattleMusicPool() const { return m_nBattleMusicPool; }
     bool IsBattleMusicStarted() const { return m_bBattleMusicStarted; }
     const CBattleSoundView* GetSoundView() const { return m_pSoundView.get(); }
     // A volley's sound as new projectiles leave (DDModeBattle3DProjectiles.cpp).
@@ -718,6 +722,7 @@ private:
     int32_t m_nVolleySounds = 0;
     int32_t m_nWeatherMessage = -1;
     bool m_bBattleMusicStarted = false;
+    int32_t m_nBattleMusicPool = -1;
     // The local army's divisions that have markers.
     std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.

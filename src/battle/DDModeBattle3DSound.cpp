@@ -2,7 +2,8 @@
 // start, the field cut into cells of 500 whose middles and mean heights place the sounds, the
 // field's own sounds heard through the sound view, the weather's sound every pass and the battle
 // music once the player's army meets the enemy (at once in a battle without one, which a
-// spectator watches). The music's order is drawn on the screen's own generator. Without a sound
+// spectator watches), each next track from the pool of how its fight goes. The music's order is
+// drawn on the screen's own generator. Without a sound
 // manager nothing of this runs; without a device the manager stays silent.
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
@@ -37,7 +38,9 @@ constexpr SBattleSound FIXED_SOUNDS[] = {
 constexpr int32_t FIRST_WEATHER_SOUND = 32;
 constexpr int32_t MUSIC_TRACKS = 9;
 constexpr int32_t MUSIC_KEY_OFFSET = 52;
-constexpr int32_t MUSIC_POOL = 0;
+// The pool a battle's music begins from when the first mood's pool has none of its tracks: the
+// one that holds every track.
+constexpr int32_t MUSIC_POOL_ALL = 4;
 constexpr float WEATHER_SOUND_THRESHOLD = 0.01f;
 constexpr float FOG_SOUND_THRESHOLD = 0.00001f;
 constexpr DWORD LOCAL_ARMY_ENGAGED_FLAG = 0x1;
@@ -99,7 +102,26 @@ void CDDModeBattle3D::HandleWeatherSound()
         g_pSoundManager->Play(nSound, 0, SOUND_CATEGORY_VOLUME, 10000, CPoint2i());
     g_pSoundManager->UpdateLoopSounds();
     if (m_bBattleMusicStarted)
-        g_pSoundManager->UpdateBattleMusic(MUSIC_POOL);
+        g_pSoundManager->UpdateBattleMusic(ChooseBattleMusicPool());
+}
+
+int32_t CDDModeBattle3D::ChooseBattleMusicPool()
+{
+    // The music follows the local side's fight: calm before it meets the enemy, other tracks while
+    // it fights, when it wins and when it is losing; a spectator hears them all.
+    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    const int32_t nMood = m_pBattle->GetBattlefield()->GetBattleMood(pLocal ? pLocal->GetArmyIndex() : -1);
+    // A pool holds track numbers this battle may have no recording of (the winning pool holds a
+    // single one): the music that plays goes on rather than falling silent.
+    for (const int32_t nTrackId : g_pSoundManager->GetMusicPool(nMood))
+        if (nTrackId > MUSIC_KEY_OFFSET && nTrackId <= MUSIC_KEY_OFFSET + MUSIC_TRACKS)
+        {
+            m_nBattleMusicPool = nMood;
+            return nMood;
+        }
+    if (m_nBattleMusicPool == -1)
+        m_nBattleMusicPool = MUSIC_POOL_ALL;
+    return m_nBattleMusicPool;
 }
 
 bool CDDModeBattle3D::IsBattleMusicDue() const

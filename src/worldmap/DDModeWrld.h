@@ -227,10 +227,9 @@ public:
     void ResumeRoundAfterBattle();
     // Sprites for the armies raised since the map was drawn.
     void CreateMissingArmySprites();
-    // The production and spending pass alone, as a new campaign begins with it; and the round's
-    // parts, as the campaign plays them.
-    void AI_MainProductionAndSpending();
-    // The persons' step of that pass alone (DDModeWrldPeople.cpp).
+    // The round's parts, as the campaign plays them; the production and spending pass itself runs
+    // in the campaign, at the round's opening and as a new campaign begins. The persons' step of
+    // that pass alone (DDModeWrldPeople.cpp):
     void AI_MainPeople();
     void ApplyDesertion(int32_t nNationID);
     void UpdateNationCastles(int32_t nNationID);

@@ -101,15 +101,6 @@ void CDDModeWrld::AnimateMovingArmy()
     }
 }
 
-void CDDModeWrld::AI_MainProductionAndSpending()
-{
-    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
-    m_pCampaignData->ProcessProductionAndSpending();
-    CreateMissingArmySprites();
-    if (g_pRenderer)
-        g_pRenderer->PopCursor();
-}
-
 void CDDModeWrld::ApplyDesertion(int32_t nNationID)
 {
     m_pCampaignData->ApplyDesertion(nNationID);

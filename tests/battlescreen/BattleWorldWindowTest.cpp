@@ -57,6 +57,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -733,4 +734,95 @@ TEST_F(BattleWorldWindowTest, MarkersStandOnTheWallsTopAndOnTheOpenGround)
     EXPECT_NEAR(Screen()->GetMarkerGround(open), scene.GetHeightAt(open + scene.m_rcField.GetTopLeft()), 0.01);
     EXPECT_EQ(Screen()->GetHeightAboveTerrainTop(open, 123.0), 0.0);
     EXPECT_EQ(Screen()->GetHeightAboveTerrainTop(onWall, 123.0), 123.0);
+}
+
+namespace
+{
+// The music track that plays now (its sound id), or -1 in silence.
+int32_t PlayingMusicId()
+{
+    for (const auto& pSound : g_pSoundManager->GetSounds())
+        if (CSoundX::IsMusicId(pSound->GetId()) && pSound->IsPlaying())
+            return pSound->GetId();
+    return -1;
+}
+
+// The soldiers of an army that are neither its general nor a division leader die, every one or
+// all but every fifth.
+void KillSoldiersOfArmy(CBattlefield& field, int32_t nArmyIndex, bool bSpareEveryFifth)
+{
+    int32_t n = 0;
+    for (CBattlefieldUnit* pFieldUnit : field.GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
+            pUnit && pUnit->GetArmyNo() == nArmyIndex && !pUnit->IsGeneral() && !pUnit->IsDivisionLeader())
+            if (!bSpareEveryFifth || n++ % 5 != 0)
+                pUnit->m_nHealth = -10;
+}
+} // namespace
+
+// The player's army meets the enemy and the battle music begins; the tracks that follow are those
+// of its standing in the fight: an even fight's, the losing side's single track (8) once most of
+// its soldiers have fallen, and, once the enemy's soldiers have fallen in turn, a winner's pool
+// holds no track of this battle, so the music that plays goes on instead of falling silent.
+TEST_F(BattleWorldWindowTest, TheBattleMusicFollowsThePlayersArmyInTheFight)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_command");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    for (const CArmyInfo& army : dynamic_cast<CBattleInfo*>(pRecord->m_pData)->m_aArmies)
+        if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+            g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    ASSERT_NE(g_pSoundManager, nullptr);
+    CBattle& battle = *Screen()->GetBattle();
+    CBattlefield& field = *battle.GetBattlefield();
+    CArmy* pOwn = battle.GetLocalArmy();
+    ASSERT_NE(pOwn, nullptr);
+    const int32_t nOwn = pOwn->GetArmyIndex();
+    const int32_t nEnemy = 1 - nOwn;
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    EXPECT_FALSE(Screen()->IsBattleMusicStarted()) << "the music begins before the armies meet";
+    // The armies meet.
+    pOwn->m_bEngaged = true;
+    Screen()->StartBattleMusic();
+    // Each stage: its soldiers fall, the passes until the standing shows, the tracks that may follow.
+    struct SStage
+    {
+        const char* szName;
+        int32_t nFallenArmy;
+        bool (*pReached)(float fShare);
+        std::vector<int32_t> tracks;
+    };
+    const std::vector<SStage> stages = {
+        {"even fight", -1, [](float f) { return f >= 0.3f && f <= 0.85f; }, {2, 3, 4, 5, 6, 9}},
+        {"losing", nOwn, [](float f) { return f < 0.3f; }, {8}},
+        {"winning", nEnemy, [](float f) { return f > 0.85f; }, {8}},
+    };
+    for (const SStage& stage : stages)
+    {
+        if (stage.nFallenArmy != -1)
+            KillSoldiersOfArmy(field, stage.nFallenArmy, stage.nFallenArmy == nOwn);
+        int nPasses = 0;
+        while (!stage.pReached(pOwn->GetAdvantageRatio()) && nPasses < 400 && Screen())
+        {
+            Pass();
+            ++nPasses;
+        }
+        ASSERT_NE(Screen(), nullptr) << stage.szName << ": the battle ended";
+        ASSERT_TRUE(stage.pReached(pOwn->GetAdvantageRatio()))
+            << stage.szName << ": the share is " << pOwn->GetAdvantageRatio() << " after " << nPasses << " passes";
+        // The track that plays ends; the next comes from the pool of the standing.
+        for (const auto& pSound : g_pSoundManager->GetSounds())
+            if (CSoundX::IsMusicId(pSound->GetId()))
+                pSound->Stop();
+        for (int i = 0; i < 12 && PlayingMusicId() == -1; ++i)
+            Pass();
+        const int32_t nId = PlayingMusicId();
+        const int32_t nTrack = nId == -1 ? 0 : nId - 52;
+        EXPECT_NE(std::find(stage.tracks.begin(), stage.tracks.end(), nTrack), stage.tracks.end())
+            << stage.szName << ": " << (nId == -1 ? std::string("no track") : "track " + std::to_string(nTrack))
+            << " plays";
+    }
 }

@@ -24,8 +24,8 @@ constexpr int32_t MARRIAGE_INFO_PORTRAIT_DEPTH = 10;
 const CPoint2i MARRIAGE_SUITOR_LABELS_AT(64, 5);
 const CPoint2i MARRIAGE_CANDIDATE_LABELS_AT(190, 5);
 constexpr int32_t MARRIAGE_INFO_LINE = 19;
-constexpr int32_t MARRIAGE_INFO_VALUE_DX = 50;
-constexpr int32_t MARRIAGE_INFO_VALUE_WIDTH = 72;
+constexpr int32_t MARRIAGE_INFO_VALUE_DX = 56;
+constexpr int32_t MARRIAGE_INFO_VALUE_WIDTH = 66;
 constexpr int32_t MARRIAGE_SUITOR_LABEL_BASE = 3832876;
 constexpr int32_t MARRIAGE_CANDIDATE_LABEL_BASE = 3832885;
 constexpr const char* MARRIAGE_INFO_LABELS[] = {
@@ -64,6 +64,7 @@ void CDDDlgPalace::InitMarriageInfoBox()
             if (const CTextBlock* pTemplate = DLG_GetTextTemplate(MARRIAGE_INFO_LABELS[k]); pTemplate && pLabel)
                 if (CTextBlock* pText = NewTextBlock(side.nLabelBase + 2 * k, pTemplate, labelAt))
                 {
+                    FitToOneLine(pText, MARRIAGE_INFO_VALUE_DX);
                     pText->m_nDepth = MARRIAGE_INFO_DEPTH + 1;
                     pText->SetVisible(false);
                 }
@@ -146,8 +147,12 @@ void CDDDlgPalace::ShowMarriageInfoValues(CPerson* pPerson, int32_t nValueBase, 
     const std::u16string values[MARRIAGE_INFO_ROWS] = {
         bShown ? std::u16string(pPerson->GetLocalizedName()) : std::u16string(),
         bShown ? PalaceNumber(pPerson->GetAge(pCampaign->GetCurrentYear())) : std::u16string(),
-        bKnown ? PalaceNumber(pPerson->GetIntelligence(true)) : bShown ? u"?" : std::u16string(),
-        bKnown ? PalaceNumber(pPerson->GetPopularity()) : bShown ? u"?" : std::u16string()};
+        bKnown   ? PalaceNumber(pPerson->GetIntelligence(true))
+        : bShown ? u"?"
+                 : std::u16string(),
+        bKnown   ? PalaceNumber(pPerson->GetPopularity())
+        : bShown ? u"?"
+                 : std::u16string()};
     for (int32_t k = 0; k < MARRIAGE_INFO_ROWS; ++k)
         if (CTextBlock* pText = GetTextBlock(nValueBase + 2 * k))
         {

@@ -124,13 +124,13 @@ void CDDDlgPalace::NewMarriageRowCells(CPerson& person)
     if (!pRow)
         return;
     // The tiny portrait carries the person, as every portrait a tool-tip reads.
-    if (CDDSprite* pTiny = NewSlaveSprite2(pRow, GetTinyPortraitImageSet(person),
-                                           MARRIAGE_TINY_PORTRAIT_BASE + person.GetID(), MARRIAGE_TINY_AT.x,
-                                           MARRIAGE_TINY_AT.y, 1))
+    if (CDDSprite* pTiny =
+            NewSlaveSprite2(pRow, GetTinyPortraitImageSet(person), MARRIAGE_TINY_PORTRAIT_BASE + person.GetID(),
+                            MARRIAGE_TINY_AT.x, MARRIAGE_TINY_AT.y, 1))
         pTiny->m_nUserData1 = person.GetID();
     // The mini portrait waits hidden for the drag.
-    if (CDDSprite* pMini = NewSprite2(GetMiniPortraitImageSet(person), MARRIAGE_MINI_PORTRAIT_BASE + person.GetID(),
-                                      0, 0, DRAG_DEPTH))
+    if (CDDSprite* pMini =
+            NewSprite2(GetMiniPortraitImageSet(person), MARRIAGE_MINI_PORTRAIT_BASE + person.GetID(), 0, 0, DRAG_DEPTH))
     {
         pMini->m_nUserData1 = person.GetID();
         pMini->SetVisible(false);

@@ -243,4 +243,35 @@ TEST_F(PalaceMarriageTest, AnAgentSentAsEnvoyDiesWhenUnmaskedAndLeavesWhenHeCome
     EXPECT_EQ(m_pNation->GetFriendliness(pOther), 0);
     EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_AGENT_ENVOY_CAUGHT"));
 }
+
+TEST_F(PalaceMarriageTest, AKnownCandidateOnHisWayShowsTheArrivingIconWithHisTurnsOnlyFromFifteen)
+{
+    EnterTab(PALACE_TAB_MARRIAGE);
+    CloseChild();
+    ASSERT_GT(m_pPalace->m_lstMarriageList.GetCount(), 0);
+    CPerson* pCandidate = m_pPalace->m_lstMarriageList.GetAt(1);
+    // Known to the player: he lives in the player's capital now.
+    pCandidate->m_nBaseCityID = m_pNation->m_nCapitalID;
+    const int32_t nID = pCandidate->GetID();
+    const struct
+    {
+        int32_t nAge;
+        int32_t nTurns;
+        int32_t nIcon;
+    } cases[] = {{15, 2, CDDDlgPalace::MARRIAGE_ARRIVING_ICON_BASE},
+                 {14, 2, CDDDlgPalace::MARRIAGE_IN_CITY_ICON_BASE},
+                 {30, 0, CDDDlgPalace::MARRIAGE_IN_CITY_ICON_BASE}};
+    for (const auto& c : cases)
+    {
+        pCandidate->m_nBirthYear = m_pData->GetCurrentYear() - c.nAge;
+        pCandidate->m_nAwayState = c.nTurns;
+        m_pPalace->UpdateMarriageCandidateRows(true);
+        for (int32_t nBase : {CDDDlgPalace::MARRIAGE_ARRIVING_ICON_BASE, CDDDlgPalace::MARRIAGE_IN_CITY_ICON_BASE,
+                              CDDDlgPalace::MARRIAGE_IN_ARMY_ICON_BASE})
+            EXPECT_EQ(Shown(nBase + nID), nBase == c.nIcon) << c.nAge << " " << nBase;
+        EXPECT_EQ(Text(CDDDlgPalace::MARRIAGE_ARRIVAL_TEXT_BASE + nID),
+                  c.nIcon == CDDDlgPalace::MARRIAGE_ARRIVING_ICON_BASE ? u"2" : u"(hidden)")
+            << c.nAge;
+    }
+}
 } // namespace

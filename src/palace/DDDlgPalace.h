@@ -414,8 +414,11 @@ public:
     void DropOnMarriageCandidate(const CPoint2i& point);
     // The refusals of a match, else the marriage question; bDropped for a portrait let go on a row.
     void CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate, bool bDropped = false);
-    // The candidates' rows (PalaceMarriageRows.cpp): six in view.
+    // The candidates' rows (PalaceMarriageRows.cpp): six in view over the information box, five
+    // over the taller couple panel of the court-rank editions.
     static constexpr int32_t MARRIAGE_VISIBLE_ROWS = 6;
+    static constexpr int32_t MARRIAGE_ROWS_OVER_COUPLE = 5;
+    static int32_t GetMarriageRowsInView();
     static constexpr int32_t MARRIAGE_TINY_PORTRAIT_BASE = 9767518;
     static constexpr int32_t MARRIAGE_MINI_PORTRAIT_BASE = 9817519;
     static constexpr int32_t MARRIAGE_ARRIVING_ICON_BASE = 9917521;

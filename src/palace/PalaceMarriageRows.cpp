@@ -62,10 +62,15 @@ void CDDDlgPalace::CollectRulerFamilyForMarriage(CNation* pNation)
             m_lstMarriageCandidates.Add(pPerson);
 }
 
+int32_t CDDDlgPalace::GetMarriageRowsInView()
+{
+    return HasMarriageInfoBox() ? MARRIAGE_VISIBLE_ROWS : MARRIAGE_ROWS_OVER_COUPLE;
+}
+
 void CDDDlgPalace::LayOutMarriageRows()
 {
     const CPersonList& list = m_lstMarriageList;
-    const int32_t nInView = MARRIAGE_VISIBLE_ROWS;
+    const int32_t nInView = GetMarriageRowsInView();
     m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos, 0, std::max(list.GetCount() - nInView, 0));
     const CDDImageSet* pSet = GetImageSet(MARRIAGE_ROW_SET);
     const int32_t nRowHeight = pSet ? pSet->GetCellHeight() : 0;
@@ -85,7 +90,7 @@ void CDDDlgPalace::LayOutMarriageRows()
 void CDDDlgPalace::ShowVisibleMarriageRows()
 {
     const CPersonList& list = m_lstMarriageList;
-    const int32_t nInView = MARRIAGE_VISIBLE_ROWS;
+    const int32_t nInView = GetMarriageRowsInView();
     const bool bShown = GetCurrentTab() == PALACE_TAB_MARRIAGE;
     for (int32_t i = 0; i < list.GetCount(); ++i)
     {

@@ -126,7 +126,7 @@ void CDDDlgPalace::RebuildMarriageCandidates(int32_t nSortKey)
                 if (pPerson->IsAppointable() && !m_lstMarriageList.FindByID(pPerson->GetID()))
                     m_lstMarriageList.Add(pPerson);
     SortMarriageCandidates(nSortKey);
-    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - MARRIAGE_VISIBLE_ROWS);
+    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - GetMarriageRowsInView());
     m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos, 0, nLast);
 }
 
@@ -254,7 +254,8 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         {
             pArrow->SetCellColumn(0);
             if (pArrow->ContainsPoint(point, true, false, false))
-                ScrollMarriageCandidates(nArrow == MARRIAGE_UP_ARROW ? -MARRIAGE_VISIBLE_ROWS : MARRIAGE_VISIBLE_ROWS);
+                ScrollMarriageCandidates(nArrow == MARRIAGE_UP_ARROW ? -GetMarriageRowsInView()
+                                                                     : GetMarriageRowsInView());
         }
     // Both halves of the box follow the choices; the button shows once both are there.
     ShowCandidateInfo();

@@ -118,6 +118,11 @@ public:
     CNation* CreateNation(int32_t nID);
     CTerritory* CreateTerritory(int32_t nID) override;
     CJob* CreateJob(const CPerson& person, DWORD dwMissionType, int32_t nTargetID, int32_t nID);
+    // The palace's name for the same step.
+    CJob* NewJob(const CPerson& person, DWORD dwMissionType, int32_t nTargetID, int32_t nID)
+    {
+        return CreateJob(person, dwMissionType, nTargetID, nID);
+    }
     // A new world army of the id (-1: the largest id of the list + 1), bound to this campaign and
     // appended to its list. Null, with a log line, when an army of the id exists already.
     CWorldArmy* CreateWorldArmy(int32_t nArmyID);

@@ -38,7 +38,7 @@ CJob* CMessengerMission::Send(CPerson* pMessenger, DWORD dwMission, int32_t nTar
         *pRefusal = eRefusal;
     if (eRefusal != EMessengerMissionRefusal::None)
         return nullptr;
-    CJob* pJob = m_Campaign.CreateJob(*pMessenger, dwMission, nTargetID, -1);
+    CJob* pJob = m_Campaign.NewJob(*pMessenger, dwMission, nTargetID, -1);
     pMessenger->m_lstJobs.Add(pJob->m_nID);
     pJob->ExecuteMission();
     return pJob;

@@ -96,8 +96,8 @@ STreatyOptionOutcome CTreatyOptionRequest::Carry(ETreatyOptionRequest eKind, CNa
     STreatyOptionOutcome outcome;
     if (pThird)
     {
-        outcome.nChance = asked.GetRequestAcceptanceChance(&player, pMessenger, pThird, static_cast<int32_t>(eKind),
-                                                           &outcome.nReason, 0, nullptr);
+        outcome.nChance = asked.GetTreatyOptionRequestChance(&player, pMessenger, pThird, static_cast<int32_t>(eKind),
+                                                             &outcome.nReason, 0, nullptr);
         outcome.nDraw = MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__);
         // A certain chance still fails on the last draw of a hundred.
         if (outcome.nChance > outcome.nDraw)
@@ -161,8 +161,7 @@ void CTreatyOptionRequest::SendMessengerHome(CPerson& messenger, const CNation& 
     if (!pHome || !pCourt)
         return;
     // The road home keeps his post: a messenger is no general of the court he visited.
-    const int32_t nJob = messenger.m_dwJob;
+    const int32_t nJob = messenger.GetJob();
     pHome->TransferPerson(&messenger, pHome, pCourt->GetMapPoint(), true, false);
-    messenger.m_dwJob = nJob;
-    messenger.MarkChanged();
+    messenger.SetJob(nJob, true);
 }

@@ -1,6 +1,6 @@
 // What the player's messenger asks of another nation's court about a third nation: that it ally
 // with the third, declare war on it, or join the player's joint attack on it. The court's
-// willingness is the nation's own rule (CNation::GetRequestAcceptanceChance); this class lists the
+// willingness is the nation's own rule (CNation::GetTreatyOptionRequestChance); this class lists the
 // nations the player may name, draws the court's answer, carries a granted request out through the
 // nations' treaty and war operations, tells which text and which speaker report it, and sends the
 // messenger home from the court's capital. The palace asks through it; nothing here draws.

@@ -28,6 +28,8 @@ public:
     HRESULT Init() override { return 0; }
     HRESULT HandleDialogClosing(CDDDialog* pChild) override;
     bool WasCalledOff() const override { return m_bCancelled != 0; }
+    bool WasEnvoyLost() const override { return m_bEnvoyLost != 0; }
+    bool DidEnvoyReturn() const override { return m_bEnvoyReturns != 0; }
 
     // The result picture's text for an outcome (null for none).
     static const char* GetResultKey(ETreatyResult eResult);

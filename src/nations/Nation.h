@@ -408,6 +408,21 @@ public:
     {
         return SignedMilitaryTreatyWithin(pOther, nYears);
     }
+    // The palace's names for the rules it shares with the computer nations: one rule each, so the
+    // player's request and a computer nation's are weighed alike.
+    // Whether this nation joins the leading nation's joint attack on the target (a refusal lowers
+    // its friendliness toward the leader by 10).
+    bool AgreesToJoinAttack(CNation* pLeader, const CNation* pTarget, int32_t nPassed, int32_t* pRefusal)
+    {
+        return DecideToJoinWar(pLeader, pTarget, nPassed, pRefusal);
+    }
+    int32_t GetTreatyOptionRequestChance(CNation* pPlayer, const CPerson* pMessenger, const CNation* pThird,
+                                         int32_t nMode, int32_t* pReason, int32_t nPassed, int32_t* pPassed)
+    {
+        return GetRequestAcceptanceChance(pPlayer, pMessenger, pThird, nMode, pReason, nPassed, pPassed);
+    }
+    bool RulerHasHighRank() const { return HasHighRankingRuler(); }
+    bool CanAffordMission(DWORD dwMissionType) const { return CanCapitalAfford(dwMissionType); }
 
     // The ruling family and its marriages (NationMarriages.cpp). Nothing without a ruler or capital.
     // The family: the ruler (when asked), then his living close relatives oldest first; of other

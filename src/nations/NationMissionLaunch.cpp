@@ -39,7 +39,7 @@ EMissionLaunch CNation::LaunchMission(CPerson& agent, DWORD dwMissionType, int32
     const int32_t nTargetNation = pCastle ? pCastle->GetNationID() : pArmy ? pArmy->GetNationID() : -1;
     if ((!pCastle && !pArmy) || nTargetNation == m_nID)
         return EMissionLaunch::NoTarget;
-    if (!CanCapitalAfford(dwMissionType))
+    if (!CanAffordMission(dwMissionType))
         return EMissionLaunch::CannotAfford;
     if ((dwMissionType == NINJA_ACTION_CASTLE_SPY && pCastle->IsSpiedOnBy(this)) ||
         (dwMissionType == NINJA_ACTION_ARMY_DELAY && pArmy->m_nDelayTurns != 0))

@@ -81,7 +81,7 @@ int32_t CNation::GetRequestAcceptanceChance(CNation* pRequester, const CPerson* 
         if (pRequester && m_pCampaignData)
             if (CNation* pFound = m_pCampaignData->GetNationList().FindByID(pRequester->m_JointAttack.m_nOrganizerID))
                 pOrganizer = pFound;
-        if (pOrganizer && pThird && DecideToJoinWar(pOrganizer, pThird, nPassed, pPassed))
+        if (pOrganizer && pThird && AgreesToJoinAttack(pOrganizer, pThird, nPassed, pPassed))
         {
             i = std::max(i, 0);
             b = std::max(f, 0);

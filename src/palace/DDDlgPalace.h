@@ -34,6 +34,7 @@ class CJob;
 class CPalaceMapOverlay;
 class CDDModeWrld;
 class CNation;
+class CWrldNegotiationAnswer;
 class CPerson;
 class CSpecialItem;
 class CTextBlock;
@@ -411,8 +412,45 @@ public:
     void MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
     void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     void DropOnMarriageCandidate(const CPoint2i& point);
-    // The refusals of a match, else the marriage question.
-    void CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate);
+    // The refusals of a match, else the marriage question; bDropped for a portrait let go on a row.
+    void CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate, bool bDropped = false);
+    // The candidates' rows (PalaceMarriageRows.cpp): six in view over the information box, five
+    // over the taller couple panel of the court-rank editions.
+    static constexpr int32_t MARRIAGE_VISIBLE_ROWS = 6;
+    static constexpr int32_t MARRIAGE_ROWS_OVER_COUPLE = 5;
+    static int32_t GetMarriageRowsInView();
+    static constexpr int32_t MARRIAGE_TINY_PORTRAIT_BASE = 9767518;
+    static constexpr int32_t MARRIAGE_MINI_PORTRAIT_BASE = 9817519;
+    static constexpr int32_t MARRIAGE_ARRIVING_ICON_BASE = 9917521;
+    static constexpr int32_t MARRIAGE_IN_CITY_ICON_BASE = 9967522;
+    static constexpr int32_t MARRIAGE_IN_ARMY_ICON_BASE = 10017523;
+    static constexpr int32_t MARRIAGE_ARRIVAL_TEXT_BASE = 3782696;
+    // The family's marriage list: the ruler and his relatives of the nation, without the unborn and
+    // without those any post may take (they are no family of his court).
+    void CollectRulerFamilyForMarriage(CNation* pNation);
+    void LayOutMarriageRows();
+    void ShowVisibleMarriageRows();
+    CDDSprite* NewMarriageRow(CPerson& person);
+    void NewMarriageRowCells(CPerson& person);
+    void UpdateMarriageRowIcons(const CPerson& person, const CDDSprite& row, bool bShow);
+    // The information box (PalaceMarriageInfo.cpp): the suitor beside the candidate, and the
+    // button that asks for the match once both are shown.
+    static constexpr int32_t MARRIAGE_INFO_BOX = 10067524;
+    static constexpr int32_t MARRIAGE_SUITOR_PORTRAIT = 10067525;
+    static constexpr int32_t MARRIAGE_CANDIDATE_PORTRAIT = 10067526;
+    static constexpr int32_t MARRIAGE_SUITOR_VALUE_BASE = 3832877;
+    static constexpr int32_t MARRIAGE_CANDIDATE_VALUE_BASE = 3832886;
+    // The box is the couple panel's place in the editions of the court ranks.
+    static bool HasMarriageInfoBox();
+    void InitMarriageInfoBox();
+    void ShowMarriageInfoBox(bool bShow);
+    void ShowCandidateInfo();
+    void ShowSuitorInfo();
+    void ShowMarriageInfoValues(CPerson* pPerson, int32_t nValueBase, int32_t nPortraitID, const CPoint2i& portraitAt);
+    void UpdateMarriageAskButton();
+    // A person's end seen from the palace (DDDlgPalaceMarriage.cpp): his row dimmed (crossed out
+    // for a death), then the campaign's own operation.
+    void KillPersonFromPalace(CPerson* pPerson, int32_t nCause, int32_t nSuccessor);
 
     // The covert missions: an agent dropped on another nation's castle or army (PalaceCovertMissions.cpp).
     static constexpr int32_t MENU_CASTLE_MISSION = 3054;
@@ -640,6 +678,8 @@ public:
     void CarryOutTreatyRequest(int32_t nConfirmID);
     void OpenNegotiation(CNation* pOther, CPerson* pMessenger);
     void OnNegotiationClosed(const CDDDialog* pChild);
+    // The editions of the court ranks send agents as envoys; the negotiation decides their end.
+    void EndAgentEnvoy(CPerson& agent, CNation* pOther, const CWrldNegotiationAnswer& answer);
     // The diplomacy tab's part of a child dialog's closing: request lists, questions, negotiations.
     void HandleDiplomacyClosing(CDDDialog* pChild);
     // After a messenger's errand: his choice and the actions put away, the list refreshed.
@@ -807,6 +847,7 @@ public:
     SGovernorMove m_GovernorMove;
     // The marriage tab: the candidates of the chosen nation, the chosen one, the first row in view.
     CPersonList m_lstMarriageList;
+    CPersonList m_lstMarriageCandidates;
     int32_t m_nMarriageCandidateID = -1;
     int32_t m_nMarriageScrollPos = 0;
     int32_t m_nMarriageNationID = -1;

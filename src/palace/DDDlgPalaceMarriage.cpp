@@ -1,12 +1,14 @@
 // The palace's marriage widgets: a married couple's rows each carry the partner's tiny portrait,
 // the marriage page lists its prospects as buttons with their tiny portraits (a married or absent
-// prospect's button is dimmed), and a person gone from the realm has his row dimmed or taken out.
+// prospect's button is dimmed), and a person gone from the realm has his row dimmed or taken out,
+// or, killed from the palace, crossed out.
 // Three confirmed acts have nothing to do: their operations change nothing.
 #include "palace/DDDlgPalace.h"
 
 #include "campaign/CampaignData.h"
 #include "dialogs/DialogHelpers.h"
 #include "persons/Person.h"
+#include "persons/PersonCauses.h"
 #include "shell/EditionPaths.h"
 
 namespace
@@ -19,6 +21,13 @@ const CPoint2i PALACE_PROSPECT_SPOUSE_AT(342, 3);
 const CPoint2i PALACE_PROSPECT_NAME_AT(20, 0);
 constexpr float PALACE_DIMMED_ALPHA = 0.5f;
 constexpr float PALACE_GONE_ALPHA = 0.6f;
+constexpr float PALACE_AWAY_ALPHA = 0.4f;
+// Every cause but the first crosses the row out; the first only sends the person away.
+constexpr int32_t KILL_FROM_PALACE_AWAY = KILL_CAUSE_NONE;
+constexpr int32_t KILL_FROM_PALACE_LAST_CAUSE = KILL_CAUSE_DEATH_12;
+constexpr int32_t PALACE_RED_CROSS_BASE = 1623227;
+constexpr int32_t PALACE_RED_CROSS_SET = 203105;
+constexpr const char* PALACE_RED_CROSS_PICTURE = "images\\bttl\\interface\\bttl_icon_IfcBigRedX.bmp";
 
 void PalaceDim(CDDSprite* pSprite, float fAlpha)
 {
@@ -113,6 +122,30 @@ void CDDDlgPalace::RemovePersonRowCells(int32_t nPersonID)
 {
     if (CDDSprite* pRow = m_Sprites.Remove(PERSON_ROW_BASE + nPersonID))
         delete pRow;
+}
+
+void CDDDlgPalace::KillPersonFromPalace(CPerson* pPerson, int32_t nCause, int32_t nSuccessor)
+{
+    if (!pPerson || nCause < KILL_FROM_PALACE_AWAY || nCause > KILL_FROM_PALACE_LAST_CAUSE)
+        return;
+    DimPersonRowCells(pPerson);
+    CDDSprite* pRow = GetSprite(PERSON_ROW_BASE + pPerson->GetID());
+    if (nCause == KILL_FROM_PALACE_AWAY)
+    {
+        // Gone from the court, not from the world: his row only fades further.
+        if (pRow)
+            PalaceDim(pRow, PALACE_AWAY_ALPHA);
+        pPerson->Kill(nCause, nSuccessor, true);
+        return;
+    }
+    if (pRow && !GetSprite(PALACE_RED_CROSS_BASE + pPerson->GetID()))
+    {
+        CDDImageSet* pSet = GetImageSet(PALACE_RED_CROSS_SET);
+        if (!pSet)
+            pSet = NewImageSet(GAME_GetEditionPath(PALACE_RED_CROSS_PICTURE), PALACE_RED_CROSS_SET, 1, 1, true);
+        NewSprite2(pSet, PALACE_RED_CROSS_BASE + pPerson->GetID(), pRow->m_nX, pRow->m_nY, pRow->m_nDepth + 1);
+    }
+    pPerson->Kill(nCause, -1, true);
 }
 
 int32_t CDDDlgPalace::ConfirmedNothingFirst(CPerson* /*pPerson*/, int32_t /*nUnused*/, int32_t /*nValue*/,

@@ -148,7 +148,21 @@ void CDDDlgPalace::CarryOutMarriage()
         return;
     const EMarriageProposal eOutcome = pCampaign->ProposeMarriage(pAsked->GetID(), pProposer->GetID());
     if (IsMarriageAccepted(eOutcome))
+    {
         ShowSpousePortraits(pProposer, pAsked, false);
+        // The editions of the court ranks keep the ruler's family as the marriage list: the new
+        // spouse gets his button and the family is listed anew.
+        if (!HasMarriageInfoBox())
+        {
+            if (!GetSprite(PROSPECT_BUTTON_BASE + pAsked->GetID()))
+            {
+                CPoint2i at(0, 0);
+                AddMarriageProspectButton(pAsked, at);
+                PrepareMiniPortrait(pAsked);
+            }
+            CollectRulerFamilyForMarriage(m_pPlayerNation);
+        }
+    }
     ShowResultPicture(PalaceMarriageTexts(eOutcome));
     RefreshPersonList(m_nPersonSortOrder);
     ShowTabPanels(true, true);

@@ -17,6 +17,7 @@
 #include "nations/NationList.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
+#include "persons/PersonCauses.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/TextStartup.h"
@@ -34,6 +35,9 @@ constexpr const char* DIPLOMACY_BUTTON_PICTURE = "Images\\wrld\\wrld_btn_selecti
 constexpr const char* DIPLOMACY_FLAG_PICTURE = "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp";
 constexpr const char* DIPLOMACY_REQUEST_BACKGROUND = "images\\wrld\\wrld_dlg_bkgnd_treatyOffer.bmp";
 constexpr int32_t DIPLOMACY_PANEL_SET = 205746;
+// An agent unmasked as envoy: what the other court thinks of it.
+constexpr int32_t PALACE_AGENT_CAUGHT_FRIENDLINESS = -100;
+constexpr DWORD PALACE_AGENT_CAUGHT_FRIENDLINESS_CAUSE = 4;
 constexpr int32_t DIPLOMACY_BUTTON_SET = 256259;
 // The small OK picture, apart from the learning page's buttons (256262 and on).
 constexpr int32_t DIPLOMACY_OK_SET = 256258;
@@ -645,19 +649,38 @@ void CDDDlgPalace::OpenNegotiation(CNation* pOther, CPerson* pMessenger)
 
 void CDDDlgPalace::OnNegotiationClosed(const CDDDialog* pChild)
 {
+    const auto* pAnswer = dynamic_cast<const CWrldNegotiationAnswer*>(pChild);
     // Called off before he set out, the envoy stays at home.
-    if (const auto* pAnswer = dynamic_cast<const CWrldNegotiationAnswer*>(pChild); pAnswer && pAnswer->WasCalledOff())
+    if (pAnswer && pAnswer->WasCalledOff())
     {
         EndMessengerErrand();
         return;
     }
     CCampaignData* pCampaign = GetCampaign();
     CPerson* pMessenger = pCampaign ? pCampaign->FindPerson(m_nParam2) : nullptr;
-    const CNation* pOther = pCampaign ? pCampaign->FindNation(m_nParam1) : nullptr;
-    // The envoy went to the other court: he travels home from its capital, his post kept.
-    if (pMessenger && pOther)
+    CNation* pOther = pCampaign ? pCampaign->FindNation(m_nParam1) : nullptr;
+    if (HasTreatyMode() && pMessenger && pAnswer && (pMessenger->GetJob() & PERSON_JOB_NINJA))
+        EndAgentEnvoy(*pMessenger, pOther, *pAnswer);
+    else if (pMessenger && pOther)
+        // The envoy went to the other court: he travels home from its capital, his post kept.
         CTreatyOptionRequest(*pCampaign).SendMessengerHome(*pMessenger, *pOther);
     EndMessengerErrand();
+}
+
+void CDDDlgPalace::EndAgentEnvoy(CPerson& agent, CNation* pOther, const CWrldNegotiationAnswer& answer)
+{
+    // An agent who spoke for the court is one no court trusts again: unmasked, he dies and his
+    // masters are hated for it; else his service ends as he comes back.
+    if (answer.WasEnvoyLost())
+    {
+        KillPersonFromPalace(&agent, KILL_CAUSE_NEGOTIATING, -1);
+        if (m_pPlayerNation && pOther)
+            m_pPlayerNation->AdjustFriendliness(pOther, PALACE_AGENT_CAUGHT_FRIENDLINESS,
+                                                PALACE_AGENT_CAUGHT_FRIENDLINESS_CAUSE);
+        ShowPictureMessage("LOCALTEXT_PALACE_AGENT_ENVOY_CAUGHT", -1, false);
+    }
+    else if (answer.DidEnvoyReturn())
+        KillPersonFromPalace(&agent, KILL_CAUSE_NONE, 1);
 }
 
 void CDDDlgPalace::EndMessengerErrand()

@@ -9,6 +9,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "events/DDDlgClickableImage.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
@@ -21,23 +22,14 @@
 
 namespace
 {
-constexpr int32_t PALACE_MARRIAGE_ROW_SET = 205740;
 constexpr int32_t PALACE_MARRIAGE_HEADING_TEXT = 3482682;
-// Five rows between the column headings and the couple panel.
-constexpr int32_t PALACE_MARRIAGE_VISIBLE_ROWS = 5;
-constexpr int32_t PALACE_MARRIAGE_ROW_X = 640;
-constexpr int32_t PALACE_MARRIAGE_ROW_HEIGHT = 24;
-constexpr int32_t PALACE_MARRIAGE_ROW_DEPTH = 6;
-// The name stays within its heading; the other figures stand under theirs.
-constexpr int32_t PALACE_MARRIAGE_NAME_WIDTH = 94;
 constexpr int32_t PALACE_MARRIAGE_CHOSEN = 2;
 constexpr int32_t PALACE_MARRIAGE_OK_LABEL = 3832698;
 constexpr int32_t PALACE_MARRIAGE_OK_SET = 15;
 constexpr int32_t PALACE_MARRIAGE_REASON_TEXT = 1201;
 constexpr int32_t PALACE_MARRIAGE_REASON_LINE = 30;
 const CPoint2i PALACE_MARRIAGE_HEADING_AT(646, 396);
-const CPoint2i PALACE_MARRIAGE_OK_AT(890, 660);
-const CPoint2i PALACE_MARRIAGE_ROW_TEXT_AT(6, 3);
+const CPoint2i PALACE_MARRIAGE_OK_AT(890, 674);
 const CPoint2i PALACE_MARRIAGE_PICTURE_AT(213, 171);
 const CPoint2i PALACE_MARRIAGE_REASONS_AT(65, 35);
 // The candidates' arrows, one above the other at the rows' right end (the target lists' pictures).
@@ -65,6 +57,7 @@ constexpr SPalaceMarriageReason PALACE_MARRIAGE_REASONS[] = {
     {MARRIAGE_NOT_AVAILABLE, "LOCALTEXT_PALACE_MARRIAGE_NOT_AVAILABLE"},
 };
 constexpr int32_t PALACE_MARRIAGE_BLOCKERS = 0x1FE;
+constexpr int32_t PALACE_MARRIAGE_IMPERIAL_NATION = 4;
 
 } // namespace
 
@@ -72,9 +65,6 @@ void CDDDlgPalace::InitMarriagePanel()
 {
     if (GetSprite(MARRIAGE_OK_BUTTON))
         return;
-    if (!GetImageSet(PALACE_MARRIAGE_ROW_SET))
-        NewButtonImageSet(GAME_GetEditionPath("images\\wrld\\dlgPalace_panel_city_row.BMP"), PALACE_MARRIAGE_ROW_SET, 3,
-                          false);
     if (CTextBlock* pHeading =
             NewTextBlock(PALACE_MARRIAGE_HEADING_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF"),
                          PALACE_MARRIAGE_HEADING_AT))
@@ -110,8 +100,8 @@ void CDDDlgPalace::InitMarriagePanel()
 
 void CDDDlgPalace::ScrollMarriageCandidates(int32_t nRows)
 {
-    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - PALACE_MARRIAGE_VISIBLE_ROWS);
-    m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos + nRows, 0, nLast);
+    m_nMarriageScrollPos += nRows;
+    LayOutMarriageRows();
     UpdateMarriageCandidateRows(true);
 }
 
@@ -136,7 +126,7 @@ void CDDDlgPalace::RebuildMarriageCandidates(int32_t nSortKey)
                 if (pPerson->IsAppointable() && !m_lstMarriageList.FindByID(pPerson->GetID()))
                     m_lstMarriageList.Add(pPerson);
     SortMarriageCandidates(nSortKey);
-    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - PALACE_MARRIAGE_VISIBLE_ROWS);
+    const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - GetMarriageRowsInView());
     m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos, 0, nLast);
 }
 
@@ -150,42 +140,22 @@ void CDDDlgPalace::UpdateMarriageCandidateRows(bool bShow)
         {
             pRow->SetVisible(false);
             ShowMarriageRowCells(*pPerson, *pRow, false);
+            UpdateMarriageRowIcons(*pPerson, *pRow, false);
         }
     if (!bShow)
         return;
-    for (int32_t i = 0; i < m_lstMarriageList.GetCount(); ++i)
+    for (CPerson* pPerson : m_lstMarriageList)
     {
-        CPerson* pPerson = m_lstMarriageList.GetAt(i + 1);
-        const int32_t k = i - m_nMarriageScrollPos;
-        if (k < 0 || k >= PALACE_MARRIAGE_VISIBLE_ROWS || pPerson->GetID() < 0 || pPerson->GetID() >= PERSON_RANGE)
-            continue;
-        CDDSprite* pRow = GetSprite(MARRIAGE_ROW_BASE + pPerson->GetID());
+        CDDSprite* pRow = NewMarriageRow(*pPerson);
         if (!pRow)
-        {
-            pRow = NewSprite2(GetImageSet(PALACE_MARRIAGE_ROW_SET), MARRIAGE_ROW_BASE + pPerson->GetID(), 0, 0,
-                              PALACE_MARRIAGE_ROW_DEPTH);
-            if (!pRow)
-                continue;
-            pRow->m_nUserData1 = pPerson->GetID();
-            if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_ROW"), 0,
-                                                      PALACE_MARRIAGE_ROW_TEXT_AT, pRow->m_nDepth + 1))
-                pRow->SetLabel(pText);
-        }
-        pRow->SetPosition(GetTopLeft().x + PALACE_MARRIAGE_ROW_X, GetMarriageRowsTop() + k * PALACE_MARRIAGE_ROW_HEIGHT,
-                          false);
+            continue;
         // A married candidate is drawn faded and cannot be chosen.
         const bool bMarried = pPerson->m_nSpouseID > 0 && pCampaign->FindPerson(pPerson->m_nSpouseID);
         pRow->SetTranslucent(bMarried, false);
         pRow->SetAlpha(bMarried ? 0.5f : 1.0f);
         pRow->SetCellColumn(!bMarried && pPerson->GetID() == m_nMarriageCandidateID ? PALACE_MARRIAGE_CHOSEN : 0);
-        if (auto* pText = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
-        {
-            pText->SetText(pPerson->GetLocalizedName());
-            FitToOneLine(pText, PALACE_MARRIAGE_NAME_WIDTH);
-        }
-        pRow->SetVisible(true);
-        ShowMarriageRowCells(*pPerson, *pRow, true);
     }
+    LayOutMarriageRows();
 }
 
 void CDDDlgPalace::ShowMarriagePanel(bool bShow)
@@ -209,12 +179,20 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
         }
     if (CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON))
         pOk->SetVisible(bShow && m_nMarriageCandidateID != -1 && !m_lstSelectedPersonIDs.empty());
-    ShowPendingCouple(bShow);
+    // The editions of the messengers compare suitor and candidate; the others show the couple.
+    if (HasMarriageInfoBox())
+        ShowMarriageInfoBox(bShow);
+    else
+        ShowPendingCouple(bShow);
 }
 
 bool CDDDlgPalace::EnterMarriageTab()
 {
     ListPlayersPersonsAnew();
+    m_lstSelectedRows.clear();
+    m_lstSelectedPersonIDs.clear();
+    if (!HasMarriageInfoBox())
+        CollectRulerFamilyForMarriage(m_pPlayerNation);
     m_nMarriageCandidateID = -1;
     m_nMarriageScrollPos = 0;
     RebuildMarriageCandidates(m_nMarriageSortOrder);
@@ -270,14 +248,18 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         return;
     }
     ReleaseMarriageHeading(point);
-    // An arrow let go over itself moves the candidates by a row.
+    // An arrow let go over itself moves the candidates by a page of rows.
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == 2)
         {
             pArrow->SetCellColumn(0);
             if (pArrow->ContainsPoint(point, true, false, false))
-                ScrollMarriageCandidates(nArrow == MARRIAGE_UP_ARROW ? -1 : 1);
+                ScrollMarriageCandidates(nArrow == MARRIAGE_UP_ARROW ? -GetMarriageRowsInView()
+                                                                     : GetMarriageRowsInView());
         }
+    // Both halves of the box follow the choices; the button shows once both are there.
+    ShowCandidateInfo();
+    ShowSuitorInfo();
     CDDSprite* pOk = GetSprite(MARRIAGE_OK_BUTTON);
     if (!pOk || pOk->m_nColumn != 2)
         return;
@@ -300,10 +282,10 @@ void CDDDlgPalace::DropOnMarriageCandidate(const CPoint2i& point)
         return;
     if (pHit->IsTranslucent())
         return ShowPictureMessage("LOCALTEXT_PALACE_MARRIAGE_MARRIED", -1, false);
-    CheckMarriageMatch(pCampaign->FindPerson(nSuitorID), m_lstMarriageList.FindByID(nCandidateID));
+    CheckMarriageMatch(pCampaign->FindPerson(nSuitorID), m_lstMarriageList.FindByID(nCandidateID), true);
 }
 
-void CDDDlgPalace::CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate)
+void CDDDlgPalace::CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate, bool bDropped)
 {
     if (!pSuitor || !pCandidate)
         return;
@@ -328,5 +310,15 @@ void CDDDlgPalace::CheckMarriageMatch(CPerson* pSuitor, CPerson* pCandidate)
     }
     if (pSuitor->IsRuler() && pCandidate->IsRuler())
         return ShowPictureMessage("LOCALTEXT_PALACE_MARRIAGE_TWO_RULERS", -1, false);
+    const CCampaignData* pCampaign = GetCampaign();
+    const CNation* pAsked = pCampaign ? pCampaign->FindNation(pCandidate->GetNationID()) : nullptr;
+    if (pAsked && !pAsked->m_bAcceptsMarriage)
+        return ShowPictureMessage("LOCALTEXT_PALACE_MARRIAGE_NOT_GIVEN", -1, false);
+    // Nation 4's house marries only a ruler of one of the six highest titles; the button asks this
+    // in one edition alone, a portrait let go on the row in all.
+    const CNation* pOwn = pCampaign ? pCampaign->FindNation(pSuitor->GetNationID()) : nullptr;
+    const bool bAsksRank = bDropped || GAME_GetEdition() == EDITION_JUSK;
+    if (bAsksRank && pAsked && pAsked->GetID() == PALACE_MARRIAGE_IMPERIAL_NATION && pOwn && !pOwn->RulerHasHighRank())
+        return ShowPictureMessage("LOCALTEXT_PALACE_MARRIAGE_RANK_TOO_LOW", -1, false);
     OpenMarriageConfirmation(pCandidate->GetID(), pSuitor->GetID());
 }

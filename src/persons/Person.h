@@ -207,6 +207,13 @@ public:
     int32_t GetID() const { return m_nID; }
     int32_t GetNationID() const { return m_nNationID; }
     int32_t GetJob() const { return m_dwJob; }
+    // A new job word; with bNotify the campaign hears of the change (in its world-map mode only).
+    void SetJob(int32_t dwJob, bool bNotify)
+    {
+        m_dwJob = dwJob;
+        if (bNotify)
+            MarkChanged();
+    }
     int32_t GetUnitType() const { return m_nUnitType; }
     int32_t GetTroops() const { return m_nTroops; }
     int32_t GetLoyalty() const { return m_nLoyalty; }
@@ -502,7 +509,7 @@ public:
 
     // His missions (PersonMissions.cpp), as the campaign keeps them.
     int32_t GetMissionCount() const;
-    int32_t GetSuccessfulMissionCount() const;
+    int32_t CountSuccessfulMissions() const;
     // The mission carried out last (of equal dates the earlier in his list); false when none.
     bool GetLatestMission(SPersonMission& out) const;
     // A visitor moves on to one of the castles within reach of his own, or stays.

@@ -55,12 +55,14 @@ public:
 };
 
 // A negotiation's end as its opener reads it: whether the player called it off before the envoy
-// set out.
+// set out, whether the other court kept the envoy, and whether he comes back.
 class CWrldNegotiationAnswer
 {
 public:
     virtual ~CWrldNegotiationAnswer() = default;
     virtual bool WasCalledOff() const = 0;
+    virtual bool WasEnvoyLost() const = 0;
+    virtual bool DidEnvoyReturn() const = 0;
 };
 
 // Null when the campaign holds nothing the request names.

@@ -14,6 +14,7 @@
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -186,7 +187,7 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndThe
     std::vector<int32_t> reversed(before.rbegin(), before.rend());
     EXPECT_EQ(pPalace->m_lstListedCastleIDs, reversed);
 
-    // The marriages' candidates moved down a row by their arrow.
+    // The marriages' candidates moved down a page by their arrow.
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
     Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
     const STestFrame candidates = Play(3);
@@ -194,7 +195,9 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndThe
     Send(WM_MOUSEMOVE, 0, At(CITY_HOVER_REST_X, 740));
     const STestFrame scrolled = Play(3);
     TEST_SaveFrame(scrolled, "screens", "PalaceMarriageCandidatesScrolled.png");
-    EXPECT_EQ(pPalace->m_nMarriageScrollPos, 1);
+    EXPECT_EQ(pPalace->m_nMarriageScrollPos,
+              std::min(CDDDlgPalace::MARRIAGE_VISIBLE_ROWS,
+                       pPalace->m_lstMarriageList.GetCount() - CDDDlgPalace::MARRIAGE_VISIBLE_ROWS));
     EXPECT_GT(scrolled.Difference(candidates, CRect2i(640, 418, 1000, 562)), 0.2);
 
     // The age heading pressed and let go sorts the candidates, oldest first.

@@ -20,6 +20,7 @@
 #include "persons/PersonList.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -442,10 +443,10 @@ TEST_F(PalaceGoverningTest, AGeneralDroppedOnTheCityHeLivesInIsToldSoAndNotAsked
     }
 }
 
-TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByARowWithinItsEnds)
+TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByAPageOfSixWithinItsEnds)
 {
     EnterTab(PALACE_TAB_MARRIAGE);
-    constexpr int32_t nInView = 5;
+    constexpr int32_t nInView = CDDDlgPalace::MARRIAGE_VISIBLE_ROWS;
     const int32_t nCount = m_pPalace->m_lstMarriageList.GetCount();
     ASSERT_GT(nCount, nInView + 1);
     auto rowShown = [this](int32_t nIndex)
@@ -464,9 +465,12 @@ TEST_F(PalaceGoverningTest, TheCandidatesArrowsMoveTheListByARowWithinItsEnds)
         int32_t nTimes;
         int32_t nExpected;
     };
-    // Up at the top stays; down a row; down past the end stops at the last page; up a row.
-    const SArrowCase cases[] = {
-        {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
+    // Up at the top stays; down a page; down past the end stops at the last six; up a page.
+    const int32_t nLast = nCount - nInView;
+    const SArrowCase cases[] = {{pUp, 1, 0},
+                                {pDown, 1, std::min(nInView, nLast)},
+                                {pDown, nCount + 3, nLast},
+                                {pUp, 1, std::max(nLast - nInView, 0)}};
     for (const SArrowCase& c : cases)
     {
         for (int32_t i = 0; i < c.nTimes; ++i)

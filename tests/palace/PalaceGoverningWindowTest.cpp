@@ -18,6 +18,7 @@
 #include "support/GameWindowTest.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <functional>
@@ -232,6 +233,8 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
         pPerson->m_nSpouseID = -1;
     }
     pSuitor->m_bMale = !pCandidate->m_bMale;
+    // A suitor of such charm that no court refuses him.
+    pSuitor->m_nCharisma = 40000;
     ASSERT_EQ(pSuitor->CheckMarriage(pCandidate), MARRIAGE_ALLOWED);
     openTab(PALACE_TAB_MARRIAGE);
     Play(2);
@@ -244,14 +247,23 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
              });
     const STestFrame marriage = Play(3);
     TEST_SaveFrame(marriage, "screens", "PalaceMarriageCandidates.png");
+    // The box shows the two side by side; the button that asks is there once both are.
+    for (int32_t nID : {CDDDlgPalace::MARRIAGE_INFO_BOX, CDDDlgPalace::MARRIAGE_SUITOR_PORTRAIT,
+                        CDDDlgPalace::MARRIAGE_CANDIDATE_PORTRAIT, CDDDlgPalace::MARRIAGE_OK_BUTTON})
+    {
+        const CDDSprite* pShown = pPalace->GetSprite(nID);
+        ASSERT_NE(pShown, nullptr) << nID;
+        EXPECT_TRUE(pShown->IsVisible()) << nID;
+    }
+    const CTextBlock* pCandidateName = pPalace->GetTextBlock(CDDDlgPalace::MARRIAGE_CANDIDATE_VALUE_BASE);
+    ASSERT_NE(pCandidateName, nullptr);
+    EXPECT_EQ(pCandidateName->GetTextString(), std::u16string(pCandidate->GetLocalizedName()));
     clickFor(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON), childOpen);
     ASSERT_NE(pPalace->m_pSubDialog, nullptr);
     answer('y');
     const bool bMarried = pSuitor->m_nSpouseID == pCandidate->GetID();
-    const CNation* pAsked = pData->FindNation(pCandidate->GetNationID());
-    ASSERT_NE(pAsked, nullptr);
-    // The asked nation decides: a wedding, or a refusal it remembers.
-    EXPECT_TRUE(bMarried || pAsked->CountMarriageRefusals(GOVERNING_WINDOW_NATION) > 0);
+    // The asked nation decides, and the suitor's charm wins it.
+    EXPECT_TRUE(bMarried);
     TEST_SaveFrame(Play(2), "screens", "PalaceMarriageAnswer.png");
     closePicture();
 

@@ -78,7 +78,8 @@ TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLigh
     EXPECT_GT(nPortraits, 10);
     ClickSprite(pPalace->GetSprite(CDDDlgPalace::MAP_VIEW_NATION_BUTTON));
 
-    // The marriage page: a married suitor picked shows the couple under the candidates.
+    // The marriage page: a suitor picked shows him in the box under the candidates (the couple
+    // panel is the court-rank editions').
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
     std::vector<CPerson*> single;
     for (int32_t i = 0; i < CDDDlgPalace::LIST_PAGE_ROWS && i < pPalace->m_PersonList.GetCount(); ++i)
@@ -93,10 +94,13 @@ TEST_F(PalaceMapWindowTest, TheOverlayTogglesTintTheMapAndTheLearningButtonsLigh
     ClickSprite(pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + single[0]->GetID()));
     Send(WM_MOUSEMOVE, 0, At(960, 740));
     const STestFrame couple = Play(3);
-    TEST_SaveFrame(couple, "screens", "PalaceMarriageCouple.png");
-    const CDDSprite* pPanel = pPalace->GetSprite(CDDDlgPalace::COUPLE_PANEL_SPRITE);
-    ASSERT_NE(pPanel, nullptr);
-    EXPECT_TRUE(pPanel->IsVisible());
+    TEST_SaveFrame(couple, "screens", "PalaceMarriageSuitorInfo.png");
+    for (int32_t nID : {CDDDlgPalace::MARRIAGE_INFO_BOX, CDDDlgPalace::MARRIAGE_SUITOR_PORTRAIT})
+    {
+        const CDDSprite* pShown = pPalace->GetSprite(nID);
+        ASSERT_NE(pShown, nullptr) << nID;
+        EXPECT_TRUE(pShown->IsVisible()) << nID;
+    }
 
     // The learning page: the first button lit under the mouse.
     ClickSprite(pPalace->GetSprite(PALACE_TAB_TECH_TREE));

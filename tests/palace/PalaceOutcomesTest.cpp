@@ -4,17 +4,22 @@
 // question's markers; the confirmations that have nothing to carry out change nothing.
 #include "palace/PalaceFixture.h"
 
+#include "BuildContext.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
+#include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "ui/TextBlock.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +54,20 @@ struct PalaceOutcomesTest : PalaceFixture
                 return pPerson;
         }
         return nullptr;
+    }
+    // The palace of an edition of the court ranks, whose marriage page shows the couple panel.
+    void ReopenInYarv()
+    {
+        m_pPalace->m_bCloseRequested = true;
+        for (int i = 0; i < 4 && m_pMap->GetDialog(); ++i)
+            Pass();
+        ASSERT_EQ(m_pMap->GetDialog(), nullptr);
+        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+        DT_BuildOtherEditionBattleFiles(context);
+        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+        PLAT_ClearPathCache();
+        UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
     }
     void Answer(bool bYes)
     {
@@ -158,6 +177,7 @@ TEST_F(PalaceOutcomesTest, TheEmptyConfirmationsAndEveryNoChangeNothingAndPutThe
 
 TEST_F(PalaceOutcomesTest, TheCouplePanelShowsThePickedSuitorAndHisSpouse)
 {
+    ReopenInYarv();
     ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
     ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_MARRIAGE);
     // Three singles of the first page; the first two marry.

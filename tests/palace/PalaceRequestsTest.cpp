@@ -201,4 +201,72 @@ TEST_F(PalaceRequestsTest, AMissionIsRefusedBeforeAnyJobOnADelayedArmyAndMadeAnd
     EXPECT_TRUE(m_pMessenger->m_lstJobs.Contains(pJob->m_nID));
     EXPECT_NE(pJob->m_dwResultType, JOB_RESULTS_NOT_SET);
 }
+
+TEST_F(PalaceRequestsTest, AWarAlreadyFoughtIsCertainAndAnAttackOnTheCourtsAllyIsRefusedAtACostOfTen)
+{
+    // Already at war with the named nation: certain, without a reason.
+    m_pAsked->m_setAtWar.insert(m_pThird->GetID());
+    int32_t nReason = -1;
+    EXPECT_EQ(m_pAsked->GetTreatyOptionRequestChance(m_pPlayer, m_pMessenger, m_pThird, 0, &nReason, 0, nullptr), 100);
+    EXPECT_EQ(nReason, -1);
+    m_pAsked->m_setAtWar.erase(m_pThird->GetID());
+    // Bound to the named nation by treaty and fonder of it than of the player: the court refuses to
+    // join the attack whatever its own draw, likes the player ten points less, and says why.
+    m_pAsked->m_setMilitaryTreaties.insert(m_pThird->GetID());
+    const auto setFriendliness = [this](CNation* pOther, DWORD dwValue)
+    {
+        m_pAsked->m_mapFriendliness.Set(static_cast<DWORD>(pOther->GetID()), dwValue);
+        pOther->m_mapFriendliness.Set(static_cast<DWORD>(m_pAsked->GetID()), dwValue);
+    };
+    setFriendliness(m_pPlayer, 50);
+    setFriendliness(m_pThird, 100);
+    m_pMessenger->m_nIntelligence = 20000;
+    for (int32_t nTry = 0; nTry < 3; ++nTry)
+    {
+        const int32_t nBefore = m_pAsked->GetFriendliness(m_pPlayer);
+        m_pAsked->GetTreatyOptionRequestChance(m_pPlayer, m_pMessenger, m_pThird, 1, &nReason, 0, nullptr);
+        EXPECT_EQ(m_pAsked->GetFriendliness(m_pPlayer), nBefore - 10) << nTry;
+        EXPECT_EQ(nReason, 3) << nTry;
+    }
+    EXPECT_FALSE(m_pAsked->AgreesToJoinAttack(m_pPlayer, m_pThird, 0, nullptr));
+}
+
+TEST_F(PalaceRequestsTest, AMissionIsAffordedWhileTheCapitalsGoldIsNotBelowNought)
+{
+    const CCastle* pTarget = m_pData->FindCastle(m_pAsked->m_nCapitalID);
+    ASSERT_NE(pTarget, nullptr);
+    m_pMessenger->SetJob(PERSON_JOB_NINJA, true);
+    m_pMessenger->m_dwCategory |= PERSON_CATEGORY_RECRUITED;
+    const struct
+    {
+        int32_t nGold;
+        DWORD dwType;
+        bool bAffords;
+    } cases[] = {{0, NINJA_ACTION_CASTLE_DAMAGE, true},
+                 {-1, NINJA_ACTION_CASTLE_DAMAGE, false},
+                 {5000, NINJA_ACTION_ARMY_DELAY, true},
+                 {5000, 0, false}};
+    for (const auto& c : cases)
+    {
+        m_pData->SetCastleGold(m_pPlayer->m_nCapitalID, c.nGold);
+        EXPECT_EQ(m_pPlayer->CanAffordMission(c.dwType), c.bAffords) << c.nGold << " " << c.dwType;
+    }
+    // Refused for its gold, the mission makes no job and takes nothing.
+    const int32_t nJobs = m_pData->m_JobList.GetCount();
+    m_pData->SetCastleGold(m_pPlayer->m_nCapitalID, -1);
+    CJob* pJob = nullptr;
+    EXPECT_EQ(m_pPlayer->LaunchMission(*m_pMessenger, NINJA_ACTION_CASTLE_DAMAGE, pTarget->m_nCastleID, &pJob),
+              EMissionLaunch::CannotAfford);
+    EXPECT_EQ(pJob, nullptr);
+    EXPECT_EQ(m_pData->m_JobList.GetCount(), nJobs);
+    int32_t nGold = 0;
+    ASSERT_TRUE(m_pData->GetCastleGold(m_pPlayer->m_nCapitalID, nGold));
+    EXPECT_EQ(nGold, -1);
+    // With nought it goes, and the job is the campaign's next.
+    m_pData->SetCastleGold(m_pPlayer->m_nCapitalID, 0);
+    EXPECT_EQ(m_pPlayer->LaunchMission(*m_pMessenger, NINJA_ACTION_CASTLE_DAMAGE, pTarget->m_nCastleID, &pJob),
+              EMissionLaunch::Sent);
+    ASSERT_NE(pJob, nullptr);
+    EXPECT_EQ(m_pData->m_JobList.GetCount(), nJobs + 1);
+}
 } // namespace

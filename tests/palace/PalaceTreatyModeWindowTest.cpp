@@ -131,6 +131,7 @@ void PalaceTreatyModeWindowTest::PlayTreatyModeAndEmperor(DWORD dwEdition, const
 
     // The marriages, then Tab: the visit to the emperor asks; Y gives the gift.
     clickTab(PALACE_TAB_MARRIAGE);
+    TEST_SaveFrame(Play(3), "screens", "PalaceMarriage_" + edition + ".png");
     Key(VK_TAB);
     Play(2);
     ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog), nullptr);

@@ -279,6 +279,16 @@ void DT_BuildPalaceImages(CBuildContext& context)
             c.Bevel(8, 150, 388, 292, 2, 0.4f, true);
         },
         false);
+    // The marriage page's information box: the suitor's portrait and figures, the candidate's.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlgpalace_marriage_info_box.BMP"), 380, 86,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 380, 86, 5, DT_DialogGold());
+            c.FillRoundRectGradient(2, 2, 378, 84, 4, DT_Rgb(0x3A2C1E), DT_Rgb(0x1E160E));
+            c.Line(188, 8, 188, 78, 1.5f, DT_Rgb(0x6A5030));
+        },
+        false);
     // The marriage page's couple panel, under the candidates.
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlgPalace_panel_couple.bmp"), 336, 118,

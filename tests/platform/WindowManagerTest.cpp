@@ -1,10 +1,10 @@
 // Full screen on a display without a window manager (the test command's virtual display has none):
 // nobody would answer the full-screen request there, so the window is placed over the display
 // itself and SDL is not asked; a window manager is known by the check window it names on the root.
+#include "platform/WindowManager.h"
 #include "platform/DisplayModes.h"
 #include "platform/Window.h"
 #include "platform/WindowInternal.h"
-#include "platform/WindowManager.h"
 #include "support/Display.h"
 
 #include <SDL.h>

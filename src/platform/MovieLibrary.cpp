@@ -41,11 +41,11 @@ bool LoadMovieLibraryFiles()
     }
     SMovieLibrary library;
     bool bComplete = true;
-#define MOVIE_LIBRARY_FIND(file, name)                                                                                \
-    library.name = reinterpret_cast<decltype(library.name)>(dlsym(aHandles[file], #name));                            \
+#define MOVIE_LIBRARY_FIND(file, name)                                                                                 \
+    library.name = reinterpret_cast<decltype(library.name)>(dlsym(aHandles[file], #name));                             \
     if (!library.name)                                                                                                 \
     {                                                                                                                  \
-        fprintf(stderr, "movies: %s lacks %s\n", MOVIE_LIBRARY_NAMES[file], #name);                                   \
+        fprintf(stderr, "movies: %s lacks %s\n", MOVIE_LIBRARY_NAMES[file], #name);                                    \
         bComplete = false;                                                                                             \
     }
     MOVIE_LIBRARY_FUNCTIONS(MOVIE_LIBRARY_FIND)

@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/WindowInternal.h"
+#include "platform/WindowManager.h"
 
 #include <SDL.h>
 
@@ -46,6 +47,33 @@ void EndScaledFullScreen(SPlatWindow* pWindow)
     pWindow->nScaledWidth = 0;
     pWindow->nScaledHeight = 0;
     SDL_SetWindowFullscreen(pWindow->pWindow, 0);
+}
+
+// Places the window over the whole display, as full screen shows it.
+bool CoverDisplay(SPlatWindow* pWindow)
+{
+    int nDisplay = SDL_GetWindowDisplayIndex(pWindow->pWindow);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(nDisplay < 0 ? 0 : nDisplay, &bounds) != 0)
+        return false;
+    SDL_SetWindowPosition(pWindow->pWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(pWindow->pWindow, bounds.w, bounds.h);
+    return true;
+}
+
+// Without a window manager nobody acts on SDL's full-screen request, and SDL waits a tenth of a
+// second for an answer each time (at the start, before the first frame). When the display already
+// runs in the mode asked for, a window over the whole display is what full screen would show: the
+// window is placed so, and SDL is not asked. A window SDL already holds full screen stays SDL's.
+bool CoverDisplayWithoutWindowManager(SPlatWindow* pWindow, const SDL_DisplayMode* pMode)
+{
+    if (SDL_GetWindowFlags(pWindow->pWindow) & SDL_WINDOW_FULLSCREEN)
+        return false;
+    SDL_DisplayMode current;
+    if (pMode && (SDL_GetCurrentDisplayMode(0, &current) != 0 || current.w != pMode->w || current.h != pMode->h ||
+                  current.refresh_rate != pMode->refresh_rate))
+        return false;
+    return !PLAT_DisplayHasWindowManager(pWindow->pWindow) && CoverDisplay(pWindow);
 }
 } // namespace
 
@@ -106,6 +134,8 @@ LONG PLAT_ChangeDisplaySettings(const DEVMODEA* pMode, DWORD nFlags)
     // The mode belongs to the program's full-screen window; without one there is nothing to show.
     if (!pWindow || SDL_SetWindowDisplayMode(pWindow->pWindow, &mode) != 0)
         return DISP_CHANGE_FAILED;
+    if ((nFlags & CDS_FULLSCREEN) && CoverDisplayWithoutWindowManager(pWindow, &mode))
+        return DISP_CHANGE_SUCCESSFUL;
     if ((nFlags & CDS_FULLSCREEN) && SDL_SetWindowFullscreen(pWindow->pWindow, SDL_WINDOW_FULLSCREEN) != 0)
         return DISP_CHANGE_FAILED;
     return DISP_CHANGE_SUCCESSFUL;
@@ -116,15 +146,11 @@ bool PLAT_ShowScaledFullScreen(HWND hWnd, int32_t nWidth, int32_t nHeight)
     SPlatWindow* pWindow = PLAT_GetLiveWindow(hWnd);
     if (!pWindow || nWidth <= 0 || nHeight <= 0)
         return false;
-    int nDisplay = SDL_GetWindowDisplayIndex(pWindow->pWindow);
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(nDisplay < 0 ? 0 : nDisplay, &bounds) != 0)
-        return false;
     // Without a window manager nobody acts on the full-screen request, so the window is first
-    // made to cover the screen itself.
-    SDL_SetWindowPosition(pWindow->pWindow, bounds.x, bounds.y);
-    SDL_SetWindowSize(pWindow->pWindow, bounds.w, bounds.h);
-    if (SDL_SetWindowFullscreen(pWindow->pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    // made to cover the screen itself; then the request is not made at all.
+    bool bCovered = CoverDisplayWithoutWindowManager(pWindow, nullptr);
+    if (!bCovered &&
+        (!CoverDisplay(pWindow) || SDL_SetWindowFullscreen(pWindow->pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0))
         return false;
     pWindow->nScaledWidth = nWidth;
     pWindow->nScaledHeight = nHeight;

@@ -2,13 +2,7 @@
 
 #include "platform/PathResolver.h"
 
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/MovieLibraryFunctions.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,7 +34,7 @@ void QuietLibraries()
     // The player reports failures through its results; the libraries' own chatter stays out.
     static bool s_bDone = false;
     if (!s_bDone)
-        av_log_set_level(AV_LOG_QUIET);
+        MovieLib().av_log_set_level(AV_LOG_QUIET);
     s_bDone = true;
 }
 
@@ -101,7 +95,7 @@ int16_t SampleAt(const AVFrame* pFrame, AVSampleFormat eFormat, bool bPlanar, in
 void FreePackets(std::deque<AVPacket*>& packets)
 {
     for (AVPacket*& pPacket : packets)
-        av_packet_free(&pPacket);
+        MovieLib().av_packet_free(&pPacket);
     packets.clear();
 }
 
@@ -165,15 +159,15 @@ struct CMoviePlayer::SDecoder
     {
         FreePackets(keptPictures);
         FreePackets(keptSound);
-        sws_freeContext(pScaler);
-        av_frame_free(&pNext);
-        av_frame_free(&pDue);
-        av_frame_free(&pSoundFrame);
-        av_packet_free(&pPacket);
-        av_packet_free(&pSoundPacket);
-        avcodec_free_context(&pCodec);
-        avcodec_free_context(&pSoundCodec);
-        avformat_close_input(&pFormat);
+        MovieLib().sws_freeContext(pScaler);
+        MovieLib().av_frame_free(&pNext);
+        MovieLib().av_frame_free(&pDue);
+        MovieLib().av_frame_free(&pSoundFrame);
+        MovieLib().av_packet_free(&pPacket);
+        MovieLib().av_packet_free(&pSoundPacket);
+        MovieLib().avcodec_free_context(&pCodec);
+        MovieLib().avcodec_free_context(&pSoundCodec);
+        MovieLib().avformat_close_input(&pFormat);
     }
 };
 
@@ -200,46 +194,46 @@ bool CMoviePlayer::IsOpen() const
 bool CMoviePlayer::Open(const char* pPath)
 {
     Close();
-    if (!pPath || !*pPath)
+    if (!pPath || !*pPath || !PLAT_LoadMovieLibrary())
         return false;
     QuietLibraries();
     auto pDecoder = std::make_unique<SDecoder>();
     // Only files: a name must never reach the network or another protocol.
     std::string url = "file:" + PLAT_ResolvePath(pPath);
     AVDictionary* pOptions = nullptr;
-    av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
-    int nResult = avformat_open_input(&pDecoder->pFormat, url.c_str(), nullptr, &pOptions);
-    av_dict_free(&pOptions);
-    if (nResult < 0 || avformat_find_stream_info(pDecoder->pFormat, nullptr) < 0)
+    MovieLib().av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
+    int nResult = MovieLib().avformat_open_input(&pDecoder->pFormat, url.c_str(), nullptr, &pOptions);
+    MovieLib().av_dict_free(&pOptions);
+    if (nResult < 0 || MovieLib().avformat_find_stream_info(pDecoder->pFormat, nullptr) < 0)
         return false;
     const AVCodec* pCodec = nullptr;
-    pDecoder->nStream = av_find_best_stream(pDecoder->pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pCodec, 0);
+    pDecoder->nStream = MovieLib().av_find_best_stream(pDecoder->pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pCodec, 0);
     if (pDecoder->nStream < 0 || !pCodec)
         return false;
     AVStream* pStream = pDecoder->pFormat->streams[pDecoder->nStream];
-    pDecoder->pCodec = avcodec_alloc_context3(pCodec);
-    if (!pDecoder->pCodec || avcodec_parameters_to_context(pDecoder->pCodec, pStream->codecpar) < 0 ||
-        avcodec_open2(pDecoder->pCodec, pCodec, nullptr) < 0)
+    pDecoder->pCodec = MovieLib().avcodec_alloc_context3(pCodec);
+    if (!pDecoder->pCodec || MovieLib().avcodec_parameters_to_context(pDecoder->pCodec, pStream->codecpar) < 0 ||
+        MovieLib().avcodec_open2(pDecoder->pCodec, pCodec, nullptr) < 0)
         return false;
     pDecoder->nWidth = pDecoder->pCodec->width;
     pDecoder->nHeight = pDecoder->pCodec->height;
     if (pDecoder->nWidth < 1 || pDecoder->nHeight < 1 || pDecoder->nWidth > MAX_PICTURE_SIDE ||
         pDecoder->nHeight > MAX_PICTURE_SIDE)
         return false;
-    pDecoder->pPacket = av_packet_alloc();
-    pDecoder->pNext = av_frame_alloc();
-    pDecoder->pDue = av_frame_alloc();
+    pDecoder->pPacket = MovieLib().av_packet_alloc();
+    pDecoder->pNext = MovieLib().av_frame_alloc();
+    pDecoder->pDue = MovieLib().av_frame_alloc();
     if (!pDecoder->pPacket || !pDecoder->pNext || !pDecoder->pDue)
         return false;
 
     pDecoder->timeBase = pStream->time_base;
     pDecoder->nStartPts = pStream->start_time != AV_NOPTS_VALUE ? pStream->start_time : 0;
-    AVRational rate = av_guess_frame_rate(pDecoder->pFormat, pStream, nullptr);
+    AVRational rate = MovieLib().av_guess_frame_rate(pDecoder->pFormat, pStream, nullptr);
     if (rate.num > 0 && rate.den > 0)
-        pDecoder->nPictureMs = std::max<LONG>(1, ClampToLong(av_rescale(1000, rate.den, rate.num)));
+        pDecoder->nPictureMs = std::max<LONG>(1, ClampToLong(MovieLib().av_rescale(1000, rate.den, rate.num)));
 
     if (pStream->duration != AV_NOPTS_VALUE && pStream->duration > 0)
-        m_nLength = ClampToLong(av_rescale_q(pStream->duration, pStream->time_base, AVRational{1, 1000}));
+        m_nLength = ClampToLong(MovieLib().av_rescale_q(pStream->duration, pStream->time_base, AVRational{1, 1000}));
     else if (pDecoder->pFormat->duration != AV_NOPTS_VALUE && pDecoder->pFormat->duration > 0)
         m_nLength = ClampToLong(pDecoder->pFormat->duration / (AV_TIME_BASE / 1000));
     else
@@ -257,22 +251,22 @@ bool CMoviePlayer::OpenSound()
 {
     SDecoder& d = *m_pDecoder;
     const AVCodec* pCodec = nullptr;
-    int nStream = av_find_best_stream(d.pFormat, AVMEDIA_TYPE_AUDIO, -1, d.nStream, &pCodec, 0);
+    int nStream = MovieLib().av_find_best_stream(d.pFormat, AVMEDIA_TYPE_AUDIO, -1, d.nStream, &pCodec, 0);
     if (nStream < 0 || !pCodec)
         return false;
-    AVCodecContext* pContext = avcodec_alloc_context3(pCodec);
-    if (!pContext || avcodec_parameters_to_context(pContext, d.pFormat->streams[nStream]->codecpar) < 0 ||
-        avcodec_open2(pContext, pCodec, nullptr) < 0 || pContext->ch_layout.nb_channels < 1 ||
+    AVCodecContext* pContext = MovieLib().avcodec_alloc_context3(pCodec);
+    if (!pContext || MovieLib().avcodec_parameters_to_context(pContext, d.pFormat->streams[nStream]->codecpar) < 0 ||
+        MovieLib().avcodec_open2(pContext, pCodec, nullptr) < 0 || pContext->ch_layout.nb_channels < 1 ||
         pContext->sample_rate < 1 || pContext->sample_rate > MAX_SOUND_RATE)
     {
-        avcodec_free_context(&pContext);
+        MovieLib().avcodec_free_context(&pContext);
         return false;
     }
-    d.pSoundFrame = av_frame_alloc();
-    d.pSoundPacket = av_packet_alloc();
+    d.pSoundFrame = MovieLib().av_frame_alloc();
+    d.pSoundPacket = MovieLib().av_packet_alloc();
     if (!d.pSoundFrame || !d.pSoundPacket)
     {
-        avcodec_free_context(&pContext);
+        MovieLib().avcodec_free_context(&pContext);
         return false;
     }
     d.pSoundCodec = pContext;
@@ -309,13 +303,13 @@ bool CMoviePlayer::ReadPacket(int nStream, AVPacket* pPacket)
     {
         AVPacket* pKept = own.front();
         own.pop_front();
-        av_packet_move_ref(pPacket, pKept);
-        av_packet_free(&pKept);
+        MovieLib().av_packet_move_ref(pPacket, pKept);
+        MovieLib().av_packet_free(&pKept);
         return true;
     }
     for (int nGuard = 0; nGuard < MAX_PACKETS_PER_PICTURE && !d.bFileEnded; ++nGuard)
     {
-        if (av_read_frame(d.pFormat, pPacket) < 0)
+        if (MovieLib().av_read_frame(d.pFormat, pPacket) < 0)
         {
             d.bFileEnded = true;
             break;
@@ -327,19 +321,19 @@ bool CMoviePlayer::ReadPacket(int nStream, AVPacket* pPacket)
         if (bPicture || bSound)
         {
             std::deque<AVPacket*>& other = bPicture ? d.keptPictures : d.keptSound;
-            AVPacket* pKept = av_packet_alloc();
+            AVPacket* pKept = MovieLib().av_packet_alloc();
             if (pKept)
             {
-                av_packet_move_ref(pKept, pPacket);
+                MovieLib().av_packet_move_ref(pKept, pPacket);
                 other.push_back(pKept);
             }
             if (other.size() > MAX_KEPT_PACKETS)
             {
-                av_packet_free(&other.front());
+                MovieLib().av_packet_free(&other.front());
                 other.pop_front();
             }
         }
-        av_packet_unref(pPacket);
+        MovieLib().av_packet_unref(pPacket);
     }
     return false;
 }
@@ -374,7 +368,7 @@ bool CMoviePlayer::DecodeSound()
     SDecoder& d = *m_pDecoder;
     for (int nGuard = 0; nGuard < MAX_PACKETS_PER_PICTURE && !d.bSoundEnded; ++nGuard)
     {
-        int nResult = avcodec_receive_frame(d.pSoundCodec, d.pSoundFrame);
+        int nResult = MovieLib().avcodec_receive_frame(d.pSoundCodec, d.pSoundFrame);
         if (nResult == 0)
         {
             const AVFrame* pFrame = d.pSoundFrame;
@@ -383,12 +377,12 @@ bool CMoviePlayer::DecodeSound()
             if (nChannels < d.soundFormat.nChannels ||
                 pFrame->sample_rate != static_cast<int>(d.soundFormat.nSamplesPerSec) || pFrame->nb_samples < 1)
             {
-                av_frame_unref(d.pSoundFrame);
+                MovieLib().av_frame_unref(d.pSoundFrame);
                 continue;
             }
             auto eFormat = static_cast<AVSampleFormat>(pFrame->format);
-            bool bPlanar = av_sample_fmt_is_planar(eFormat) != 0;
-            AVSampleFormat ePacked = av_get_packed_sample_fmt(eFormat);
+            bool bPlanar = MovieLib().av_sample_fmt_is_planar(eFormat) != 0;
+            AVSampleFormat ePacked = MovieLib().av_get_packed_sample_fmt(eFormat);
             int nOut = d.soundFormat.nChannels;
             d.aSoundPending.resize(static_cast<size_t>(pFrame->nb_samples) * nOut * 2);
             d.nSoundPendingPos = 0;
@@ -396,19 +390,19 @@ bool CMoviePlayer::DecodeSound()
             for (int i = 0; i < pFrame->nb_samples; ++i)
                 for (int c = 0; c < nOut; ++c)
                     *pOut++ = SampleAt(pFrame, ePacked, bPlanar, nChannels, c, i);
-            av_frame_unref(d.pSoundFrame);
+            MovieLib().av_frame_unref(d.pSoundFrame);
             return true;
         }
         if (nResult != AVERROR(EAGAIN) || d.bSoundDrained)
             break;
         if (!ReadPacket(d.nSoundStream, d.pSoundPacket))
         {
-            avcodec_send_packet(d.pSoundCodec, nullptr); // hand out what the decoder still holds
+            MovieLib().avcodec_send_packet(d.pSoundCodec, nullptr); // hand out what the decoder still holds
             d.bSoundDrained = true;
             continue;
         }
-        avcodec_send_packet(d.pSoundCodec, d.pSoundPacket);
-        av_packet_unref(d.pSoundPacket);
+        MovieLib().avcodec_send_packet(d.pSoundCodec, d.pSoundPacket);
+        MovieLib().av_packet_unref(d.pSoundPacket);
     }
     d.bSoundEnded = true;
     return false;
@@ -472,7 +466,7 @@ LONG CMoviePlayer::PictureTime() const
     int64_t nTs = pFrame->best_effort_timestamp;
     if (nTs == AV_NOPTS_VALUE)
         return ClampToLong(static_cast<int64_t>(m_pDecoder->nPictures) * m_pDecoder->nPictureMs);
-    return ClampToLong(av_rescale_q(nTs - m_pDecoder->nStartPts, m_pDecoder->timeBase, AVRational{1, 1000}));
+    return ClampToLong(MovieLib().av_rescale_q(nTs - m_pDecoder->nStartPts, m_pDecoder->timeBase, AVRational{1, 1000}));
 }
 
 // Fills pNext with the next picture; false when there is none (end of file, or too broken).
@@ -481,7 +475,7 @@ bool CMoviePlayer::DecodeNext()
     SDecoder& d = *m_pDecoder;
     for (int nGuard = 0; nGuard < MAX_PACKETS_PER_PICTURE; ++nGuard)
     {
-        int nResult = avcodec_receive_frame(d.pCodec, d.pNext);
+        int nResult = MovieLib().avcodec_receive_frame(d.pCodec, d.pNext);
         if (nResult == 0)
         {
             d.nNextTime = PictureTime();
@@ -492,16 +486,16 @@ bool CMoviePlayer::DecodeNext()
             return false;
         if (!ReadPacket(d.nStream, d.pPacket))
         {
-            avcodec_send_packet(d.pCodec, nullptr); // hand out what the decoder still holds
+            MovieLib().avcodec_send_packet(d.pCodec, nullptr); // hand out what the decoder still holds
             d.bDrained = true;
             continue;
         }
-        if (avcodec_send_packet(d.pCodec, d.pPacket) < 0 && ++d.nErrors > MAX_DECODE_ERRORS)
+        if (MovieLib().avcodec_send_packet(d.pCodec, d.pPacket) < 0 && ++d.nErrors > MAX_DECODE_ERRORS)
         {
-            av_packet_unref(d.pPacket);
+            MovieLib().av_packet_unref(d.pPacket);
             return false;
         }
-        av_packet_unref(d.pPacket);
+        MovieLib().av_packet_unref(d.pPacket);
     }
     return false;
 }
@@ -529,8 +523,8 @@ bool CMoviePlayer::Service(DWORD nNowMs)
         if (d.nNextTime > nElapsed)
             break;
         // Due: it replaces an earlier due picture that was never drawn.
-        av_frame_unref(d.pDue);
-        av_frame_move_ref(d.pDue, d.pNext);
+        MovieLib().av_frame_unref(d.pDue);
+        MovieLib().av_frame_move_ref(d.pDue, d.pNext);
         d.bNextValid = false;
         d.bDueValid = true;
         d.nLastTime = d.nNextTime;
@@ -538,7 +532,7 @@ bool CMoviePlayer::Service(DWORD nNowMs)
     if (!d.bDueValid)
         return false;
     DrawPicture();
-    av_frame_unref(d.pDue);
+    MovieLib().av_frame_unref(d.pDue);
     d.bDueValid = false;
     if (m_pSink)
         m_pSink(m_aFrame.data(), MOVIE_FRAME_WIDTH, MOVIE_FRAME_HEIGHT, m_pSinkContext);
@@ -559,13 +553,13 @@ void CMoviePlayer::DrawPicture()
         d.drawn = rc;
     }
     int32_t nDrawWidth = rc.right - rc.left, nDrawHeight = rc.bottom - rc.top;
-    d.pScaler =
-        sws_getCachedContext(d.pScaler, pPicture->width, pPicture->height, static_cast<AVPixelFormat>(pPicture->format),
-                             nDrawWidth, nDrawHeight, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    d.pScaler = MovieLib().sws_getCachedContext(d.pScaler, pPicture->width, pPicture->height,
+                                                static_cast<AVPixelFormat>(pPicture->format), nDrawWidth, nDrawHeight,
+                                                AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d.pScaler)
         return;
     uint8_t* aDest[4] = {m_aFrame.data() + (static_cast<size_t>(rc.top) * MOVIE_FRAME_WIDTH + rc.left) * 4, nullptr,
                          nullptr, nullptr};
     int aDestStride[4] = {MOVIE_FRAME_WIDTH * 4, 0, 0, 0};
-    sws_scale(d.pScaler, pPicture->data, pPicture->linesize, 0, pPicture->height, aDest, aDestStride);
+    MovieLib().sws_scale(d.pScaler, pPicture->data, pPicture->linesize, 0, pPicture->height, aDest, aDestStride);
 }

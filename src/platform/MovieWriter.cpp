@@ -2,13 +2,7 @@
 
 #include "platform/PathResolver.h"
 
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/MovieLibraryFunctions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,16 +15,16 @@ bool Drain(AVFormatContext* pFormat, AVPacket* pPacket, AVCodecContext* pCodec, 
 {
     for (;;)
     {
-        int nResult = avcodec_receive_packet(pCodec, pPacket);
+        int nResult = MovieLib().avcodec_receive_packet(pCodec, pPacket);
         if (nResult == AVERROR(EAGAIN))
             return !bFinal;
         if (nResult == AVERROR_EOF)
             return bFinal;
         if (nResult < 0)
             return false;
-        av_packet_rescale_ts(pPacket, pCodec->time_base, pStream->time_base);
+        MovieLib().av_packet_rescale_ts(pPacket, pCodec->time_base, pStream->time_base);
         pPacket->stream_index = pStream->index;
-        if (av_interleaved_write_frame(pFormat, pPacket) < 0)
+        if (MovieLib().av_interleaved_write_frame(pFormat, pPacket) < 0)
             return false;
     }
 }
@@ -57,15 +51,15 @@ struct CMovieWriter::SEncoder
 
     ~SEncoder()
     {
-        sws_freeContext(pScaler);
-        av_frame_free(&pFrame);
-        av_frame_free(&pSoundFrame);
-        av_packet_free(&pPacket);
-        avcodec_free_context(&pCodec);
-        avcodec_free_context(&pSoundCodec);
+        MovieLib().sws_freeContext(pScaler);
+        MovieLib().av_frame_free(&pFrame);
+        MovieLib().av_frame_free(&pSoundFrame);
+        MovieLib().av_packet_free(&pPacket);
+        MovieLib().avcodec_free_context(&pCodec);
+        MovieLib().avcodec_free_context(&pSoundCodec);
         if (pFormat && bFileOpen)
-            avio_closep(&pFormat->pb);
-        avformat_free_context(pFormat);
+            MovieLib().avio_closep(&pFormat->pb);
+        MovieLib().avformat_free_context(pFormat);
     }
 };
 
@@ -81,17 +75,19 @@ bool CMovieWriter::Open(const char* pPath, int32_t nWidth, int32_t nHeight, int3
         return false;
     if (nSoundChannels < 0 || nSoundChannels > 2 || (nSoundChannels > 0 && nSoundRate < 1))
         return false;
-    av_log_set_level(AV_LOG_QUIET);
+    if (!PLAT_LoadMovieLibrary())
+        return false;
+    MovieLib().av_log_set_level(AV_LOG_QUIET);
     auto pEncoder = std::make_unique<SEncoder>();
     SEncoder& e = *pEncoder;
     std::string path = PLAT_ResolvePath(pPath);
-    if (avformat_alloc_output_context2(&e.pFormat, nullptr, nullptr, path.c_str()) < 0 || !e.pFormat)
+    if (MovieLib().avformat_alloc_output_context2(&e.pFormat, nullptr, nullptr, path.c_str()) < 0 || !e.pFormat)
         return false;
-    const AVCodec* pCodec = avcodec_find_encoder(e.pFormat->oformat->video_codec);
+    const AVCodec* pCodec = MovieLib().avcodec_find_encoder(e.pFormat->oformat->video_codec);
     if (!pCodec)
         return false;
-    e.pStream = avformat_new_stream(e.pFormat, nullptr);
-    e.pCodec = avcodec_alloc_context3(pCodec);
+    e.pStream = MovieLib().avformat_new_stream(e.pFormat, nullptr);
+    e.pCodec = MovieLib().avcodec_alloc_context3(pCodec);
     if (!e.pStream || !e.pCodec)
         return false;
     e.pCodec->width = nWidth;
@@ -104,32 +100,32 @@ bool CMovieWriter::Open(const char* pPath, int32_t nWidth, int32_t nHeight, int3
     e.pCodec->bit_rate = 4000000;
     if (e.pFormat->oformat->flags & AVFMT_GLOBALHEADER)
         e.pCodec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(e.pCodec, pCodec, nullptr) < 0 ||
-        avcodec_parameters_from_context(e.pStream->codecpar, e.pCodec) < 0)
+    if (MovieLib().avcodec_open2(e.pCodec, pCodec, nullptr) < 0 ||
+        MovieLib().avcodec_parameters_from_context(e.pStream->codecpar, e.pCodec) < 0)
         return false;
     e.pStream->time_base = e.pCodec->time_base;
     if (nSoundChannels > 0 && !OpenSoundTrack(e, nSoundChannels, nSoundRate))
         return false;
 
     std::string url = "file:" + path;
-    if (avio_open(&e.pFormat->pb, url.c_str(), AVIO_FLAG_WRITE) < 0)
+    if (MovieLib().avio_open(&e.pFormat->pb, url.c_str(), AVIO_FLAG_WRITE) < 0)
         return false;
     e.bFileOpen = true;
-    if (avformat_write_header(e.pFormat, nullptr) < 0)
+    if (MovieLib().avformat_write_header(e.pFormat, nullptr) < 0)
         return false;
     e.bHeaderWritten = true;
 
-    e.pFrame = av_frame_alloc();
-    e.pPacket = av_packet_alloc();
+    e.pFrame = MovieLib().av_frame_alloc();
+    e.pPacket = MovieLib().av_packet_alloc();
     if (!e.pFrame || !e.pPacket)
         return false;
     e.pFrame->format = AV_PIX_FMT_YUV420P;
     e.pFrame->width = nWidth;
     e.pFrame->height = nHeight;
-    if (av_frame_get_buffer(e.pFrame, 0) < 0)
+    if (MovieLib().av_frame_get_buffer(e.pFrame, 0) < 0)
         return false;
-    e.pScaler = sws_getContext(nWidth, nHeight, AV_PIX_FMT_BGRA, nWidth, nHeight, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                               nullptr, nullptr, nullptr);
+    e.pScaler = MovieLib().sws_getContext(nWidth, nHeight, AV_PIX_FMT_BGRA, nWidth, nHeight, AV_PIX_FMT_YUV420P,
+                                          SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!e.pScaler)
         return false;
     e.nWidth = nWidth;
@@ -143,33 +139,33 @@ bool CMovieWriter::WriteFrame(const BYTE* pPixels)
     if (!m_pEncoder || !pPixels)
         return false;
     SEncoder& e = *m_pEncoder;
-    if (av_frame_make_writable(e.pFrame) < 0)
+    if (MovieLib().av_frame_make_writable(e.pFrame) < 0)
         return false;
     const uint8_t* aSource[4] = {pPixels, nullptr, nullptr, nullptr};
     int aSourceStride[4] = {e.nWidth * 4, 0, 0, 0};
-    sws_scale(e.pScaler, aSource, aSourceStride, 0, e.nHeight, e.pFrame->data, e.pFrame->linesize);
+    MovieLib().sws_scale(e.pScaler, aSource, aSourceStride, 0, e.nHeight, e.pFrame->data, e.pFrame->linesize);
     e.pFrame->pts = e.nNextPts++;
-    if (avcodec_send_frame(e.pCodec, e.pFrame) < 0)
+    if (MovieLib().avcodec_send_frame(e.pCodec, e.pFrame) < 0)
         return false;
     return Drain(e.pFormat, e.pPacket, e.pCodec, e.pStream, false);
 }
 
 bool CMovieWriter::OpenSoundTrack(SEncoder& e, int32_t nChannels, int32_t nRate)
 {
-    if (avformat_query_codec(e.pFormat->oformat, AV_CODEC_ID_PCM_S16LE, FF_COMPLIANCE_NORMAL) != 1)
+    if (MovieLib().avformat_query_codec(e.pFormat->oformat, AV_CODEC_ID_PCM_S16LE, FF_COMPLIANCE_NORMAL) != 1)
         return false;
-    const AVCodec* pCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
-    e.pSoundStream = pCodec ? avformat_new_stream(e.pFormat, nullptr) : nullptr;
-    e.pSoundCodec = pCodec ? avcodec_alloc_context3(pCodec) : nullptr;
-    e.pSoundFrame = av_frame_alloc();
+    const AVCodec* pCodec = MovieLib().avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+    e.pSoundStream = pCodec ? MovieLib().avformat_new_stream(e.pFormat, nullptr) : nullptr;
+    e.pSoundCodec = pCodec ? MovieLib().avcodec_alloc_context3(pCodec) : nullptr;
+    e.pSoundFrame = MovieLib().av_frame_alloc();
     if (!e.pSoundStream || !e.pSoundCodec || !e.pSoundFrame)
         return false;
     e.pSoundCodec->sample_fmt = AV_SAMPLE_FMT_S16;
     e.pSoundCodec->sample_rate = nRate;
-    av_channel_layout_default(&e.pSoundCodec->ch_layout, nChannels);
+    MovieLib().av_channel_layout_default(&e.pSoundCodec->ch_layout, nChannels);
     e.pSoundCodec->time_base = AVRational{1, nRate};
-    if (avcodec_open2(e.pSoundCodec, pCodec, nullptr) < 0 ||
-        avcodec_parameters_from_context(e.pSoundStream->codecpar, e.pSoundCodec) < 0)
+    if (MovieLib().avcodec_open2(e.pSoundCodec, pCodec, nullptr) < 0 ||
+        MovieLib().avcodec_parameters_from_context(e.pSoundStream->codecpar, e.pSoundCodec) < 0)
         return false;
     e.pSoundStream->time_base = e.pSoundCodec->time_base;
     e.nSoundChannels = nChannels;
@@ -186,18 +182,18 @@ bool CMovieWriter::WriteSound(const int16_t* pSamples, int32_t nFrames)
     {
         int32_t n = std::min(nFrames - nDone, e.pSoundCodec->sample_rate);
         AVFrame* pFrame = e.pSoundFrame;
-        av_frame_unref(pFrame);
+        MovieLib().av_frame_unref(pFrame);
         pFrame->format = AV_SAMPLE_FMT_S16;
         pFrame->sample_rate = e.pSoundCodec->sample_rate;
         pFrame->nb_samples = n;
-        if (av_channel_layout_copy(&pFrame->ch_layout, &e.pSoundCodec->ch_layout) < 0 ||
-            av_frame_get_buffer(pFrame, 0) < 0)
+        if (MovieLib().av_channel_layout_copy(&pFrame->ch_layout, &e.pSoundCodec->ch_layout) < 0 ||
+            MovieLib().av_frame_get_buffer(pFrame, 0) < 0)
             return false;
         memcpy(pFrame->data[0], pSamples + static_cast<size_t>(nDone) * e.nSoundChannels,
                static_cast<size_t>(n) * e.nSoundChannels * sizeof(int16_t));
         pFrame->pts = e.nNextSoundPts;
         e.nNextSoundPts += n;
-        if (avcodec_send_frame(e.pSoundCodec, pFrame) < 0 ||
+        if (MovieLib().avcodec_send_frame(e.pSoundCodec, pFrame) < 0 ||
             !Drain(e.pFormat, e.pPacket, e.pSoundCodec, e.pSoundStream, false))
             return false;
         nDone += n;
@@ -210,12 +206,13 @@ bool CMovieWriter::Close()
     if (!m_pEncoder)
         return false;
     SEncoder& e = *m_pEncoder;
-    bool bOk = avcodec_send_frame(e.pCodec, nullptr) >= 0 && Drain(e.pFormat, e.pPacket, e.pCodec, e.pStream, true);
+    bool bOk =
+        MovieLib().avcodec_send_frame(e.pCodec, nullptr) >= 0 && Drain(e.pFormat, e.pPacket, e.pCodec, e.pStream, true);
     if (e.pSoundCodec)
-        bOk = avcodec_send_frame(e.pSoundCodec, nullptr) >= 0 &&
+        bOk = MovieLib().avcodec_send_frame(e.pSoundCodec, nullptr) >= 0 &&
               Drain(e.pFormat, e.pPacket, e.pSoundCodec, e.pSoundStream, true) && bOk;
-    bOk = av_write_trailer(e.pFormat) >= 0 && bOk;
-    bOk = avio_closep(&e.pFormat->pb) >= 0 && bOk;
+    bOk = MovieLib().av_write_trailer(e.pFormat) >= 0 && bOk;
+    bOk = MovieLib().avio_closep(&e.pFormat->pb) >= 0 && bOk;
     e.bFileOpen = false;
     m_pEncoder.reset();
     return bOk;

@@ -69,6 +69,11 @@ bool StartVideoOnScreen()
 // before the game takes it for missing. Without DISPLAY there is nothing to wait for.
 bool PLAT_InitVideo()
 {
+    // Started already (the display's every query asks): no lock, which the sound's opening thread
+    // holds while SDL tries the machine's sound drivers. SDL reads the video's own count alone,
+    // which only the thread that starts the video writes.
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
     std::lock_guard<std::mutex> lock(PLAT_GetSdlStartLock());
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;

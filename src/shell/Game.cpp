@@ -8,6 +8,7 @@
 #include "foundation/SysHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/MovieLibrary.h"
 #include "platform/SystemCursor.h"
 #include "platform/Window.h"
 #include "shell/CommandLine.h"
@@ -364,6 +365,10 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
         g_bUseOpenGL = 0;
     // The sound device opens on a thread of its own while the window and its context are made.
     GAME_StartSound();
+    // The logo's movie needs FFmpeg's libraries: they load on a thread of their own while the video
+    // starts. (Started after the sound's thread, whose start would wait for the loader, and before
+    // the window's drawing context, whose libraries the loader takes in turn with these.)
+    PLAT_StartLoadingMovieLibrary();
     GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
     if (!g_pRenderer)
         return NoDisplayExit();

@@ -184,6 +184,8 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return EnterVisitEmperorTab();
     case PALACE_TAB_NINJA:
         return EnterNinjaTab();
+    case PALACE_TAB_CITY_TRANSFER:
+        return EnterCityTransferTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:

@@ -252,6 +252,7 @@ bool CDDDlgPalace::EnterCitiesTab()
     ListPlayersPersonsAnew();
     m_nCityListScrollPos = 0;
     m_nCandidateScrollPos = 0;
+    m_nChosenCandidateID = -1;
     RefreshCityList(m_nCastleSortOrder);
     // The candidates are gathered afresh each time: appointments and journeys change them.
     InitAssignGovernorPanel();

@@ -199,8 +199,8 @@ void CDDDlgPalace::NewGovernorCandidateRows()
         const int32_t nID = pPerson->GetID();
         if (nID < 0 || nID >= PERSON_RANGE || GetSprite(CANDIDATE_ROW_BASE + nID))
             continue;
-        CDDSprite* pRow = NewSprite2(GetImageSet(CANDIDATES_ROW_SET), CANDIDATE_ROW_BASE + nID, 0, 0,
-                                     CANDIDATES_ROW_DEPTH);
+        CDDSprite* pRow =
+            NewSprite2(GetImageSet(CANDIDATES_ROW_SET), CANDIDATE_ROW_BASE + nID, 0, 0, CANDIDATES_ROW_DEPTH);
         if (!pRow)
             continue;
         pRow->m_nUserData1 = nID;
@@ -213,9 +213,8 @@ void CDDDlgPalace::NewGovernorCandidateRows()
             pPortrait->SetVisible(false);
         }
         for (int32_t nText : {CANDIDATES_NAME_TEXT_BASE, CANDIDATES_CITY_TEXT_BASE, CANDIDATES_ARRIVAL_TEXT_BASE})
-            if (CTextBlock* pText = NewTextBlock(nText + nID,
-                                                 nText == CANDIDATES_NAME_TEXT_BASE ? pNameTemplate : pCellTemplate,
-                                                 CPoint2i(0, 0)))
+            if (CTextBlock* pText = NewTextBlock(
+                    nText + nID, nText == CANDIDATES_NAME_TEXT_BASE ? pNameTemplate : pCellTemplate, CPoint2i(0, 0)))
             {
                 pText->m_nDepth = CANDIDATES_CELL_DEPTH;
                 pText->SetVisible(false);
@@ -277,12 +276,17 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
         const bool bInView = bShown && k >= 0 && k < PALACE_CANDIDATE_VISIBLE_ROWS;
         const CCastle* pCastle = pPerson->GetCastle();
         pCity->SetText(CandidateGovernsOrRules(*pPerson) && pCastle ? CDDModeWrld::GetCastleDisplayName(*pCastle)
-                                                                     : std::u16string());
-        FitToOneLine(pCity, GetSprite(CANDIDATE_NAME_HEADING + 1) ? GetSprite(CANDIDATE_NAME_HEADING + 1)->m_nWidth : 0);
+                                                                    : std::u16string());
+        FitToOneLine(pCity,
+                     GetSprite(CANDIDATE_NAME_HEADING + 1) ? GetSprite(CANDIDATE_NAME_HEADING + 1)->m_nWidth : 0);
         const bool bAway = UpdateCandidateStatus(*pPerson) == CANDIDATE_ICON_ARRIVING;
         pRow->SetTranslucent(bAway, true);
         pRow->SetAlpha(bAway ? CANDIDATES_AWAY_ALPHA : 1.0f);
-        pRow->SetCellColumn(nID == m_nChosenCandidateID ? CANDIDATES_LOOK_CHOSEN : 0);
+        // Chosen while he is the person the OK button would appoint.
+        const bool bChosen = nID == m_nChosenCandidateID &&
+                             std::find(m_lstSelectedPersonIDs.begin(), m_lstSelectedPersonIDs.end(), nID) !=
+                                 m_lstSelectedPersonIDs.end();
+        pRow->SetCellColumn(bChosen ? CANDIDATES_LOOK_CHOSEN : 0);
         if (bInView)
             pRow->SetPosition(origin.x + CANDIDATES_HEADINGS_AT.x,
                               origin.y + CANDIDATES_ROWS_TOP + k * CANDIDATES_ROW_HEIGHT, false);
@@ -298,8 +302,8 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
         };
         place(GetSprite(CANDIDATE_TINY_PORTRAIT_BASE + nID), CANDIDATES_PORTRAIT_AT.x, CANDIDATES_PORTRAIT_AT.y);
         place(GetTextBlock(CANDIDATES_NAME_TEXT_BASE + nID), CANDIDATES_NAME_X, CANDIDATES_TEXT_DY);
-        place(pCity, GetSprite(CANDIDATE_NAME_HEADING + 1) ? GetSprite(CANDIDATE_NAME_HEADING + 1)->m_nX - pRow->m_nX
-                                                           : 0,
+        place(pCity,
+              GetSprite(CANDIDATE_NAME_HEADING + 1) ? GetSprite(CANDIDATE_NAME_HEADING + 1)->m_nX - pRow->m_nX : 0,
               CANDIDATES_TEXT_DY);
         CDDSprite* pIcon = GetSprite(CANDIDATE_STATUS_ICON_BASE + nID);
         place(pIcon, CANDIDATES_STATUS_X, CANDIDATES_TEXT_DY);
@@ -375,10 +379,9 @@ void CDDDlgPalace::ShowGovernorCandidateDetails(CPerson& person, bool bShow)
     if (pPortrait)
         pPortrait->SetVisible(bShow);
     // The figures are written afresh each time: they change with the turns.
-    const std::u16string values[] = {
-        PalaceNumber(person.GetPopularity()), PalaceNumber(person.m_nPoliticalSkill),
-        person.IsRuler() ? std::u16string(u"--") : PalaceNumber(person.GetLoyalty()),
-        PalaceNumber(person.GetAge(pCampaign->GetCurrentYear()))};
+    const std::u16string values[] = {PalaceNumber(person.GetPopularity()), PalaceNumber(person.m_nPoliticalSkill),
+                                     person.IsRuler() ? std::u16string(u"--") : PalaceNumber(person.GetLoyalty()),
+                                     PalaceNumber(person.GetAge(pCampaign->GetCurrentYear()))};
     const CTextBlock* pValueTemplate = DLG_GetTextTemplate("LOCALTEXT_PALACE_CITY_CELL");
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(CANDIDATE_DETAILS)); ++i)
     {
@@ -386,12 +389,14 @@ void CDDDlgPalace::ShowGovernorCandidateDetails(CPerson& person, bool bShow)
         const int32_t y = pPanel->m_nY + CANDIDATE_DETAILS_TOP + i * CANDIDATE_DETAILS_STEP;
         CTextBlock* pLabel = GetTextBlock(detail.nLabelID + nID);
         if (!pLabel)
-            pLabel = NewTextBlock(detail.nLabelID + nID, DLG_GetTextTemplate(detail.pLabel),
-                                  CPoint2i(pPanel->m_nX + CANDIDATE_DETAILS_LABEL_X - GetTopLeft().x, y - GetTopLeft().y));
+            pLabel =
+                NewTextBlock(detail.nLabelID + nID, DLG_GetTextTemplate(detail.pLabel),
+                             CPoint2i(pPanel->m_nX + CANDIDATE_DETAILS_LABEL_X - GetTopLeft().x, y - GetTopLeft().y));
         CTextBlock* pValue = GetTextBlock(detail.nValueID + nID);
         if (!pValue)
-            pValue = NewTextBlock(detail.nValueID + nID, pValueTemplate,
-                                  CPoint2i(pPanel->m_nX + CANDIDATE_DETAILS_VALUE_X - GetTopLeft().x, y - GetTopLeft().y));
+            pValue =
+                NewTextBlock(detail.nValueID + nID, pValueTemplate,
+                             CPoint2i(pPanel->m_nX + CANDIDATE_DETAILS_VALUE_X - GetTopLeft().x, y - GetTopLeft().y));
         for (CTextBlock* pText : {pLabel, pValue})
             if (pText)
             {
@@ -426,7 +431,8 @@ void CDDDlgPalace::ShowCitiesTabPanel(bool bShow)
         {
             // The panel stands where the person list stood on the tab before.
             UpdatePersonRows(false);
-            for (int32_t nID : {CANDIDATE_UPPER_PANEL, CANDIDATE_LOWER_PANEL, CANDIDATE_SCROLL_UP, CANDIDATE_SCROLL_DOWN})
+            for (int32_t nID :
+                 {CANDIDATE_UPPER_PANEL, CANDIDATE_LOWER_PANEL, CANDIDATE_SCROLL_UP, CANDIDATE_SCROLL_DOWN})
                 if (CDDSprite* pSprite = GetSprite(nID))
                     pSprite->SetVisible(true);
             for (const SCandidateHeading& heading : CANDIDATE_HEADINGS)
@@ -487,7 +493,8 @@ void CDDDlgPalace::ReleaseGovernorCandidatePanel(const CPoint2i& point)
     if (!pChosen)
         return;
     CCampaignData* pCampaign = GetCampaign();
-    if (CPerson* pBefore = pCampaign ? pCampaign->FindPerson(m_nChosenCandidateID) : nullptr; pBefore && pBefore != pChosen)
+    if (CPerson* pBefore = pCampaign ? pCampaign->FindPerson(m_nChosenCandidateID) : nullptr;
+        pBefore && pBefore != pChosen)
         ShowGovernorCandidateDetails(*pBefore, false);
     ShowGovernorCandidateDetails(*pChosen, true);
     m_nChosenCandidateID = pChosen->GetID();

@@ -113,8 +113,8 @@ TEST_F(PalaceGovernorCandidatesTest, ThePanelTakesThePersonListsPlaceInYarvAndJu
         DWORD dwEdition;
         bool bPanel;
     };
-    const SEditionCase cases[] = {{GAME_EDITION_FLAGS, false}, {CANDIDATES_TEST_YARV, true},
-                                  {CANDIDATES_TEST_JUSK, true}};
+    const SEditionCase cases[] = {
+        {GAME_EDITION_FLAGS, false}, {CANDIDATES_TEST_YARV, true}, {CANDIDATES_TEST_JUSK, true}};
     const CPerson* pRuler = m_pData->GetNationRuler(WORLD_TEST_NATION, false);
     ASSERT_NE(pRuler, nullptr);
     for (const SEditionCase& c : cases)
@@ -270,7 +270,7 @@ TEST_F(PalaceGovernorCandidatesTest, TheStatusTellsWhereHeIsAndAClickShowsHisFig
     EXPECT_EQ(pTurns->GetTextString(), u"2");
     EXPECT_TRUE(pTurns->IsVisible());
     const int32_t nAtHome = m_pData->IsWorldArmyOfficer(pFirst->GetID()) ? CDDDlgPalace::CANDIDATE_ICON_IN_ARMY
-                                                                          : CDDDlgPalace::CANDIDATE_ICON_IN_CITY;
+                                                                         : CDDDlgPalace::CANDIDATE_ICON_IN_CITY;
     EXPECT_EQ(m_pPalace->UpdateCandidateStatus(*pFirst), nAtHome);
     EXPECT_FALSE(Row(*pFirst)->IsTranslucent());
     // He is back: the row is opaque again.

@@ -10,7 +10,7 @@
 namespace
 {
 constexpr const char* GOVERNOR_PANEL_ROOTS[] = {"Yarv\\", ""};
-constexpr int GOVERNOR_LIST_PAGE_WIDTH = 410;
+constexpr int GOVERNOR_LIST_PAGE_WIDTH = 414;
 constexpr int GOVERNOR_DETAILS_PAGE_WIDTH = 170;
 constexpr int GOVERNOR_PAGE_HEIGHT = 320;
 constexpr int GOVERNOR_ROW_WIDTH = 380;
@@ -46,7 +46,8 @@ void PaintGovernorRow(CCanvas& c)
         c.FillRoundRect(x0 + 1, 1, x0 + GOVERNOR_ROW_WIDTH - 1, GOVERNOR_ROW_HEIGHT - 1, 4,
                         DT_Rgb(i == 0 ? 0x3A2C1C : 0x6A5230));
         if (i == 1)
-            c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + GOVERNOR_ROW_WIDTH - 1, GOVERNOR_ROW_HEIGHT - 1, 1, 0.6f, false);
+            c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + GOVERNOR_ROW_WIDTH - 1, GOVERNOR_ROW_HEIGHT - 1,
+                    1, 0.6f, false);
     }
 }
 } // namespace
@@ -57,8 +58,8 @@ void DT_BuildGovernorPanelImages(CBuildContext& context)
     {
         const std::string wrld = std::string(pRoot) + "images\\wrld\\";
         DT_BuildDialogPicture(
-            context, wrld + "dlgPalace_bkgnd_assign_governor_upper.BMP", GOVERNOR_LIST_PAGE_WIDTH,
-            GOVERNOR_PAGE_HEIGHT, [](CCanvas& c) { PaintGovernorPage(c, true); }, false);
+            context, wrld + "dlgPalace_bkgnd_assign_governor_upper.BMP", GOVERNOR_LIST_PAGE_WIDTH, GOVERNOR_PAGE_HEIGHT,
+            [](CCanvas& c) { PaintGovernorPage(c, true); }, false);
         DT_BuildDialogPicture(
             context, wrld + "dlgPalace_bkgnd_assign_governor_lower.BMP", GOVERNOR_DETAILS_PAGE_WIDTH,
             GOVERNOR_PAGE_HEIGHT, [](CCanvas& c) { PaintGovernorPage(c, false); }, false);

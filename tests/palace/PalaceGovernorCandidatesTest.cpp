@@ -298,23 +298,24 @@ TEST_F(PalaceGovernorCandidatesTest, TheStatusTellsWhereHeIsAndAClickShowsHisFig
 
 TEST_F(PalaceGovernorCandidatesTest, TheMovesPriceGoesByTheJourneyTheCitysSizeAndTheRuler)
 {
-    CCastle* pTown = nullptr;
-    for (CCastle* pCastle : m_pData->GetCastleList())
-        if (pCastle->GetNationID() == WORLD_TEST_NATION && !pCastle->IsCapital() && !pTown)
-            pTown = pCastle;
-    ASSERT_NE(pTown, nullptr);
     CPerson* pRuler = const_cast<CPerson*>(m_pData->GetNationRuler(WORLD_TEST_NATION, false));
     CPerson* pOther = nullptr;
     for (CPerson* pPerson : m_pData->GetPersonList())
         if (pPerson->GetNationID() == WORLD_TEST_NATION && !pPerson->IsRuler() && !pOther)
             pOther = pPerson;
     ASSERT_TRUE(pRuler && pOther);
-    // A castle three turns' journey from the town, where the campaign has one.
+    // Two castles three turns' journey apart.
+    CCastle* pTown = nullptr;
     CCastle* pThreeTurns = nullptr;
     UseEdition(CANDIDATES_TEST_JUSK);
-    for (CCastle* pCastle : m_pData->GetCastleList())
-        if (pCastle->GetMoveTurnsTo(*pCastle, pTown->GetMapPoint()) == 3 && !pThreeTurns)
-            pThreeTurns = pCastle;
+    for (CCastle* pTo : m_pData->GetCastleList())
+        for (CCastle* pFrom : m_pData->GetCastleList())
+            if (!pTown && pFrom->GetMoveTurnsTo(*pFrom, pTo->GetMapPoint()) == 3)
+            {
+                pTown = pTo;
+                pThreeTurns = pFrom;
+            }
+    ASSERT_NE(pTown, nullptr) << "no two castles three turns apart";
     ASSERT_NE(OpenPalaceWithKey(), nullptr);
     struct SCostCase
     {
@@ -336,8 +337,7 @@ TEST_F(PalaceGovernorCandidatesTest, TheMovesPriceGoesByTheJourneyTheCitysSizeAn
     };
     for (const SCostCase& c : cases)
     {
-        if (!c.pFrom)
-            continue;
+        ASSERT_NE(c.pFrom, nullptr) << "no castle three turns from the town";
         UseEdition(c.dwEdition);
         pTown->m_Resource.m_nPopulation = c.nPopulation;
         EXPECT_EQ(m_pPalace->GetGovernorTransferCost(c.pPerson, c.pFrom, pTown), c.nCost)

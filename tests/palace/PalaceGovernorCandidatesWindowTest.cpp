@@ -136,7 +136,8 @@ void PalaceGovernorCandidatesWindowTest::AppointThroughTheCandidates(DWORD dwEdi
 
     const int32_t nCost = pPalace->GetGovernorTransferCost(pCandidate, pCandidate->GetCastle(), pTown);
     ASSERT_GE(nCost, 0);
-    clickUntil(pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_OK), [&]() { return pPalace->m_pSubDialog != nullptr; });
+    clickUntil(pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_OK),
+               [&]() { return pPalace->m_pSubDialog != nullptr; });
     EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
     TEST_SaveFrame(Play(2), "screens", "PalaceGovernorCandidateQuestion_" + edition + ".png");
     answer('y');

@@ -421,3 +421,15 @@ TEST_F(PalaceGovernorCandidatesTest, TheCityTransferViewShowsTheTableAnewWithNot
     ASSERT_NE(pFirst, nullptr);
     EXPECT_TRUE(pFirst->IsVisible());
 }
+
+TEST_F(PalaceGovernorCandidatesTest, EachMapTakesTheWholeWorldIntoItsOwnRectangle)
+{
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    const int32_t nWidth = m_pMap->m_nBkgndWidth, nHeight = m_pMap->m_nBkgndHeight;
+    ASSERT_TRUE(nWidth > 0 && nHeight > 0);
+    // The world's corners fall on the corners of the realm's map and of the government page's.
+    EXPECT_EQ(m_pPalace->WorldToMapPoint(CPoint2i(0, 0)), CPoint2i(172, 21));
+    EXPECT_EQ(m_pPalace->WorldToMapPoint(CPoint2i(nWidth, nHeight)), CPoint2i(852, 330));
+    EXPECT_EQ(m_pPalace->WorldToInfoMapPoint(CPoint2i(0, 0)), CPoint2i(68, 125));
+    EXPECT_EQ(m_pPalace->WorldToInfoMapPoint(CPoint2i(nWidth, nHeight)), CPoint2i(443, 234));
+}

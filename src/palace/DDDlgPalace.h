@@ -395,6 +395,8 @@ public:
     int32_t UpdateCandidateStatus(CPerson& person);
     void ShowGovernorCandidateDetails(CPerson& person, bool bShow);
     void UpdateGovernorCandidateRows();
+    // A row's cells (portrait, name, city, status, turns) placed on it and shown with it.
+    void PlaceGovernorCandidateCells(CPerson& person, const CDDSprite& row, bool bInView);
     void LayoutGovernorCandidateRows();
     // Key 0 name, 1 city, 2 status, in the key's direction.
     void SortGovernorCandidates(int32_t nKey);

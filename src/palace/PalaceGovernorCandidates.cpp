@@ -269,16 +269,10 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
     {
         const int32_t nID = pPerson->GetID();
         CDDSprite* pRow = GetSprite(CANDIDATE_ROW_BASE + nID);
-        CTextBlock* pCity = GetTextBlock(CANDIDATES_CITY_TEXT_BASE + nID);
         const int32_t k = nIndex++ - m_nCandidateScrollPos;
-        if (!pRow || !pCity)
+        if (!pRow)
             continue;
         const bool bInView = bShown && k >= 0 && k < PALACE_CANDIDATE_VISIBLE_ROWS;
-        const CCastle* pCastle = pPerson->GetCastle();
-        pCity->SetText(CandidateGovernsOrRules(*pPerson) && pCastle ? CDDModeWrld::GetCastleDisplayName(*pCastle)
-                                                                    : std::u16string());
-        FitToOneLine(pCity,
-                     GetSprite(CANDIDATE_NAME_HEADING + 1) ? GetSprite(CANDIDATE_NAME_HEADING + 1)->m_nWidth : 0);
         const bool bAway = UpdateCandidateStatus(*pPerson) == CANDIDATE_ICON_ARRIVING;
         pRow->SetTranslucent(bAway, true);
         pRow->SetAlpha(bAway ? CANDIDATES_AWAY_ALPHA : 1.0f);
@@ -291,25 +285,45 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
             pRow->SetPosition(origin.x + CANDIDATES_HEADINGS_AT.x,
                               origin.y + CANDIDATES_ROWS_TOP + k * CANDIDATES_ROW_HEIGHT, false);
         pRow->SetVisible(bInView);
-        // The cells follow their row.
-        const auto place = [&](CRenderObj* pCell, int32_t dx, int32_t dy)
-        {
-            if (!pCell)
-                return;
-            pCell->m_nX = pRow->m_nX + dx;
-            pCell->m_nY = pRow->m_nY + dy;
-            pCell->SetVisible(bInView);
-        };
-        place(GetSprite(CANDIDATE_TINY_PORTRAIT_BASE + nID), CANDIDATES_PORTRAIT_AT.x, CANDIDATES_PORTRAIT_AT.y);
-        place(GetTextBlock(CANDIDATES_NAME_TEXT_BASE + nID), CANDIDATES_NAME_X, CANDIDATES_TEXT_DY);
-        place(pCity,
-              GetSprite(CANDIDATE_NAME_HEADING + 1) ? GetSprite(CANDIDATE_NAME_HEADING + 1)->m_nX - pRow->m_nX : 0,
-              CANDIDATES_TEXT_DY);
-        CDDSprite* pIcon = GetSprite(CANDIDATE_STATUS_ICON_BASE + nID);
-        place(pIcon, CANDIDATES_STATUS_X, CANDIDATES_TEXT_DY);
-        place(GetTextBlock(CANDIDATES_ARRIVAL_TEXT_BASE + nID),
-              CANDIDATES_STATUS_X + (pIcon ? pIcon->m_nWidth : 0) + CANDIDATES_ARRIVAL_GAP, CANDIDATES_TEXT_DY);
+        PlaceGovernorCandidateCells(*pPerson, *pRow, bInView);
     }
+}
+
+void CDDDlgPalace::PlaceGovernorCandidateCells(CPerson& person, const CDDSprite& row, bool bInView)
+{
+    const int32_t nID = person.GetID();
+    const CDDSprite* pCityHeading = GetSprite(CANDIDATE_NAME_HEADING + 1);
+    // The city cell names the city he governs, or rules from.
+    CTextBlock* pCity = GetTextBlock(CANDIDATES_CITY_TEXT_BASE + nID);
+    if (pCity && pCityHeading)
+    {
+        const CCastle* pCastle = person.GetCastle();
+        pCity->SetText(CandidateGovernsOrRules(person) && pCastle ? CDDModeWrld::GetCastleDisplayName(*pCastle)
+                                                                  : std::u16string());
+        FitToOneLine(pCity, pCityHeading->m_nWidth);
+    }
+    const auto placeText = [&](CTextBlock* pCell, int32_t dx)
+    {
+        if (!pCell)
+            return;
+        pCell->m_nX = row.m_nX + dx;
+        pCell->m_nY = row.m_nY + CANDIDATES_TEXT_DY;
+        pCell->SetVisible(bInView);
+    };
+    const auto placeSprite = [&](CDDSprite* pCell, const CPoint2i& at)
+    {
+        if (!pCell)
+            return;
+        pCell->SetPosition(row.m_nX + at.x, row.m_nY + at.y, false);
+        pCell->SetVisible(bInView);
+    };
+    placeSprite(GetSprite(CANDIDATE_TINY_PORTRAIT_BASE + nID), CANDIDATES_PORTRAIT_AT);
+    placeText(GetTextBlock(CANDIDATES_NAME_TEXT_BASE + nID), CANDIDATES_NAME_X);
+    placeText(pCity, pCityHeading ? pCityHeading->m_nX - row.m_nX : 0);
+    CDDSprite* pIcon = GetSprite(CANDIDATE_STATUS_ICON_BASE + nID);
+    placeSprite(pIcon, CPoint2i(CANDIDATES_STATUS_X, CANDIDATES_TEXT_DY));
+    placeText(GetTextBlock(CANDIDATES_ARRIVAL_TEXT_BASE + nID),
+              CANDIDATES_STATUS_X + (pIcon ? pIcon->m_nWidth : 0) + CANDIDATES_ARRIVAL_GAP);
 }
 
 void CDDDlgPalace::LayoutGovernorCandidateRows()

@@ -177,13 +177,21 @@ void CDDDlgPalace::InitAssignGovernorPanel()
 
 void CDDDlgPalace::CollectGovernorCandidates()
 {
+    // The rows of the list that was are put away: some of its persons may be gone from it.
+    for (CPerson* pPerson : m_lstGovernorCandidates)
+        if (CDDSprite* pRow = GetSprite(CANDIDATE_ROW_BASE + pPerson->GetID()))
+        {
+            pRow->SetVisible(false);
+            PlaceGovernorCandidateCells(*pPerson, *pRow, false);
+        }
     m_lstGovernorCandidates.Clear(false);
     if (!m_pPlayerNation)
         return;
     CPersonList persons;
     m_pPlayerNation->CollectCastlePersons(persons, SNationPersonFilter());
+    // The dead are not offered (the campaign takes them out of its lists).
     for (CPerson* pPerson : persons)
-        if (pPerson->IsGovernorCandidate())
+        if (pPerson->m_bAlive && pPerson->IsGovernorCandidate())
             m_lstGovernorCandidates.Add(pPerson);
 }
 

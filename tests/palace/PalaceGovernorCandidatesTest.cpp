@@ -433,3 +433,22 @@ TEST_F(PalaceGovernorCandidatesTest, EachMapTakesTheWholeWorldIntoItsOwnRectangl
     EXPECT_EQ(m_pPalace->WorldToInfoMapPoint(CPoint2i(0, 0)), CPoint2i(68, 125));
     EXPECT_EQ(m_pPalace->WorldToInfoMapPoint(CPoint2i(nWidth, nHeight)), CPoint2i(443, 234));
 }
+
+TEST_F(PalaceGovernorCandidatesTest, ACandidateWhoDiesWhileTheTabIsOpenLeavesTheList)
+{
+    ListEveryone();
+    OpenCitiesTab(CANDIDATES_TEST_JUSK);
+    CPerson* pDead = nullptr;
+    for (CPerson* pPerson : m_pPalace->m_lstGovernorCandidates)
+        if (!pDead && !pPerson->IsRuler() && Row(*pPerson)->IsVisible())
+            pDead = pPerson;
+    ASSERT_NE(pDead, nullptr);
+    const int32_t nCount = m_pPalace->m_lstGovernorCandidates.GetCount();
+    // The world map tells the open palace of a death as it happens.
+    pDead->m_bAlive = false;
+    m_pPalace->RefreshCurrentTab(0, 0);
+    EXPECT_EQ(m_pPalace->m_lstGovernorCandidates.FindByID(pDead->GetID()), nullptr);
+    EXPECT_EQ(m_pPalace->m_lstGovernorCandidates.GetCount(), nCount - 1);
+    EXPECT_FALSE(Row(*pDead)->IsVisible());
+    EXPECT_TRUE(m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_UPPER_PANEL)->IsVisible());
+}

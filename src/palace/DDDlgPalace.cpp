@@ -184,6 +184,8 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return EnterVisitEmperorTab();
     case PALACE_TAB_NINJA:
         return EnterNinjaTab();
+    case PALACE_TAB_CITY_TRANSFER:
+        return EnterCityTransferTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:
@@ -282,6 +284,12 @@ void CDDDlgPalace::RefreshCurrentTab(int32_t /*nUnused1*/, int32_t /*nUnused2*/)
     const int32_t nTab = GetCurrentTab();
     if (nTab == -1)
         return;
+    // The candidates are gathered again first: a dead one leaves the list before it is drawn.
+    if (nTab == PALACE_TAB_CITIES && HasAssignGovernorPanel())
+    {
+        CollectGovernorCandidates();
+        LayoutGovernorCandidateRows();
+    }
     LeaveCurrentTab(false, false);
     RefreshPersonList(m_nPersonSortOrder);
     if (nTab == PALACE_TAB_MAIN)

@@ -366,6 +366,66 @@ public:
     bool HandleGoverningDialogClosing(CDDDialog* pChild);
     void ShowGoverningPanels(bool bShow);
 
+    // The assign-governor panel of the cities tab in the Yarv and Jusk editions
+    // (PalaceGovernorCandidates.cpp): the nation's governor candidates in a sortable, scrolled list
+    // (name, city, status), the chosen one's figures beside it. A candidate is dragged onto a city,
+    // or chosen with a city and OK; the appointment is the cities tab's.
+    static constexpr int32_t PALACE_CANDIDATE_VISIBLE_ROWS = 9;
+    static constexpr int32_t CANDIDATE_UPPER_PANEL = 9064804;
+    static constexpr int32_t CANDIDATE_LOWER_PANEL = 9064805;
+    static constexpr int32_t CANDIDATE_SCROLL_UP = 9064806;
+    static constexpr int32_t CANDIDATE_SCROLL_DOWN = 9064807;
+    static constexpr int32_t CANDIDATE_NAME_HEADING = 9064808;
+    static constexpr int32_t CANDIDATE_STATUS_HEADING = 9064810;
+    static constexpr int32_t CANDIDATE_ROW_BASE = 9064811;
+    static constexpr int32_t CANDIDATE_TINY_PORTRAIT_BASE = 1161591;
+    static constexpr int32_t CANDIDATE_CITY_CELL_BASE = 9164813;
+    static constexpr int32_t CANDIDATE_STATUS_ICON_BASE = 9664824;
+    static constexpr int32_t CANDIDATE_ARRIVAL_CELL_BASE = 9214814;
+    static constexpr int32_t CANDIDATE_DRAG_PORTRAIT_BASE = 660075;
+    static constexpr int32_t CANDIDATE_DETAILS_PORTRAIT_BASE = 1462665;
+    // The status icons' image sets: on his way, with an army, at home.
+    static constexpr int32_t CANDIDATE_ICON_ARRIVING = 205731;
+    static constexpr int32_t CANDIDATE_ICON_IN_ARMY = 205732;
+    static constexpr int32_t CANDIDATE_ICON_IN_CITY = 205733;
+    static bool HasAssignGovernorPanel();
+    void InitAssignGovernorPanel();
+    void NewGovernorCandidateRows();
+    void CollectGovernorCandidates();
+    // The candidate's status icon (and the turns until he arrives); the icon's image set.
+    int32_t UpdateCandidateStatus(CPerson& person);
+    void ShowGovernorCandidateDetails(CPerson& person, bool bShow);
+    void UpdateGovernorCandidateRows();
+    // A row's cells (portrait, name, city, status, turns) placed on it and shown with it.
+    void PlaceGovernorCandidateCells(CPerson& person, const CDDSprite& row, bool bInView);
+    void LayoutGovernorCandidateRows();
+    // Key 0 name, 1 city, 2 status, in the key's direction.
+    void SortGovernorCandidates(int32_t nKey);
+    void HandleCandidateHeadingClick(const CPoint2i& point);
+    void ShowCitiesTabPanel(bool bShow);
+    void CitiesMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The panel's part of a press and of a release; the press is false when it was none of the panel's.
+    bool PressGovernorCandidatePanel(const CPoint2i& point);
+    void ReleaseGovernorCandidatePanel(const CPoint2i& point);
+    void HideGovernorCandidatePanel();
+    CPersonList m_lstGovernorCandidates;
+    int32_t m_nCandidateScrollPos = 0;
+    bool m_abCandidateSortFlags[3] = {true, true, true};
+    int32_t m_nCandidateSortOrder = 0;
+    int32_t m_nPressedCandidateID = -1;
+    int32_t m_nChosenCandidateID = -1;
+
+    // The list areas' release and the city transfer view (PalaceCityTransfer.cpp): a drag ends on
+    // the tab's target (a rank, a city's government, a city); true when the release ended a drag.
+    bool HandleListButtonUp(const CPoint2i& point);
+    bool EnterCityTransferTab();
+    void OnMainTabLButtonDownWithCityTable(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    // A world point on the government page's small map.
+    CPoint2i WorldToInfoMapPoint(const CPoint2i& worldPoint) const;
+    static const CRect2i INFO_MAP_RECT;
+    // The world point on a map drawn into the rectangle, scaled as the world map's background.
+    CPoint2i WorldToRectPoint(const CPoint2i& worldPoint, const CRect2i& rect) const;
+
     // The technology tree (PalaceTechTree.cpp).
     static constexpr int32_t TECH_BUTTON_BASE = 9717487;
     static constexpr int32_t TECH_BACKGROUND_SPRITE = 9714875;

@@ -38,8 +38,15 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
     switch (GetCurrentTab())
     {
     case PALACE_TAB_MAIN:
-    case PALACE_TAB_CITIES:
         DragPersonPortraits(DLG_PointOf(lParam));
+        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        break;
+    case PALACE_TAB_CITIES:
+        // Where the candidates' panel stands, its rows are what the player carries off.
+        if (HasAssignGovernorPanel())
+            CitiesMouseMove(hWnd, nMessage, wParam, lParam);
+        else
+            DragPersonPortraits(DLG_PointOf(lParam));
         MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_MARRIAGE:

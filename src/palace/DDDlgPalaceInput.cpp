@@ -137,7 +137,7 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
     if (GetCurrentTab() != -1 && PressSpreadSheetControl(point))
         return;
     if (GetCurrentTab() == PALACE_TAB_MAIN)
-        OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+        OnMainTabLButtonDownWithCityTable(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_CITIES)
         OnCitiesTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_TECH_TREE)
@@ -194,7 +194,7 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
     else if (GetCurrentTab() == PALACE_TAB_NATIONS)
         OnNationsTabLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_RANKING)
-        DropPersonOnRank(point);
+        HandleListButtonUp(point);
     else if (GetCurrentTab() == PALACE_TAB_TREATIES)
         TreatiesLeftButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_NINJA)

@@ -64,14 +64,7 @@ constexpr int32_t PALACE_INFO_DEPTH = 20;
 
 CPoint2i CDDDlgPalace::WorldToMapPoint(const CPoint2i& worldPoint) const
 {
-    const int32_t nWidth = m_pModeWrld ? m_pModeWrld->m_nBkgndWidth : 0;
-    const int32_t nHeight = m_pModeWrld ? m_pModeWrld->m_nBkgndHeight : 0;
-    if (nWidth <= 0 || nHeight <= 0)
-        return CPoint2i(MAP_RECT.left, MAP_RECT.top);
-    const float sx = static_cast<float>(static_cast<double>(MAP_RECT.Width()) / nWidth);
-    const float sy = static_cast<float>(static_cast<double>(MAP_RECT.Height()) / nHeight);
-    return CPoint2i(MAP_RECT.left + static_cast<int32_t>(std::floor(worldPoint.x * sx + 0.5f)),
-                    MAP_RECT.top + static_cast<int32_t>(std::floor(worldPoint.y * sy + 0.5f)));
+    return WorldToRectPoint(worldPoint, MAP_RECT);
 }
 
 void CDDDlgPalace::InitMapImagesAndSprites()
@@ -173,9 +166,11 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
 {
     ClampListScrollPositions();
     const int32_t nTab = GetCurrentTab();
-    const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_CITIES ||
-                             nTab == PALACE_TAB_MARRIAGE || nTab == PALACE_TAB_SPECIAL_ITEMS ||
-                             nTab == PALACE_TAB_NATIONS || nTab == PALACE_TAB_RANKING;
+    // The cities tab's candidates' panel takes the person list's place where it stands.
+    const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY ||
+                             (nTab == PALACE_TAB_CITIES && !HasAssignGovernorPanel()) || nTab == PALACE_TAB_MARRIAGE ||
+                             nTab == PALACE_TAB_SPECIAL_ITEMS || nTab == PALACE_TAB_NATIONS ||
+                             nTab == PALACE_TAB_RANKING;
     if (bPersonList)
         UpdatePersonRows(bShow);
     // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
@@ -269,20 +264,12 @@ void CDDDlgPalace::OnMainTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam,
 {
     bool bHandled = false;
     HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
-    // The overview carries the city table too (the cities tab calls it on its own).
-    if (GetCurrentTab() == PALACE_TAB_MAIN)
-        OnCityTableLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
 
 void CDDDlgPalace::OnMainTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
 {
     // A portrait dropped on one of the nation's castle flags asks to send the chosen generals there.
     const CPoint2i point = DLG_PointOf(lParam);
-    if (m_pDraggedSprite)
-    {
-        m_pDraggedSprite->SetVisible(false);
-        DropPersonsOnCity(point);
-        return;
-    }
-    HandleCityTableButtonUp(point);
+    if (!HandleListButtonUp(point))
+        HandleCityTableButtonUp(point);
 }

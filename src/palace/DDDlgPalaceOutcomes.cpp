@@ -103,7 +103,7 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
     m_lstTransferPersons.Clear(false);
     // Those not free at home (away, with an army, the ruler, an agent) are left out.
     for (int32_t nID : m_lstSelectedPersonIDs)
-        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsFreeForPost())
+        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsAvailableAtHome())
             m_lstTransferPersons.Add(pPerson);
     m_nSelectedCastleID = nCastleID;
     if (CDDSprite* pRing = GetSprite(CASTLE_RING_BASE + nCastleID))

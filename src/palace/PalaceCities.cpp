@@ -251,7 +251,16 @@ bool CDDDlgPalace::EnterCitiesTab()
 {
     ListPlayersPersonsAnew();
     m_nCityListScrollPos = 0;
+    m_nCandidateScrollPos = 0;
+    m_nChosenCandidateID = -1;
     RefreshCityList(m_nCastleSortOrder);
+    // The candidates are gathered afresh each time: appointments and journeys change them.
+    InitAssignGovernorPanel();
+    if (HasAssignGovernorPanel())
+    {
+        NewGovernorCandidateRows();
+        LayoutGovernorCandidateRows();
+    }
     m_lstSelectedCityRows.clear();
     m_lstPickedCastleIDs.clear();
     m_nPendingCastleID = -1;
@@ -280,8 +289,13 @@ CCastle* CDDDlgPalace::FindCastleAtPoint(const CPoint2i& point) const
 
 void CDDDlgPalace::OnCitiesTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered)
 {
-    OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    if (!HasAssignGovernorPanel())
+        return OnMainTabLButtonDownWithCityTable(hWnd, nMessage, wParam, lParam, bEntered);
+    bool bHandled = false;
+    HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
     OnCityTableLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
+    if (!bHandled)
+        PressGovernorCandidatePanel(DLG_PointOf(lParam));
 }
 
 void CDDDlgPalace::OnCityTableLButtonDown(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam,
@@ -303,14 +317,11 @@ void CDDDlgPalace::OnCityTableLButtonDown(HWND /*hWnd*/, UINT /*nMessage*/, WPAR
 void CDDDlgPalace::OnCitiesTabLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
 {
     const CPoint2i point = DLG_PointOf(lParam);
-    if (m_pDraggedSprite)
-    {
-        DropPersonOnCityAsGovernor(point);
-        // The other nations' castles left the map while the portrait was carried.
-        ShowCastleSprites(true);
+    if (HandleListButtonUp(point))
         return;
-    }
     HandleCityTableButtonUp(point);
+    if (HasAssignGovernorPanel())
+        ReleaseGovernorCandidatePanel(point);
 }
 
 void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
@@ -356,8 +367,11 @@ void CDDDlgPalace::HandleCityTableButtonUp(const CPoint2i& point)
         OpenTransferConfirmation(m_lstPickedCastleIDs.front());
         return;
     }
-    AskToAssignGovernor(m_PersonList.FindByID(m_lstSelectedPersonIDs.front()),
-                        pCampaign->FindCastle(m_lstPickedCastleIDs.front()), false);
+    // The person list's choice, or the candidates' where their panel takes the list's place.
+    CPerson* pPerson = m_PersonList.FindByID(m_lstSelectedPersonIDs.front());
+    if (!pPerson)
+        pPerson = m_lstGovernorCandidates.FindByID(m_lstSelectedPersonIDs.front());
+    AskToAssignGovernor(pPerson, pCampaign->FindCastle(m_lstPickedCastleIDs.front()), false);
 }
 
 void CDDDlgPalace::DropPersonOnCityAsGovernor(const CPoint2i& point)
@@ -367,7 +381,11 @@ void CDDDlgPalace::DropPersonOnCityAsGovernor(const CPoint2i& point)
     if (pDragged)
         pDragged->SetVisible(false);
     CCastle* pCastle = FindCastleAtPoint(point);
-    const int32_t nPersonID = pDragged ? pDragged->m_nID - DRAG_PORTRAIT_BASE : -1;
+    // The person list's portrait, or a candidate's.
+    int32_t nPersonID = pDragged ? pDragged->m_nID - DRAG_PORTRAIT_BASE : -1;
+    if (pDragged && pDragged->m_nID >= CANDIDATE_DRAG_PORTRAIT_BASE &&
+        pDragged->m_nID < CANDIDATE_DRAG_PORTRAIT_BASE + PERSON_RANGE)
+        nPersonID = pDragged->m_nID - CANDIDATE_DRAG_PORTRAIT_BASE;
     CPerson* pPerson = pCampaign && pCastle ? pCampaign->FindPerson(nPersonID) : nullptr;
     DropDraggedSprite();
     if (pPerson)

@@ -31,6 +31,14 @@ constexpr int32_t PALACE_PICTURE_KIND = 3;
 // The results whose closing ends the palace's session: a nation was founded.
 constexpr int32_t PALACE_RISING_RESULT = 2928;
 constexpr int32_t PALACE_APPOINTED_RESULT = 2929;
+// The price of a governor's move: gold per turn of the journey and per inhabitant of the city.
+constexpr double PALACE_COST_PER_TURN = 5.0;
+constexpr double PALACE_COST_PER_INHABITANT = 0.3;
+constexpr double PALACE_RULER_COST_FACTOR = 1.5;
+constexpr int32_t PALACE_COST_STEP = 100;
+// The price's line under the question.
+constexpr int32_t PALACE_COST_TEXT_ID = 20;
+const CPoint2i PALACE_COST_TEXT_AT(65, 250);
 
 // The warning for a person who might refuse the move: by whether the castle is larger than his own
 // and whether the post is below his.
@@ -75,12 +83,17 @@ void CDDDlgPalace::ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst
         m_lstPendingDialogs.push_back(pPicture);
 }
 
-int32_t CDDDlgPalace::GetGovernorTransferCost(const CPerson* /*pPerson*/, const CCastle* /*pFrom*/,
-                                              const CCastle* /*pTo*/) const
+int32_t CDDDlgPalace::GetGovernorTransferCost(const CPerson* pPerson, const CCastle* pFrom, const CCastle* pTo) const
 {
-    // The editions of the court ranks appoint without a price; the price by distance and size is
-    // the messenger editions', whose assignment takes effect elsewhere.
-    return -1;
+    // The editions of the court ranks appoint without a price; the others pay for the journey and
+    // for the size of the city, half again for the ruler, in whole hundreds.
+    if (!HasAssignGovernorPanel() || !pPerson || !pTo)
+        return -1;
+    const int32_t nTurns = pFrom ? pFrom->GetMoveTurnsTo(*pFrom, pTo->GetMapPoint()) : 0;
+    double dCost = nTurns * PALACE_COST_PER_TURN + pTo->GetPopulation() * PALACE_COST_PER_INHABITANT;
+    if (pPerson->IsRuler())
+        dCost *= PALACE_RULER_COST_FACTOR;
+    return static_cast<int32_t>(std::floor(dCost / PALACE_COST_STEP + 0.5)) * PALACE_COST_STEP;
 }
 
 void CDDDlgPalace::AskToAssignGovernor(CPerson* pPerson, CCastle* pCastle, bool /*bFromDrop*/)
@@ -100,9 +113,15 @@ void CDDDlgPalace::AskToAssignGovernor(CPerson* pPerson, CCastle* pCastle, bool 
     m_GovernorMove.nPersonID = pPerson->GetID();
     m_GovernorMove.nCastleID = pCastle->m_nCastleID;
     m_GovernorMove.nCost = GetGovernorTransferCost(pPerson, pPerson->GetCastle(), pCastle);
-    SetSubDialog(PalaceNewYesNo(bRulerMove ? "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_RULER"
-                                           : "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_GOVERNOR",
-                                bRulerMove ? DLG_ID_ASSIGN_GOVERNOR_RULER : DLG_ID_ASSIGN_GOVERNOR));
+    CDDDialog* pQuestion = PalaceNewYesNo(bRulerMove ? "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_RULER"
+                                                     : "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_GOVERNOR",
+                                          bRulerMove ? DLG_ID_ASSIGN_GOVERNOR_RULER : DLG_ID_ASSIGN_GOVERNOR);
+    if (m_GovernorMove.nCost != -1)
+        if (CTextBlock* pCost = pQuestion->NewTextBlock(
+                PALACE_COST_TEXT_ID, DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_COST_LABEL"),
+                PALACE_COST_TEXT_AT))
+            pCost->SetText(pCost->GetTextString() + u" " + PalaceNumber(m_GovernorMove.nCost));
+    SetSubDialog(pQuestion);
 }
 
 void CDDDlgPalace::CarryOutGovernorAssignment()
@@ -194,7 +213,10 @@ void CDDDlgPalace::ShowGoverningPanels(bool bShow)
 {
     const int32_t nTab = GetCurrentTab();
     // The overview's table sends generals to a city, the cities tab's appoints its governor.
-    ShowCityTable(bShow && (nTab == PALACE_TAB_CITIES || nTab == PALACE_TAB_MAIN));
+    if (nTab == PALACE_TAB_CITIES)
+        ShowCitiesTabPanel(bShow);
+    else
+        ShowCityTable(bShow && (nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITY_TRANSFER));
     ShowTechTreePanel(bShow && nTab == PALACE_TAB_TECH_TREE);
     ShowMarriagePanel(bShow && nTab == PALACE_TAB_MARRIAGE);
 }

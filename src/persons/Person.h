@@ -505,7 +505,13 @@ public:
     void CollectCloseRelatives(CPersonList* pOut, bool bIncludeSpouse, bool bIncludeSelf, bool bAnyNation,
                                bool bIncludeChildren) const;
     BYTE GetSelectionBlockers(int32_t nYear = CURRENT_YEAR) const;
-    bool IsFreeForPost() const;
+    // Alive, grown, at home, free of any world army, and neither visitor, agent nor ruler: whom a
+    // transfer may move.
+    bool IsAvailableAtHome() const;
+    // Whom the palace offers for a city's government: the ruler; and those whose post the nation
+    // does not move at will (the named persons, the nobles' children, governors, agents), once
+    // grown, except the ruler's spouse, who keeps his household.
+    bool IsGovernorCandidate() const;
 
     // His missions (PersonMissions.cpp), as the campaign keeps them.
     int32_t GetMissionCount() const;

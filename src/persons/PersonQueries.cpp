@@ -60,11 +60,22 @@ BYTE CPerson::GetSelectionBlockers(int32_t nYear) const
     return nBlockers == 0 ? 0x1 : nBlockers;
 }
 
-bool CPerson::IsFreeForPost() const
+bool CPerson::IsAvailableAtHome() const
 {
     const CPersonWorld* pWorld = GetWorld();
     return IsAliveAdult() && m_nAwayState == 0 && m_dwJob != PERSON_JOB_VISITOR && m_dwJob != PERSON_JOB_NINJA &&
            m_dwJob != PERSON_JOB_RULER && !(pWorld && pWorld->IsWorldArmyOfficer(m_nID));
+}
+
+bool CPerson::IsGovernorCandidate() const
+{
+    if (IsRuler())
+        return true;
+    if (CanBeReassigned(false) || !IsAdult())
+        return false;
+    const CPersonWorld* pWorld = GetWorld();
+    const CPerson* pRuler = pWorld ? pWorld->GetRuler(m_nNationID, false) : nullptr;
+    return !pRuler || pRuler->m_nSpouseID != m_nID;
 }
 
 namespace

@@ -28,7 +28,7 @@ namespace
 constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                           PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_TAB_TECH_TREE,
                                           PALACE_TAB_NATIONS,       PALACE_TAB_RANKING,   PALACE_TAB_TREATIES,
-                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA};
+                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA,     PALACE_TAB_NINJA_CASTLES};
 constexpr int32_t PALACE_PRESSED = 2;
 constexpr int32_t CASTLE_SUPPLIES_CATEGORY = 5;
 
@@ -142,6 +142,8 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         return;
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
+    if (nTab == PALACE_TAB_NATIONS)
+        ShowNationListPanel(false, false);
     if (nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_NATIONS)
     {
         ShowDiplomacyPanel(false);
@@ -160,6 +162,8 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         ShowTreatiesPanel(false, false);
     if (nTab == PALACE_TAB_NINJA)
         ShowCovertMissionsPanel(false);
+    if (nTab == PALACE_TAB_NINJA_CASTLES)
+        ShowCovertCastlePanel(false);
     ShowGoverningPanels(false);
     if (nTab == PALACE_TAB_SPECIAL_ITEMS)
         ShowSpecialItemsPanel(false);
@@ -184,6 +188,8 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return EnterVisitEmperorTab();
     case PALACE_TAB_NINJA:
         return EnterNinjaTab();
+    case PALACE_TAB_NINJA_CASTLES:
+        return EnterNinjaCastlesTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:
@@ -220,6 +226,7 @@ bool CDDDlgPalace::EnterMainTab()
     ShowPersonnelPanel(true);
     ShowTabPanels(true, true);
     ShowPlayersInfo(true);
+    ShowNationListPanel(false, false);
     m_bInfoPopupShown = false;
     m_nPendingPersonID = -1;
     ShowFirstVisitHelp(PalaceTabHelpPage(PALACE_TAB_MAIN));
@@ -293,6 +300,11 @@ void CDDDlgPalace::RefreshCurrentTab(int32_t /*nUnused1*/, int32_t /*nUnused2*/)
     {
         ShowPersonnelPanel(true);
         ShowDiplomacyPanel(true);
+    }
+    if (nTab == PALACE_TAB_NATIONS)
+    {
+        ShowPersonnelPanel(true);
+        ShowNationListPanel(true, false);
     }
     if (nTab == PALACE_TAB_SPECIAL_ITEMS)
     {

@@ -211,9 +211,9 @@ bool CDDDlgPalace::EnterSpecialItemsTab()
     m_lstItems.Clear(false);
     if (m_pPlayerNation)
         m_pPlayerNation->CollectSpecialItems(m_lstItems);
+    ShowNationListPanel(false, false);
     ShowSpecialItemsPanel(true);
     ScrollItemList();
-    LayOutItemListRows();
     m_bInfoPopupShown = false;
     m_nPendingPersonID = -1;
     ShowTabPanels(true, true);
@@ -222,6 +222,8 @@ bool CDDDlgPalace::EnterSpecialItemsTab()
 
 void CDDDlgPalace::ShowSpecialItemsPanel(bool bShow)
 {
+    if (HasItemList())
+        return ShowItemListPanel(bShow);
     InitSpecialItemsPanel();
     for (int32_t nID : {ITEM_PANEL_SPRITE, ITEM_ROW_LEFT_ARROW, ITEM_ROW_RIGHT_ARROW})
         if (CDDSprite* pSprite = GetSprite(nID))

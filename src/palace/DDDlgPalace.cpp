@@ -223,10 +223,11 @@ bool CDDDlgPalace::EnterMainTab()
     RefreshCityList(m_nCastleSortOrder);
     m_lstSelectedRows.clear();
     m_lstSelectedPersonIDs.clear();
+    // Put away before the map's rings are drawn for this tab: hiding it takes every ring away.
+    ShowNationListPanel(false, false);
     ShowPersonnelPanel(true);
     ShowTabPanels(true, true);
     ShowPlayersInfo(true);
-    ShowNationListPanel(false, false);
     m_bInfoPopupShown = false;
     m_nPendingPersonID = -1;
     ShowFirstVisitHelp(PalaceTabHelpPage(PALACE_TAB_MAIN));

@@ -32,6 +32,8 @@ const CPoint2i COVERT_FIRST_ROW_AT(12, 12);
 const CPoint2i COVERT_ROW_LABEL_AT(3, 3);
 constexpr int32_t COVERT_MARKS_X = 200;
 constexpr int32_t COVERT_MARK_GAP = 4;
+// Above the action panel, which the box reaches into.
+constexpr int32_t COVERT_BOX_DEPTH = 1;
 constexpr int32_t COVERT_ROW_DEPTH = 5;
 constexpr int32_t COVERT_MARK_DEPTH = 6;
 constexpr int32_t COVERT_LIT = 1;
@@ -43,8 +45,8 @@ constexpr int32_t COVERT_MISSION_BITS[CDDDlgPalace::COVERT_CASTLE_MARKS] = {0x1,
                                                                             0x20, 0x40, 0x100, 0x200};
 } // namespace
 
-const int32_t CDDDlgPalace::COVERT_CASTLE_MARK_BASES[COVERT_CASTLE_MARKS] = {
-    1573224, 1623227, 1673228, 1723229, 1773230, 1823231, 1873232, 1923233};
+const int32_t CDDDlgPalace::COVERT_CASTLE_MARK_BASES[COVERT_CASTLE_MARKS] = {1573224, 1623227, 1673228, 1723229,
+                                                                             1773230, 1823231, 1873232, 1923233};
 
 bool CDDDlgPalace::EnterNinjaCastlesTab()
 {
@@ -62,9 +64,9 @@ void CDDDlgPalace::InitCovertCastlePanel()
         return;
     m_nNinjaCastleSpriteBase = COVERT_CASTLE_ROW_BASE;
     // The marker that makes the view current: never drawn, never hit.
-    if (CDDSprite* pMarker = NewSprite2(NewImageSet(GAME_GetEditionPath(COVERT_MARK_PICTURE), COVERT_MARK_SET, 1, 2,
-                                                    true),
-                                        PALACE_TAB_NINJA_CASTLES, 0, 0, 0))
+    if (CDDSprite* pMarker =
+            NewSprite2(NewImageSet(GAME_GetEditionPath(COVERT_MARK_PICTURE), COVERT_MARK_SET, 1, 2, true),
+                       PALACE_TAB_NINJA_CASTLES, 0, 0, 0))
     {
         pMarker->SetVisible(false);
         pMarker->m_bNoHitTest = true;
@@ -72,7 +74,7 @@ void CDDDlgPalace::InitCovertCastlePanel()
     CDDSprite* pBox = GetSprite(COVERT_CASTLE_BOX);
     if (!pBox)
         pBox = NewImageSetSprite(GAME_GetEditionPath(COVERT_BOX_PICTURE), COVERT_BOX_SET, COVERT_CASTLE_BOX, 1, 1,
-                                 COVERT_BOX_AT.x, COVERT_BOX_AT.y, 0, false);
+                                 COVERT_BOX_AT.x, COVERT_BOX_AT.y, COVERT_BOX_DEPTH, false);
     if (pBox)
         pBox->SetVisible(false);
     CDDImageSet* pRows = GetImageSet(COVERT_ROW_SET);

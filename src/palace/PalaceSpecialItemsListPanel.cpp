@@ -37,12 +37,12 @@ constexpr int32_t ITEM_LIST_DOWN_SET = 213211;
 // The card's name and description.
 constexpr int32_t ITEM_LIST_CARD_NAME_TEXT = 11300100;
 constexpr int32_t ITEM_LIST_CARD_TEXT = 11300101;
-const CPoint2i ITEM_LIST_HEADER_AT(172, 8);
-const CPoint2i ITEM_LIST_CARD_AT(624, 8);
+const CPoint2i ITEM_LIST_HEADER_AT(160, 8);
+const CPoint2i ITEM_LIST_CARD_AT(622, 8);
 const CPoint2i ITEM_LIST_SORT_NAME_AT(15, 10);
 const CPoint2i ITEM_LIST_SORT_OWNER_AT(95, 10);
-const CPoint2i ITEM_LIST_UP_AT(322, 37);
-const CPoint2i ITEM_LIST_DOWN_AT(322, 337);
+const CPoint2i ITEM_LIST_UP_AT(425, 37);
+const CPoint2i ITEM_LIST_DOWN_AT(425, 337);
 const CPoint2i ITEM_LIST_DETAILS_AT(300, 470);
 const CPoint2i ITEM_LIST_CARD_NAME_AT(12, 215);
 const CPoint2i ITEM_LIST_CARD_TEXT_AT(12, 240);
@@ -58,6 +58,8 @@ constexpr int32_t ITEM_LIST_BUTTON_DEPTH = 3;
 constexpr int32_t ITEM_LIST_TEXT_DEPTH = 4;
 constexpr int32_t ITEM_LIST_NORMAL = 0;
 constexpr int32_t ITEM_LIST_CHOSEN = 2;
+// The rows have two looks: plain and chosen.
+constexpr int32_t ITEM_LIST_ROW_CHOSEN = 1;
 constexpr int32_t ITEM_LIST_CARD_ICON_BASE = 8912783;
 constexpr int32_t ITEM_LIST_CARD_LARGE_BASE = 8914287;
 // The person rows of the spreadsheet's first three pages, where a release picks the person.
@@ -150,8 +152,8 @@ void CDDDlgPalace::NewItemListRow(CSpecialItem& item)
 void CDDDlgPalace::ShowItemListPanel(bool bShow)
 {
     InitItemListPanel();
-    for (const int32_t nID : {ITEM_LIST_HEADER, ITEM_CARD, ITEM_LIST_UP, ITEM_LIST_DOWN, ITEM_SORT_BY_NAME,
-                              ITEM_SORT_BY_OWNER})
+    for (const int32_t nID :
+         {ITEM_LIST_HEADER, ITEM_CARD, ITEM_LIST_UP, ITEM_LIST_DOWN, ITEM_SORT_BY_NAME, ITEM_SORT_BY_OWNER})
         if (CDDSprite* pSprite = GetSprite(nID))
             pSprite->SetVisible(bShow);
     for (int32_t i = 0; i < m_lstItems.GetCount(); ++i)
@@ -199,13 +201,13 @@ bool CDDDlgPalace::PressItemList(const CPoint2i& point)
         ShowItemDetails(m_lstItems.FindByType(m_nShownSpecialItemType), false);
         m_nShownSpecialItemType = nID - ITEM_LIST_CARD_ICON_BASE;
         if (CDDSprite* pRow = GetSprite(ITEM_LIST_ROW_BASE + m_nShownSpecialItemType))
-            pRow->SetCellColumn(ITEM_LIST_CHOSEN);
+            pRow->SetCellColumn(ITEM_LIST_ROW_CHOSEN);
         ShowItemDetails(m_lstItems.FindByType(m_nShownSpecialItemType), true);
         return true;
     }
     if (ItemListIsRow(nID))
     {
-        pHit->SetCellColumn(ITEM_LIST_CHOSEN);
+        pHit->SetCellColumn(ITEM_LIST_ROW_CHOSEN);
         return true;
     }
     if (m_pItemDetailsButton && m_pItemDetailsButton->IsVisible() &&
@@ -237,7 +239,7 @@ bool CDDDlgPalace::ReleaseItemList(const CPoint2i& point)
         if (CSpecialItem* pItem = m_lstItems.FindByType(nID - ITEM_LIST_ROW_BASE))
             ShowItemOnCard(*pItem);
         if (CDDSprite* pRow = GetSprite(nID))
-            pRow->SetCellColumn(ITEM_LIST_CHOSEN);
+            pRow->SetCellColumn(ITEM_LIST_ROW_CHOSEN);
         return true;
     }
     // A person row of the first three pages puts that person on the card.

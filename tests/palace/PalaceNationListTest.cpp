@@ -35,8 +35,8 @@ constexpr int32_t NATLIST_CARD_LARGE_BASE = 8914287;
 constexpr int32_t NATLIST_CARD_NAME_TEXT = 11300100;
 // The abilities of the test's agents, by the marks' order: spying and rumours, then the army's delay.
 constexpr int32_t NATLIST_AGENT_ABILITIES = 0x1 | 0x8 | 0x20;
-constexpr bool NATLIST_LIT_MARKS[CDDDlgPalace::COVERT_CASTLE_MARKS] = {true,  false, true,  false,
-                                                                       true,  false, false, false};
+constexpr bool NATLIST_LIT_MARKS[CDDDlgPalace::COVERT_CASTLE_MARKS] = {true, false, true,  false,
+                                                                       true, false, false, false};
 
 struct PalaceNationListTest : PalaceFixture
 {
@@ -165,7 +165,8 @@ TEST_F(PalaceNationListTest, TheCovertCastleViewListsTheCapitalsAgentsWithTheirM
         const auto* pLabel = dynamic_cast<const CTextBlock*>(
             m_pPalace->GetSprite(CDDDlgPalace::COVERT_CASTLE_ROW_BASE + nKey)->GetLabel());
         ASSERT_NE(pLabel, nullptr);
-        EXPECT_EQ(pLabel->GetTextString(), std::u16string(m_pData->GetPersonList().FindByID(nAgentID)->GetLocalizedName()));
+        EXPECT_EQ(pLabel->GetTextString(),
+                  std::u16string(m_pData->GetPersonList().FindByID(nAgentID)->GetLocalizedName()));
         for (int32_t m = 0; m < CDDDlgPalace::COVERT_CASTLE_MARKS; ++m)
         {
             const CDDSprite* pMark = m_pPalace->GetSprite(nAgentID + CDDDlgPalace::COVERT_CASTLE_MARK_BASES[m]);
@@ -197,7 +198,7 @@ TEST_F(PalaceNationListTest, TheYarvItemListFillsTheCardFromARowOrAPersonAndOpen
         pItems->FindByType(nType)->m_nNationID = WORLD_TEST_NATION;
     }
     // The bow's description is long: the card waits for the details button.
-    pItems->FindByType(25)->m_strDescriptionKey.SetText("LOCALTEXT_Yarv_MISSION_START_DESCRIPTION");
+    pItems->FindByType(25)->m_strDescriptionKey.SetText("LOCALTEXT_Cirn_CAMPAIGN1_DESCRIPTION");
     UseEdition(NATLIST_YARV);
     ASSERT_NE(OpenPalaceWithKey(), nullptr);
     ClickSprite(m_pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS));
@@ -258,7 +259,7 @@ TEST_F(PalaceNationListTest, TheYarvItemListFillsTheCardFromARowOrAPersonAndOpen
         std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
         return text;
     };
-    EXPECT_EQ(bare(pText->GetTextString()), bare(PalaceTagText("LOCALTEXT_Yarv_MISSION_START_DESCRIPTION")));
+    EXPECT_EQ(bare(pText->GetTextString()), bare(PalaceTagText("LOCALTEXT_Cirn_CAMPAIGN1_DESCRIPTION")));
     EXPECT_EQ(pText->m_nWidth, 550);
 
     // Another tab puts the list and the card away.

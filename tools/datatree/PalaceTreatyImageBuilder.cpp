@@ -56,11 +56,11 @@ void PaintFiguresPage(CCanvas& c)
     c.FillRoundRect(12, TREATY_TROOPS_TOP, TREATY_PAGE_WIDTH - 12, TREATY_PAGE_HEIGHT - 8, 6, DT_Rgb(0x3A2A1A));
 }
 
-constexpr int ITEM_LIST_WIDTH = 360;
+constexpr int ITEM_LIST_WIDTH = 462;
 constexpr int ITEM_LIST_HEIGHT = 380;
-constexpr int ITEM_CARD_WIDTH = 384;
+constexpr int ITEM_CARD_WIDTH = 386;
 constexpr int ITEM_CARD_HEIGHT = 512;
-constexpr int ITEM_ROW_WIDTH = 300;
+constexpr int ITEM_ROW_WIDTH = 400;
 constexpr int ITEM_ROW_HEIGHT = 22;
 constexpr int COVERT_BOX_WIDTH = 560;
 constexpr int COVERT_BOX_HEIGHT = 270;

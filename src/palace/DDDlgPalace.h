@@ -1049,6 +1049,16 @@ public:
     // The whole description of the item on the card, in a picture of its own.
     void ShowItemDescription();
     CDDSprite* m_pItemDetailsButton = nullptr;
+    // The gift of a row's item to a person (PalaceSpecialItemsGift.cpp): the drag, the drop on his
+    // row or card portrait with its refusals or its question, and Yes.
+    static constexpr int32_t CONFIRM_GIVE_ITEM = 3084;
+    static constexpr int32_t DLG_ID_GIFT_THANKS = 3086;
+    static constexpr int32_t DLG_ID_GIFT_REFUSED = 3089;
+    void DragItemListRow(const CPoint2i& point);
+    CPerson* FindGiftReceiverAt(const CPoint2i& point) const;
+    void DropItemOnPerson(const CPoint2i& point);
+    bool HandleItemGiftClosing(CDDDialog* pChild);
+    bool GiveItemToPerson(int32_t nPersonID, int32_t nType);
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

@@ -260,7 +260,7 @@ void CDDDlgPalace::OnSpecialItemsLButtonDown(HWND hWnd, UINT nMessage, WPARAM wP
 void CDDDlgPalace::OnSpecialItemsLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
 {
     const CPoint2i point = DLG_PointOf(lParam);
-    if (ReleaseItemList(point))
+    if (!m_pDraggedItemSprite && ReleaseItemList(point))
         return;
     OnItemSortButtonUp(point);
     for (int32_t nID = ITEM_LIST_UP; nID <= ITEM_SORT_BY_OWNER; ++nID)
@@ -312,6 +312,8 @@ void CDDDlgPalace::DropSpecialItem(const CPoint2i& point)
 {
     if (!m_pDraggedItemSprite)
         return;
+    if (HasItemList())
+        return DropItemOnPerson(point);
     const CPoint2i local = point - GetTopLeft();
     CPerson* pGeneral = m_PersonList.FindByID(m_nPendingPersonID);
     CDDSprite* pSource = GetSprite(m_nDraggedItemSourceID);

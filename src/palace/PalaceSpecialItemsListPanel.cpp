@@ -208,6 +208,8 @@ bool CDDDlgPalace::PressItemList(const CPoint2i& point)
     if (ItemListIsRow(nID))
     {
         pHit->SetCellColumn(ITEM_LIST_ROW_CHOSEN);
+        // A row may be carried onto a person.
+        m_ptDragStart = point;
         return true;
     }
     if (m_pItemDetailsButton && m_pItemDetailsButton->IsVisible() &&

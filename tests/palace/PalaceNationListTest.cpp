@@ -7,6 +7,7 @@
 #include "BuildContext.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "events/DDDlgClickableImage.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -17,6 +18,7 @@
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
 #include "platform/PathResolver.h"
+#include "platform/VirtualKeys.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
@@ -272,5 +274,98 @@ TEST_F(PalaceNationListTest, TheYarvItemListFillsTheCardFromARowOrAPersonAndOpen
     EXPECT_FALSE(Shown(CDDDlgPalace::ITEM_LIST_HEADER));
     EXPECT_FALSE(Shown(CDDDlgPalace::ITEM_LIST_ROW_BASE + 10));
     EXPECT_FALSE(Shown(NATLIST_CARD_LARGE_BASE + 25));
+}
+// A row carried onto a general's row asks; Yes gives him the item, its row turns faint with his
+// face and he thanks the player; a faint person row is refused; a drop on nothing does nothing.
+TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem)
+{
+    CSpecialItemList* pItems = m_pData->GetSpecialItems();
+    const int32_t types[] = {14, 10, 25, 24, 18, 0};
+    for (const int32_t nType : types)
+    {
+        ASSERT_NE(pItems->FindByType(nType), nullptr);
+        pItems->FindByType(nType)->PlaceAtCastle(m_pNation->m_nCapitalID);
+        pItems->FindByType(nType)->m_nNationID = WORLD_TEST_NATION;
+    }
+    UseEdition(NATLIST_YARV);
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS));
+    ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_SPECIAL_ITEMS);
+    std::vector<CPerson*> generals;
+    for (int32_t i = 1; i <= m_pPalace->m_PersonList.GetCount() && generals.size() < 2; ++i)
+        if (CPerson* pPerson = m_pPalace->m_PersonList.GetAt(i);
+            pPerson->IsActiveAdult() && pPerson->GetSpecialItemCount() == 0 &&
+            Shown(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID()) &&
+            !m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID())->IsTranslucent())
+            generals.push_back(pPerson);
+    ASSERT_EQ(generals.size(), 2u);
+    auto carry = [this](int32_t nType, const CPoint2i& to)
+    {
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::ITEM_LIST_ROW_BASE + nType);
+        ASSERT_TRUE(pRow && pRow->IsVisible());
+        const int32_t x = pRow->m_nX + 30, y = pRow->m_nY + pRow->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        Send(WM_MOUSEMOVE, 0, At(x + 6, y + 6));
+        ASSERT_NE(m_pPalace->m_pDraggedItemSprite, nullptr);
+        Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+        Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+        EXPECT_EQ(m_pPalace->m_pDraggedItemSprite, nullptr);
+    };
+    auto rowPoint = [this](const CPerson* pPerson)
+    {
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+        return CPoint2i(pRow->m_nX + 20, pRow->m_nY + pRow->m_nHeight / 2);
+    };
+    auto answer = [this](bool bYes)
+    {
+        ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog), nullptr);
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::CONFIRM_GIVE_ITEM);
+        Send(WM_CHAR, bYes ? 'y' : 'n', 0);
+        for (int i = 0; i < 3; ++i)
+            Pass();
+    };
+    auto closeChildren = [this]
+    {
+        for (int i = 0; i < 8 && (m_pPalace->m_pSubDialog || !m_pPalace->m_lstPendingDialogs.empty()); ++i)
+        {
+            if (m_pPalace->m_pSubDialog)
+                m_pPalace->m_pSubDialog->m_bCloseRequested = true;
+            Pass();
+        }
+    };
+    // Dropped on nothing: no question.
+    carry(14, CPoint2i(1000, 740));
+    EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
+    // No keeps the item; Yes gives it.
+    CPerson* pFirst = generals[0];
+    carry(14, rowPoint(pFirst));
+    answer(false);
+    EXPECT_FALSE(pItems->FindByType(14)->HasOwner());
+    carry(14, rowPoint(pFirst));
+    answer(true);
+    EXPECT_EQ(pItems->FindByType(14)->GetOwner(), pFirst);
+    const CDDSprite* pGiven = m_pPalace->GetSprite(CDDDlgPalace::ITEM_LIST_ROW_BASE + 14);
+    EXPECT_TRUE(pGiven->IsTranslucent());
+    EXPECT_NE(m_pPalace->GetSprite(1061088 + 14), nullptr);
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GIFT_THANKS);
+    closeChildren();
+    // A given row is not carried again.
+    {
+        const int32_t x = pGiven->m_nX + 30, y = pGiven->m_nY + pGiven->m_nHeight / 2;
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        Send(WM_MOUSEMOVE, 0, At(x + 6, y + 6));
+        EXPECT_EQ(m_pPalace->m_pDraggedItemSprite, nullptr);
+        Send(WM_LBUTTONUP, 0, At(x + 6, y + 6));
+    }
+    // A faint row (a person not at hand) is refused before anything is asked.
+    CPerson* pSecond = generals[1];
+    m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSecond->GetID())->SetTranslucent(true, false);
+    carry(10, rowPoint(pSecond));
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GIFT_REFUSED);
+    closeChildren();
+    EXPECT_FALSE(pItems->FindByType(10)->HasOwner());
 }
 } // namespace

@@ -38,10 +38,12 @@ constexpr SGiftRowBases GIFT_ROW_BASES[] = {
 constexpr int32_t GIFT_PERSON_SPAN = 50000;
 // The thanks by the item's value class (0 the most precious), a ruler's own words first.
 constexpr const char* GIFT_THANKS[][2] = {
-    {"LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_HIGH_RULER", "LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_HIGH"},
+    {"LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_HIGH_RULER",
+     "LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_HIGH"},
     {"LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_MEDIUM_RULER",
      "LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_MEDIUM"},
-    {"LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_LOW_RULER", "LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_LOW"},
+    {"LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_LOW_RULER",
+     "LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_THANK_YOU_LOW"},
 };
 } // namespace
 
@@ -148,8 +150,8 @@ bool CDDDlgPalace::GiveItemToPerson(int32_t nPersonID, int32_t nType)
 {
     CCampaignData* pCampaign = GetCampaign();
     CPerson* pPerson = pCampaign ? pCampaign->GetPersonList().FindByID(nPersonID) : nullptr;
-    CSpecialItem* pItem = pCampaign && pCampaign->GetSpecialItems() ? pCampaign->GetSpecialItems()->FindByType(nType)
-                                                                     : nullptr;
+    CSpecialItem* pItem =
+        pCampaign && pCampaign->GetSpecialItems() ? pCampaign->GetSpecialItems()->FindByType(nType) : nullptr;
     if (!pPerson || !pItem || !pItem->GiveToPerson(pPerson, true))
     {
         ShowPictureMessage("LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_TOO_MANY_ITEMS", DLG_ID_GIFT_REFUSED, false);

@@ -368,4 +368,60 @@ TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem
     closeChildren();
     EXPECT_FALSE(pItems->FindByType(10)->HasOwner());
 }
+// Twenty items and more: rows 0-14 in view; the down arrow moves the view a row at a time to the
+// last fifteen and no further; the name button sorts downwards first, and a second click upwards again.
+TEST_F(PalaceNationListTest, TheYarvItemListScrollsWithinItsTwentyItemsAndSortsByName)
+{
+    CSpecialItemList* pItems = m_pData->GetSpecialItems();
+    ASSERT_GE(pItems->GetCount(), 20);
+    for (int32_t i = 0; i < 20; ++i)
+    {
+        pItems->GetAt(i)->ReleaseFromOwner();
+        pItems->GetAt(i)->PlaceAtCastle(m_pNation->m_nCapitalID);
+        pItems->GetAt(i)->m_nNationID = WORLD_TEST_NATION;
+    }
+    UseEdition(NATLIST_YARV);
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS));
+    const CSpecialItemList& list = m_pPalace->m_lstItems;
+    // The nation's own treasures come with the twenty.
+    const int32_t nLast = list.GetCount() - CDDDlgPalace::ITEM_LIST_ROWS_IN_VIEW;
+    ASSERT_GE(nLast, 5);
+    auto shownRows = [&]
+    {
+        std::vector<int32_t> shown;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            if (Shown(CDDDlgPalace::ITEM_LIST_ROW_BASE + list.GetAt(i)->m_nType))
+                shown.push_back(i);
+        return shown;
+    };
+    auto range = [](int32_t nFirst)
+    {
+        std::vector<int32_t> rows;
+        for (int32_t i = nFirst; i < nFirst + CDDDlgPalace::ITEM_LIST_ROWS_IN_VIEW; ++i)
+            rows.push_back(i);
+        return rows;
+    };
+    EXPECT_EQ(shownRows(), range(0));
+    for (int32_t nClick = 1; nClick <= nLast + 1; ++nClick)
+    {
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::ITEM_LIST_DOWN));
+        EXPECT_EQ(shownRows(), range(std::min(nClick, nLast))) << nClick;
+    }
+    auto namesInOrder = [&](bool bAscending)
+    {
+        for (int32_t i = 1; i < list.GetCount(); ++i)
+        {
+            const std::string a = list.GetAt(i - 1)->m_strName.GetText(), b = list.GetAt(i)->m_strName.GetText();
+            if (bAscending ? a > b : a < b)
+                return false;
+        }
+        return true;
+    };
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::ITEM_SORT_BY_NAME));
+    EXPECT_TRUE(namesInOrder(false));
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::ITEM_SORT_BY_NAME));
+    EXPECT_TRUE(namesInOrder(true));
+    EXPECT_EQ(m_pPalace->GetSprite(CDDDlgPalace::ITEM_SORT_BY_NAME)->m_nColumn, 0);
+}
 } // namespace

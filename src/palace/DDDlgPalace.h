@@ -1028,7 +1028,8 @@ public:
     bool EnterNinjaCastlesTab();
     void InitCovertCastlePanel();
     void ShowCovertCastlePanel(bool bShow);
-    void FillCovertCastleRows();
+    // Fills the rows from the scroll position; the number of the capital's agents.
+    int32_t FillCovertCastleRows();
     int32_t m_nNinjaCastleSpriteBase = -1;
     // Row key (row sprite id - COVERT_CASTLE_ROW_BASE) -> the agent's id, whose marks the row shows.
     std::map<int32_t, int32_t> m_mapNinjaCastleSprites;

@@ -106,7 +106,7 @@ void CDDDlgPalace::InitCovertCastlePanel()
             pArrow->SetVisible(false);
 }
 
-void CDDDlgPalace::FillCovertCastleRows()
+int32_t CDDDlgPalace::FillCovertCastleRows()
 {
     CPersonList agents;
     if (m_pCapital)
@@ -137,6 +137,7 @@ void CDDDlgPalace::FillCovertCastleRows()
             pMark->SetCellColumn((pAgent->GetAbilityFlags() & COVERT_MISSION_BITS[m]) != 0 ? COVERT_LIT : 0);
         }
     }
+    return nCount;
 }
 
 void CDDDlgPalace::ShowCovertCastlePanel(bool bShow)
@@ -151,8 +152,7 @@ void CDDDlgPalace::ShowCovertCastlePanel(bool bShow)
         for (const int32_t nBase : COVERT_CASTLE_MARK_BASES)
             if (CDDSprite* pMark = GetSprite(v + nBase))
                 pMark->SetVisible(false);
-    if (bShow)
-        FillCovertCastleRows();
+    const int32_t nAgents = bShow ? FillCovertCastleRows() : 0;
     for (int32_t k = 0; k < COVERT_CASTLE_ROWS; ++k)
         if (CDDSprite* pRow = GetSprite(m_nNinjaCastleSpriteBase + k))
         {
@@ -163,11 +163,8 @@ void CDDDlgPalace::ShowCovertCastlePanel(bool bShow)
                 if (CDDSprite* pMark = bRow ? GetSprite(entry->second + nBase) : nullptr)
                     pMark->SetVisible(true);
         }
-    CPersonList agents;
-    if (m_pCapital)
-        m_pCapital->CollectNinjas(agents, COVERT_ANY_ABILITY);
     for (const int32_t nArrow : {COVERT_CASTLE_UP, COVERT_CASTLE_DOWN})
         if (CDDSprite* pArrow = GetSprite(nArrow))
-            pArrow->SetVisible(bShow && agents.GetCount() > COVERT_CASTLE_ROWS);
+            pArrow->SetVisible(nAgents > COVERT_CASTLE_ROWS);
     ShowTabPanels(bShow, true);
 }

@@ -48,7 +48,9 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
         break;
     case PALACE_TAB_SPECIAL_ITEMS:
         SpecialItemsMouseMove(hWnd, nMessage, wParam, lParam);
-        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        // The item list and its card cover the map where the editions list the items.
+        if (!HasItemList())
+            MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_TECH_TREE:
         UpdateTechTreeRollover(hWnd, nMessage, wParam, lParam);

@@ -1,9 +1,9 @@
 // The palace of the Yarv edition and of the edition without a flag in a real window over our tree
 // with the other editions' files: the nations tab with its flags and the chosen nation's castles,
-// another nation's flag clicked; the treasures tab's list with an item and its holder on the card
-// and a long description opened by the details button; and the covert castle view, entered by its
-// own operation. The pictures are saved in <build>/tests/screens/ (named by edition) for a person
-// to look at.
+// another nation's flag clicked; the treasures tab's list with an item and its holder on the card,
+// a long description opened by the details button and an item carried onto a person and given;
+// and the covert castle view, entered by its own operation. The pictures are saved in <build>/tests/screens/ (named by
+// edition) for a person to look at.
 #include "palace/PalaceFixture.h"
 
 #include "BuildContext.h"
@@ -143,6 +143,45 @@ void PalaceNationListWindowTest::PlayNationsItemsAndCovertCastles(DWORD dwEditio
         Play(2);
     }
     EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
+
+    // The long-described item carried onto a row in view: asked, Y gives it, he thanks.
+    const CDDSprite* pFrom = pPalace->GetSprite(CDDDlgPalace::ITEM_LIST_ROW_BASE + pLong->m_nType);
+    const CDDSprite* pTo = nullptr;
+    CPerson* pReceiver = nullptr;
+    for (int32_t i = 1; i <= pPalace->m_PersonList.GetCount() && !pTo; ++i)
+        if (CPerson* pPerson = pPalace->m_PersonList.GetAt(i); pPerson->GetSpecialItemCount() == 0)
+            if (const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+                pRow && pRow->IsVisible() && !pRow->IsTranslucent())
+            {
+                pTo = pRow;
+                pReceiver = pPerson;
+            }
+    ASSERT_TRUE(pFrom && pTo);
+    const CPoint2i from(pFrom->m_nX + 30, pFrom->m_nY + pFrom->m_nHeight / 2);
+    const CPoint2i to(pTo->m_nX + 20, pTo->m_nY + pTo->m_nHeight / 2);
+    Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+    Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+    Play(1);
+    for (int32_t k = 1; k <= 4; ++k)
+    {
+        Send(WM_MOUSEMOVE, 0, At(from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4));
+        Play(1);
+    }
+    Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+    Play(2);
+    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::CONFIRM_GIVE_ITEM);
+    TEST_SaveFrame(Play(3), "screens", "PalaceItemGiftAsked_" + edition + ".png");
+    Send(WM_CHAR, 'y', 0);
+    Play(3);
+    EXPECT_EQ(pLong->GetOwner(), pReceiver);
+    TEST_SaveFrame(Play(3), "screens", "PalaceItemGiftThanks_" + edition + ".png");
+    for (int32_t i = 0; i < 4 && pPalace->m_pSubDialog; ++i)
+    {
+        pPalace->m_pSubDialog->m_bCloseRequested = true;
+        Play(2);
+    }
+    TEST_SaveFrame(Play(3), "screens", "PalaceItemGiven_" + edition + ".png");
 
     // The covert castle view: no input leads there, its own operation enters it.
     CCastle* pCapital = pData->FindCastle(pNation->m_nCapitalID);

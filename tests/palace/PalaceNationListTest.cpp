@@ -276,7 +276,8 @@ TEST_F(PalaceNationListTest, TheYarvItemListFillsTheCardFromARowOrAPersonAndOpen
     EXPECT_FALSE(Shown(NATLIST_CARD_LARGE_BASE + 25));
 }
 // A row carried onto a general's row asks; Yes gives him the item, its row turns faint with his
-// face and he thanks the player; a faint person row is refused; a drop on nothing does nothing.
+// face and he thanks the player; his portrait on the card takes it too; a faint person row is
+// refused; a drop on nothing does nothing.
 TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem)
 {
     CSpecialItemList* pItems = m_pData->GetSpecialItems();
@@ -292,13 +293,13 @@ TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem
     ClickSprite(m_pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS));
     ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_SPECIAL_ITEMS);
     std::vector<CPerson*> generals;
-    for (int32_t i = 1; i <= m_pPalace->m_PersonList.GetCount() && generals.size() < 2; ++i)
+    for (int32_t i = 1; i <= m_pPalace->m_PersonList.GetCount() && generals.size() < 3; ++i)
         if (CPerson* pPerson = m_pPalace->m_PersonList.GetAt(i);
             pPerson->IsActiveAdult() && pPerson->GetSpecialItemCount() == 0 &&
             Shown(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID()) &&
             !m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID())->IsTranslucent())
             generals.push_back(pPerson);
-    ASSERT_EQ(generals.size(), 2u);
+    ASSERT_EQ(generals.size(), 3u);
     auto carry = [this](int32_t nType, const CPoint2i& to)
     {
         const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::ITEM_LIST_ROW_BASE + nType);
@@ -359,6 +360,14 @@ TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem
         EXPECT_EQ(m_pPalace->m_pDraggedItemSprite, nullptr);
         Send(WM_LBUTTONUP, 0, At(x + 6, y + 6));
     }
+    // His portrait on the card takes the item as his row does.
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + generals[2]->GetID()));
+    const CDDSprite* pCardFace = m_pPalace->GetSprite(NATLIST_CARD_PORTRAIT_BASE + generals[2]->GetID());
+    ASSERT_TRUE(pCardFace && pCardFace->IsVisible());
+    carry(25, CPoint2i(pCardFace->m_nX + pCardFace->m_nWidth / 2, pCardFace->m_nY + pCardFace->m_nHeight / 2));
+    answer(true);
+    EXPECT_EQ(pItems->FindByType(25)->GetOwner(), generals[2]);
+    closeChildren();
     // A faint row (a person not at hand) is refused before anything is asked.
     CPerson* pSecond = generals[1];
     m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSecond->GetID())->SetTranslucent(true, false);

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -276,8 +277,8 @@ TEST_F(PalaceNationListTest, TheYarvItemListFillsTheCardFromARowOrAPersonAndOpen
     EXPECT_FALSE(Shown(NATLIST_CARD_LARGE_BASE + 25));
 }
 // A row carried onto a general's row asks; Yes gives him the item, its row turns faint with his
-// face and he thanks the player; his portrait on the card takes it too; a faint person row is
-// refused; a drop on nothing does nothing.
+// face and he thanks the player; his portrait on the card takes it too; a person with five
+// treasures and a faint person row are refused; a drop on nothing does nothing.
 TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem)
 {
     CSpecialItemList* pItems = m_pData->GetSpecialItems();
@@ -368,12 +369,37 @@ TEST_F(PalaceNationListTest, AYarvRowCarriedOntoAPersonAsksAndYesGivesHimTheItem
     answer(true);
     EXPECT_EQ(pItems->FindByType(25)->GetOwner(), generals[2]);
     closeChildren();
-    // A faint row (a person not at hand) is refused before anything is asked.
+    // Five treasures are as many as he carries: the sixth is refused before it is asked.
     CPerson* pSecond = generals[1];
+    auto refusedWith = [this](const char* pTag)
+    {
+        const CTextBlock* pText = m_pPalace->m_pSubDialog ? m_pPalace->m_pSubDialog->GetTextBlock(1001) : nullptr;
+        auto bare = [](std::u16string text)
+        {
+            std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
+            return text;
+        };
+        return m_pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::DLG_ID_GIFT_REFUSED && pText &&
+               bare(pText->GetTextString()) == bare(PalaceTagText(pTag));
+    };
+    std::vector<CSpecialItem*> carried;
+    for (int32_t i = 0; i < pItems->GetCount() && carried.size() < 5; ++i)
+        if (CSpecialItem* pItem = pItems->GetAt(i); std::ranges::find(types, pItem->m_nType) == std::end(types))
+            carried.push_back(pItem);
+    ASSERT_EQ(carried.size(), 5u);
+    for (CSpecialItem* pItem : carried)
+        pItem->m_nOwnerID = pSecond->GetID();
+    carry(10, rowPoint(pSecond));
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    EXPECT_TRUE(refusedWith("LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_TOO_MANY_ITEMS"));
+    closeChildren();
+    for (CSpecialItem* pItem : carried)
+        pItem->m_nOwnerID = -1;
+    // A faint row (a person not at hand) is refused before anything is asked.
     m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSecond->GetID())->SetTranslucent(true, false);
     carry(10, rowPoint(pSecond));
     ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-    EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GIFT_REFUSED);
+    EXPECT_TRUE(refusedWith("LOCALTEXT_Jusk_PALACE_SPECIALITEMSMODE_NOT_OWN_PERSON"));
     closeChildren();
     EXPECT_FALSE(pItems->FindByType(10)->HasOwner());
 }

@@ -28,7 +28,7 @@ namespace
 constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                           PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_TAB_TECH_TREE,
                                           PALACE_TAB_NATIONS,       PALACE_TAB_RANKING,   PALACE_TAB_TREATIES,
-                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA};
+                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA,     PALACE_TAB_NINJA_CASTLES};
 constexpr int32_t PALACE_PRESSED = 2;
 constexpr int32_t CASTLE_SUPPLIES_CATEGORY = 5;
 
@@ -142,6 +142,8 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         return;
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
+    if (nTab == PALACE_TAB_NATIONS)
+        ShowNationListPanel(false, false);
     if (nTab == PALACE_TAB_DIPLOMACY || nTab == PALACE_TAB_NATIONS)
     {
         ShowDiplomacyPanel(false);
@@ -160,6 +162,8 @@ void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bRelease
         ShowTreatiesPanel(false, false);
     if (nTab == PALACE_TAB_NINJA)
         ShowCovertMissionsPanel(false);
+    if (nTab == PALACE_TAB_NINJA_CASTLES)
+        ShowCovertCastlePanel(false);
     ShowGoverningPanels(false);
     if (nTab == PALACE_TAB_SPECIAL_ITEMS)
         ShowSpecialItemsPanel(false);
@@ -186,6 +190,8 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return EnterNinjaTab();
     case PALACE_TAB_CITY_TRANSFER:
         return EnterCityTransferTab();
+    case PALACE_TAB_NINJA_CASTLES:
+        return EnterNinjaCastlesTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:
@@ -219,6 +225,8 @@ bool CDDDlgPalace::EnterMainTab()
     RefreshCityList(m_nCastleSortOrder);
     m_lstSelectedRows.clear();
     m_lstSelectedPersonIDs.clear();
+    // Put away before the map's rings are drawn for this tab: hiding it takes every ring away.
+    ShowNationListPanel(false, false);
     ShowPersonnelPanel(true);
     ShowTabPanels(true, true);
     ShowPlayersInfo(true);
@@ -301,6 +309,11 @@ void CDDDlgPalace::RefreshCurrentTab(int32_t /*nUnused1*/, int32_t /*nUnused2*/)
     {
         ShowPersonnelPanel(true);
         ShowDiplomacyPanel(true);
+    }
+    if (nTab == PALACE_TAB_NATIONS)
+    {
+        ShowPersonnelPanel(true);
+        ShowNationListPanel(true, false);
     }
     if (nTab == PALACE_TAB_SPECIAL_ITEMS)
     {

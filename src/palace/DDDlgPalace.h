@@ -23,6 +23,7 @@
 #include "ui/DDDialog.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1105,6 +1106,61 @@ public:
     CPerson* GetCityPersonInCharge(const CCastle& castle) const;
     // How many turns the army's supplies last, times 100, at most 600.
     static int32_t GetArmySupplyPercent(const CWorldArmy& army);
+
+    // The nations tab's panel (PalaceNationListPanel.cpp): the flags and the chosen nation's
+    // castles, the diplomacy tab's panel without the messenger's part.
+    void ShowNationListPanel(bool bShow, bool bToggle);
+    // The rows' cells of the treaty mode's nations, and the chosen nation's castle and army rows
+    // (null when the row cannot be made).
+    void NewNationRowCells(const CNation& nation);
+    CDDSprite* NewNationCastleRow(const CCastle& castle);
+    CDDSprite* NewNationArmyRow(const CWorldArmy& army);
+
+    // The covert castle view of the Yarv edition and the edition without a flag
+    // (PalaceCovertCastles.cpp): the capital's agents, ten rows from the scroll position, each
+    // with one mark per mission kind he is able to do. No input of the palace leads there.
+    static constexpr int32_t COVERT_CASTLE_BOX = 1973238;
+    static constexpr int32_t COVERT_CASTLE_ROW_BASE = 1312161;
+    static constexpr int32_t COVERT_CASTLE_UP = 1623225;
+    static constexpr int32_t COVERT_CASTLE_DOWN = 1623226;
+    static constexpr int32_t COVERT_CASTLE_ROWS = 10;
+    static constexpr int32_t COVERT_CASTLE_MARKS = 8;
+    static const int32_t COVERT_CASTLE_MARK_BASES[COVERT_CASTLE_MARKS];
+    bool EnterNinjaCastlesTab();
+    void InitCovertCastlePanel();
+    void ShowCovertCastlePanel(bool bShow);
+    // Fills the rows from the scroll position; the number of the capital's agents.
+    int32_t FillCovertCastleRows();
+    int32_t m_nNinjaCastleSpriteBase = -1;
+    // Row key (row sprite id - COVERT_CASTLE_ROW_BASE) -> the agent's id, whose marks the row shows.
+    std::map<int32_t, int32_t> m_mapNinjaCastleSprites;
+    int32_t m_nCovertCastleScrollPos = 0;
+
+    // The item list of the Yarv edition and the edition without a flag (PalaceSpecialItemsListPanel.cpp):
+    // its header, card, buttons and rows, built when the tab is first entered, and the picks on it.
+    static constexpr int32_t ITEM_DETAILS_BUTTON = 9714827;
+    static constexpr int32_t ITEM_LIST_DRAG_BASE = 8913786;
+    static bool HasItemList();
+    void InitItemListPanel();
+    void NewItemListRow(CSpecialItem& item);
+    void ShowItemListPanel(bool bShow);
+    // A press on a card icon or a row; a release on a row or a person row; true when it was theirs.
+    bool PressItemList(const CPoint2i& point);
+    bool ReleaseItemList(const CPoint2i& point);
+    void ShowItemOnCard(CSpecialItem& item);
+    // The whole description of the item on the card, in a picture of its own.
+    void ShowItemDescription();
+    CDDSprite* m_pItemDetailsButton = nullptr;
+    // The gift of a row's item to a person (PalaceSpecialItemsGift.cpp): the drag, the drop on his
+    // row or card portrait with its refusals or its question, and Yes.
+    static constexpr int32_t CONFIRM_GIVE_ITEM = 3084;
+    static constexpr int32_t DLG_ID_GIFT_THANKS = 3086;
+    static constexpr int32_t DLG_ID_GIFT_REFUSED = 3089;
+    void DragItemListRow(const CPoint2i& point);
+    CPerson* FindGiftReceiverAt(const CPoint2i& point) const;
+    void DropItemOnPerson(const CPoint2i& point);
+    bool HandleItemGiftClosing(CDDDialog* pChild);
+    bool GiveItemToPerson(int32_t nPersonID, int32_t nType);
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

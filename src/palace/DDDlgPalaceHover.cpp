@@ -55,7 +55,9 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
         break;
     case PALACE_TAB_SPECIAL_ITEMS:
         SpecialItemsMouseMove(hWnd, nMessage, wParam, lParam);
-        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        // The item list and its card cover the map where the editions list the items.
+        if (!HasItemList())
+            MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_TECH_TREE:
         UpdateTechTreeRollover(hWnd, nMessage, wParam, lParam);
@@ -115,8 +117,11 @@ void CDDDlgPalace::HoverNationFlag(const CDDSprite* pHit)
 
 void CDDDlgPalace::SpecialItemsMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
 {
-    // The drag itself starts with the press on an item (the tab's button-down); here it follows.
-    if (m_pDraggedItemSprite)
+    // The list's rows start their drag here; the row of the other editions starts it with the
+    // press on an item (the tab's button-down), and here it follows.
+    if (HasItemList())
+        DragItemListRow(DLG_PointOf(lParam));
+    else if (m_pDraggedItemSprite)
         MoveDraggedSprite(m_pDraggedItemSprite, DLG_PointOf(lParam));
 }
 

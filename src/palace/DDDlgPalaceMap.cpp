@@ -174,7 +174,8 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
     if (bPersonList)
         UpdatePersonRows(bShow);
     // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
-    const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
+    // So does the item list of the editions that list the items.
+    const bool bMap = bShow && nTab != PALACE_TAB_RANKING && !(nTab == PALACE_TAB_SPECIAL_ITEMS && HasItemList());
     // The treaty mode's figures lie over the map's right side, where its view buttons stand.
     ShowMapButtons(bMap && nTab != PALACE_TAB_TREATIES);
     ShowListArrows(bShow && bPersonList);

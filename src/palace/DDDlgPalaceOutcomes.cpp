@@ -62,7 +62,7 @@ HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
     if (HandleRetirementClosing(pChild) || HandleTransferWarningClosing(pChild) ||
         HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild) ||
-        HandleEmperorDialogClosing(pChild))
+        HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");

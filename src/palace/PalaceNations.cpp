@@ -31,10 +31,7 @@ bool CDDDlgPalace::EnterNationsTab()
     m_lstSelectedRows.clear();
     m_lstSelectedPersonIDs.clear();
     ShowPersonnelPanel(true);
-    if (CDDSprite* pPanel = GetSprite(MESSENGER_PANEL_SPRITE))
-        pPanel->SetVisible(true);
-    ShowNationFlagRow(true);
-    UpdateNationCastleRows(true);
+    ShowNationListPanel(true, true);
     ShowTabPanels(true, true);
     ShowPlayersInfo(false);
     UpdateMarriageCandidateRows(false);

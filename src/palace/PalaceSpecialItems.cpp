@@ -7,7 +7,9 @@
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
 #include "persons/SpecialItem.h"
+#include "platform/File.h"
 #include "shell/EditionPaths.h"
+#include "shell/FilePath.h"
 #include "ui/DDCmdBtn.h"
 
 #include <string>
@@ -84,15 +86,24 @@ std::string ItemsSizedIconPath(CSpecialItem& item, const char* pEnding)
     return path;
 }
 
+bool ItemsPictureExists(const std::string& path)
+{
+    return !path.empty() && PLAT_FileExists(FILE_GetPath(path.c_str()).c_str());
+}
+
 // The image set of the id, loaded from the item's own picture or else the fall-back one; the id
-// is returned whether or not either loads.
+// is returned whether or not either loads. The own path is under the edition's folder, or already
+// names it (the editions whose items all show one picture). A missing picture loads as a blank
+// set, so the files are looked for first.
 int32_t ItemsLoadIconSet(CDDDialog& dialog, int32_t nSetID, const std::string& ownPath, const char* pFallBack,
                          int32_t nColumns)
 {
     if (dialog.GetImageSet(nSetID))
         return nSetID;
-    if (!dialog.NewImageSet(GAME_GetEditionPath(ownPath.c_str()), nSetID, 1, nColumns, true))
-        dialog.NewImageSet(GAME_GetEditionPath(pFallBack), nSetID, 1, nColumns, true);
+    std::string path = GAME_GetEditionPath(ownPath.c_str());
+    if (!ItemsPictureExists(path))
+        path = ItemsPictureExists(ownPath) ? ownPath : std::string(GAME_GetEditionPath(pFallBack));
+    dialog.NewImageSet(path.c_str(), nSetID, 1, nColumns, true);
     return nSetID;
 }
 
@@ -211,9 +222,9 @@ bool CDDDlgPalace::EnterSpecialItemsTab()
     m_lstItems.Clear(false);
     if (m_pPlayerNation)
         m_pPlayerNation->CollectSpecialItems(m_lstItems);
+    ShowNationListPanel(false, false);
     ShowSpecialItemsPanel(true);
     ScrollItemList();
-    LayOutItemListRows();
     m_bInfoPopupShown = false;
     m_nPendingPersonID = -1;
     ShowTabPanels(true, true);
@@ -222,6 +233,8 @@ bool CDDDlgPalace::EnterSpecialItemsTab()
 
 void CDDDlgPalace::ShowSpecialItemsPanel(bool bShow)
 {
+    if (HasItemList())
+        return ShowItemListPanel(bShow);
     InitSpecialItemsPanel();
     for (int32_t nID : {ITEM_PANEL_SPRITE, ITEM_ROW_LEFT_ARROW, ITEM_ROW_RIGHT_ARROW})
         if (CDDSprite* pSprite = GetSprite(nID))

@@ -211,18 +211,24 @@ void CDDDlgPalace::OnSpecialItemsLButtonDown(HWND hWnd, UINT nMessage, WPARAM wP
     HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
     if (bHandled)
         return;
-    // A general picked in the list shows what he carries.
-    if (m_nPendingPersonID != nPickedBefore && m_nPendingPersonID != -1)
-        ShowGeneralEquipment(m_PersonList.FindByID(m_nPendingPersonID));
     const CPoint2i point = DLG_PointOf(lParam);
+    // The editions that list the items have no equipment panel: the list takes the press.
+    const bool bList = HasItemList();
+    if (bList && PressItemList(point))
+        return;
+    // A general picked in the list shows what he carries.
+    if (!bList && m_nPendingPersonID != nPickedBefore && m_nPendingPersonID != -1)
+        ShowGeneralEquipment(m_PersonList.FindByID(m_nPendingPersonID));
     CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
     if (!pHit)
         return;
     const int32_t nHitID = pHit->m_nID;
-    if (m_nPendingPersonID == -1 || (!ItemDropIsRowIcon(nHitID) && !ItemDropIsSlot(nHitID)))
+    if (!bList && (m_nPendingPersonID == -1 || (!ItemDropIsRowIcon(nHitID) && !ItemDropIsSlot(nHitID))))
         SetItemDescriptionText(nullptr);
-    else if (CSpecialItem* pItem = m_lstItems.FindByType(
-                 ItemDropIsRowIcon(nHitID) ? nHitID - ITEM_ROW_ICON_BASE : ItemDropSetID(pHit) - ITEM_MINI_SET_BASE);
+    else if (CSpecialItem* pItem =
+                 bList ? nullptr
+                       : m_lstItems.FindByType(ItemDropIsRowIcon(nHitID) ? nHitID - ITEM_ROW_ICON_BASE
+                                                                         : ItemDropSetID(pHit) - ITEM_MINI_SET_BASE);
              pItem && ItemDropSetID(pHit) != ITEM_EMPTY_SLOT_SET)
     {
         CDDSprite* pDrag = GetSprite(ITEM_DRAG_ICON);
@@ -254,6 +260,8 @@ void CDDDlgPalace::OnSpecialItemsLButtonDown(HWND hWnd, UINT nMessage, WPARAM wP
 void CDDDlgPalace::OnSpecialItemsLButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM lParam)
 {
     const CPoint2i point = DLG_PointOf(lParam);
+    if (!m_pDraggedItemSprite && ReleaseItemList(point))
+        return;
     OnItemSortButtonUp(point);
     for (int32_t nID = ITEM_LIST_UP; nID <= ITEM_SORT_BY_OWNER; ++nID)
         if (CDDSprite* pButton = GetSprite(nID))
@@ -304,6 +312,8 @@ void CDDDlgPalace::DropSpecialItem(const CPoint2i& point)
 {
     if (!m_pDraggedItemSprite)
         return;
+    if (HasItemList())
+        return DropItemOnPerson(point);
     const CPoint2i local = point - GetTopLeft();
     CPerson* pGeneral = m_PersonList.FindByID(m_nPendingPersonID);
     CDDSprite* pSource = GetSprite(m_nDraggedItemSourceID);

@@ -83,30 +83,52 @@ void CDDDlgPalace::ShowTargetCastleRows(bool bShow)
     m_lstTargetCastles.clear();
     if (!pCampaign)
         return;
-    CDDImageSet* pSet = GetImageSet(TARGETS_ROW_SET);
     for (CCastle* pCastle : pCampaign->GetCastleList())
     {
         const int32_t c = pCastle->m_nCastleID;
         CDDSprite* pRow = GetSprite(CASTLE_ROW_BASE + c);
         const bool bListed = bShow && pNation && pCastle->GetNationID() == pNation->GetID();
-        if (bListed && !pRow && pSet && c >= 0 && c < OBJECT_RANGE)
-        {
-            pRow = NewSprite2(pSet, CASTLE_ROW_BASE + c, 0, 0, TARGETS_ROW_DEPTH);
-            if (pRow)
-                if (CTextBlock* pLabel =
-                        DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
-                                          TARGETS_ROW_LABEL_AT, pRow->m_nDepth + 1))
-                {
-                    pLabel->SetText(CDDModeWrld::GetCastleDisplayName(*pCastle));
-                    pRow->SetLabel(pLabel);
-                }
-        }
+        if (bListed && !pRow)
+            pRow = NewNationCastleRow(*pCastle);
         if (bListed && pRow)
             m_lstTargetCastles.push_back(pRow->m_nID);
         else if (pRow)
             pRow->SetVisible(false);
     }
     UpdateTargetCastleRowVisibility();
+}
+
+CDDSprite* CDDDlgPalace::NewNationCastleRow(const CCastle& castle)
+{
+    const int32_t c = castle.m_nCastleID;
+    CDDImageSet* pSet = GetImageSet(TARGETS_ROW_SET);
+    CDDSprite* pRow =
+        pSet && c >= 0 && c < OBJECT_RANGE ? NewSprite2(pSet, CASTLE_ROW_BASE + c, 0, 0, TARGETS_ROW_DEPTH) : nullptr;
+    if (!pRow)
+        return nullptr;
+    pRow->SetVisible(false);
+    if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
+                                               TARGETS_ROW_LABEL_AT, pRow->m_nDepth + 1))
+    {
+        pLabel->SetText(CDDModeWrld::GetCastleDisplayName(castle));
+        pRow->SetLabel(pLabel);
+    }
+    return pRow;
+}
+
+CDDSprite* CDDDlgPalace::NewNationArmyRow(const CWorldArmy& army)
+{
+    const int32_t a = army.GetID();
+    CDDImageSet* pSet = GetImageSet(TARGETS_ROW_SET);
+    CDDSprite* pRow =
+        pSet && a >= 0 && a < ARMY_RANGE ? NewSprite2(pSet, ARMY_ROW_BASE + a, 0, 0, TARGETS_ROW_DEPTH) : nullptr;
+    if (!pRow)
+        return nullptr;
+    pRow->SetVisible(false);
+    if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
+                                               TARGETS_ROW_LABEL_AT, pRow->m_nDepth + 1))
+        pRow->SetLabel(pLabel);
+    return pRow;
 }
 
 void CDDDlgPalace::UpdateTargetCastleRowVisibility()
@@ -146,7 +168,6 @@ void CDDDlgPalace::UpdateNationArmyRows(bool bShow)
         pCampaign->CollectNationArmies(pNation->GetID(), armies);
         pCampaign->CollectCastleArmies(pNation->GetID(), armies);
     }
-    CDDImageSet* pSet = GetImageSet(TARGETS_ROW_SET);
     for (int32_t i = 1; i <= armies.GetCount(); ++i)
     {
         CWorldArmy* pArmy = armies.GetAt(i);
@@ -155,15 +176,11 @@ void CDDDlgPalace::UpdateNationArmyRows(bool bShow)
             std::ranges::find(m_lstTargetArmies, ARMY_ROW_BASE + a) != m_lstTargetArmies.end())
             continue;
         CDDSprite* pRow = GetSprite(ARMY_ROW_BASE + a);
-        if (!pRow && pSet)
-            pRow = NewSprite2(pSet, ARMY_ROW_BASE + a, 0, 0, TARGETS_ROW_DEPTH);
+        if (!pRow)
+            pRow = NewNationArmyRow(*pArmy);
         if (!pRow)
             continue;
         // The row names the army by its commander, as the campaign names it now.
-        if (!pRow->GetLabel())
-            if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_MESSENGER_TARGET_NAME"), 0,
-                                                       TARGETS_ROW_LABEL_AT, pRow->m_nDepth + 1))
-                pRow->SetLabel(pLabel);
         if (auto* pLabel = dynamic_cast<CTextBlock*>(pRow->GetLabel()))
             if (CPerson* pCommander = pArmy->GetCommander())
                 pLabel->SetText(pCommander->GetName());

@@ -158,6 +158,7 @@ bool CDDDlgPalace::EnterTechTreeTab()
     m_lstSelectedRows.clear();
     m_lstSelectedPersonIDs.clear();
     m_PersonList.Clear(false);
+    ShowNationListPanel(false, false);
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
     ShowTabPanels(false, false);

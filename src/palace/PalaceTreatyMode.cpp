@@ -383,6 +383,11 @@ void CDDDlgPalace::NewNationRow(const CNation& nation)
         pSlot->m_nUserData1 = nation.GetID();
         pSlot->SetVisible(false);
     }
+    NewNationRowCells(nation);
+}
+
+void CDDDlgPalace::NewNationRowCells(const CNation& nation)
+{
     const CTextBlock* pTemplate = DLG_GetTextTemplate("LOCALTEXT_PALACE_TREATYMODE_CELL");
     for (int32_t k = 0; pTemplate && k < TREATY_COLUMNS; ++k)
         if (CTextBlock* pCell =

@@ -304,6 +304,8 @@ constexpr SFileRange FILE_RANGES[] = {
     Colour(2936, 2954, T_JBCD, R"(images\wrld\wrld_icon_NavyShip%s.bmp)", RF_EDITION_DIR),
     Names(2955, 2956, T_JBCD, WRLD, "wrld_anim_port|wrld_icon_city", ".bmp"),
     Names(3457, 3459, T_JBCD | T_B2, R"(images\wrld\dlgEngageArmy_)", "bkgnd|btn_yes|btn_no", ".bmp", RF_WRLD2),
+    // The Yarv edition asks its questions (the treaties, an item's gift) on the same background.
+    Fixed(3457, T_Y, R"(images\wrld\dlgEngageArmy_bkgnd.bmp)"),
     Names(3470, 3479, T_JBCD, WRLD,
           "dlgCityMain_icon_ArmyPanel|dlgCityMain_icon_CityPanel_Halvenna|dlgCityMain_icon_PersonnelPanel|"
           "dlgCityMain_icon_ForeignPanel|dlgCityMain_icon_CourtPanel|dlgCityMain_icon_PalacePanel|"

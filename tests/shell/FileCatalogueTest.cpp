@@ -142,6 +142,7 @@ const SPathCase PATH_CASES[] = {
     {YARV, 1, 0, 9343, R"(Yarv\images\bttl\unit sets\Drovaine\bttl_anim_BlueSwordmanGeneric.bmp)"},
     {YARV, 1, 1, 10153, R"(Yarv\data\avi\promotion.mpg)"},
     {YARV, 1, 1, 8990, ""},
+    {YARV, 1, 1, 3457, R"(Yarv\images\wrld\dlgEngageArmy_bkgnd.bmp)"},
     {YARV, 1, 1, 2341, ""},
     // The default table: no root folder and its own content.
     {JUSK, 1, 1, 2, R"(data\avi\Orvane Logo.avi)"},
@@ -245,7 +246,7 @@ TEST(CatalogueRanges, RangesFitAndTablesHoldTheirCounts)
         {CATALOGUE_DOLV, 5918, 20, 10241},
         {CATALOGUE_BEXA, 5918, 20, 10241},
         {CATALOGUE_BEXA2, 2949, 20, 10240},
-        {CATALOGUE_YARV, 576, 4, 10153},
+        {CATALOGUE_YARV, 577, 4, 10153},
         // 5965 fixed and formatted paths and the 266 coloured pictures of the Quesmir set.
         {CATALOGUE_DEFAULT, 6231, 993, 10134},
     };

@@ -1,6 +1,7 @@
 // The pictures only the Yarv edition and the edition without a flag show in their palace: the
 // treaty-mode page's column headings (normal and pressed), its make-treaty button, the page
-// the chosen nation's figures stand on, and the tiny unit symbols beside its troop counts. They
+// the chosen nation's figures stand on, the tiny unit symbols beside its troop counts, the item
+// list's header, card and rows, and the covert castle view's box and marks. They
 // go under both editions' roots ("Yarv\" and the game folder itself); everything else of their
 // palace is the Cirn palace's, which the other editions' files share.
 #include "BuildContext.h"
@@ -53,6 +54,37 @@ void PaintFiguresPage(CCanvas& c)
     c.FillRoundRectGradient(3, 3, TREATY_PAGE_WIDTH - 3, TREATY_PAGE_HEIGHT - 3, 7, DT_Rgb(0x4A3A28), DT_Rgb(0x241A10));
     // The troop table sits on a band of its own.
     c.FillRoundRect(12, TREATY_TROOPS_TOP, TREATY_PAGE_WIDTH - 12, TREATY_PAGE_HEIGHT - 8, 6, DT_Rgb(0x3A2A1A));
+}
+
+constexpr int ITEM_LIST_WIDTH = 462;
+constexpr int ITEM_LIST_HEIGHT = 380;
+constexpr int ITEM_CARD_WIDTH = 386;
+constexpr int ITEM_CARD_HEIGHT = 512;
+constexpr int ITEM_ROW_WIDTH = 400;
+constexpr int ITEM_ROW_HEIGHT = 22;
+constexpr int COVERT_BOX_WIDTH = 560;
+constexpr int COVERT_BOX_HEIGHT = 270;
+constexpr int COVERT_MARK_SIZE = 16;
+
+// A dark page in a gold frame.
+void PaintPage(CCanvas& c, int w, int h)
+{
+    c.FillRoundRect(0, 0, float(w), float(h), 8, DT_DialogGold());
+    c.FillRoundRectGradient(3, 3, float(w - 3), float(h - 3), 7, DT_Rgb(0x4A3A28), DT_Rgb(0x241A10));
+}
+
+// A mark unlit (a dark ring) and lit (a gold disc in it).
+void PaintCovertMarks(CCanvas& c)
+{
+    const float m = COVERT_MARK_SIZE / 2.0f;
+    for (int i = 0; i < 2; ++i)
+    {
+        const float cx = i * COVERT_MARK_SIZE + m;
+        c.FillCircle(cx, m, m - 1.0f, DT_Rgb(0x1A120A));
+        c.Ring(cx, m, m - 1.5f, 1.2f, DT_Rgb(0x8A7048));
+        if (i == 1)
+            c.FillCircle(cx, m, m - 4.0f, DT_Rgb(0xE8C060));
+    }
 }
 
 // The unit kinds as the world map draws them, small: a spear, a shield, a bow, a horse's head and
@@ -126,6 +158,22 @@ void DT_BuildOtherEditionPalaceImages(CBuildContext& context)
                               TREATY_BUTTON_HEIGHT, PaintTreatyButton, true);
         DT_BuildDialogPicture(context, wrld + "dlgPalace_rankingInterface.bmp", TREATY_PAGE_WIDTH, TREATY_PAGE_HEIGHT,
                               PaintFiguresPage, false);
+        // The item list's header and card, its rows (shorter than the other editions', so that
+        // fifteen fit above the person list), the covert castle view's box and its marks.
+        DT_BuildDialogPicture(
+            context, wrld + "dlgPalace_panel_ItemList.bmp", ITEM_LIST_WIDTH, ITEM_LIST_HEIGHT,
+            [](CCanvas& c) { PaintPage(c, ITEM_LIST_WIDTH, ITEM_LIST_HEIGHT); }, false);
+        DT_BuildDialogPicture(
+            context, wrld + "dlgPalace_panel_ItemCard.bmp", ITEM_CARD_WIDTH, ITEM_CARD_HEIGHT,
+            [](CCanvas& c) { PaintPage(c, ITEM_CARD_WIDTH, ITEM_CARD_HEIGHT); }, false);
+        DT_BuildDialogPicture(
+            context, wrld + "dlgPalace_btn_Specialitems.BMP", 2 * ITEM_ROW_WIDTH, ITEM_ROW_HEIGHT,
+            [](CCanvas& c) { DT_PaintDialogPlates(c, 0x4A3A28, 2); }, true);
+        DT_BuildDialogPicture(
+            context, wrld + "dlgPalace_icon_PanelBoxFull.bmp", COVERT_BOX_WIDTH, COVERT_BOX_HEIGHT,
+            [](CCanvas& c) { PaintPage(c, COVERT_BOX_WIDTH, COVERT_BOX_HEIGHT); }, false);
+        DT_BuildDialogPicture(context, wrld + "dlgPalace_icon_CovertMark.bmp", 2 * COVERT_MARK_SIZE, COVERT_MARK_SIZE,
+                              PaintCovertMarks, true);
         for (const STinyUnit& unit : TINY_UNITS)
             DT_BuildDialogPicture(
                 context, std::string(pRoot) + unit.pFile, TREATY_TINY_SIZE, TREATY_TINY_SIZE,

@@ -195,6 +195,11 @@ void CCastle::FillUpArmy(CWorldArmy& army)
             break;
         AddPersonToWorldArmy(&army, pGeneral, false);
     }
+    SendSurplusOfficersHome(army);
+}
+
+void CCastle::SendSurplusOfficersHome(CWorldArmy& army)
+{
     // The weakest go home first; the commander stays whatever his leadership.
     CPersonList weakest(army.m_Officers);
     weakest.SortByLeadershipAsc(true);
@@ -275,4 +280,17 @@ void CCastle::StaffArmy(CWorldArmy* pArmy)
         }
     }
     ReinforceArmyOfficers(pArmy, 100, false, nullptr);
+}
+
+void CCastle::FillArmyWithGenerals(CWorldArmy* pArmy)
+{
+    StaffArmy(pArmy);
+}
+
+void CCastle::RebalanceArmy(CWorldArmy* pArmy, int32_t nPercent)
+{
+    if (!pArmy)
+        return;
+    SendSurplusOfficersHome(*pArmy);
+    ReinforceArmyOfficers(pArmy, nPercent, false, nullptr);
 }

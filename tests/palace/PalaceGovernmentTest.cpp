@@ -8,6 +8,7 @@
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/GovernorAppointment.h"
 #include "campaign/WorldArmy.h"
 #include "castles/ArmyOrder.h"
 #include "castles/Castle.h"
@@ -16,7 +17,6 @@
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace
@@ -265,4 +265,27 @@ TEST_F(PalaceGovernmentTest, TheArmyButtonsTopItUpThePagesWrapAndEmptyArmiesGoWh
     EXPECT_EQ(m_pData->FindWorldArmy(nEmptyID), nullptr);
     EXPECT_EQ(m_pPalace->m_nSelectedArmyID, -1);
     EXPECT_NE(m_pData->FindWorldArmy(pArmy->GetID()), nullptr);
+}
+
+TEST_F(PalaceGovernmentTest, AMinisterMadeGovernorLeavesHisOfficeToTheGovernorHeDisplaced)
+{
+    CCastle* pTown = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != m_pCapital && pCastle->GetGovernor())
+            pTown = pCastle;
+    ASSERT_NE(pTown, nullptr) << "the nation has a governed town";
+    CPerson* pOld = pTown->GetGovernor();
+    CPerson* pMinister = FreeGeneralOfCapital();
+    ASSERT_NE(pMinister, nullptr);
+    m_pNation->ReplaceMinister(pMinister, PERSON_JOB_MINISTER3, PERSON_JOB_GENERAL);
+    // Both loyal: neither refuses, and the move is made.
+    pMinister->m_nLoyalty = pOld->m_nLoyalty = 99;
+    pMinister->m_nHonour = pOld->m_nHonour = 99;
+    const SGovernorAppointment outcome = m_pData->AppointGovernor(pMinister->GetID(), pTown->m_nCastleID,
+                                                                  PERSON_JOB_MINISTER3, m_pCapital->m_nCastleID, -1);
+    ASSERT_EQ(outcome.eResult, EGovernorAppointment::Appointed);
+    EXPECT_EQ(pTown->GetGovernor(), pMinister);
+    EXPECT_EQ(m_pNation->GetMinister3(false), pOld) << "the displaced governor holds the office left";
+    EXPECT_EQ(pOld->GetJob(), PERSON_JOB_MINISTER3);
+    EXPECT_EQ(pOld->m_nBaseCityID, m_pCapital->m_nCastleID) << "and serves at the capital";
 }

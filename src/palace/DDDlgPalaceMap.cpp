@@ -178,6 +178,9 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
                              nTab == PALACE_TAB_NATIONS || nTab == PALACE_TAB_RANKING;
     if (bPersonList)
         UpdatePersonRows(bShow);
+    // The government view's seats show the campaign as a move (or its answered warning) left it.
+    if (nTab == PALACE_TAB_GOVERNMENT)
+        UpdateGovernmentPanel(bShow);
     // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
     const bool bMap = bShow && nTab != PALACE_TAB_RANKING;
     // The treaty mode's figures lie over the map's right side, where its view buttons stand.

@@ -14,14 +14,14 @@
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
-#include "shell/EditionTexts.h"
 #include "ui/DDSprite.h"
 
 #include <vector>
 
 namespace
 {
-constexpr const char* GOVERNMENT_SEAT_PICTURE = "images\\wrld\\dlgPalace_panel_info_slot_short.BMP";
+// An empty seat shows the faceless portrait; a person's card, of the same size, covers it.
+constexpr const char* GOVERNMENT_SEAT_PICTURE = "images\\wrld\\dlgPalace_icon_noGovernorPortraitMini.bmp";
 constexpr const char* GOVERNMENT_BUTTON_PICTURE = "images\\wrld\\dlgPalace_actionpaneltab.BMP";
 constexpr int32_t GOVERNMENT_SEAT_SET = 213210;
 constexpr int32_t GOVERNMENT_BUTTON_SET = 213211;
@@ -70,23 +70,34 @@ struct SGovernmentButton
     CPoint2i at;
 };
 const SGovernmentButton GOVERNMENT_BUTTONS[] = {
-    {GOVERNMENT_FIRST_PAGE, "LOCALTEXT_PALACE_GOVERNMENT_FIRST_PAGE", CPoint2i(250, 330)},
-    {GOVERNMENT_PREVIOUS_PAGE, "LOCALTEXT_PALACE_GOVERNMENT_PREVIOUS_PAGE", CPoint2i(380, 330)},
-    {GOVERNMENT_NEXT_PAGE, "LOCALTEXT_PALACE_GOVERNMENT_NEXT_PAGE", CPoint2i(510, 330)},
-    {GOVERNMENT_FILL_ARMY, "LOCALTEXT_PALACE_GOVERNMENT_FILL_ARMY", CPoint2i(250, 630)},
-    {GOVERNMENT_REBALANCE_ARMY, "LOCALTEXT_PALACE_GOVERNMENT_REBALANCE_ARMY", CPoint2i(380, 630)},
-    {GOVERNMENT_DISBAND_ARMY, "LOCALTEXT_PALACE_GOVERNMENT_DISBAND_ARMY", CPoint2i(510, 630)},
+    {GOVERNMENT_FIRST_PAGE, "LOCALTEXT_PALACE_GOVERNMENT_FIRST_PAGE", CPoint2i(850, 408)},
+    {GOVERNMENT_PREVIOUS_PAGE, "LOCALTEXT_PALACE_GOVERNMENT_PREVIOUS_PAGE", CPoint2i(850, 438)},
+    {GOVERNMENT_NEXT_PAGE, "LOCALTEXT_PALACE_GOVERNMENT_NEXT_PAGE", CPoint2i(850, 468)},
+    {GOVERNMENT_FILL_ARMY, "LOCALTEXT_PALACE_GOVERNMENT_FILL_ARMY", CPoint2i(590, 658)},
+    {GOVERNMENT_REBALANCE_ARMY, "LOCALTEXT_PALACE_GOVERNMENT_REBALANCE_ARMY", CPoint2i(720, 658)},
+    {GOVERNMENT_DISBAND_ARMY, "LOCALTEXT_PALACE_GOVERNMENT_DISBAND_ARMY", CPoint2i(850, 658)},
 };
 
-// Where seat k of a row of seats lies: rows of five, 130 pixels apart.
-CPoint2i GovernmentSeatAt(const CPoint2i& first, int32_t k)
+// The view fills the palace's lower panel: the offices and the army choices, the page of
+// generals below, the chosen army's seats at the bottom.
+CPoint2i GovernmentOfficeAt(int32_t k)
 {
-    return CPoint2i(first.x + (k % 5) * 130, first.y + (k / 5) * 40);
+    return CPoint2i(60 + 80 * k, 420);
 }
-const CPoint2i GOVERNMENT_OFFICES_AT(250, 60);
-const CPoint2i GOVERNMENT_GENERALS_AT(250, 160);
-const CPoint2i GOVERNMENT_ARMY_CHOICES_AT(250, 380);
-const CPoint2i GOVERNMENT_ARMY_AT(250, 430);
+CPoint2i GovernmentArmyChoiceAt(int32_t k)
+{
+    return CPoint2i(580 + 130 * (k % 2), 408 + 30 * (k / 2));
+}
+CPoint2i GovernmentGeneralAt(int32_t k)
+{
+    return CPoint2i(60 + 80 * k, 512);
+}
+CPoint2i GovernmentArmySeatAt(int32_t k)
+{
+    return CPoint2i(48 + 72 * k, 600);
+}
+// Captions stand under their seats.
+const CPoint2i GOVERNMENT_CAPTION_OFFSET(-18, 52);
 } // namespace
 
 bool CDDDlgPalace::EnterGovernmentTab()
@@ -112,24 +123,24 @@ void CDDDlgPalace::InitGovernmentPanel()
             pMarker->SetVisible(false);
             pMarker->m_bNoHitTest = true;
         }
-    CDDImageSet* pSeats = NewImageSet(GAME_GetEditionPath(GOVERNMENT_SEAT_PICTURE), GOVERNMENT_SEAT_SET, 1, 3, false);
+    CDDImageSet* pSeats = NewImageSet(GAME_GetEditionPath(GOVERNMENT_SEAT_PICTURE), GOVERNMENT_SEAT_SET, 1, 1, false);
     auto newSeat = [&](int32_t nID, const CPoint2i& at, const char* pLabel)
     {
         CDDSprite* pSeat = NewSprite2(pSeats, nID, at.x, at.y, GOVERNMENT_SEAT_DEPTH);
         if (!pSeat)
             return;
         if (pLabel)
-            if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate(GAME_MakeTextKey(pLabel, false)), 0,
-                                                      CPoint2i(4, 2), pSeat->m_nDepth + 1))
+            if (CTextBlock* pText =
+                    DLG_CopyTextBlock(DLG_GetTextTemplate(pLabel), 0, GOVERNMENT_CAPTION_OFFSET, pSeat->m_nDepth + 1))
                 pSeat->SetLabel(pText);
         pSeat->SetVisible(false);
     };
     for (int32_t k = 0; k < GOVERNMENT_OFFICES; ++k)
-        newSeat(GOVERNMENT_OFFICE_SEAT + k, GovernmentSeatAt(GOVERNMENT_OFFICES_AT, k), GOVERNMENT_OFFICE_LABELS[k]);
+        newSeat(GOVERNMENT_OFFICE_SEAT + k, GovernmentOfficeAt(k), GOVERNMENT_OFFICE_LABELS[k]);
     for (int32_t k = 0; k < GOVERNMENT_GENERALS_PER_PAGE; ++k)
-        newSeat(GOVERNMENT_GENERAL_SEAT + k, GovernmentSeatAt(GOVERNMENT_GENERALS_AT, k), nullptr);
+        newSeat(GOVERNMENT_GENERAL_SEAT + k, GovernmentGeneralAt(k), nullptr);
     for (int32_t k = 0; k < GOVERNMENT_ARMY_SEATS; ++k)
-        newSeat(GOVERNMENT_ARMY_SEAT + k, GovernmentSeatAt(GOVERNMENT_ARMY_AT, k),
+        newSeat(GOVERNMENT_ARMY_SEAT + k, GovernmentArmySeatAt(k),
                 k == 0 ? "LOCALTEXT_PALACE_GOVERNMENT_COMMANDER" : nullptr);
     CDDImageSet* pButtons =
         NewButtonImageSet(GAME_GetEditionPath(GOVERNMENT_BUTTON_PICTURE), GOVERNMENT_BUTTON_SET, 3, true);
@@ -138,16 +149,15 @@ void CDDDlgPalace::InitGovernmentPanel()
         CDDSprite* pButton = NewSprite2(pButtons, nID, at.x, at.y, GOVERNMENT_SEAT_DEPTH);
         if (!pButton)
             return;
-        if (CTextBlock* pText = DLG_CopyTextBlock(DLG_GetTextTemplate(GAME_MakeTextKey(pLabel, false)), 0,
-                                                  CPoint2i(5, 8), pButton->m_nDepth + 1))
+        if (CTextBlock* pText =
+                DLG_CopyTextBlock(DLG_GetTextTemplate(pLabel), 0, CPoint2i(0, 3), pButton->m_nDepth + 1))
             pButton->SetLabel(pText);
         pButton->SetVisible(false);
     };
     for (const SGovernmentButton& button : GOVERNMENT_BUTTONS)
         newButton(button.nID, button.at, button.pLabel);
     for (int32_t k = 0; k < GOVERNMENT_ARMY_CHOICES; ++k)
-        newButton(GOVERNMENT_ARMY_CHOICE + k, GovernmentSeatAt(GOVERNMENT_ARMY_CHOICES_AT, k),
-                  "LOCALTEXT_PALACE_GOVERNMENT_ARMY");
+        newButton(GOVERNMENT_ARMY_CHOICE + k, GovernmentArmyChoiceAt(k), "LOCALTEXT_PALACE_GOVERNMENT_ARMY");
 }
 
 void CDDDlgPalace::ShowGovernmentPanel(bool bShow)
@@ -279,7 +289,7 @@ void CDDDlgPalace::UpdateGovernmentPanel(bool bShow)
 
 void CDDDlgPalace::RefreshPersonCards(CPerson& person)
 {
-    CDDImageSet* pSet = GetSmallPortraitImageSet(person);
+    CDDImageSet* pSet = GetMiniPortraitImageSet(person);
     for (int32_t nBase : {GOVERNMENT_CARD_BASE, GOVERNMENT_CARD_COPY_BASE})
     {
         const int32_t nID = nBase + person.GetID();

@@ -223,7 +223,12 @@ TEST_F(PalaceGovernmentTest, ACardOnTheCommandersSeatLeadsTheChosenArmyAndAMinis
     EXPECT_EQ(pRecruit->m_nWorldArmyID, pArmy->GetID());
     EXPECT_EQ(pArmy->GetCommander(), pRecruit) << "the first seat is the commander's";
 
-    DropCardOn(*pMinister, m_pPalace->GetSprite(GOVERNMENT_TEST_GENERAL_SEAT));
+    // The last page of generals always has a free seat: a card dropped on another's does nothing.
+    ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_PREVIOUS));
+    CPersonList atHome;
+    m_pCapital->SelectGeneralsForArmy(&atHome, true, -1, false, false, 0, nullptr);
+    const int32_t nFreeSeat = GOVERNMENT_TEST_GENERAL_SEAT + atHome.GetCount() % 10;
+    DropCardOn(*pMinister, m_pPalace->GetSprite(nFreeSeat));
     EXPECT_TRUE(WarningIsNext(CDDDlgPalace::DLG_ID_GENERAL_WARNING));
     EXPECT_EQ(m_pNation->GetMinister3(false), pMinister) << "nothing moves before the answer";
     AnswerNext(true);

@@ -23,6 +23,7 @@ namespace
 {
 constexpr int32_t GOVERNMENT_TEST_GENERAL_SEAT = 1212106;
 constexpr int32_t GOVERNMENT_TEST_ARMY_SEAT = 1212117;
+constexpr int32_t GOVERNMENT_TEST_FILL = 1212138;
 constexpr int32_t GOVERNMENT_TEST_REBALANCE = 1212139;
 constexpr int32_t GOVERNMENT_TEST_PREVIOUS = 1212142;
 constexpr int32_t GOVERNMENT_TEST_CARD_BASE = 1212144;
@@ -222,6 +223,12 @@ TEST_F(PalaceGovernmentTest, ACardOnTheCommandersSeatLeadsTheChosenArmyAndAMinis
     DropCardOn(*pRecruit, m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT));
     EXPECT_EQ(pRecruit->m_nWorldArmyID, pArmy->GetID());
     EXPECT_EQ(pArmy->GetCommander(), pRecruit) << "the first seat is the commander's";
+    // The commander's card on another officer's: that officer leads.
+    CPerson* pSecond = pArmy->m_Officers.GetAt(2);
+    ASSERT_NE(pSecond, nullptr);
+    DropCardOn(*pRecruit, m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT + 1));
+    EXPECT_EQ(pArmy->GetCommander(), pSecond);
+    EXPECT_EQ(pRecruit->m_nWorldArmyID, pArmy->GetID()) << "and the commander that was stays an officer";
 
     // The last page of generals always has a free seat: a card dropped on another's does nothing.
     ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_PREVIOUS));
@@ -258,6 +265,12 @@ TEST_F(PalaceGovernmentTest, TheArmyButtonsTopItUpThePagesWrapAndEmptyArmiesGoWh
     const int32_t nBefore = pArmy->GetSoldiers(-1);
     ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_REBALANCE));
     EXPECT_GT(pArmy->GetSoldiers(-1), nBefore);
+
+    // Filled, the army takes the capital's generals at home.
+    const int32_t nOfficers = pArmy->m_Officers.GetCount();
+    ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_FILL));
+    EXPECT_GT(pArmy->m_Officers.GetCount(), nOfficers);
+    EXPECT_LE(pArmy->m_Officers.GetCount(), CCastle::ARMY_MAX_OFFICERS);
 
     // The previous page of the first is the last.
     CPersonList generals;

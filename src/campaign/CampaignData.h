@@ -256,7 +256,8 @@ public:
     EPalaceTransfer TransferGeneral(int32_t nPersonID, int32_t nCastleID);
     // A person of the nation joins one of its world armies (as its commander when asked) and
     // leaves his posts for it, becoming a general: the government's drop on an army seat. Not for
-    // the ruler, a person away, already in an army, nor into an army of 24 officers.
+    // the ruler, a person away, already in an army, nor into an army of 24 officers or one that
+    // does not stand by his castle.
     EPalaceTransfer SendPersonToArmy(int32_t nPersonID, int32_t nArmyID, bool bAsCommander);
     // A person leaves his posts and his army to serve his castle as a general: the government's
     // drop on a general's seat. An official may refuse it and rise (a nation more). Not for the

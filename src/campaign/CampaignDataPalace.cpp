@@ -102,6 +102,9 @@ EPalaceTransfer CCampaignData::SendPersonToArmy(int32_t nPersonID, int32_t nArmy
     if (pPerson->IsRuler() || !pPerson->IsActiveAdult() || pPerson->m_nWorldArmyID != -1 ||
         pArmy->m_Officers.GetCount() >= CCastle::ARMY_MAX_OFFICERS)
         return EPalaceTransfer::NotAvailable;
+    // He joins an army that stands by his castle, not one across the map.
+    if (!pArmy->IsByCastle(pPerson->GetCastle(), CCastle::ARMY_BY_CASTLE_DISTANCE))
+        return EPalaceTransfer::NotAvailable;
     // He leaves every post he held for the army's.
     pPerson->RemoveFromPosts(true);
     pPerson->m_dwJob = PERSON_JOB_GENERAL;

@@ -436,7 +436,8 @@ public:
     void StaffArmy(CWorldArmy* pArmy);
     // The government's army buttons: the castle's generals fill the army as StaffArmy does; or
     // the army keeps at most 24 officers (the weakest go home) and the castle's soldiers top its
-    // officers up by nPercent of a full division each.
+    // officers up by nPercent of a full division each. Nothing for an army away from the castle.
+    static constexpr int32_t ARMY_BY_CASTLE_DISTANCE = 40;
     void FillArmyWithGenerals(CWorldArmy* pArmy);
     void RebalanceArmy(CWorldArmy* pArmy, int32_t nPercent);
     // Beyond 24 officers the weakest (never the commander) go home.

@@ -284,12 +284,14 @@ void CCastle::StaffArmy(CWorldArmy* pArmy)
 
 void CCastle::FillArmyWithGenerals(CWorldArmy* pArmy)
 {
-    StaffArmy(pArmy);
+    // The castle's generals walk to an army that stands by it, not across the map.
+    if (pArmy && pArmy->IsByCastle(this, ARMY_BY_CASTLE_DISTANCE))
+        StaffArmy(pArmy);
 }
 
 void CCastle::RebalanceArmy(CWorldArmy* pArmy, int32_t nPercent)
 {
-    if (!pArmy)
+    if (!pArmy || !pArmy->IsByCastle(this, ARMY_BY_CASTLE_DISTANCE))
         return;
     SendSurplusOfficersHome(*pArmy);
     ReinforceArmyOfficers(pArmy, nPercent, false, nullptr);

@@ -1029,6 +1029,8 @@ public:
     void CollectGovernmentGenerals(CPersonList& out) const;
     void PlaceGovernmentCard(CPerson& person, int32_t nSeatID, bool bShow);
     void HideGovernmentCards();
+    // The note that the chosen army stands away from the capital, in place of its seats.
+    void ShowGovernmentArmyAway(bool bShow);
     int32_t FindGovernmentSeatAt(const CPoint2i& point, int32_t nFirstID, int32_t nCount) const;
     bool DropCardOnArmySeat(CPerson& person, const CPoint2i& point, const CDDSprite* pUnder);
     bool DropCardOnGeneralSeat(CPerson& person, const CPoint2i& point, const CDDSprite* pUnder);

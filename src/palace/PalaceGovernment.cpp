@@ -15,6 +15,7 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
 
 #include <vector>
 
@@ -43,6 +44,8 @@ constexpr int32_t GOVERNMENT_NEXT_PAGE = 1212141;
 constexpr int32_t GOVERNMENT_PREVIOUS_PAGE = 1212142;
 constexpr int32_t GOVERNMENT_MARKER = 1973271;
 constexpr int32_t GOVERNMENT_REBALANCE_PERCENT = 25;
+constexpr int32_t GOVERNMENT_ARMY_AWAY_TEXT = 1212143;
+const CPoint2i GOVERNMENT_ARMY_AWAY_AT(48, 615);
 // The cards: the person's own and its translucent copy, shown where he serves in an army.
 constexpr int32_t GOVERNMENT_CARD_BASE = 1212144;
 constexpr int32_t GOVERNMENT_CARD_COPY_BASE = 1262145;
@@ -271,7 +274,11 @@ void CDDDlgPalace::UpdateGovernmentPanel(bool bShow)
         if (CPerson* pGeneral = generals.GetAt(GOVERNMENT_GENERALS_PER_PAGE * m_nGovernmentPage + k + 1))
             PlaceGovernmentCard(*pGeneral, GOVERNMENT_GENERAL_SEAT + k, bShow);
     }
-    CWorldArmy* pArmy = GetSelectedGovernmentArmy();
+    CWorldArmy* pChosen = GetSelectedGovernmentArmy();
+    // An army away from the capital is only named: its officers are chosen where it stands.
+    const bool bAway = pChosen && !pChosen->IsByCastle(m_pCapital, CCastle::ARMY_BY_CASTLE_DISTANCE);
+    ShowGovernmentArmyAway(bShow && bAway);
+    CWorldArmy* pArmy = bAway ? nullptr : pChosen;
     for (int32_t k = 0; k < GOVERNMENT_ARMY_SEATS; ++k)
     {
         if (CDDSprite* pSeat = GetSprite(GOVERNMENT_ARMY_SEAT + k))
@@ -285,6 +292,19 @@ void CDDDlgPalace::UpdateGovernmentPanel(bool bShow)
             const bool bArmyButton = button.nID >= GOVERNMENT_FILL_ARMY && button.nID <= GOVERNMENT_DISBAND_ARMY;
             pButton->SetVisible(bShow && (!bArmyButton || pArmy));
         }
+}
+
+void CDDDlgPalace::ShowGovernmentArmyAway(bool bShow)
+{
+    CTextBlock* pText = GetTextBlock(GOVERNMENT_ARMY_AWAY_TEXT);
+    if (!pText && bShow)
+        pText = NewTextBlock(GOVERNMENT_ARMY_AWAY_TEXT, DLG_GetTextTemplate("LOCALTEXT_PALACE_GOVERNMENT_ARMY_AWAY"),
+                             GOVERNMENT_ARMY_AWAY_AT);
+    if (pText)
+    {
+        pText->m_nDepth = GOVERNMENT_CARD_DEPTH;
+        pText->SetVisible(bShow);
+    }
 }
 
 void CDDDlgPalace::RefreshPersonCards(CPerson& person)

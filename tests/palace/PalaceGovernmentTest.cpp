@@ -278,6 +278,21 @@ TEST_F(PalaceGovernmentTest, TheArmyButtonsTopItUpThePagesWrapAndEmptyArmiesGoWh
     ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_PREVIOUS));
     EXPECT_EQ(m_pPalace->m_nGovernmentPage, generals.GetCount() / 10);
 
+    // Away from the capital the army is only named: nobody joins it from here, nor fills it.
+    const CPoint2i at = pArmy->m_ptPosition;
+    pArmy->m_ptPosition.x += 200;
+    m_pPalace->ShowGovernmentPanel(true);
+    EXPECT_FALSE(m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT)->IsVisible());
+    CPerson* pGeneral = FreeGeneralOfCapital();
+    ASSERT_NE(pGeneral, nullptr);
+    EXPECT_EQ(m_pData->SendPersonToArmy(pGeneral->GetID(), pArmy->GetID(), false), EPalaceTransfer::NotAvailable);
+    const int32_t nAway = pArmy->m_Officers.GetCount();
+    m_pCapital->FillArmyWithGenerals(pArmy);
+    EXPECT_EQ(pArmy->m_Officers.GetCount(), nAway);
+    pArmy->m_ptPosition = at;
+    m_pPalace->ShowGovernmentPanel(true);
+    EXPECT_TRUE(m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT)->IsVisible());
+
     m_pPalace->m_nSelectedArmyID = nEmptyID;
     m_pPalace->LeaveCurrentTab(true, true);
     EXPECT_EQ(m_pData->FindWorldArmy(nEmptyID), nullptr);

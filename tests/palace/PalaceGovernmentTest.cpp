@@ -21,6 +21,7 @@
 
 namespace
 {
+constexpr int32_t GOVERNMENT_TEST_OFFICE_SEAT = 1212100;
 constexpr int32_t GOVERNMENT_TEST_GENERAL_SEAT = 1212106;
 constexpr int32_t GOVERNMENT_TEST_ARMY_SEAT = 1212117;
 constexpr int32_t GOVERNMENT_TEST_FILL = 1212138;
@@ -321,4 +322,30 @@ TEST_F(PalaceGovernmentTest, AMinisterMadeGovernorLeavesHisOfficeToTheGovernorHe
     EXPECT_EQ(m_pNation->GetMinister3(false), pOld) << "the displaced governor holds the office left";
     EXPECT_EQ(pOld->GetJob(), PERSON_JOB_MINISTER3);
     EXPECT_EQ(pOld->m_nBaseCityID, m_pCapital->m_nCastleID) << "and serves at the capital";
+}
+
+TEST_F(PalaceGovernmentTest, ACardOnAVacantOfficeAppointsThePersonAndAHeldOfficeStaysItsHolders)
+{
+    OpenGovernment();
+    // Seats 2 to 5 are the offices 2, 5, 3 and 4.
+    const int32_t anJobs[] = {PERSON_JOB_MINISTER2, PERSON_JOB_MINISTER5, PERSON_JOB_MINISTER3, PERSON_JOB_MINISTER4};
+    int32_t nVacant = -1;
+    for (int32_t k = 2; k < 6 && nVacant == -1; ++k)
+        if (!m_pPalace->GetOfficeHolderOfSeat(k))
+            nVacant = k;
+    ASSERT_NE(nVacant, -1) << "the nation has a vacant office";
+    CPersonList generals;
+    m_pCapital->SelectGeneralsForArmy(&generals, true, -1, false, false, 0, nullptr);
+    CPerson* pGeneral = generals.GetAt(1);
+    ASSERT_NE(pGeneral, nullptr);
+    DropCardOn(*pGeneral, m_pPalace->GetSprite(GOVERNMENT_TEST_OFFICE_SEAT + nVacant));
+    EXPECT_EQ(m_pPalace->GetOfficeHolderOfSeat(nVacant), pGeneral);
+    EXPECT_EQ(pGeneral->GetJob(), anJobs[nVacant - 2]);
+
+    CPerson* pOther = generals.GetAt(2);
+    CPerson* pRuler = m_pNation->GetRuler(false);
+    ASSERT_TRUE(pOther && pRuler);
+    DropCardOn(*pOther, m_pPalace->GetSprite(GOVERNMENT_TEST_OFFICE_SEAT));
+    EXPECT_EQ(m_pNation->GetRuler(false), pRuler) << "a held throne is nobody's to take";
+    EXPECT_EQ(pOther->GetJob(), PERSON_JOB_GENERAL);
 }

@@ -158,7 +158,7 @@ public:
     void TransferPerson(CPerson& person, int32_t nToCastleID) override;
     void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const override;
     int32_t GetAreaNationOfArmy(const CWorldArmy& army) const override;
-    CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
+    CWorldArmy* FindArmyOfOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
     int32_t GetNationCapitalID(int32_t nNationID) const override;
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
@@ -259,6 +259,15 @@ public:
     // another of its castles (he travels there), or why not; a marriage proposed by one nation's
     // person to another's, decided by the asked nation, with what it brought about.
     EPalaceTransfer TransferGeneral(int32_t nPersonID, int32_t nCastleID);
+    // A person of the nation joins one of its world armies (as its commander when asked) and
+    // leaves his posts for it, becoming a general: the government's drop on an army seat. Not for
+    // the ruler, a person away, already in an army, nor into an army of 24 officers or one that
+    // does not stand by his castle.
+    EPalaceTransfer SendPersonToArmy(int32_t nPersonID, int32_t nArmyID, bool bAsCommander);
+    // A person leaves his posts and his army to serve his castle as a general: the government's
+    // drop on a general's seat. An official may refuse it and rise (a nation more). Not for the
+    // ruler nor a person away; nothing for a general at home already.
+    EPalaceTransfer MakeGeneral(int32_t nPersonID);
     EMarriageProposal ProposeMarriage(int32_t nAskedID, int32_t nProposerID);
     // Governors (CampaignDataGovernors.cpp). The risk of moving the person from the old job to the
     // new one at the castle, as he would weigh it now; the appointment of a governor: the cost paid
@@ -268,6 +277,9 @@ public:
     SPostChangeRisk GetPostChangeRisk(int32_t nPersonID, int32_t nNewJob, int32_t nOldJob, int32_t nCastleID) const;
     SGovernorAppointment AppointGovernor(int32_t nPersonID, int32_t nCastleID, int32_t nJob, int32_t nSourceCastleID,
                                          int32_t nCost);
+    // The displaced governor takes over the post the new governor left at his former castle: the
+    // castle's government, the nation's offices the job word names, or a general's place there.
+    void TakeOverLeftPost(CNation& nation, CPerson& person, CCastle& source, int32_t nJob);
     void AI_MainNationsWantingToJoinOthers();
     void ProcessNationAnnexation(int32_t nAnnexingID, int32_t nAnnexedID);
     // At the start of each round every nation draws its front line and its picture of the world

@@ -23,8 +23,8 @@ SPostChangeRisk CCampaignData::GetPostChangeRisk(int32_t nPersonID, int32_t nNew
         return risk;
     risk.bMightRebel =
         pPerson->DecideToRebelOverJobChange(nNewJob, nOldJob, nCastleID, true, GOVERNOR_RISK_LOYALTY_LIMIT);
-    risk.bDemotion = pPerson->ResentsJobChange(nNewJob, nOldJob);
-    risk.bLargerCity = pPerson->IsCastleMorePopulous(nCastleID);
+    risk.bDemotion = pPerson->IsJobChangeDemotion(nNewJob, nOldJob);
+    risk.bLargerCity = pPerson->IsMoveToLargerCity(nCastleID);
     return risk;
 }
 
@@ -84,20 +84,34 @@ SGovernorAppointment CCampaignData::AppointGovernor(int32_t nPersonID, int32_t n
         outcome.eResult = EGovernorAppointment::Appointed;
         // The displaced governor takes the post the new one left at his former castle.
         if (pOld && pSource && pSource != pCastle)
-        {
-            if (nJob == PERSON_JOB_GOVERNOR)
-                pSource->ReplaceGovernor(pOld, PERSON_JOB_GOVERNOR, PERSON_JOB_GOVERNOR, pOld->GetCastle());
-            else if (nJob & PERSON_JOB_GENERAL)
-                pSource->AssignGeneral(pOld);
-        }
+            TakeOverLeftPost(*pNation, *pOld, *pSource, nJob);
     }
     if (pRebel)
     {
         outcome.nRebelID = pRebel->GetID();
-        if (const CNation* pNew = CreateANewNation(pRebel, 0, nullptr, 0, CMyString(), -1))
+        if (const CNation* pNew = CreateANewNationWithRuler(*pRebel))
             outcome.nRebelNationID = pNew->GetID();
     }
     LOG_Message(200, "CCampaignData::AppointGovernor - person %d, castle %d: result %d\n", nPersonID, nCastleID,
                 static_cast<int32_t>(outcome.eResult));
     return outcome;
+}
+
+void CCampaignData::TakeOverLeftPost(CNation& nation, CPerson& person, CCastle& source, int32_t nJob)
+{
+    if (nJob == PERSON_JOB_GOVERNOR)
+    {
+        source.ReplaceGovernor(&person, PERSON_JOB_GOVERNOR, PERSON_JOB_GOVERNOR, person.GetCastle());
+        return;
+    }
+    // A job word may name more than one post: each is taken in the order of rank below the ruler.
+    for (int32_t dwOffice : {PERSON_JOB_MINISTER3, PERSON_JOB_MINISTER4, PERSON_JOB_MINISTER5})
+        if (nJob & dwOffice)
+            nation.ReplaceMinister(&person, dwOffice, PERSON_JOB_GOVERNOR);
+    if (nJob & PERSON_JOB_MINISTER2)
+        nation.ReplaceMinister2(&person, PERSON_JOB_GOVERNOR);
+    if (nJob & PERSON_JOB_PRIME_MINISTER)
+        nation.ReplacePrimeMinister(&person, PERSON_JOB_GOVERNOR);
+    if (nJob & PERSON_JOB_GENERAL)
+        source.AssignGeneral(&person);
 }

@@ -2,6 +2,7 @@
 // palace only asks; these operations hold the rules, the same whoever makes the act.
 #include "campaign/CampaignData.h"
 
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
@@ -48,13 +49,74 @@ EPalaceTransfer CCampaignData::TransferGeneral(int32_t nPersonID, int32_t nCastl
     if (pPerson->DecideToRebelOverJobChange(PERSON_JOB_GENERAL, pPerson->GetJob(), nCastleID, false,
                                             TRANSFER_RISK_LOYALTY_LIMIT))
     {
-        CreateANewNation(pPerson, 0, nullptr, 0, CMyString(), -1);
+        CreateANewNationWithRuler(*pPerson);
         LOG_Message(200, "CCampaignData::TransferGeneral - person %d refused castle %d and rose\n", nPersonID,
                     nCastleID);
         return EPalaceTransfer::Rebelled;
     }
     TransferPerson(*pPerson, nCastleID);
     LOG_Message(200, "CCampaignData::TransferGeneral - person %d goes to castle %d\n", nPersonID, nCastleID);
+    return EPalaceTransfer::Done;
+}
+
+EPalaceTransfer CCampaignData::MakeGeneral(int32_t nPersonID)
+{
+    CPerson* pPerson = FindPerson(nPersonID);
+    if (!pPerson)
+        return EPalaceTransfer::NoSuchPerson;
+    CCastle* pCastle = pPerson->GetCastle();
+    if (!pCastle)
+        return EPalaceTransfer::NoSuchCastle;
+    if (pPerson->GetJob() == PERSON_JOB_GENERAL && pPerson->m_nWorldArmyID == -1)
+        return EPalaceTransfer::AlreadyThere;
+    if (pPerson->IsRuler() || !pPerson->IsActiveAdult())
+        return EPalaceTransfer::NotAvailable;
+    // An official put down to a general may refuse and rise; the palace has warned of it.
+    if (pPerson->DecideToRebelOverJobChange(PERSON_JOB_GENERAL, pPerson->GetJob(), pCastle->m_nCastleID, false,
+                                            TRANSFER_RISK_LOYALTY_LIMIT))
+    {
+        CreateANewNationWithRuler(*pPerson);
+        LOG_Message(200, "CCampaignData::MakeGeneral - person %d refused and rose\n", nPersonID);
+        return EPalaceTransfer::Rebelled;
+    }
+    pPerson->RemoveFromPosts(true);
+    pCastle->AssignGeneral(pPerson);
+    LOG_Message(200, "CCampaignData::MakeGeneral - person %d serves castle %d as a general\n", nPersonID,
+                pCastle->m_nCastleID);
+    return EPalaceTransfer::Done;
+}
+
+EPalaceTransfer CCampaignData::SendPersonToArmy(int32_t nPersonID, int32_t nArmyID, bool bAsCommander)
+{
+    CPerson* pPerson = FindPerson(nPersonID);
+    if (!pPerson)
+        return EPalaceTransfer::NoSuchPerson;
+    CWorldArmy* pArmy = FindWorldArmy(nArmyID);
+    if (!pArmy)
+        return EPalaceTransfer::NoSuchCastle;
+    if (pArmy->GetNationID() != pPerson->GetNationID())
+        return EPalaceTransfer::ForeignCastle;
+    if (pArmy->m_Officers.FindByID(nPersonID))
+        return EPalaceTransfer::AlreadyThere;
+    // Rulers lead their armies from the government's ruler seat, not from the list of generals.
+    if (pPerson->IsRuler() || !pPerson->IsActiveAdult() || pPerson->m_nWorldArmyID != -1 ||
+        pArmy->m_Officers.GetCount() >= CCastle::ARMY_MAX_OFFICERS)
+        return EPalaceTransfer::NotAvailable;
+    // He joins an army that stands by his castle, not one across the map.
+    if (!pArmy->IsByCastle(pPerson->GetCastle(), CCastle::ARMY_BY_CASTLE_DISTANCE))
+        return EPalaceTransfer::NotAvailable;
+    // He leaves every post he held for the army's.
+    pPerson->RemoveFromPosts(true);
+    pPerson->m_dwJob = PERSON_JOB_GENERAL;
+    pPerson->MarkChanged();
+    if (CCastle* pHome = pPerson->GetCastle())
+        pHome->AddPersonToWorldArmy(pArmy, pPerson, bAsCommander);
+    else
+    {
+        pArmy->AddOfficer(pPerson, bAsCommander, true);
+        pPerson->m_nWorldArmyID = nArmyID;
+    }
+    LOG_Message(200, "CCampaignData::SendPersonToArmy - person %d joins army %d\n", nPersonID, nArmyID);
     return EPalaceTransfer::Done;
 }
 

@@ -137,6 +137,9 @@ public:
     // cell belongs to one of them (false off the campaign's areas).
     bool IsInTerritoryOf(const CPoint2i& pt, const CNationList& nations) const;
     bool IsNearCastle(const CCastle* pCastle, int32_t n) const;
+    // Whether the army stands by the castle: within nDistance map points of it on either axis, so
+    // that the castle's persons can join it and its generals fill it. False for no castle.
+    bool IsByCastle(const CCastle* pCastle, int32_t nDistance) const;
     bool CanReach(const CPoint2i& pt) const;
     // Whether the point's cell lies in the army's reach table (the cells it reaches this turn);
     // with bHexagon, on a map whose cell overlay is active, the point is taken at the centre of the

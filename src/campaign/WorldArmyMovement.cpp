@@ -118,6 +118,14 @@ bool CWorldArmy::IsNearCastle(const CCastle* pCastle, int32_t n) const
     return std::abs(a.x - b.x) <= n && std::abs(a.y - b.y) <= n;
 }
 
+bool CWorldArmy::IsByCastle(const CCastle* pCastle, int32_t nDistance) const
+{
+    if (!pCastle)
+        return false;
+    const CPoint2i& at = pCastle->GetMapPoint();
+    return std::abs(at.x - m_ptPosition.x) <= nDistance && std::abs(at.y - m_ptPosition.y) <= nDistance;
+}
+
 bool CWorldArmy::CanReach(const CPoint2i& pt) const
 {
     if (!m_pPathMap)

@@ -434,6 +434,14 @@ public:
     // The castle's active generals join the army (up to 24 officers), each with a unit type drawn
     // by the castle's soldiers, and get their troops.
     void StaffArmy(CWorldArmy* pArmy);
+    // The government's army buttons: the castle's generals fill the army as StaffArmy does; or
+    // the army keeps at most 24 officers (the weakest go home) and the castle's soldiers top its
+    // officers up by nPercent of a full division each. Nothing for an army away from the castle.
+    static constexpr int32_t ARMY_BY_CASTLE_DISTANCE = 40;
+    void FillArmyWithGenerals(CWorldArmy* pArmy);
+    void RebalanceArmy(CWorldArmy* pArmy, int32_t nPercent);
+    // Beyond 24 officers the weakest (never the commander) go home.
+    void SendSurplusOfficersHome(CWorldArmy& army);
 
     // Persons moving between castles (CastleTransfers.cpp). The person comes to this castle and
     // becomes one of its generals, leaving his posts; nothing for no person or one already a

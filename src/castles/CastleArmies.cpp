@@ -195,6 +195,11 @@ void CCastle::FillUpArmy(CWorldArmy& army)
             break;
         AddPersonToWorldArmy(&army, pGeneral, false);
     }
+    SendSurplusOfficersHome(army);
+}
+
+void CCastle::SendSurplusOfficersHome(CWorldArmy& army)
+{
     // The weakest go home first; the commander stays whatever his leadership.
     CPersonList weakest(army.m_Officers);
     weakest.SortByLeadershipAsc(true);
@@ -275,4 +280,19 @@ void CCastle::StaffArmy(CWorldArmy* pArmy)
         }
     }
     ReinforceArmyOfficers(pArmy, 100, false, nullptr);
+}
+
+void CCastle::FillArmyWithGenerals(CWorldArmy* pArmy)
+{
+    // The castle's generals walk to an army that stands by it, not across the map.
+    if (pArmy && pArmy->IsByCastle(this, ARMY_BY_CASTLE_DISTANCE))
+        StaffArmy(pArmy);
+}
+
+void CCastle::RebalanceArmy(CWorldArmy* pArmy, int32_t nPercent)
+{
+    if (!pArmy || !pArmy->IsByCastle(this, ARMY_BY_CASTLE_DISTANCE))
+        return;
+    SendSurplusOfficersHome(*pArmy);
+    ReinforceArmyOfficers(pArmy, nPercent, false, nullptr);
 }

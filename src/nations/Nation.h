@@ -235,6 +235,12 @@ public:
     // The palace's appointments (NationAppointments.cpp): to office 2, and to office 3, 4 or 5 by
     // the new job. 1 done; 64 (office 2) or 8 rebelled; 0 for no person to office 2.
     int32_t AppointMinister2(CPerson* pPerson, int32_t dwPreviousJob);
+    // The same posts given without asking (the person was asked already, or takes over the post
+    // of the one who displaced him): he comes to the capital, leaves his posts and holds office 3,
+    // 4 or 5 by the office's job, office 2, or the prime minister's office. Nothing for no person.
+    void ReplaceMinister(CPerson* pPerson, int32_t dwOfficeJob, int32_t dwPreviousJob);
+    void ReplaceMinister2(CPerson* pPerson, int32_t dwPreviousJob);
+    void ReplacePrimeMinister(CPerson* pPerson, int32_t dwPreviousJob);
     int32_t AppointMinister(CPerson* pPerson, int32_t dwPreviousJob, int32_t dwNewJob, int32_t nUnused1,
                             int32_t nUnused2);
     // The palace's appointment of the prime minister: 1 done, 4 he refused (the castles lose more
@@ -655,7 +661,7 @@ public:
     bool IsArmyInOwnTerritory(const CWorldArmy& army) const;
     // The same test as the treaty talks ask it: is a foreign army on this nation's land.
     bool IsArmyOnOwnTerritory(const CWorldArmy& army) const { return IsArmyInOwnTerritory(army); }
-    CWorldArmy* FindArmyByOfficer(int32_t nPersonID) const;
+    CWorldArmy* FindArmyOfOfficer(int32_t nPersonID) const;
 
     // Technology and the emperor.
     int32_t GetEarnedTechPoints(bool bFine) const;

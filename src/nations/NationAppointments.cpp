@@ -51,8 +51,7 @@ int32_t CNation::AppointMinister2(CPerson* pPerson, int32_t dwPreviousJob)
         LowerHappiness(5);
         return MINISTER2_REBELLED;
     }
-    BringToOffice(*pPerson, dwPreviousJob, PERSON_JOB_MINISTER_OF_OFFICE2);
-    SetMinister2ByID(pPerson->m_nID);
+    ReplaceMinister2(pPerson, dwPreviousJob);
     LowerHappiness(5);
     return APPOINTED;
 }
@@ -68,8 +67,7 @@ int32_t CNation::AppointPrimeMinister(CPerson* pPerson, int32_t dwPreviousJob, i
         LowerHappiness(15);
         return PRIME_MINISTER_REFUSED;
     }
-    BringToOffice(*pPerson, dwPreviousJob, PERSON_JOB_PRIME_MINISTER);
-    SetPrimeMinister(pPerson);
+    ReplacePrimeMinister(pPerson, dwPreviousJob);
     LowerHappiness(5);
     return APPOINTED;
 }
@@ -86,15 +84,38 @@ int32_t CNation::AppointMinister(CPerson* pPerson, int32_t dwPreviousJob, int32_
         LowerHappiness(10);
         return MINISTER_REBELLED;
     }
-    BringToOffice(*pPerson, dwPreviousJob, dwNewJob);
-    if ((dwNewJob & PERSON_JOB_MILITARY_MINISTER) != 0)
-        SetMinister4ByID(pPerson->m_nID);
-    else if ((dwNewJob & PERSON_JOB_ECONOMIC_MINISTER) != 0)
-        SetMinister3ByID(pPerson->m_nID);
-    else if ((dwNewJob & PERSON_JOB_CULTURE_MINISTER) != 0)
-        SetMinister5ByID(pPerson->m_nID);
+    ReplaceMinister(pPerson, dwNewJob, dwPreviousJob);
     LowerHappiness(3);
     return APPOINTED;
+}
+
+void CNation::ReplaceMinister(CPerson* pPerson, int32_t dwOfficeJob, int32_t dwPreviousJob)
+{
+    if (!pPerson)
+        return;
+    BringToOffice(*pPerson, dwPreviousJob, dwOfficeJob);
+    if ((dwOfficeJob & PERSON_JOB_MINISTER4) != 0)
+        SetMinister4ByID(pPerson->m_nID);
+    else if ((dwOfficeJob & PERSON_JOB_MINISTER3) != 0)
+        SetMinister3ByID(pPerson->m_nID);
+    else if ((dwOfficeJob & PERSON_JOB_MINISTER5) != 0)
+        SetMinister5ByID(pPerson->m_nID);
+}
+
+void CNation::ReplaceMinister2(CPerson* pPerson, int32_t dwPreviousJob)
+{
+    if (!pPerson)
+        return;
+    BringToOffice(*pPerson, dwPreviousJob, PERSON_JOB_MINISTER2);
+    SetMinister2ByID(pPerson->m_nID);
+}
+
+void CNation::ReplacePrimeMinister(CPerson* pPerson, int32_t dwPreviousJob)
+{
+    if (!pPerson)
+        return;
+    BringToOffice(*pPerson, dwPreviousJob, PERSON_JOB_PRIME_MINISTER);
+    SetPrimeMinister(pPerson);
 }
 
 int32_t CNation::ExecutePerson(CPerson* pPerson, int32_t)

@@ -28,7 +28,8 @@ namespace
 constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_MARRIAGE,  PALACE_TAB_CITIES,
                                           PALACE_TAB_SPECIAL_ITEMS, PALACE_TAB_DIPLOMACY, PALACE_TAB_TECH_TREE,
                                           PALACE_TAB_NATIONS,       PALACE_TAB_RANKING,   PALACE_TAB_TREATIES,
-                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA,     PALACE_TAB_NINJA_CASTLES};
+                                          PALACE_TAB_VISIT_EMPEROR, PALACE_TAB_NINJA,     PALACE_TAB_NINJA_CASTLES,
+                                          PALACE_TAB_GOVERNMENT};
 constexpr int32_t PALACE_PRESSED = 2;
 constexpr int32_t CASTLE_SUPPLIES_CATEGORY = 5;
 
@@ -135,11 +136,17 @@ int32_t CDDDlgPalace::GetCurrentTab() const
     return -1;
 }
 
-void CDDDlgPalace::LeaveCurrentTab(bool /*bAlsoGovernmentArmies*/, bool bReleaseButton)
+void CDDDlgPalace::LeaveCurrentTab(bool bAlsoGovernmentArmies, bool bReleaseButton)
 {
     const int32_t nTab = GetCurrentTab();
     if (nTab == -1)
         return;
+    if (nTab == PALACE_TAB_GOVERNMENT)
+    {
+        if (bAlsoGovernmentArmies)
+            RemoveEmptyArmies();
+        ShowGovernmentPanel(false);
+    }
     ShowPersonnelPanel(false);
     ShowPlayersInfo(false);
     if (nTab == PALACE_TAB_NATIONS)
@@ -192,6 +199,8 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
         return EnterCityTransferTab();
     case PALACE_TAB_NINJA_CASTLES:
         return EnterNinjaCastlesTab();
+    case PALACE_TAB_GOVERNMENT:
+        return EnterGovernmentTab();
     case PALACE_TAB_CITIES:
     case PALACE_TAB_TECH_TREE:
     case PALACE_TAB_MARRIAGE:

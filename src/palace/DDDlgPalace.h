@@ -344,8 +344,9 @@ public:
     void CarryOutGovernorAssignment();
     // Sends a general to the castle (PalaceGeneralTransfer.cpp): one who might refuse is first put
     // to the player as a warning (and nothing moves); without a warning, or once it is confirmed,
-    // the campaign sends him, and he may still refuse and rise. True when he went. Only the
-    // government pages would send a person into an army or in another's place: those are refused.
+    // the campaign sends him, and he may still refuse and rise. True when he went. Sent to his own
+    // castle an official becomes one of its generals (the same warning first); with bToArmy he
+    // joins the chosen army instead. A person in another's place is refused: nothing names one.
     static constexpr int32_t DLG_ID_GENERAL_WARNING = 5137;
     bool TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* pReplaced, bool bWarn, bool bToArmy,
                          bool bArmyCommander, bool bNotice);
@@ -1161,6 +1162,38 @@ public:
     void DropItemOnPerson(const CPoint2i& point);
     bool HandleItemGiftClosing(CDDDialog* pChild);
     bool GiveItemToPerson(int32_t nPersonID, int32_t nType);
+
+    // The government view (PalaceGovernment.cpp): the offices, a page of the capital's generals and
+    // the chosen army's officers as cards; a card dropped on a seat enlists, makes a general or
+    // appoints. Entered through its enter operation only (no tab button leads to it).
+    bool EnterGovernmentTab();
+    void InitGovernmentPanel();
+    void ShowGovernmentPanel(bool bShow);
+    void UpdateGovernmentPanel(bool bShow);
+    void OnGovernmentTabLButtonDown(const CPoint2i& point);
+    void OnGovernmentTabLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The person joins the chosen army (as commander on seat 0); becomes a general at home (not
+    // the ruler), warned of first when he might rise over it.
+    void SendPersonToArmy(int32_t nPersonID, int32_t nSlot);
+    void MakePersonGeneral(int32_t nPersonID, int32_t nSlot);
+    // The player nation's armies left without officers go, the chosen one too.
+    void RemoveEmptyArmies();
+    // The person's card and its translucent copy, made on first need, hidden.
+    void RefreshPersonCards(CPerson& person);
+    std::vector<CWorldArmy*> GetGovernmentArmies() const;
+    CWorldArmy* GetSelectedGovernmentArmy() const;
+    CPerson* GetOfficeHolderOfSeat(int32_t k) const;
+    void CollectGovernmentGenerals(CPersonList& out) const;
+    void PlaceGovernmentCard(CPerson& person, int32_t nSeatID, bool bShow);
+    void HideGovernmentCards();
+    // The note that the chosen army stands away from the capital, in place of its seats.
+    void ShowGovernmentArmyAway(bool bShow);
+    int32_t FindGovernmentSeatAt(const CPoint2i& point, int32_t nFirstID, int32_t nCount) const;
+    bool DropCardOnArmySeat(CPerson& person, const CPoint2i& point, const CDDSprite* pUnder);
+    bool DropCardOnGeneralSeat(CPerson& person, const CPoint2i& point, const CDDSprite* pUnder);
+    void DropCardOnOffice(CPerson& person, const CPoint2i& point);
+    void PressGovernmentButton(const CPoint2i& point);
+    void TurnGovernmentPage(int32_t nStep);
 
 private:
     // The first-visit help page of the palace or of a tab, once each.

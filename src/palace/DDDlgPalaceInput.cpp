@@ -152,6 +152,8 @@ void CDDDlgPalace::OnLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM
         TreatiesLeftButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
     else if (GetCurrentTab() == PALACE_TAB_NINJA)
         CovertLeftButtonDown(point);
+    else if (GetCurrentTab() == PALACE_TAB_GOVERNMENT)
+        OnGovernmentTabLButtonDown(point);
     else if (GetCurrentTab() != -1)
     {
         bool bHandled = false;
@@ -197,6 +199,8 @@ int32_t CDDDlgPalace::OnLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARA
         HandleListButtonUp(point);
     else if (GetCurrentTab() == PALACE_TAB_TREATIES)
         TreatiesLeftButtonUp(hWnd, nMessage, wParam, lParam);
+    else if (GetCurrentTab() == PALACE_TAB_GOVERNMENT)
+        OnGovernmentTabLButtonUp(hWnd, nMessage, wParam, lParam);
     else if (GetCurrentTab() == PALACE_TAB_NINJA)
         CovertLeftButtonUp(point);
     else

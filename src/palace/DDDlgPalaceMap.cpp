@@ -173,6 +173,9 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
                              nTab == PALACE_TAB_RANKING;
     if (bPersonList)
         UpdatePersonRows(bShow);
+    // The government view's seats show the campaign as a move (or its answered warning) left it.
+    if (nTab == PALACE_TAB_GOVERNMENT)
+        UpdateGovernmentPanel(bShow);
     // The court ranking lies over the map: the list scrolls under it, the map stays hidden.
     // So does the item list of the editions that list the items.
     const bool bMap = bShow && nTab != PALACE_TAB_RANKING && !(nTab == PALACE_TAB_SPECIAL_ITEMS && HasItemList());

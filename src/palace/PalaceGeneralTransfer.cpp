@@ -23,10 +23,21 @@ bool CDDDlgPalace::TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* 
                                    bool bArmyCommander, bool bNotice)
 {
     CCampaignData* pCampaign = GetCampaign();
-    if (!pCampaign || !pCastle || !pPerson || pReplaced || bToArmy || bArmyCommander)
+    // Only the government's drops name a replaced person, and they name none.
+    if (!pCampaign || !pCastle || !pPerson || pReplaced)
         return false;
-    // Where he serves already there is nothing to ask nor to tell.
-    if (pPerson->m_nBaseCityID == pCastle->m_nCastleID)
+    // The government's drop on an army seat: he joins the chosen army and leaves his posts.
+    if (bToArmy)
+    {
+        const bool bJoined =
+            pCampaign->SendPersonToArmy(pPerson->GetID(), m_nSelectedArmyID, bArmyCommander) == EPalaceTransfer::Done;
+        RefreshPersonCards(*pPerson);
+        return bJoined;
+    }
+    // Where he serves already as a general there is nothing to ask nor to tell; an official sent to
+    // his own castle is put down to one of its generals (the government's general seats).
+    const bool bAtHome = pPerson->m_nBaseCityID == pCastle->m_nCastleID;
+    if (bAtHome && pPerson->GetJob() == PERSON_JOB_GENERAL)
         return false;
     if (bWarn)
     {
@@ -42,7 +53,8 @@ bool CDDDlgPalace::TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* 
             return false;
         }
     }
-    const EPalaceTransfer eResult = pCampaign->TransferGeneral(pPerson->GetID(), pCastle->m_nCastleID);
+    const EPalaceTransfer eResult = bAtHome ? pCampaign->MakeGeneral(pPerson->GetID())
+                                            : pCampaign->TransferGeneral(pPerson->GetID(), pCastle->m_nCastleID);
     if (eResult == EPalaceTransfer::Rebelled)
     {
         ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_GENERAL_ROSE", TRANSFER_RISING_RESULT, true);

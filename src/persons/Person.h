@@ -55,6 +55,11 @@ enum EPersonJob : int32_t
     PERSON_JOB_MILITARY_MINISTER = 0x200,
     PERSON_JOB_CULTURE_MINISTER = 0x400,
     PERSON_JOB_MINISTER_OF_OFFICE2 = 0x4000,
+    // The offices 2 to 5 by their numbers, as the government's seats are laid out.
+    PERSON_JOB_MINISTER2 = PERSON_JOB_MINISTER_OF_OFFICE2,
+    PERSON_JOB_MINISTER3 = PERSON_JOB_ECONOMIC_MINISTER,
+    PERSON_JOB_MINISTER4 = PERSON_JOB_MILITARY_MINISTER,
+    PERSON_JOB_MINISTER5 = PERSON_JOB_CULTURE_MINISTER,
 };
 
 // Masks over the job flags.
@@ -340,8 +345,11 @@ public:
     int32_t GetYearsOfService(int32_t nYear = CURRENT_YEAR) const;
     // Affinity 0..100 to a nation's ruler and to a castle's governor (castle id -1: none).
     int32_t GetRulerAffinity(int32_t nNationID, int32_t nCastleID) const;
-    bool ResentsJobChange(int32_t dwJobA, int32_t dwJobB) const;
-    bool IsCastleMorePopulous(int32_t nCastleID) const;
+    // Whether an official moved from job B to job A loses rank by it (A's rank below B's plus
+    // 100); never for jobs sharing a bit nor for a person without office.
+    bool IsJobChangeDemotion(int32_t dwJobA, int32_t dwJobB) const;
+    // Whether the castle holds more people than the one he is based in.
+    bool IsMoveToLargerCity(int32_t nCastleID) const;
     bool CanBeDismissed() const;
     bool CanBeReassigned(bool bRequireExceptional) const;
     // Campaign-end scores.

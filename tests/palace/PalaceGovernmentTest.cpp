@@ -1,0 +1,351 @@
+// The palace's government view and the warnings of a move a person may rise over, over the start
+// campaign's map: which job changes demote and which castles are larger; a general sent to a
+// lesser castle is warned of, No leaves everything, Yes moves him or (a disloyal dullard) makes
+// him rise with a nation of his own; the government view, entered through its enter operation
+// (no input leads to it), carries a card onto the chosen army's commander seat, a minister's card
+// onto a general's seat (warned, then a general at home), turns its pages, tops the army up and
+// lets the empty armies go when it is left.
+#include "palace/PalaceFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/GovernorAppointment.h"
+#include "campaign/WorldArmy.h"
+#include "castles/ArmyOrder.h"
+#include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "nations/Nation.h"
+#include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int32_t GOVERNMENT_TEST_OFFICE_SEAT = 1212100;
+constexpr int32_t GOVERNMENT_TEST_GENERAL_SEAT = 1212106;
+constexpr int32_t GOVERNMENT_TEST_ARMY_SEAT = 1212117;
+constexpr int32_t GOVERNMENT_TEST_FILL = 1212138;
+constexpr int32_t GOVERNMENT_TEST_REBALANCE = 1212139;
+constexpr int32_t GOVERNMENT_TEST_PREVIOUS = 1212142;
+constexpr int32_t GOVERNMENT_TEST_CARD_BASE = 1212144;
+
+struct PalaceGovernmentTest : PalaceFixture
+{
+    void SetUp() override
+    {
+        PalaceFixture::SetUp();
+        ASSERT_NE(OpenQuietMap(), nullptr);
+        m_pNation = m_pData->FindNation(WORLD_TEST_NATION);
+        ASSERT_NE(m_pNation, nullptr);
+        m_pCapital = m_pNation->GetCapital();
+        ASSERT_NE(m_pCapital, nullptr);
+    }
+    // Two free generals of the capital raised as an army, before the palace opens.
+    CWorldArmy* RaiseArmy()
+    {
+        std::vector<const CPerson*> generals;
+        for (const CPerson* pPerson : m_pCapital->m_GeneralList)
+            if (pPerson && m_pCapital->GetArmyJoinFlags(*pPerson, nullptr) == ARMY_JOIN_FREE &&
+                !m_pCapital->MustCommandArmy(*pPerson))
+                generals.push_back(pPerson);
+        if (generals.size() < 2)
+            return nullptr;
+        m_pCapital->m_Resource.m_nSoldiers0 = 500;
+        m_pCapital->m_Resource.m_nSoldiers1 = 500;
+        SArmyOrder order;
+        order.officers = {{generals[0]->GetID(), 0, 60}, {generals[1]->GetID(), 1, 40}};
+        order.nMarshalID = generals[0]->GetID();
+        CWorldArmy* pArmy = nullptr;
+        return m_pCapital->FormArmy(order, &pArmy) == EArmyOrderResult::Done ? pArmy : nullptr;
+    }
+    // A general of the capital at home, in no army.
+    CPerson* FreeGeneralOfCapital(const CPerson* pBut = nullptr) const
+    {
+        for (CPerson* pPerson : m_pCapital->m_GeneralList)
+            if (pPerson && pPerson != pBut && pPerson->GetJob() == PERSON_JOB_GENERAL && pPerson->IsActiveAdult() &&
+                pPerson->m_nWorldArmyID == -1 && !pPerson->IsRuler())
+                return pPerson;
+        return nullptr;
+    }
+    // The next dialog the palace opens, answered with the key.
+    void AnswerNext(bool bYes)
+    {
+        for (int i = 0; i < 3 && !m_pPalace->m_pSubDialog; ++i)
+            Pass();
+        ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+        Send(WM_CHAR, bYes ? 'y' : 'n', 0);
+        for (int i = 0; i < 3; ++i)
+            Pass();
+    }
+    bool WarningIsNext(int32_t nID) const
+    {
+        const CDDDialog* pNext = m_pPalace->m_pSubDialog                  ? m_pPalace->m_pSubDialog
+                                 : m_pPalace->m_lstPendingDialogs.empty() ? nullptr
+                                                                          : m_pPalace->m_lstPendingDialogs.front();
+        return dynamic_cast<const CDDDlgConfirm*>(pNext) && pNext->m_nTextID == nID;
+    }
+    // The card of the person carried from where it stands and let go over the sprite.
+    void DropCardOn(const CPerson& person, const CDDSprite* pTarget)
+    {
+        CDDSprite* pCard = m_pPalace->GetSprite(GOVERNMENT_TEST_CARD_BASE + person.GetID());
+        ASSERT_NE(pCard, nullptr);
+        ASSERT_TRUE(pCard->IsVisible());
+        ASSERT_NE(pTarget, nullptr);
+        ASSERT_TRUE(pTarget->IsVisible());
+        const int32_t x = pCard->m_nX + pCard->m_nWidth / 2, y = pCard->m_nY + pCard->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        ASSERT_EQ(m_pPalace->m_pDraggedSprite, pCard);
+        // The seat's own corner: the middle may be covered by the card already seated there.
+        const int32_t tx = pTarget->m_nX + 3, ty = pTarget->m_nY + 3;
+        Send(WM_MOUSEMOVE, 0, At(tx, ty));
+        Send(WM_LBUTTONUP, 0, At(tx, ty));
+        EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr);
+    }
+    void OpenGovernment()
+    {
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
+        m_pPalace->LeaveCurrentTab(false, true);
+        ASSERT_TRUE(m_pPalace->EnterGovernmentTab());
+        ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_GOVERNMENT);
+    }
+    CNation* m_pNation = nullptr;
+    CCastle* m_pCapital = nullptr;
+};
+} // namespace
+
+TEST_F(PalaceGovernmentTest, AJobChangeDemotesAnOfficialBelowHisRankAndACastleIsLargerByItsPeople)
+{
+    CPerson* pPerson = FreeGeneralOfCapital();
+    ASSERT_NE(pPerson, nullptr);
+    struct SCase
+    {
+        int32_t nHeld, nNew, nOld;
+        bool bDemotion;
+    };
+    const SCase cases[] = {
+        {PERSON_JOB_MINISTER3, PERSON_JOB_GENERAL, PERSON_JOB_MINISTER3, true},
+        {PERSON_JOB_MINISTER2, PERSON_JOB_GOVERNOR, PERSON_JOB_MINISTER2, true},
+        {PERSON_JOB_GOVERNOR, PERSON_JOB_PRIME_MINISTER, PERSON_JOB_GOVERNOR, false},
+        {PERSON_JOB_GOVERNOR, PERSON_JOB_GOVERNOR, PERSON_JOB_GOVERNOR, false},
+        {PERSON_JOB_MINISTER2, PERSON_JOB_MINISTER5, PERSON_JOB_MINISTER2, true},
+        {PERSON_JOB_MINISTER4, PERSON_JOB_RULER, PERSON_JOB_MINISTER4, false},
+        // A general holds no office: nothing demotes him.
+        {PERSON_JOB_GENERAL, PERSON_JOB_GENERAL, PERSON_JOB_MINISTER4, false},
+    };
+    const int32_t dwJob = pPerson->m_dwJob;
+    for (const SCase& c : cases)
+    {
+        pPerson->m_dwJob = c.nHeld;
+        EXPECT_EQ(pPerson->IsJobChangeDemotion(c.nNew, c.nOld), c.bDemotion) << c.nNew << " from " << c.nOld;
+    }
+    pPerson->m_dwJob = dwJob;
+    const int32_t nOwn = m_pData->GetCastlePopulation(m_pCapital->m_nCastleID);
+    int32_t nChecked = 0;
+    for (const CCastle* pCastle : m_pData->GetCastleList())
+    {
+        const int32_t nPeople = m_pData->GetCastlePopulation(pCastle->m_nCastleID);
+        if (nPeople == nOwn)
+            continue;
+        EXPECT_EQ(pPerson->IsMoveToLargerCity(pCastle->m_nCastleID), nPeople > nOwn) << pCastle->m_nCastleID;
+        ++nChecked;
+    }
+    EXPECT_GT(nChecked, 1);
+    EXPECT_FALSE(pPerson->IsMoveToLargerCity(m_pCapital->m_nCastleID)) << "his own castle is no larger";
+}
+
+TEST_F(PalaceGovernmentTest, AGovernorPutDownToAGeneralIsWarnedOfNoKeepsHimAndYesMakesTheDullardRise)
+{
+    CPerson* pGeneral = FreeGeneralOfCapital();
+    ASSERT_NE(pGeneral, nullptr);
+    CCastle* pLesser = nullptr;
+    CCastle* pTown = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != m_pCapital)
+        {
+            if (!pGeneral->IsMoveToLargerCity(pCastle->m_nCastleID))
+                pLesser = pCastle;
+            if (pCastle->GetGovernor())
+                pTown = pCastle;
+        }
+    ASSERT_NE(pLesser, nullptr);
+    ASSERT_NE(pTown, nullptr) << "the nation has a governed town";
+    CPerson* pGovernor = pTown->GetGovernor();
+    // A dullard of no loyalty and little honour refuses a lesser post whatever his backing (the
+    // capital, under the ruler's eye, would hold him).
+    pGovernor->m_nLoyalty = 1;
+    pGovernor->m_nIntelligence = 10;
+    pGovernor->m_nHonour = 10;
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    const int32_t nNations = m_pData->GetNationList().GetCount();
+
+    // A general holds no office: he goes to a lesser castle unasked.
+    pGeneral->m_nLoyalty = 1;
+    EXPECT_TRUE(m_pPalace->TransferGeneral(pLesser, pGeneral, nullptr, true, false, false, false));
+    EXPECT_EQ(pGeneral->m_nBaseCityID, pLesser->m_nCastleID);
+    EXPECT_FALSE(WarningIsNext(CDDDlgPalace::DLG_ID_GENERAL_WARNING));
+
+    EXPECT_FALSE(m_pPalace->TransferGeneral(pTown, pGovernor, nullptr, true, false, false, false));
+    EXPECT_TRUE(WarningIsNext(CDDDlgPalace::DLG_ID_GENERAL_WARNING));
+    AnswerNext(false);
+    EXPECT_EQ(pTown->GetGovernor(), pGovernor) << "No drops the move";
+    EXPECT_EQ(pGovernor->GetNationID(), WORLD_TEST_NATION);
+    EXPECT_EQ(m_pData->GetNationList().GetCount(), nNations);
+
+    EXPECT_FALSE(m_pPalace->TransferGeneral(pTown, pGovernor, nullptr, true, false, false, false));
+    AnswerNext(true);
+    EXPECT_NE(pGovernor->GetNationID(), WORLD_TEST_NATION) << "Yes: he refused and rose";
+    const CNation* pRebels = m_pData->FindNation(pGovernor->GetNationID());
+    ASSERT_NE(pRebels, nullptr);
+    EXPECT_EQ(pRebels->GetRulerNoCheck(), pGovernor);
+    EXPECT_EQ(pTown->GetNationID(), pRebels->GetID()) << "his castle went with him";
+    EXPECT_EQ(m_pData->GetNationList().GetCount(), nNations + 1);
+}
+
+TEST_F(PalaceGovernmentTest, ACardOnTheCommandersSeatLeadsTheChosenArmyAndAMinisterPutDownIsWarnedOfFirst)
+{
+    CWorldArmy* pArmy = RaiseArmy();
+    ASSERT_NE(pArmy, nullptr);
+    // The first of the generals' first page.
+    CPersonList generals;
+    m_pCapital->SelectGeneralsForArmy(&generals, true, -1, false, false, 0, nullptr);
+    CPerson* pRecruit = generals.GetAt(1);
+    ASSERT_NE(pRecruit, nullptr);
+    CPerson* pMinister = FreeGeneralOfCapital(pRecruit);
+    ASSERT_NE(pMinister, nullptr);
+    m_pNation->ReplaceMinister(pMinister, PERSON_JOB_MINISTER3, PERSON_JOB_GENERAL);
+    ASSERT_EQ(m_pNation->GetMinister3(false), pMinister);
+    // Loyal to the end: the demotion is warned of, and he takes it.
+    pMinister->m_nLoyalty = 99;
+    OpenGovernment();
+    m_pPalace->m_nSelectedArmyID = pArmy->GetID();
+    m_pPalace->ShowGovernmentPanel(true);
+
+    DropCardOn(*pRecruit, m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT));
+    EXPECT_EQ(pRecruit->m_nWorldArmyID, pArmy->GetID());
+    EXPECT_EQ(pArmy->GetCommander(), pRecruit) << "the first seat is the commander's";
+    // The commander's card on another officer's: that officer leads.
+    CPerson* pSecond = pArmy->m_Officers.GetAt(2);
+    ASSERT_NE(pSecond, nullptr);
+    DropCardOn(*pRecruit, m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT + 1));
+    EXPECT_EQ(pArmy->GetCommander(), pSecond);
+    EXPECT_EQ(pRecruit->m_nWorldArmyID, pArmy->GetID()) << "and the commander that was stays an officer";
+
+    // The last page of generals always has a free seat: a card dropped on another's does nothing.
+    ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_PREVIOUS));
+    CPersonList atHome;
+    m_pCapital->SelectGeneralsForArmy(&atHome, true, -1, false, false, 0, nullptr);
+    const int32_t nFreeSeat = GOVERNMENT_TEST_GENERAL_SEAT + atHome.GetCount() % 10;
+    DropCardOn(*pMinister, m_pPalace->GetSprite(nFreeSeat));
+    EXPECT_TRUE(WarningIsNext(CDDDlgPalace::DLG_ID_GENERAL_WARNING));
+    EXPECT_EQ(m_pNation->GetMinister3(false), pMinister) << "nothing moves before the answer";
+    AnswerNext(true);
+    EXPECT_EQ(pMinister->GetJob(), PERSON_JOB_GENERAL);
+    EXPECT_EQ(m_pNation->GetMinister3(false), nullptr);
+    EXPECT_TRUE(m_pCapital->m_GeneralList.FindByID(pMinister->GetID()));
+}
+
+TEST_F(PalaceGovernmentTest, TheArmyButtonsTopItUpThePagesWrapAndEmptyArmiesGoWhenTheViewIsLeft)
+{
+    CWorldArmy* pArmy = RaiseArmy();
+    ASSERT_NE(pArmy, nullptr);
+    CWorldArmy* pEmpty = RaiseArmy();
+    ASSERT_NE(pEmpty, nullptr);
+    const int32_t nEmptyID = pEmpty->GetID();
+    for (CPerson* pOfficer : CPersonList(pEmpty->m_Officers))
+        pEmpty->RemoveOfficer(pOfficer, false);
+    ASSERT_EQ(pEmpty->m_Officers.GetCount(), 0);
+    OpenGovernment();
+    m_pPalace->m_nSelectedArmyID = pArmy->GetID();
+    m_pPalace->ShowGovernmentPanel(true);
+
+    // Rebalanced, the officers draw on the capital's soldiers.
+    m_pCapital->m_Resource.m_nSoldiers0 = 400;
+    m_pCapital->m_Resource.m_nSoldiers1 = 400;
+    pArmy->m_nSupplies = 500;
+    const int32_t nBefore = pArmy->GetSoldiers(-1);
+    ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_REBALANCE));
+    EXPECT_GT(pArmy->GetSoldiers(-1), nBefore);
+
+    // Filled, the army takes the capital's generals at home.
+    const int32_t nOfficers = pArmy->m_Officers.GetCount();
+    ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_FILL));
+    EXPECT_GT(pArmy->m_Officers.GetCount(), nOfficers);
+    EXPECT_LE(pArmy->m_Officers.GetCount(), CCastle::ARMY_MAX_OFFICERS);
+
+    // The previous page of the first is the last.
+    CPersonList generals;
+    m_pCapital->SelectGeneralsForArmy(&generals, true, -1, false, false, 0, nullptr);
+    ClickSprite(m_pPalace->GetSprite(GOVERNMENT_TEST_PREVIOUS));
+    EXPECT_EQ(m_pPalace->m_nGovernmentPage, generals.GetCount() / 10);
+
+    // Away from the capital the army is only named: nobody joins it from here, nor fills it.
+    const CPoint2i at = pArmy->m_ptPosition;
+    pArmy->m_ptPosition.x += 200;
+    m_pPalace->ShowGovernmentPanel(true);
+    EXPECT_FALSE(m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT)->IsVisible());
+    CPerson* pGeneral = FreeGeneralOfCapital();
+    ASSERT_NE(pGeneral, nullptr);
+    EXPECT_EQ(m_pData->SendPersonToArmy(pGeneral->GetID(), pArmy->GetID(), false), EPalaceTransfer::NotAvailable);
+    const int32_t nAway = pArmy->m_Officers.GetCount();
+    m_pCapital->FillArmyWithGenerals(pArmy);
+    EXPECT_EQ(pArmy->m_Officers.GetCount(), nAway);
+    pArmy->m_ptPosition = at;
+    m_pPalace->ShowGovernmentPanel(true);
+    EXPECT_TRUE(m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT)->IsVisible());
+
+    m_pPalace->m_nSelectedArmyID = nEmptyID;
+    m_pPalace->LeaveCurrentTab(true, true);
+    EXPECT_EQ(m_pData->FindWorldArmy(nEmptyID), nullptr);
+    EXPECT_EQ(m_pPalace->m_nSelectedArmyID, -1);
+    EXPECT_NE(m_pData->FindWorldArmy(pArmy->GetID()), nullptr);
+}
+
+TEST_F(PalaceGovernmentTest, AMinisterMadeGovernorLeavesHisOfficeToTheGovernorHeDisplaced)
+{
+    CCastle* pTown = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != m_pCapital && pCastle->GetGovernor())
+            pTown = pCastle;
+    ASSERT_NE(pTown, nullptr) << "the nation has a governed town";
+    CPerson* pOld = pTown->GetGovernor();
+    CPerson* pMinister = FreeGeneralOfCapital();
+    ASSERT_NE(pMinister, nullptr);
+    m_pNation->ReplaceMinister(pMinister, PERSON_JOB_MINISTER3, PERSON_JOB_GENERAL);
+    // Both loyal: neither refuses, and the move is made.
+    pMinister->m_nLoyalty = pOld->m_nLoyalty = 99;
+    pMinister->m_nHonour = pOld->m_nHonour = 99;
+    const SGovernorAppointment outcome = m_pData->AppointGovernor(pMinister->GetID(), pTown->m_nCastleID,
+                                                                  PERSON_JOB_MINISTER3, m_pCapital->m_nCastleID, -1);
+    ASSERT_EQ(outcome.eResult, EGovernorAppointment::Appointed);
+    EXPECT_EQ(pTown->GetGovernor(), pMinister);
+    EXPECT_EQ(m_pNation->GetMinister3(false), pOld) << "the displaced governor holds the office left";
+    EXPECT_EQ(pOld->GetJob(), PERSON_JOB_MINISTER3);
+    EXPECT_EQ(pOld->m_nBaseCityID, m_pCapital->m_nCastleID) << "and serves at the capital";
+}
+
+TEST_F(PalaceGovernmentTest, ACardOnAVacantOfficeAppointsThePersonAndAHeldOfficeStaysItsHolders)
+{
+    OpenGovernment();
+    // Seats 2 to 5 are the offices 2, 5, 3 and 4.
+    const int32_t anJobs[] = {PERSON_JOB_MINISTER2, PERSON_JOB_MINISTER5, PERSON_JOB_MINISTER3, PERSON_JOB_MINISTER4};
+    int32_t nVacant = -1;
+    for (int32_t k = 2; k < 6 && nVacant == -1; ++k)
+        if (!m_pPalace->GetOfficeHolderOfSeat(k))
+            nVacant = k;
+    ASSERT_NE(nVacant, -1) << "the nation has a vacant office";
+    CPersonList generals;
+    m_pCapital->SelectGeneralsForArmy(&generals, true, -1, false, false, 0, nullptr);
+    CPerson* pGeneral = generals.GetAt(1);
+    ASSERT_NE(pGeneral, nullptr);
+    DropCardOn(*pGeneral, m_pPalace->GetSprite(GOVERNMENT_TEST_OFFICE_SEAT + nVacant));
+    EXPECT_EQ(m_pPalace->GetOfficeHolderOfSeat(nVacant), pGeneral);
+    EXPECT_EQ(pGeneral->GetJob(), anJobs[nVacant - 2]);
+
+    CPerson* pOther = generals.GetAt(2);
+    CPerson* pRuler = m_pNation->GetRuler(false);
+    ASSERT_TRUE(pOther && pRuler);
+    DropCardOn(*pOther, m_pPalace->GetSprite(GOVERNMENT_TEST_OFFICE_SEAT));
+    EXPECT_EQ(m_pNation->GetRuler(false), pRuler) << "a held throne is nobody's to take";
+    EXPECT_EQ(pOther->GetJob(), PERSON_JOB_GENERAL);
+}

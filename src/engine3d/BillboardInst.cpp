@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -104,24 +105,46 @@ int32_t BILLBOARD_Cull(const CBillboardInstMap& instances, const CPlane* pFrustu
     return nCount;
 }
 
+namespace
+{
+// A visible billboard with its sort key reckoned once: the sort then compares in one contiguous
+// array instead of reading two billboards and reckoning two keys per comparison.
+struct SViewSortEntry
+{
+    int32_t nLayer;
+    float fKey;
+    int32_t nId;
+    CBillboardInst* pInst;
+};
+} // namespace
+
 void BILLBOARD_SortByView(CBillboardInst** apVisible, int32_t nCount, float fViewAngleDegrees, float& fSin, float& fCos)
 {
     float a = -fViewAngleDegrees * g_fMathDegToRad;
     fSin = std::sin(a);
     fCos = std::cos(a);
-    const float s = fSin;
-    const float c = fCos;
-    std::sort(apVisible, apVisible + std::max(nCount, 0),
-              [s, c](const CBillboardInst* p, const CBillboardInst* q)
+    // Kept from frame to frame, so that its room is taken once.
+    thread_local std::vector<SViewSortEntry> entries;
+    entries.resize(static_cast<size_t>(std::max(nCount, 0)));
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        CBillboardInst* p = apVisible[i];
+        entries[static_cast<size_t>(i)] = {p->m_nLayer, SortKey(ViewKey(p, fSin, fCos) + p->m_fDepthBias), p->m_nId, p};
+    }
+    // Layer, then the distance along the view, then the id: a total order, so the result is the
+    // one order whichever way the sort reaches it.
+    std::sort(entries.begin(), entries.end(),
+              [](const SViewSortEntry& p, const SViewSortEntry& q)
               {
-                  if (p->m_nLayer != q->m_nLayer)
-                      return p->m_nLayer < q->m_nLayer;
-                  int nKey =
-                      Compare(SortKey(ViewKey(p, s, c) + p->m_fDepthBias), SortKey(ViewKey(q, s, c) + q->m_fDepthBias));
+                  if (p.nLayer != q.nLayer)
+                      return p.nLayer < q.nLayer;
+                  int nKey = Compare(p.fKey, q.fKey);
                   if (nKey != 0)
                       return nKey < 0;
-                  return p->m_nId < q->m_nId;
+                  return p.nId < q.nId;
               });
+    for (int32_t i = 0; i < nCount; ++i)
+        apVisible[i] = entries[static_cast<size_t>(i)].pInst;
 }
 
 void BILLBOARD_SortRenderList(CBillboardInst** apVisible, int32_t nCount, float fSin, float fCos)

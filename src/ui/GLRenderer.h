@@ -120,6 +120,11 @@ private:
     // One batch of upright billboards of one texture and surface.
     void DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing);
     void SetBillboardDepthWrite(const S3DBillboardDraw& billboard);
+    // Quads as texture and place pairs (u, v, x, y, z; four corners each) in one draw from an
+    // array: the corners the driver was handed one call at a time, at a fraction of its cost.
+    void AddQuadCorner(float u, float v, float x, float y, float z);
+    void DrawQuadCorners();
+    std::vector<float> m_QuadCorners;
     UINT NewTextureName(int32_t nTextureId);
     // The context draws with one of Mesa's rasterizers in software (no graphics processor).
     static bool IsSoftwareRasterizer();

@@ -373,26 +373,40 @@ void CGLRenderer::DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_
     GLboolean bCulling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
     glNormal3f(-s, 0.0f, -c);
-    glBegin(GL_QUADS);
     for (int32_t i = 0; i < nCount; ++i)
     {
         const S3DBillboardDraw& b = pBillboards[i];
         float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
         b.GetScaledQuad(x0, x1, y0, y1, u0, u1);
         const CVector3f& p = b.vPosition;
-        glTexCoord2f(u0, b.fVLower);
-        glVertex3f(p.x + c * x0, p.y + y0, p.z - s * x0);
-        glTexCoord2f(u1, b.fVLower);
-        glVertex3f(p.x + c * x1, p.y + y0, p.z - s * x1);
-        glTexCoord2f(u1, b.fVUpper);
-        glVertex3f(p.x + c * x1, p.y + y1, p.z - s * x1);
-        glTexCoord2f(u0, b.fVUpper);
-        glVertex3f(p.x + c * x0, p.y + y1, p.z - s * x0);
+        AddQuadCorner(u0, b.fVLower, p.x + c * x0, p.y + y0, p.z - s * x0);
+        AddQuadCorner(u1, b.fVLower, p.x + c * x1, p.y + y0, p.z - s * x1);
+        AddQuadCorner(u1, b.fVUpper, p.x + c * x1, p.y + y1, p.z - s * x1);
+        AddQuadCorner(u0, b.fVUpper, p.x + c * x0, p.y + y1, p.z - s * x0);
     }
-    glEnd();
+    DrawQuadCorners();
     if (bCulling)
         glEnable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
+}
+
+void CGLRenderer::AddQuadCorner(float u, float v, float x, float y, float z)
+{
+    m_QuadCorners.insert(m_QuadCorners.end(), {u, v, x, y, z});
+}
+
+void CGLRenderer::DrawQuadCorners()
+{
+    constexpr size_t CORNER_FLOATS = 5;
+    if (m_QuadCorners.size() >= 4 * CORNER_FLOATS)
+    {
+        glInterleavedArrays(GL_T2F_V3F, 0, m_QuadCorners.data());
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_QuadCorners.size() / CORNER_FLOATS));
+        // The arrays are this draw's alone: the rest of the renderer hands its corners one by one.
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    m_QuadCorners.clear();
 }
 
 void CGLRenderer::CreateCellTextures(S3DCellSheet& sheet, CMyImage* pImage)

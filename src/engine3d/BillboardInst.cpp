@@ -64,6 +64,44 @@ bool CBillboardInst::GetQuad(CVector3f aCorners[4]) const
     return true;
 }
 
+void CBillboardInstMap::Insert(CBillboardInst* pInst)
+{
+    (*this)[pInst->m_nId] = pInst;
+    m_index[pInst->m_nId] = pInst;
+    m_bOrderedStale = true;
+}
+
+CBillboardInst* CBillboardInstMap::Erase(int32_t nId)
+{
+    auto it = Base::find(nId);
+    if (it == Base::end())
+        return nullptr;
+    CBillboardInst* pInst = it->second;
+    Base::erase(it);
+    m_index.erase(nId);
+    m_bOrderedStale = true;
+    return pInst;
+}
+
+CBillboardInst* CBillboardInstMap::Find(int32_t nId) const
+{
+    auto it = m_index.find(nId);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+const std::vector<CBillboardInst*>& CBillboardInstMap::GetOrdered() const
+{
+    if (m_bOrderedStale)
+    {
+        m_ordered.clear();
+        m_ordered.reserve(size());
+        for (const value_type& entry : *this)
+            m_ordered.push_back(entry.second);
+        m_bOrderedStale = false;
+    }
+    return m_ordered;
+}
+
 CBillboardInst* CBillboardInstList::GetAt(int32_t n) const
 {
     if (n < 1 || n > GetCount())
@@ -85,9 +123,8 @@ int32_t BILLBOARD_Cull(const CBillboardInstMap& instances, const CPlane* pFrustu
                        int32_t nCapacity)
 {
     int32_t nCount = 0;
-    for (const auto& entry : instances)
+    for (CBillboardInst* pInst : instances.GetOrdered())
     {
-        CBillboardInst* pInst = entry.second;
         if (!pInst || !pInst->m_bVisible)
             continue;
         bool bOutside = false;

@@ -3,7 +3,7 @@
 // OpenGL window of 1024 x 768 (under Xvfb, Mesa's software renderer). Printed: the frames per second
 // of drawing alone (the battle stands still) and of drawing with a battle step before every frame
 // (the screen's pace at one step per pass), the milliseconds a frame spends in each part and the
-// processor time of all the program's threads a frame costs.
+// processor time of all the program's threads a frame costs, and of the main thread alone.
 //
 //   bench_battlescreen [--frames N] [--no-anisotropy] [--no-batch] [--pictures PREFIX]
 //                                                                      (default 200 frames each)
@@ -82,20 +82,44 @@ double ProcessorMilliseconds()
     return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1.0e6;
 }
 
+// The main thread's own processor time: the step, the scene and the driver's work of sending the
+// frame, which no rasterizer thread takes over.
+double MainThreadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
 struct STimes
 {
     double dStep = 0.0;
     double dDraw = 0.0;
+    // The draw's parts on the main thread: the scene made ready, the frame sent, the swap (which
+    // waits for the rasterizer to finish the frame).
+    double dPrepare = 0.0;
+    double dSend = 0.0;
+    double dSwap = 0.0;
     double dProcessor = 0.0;
+    double dMainThread = 0.0;
     int32_t nFrames = 0;
 };
 
 // One frame as the main loop draws it: the mode's scene, then the picture shown.
-void DrawFrame(CDDModeBattle3D& screen)
+void DrawFrame(CDDModeBattle3D& screen, STimes* pTimes = nullptr)
 {
+    const CClock::time_point start = CClock::now();
     screen.PrepareScene();
+    const CClock::time_point prepared = CClock::now();
     screen.Render();
+    const CClock::time_point sent = CClock::now();
     g_pRenderer->Present();
+    if (pTimes)
+    {
+        pTimes->dPrepare += Milliseconds(prepared - start);
+        pTimes->dSend += Milliseconds(sent - prepared);
+        pTimes->dSwap += Milliseconds(CClock::now() - sent);
+    }
     MSG msg;
     while (PLAT_PeekMessage(&msg, PM_REMOVE))
     {
@@ -106,18 +130,20 @@ STimes Measure(CDDModeBattle3D& screen, int32_t nFrames, bool bStep)
 {
     STimes times;
     const double dProcessorStart = ProcessorMilliseconds();
+    const double dMainThreadStart = MainThreadMilliseconds();
     for (int32_t i = 0; i < nFrames; ++i)
     {
         const CClock::time_point start = CClock::now();
         if (bStep)
             screen.RunPass(screen.GetStepCount() * CBattle::STEP_MS);
         const CClock::time_point stepped = CClock::now();
-        DrawFrame(screen);
+        DrawFrame(screen, &times);
         times.dStep += Milliseconds(stepped - start);
         times.dDraw += Milliseconds(CClock::now() - stepped);
         ++times.nFrames;
     }
     times.dProcessor = ProcessorMilliseconds() - dProcessorStart;
+    times.dMainThread = MainThreadMilliseconds() - dMainThreadStart;
     return times;
 }
 
@@ -151,9 +177,11 @@ void SavePicture(const char* pPrefix, const char* pWhat)
 void Print(const char* szWhat, const STimes& times)
 {
     const double dTotal = times.dStep + times.dDraw;
-    printf("%-22s %7.1f fps   step %7.2f ms   draw %7.2f ms   processor %7.2f ms per frame\n", szWhat,
-           1000.0 * times.nFrames / dTotal, times.dStep / times.nFrames, times.dDraw / times.nFrames,
-           times.dProcessor / times.nFrames);
+    const double n = times.nFrames;
+    printf("%-22s %7.1f fps   step %6.2f ms   draw %6.2f ms (prepare %5.2f, send %5.2f, swap %5.2f)   processor "
+           "%6.2f ms (main thread %5.2f) per frame\n",
+           szWhat, 1000.0 * n / dTotal, times.dStep / n, times.dDraw / n, times.dPrepare / n, times.dSend / n,
+           times.dSwap / n, times.dProcessor / n, times.dMainThread / n);
 }
 } // namespace
 

@@ -27,7 +27,7 @@ C3DScene::~C3DScene()
     for (CBillboardType* pType : m_billboardTypes)
         delete pType;
     // The detached instances belong to whoever detached them.
-    for (auto& entry : m_billboardInsts)
+    for (const auto& entry : m_billboardInsts)
         delete entry.second;
 }
 
@@ -99,11 +99,7 @@ CBillboardInst* C3DScene::NewBillboardInst(int32_t nId, int32_t nTypeId, bool bD
 void C3DScene::RemoveBillboardInst(int32_t nId, bool bDetached, bool bDestroy)
 {
     CBillboardInstMap& map = bDetached ? m_detachedBillboardInsts : m_billboardInsts;
-    auto it = map.find(nId);
-    if (it == map.end())
-        return;
-    CBillboardInst* pInst = it->second;
-    map.erase(it);
+    CBillboardInst* pInst = map.Erase(nId);
     if (bDestroy)
         delete pInst;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -63,6 +64,44 @@ bool CBillboardInst::GetQuad(CVector3f aCorners[4]) const
     return true;
 }
 
+void CBillboardInstMap::Insert(CBillboardInst* pInst)
+{
+    (*this)[pInst->m_nId] = pInst;
+    m_index[pInst->m_nId] = pInst;
+    m_bOrderedStale = true;
+}
+
+CBillboardInst* CBillboardInstMap::Erase(int32_t nId)
+{
+    auto it = Base::find(nId);
+    if (it == Base::end())
+        return nullptr;
+    CBillboardInst* pInst = it->second;
+    Base::erase(it);
+    m_index.erase(nId);
+    m_bOrderedStale = true;
+    return pInst;
+}
+
+CBillboardInst* CBillboardInstMap::Find(int32_t nId) const
+{
+    auto it = m_index.find(nId);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+const std::vector<CBillboardInst*>& CBillboardInstMap::GetOrdered() const
+{
+    if (m_bOrderedStale)
+    {
+        m_ordered.clear();
+        m_ordered.reserve(size());
+        for (const value_type& entry : *this)
+            m_ordered.push_back(entry.second);
+        m_bOrderedStale = false;
+    }
+    return m_ordered;
+}
+
 CBillboardInst* CBillboardInstList::GetAt(int32_t n) const
 {
     if (n < 1 || n > GetCount())
@@ -84,9 +123,8 @@ int32_t BILLBOARD_Cull(const CBillboardInstMap& instances, const CPlane* pFrustu
                        int32_t nCapacity)
 {
     int32_t nCount = 0;
-    for (const auto& entry : instances)
+    for (CBillboardInst* pInst : instances.GetOrdered())
     {
-        CBillboardInst* pInst = entry.second;
         if (!pInst || !pInst->m_bVisible)
             continue;
         bool bOutside = false;
@@ -104,24 +142,46 @@ int32_t BILLBOARD_Cull(const CBillboardInstMap& instances, const CPlane* pFrustu
     return nCount;
 }
 
+namespace
+{
+// A visible billboard with its sort key reckoned once: the sort then compares in one contiguous
+// array instead of reading two billboards and reckoning two keys per comparison.
+struct SViewSortEntry
+{
+    int32_t nLayer;
+    float fKey;
+    int32_t nId;
+    CBillboardInst* pInst;
+};
+} // namespace
+
 void BILLBOARD_SortByView(CBillboardInst** apVisible, int32_t nCount, float fViewAngleDegrees, float& fSin, float& fCos)
 {
     float a = -fViewAngleDegrees * g_fMathDegToRad;
     fSin = std::sin(a);
     fCos = std::cos(a);
-    const float s = fSin;
-    const float c = fCos;
-    std::sort(apVisible, apVisible + std::max(nCount, 0),
-              [s, c](const CBillboardInst* p, const CBillboardInst* q)
+    // Kept from frame to frame, so that its room is taken once.
+    thread_local std::vector<SViewSortEntry> entries;
+    entries.resize(static_cast<size_t>(std::max(nCount, 0)));
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        CBillboardInst* p = apVisible[i];
+        entries[static_cast<size_t>(i)] = {p->m_nLayer, SortKey(ViewKey(p, fSin, fCos) + p->m_fDepthBias), p->m_nId, p};
+    }
+    // Layer, then the distance along the view, then the id: a total order, so the result is the
+    // one order whichever way the sort reaches it.
+    std::sort(entries.begin(), entries.end(),
+              [](const SViewSortEntry& p, const SViewSortEntry& q)
               {
-                  if (p->m_nLayer != q->m_nLayer)
-                      return p->m_nLayer < q->m_nLayer;
-                  int nKey =
-                      Compare(SortKey(ViewKey(p, s, c) + p->m_fDepthBias), SortKey(ViewKey(q, s, c) + q->m_fDepthBias));
+                  if (p.nLayer != q.nLayer)
+                      return p.nLayer < q.nLayer;
+                  int nKey = Compare(p.fKey, q.fKey);
                   if (nKey != 0)
                       return nKey < 0;
-                  return p->m_nId < q->m_nId;
+                  return p.nId < q.nId;
               });
+    for (int32_t i = 0; i < nCount; ++i)
+        apVisible[i] = entries[static_cast<size_t>(i)].pInst;
 }
 
 void BILLBOARD_SortRenderList(CBillboardInst** apVisible, int32_t nCount, float fSin, float fCos)

@@ -10,6 +10,8 @@
 
 #include <list>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 class CBillboardType;
 class CPlane;
@@ -51,20 +53,35 @@ public:
     float m_afColourFactor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// The pointer stored under the id, or null when the id is absent.
-template <class T> T* IntPtrMap_Find(const std::map<int32_t, T*>& map, int32_t nId)
+// Instances by id, in ascending id order; it does not own them. Besides the ordered map it keeps
+// an index by id and, made again after a change, the instances as one array in id order: the
+// battle screen looks its soldiers up by id several times a step and culls every instance every
+// frame, and both are cheaper than a walk through the map's nodes. Only its own members change it,
+// so the three always agree.
+class CBillboardInstMap : private std::map<int32_t, CBillboardInst*>
 {
-    auto it = map.find(nId);
-    return it == map.end() ? nullptr : it->second;
-}
+    using Base = std::map<int32_t, CBillboardInst*>;
 
-// Instances by id, in ascending id order; it does not own them.
-class CBillboardInstMap : public std::map<int32_t, CBillboardInst*>
-{
 public:
+    using Base::const_iterator;
+    using Base::empty;
+    using Base::size;
+    using Base::value_type;
+    const_iterator begin() const { return Base::begin(); }
+    const_iterator end() const { return Base::end(); }
+
     // Enters the instance under its id, replacing (not deleting) one already there.
-    void Insert(CBillboardInst* pInst) { (*this)[pInst->m_nId] = pInst; }
-    CBillboardInst* Find(int32_t nId) const { return IntPtrMap_Find<CBillboardInst>(*this, nId); }
+    void Insert(CBillboardInst* pInst);
+    // Takes out the instance of the id (not deleting it); null when there is none.
+    CBillboardInst* Erase(int32_t nId);
+    CBillboardInst* Find(int32_t nId) const;
+    // The instances in ascending id order.
+    const std::vector<CBillboardInst*>& GetOrdered() const;
+
+private:
+    std::unordered_map<int32_t, CBillboardInst*> m_index;
+    mutable std::vector<CBillboardInst*> m_ordered;
+    mutable bool m_bOrderedStale = false;
 };
 
 // Instances in order, deleted with the list.

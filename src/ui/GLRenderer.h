@@ -120,6 +120,19 @@ private:
     // One batch of upright billboards of one texture and surface.
     void DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing);
     void SetBillboardDepthWrite(const S3DBillboardDraw& billboard);
+    // The billboard's material, set unless the run of billboards being drawn set the same one last:
+    // every material the driver is handed costs it a flush and the lighting's reckoning anew.
+    void ApplyBillboardMaterial(const S3DSurface& surface);
+    // Within DrawBillboards: culling stays off and texturing on for the whole run, and the last
+    // material set is known.
+    bool m_bInBillboardRun = false;
+    bool m_bBillboardMaterialKnown = false;
+    S3DSurface m_BillboardMaterial;
+    // Quads as texture and place pairs (u, v, x, y, z; four corners each) in one draw from an
+    // array: the corners the driver was handed one call at a time, at a fraction of its cost.
+    void AddQuadCorner(float u, float v, float x, float y, float z);
+    void DrawQuadCorners();
+    std::vector<float> m_QuadCorners;
     UINT NewTextureName(int32_t nTextureId);
     // The context draws with one of Mesa's rasterizers in software (no graphics processor).
     static bool IsSoftwareRasterizer();

@@ -51,6 +51,15 @@ void SetFrontMaterial(const S3DSurface& surface)
     glMaterialfv(GL_FRONT, GL_EMISSION, surface.afEmission);
 }
 
+bool IsSameMaterial(const S3DSurface& a, const S3DSurface& b)
+{
+    return a.fShininess == b.fShininess && std::equal(a.afAmbient, a.afAmbient + 4, b.afAmbient) &&
+           std::equal(a.afDiffuse, a.afDiffuse + 4, b.afDiffuse) &&
+           std::equal(a.afSpecular, a.afSpecular + 4, b.afSpecular) &&
+           std::equal(a.afEmission, a.afEmission + 4, b.afEmission) &&
+           std::equal(a.afColour, a.afColour + 4, b.afColour);
+}
+
 // Sides of a cell texture: powers of two from 1.
 int32_t CellSide(int32_t n)
 {
@@ -287,7 +296,7 @@ void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation 
     }
     else
         ApplyTexture(surface.nTextureId, surface.nMagFilter, surface.nMinFilter, surface.nWrapMode);
-    SetFrontMaterial(surface);
+    ApplyBillboardMaterial(surface);
 
     float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
     billboard.GetScaledQuad(x0, x1, y0, y1, u0, u1);
@@ -323,12 +332,7 @@ bool IsUpright(const S3DBillboardDraw& billboard)
 bool IsSameSurface(const S3DSurface& a, const S3DSurface& b)
 {
     return a.nTextureId == b.nTextureId && a.nMagFilter == b.nMagFilter && a.nMinFilter == b.nMinFilter &&
-           a.nWrapMode == b.nWrapMode && a.fShininess == b.fShininess &&
-           std::equal(a.afAmbient, a.afAmbient + 4, b.afAmbient) &&
-           std::equal(a.afDiffuse, a.afDiffuse + 4, b.afDiffuse) &&
-           std::equal(a.afSpecular, a.afSpecular + 4, b.afSpecular) &&
-           std::equal(a.afEmission, a.afEmission + 4, b.afEmission) &&
-           std::equal(a.afColour, a.afColour + 4, b.afColour);
+           a.nWrapMode == b.nWrapMode && IsSameMaterial(a, b);
 }
 } // namespace
 
@@ -341,6 +345,10 @@ void CGLRenderer::DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nC
         CRenderer::DrawBillboards(pBillboards, nCount, viewFacing);
         return;
     }
+    const GLboolean bCulling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    m_bInBillboardRun = true;
+    m_bBillboardMaterialKnown = false;
     int32_t i = 0;
     while (i < nCount)
     {
@@ -358,6 +366,20 @@ void CGLRenderer::DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nC
         DrawBillboardBatch(pBillboards + i, j - i, viewFacing);
         i = j;
     }
+    m_bInBillboardRun = false;
+    m_bBillboardMaterialKnown = false;
+    glDisable(GL_TEXTURE_2D);
+    if (bCulling)
+        glEnable(GL_CULL_FACE);
+}
+
+void CGLRenderer::ApplyBillboardMaterial(const S3DSurface& surface)
+{
+    if (m_bInBillboardRun && m_bBillboardMaterialKnown && IsSameMaterial(surface, m_BillboardMaterial))
+        return;
+    SetFrontMaterial(surface);
+    m_BillboardMaterial = surface;
+    m_bBillboardMaterialKnown = m_bInBillboardRun;
 }
 
 void CGLRenderer::DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing)
@@ -365,34 +387,44 @@ void CGLRenderer::DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_
     const S3DSurface& surface = pBillboards[0].surface;
     SetBillboardDepthWrite(pBillboards[0]);
     ApplyTexture(surface.nTextureId, surface.nMagFilter, surface.nMinFilter, surface.nWrapMode);
-    SetFrontMaterial(surface);
+    ApplyBillboardMaterial(surface);
     // The turn toward the view, as DrawBillboard makes it with the matrix: a quad corner (x, y)
     // stands at (c x, y, -s x) from the billboard's place, its face toward (-s, 0, -c).
     const float fTurn = -viewFacing.GetAngle() * DEGREES_TO_RADIANS;
     const float c = std::cos(fTurn), s = std::sin(fTurn);
-    GLboolean bCulling = glIsEnabled(GL_CULL_FACE);
-    glDisable(GL_CULL_FACE);
+    // Culling is off for the whole run (DrawBillboards), and texturing stays on to its end.
     glNormal3f(-s, 0.0f, -c);
-    glBegin(GL_QUADS);
     for (int32_t i = 0; i < nCount; ++i)
     {
         const S3DBillboardDraw& b = pBillboards[i];
         float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
         b.GetScaledQuad(x0, x1, y0, y1, u0, u1);
         const CVector3f& p = b.vPosition;
-        glTexCoord2f(u0, b.fVLower);
-        glVertex3f(p.x + c * x0, p.y + y0, p.z - s * x0);
-        glTexCoord2f(u1, b.fVLower);
-        glVertex3f(p.x + c * x1, p.y + y0, p.z - s * x1);
-        glTexCoord2f(u1, b.fVUpper);
-        glVertex3f(p.x + c * x1, p.y + y1, p.z - s * x1);
-        glTexCoord2f(u0, b.fVUpper);
-        glVertex3f(p.x + c * x0, p.y + y1, p.z - s * x0);
+        AddQuadCorner(u0, b.fVLower, p.x + c * x0, p.y + y0, p.z - s * x0);
+        AddQuadCorner(u1, b.fVLower, p.x + c * x1, p.y + y0, p.z - s * x1);
+        AddQuadCorner(u1, b.fVUpper, p.x + c * x1, p.y + y1, p.z - s * x1);
+        AddQuadCorner(u0, b.fVUpper, p.x + c * x0, p.y + y1, p.z - s * x0);
     }
-    glEnd();
-    if (bCulling)
-        glEnable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
+    DrawQuadCorners();
+}
+
+void CGLRenderer::AddQuadCorner(float u, float v, float x, float y, float z)
+{
+    m_QuadCorners.insert(m_QuadCorners.end(), {u, v, x, y, z});
+}
+
+void CGLRenderer::DrawQuadCorners()
+{
+    constexpr size_t CORNER_FLOATS = 5;
+    if (m_QuadCorners.size() >= 4 * CORNER_FLOATS)
+    {
+        glInterleavedArrays(GL_T2F_V3F, 0, m_QuadCorners.data());
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_QuadCorners.size() / CORNER_FLOATS));
+        // The arrays are this draw's alone: the rest of the renderer hands its corners one by one.
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    m_QuadCorners.clear();
 }
 
 void CGLRenderer::CreateCellTextures(S3DCellSheet& sheet, CMyImage* pImage)

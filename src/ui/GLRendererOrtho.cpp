@@ -295,10 +295,14 @@ void CGLRenderer::FlushSpriteRun()
     if (!m_SpriteRun.empty())
     {
         BindTexture(m_nSpriteRunTexture);
-        glBegin(GL_QUADS);
         for (const SSpriteQuad& q : m_SpriteRun)
-            SendSpriteQuad(q);
-        glEnd();
+        {
+            AddQuadCorner(q.u0, q.v0, q.x0, q.y0, 0.0f);
+            AddQuadCorner(q.u0, q.v1, q.x0, q.y1, 0.0f);
+            AddQuadCorner(q.u1, q.v1, q.x1, q.y1, 0.0f);
+            AddQuadCorner(q.u1, q.v0, q.x1, q.y0, 0.0f);
+        }
+        DrawQuadCorners();
         m_SpriteRun.clear();
     }
     m_nSpriteRunTexture = 0;

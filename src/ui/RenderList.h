@@ -22,5 +22,13 @@ public:
     std::vector<CRenderObj*>::const_iterator end() const { return m_aObjects.end(); }
 
 private:
+    // An object with the keys of the draw order read once: the sort compares within one array
+    // instead of reading two objects at every comparison (a battle's overlay holds thousands).
+    struct SSortEntry
+    {
+        SDrawOrderKey key;
+        CRenderObj* pObject;
+    };
     std::vector<CRenderObj*> m_aObjects;
+    std::vector<SSortEntry> m_aSortEntries;
 };

@@ -24,11 +24,5 @@ void CRenderObj::SetVisible(bool bShow)
 
 bool RENDER_DrawsBefore(const CRenderObj* pA, const CRenderObj* pB)
 {
-    if (pA->m_nDepth != pB->m_nDepth)
-        return pA->m_nDepth < pB->m_nDepth;
-    if (pA->m_nY != pB->m_nY)
-        return pA->m_nY < pB->m_nY;
-    if (pA->m_nX != pB->m_nX)
-        return pA->m_nX < pB->m_nX;
-    return pA->m_nID < pB->m_nID;
+    return RENDER_GetDrawOrderKey(pA) < RENDER_GetDrawOrderKey(pB);
 }

@@ -57,4 +57,26 @@ public:
 };
 
 // The draw order of every draw list and hit test: ascending depth, then y, then x, then id.
+struct SDrawOrderKey
+{
+    int32_t nDepth;
+    int32_t nY;
+    int32_t nX;
+    int32_t nID;
+
+    bool operator<(const SDrawOrderKey& other) const
+    {
+        if (nDepth != other.nDepth)
+            return nDepth < other.nDepth;
+        if (nY != other.nY)
+            return nY < other.nY;
+        if (nX != other.nX)
+            return nX < other.nX;
+        return nID < other.nID;
+    }
+};
+inline SDrawOrderKey RENDER_GetDrawOrderKey(const CRenderObj* p)
+{
+    return {p->m_nDepth, p->m_nY, p->m_nX, p->m_nID};
+}
 bool RENDER_DrawsBefore(const CRenderObj* pA, const CRenderObj* pB);

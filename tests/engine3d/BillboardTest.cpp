@@ -265,6 +265,36 @@ TEST(BillboardCull, KeepsVisibleInstancesInsideTheViewInIdOrder)
     EXPECT_EQ(small[3], reinterpret_cast<CBillboardInst*>(0x1));
 }
 
+// The cull walks the map's array in id order: what enters or leaves the map after a cull is seen
+// by the next one, and an instance that replaces another under its id is the one found.
+TEST(BillboardCull, SeesWhatEntersAndLeavesTheMapAfterAnEarlierCull)
+{
+    CBillboardInst a, b, c, d;
+    a.m_nId = 8;
+    b.m_nId = 2;
+    c.m_nId = 5;
+    d.m_nId = 5;
+    CBillboardInstMap map;
+    map.Insert(&a);
+    map.Insert(&b);
+    std::vector<CBillboardInst*> visible(8, nullptr);
+    EXPECT_EQ(BillboardIds(visible.data(), BILLBOARD_Cull(map, nullptr, visible.data(), 8)),
+              (std::vector<int32_t>{2, 8}));
+    map.Insert(&c);
+    EXPECT_EQ(BillboardIds(visible.data(), BILLBOARD_Cull(map, nullptr, visible.data(), 8)),
+              (std::vector<int32_t>{2, 5, 8}));
+    map.Insert(&d);
+    EXPECT_EQ(BILLBOARD_Cull(map, nullptr, visible.data(), 8), 3);
+    EXPECT_EQ(visible[1], &d) << "the later instance under an id replaces the earlier";
+    EXPECT_EQ(map.Find(5), &d);
+    EXPECT_EQ(map.Erase(2), &b);
+    EXPECT_EQ(map.Erase(2), nullptr) << "an id taken out is gone";
+    EXPECT_EQ(map.Find(2), nullptr);
+    EXPECT_EQ(BillboardIds(visible.data(), BILLBOARD_Cull(map, nullptr, visible.data(), 8)),
+              (std::vector<int32_t>{5, 8}));
+    EXPECT_EQ(map.size(), 2u);
+}
+
 TEST(BillboardSort, ByViewAndForRendering)
 {
     CBillboardType typeA, typeB;

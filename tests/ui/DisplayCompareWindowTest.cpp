@@ -16,11 +16,13 @@
 #include "support/PngWriter.h"
 #include "ui/Display.h"
 #include "ui/GLRenderer.h"
+#include "ui/MyImage.h"
 #include "ui/Scene.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -421,6 +423,56 @@ TEST_F(DisplayCompareTest, AFallenSoldierNearerTheCameraNeverHidesALivingOneBehi
             SaveFrame(aFrame, "display_fallen_under_living.png");
     }
     m_pGL->m_bSortBillboardsByView = true;
+}
+
+// A run of textured soldiers whose materials change along it, with one that is not upright among
+// them (drawn by itself) and a mirrored one: each shows its own material. Along the run the
+// renderer sets a material only when it differs from the last one set, keeps texturing on and
+// culling off, so a wrong skip would show a soldier in his neighbour's colour or untextured.
+TEST_F(DisplayCompareTest, EachSoldierOfABatchedRunShowsHisOwnMaterial)
+{
+    UseGL();
+    ASSERT_TRUE(m_pGL->Begin3D());
+    constexpr int32_t WHITE_TEXTURE_ID = 7101;
+    CMyImage white;
+    ASSERT_EQ(white.Create(8, 8, 8 * 4, IMAGE_FORMAT_B8G8R8A8), S_OK);
+    std::fill(white.GetPixels(), white.GetPixels() + 8 * 8 * 4, static_cast<BYTE>(255));
+    m_pGL->CreateTextureFromImage(&white, WHITE_TEXTURE_ID);
+    C3DBillboardScene scene;
+    S3DView& view = scene.m_Source.m_View;
+    view.vEye = CVector3f(0.0f, 50.0f, 1200.0f);
+    view.vTarget = CVector3f(0.0f, 50.0f, 0.0f);
+    view.nFogMode = 0;
+    // Left to right: red, red (one batch), green, red, red not upright, red, green mirrored.
+    const std::vector<bool> abRed = {true, true, false, true, true, true, false};
+    for (size_t i = 0; i < abRed.size(); ++i)
+    {
+        S3DBillboardDraw draw = MakeSoldier(0.0f, abRed[i] ? 1.0f : 0.0f, abRed[i] ? 0.0f : 1.0f, false);
+        draw.vPosition.x = -450.0f + 150.0f * static_cast<float>(i);
+        draw.surface.nTextureId = WHITE_TEXTURE_ID;
+        if (i == 4)
+            draw.nRotationAxes = 2 | 4;
+        draw.bMirrored = i == 6;
+        scene.m_Source.m_aDraws.push_back(draw);
+    }
+    ASSERT_EQ(m_pGL->Render(&scene), S_OK);
+    ASSERT_EQ(m_pGL->Present(), S_OK);
+    const std::vector<BYTE> aFrame = ReadFrame();
+    // The colours met along the middle row, one entry per soldier (black between them).
+    const size_t nRow = static_cast<size_t>(SCREEN_HEIGHT / 2) * SCREEN_WIDTH * 3;
+    std::vector<bool> abSeen;
+    char cLast = 'k';
+    for (int32_t x = 0; x < SCREEN_WIDTH; ++x)
+    {
+        const int r = aFrame[nRow + 3 * x], g = aFrame[nRow + 3 * x + 1];
+        const char c = r > g + 40 ? 'r' : (g > r + 40 ? 'g' : 'k');
+        if (c != 'k' && c != cLast)
+            abSeen.push_back(c == 'r');
+        cLast = c;
+    }
+    EXPECT_EQ(abSeen, abRed);
+    SaveFrame(aFrame, "display_batched_run_materials.png");
+    m_pGL->DeleteTexture(WHITE_TEXTURE_ID, 0);
 }
 
 // A mesh that keeps its own device buffers is drawn from them: the cube of the engine's own mesh

@@ -1,5 +1,6 @@
 #include "afterbattle/DDModeAfbtBexa.h"
 
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
@@ -420,7 +421,11 @@ void CDDModeAfbtBexa::OpenGeneralInfo(CPerson* pPerson)
     options.pages = {true, false, !bNetwork, bOwn, true, false};
     options.pages[Pages::SWITCH_LEVEL_UP] = pCampaign && pPerson->GetNationID() == pCampaign->GetPlayerNationID();
     options.bMultiPlay = bNetwork;
-    NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options));
+    if ((g_dwEditionFlags & EDITION_FLAG_BEXA) != 0)
+        NewDialog(
+            new CDDDlgBexaGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options.pages));
+    else
+        NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options));
 }
 
 LRESULT CDDModeAfbtBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

@@ -332,8 +332,7 @@ void CDDModeAfbtBexa::TakeColourBanners(std::string& ownBanner, std::string& ene
     if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK || !(g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY))
         return;
     CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
-    CFileStream stream;
-    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+    if (!LoadMultiSetupArmy(profile))
         return;
     const auto colourOf = [this](int32_t nCommanderID)
     { return m_AfbtInfo.m_aNationColor[m_AfbtInfo.m_aLordID[0] == nCommanderID ? 0 : 1]; };
@@ -355,8 +354,7 @@ void CDDModeAfbtBexa::TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNat
         (nOwnNation > 0 && nEnemyNation > 0))
         return;
     CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
-    CFileStream stream;
-    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+    if (!LoadMultiSetupArmy(profile))
         return;
     int32_t nFirstOpponent = -1;
     if (nOwnNation <= 0 && profile.m_nNation > 0)

@@ -22,9 +22,8 @@ constexpr int32_t BEXA_CATEGORY_STEP = 76;
 constexpr int32_t BEXA_ARROW_CELLS = 8;
 constexpr int32_t BEXA_ARROW_FRAMES = 3;
 constexpr int32_t BEXA_ARROW_DEPTH = 8;
-const CPoint2i BEXA_LEVEL_UP_ARROW_AT(BEXA_FIRST_CATEGORY_AT.x + (CGeneralInfoPages::PAGE_LEVEL_UP - 1) *
-                                                                     BEXA_CATEGORY_STEP +
-                                          52,
+const CPoint2i BEXA_LEVEL_UP_ARROW_AT(BEXA_FIRST_CATEGORY_AT.x +
+                                          (CGeneralInfoPages::PAGE_LEVEL_UP - 1) * BEXA_CATEGORY_STEP + 52,
                                       BEXA_FIRST_CATEGORY_AT.y - 18);
 const CPoint2i BEXA_OK_AT(590, 500);
 const CPoint2i BEXA_PREVIOUS_AT(20, 500);
@@ -59,7 +58,7 @@ bool IsSkillButton(int32_t nID)
 CDDDlgBexaGeneralInfo::CDDDlgBexaGeneralInfo(const CPoint2i& position, CPerson* pPerson, const CPersonList& persons,
                                              CCampaignData* pCampaign, const CGeneralInfoPages::Switches& pages)
     : CDDDialog(position, DIALOG_TYPE, false), m_pPerson(pPerson), m_lstPersons(persons), m_pCampaignData(pCampaign),
-      m_Pages(pages), m_Scroll(BEXA_SCROLL_PIXELS)
+      m_Pages(pages), m_Scroll(BEXA_SCROLL_PIXELS), m_ItemsPage(*this, GetItemsLayout())
 {
     m_Repeat.Press(SYS_GetTime());
     Init();
@@ -119,8 +118,7 @@ void CDDDlgBexaGeneralInfo::BuildFrame()
         const std::string description = "LOCALTEXT_Bexa_GENERAL_INFO_CATEGORY_DESCRIPTION_" + word;
         if (CTextBlock* pLabel = NewTextBlock(1 + i, DLG_GetTextTemplate(label.c_str()), at + CPoint2i(4, 7)))
             pLabel->m_nDepth = LABEL_DEPTH;
-        if (CTextBlock* pTemplate =
-                NewTextBlock(8 + i, DLG_GetTextTemplate(description.c_str()), BEXA_DESCRIPTION_AT))
+        if (CTextBlock* pTemplate = NewTextBlock(8 + i, DLG_GetTextTemplate(description.c_str()), BEXA_DESCRIPTION_AT))
             pTemplate->SetVisible(false);
     }
     BuildButton("general_info_btn_ok.bmp", 50007, SPRITE_OK, BEXA_OK_AT, BEXA_BUTTON_DEPTH);
@@ -139,10 +137,9 @@ void CDDDlgBexaGeneralInfo::BuildFrame()
         pBox->m_nHeight = 57;
         pBox->m_nDepth = LABEL_DEPTH;
     }
-    if (CDDSprite* pArrow = NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"),
-                                              SET_LEVEL_UP_ARROW, SPRITE_LEVEL_UP_ARROW, 1, BEXA_ARROW_CELLS,
-                                              BEXA_LEVEL_UP_ARROW_AT.x, BEXA_LEVEL_UP_ARROW_AT.y, BEXA_ARROW_DEPTH,
-                                              true))
+    if (CDDSprite* pArrow = NewImageSetSprite(
+            GAME_GetEditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"), SET_LEVEL_UP_ARROW, SPRITE_LEVEL_UP_ARROW,
+            1, BEXA_ARROW_CELLS, BEXA_LEVEL_UP_ARROW_AT.x, BEXA_LEVEL_UP_ARROW_AT.y, BEXA_ARROW_DEPTH, true))
         pArrow->SetVisible(false);
 }
 
@@ -180,9 +177,11 @@ void CDDDlgBexaGeneralInfo::ShowPage(int32_t nPage)
     ShowLevelUpPage(nPage == CGeneralInfoPages::PAGE_LEVEL_UP);
     const int32_t nSet = nPage >= 1 && nPage <= CGeneralInfoPages::PAGE_COUNT ? BEXA_ROW_SETS[nPage - 1] : 0;
     const CDDImageSet* pRowSet = nSet ? GetImageSet(nSet) : nullptr;
-    m_Scroll.SetRows(static_cast<int32_t>(m_lstRows.size()), GetVisibleRowsOfPage(nPage),
-                     pRowSet ? pRowSet->GetCellHeight() : 0);
+    const bool bItems = nPage == CGeneralInfoPages::PAGE_ITEMS;
+    m_Scroll.SetRows(bItems ? m_ItemsPage.GetRowCount() : static_cast<int32_t>(m_lstRows.size()),
+                     GetVisibleRowsOfPage(nPage), pRowSet ? pRowSet->GetCellHeight() : 0);
     m_nGlide = 0;
+    m_ItemsPage.Show(bItems, m_Scroll);
     if (IsBexaListPage(nPage))
     {
         const CPoint2i origin = GetTopLeft() + GetListOrigin();
@@ -227,13 +226,15 @@ void CDDDlgBexaGeneralInfo::Describe(const CPoint2i& point)
         DescribeWith(8 + nID - SPRITE_FIRST_CATEGORY);
     else if (nID >= SPRITE_FIRST_TYPE_BUTTON && nID < SPRITE_FIRST_TYPE_BUTTON + TYPE_COUNT)
         DescribeWith(GetTypeDescription(TYPES_IN_ROWS[static_cast<size_t>(nID - SPRITE_FIRST_TYPE_BUTTON)]));
-    else if (!DescribeAbility(nID))
-        DescribeLevelUp(nID);
+    else if (!DescribeAbility(nID) && !DescribeLevelUp(nID))
+        m_ItemsPage.Describe(nID, GetTextBlock(TEXT_DESCRIPTION));
 }
 
 void CDDDlgBexaGeneralInfo::OnLButtonDown(const CPoint2i& point)
 {
     m_Repeat.Press(SYS_GetTime());
+    // Items are dragged in this pop-up in every edition.
+    m_ItemsPage.StartDrag(point, m_nCategory == CGeneralInfoPages::PAGE_ITEMS);
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     if (!pSprite || !IsOpaque(pSprite->m_nID))
         return;
@@ -270,6 +271,8 @@ void CDDDlgBexaGeneralInfo::ScrollRows(int32_t n)
 
 void CDDDlgBexaGeneralInfo::OnLButtonUp(const CPoint2i& point)
 {
+    if (m_ItemsPage.EndDrag(point, m_pPerson, m_nCategory == CGeneralInfoPages::PAGE_ITEMS))
+        UpdateItemSlots();
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     const int32_t nID = pSprite && IsOpaque(pSprite->m_nID) ? pSprite->m_nID : -1;
     if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
@@ -341,7 +344,10 @@ LRESULT CDDDlgBexaGeneralInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, W
     if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)
         OnKey(nMessage, wParam);
     else if (nMessage == WM_MOUSEMOVE)
+    {
+        m_ItemsPage.MoveDrag(point);
         Describe(point);
+    }
     else if (nMessage == WM_LBUTTONDOWN && !m_Scroll.IsScrolling())
         OnLButtonDown(point);
     else if (nMessage == WM_LBUTTONUP && !m_Scroll.IsScrolling())
@@ -369,6 +375,8 @@ HRESULT CDDDlgBexaGeneralInfo::UpdateRollover()
             LayoutRows(m_nGlide);
             ClipRows();
         }
+        else if (m_nCategory == CGeneralInfoPages::PAGE_ITEMS)
+            m_ItemsPage.PlaceRows(m_nGlide, m_Scroll, true);
     }
     if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW);
         pArrow && pArrow->IsVisible() && m_nFrameCount % BEXA_ARROW_FRAMES == 0)

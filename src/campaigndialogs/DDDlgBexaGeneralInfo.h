@@ -6,6 +6,7 @@
 // made in the person at once, and nothing is reported back when it closes.
 #pragma once
 
+#include "campaigndialogs/GeneralInfoItemsPage.h"
 #include "campaigndialogs/GeneralInfoPages.h"
 #include "campaigndialogs/GeneralInfoRepeat.h"
 #include "campaigndialogs/GeneralInfoScroll.h"
@@ -47,6 +48,13 @@ public:
     static constexpr int32_t KILLED_PERSON_STRIDE = 50000;
     static constexpr int32_t KILLED_ROW = 1076;
     static constexpr int32_t KILLED_PORTRAIT = 601077;
+    // The special-items page: grid rows from 60, slot backgrounds from 561, equip slots from 568,
+    // the items' icons at 574 + type, the dragged item.
+    static constexpr int32_t SPRITE_FIRST_ITEM_ROW = 60;
+    static constexpr int32_t SPRITE_FIRST_SLOT_BACKGROUND = 561;
+    static constexpr int32_t SPRITE_FIRST_SLOT = 568;
+    static constexpr int32_t SPRITE_FIRST_ITEM = 574;
+    static constexpr int32_t SPRITE_DRAG = 1075;
     static constexpr int32_t TEXT_DESCRIPTION = 0;
     static constexpr int32_t TEXT_NAME = 41;
     static constexpr int32_t TEXT_LEVEL = 28;
@@ -151,12 +159,17 @@ private:
     void ClipRows();
     CPoint2i GetListOrigin() const;
 
+    // The special-items page (DDDlgBexaGeneralInfoItems.cpp).
+    static CGeneralInfoItemsPage::SLayout GetItemsLayout();
+    void UpdateItemSlots();
+
     CPerson* m_pPerson = nullptr;
     CPersonList m_lstPersons;
     CCampaignData* m_pCampaignData = nullptr;
     CGeneralInfoPages m_Pages;
     CGeneralInfoScroll m_Scroll;
     CGeneralInfoRepeat m_Repeat;
+    CGeneralInfoItemsPage m_ItemsPage;
     int32_t m_nCategory = 0;
     int32_t m_nPressedSprite = -1;
     int32_t m_nFrameCount = 0;

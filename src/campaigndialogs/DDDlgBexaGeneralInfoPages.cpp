@@ -44,8 +44,8 @@ const CPoint2i BEXA_SIZE_VALUE_IN_ROW(110, 28);
 const CPoint2i BEXA_TYPE_NAME_IN_ROW(12, 6);
 constexpr int32_t BEXA_FIRST_TYPE_NAME = 45;
 
-constexpr const char* BEXA_STATS_WORDS[] = {"LEVEL",          "BRAVERY_POINTS", "COMBAT_SKILL",   "INTELLIGENCE",
-                                            "LEADERSHIP",     "BATTLES_FOUGHT", "BATTLES_LINF",   "BATTLES_HINF",
+constexpr const char* BEXA_STATS_WORDS[] = {"LEVEL",          "BRAVERY_POINTS",  "COMBAT_SKILL", "INTELLIGENCE",
+                                            "LEADERSHIP",     "BATTLES_FOUGHT",  "BATTLES_LINF", "BATTLES_HINF",
                                             "BATTLES_ARCHER", "BATTLES_CAVALRY", "BATTLES_RIFLE"};
 // The type buttons' pictures, in the rows' order: light infantry, heavy infantry, archers, cavalry,
 // rifles.
@@ -187,9 +187,8 @@ void CDDDlgBexaGeneralInfo::BuildStatsPanel()
     for (int32_t i = 0; i < 6; ++i)
     {
         const CPoint2i at(BEXA_STATS_LABEL_X, BEXA_STATS_TOP + i * BEXA_STATS_STEP);
-        BexaOnTop(NewTextBlock(16 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") +
-                                                    BEXA_STATS_WORDS[i]),
-                               at));
+        BexaOnTop(NewTextBlock(
+            16 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + BEXA_STATS_WORDS[i]), at));
         BexaOnTop(NewTextBlockFromText(TEXT_LEVEL + i, BEXA_VALUE_FONT, u"", CPoint2i(BEXA_STATS_VALUE_X, at.y)));
     }
     for (int32_t i = 0; i < 4; ++i)
@@ -205,10 +204,9 @@ void CDDDlgBexaGeneralInfo::BuildStatsPanel()
     for (int32_t i = 0; i < TYPE_COUNT; ++i)
     {
         const int32_t y = BEXA_BARS_TOP + i * BEXA_BARS_STEP;
-        BexaOnTop(NewTextBlock(22 + i,
-                               BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") +
-                                            BEXA_STATS_WORDS[6 + i]),
-                               CPoint2i(BEXA_STATS_LABEL_X, y)));
+        BexaOnTop(NewTextBlock(
+            22 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + BEXA_STATS_WORDS[6 + i]),
+            CPoint2i(BEXA_STATS_LABEL_X, y)));
         NewSprite2(pYellow, SPRITE_FIRST_YELLOW_BAR + i, BEXA_BAR_X, y + BEXA_BAR_UNDER_LABEL, 9);
         NewSprite2(pRed, SPRITE_FIRST_RED_BAR + i, BEXA_BAR_X, y + BEXA_BAR_UNDER_LABEL, 8);
     }
@@ -227,6 +225,7 @@ void CDDDlgBexaGeneralInfo::BuildPages()
     BuildLevelUpPage();
     BuildKilledPage();
     BuildAbilitiesPage();
+    m_ItemsPage.Build(m_pCampaignData, m_pPerson);
 }
 
 void CDDDlgBexaGeneralInfo::BuildDivisionPage()
@@ -236,10 +235,10 @@ void CDDDlgBexaGeneralInfo::BuildDivisionPage()
     {
         CDDImageSet* pSet = NewImageSet(BexaImagePath(BEXA_TYPE_PANELS[i]), 50010 + i, 1, 3, false);
         CDDSprite* pButton = NewCmb1(pSet, SPRITE_FIRST_TYPE_BUTTON + i, LIST_AT.x, y, PAGE_DEPTH);
-        BexaOnTop(NewTextBlock(BEXA_FIRST_TYPE_NAME + i,
-                               BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") +
-                                            BEXA_SKILL_ROWS[i].pWord + "_LABEL"),
-                               CPoint2i(LIST_AT.x, y) + BEXA_TYPE_NAME_IN_ROW));
+        BexaOnTop(NewTextBlock(
+            BEXA_FIRST_TYPE_NAME + i,
+            BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") + BEXA_SKILL_ROWS[i].pWord + "_LABEL"),
+            CPoint2i(LIST_AT.x, y) + BEXA_TYPE_NAME_IN_ROW));
         y += (pButton ? pButton->m_nHeight : 50) + BEXA_TYPE_ROW_GAP;
         if (CTextBlock* pDescription = NewTextBlock(
                 TEXT_FIRST_TYPE_DESCRIPTION + i,
@@ -273,17 +272,17 @@ void CDDDlgBexaGeneralInfo::BuildLevelUpPage()
         const int32_t y = y0 + (i + 1) * BEXA_LEVEL_ROW_STEP;
         const int32_t nIcon = SPRITE_FIRST_SKILL_ICON + i * SKILL_ROW_STEP;
         NewImageSetSprite(BexaImagePath(row.pImage), row.nSet, nIcon, 1, 1, LIST_AT.x, y, BEXA_ICON_DEPTH, true);
-        BexaOnTop(NewTextBlock(BEXA_FIRST_SKILL_LABEL + i,
-                               BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") + row.pWord +
-                                            "_LABEL"),
-                               CPoint2i(LIST_AT.x + 44, y + 8)));
+        BexaOnTop(
+            NewTextBlock(BEXA_FIRST_SKILL_LABEL + i,
+                         BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") + row.pWord + "_LABEL"),
+                         CPoint2i(LIST_AT.x + 44, y + 8)));
         BexaOnTop(NewTextBlockFromText(TEXT_FIRST_SKILL + i, BEXA_VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
         NewCmb1(GetImageSet(50038), nIcon + 1, LIST_AT.x + 290, y + 4, BEXA_CONTROL_DEPTH);
         NewCmb1(GetImageSet(50039), nIcon + 2, LIST_AT.x + 320, y + 4, BEXA_CONTROL_DEPTH);
-        if (CTextBlock* pDescription = NewTextBlock(
-                BEXA_FIRST_SKILL_DESCRIPTION + i,
-                BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_DESCRIPTION_") + row.pWord),
-                CPoint2i(0, 0)))
+        if (CTextBlock* pDescription =
+                NewTextBlock(BEXA_FIRST_SKILL_DESCRIPTION + i,
+                             BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_DESCRIPTION_") + row.pWord),
+                             CPoint2i(0, 0)))
             pDescription->SetVisible(false);
     }
 }
@@ -312,6 +311,7 @@ void CDDDlgBexaGeneralInfo::ShowPerson()
     }
     FillDivisionSize();
     PlaceDivisionSize(m_pPerson->GetUnitType());
+    UpdateItemSlots();
     FillLevelUpValues();
     if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW))
         pArrow->SetVisible(m_pPerson->GetLevelUpNotice());

@@ -193,15 +193,14 @@ void CDDDlgBexaGeneralInfo::BuildAbilitiesPage()
             pDescription->SetVisible(false);
         if (!pIcon)
             continue;
-        MakeLabelOf(*pIcon,
-                    NewTextBlock(BEXA_FIRST_ABILITY_NAME + i, DLG_GetTextTemplate(name.c_str()),
-                                 BEXA_ABILITY_NAME_IN_ROW),
-                    BEXA_ABILITY_NAME_IN_ROW, m_TextBlocks);
+        MakeLabelOf(
+            *pIcon,
+            NewTextBlock(BEXA_FIRST_ABILITY_NAME + i, DLG_GetTextTemplate(name.c_str()), BEXA_ABILITY_NAME_IN_ROW),
+            BEXA_ABILITY_NAME_IN_ROW, m_TextBlocks);
         pIcon->SetVisible(false);
     }
-    if (CTextBlock* pNone = NewTextBlock(TEXT_NO_ABILITIES,
-                                         DLG_GetTextTemplate("LOCALTEXT_Bexa_GENERAL_INFO_SPECIAL_ABILITIES_NONE"),
-                                         BEXA_NONE_AT))
+    if (CTextBlock* pNone = NewTextBlock(
+            TEXT_NO_ABILITIES, DLG_GetTextTemplate("LOCALTEXT_Bexa_GENERAL_INFO_SPECIAL_ABILITIES_NONE"), BEXA_NONE_AT))
     {
         pNone->m_nDepth = LABEL_DEPTH;
         pNone->SetVisible(false);

@@ -11,6 +11,7 @@
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "persons/HistoryRecord.h"
+#include "persons/SpecialItem.h"
 #include "platform/VirtualKeys.h"
 #include "ui/TextBlock.h"
 
@@ -249,4 +250,45 @@ TEST_F(BexaGeneralInfoTest, AnEmptyBiographyTagShowsItsOwnTextAndEnterCloses)
     EXPECT_EQ(dialog->GetSprite(Bexa::SPRITE_FIRST_RED_BAR + 4)->m_pImageSet->GetID(), 50566);
     Key(*dialog, VK_RETURN);
     EXPECT_TRUE(dialog->m_bCloseRequested);
+}
+
+TEST_F(BexaGeneralInfoTest, DraggingAnItemOntoTheSlotsEquipsItInThisEdition)
+{
+    const auto newItem = [this](int32_t nType, int32_t nCategory)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = nType;
+        pItem->m_nCategory = nCategory;
+        pItem->m_pCampaign = m_pCampaign;
+        pItem->m_nNationID = m_pGeneral->m_nNationID;
+        m_pCampaign->m_SpecialItemList.Add(pItem);
+        return pItem;
+    };
+    CSpecialItem* pHorse = newItem(201, CGeneralInfoItems::CATEGORY_HORSE);
+    CSpecialItem* pBook = newItem(202, CGeneralInfoItems::CATEGORY_BOOK);
+    auto dialog = Open();
+    ClickOn(*dialog, dialog->GetSprite(Bexa::SPRITE_FIRST_CATEGORY + 4));
+    ASSERT_EQ(dialog->GetCategory(), CGeneralInfoPages::PAGE_ITEMS);
+    const CDDSprite* pIcon = dialog->GetSprite(Bexa::SPRITE_FIRST_ITEM + pHorse->m_nType);
+    const CDDSprite* pBookPlace = dialog->GetSprite(Bexa::SPRITE_FIRST_SLOT_BACKGROUND + 4);
+    ASSERT_TRUE(pIcon && pIcon->IsVisible());
+    ASSERT_TRUE(pBookPlace && pBookPlace->IsVisible());
+    // The slots stand 15 pixels apart.
+    const CDDSprite* pFourth = dialog->GetSprite(Bexa::SPRITE_FIRST_SLOT_BACKGROUND + 3);
+    EXPECT_EQ(pBookPlace->m_nX, pFourth->m_nX + pFourth->m_nWidth + 15);
+    const auto drag = [&dialog](const CDDSprite* pFrom, const CDDSprite* pTo)
+    {
+        SendTo(*dialog, WM_LBUTTONDOWN, pFrom->m_nX + pFrom->m_nWidth / 2, pFrom->m_nY + pFrom->m_nHeight / 2);
+        SendTo(*dialog, WM_MOUSEMOVE, pTo->m_nX + pTo->m_nWidth / 2, pTo->m_nY + pTo->m_nHeight / 2);
+        SendTo(*dialog, WM_LBUTTONUP, pTo->m_nX + pTo->m_nWidth / 2, pTo->m_nY + pTo->m_nHeight / 2);
+    };
+    drag(pIcon, pBookPlace);
+    EXPECT_EQ(pHorse->m_nOwnerID, m_pGeneral->GetID());
+    EXPECT_TRUE(dialog->GetSprite(Bexa::SPRITE_FIRST_SLOT + 2)->IsVisible()) << "the horse's slot shows it";
+    EXPECT_EQ(dialog->GetSprite(Bexa::SPRITE_DRAG), nullptr);
+    drag(dialog->GetSprite(Bexa::SPRITE_FIRST_ITEM + pBook->m_nType), pBookPlace);
+    EXPECT_EQ(pBook->m_nOwnerID, m_pGeneral->GetID());
+    // A worn item dragged back onto the grid goes back to the nation.
+    drag(dialog->GetSprite(Bexa::SPRITE_FIRST_SLOT + 2), dialog->GetSprite(Bexa::SPRITE_FIRST_ITEM_ROW));
+    EXPECT_EQ(pHorse->m_nOwnerID, -1);
 }

@@ -111,6 +111,8 @@ protected:
     void CreateOKButton();
     // Nations of 0 or less taken from the player's army profile where the game wants them.
     void TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNation) const;
+    // Where a portrait's reward stars stand, clear of its name.
+    CPoint2i GetStarsOffset(const CDDSprite& portrait) const;
     // The sides' banners in their players' lobby colours where the game wants them.
     void TakeColourBanners(std::string& ownBanner, std::string& enemyBanner) const;
     // The OK button (three cells of the picture) with its label at the screen's OK place; a press

@@ -113,8 +113,8 @@ void CGeneralInfoItemsPage::Build(const CCampaignData* pCampaign, const CPerson*
         m_Layout.nSetEmptySlot, 1, 3, true);
     const int32_t nRowHeight = pRowSet ? pRowSet->GetCellHeight() : 0;
     for (int32_t r = 0; r < GetRowCount(); ++r)
-        if (CDDSprite* pRow = m_Dialog.NewSprite2(pRowSet, m_Layout.nFirstRow + r, LIST_AT.x,
-                                                  LIST_AT.y + r * nRowHeight, ROW_DEPTH))
+        if (CDDSprite* pRow =
+                m_Dialog.NewSprite2(pRowSet, m_Layout.nFirstRow + r, LIST_AT.x, LIST_AT.y + r * nRowHeight, ROW_DEPTH))
             pRow->SetVisible(false);
     int32_t x = FIRST_ICON_IN_ROW.x;
     for (size_t k = 0; k < m_Items.size(); ++k)
@@ -126,8 +126,8 @@ void CGeneralInfoItemsPage::Build(const CCampaignData* pCampaign, const CPerson*
             m_Dialog.GetSprite(m_Layout.nFirstRow + static_cast<int32_t>(k) / CGeneralInfoItems::ITEMS_PER_ROW);
         CDDImageSet* pSet =
             m_Dialog.NewImageSet(MiniIconPath(item).c_str(), m_Layout.nSetFirstItem + item.m_nType, 1, 3, true);
-        if (CDDSprite* pIcon = m_Dialog.NewSlaveSprite2(pRow, pSet, m_Layout.nFirstItem + item.m_nType, x,
-                                                        FIRST_ICON_IN_ROW.y, 1))
+        if (CDDSprite* pIcon =
+                m_Dialog.NewSlaveSprite2(pRow, pSet, m_Layout.nFirstItem + item.m_nType, x, FIRST_ICON_IN_ROW.y, 1))
         {
             x += pIcon->m_nWidth + ICON_GAP;
             MarkOwned(item);
@@ -146,9 +146,9 @@ void CGeneralInfoItemsPage::Build(const CCampaignData* pCampaign, const CPerson*
         if (!pBackground)
             continue;
         pBackground->SetVisible(false);
-        if (CDDSprite* pSlot = m_Dialog.NewSprite2(m_Dialog.GetImageSet(m_Layout.nSetEmptySlot),
-                                                   m_Layout.nFirstSlot + i, x + SLOT_INSET.x,
-                                                   SLOTS_AT.y + SLOT_INSET.y, SLOT_DEPTH))
+        if (CDDSprite* pSlot =
+                m_Dialog.NewSprite2(m_Dialog.GetImageSet(m_Layout.nSetEmptySlot), m_Layout.nFirstSlot + i,
+                                    x + SLOT_INSET.x, SLOTS_AT.y + SLOT_INSET.y, SLOT_DEPTH))
             pSlot->SetVisible(false);
         const CRect2i rect = pBackground->GetRect();
         if (i == 0)

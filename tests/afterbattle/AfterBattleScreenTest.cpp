@@ -141,6 +141,11 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     const CDDSprite* pStars = Sprite(CDDModeAfbtBexa::SPRITE_FIRST_STARS + 16 - 7);
     ASSERT_NE(pStars, nullptr);
     EXPECT_TRUE(pStars->IsVisible());
+    // They end above the top of his name.
+    const CRenderObj* pName = pPortrait->GetLabel();
+    ASSERT_NE(pName, nullptr);
+    EXPECT_LE(pStars->m_nY - pPortrait->m_nY + pStars->m_nHeight, pName->m_nY);
+    EXPECT_GE(pStars->m_nY, pPortrait->m_nY);
 
     // The second medal on the same general goes back where it came from, and he is told why.
     const CPoint2i second = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition();

@@ -23,6 +23,7 @@
 #include "shell/OptionsInfo.h"
 #include "support/EditionScope.h"
 #include "support/GameWindowTest.h"
+#include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <optional>
@@ -223,6 +224,10 @@ TEST_F(JuskEventsWindowTest, TheClansQuestionsStandOnTheirPictures)
         const CRect2i rect = pQuestion->m_rcDialog;
         EXPECT_GE(rect.Width(), 500);
         EXPECT_GT(asked.Colours(rect), 50u);
+        // The question has its words.
+        const CTextBlock* pMessage = pQuestion->GetTextBlock(CONFIRM_ID_MESSAGE);
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_GT(pMessage->GetTextString().size(), 20u);
         Key(VK_ESCAPE);
         Play(2);
         while (Dialog())

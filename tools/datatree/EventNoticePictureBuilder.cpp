@@ -164,8 +164,8 @@ void NoticeThirdClan(CCanvas& c)
     NoticeClanSeal(c, 0xD8B048, 0x2A6A3A);
 }
 
-// The three clans' questions and the answers to a No, of the edition without a flag: in the root
-// folder and the running edition's, as the faith's and the land's.
+// The three clans' questions and answers and the chronicle's news, of the edition without a flag:
+// in the root folder and the running edition's, as the faith's and the land's.
 void BuildClanPictures(CBuildContext& context)
 {
     const struct
@@ -204,6 +204,28 @@ void BuildClanPictures(CBuildContext& context)
         {"dlgEvent_bkgnd_DlgUlvrethNoAlliance.bmp", NoticeSecondClan},
         {"dlgEvent_bkgnd_DlgUlvrethNoSeaport.bmp", NoticeSecondClan},
         {"dlgEvent_bkgnd_DlgRefusedBuddhistName.bmp", NoticeSheaf},
+        // The answers to a Yes and the chronicle's news.
+        {"dlgEventWithOptions_bkgnVarosaMarrige.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgnVarosaThiefExecuted.BMP", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgKillTrelvamund.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgUseBodyDouble.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaAllyWithUlvreth.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaSickAndArmyReturnHome.bmp", NoticeThirdClan},
+        {"dorvelsk_alliance_result_y.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgAttackFirstDorvelskWarning.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgAttackSecondDorvelskWarning.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgCapturedPellovraskPirvalusk.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgReturnPellovraskPirvalusk.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgCassimorMarriedThyrel.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgZelmarithMarriedYsmerel.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgUlvrethWystrevanWoncivilwar.bmp", NoticeSecondClan},
+        {"dlgEvent_bkgnd_DlgDorvelskStartCampaignToBrosk.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgBattleOfPristevold.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgSuicidePlayerEvilness.bmp", NoticeFallenBanner},
+        {"dlgEventWithOptions_bkgndAdoptBuddhistName.BMP", NoticeSheaf},
+        {"dlgEvent_bkgnd_DlgAdoptedBuddhistName.bmp", NoticeSheaf},
+        {"dlgEventWithOptions_bkgnRifleIntroduction.BMP", NoticeTreasure},
+        {"dlgEventWithOptions_bkgnRifleFirstUsed.BMP", NoticeFallenBanner},
     };
     for (const auto& picture : pictures)
     {

@@ -31,6 +31,7 @@
 #include "ui/TextBlock.h"
 #include "worldmap/WorldInfo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -258,11 +259,17 @@ void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const c
     CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), FILE_OK_BUTTON, 1, 3, nullptr, true);
     m_pOKButton =
         pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, nDepth, false, pressOffset) : nullptr;
+    LabelOKButton(pLabelTag, nDepth);
+}
+
+void CDDModeAfbtBexa::LabelOKButton(const char* pLabelTag, int32_t nDepth)
+{
     if (m_pOKButton && g_pLocalTextManager)
         if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag(pLabelTag))
             if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
             {
                 pText->m_nWidth = m_pOKButton->m_nWidth;
+                pText->m_nHeight = std::min(pText->m_nHeight, m_pOKButton->m_nHeight - 3);
                 pText->m_nAlignment = TEXT_ALIGN_CENTRE;
                 pText->m_nDepth = nDepth + 1;
             }
@@ -272,10 +279,12 @@ void CDDModeAfbtBexa::CreateOKButton()
 {
     if (GAME_GetEdition() == EDITION_JUSK)
     {
-        // That edition's small OK carries its word: a plain button of two cells (normal, pressed).
+        // That edition's small OK is a plain button of two cells (normal, pressed), its word laid
+        // over it as on the other editions' buttons.
         CDDImageSet* pSet =
             m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 2, nullptr, true);
         m_pOKButton = pSet ? m_pScene->NewCmb1(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH) : nullptr;
+        LabelOKButton("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH);
     }
     else
         CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,

@@ -119,6 +119,8 @@ protected:
     // moves it by pressOffset.
     void CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
                                 const CPoint2i& pressOffset);
+    // The OK button's word over it, as wide as the button.
+    void LabelOKButton(const char* pLabelTag, int32_t nDepth);
     // The scene on the victory or defeat background, with the cursor waiting while the screen is
     // built; false (logged with the screen's name) when the background does not load.
     bool OpenResultScene(const char* pScreenName);

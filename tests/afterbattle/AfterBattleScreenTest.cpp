@@ -4,12 +4,14 @@
 #include "AfterBattleFixture.h"
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgBattleReport.h"
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "foundation/Edition.h"
 #include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
@@ -585,6 +587,14 @@ TEST_F(AfterBattleTest, ARightClickOnAGeneralOpensHisGeneralInfoAndOtherSidesSho
     CDDDialog* pBefore = Dialog();
     pScreen->OpenGeneralInfo(&stranger);
     EXPECT_EQ(Dialog(), pBefore);
+
+    // The Bexa edition opens its own pop-up on the same pages.
+    UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA);
+    pScreen->OpenGeneralInfo(pEnemy);
+    auto* pBexa = dynamic_cast<CDDDlgBexaGeneralInfo*>(Dialog());
+    ASSERT_NE(pBexa, nullptr);
+    EXPECT_EQ(pBexa->GetPerson(), pEnemy);
+    EXPECT_EQ(pBexa->m_nDialogID, CDDDlgBexaGeneralInfo::DIALOG_TYPE);
 }
 
 // The results' own way to a general, which the screen of the edition without flags keeps: the

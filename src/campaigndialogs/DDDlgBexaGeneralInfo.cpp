@@ -186,7 +186,8 @@ void CDDDlgBexaGeneralInfo::ShowPage(int32_t nPage)
     {
         const CPoint2i origin = GetTopLeft() + GetListOrigin();
         const int32_t nHeight = GetVisibleRowsOfPage(nPage) * (pRowSet ? pRowSet->GetCellHeight() : 0);
-        m_rcListWindow = CRect2i(origin.x, origin.y, origin.x + 400, origin.y + nHeight);
+        const CDDSprite* pFirst = m_lstRows.empty() ? nullptr : GetSprite(m_lstRows.front());
+        m_rcListWindow = CRect2i(origin.x, origin.y, origin.x + (pFirst ? pFirst->m_nWidth : 0), origin.y + nHeight);
         LayoutRows(0);
         ClipRows();
     }

@@ -1,8 +1,9 @@
 // The Bexa edition's general-info pop-up in a real window, opened from its preparation screen on our
 // tree with the other editions' files added, driven like a player: a right click on a general of
 // the strip opens it, its category buttons show the division page (five types, rifles among them)
-// and the level-up page, where a plus raises a skill; Enter closes it. The frames are kept as
-// <build>/tests/screenshots/bexa_info_open.png, bexa_info_division.png and bexa_info_levelup.png.
+// and the level-up page, where a plus raises a skill, and the slain generals on their clans' rows;
+// Enter closes it. The frames are kept as <build>/tests/screenshots/bexa_info_open.png,
+// bexa_info_division.png, bexa_info_slain.png and bexa_info_levelup.png.
 #include "BuildContext.h"
 #include "PreparationFixture.h"
 #include "SpriteCentre.h"
@@ -10,11 +11,13 @@
 #include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
+#include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 
+#include <cmath>
 #include <filesystem>
 
 using namespace prep;
@@ -52,6 +55,16 @@ TEST_F(PreparationBexaInfoWindowTest, ARightClickOpensTheBexaPopUpWhosePagesTheP
     CPerson* pGeneral = pScreen->m_aGeneralEntries[2].m_pPerson;
     ASSERT_NE(pGeneral, nullptr);
     pGeneral->SetLevelUpPoints(4);
+    // Three slain generals of three clans, for the page of the slain.
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        auto* pSlain = new CHistoryRecord;
+        pSlain->m_nID = i;
+        pSlain->m_Details.m_wstrName.SetText(i == 0 ? u"Ulmar" : i == 1 ? u"Dessik" : u"Varn");
+        pSlain->m_Details.m_nDeadNationID = 2 + 3 * i;
+        pSlain->m_Details.m_strPortrait = CMyString(pGeneral->GetPortraitFileName());
+        pGeneral->m_lstHistory.AddTail(pSlain);
+    }
     const CPoint2i at = Centre(pScreen->m_aGeneralEntries[2].m_pRosterSprite);
     Send(WM_MOUSEMOVE, 0, At(at.x, at.y));
     Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
@@ -74,6 +87,20 @@ TEST_F(PreparationBexaInfoWindowTest, ARightClickOpensTheBexaPopUpWhosePagesTheP
     Save(division, "bexa_info_division.png");
     // The rifles' panel is drawn where its button stands.
     EXPECT_GT(division.Colours(pRifles->GetRect()), 8u);
+
+    // The slain, each row on his clan's colours.
+    ClickSprite(pInfo->GetSprite(CDDDlgBexaGeneralInfo::SPRITE_FIRST_CATEGORY + 2));
+    ASSERT_EQ(pInfo->GetCategory(), CGeneralInfoPages::PAGE_GENERALS_KILLED);
+    ASSERT_EQ(pInfo->GetRows().size(), 3u);
+    const STestFrame slain = Play(5);
+    Save(slain, "bexa_info_slain.png");
+    const CDDSprite* pFirstRow = pInfo->GetSprite(pInfo->GetRows()[0]);
+    const CDDSprite* pSecondRow = pInfo->GetSprite(pInfo->GetRows()[1]);
+    ASSERT_TRUE(pFirstRow && pSecondRow && pFirstRow->IsVisible());
+    EXPECT_GT(std::abs(slain.Mean(pFirstRow->GetRect(), 0) - slain.Mean(pSecondRow->GetRect(), 0)) +
+                  std::abs(slain.Mean(pFirstRow->GetRect(), 2) - slain.Mean(pSecondRow->GetRect(), 2)),
+              2.0)
+        << "two clans' rows look alike";
 
     ASSERT_FALSE(pInfo->GetSprite(CDDDlgBexaGeneralInfo::SPRITE_FIRST_CATEGORY + 5)->IsTranslucent());
     ClickSprite(pInfo->GetSprite(CDDDlgBexaGeneralInfo::SPRITE_FIRST_CATEGORY + 5));

@@ -431,6 +431,8 @@ void DT_BuildPersonCardImages(CBuildContext& context)
 // row on each clan's colours with its emblem at the right.
 void DT_BuildOtherEditionGeneralInfoImages(CBuildContext& context)
 {
+    // A slain general's row stops short of the pop-up's scroll buttons.
+    constexpr int CLAN_ROW_WIDTH = 380;
     const auto path = [](const char* pName) { return std::string("Bexa\\images\\cmn\\") + pName; };
     DT_BuildDialogPicture(
         context, path("general_info_popup_bkgnd2.bmp"), 700, 560,
@@ -465,16 +467,16 @@ void DT_BuildOtherEditionGeneralInfoImages(CBuildContext& context)
     for (const auto& clan : clans)
         DT_BuildDialogPicture(
             context, path(("general_info_popup_GeneralKilled_clan_" + std::string(clan.pName) + ".bmp").c_str()),
-            3 * 400, 52,
+            3 * CLAN_ROW_WIDTH, 52,
             [rgb = clan.rgb](CCanvas& c)
             {
                 for (int i = 0; i < 3; ++i)
                 {
-                    const float x0 = i * 400.0f;
+                    const float x0 = static_cast<float>(i * CLAN_ROW_WIDTH);
                     const SColor base = DT_Mix(DT_Rgb(0x241A12), DT_Rgb(rgb), 0.35f + 0.2f * i);
-                    c.FillRoundRect(x0, 0, x0 + 400, 52, 0, base);
-                    c.FillRoundRect(x0, 51, x0 + 400, 52, 0, DT_DialogGold());
-                    c.Emblem(x0 + 370, 26, 36, DT_Rgb(rgb), kLight);
+                    c.FillRoundRect(x0, 0, x0 + CLAN_ROW_WIDTH, 52, 0, base);
+                    c.FillRoundRect(x0, 51, x0 + CLAN_ROW_WIDTH, 52, 0, DT_DialogGold());
+                    c.Emblem(x0 + CLAN_ROW_WIDTH - 30, 26, 36, DT_Rgb(rgb), kLight);
                 }
             },
             false);

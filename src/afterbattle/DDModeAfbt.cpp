@@ -4,12 +4,15 @@
 #include "campaign/MissionInfo.h"
 #include "campaign/TournamentInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
+#include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MultiSetupArmy.h"
 #include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/ImageSet.h"
@@ -294,6 +297,14 @@ void CDDModeAfbt::ShowItemButtons(bool bShow)
     ShowSpriteList(LIST_ITEMS, bShow);
     if (CTextBlock* pText = m_pScene ? m_pScene->GetTextBlock(TEXT_ITEMS) : nullptr)
         pText->SetVisible(bShow);
+}
+
+bool CDDModeAfbt::LoadMultiSetupArmy(CMultiSetupArmy& profile) const
+{
+    if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK)
+        return false;
+    CFileStream stream;
+    return FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") && profile.Read(stream);
 }
 
 CSpecialItemList CDDModeAfbt::CollectEnemySideItems() const

@@ -17,6 +17,7 @@
 #include "shell/DDMode.h"
 #include "ui/DDSprite.h"
 
+class CMultiSetupArmy;
 class CDDCmdBtn;
 class CTextBlock;
 class CPerson;
@@ -109,6 +110,9 @@ public:
     // Every dead owner's item of the enemy (own) commanders' nations, from the campaign's items.
     CSpecialItemList CollectEnemySideItems() const;
     CSpecialItemList CollectOwnSideItems() const;
+    // The player's army profile of a network battle (its file) read into the profile given: false
+    // outside a network battle, without a profile, or when it does not read.
+    bool LoadMultiSetupArmy(CMultiSetupArmy& profile) const;
     // A status icon (image set, last cell) on every portrait of the person, ids first + portrait - 13.
     void AddPortraitStatusIcons(CPerson* pPerson, int32_t nImageSetID, int32_t nFirstID, int32_t nLastID);
 

@@ -1,5 +1,6 @@
 #include "afterbattle/DDModeAfbtBexa.h"
 
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
@@ -30,6 +31,7 @@
 #include "ui/TextBlock.h"
 #include "worldmap/WorldInfo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -257,11 +259,17 @@ void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const c
     CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), FILE_OK_BUTTON, 1, 3, nullptr, true);
     m_pOKButton =
         pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, nDepth, false, pressOffset) : nullptr;
+    LabelOKButton(pLabelTag, nDepth);
+}
+
+void CDDModeAfbtBexa::LabelOKButton(const char* pLabelTag, int32_t nDepth)
+{
     if (m_pOKButton && g_pLocalTextManager)
         if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag(pLabelTag))
             if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
             {
                 pText->m_nWidth = m_pOKButton->m_nWidth;
+                pText->m_nHeight = std::min(pText->m_nHeight, m_pOKButton->m_nHeight - 3);
                 pText->m_nAlignment = TEXT_ALIGN_CENTRE;
                 pText->m_nDepth = nDepth + 1;
             }
@@ -271,10 +279,12 @@ void CDDModeAfbtBexa::CreateOKButton()
 {
     if (GAME_GetEdition() == EDITION_JUSK)
     {
-        // That edition's small OK carries its word: a plain button of two cells (normal, pressed).
+        // That edition's small OK is a plain button of two cells (normal, pressed), its word laid
+        // over it as on the other editions' buttons.
         CDDImageSet* pSet =
             m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 2, nullptr, true);
         m_pOKButton = pSet ? m_pScene->NewCmb1(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH) : nullptr;
+        LabelOKButton("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH);
     }
     else
         CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
@@ -331,8 +341,7 @@ void CDDModeAfbtBexa::TakeColourBanners(std::string& ownBanner, std::string& ene
     if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK || !(g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY))
         return;
     CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
-    CFileStream stream;
-    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+    if (!LoadMultiSetupArmy(profile))
         return;
     const auto colourOf = [this](int32_t nCommanderID)
     { return m_AfbtInfo.m_aNationColor[m_AfbtInfo.m_aLordID[0] == nCommanderID ? 0 : 1]; };
@@ -354,8 +363,7 @@ void CDDModeAfbtBexa::TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNat
         (nOwnNation > 0 && nEnemyNation > 0))
         return;
     CMultiSetupArmy profile(std::make_unique<CPersonRecordList>());
-    CFileStream stream;
-    if (!FILE_OpenFile(stream, CMultiSetupArmy::FILE_ID, "rb") || !profile.Read(stream))
+    if (!LoadMultiSetupArmy(profile))
         return;
     int32_t nFirstOpponent = -1;
     if (nOwnNation <= 0 && profile.m_nNation > 0)
@@ -420,7 +428,11 @@ void CDDModeAfbtBexa::OpenGeneralInfo(CPerson* pPerson)
     options.pages = {true, false, !bNetwork, bOwn, true, false};
     options.pages[Pages::SWITCH_LEVEL_UP] = pCampaign && pPerson->GetNationID() == pCampaign->GetPlayerNationID();
     options.bMultiPlay = bNetwork;
-    NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options));
+    if ((g_dwEditionFlags & EDITION_FLAG_BEXA) != 0)
+        NewDialog(
+            new CDDDlgBexaGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options.pages));
+    else
+        NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options));
 }
 
 LRESULT CDDModeAfbtBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

@@ -111,12 +111,16 @@ protected:
     void CreateOKButton();
     // Nations of 0 or less taken from the player's army profile where the game wants them.
     void TakeProfileNations(int32_t& nOwnNation, int32_t& nEnemyNation) const;
+    // Where a portrait's reward stars stand, clear of its name.
+    CPoint2i GetStarsOffset(const CDDSprite& portrait) const;
     // The sides' banners in their players' lobby colours where the game wants them.
     void TakeColourBanners(std::string& ownBanner, std::string& enemyBanner) const;
     // The OK button (three cells of the picture) with its label at the screen's OK place; a press
     // moves it by pressOffset.
     void CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
                                 const CPoint2i& pressOffset);
+    // The OK button's word over it, as wide as the button.
+    void LabelOKButton(const char* pLabelTag, int32_t nDepth);
     // The scene on the victory or defeat background, with the cursor waiting while the screen is
     // built; false (logged with the screen's name) when the background does not load.
     bool OpenResultScene(const char* pScreenName);

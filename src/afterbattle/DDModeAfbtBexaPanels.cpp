@@ -40,6 +40,7 @@ constexpr int32_t FILE_REWARD_BUTTON = 138;
 constexpr int32_t SET_REWARD_BUTTON = 530;
 constexpr int32_t SET_UNIT_TYPES = 531;
 constexpr int32_t SET_STARS = 532;
+const CPoint2i STARS_AT(5, 73);
 constexpr int32_t REWARD_DEPTH = 301;
 constexpr int32_t REWARD_GAP = 5;
 constexpr int32_t PORTRAIT_DEPTH = 1;
@@ -264,6 +265,17 @@ void CDDModeAfbtBexa::ShowEnemySidePanel(bool bShow)
     ShowGeneralsPanel(false, bShow);
 }
 
+CPoint2i CDDModeAfbtBexa::GetStarsOffset(const CDDSprite& portrait) const
+{
+    // The stars stand at (5, 73) of the portrait unless that would cross the top of its name, which
+    // the portrait's height sets: then just above the name.
+    const CDDImageSet* pSet = m_pScene->GetImageSet(SET_STARS);
+    const CRenderObj* pName = portrait.GetLabel();
+    const int32_t nHeight = pSet ? pSet->GetCellHeight() : 0;
+    const int32_t y = pName ? std::min(STARS_AT.y, pName->m_nY - nHeight - 1) : STARS_AT.y;
+    return CPoint2i(STARS_AT.x, std::max(y, 0));
+}
+
 void CDDModeAfbtBexa::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson,
                                               bool bShowUnitType, bool)
 {
@@ -277,7 +289,7 @@ void CDDModeAfbtBexa::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIco
     };
     const int32_t nStars = pPerson->GetRewardStars();
     if (nStars > 0)
-        if (CDDSprite* pStars = icon(SET_STARS, SPRITE_FIRST_STARS + nIconBase, CPoint2i(5, 73)))
+        if (CDDSprite* pStars = icon(SET_STARS, SPRITE_FIRST_STARS + nIconBase, GetStarsOffset(*pPortrait)))
             pStars->SetCellColumn(std::min(nStars, CAfbtRules::MAX_REWARD_STARS) - 1);
     if (m_pRewardedPerson == pPerson)
     {

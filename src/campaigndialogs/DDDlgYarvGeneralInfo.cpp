@@ -86,7 +86,8 @@ bool IsRepeating(int32_t nID)
 CDDDlgYarvGeneralInfo::CDDDlgYarvGeneralInfo(const CPoint2i& position, CPerson* pPerson, const CPersonList& persons,
                                              CCampaignData* pCampaign, const SOptions& options)
     : CDDDialog(position, DIALOG_TYPE, false), m_pPerson(pPerson), m_lstPersons(persons), m_pCampaignData(pCampaign),
-      m_Options(options), m_Pages(options.pages), m_Actions(pCampaign, options.bMultiPlay)
+      m_Options(options), m_Pages(options.pages), m_Actions(pCampaign, options.bMultiPlay),
+      m_ItemsPage(*this, GetItemsLayout())
 {
     LOG_Message(100, "Entering CDDDlgYarvGeneralInfo::CDDDlgYarvGeneralInfo\n");
     LOG_Message(100, options.bMultiPlay ? "bMultiPlay is TRUE\n" : "bMultiPlay is FALSE\n");
@@ -195,9 +196,8 @@ void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
         nRows = 4;
     else if (nPage == CGeneralInfoPages::PAGE_ITEMS)
     {
-        nRows = CGeneralInfoItems::GetGridRows(static_cast<int32_t>(m_Items.size()));
-        const CDDSprite* pRow = GetSprite(SPRITE_FIRST_ITEM_ROW);
-        nRowHeight = pRow ? pRow->m_nHeight : 0;
+        nRows = m_ItemsPage.GetRowCount();
+        nRowHeight = m_ItemsPage.GetRowHeight();
     }
     m_Scroll.SetRows(nRows, CGeneralInfoScroll::GetVisibleRowsOfPage(nPage), nRowHeight);
     m_nGlide = 0;
@@ -241,13 +241,13 @@ void CDDDlgYarvGeneralInfo::Describe(const CPoint2i& point)
             pBox->SetText(pTemplate->GetTextString());
     }
     else if (!DescribeAbility(nID))
-        DescribeItem(nID);
+        m_ItemsPage.Describe(nID, pBox);
 }
 
 void CDDDlgYarvGeneralInfo::OnLButtonDown(const CPoint2i& point)
 {
     m_Repeat.Press(SYS_GetTime());
-    StartDrag(point);
+    m_ItemsPage.StartDrag(point, m_nCategory == CGeneralInfoPages::PAGE_ITEMS);
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     if (!pSprite || !IsOpaque(pSprite->m_nID))
         return;
@@ -286,14 +286,8 @@ void CDDDlgYarvGeneralInfo::ApplyStep(int32_t nSpriteID)
 
 void CDDDlgYarvGeneralInfo::OnLButtonUp(const CPoint2i& point)
 {
-    if (GetSprite(SPRITE_DRAG))
-    {
-        OnItemDropped(point);
-        delete m_Sprites.Remove(SPRITE_DRAG);
-        m_pLastHovered = nullptr;
-        m_nDragSource = -1;
-        m_nDragType = -1;
-    }
+    if (m_ItemsPage.EndDrag(point, m_pPerson, m_nCategory == CGeneralInfoPages::PAGE_ITEMS))
+        UpdateItemSlots();
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     const int32_t nID = pSprite && IsOpaque(pSprite->m_nID) ? pSprite->m_nID : -1;
     if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
@@ -361,7 +355,7 @@ LRESULT CDDDlgYarvGeneralInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, W
         OnKey(nMessage, wParam);
     else if (nMessage == WM_MOUSEMOVE)
     {
-        MoveDrag(point);
+        m_ItemsPage.MoveDrag(point);
         Describe(point);
     }
     else if (nMessage == WM_LBUTTONDOWN && !m_Scroll.IsScrolling())

@@ -8,7 +8,7 @@
 
 #include "campaigndialogs/GeneralInfoActions.h"
 #include "campaigndialogs/GeneralInfoEdits.h"
-#include "campaigndialogs/GeneralInfoItems.h"
+#include "campaigndialogs/GeneralInfoItemsPage.h"
 #include "campaigndialogs/GeneralInfoPages.h"
 #include "campaigndialogs/GeneralInfoRepeat.h"
 #include "campaigndialogs/GeneralInfoScroll.h"
@@ -58,7 +58,7 @@ public:
     static constexpr int32_t SPRITE_FIRST_ITEM = 573;
     static constexpr int32_t SPRITE_DRAG = 1074;
     // Item types the grid can number.
-    static constexpr int32_t MAX_ITEM_TYPE = 500;
+    static constexpr int32_t MAX_ITEM_TYPE = CGeneralInfoItemsPage::MAX_ITEM_TYPE;
     // The level-up page: the points icon, then per skill its icon, plus and minus.
     static constexpr int32_t SPRITE_POINTS_ICON = 1801079;
     static constexpr int32_t SPRITE_COMBAT_PLUS = 1801082;
@@ -162,21 +162,11 @@ private:
     bool DescribeAbility(int32_t nSpriteID);
 
     // The special-items page (DDDlgYarvGeneralInfoItems.cpp).
-    void CollectItems();
+    static CGeneralInfoItemsPage::SLayout GetItemsLayout();
     void BuildItemsPage();
     void ShowItemsPage(bool bShow);
     void PlaceItemRows(int32_t nGlide);
     void UpdateItemSlots();
-    void MarkItemOwned(const CSpecialItem& item);
-    CSpecialItem* FindItem(int32_t nType) const;
-    int32_t GetSlotItemType(int32_t nSlot) const;
-    void SetSlotItem(int32_t nSlot, const CSpecialItem* pItem);
-    bool StartDrag(const CPoint2i& point);
-    void MoveDrag(const CPoint2i& point);
-    void OnItemDropped(const CPoint2i& point);
-    void DropOnSlots(const CPoint2i& point, CSpecialItem& item);
-    void ShowItemMessage(const char* pTag);
-    bool DescribeItem(int32_t nSpriteID);
 
     CPerson* m_pPerson = nullptr;
     CPersonList m_lstPersons;
@@ -192,16 +182,9 @@ private:
     int32_t m_nFrameCount = 0;
     // The action whose question is open: its button.
     int32_t m_nQuestion = -1;
-    // The special-items page: the nation's items (the campaign's), the item each equip slot shows
-    // (-1 empty), the slots' area, the grid's window, and the dragged sprite's source.
-    std::vector<CSpecialItem*> m_Items;
-    int32_t m_anSlotItemType[CGeneralInfoItems::SLOT_COUNT] = {-1, -1, -1, -1, -1};
-    CRect2i m_rcSlots;
-    CRect2i m_rcListWindow;
+    CGeneralInfoItemsPage m_ItemsPage;
     int32_t m_nGlide = 0;
     // The slain generals' rows of every person of the list, and the rows of the list page shown.
     std::vector<int32_t> m_KilledRowIDs;
     std::vector<int32_t> m_lstRows;
-    int32_t m_nDragSource = -1;
-    int32_t m_nDragType = -1;
 };

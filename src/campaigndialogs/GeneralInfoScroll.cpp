@@ -58,8 +58,8 @@ int32_t CGeneralInfoScroll::Step()
 {
     if (!m_bScrolling)
         return 0;
-    const int32_t nMove = std::min(m_nScrollRemaining, PIXELS_PER_FRAME);
-    m_nScrollRemaining -= PIXELS_PER_FRAME;
+    const int32_t nMove = std::min(m_nScrollRemaining, m_nPixelsPerFrame);
+    m_nScrollRemaining -= m_nPixelsPerFrame;
     if (m_nScrollRemaining <= 0)
     {
         m_nFirstRow = m_nTargetRow;

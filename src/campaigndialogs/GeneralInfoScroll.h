@@ -1,6 +1,6 @@
 // The rows of a general-info page that scroll in the list window: which row is first, the scroll
-// to the next or previous row that glides 40 pixels a frame, and the clamp of the first row to the
-// rows there are.
+// to the next or previous row that glides 40 pixels a frame (25 in the Bexa pop-up), and the clamp of the first row to
+// the rows there are.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@ class CGeneralInfoScroll
 public:
     // Pixels the rows glide in one frame.
     static constexpr int32_t PIXELS_PER_FRAME = 40;
+
+    explicit CGeneralInfoScroll(int32_t nPixelsPerFrame = PIXELS_PER_FRAME) : m_nPixelsPerFrame(nPixelsPerFrame) {}
 
     // The rows that fit the list window on a page: five on the generals-killed and abilities pages,
     // three on the items page, four on the others.
@@ -35,6 +37,7 @@ public:
     int32_t GetRowOffset(int32_t k) const { return (k - m_nFirstRow) * m_nRowHeight; }
 
 private:
+    int32_t m_nPixelsPerFrame = PIXELS_PER_FRAME;
     int32_t m_nRows = 0;
     int32_t m_nVisibleRows = 4;
     int32_t m_nRowHeight = 0;

@@ -1,5 +1,6 @@
 #include "frontend/DDModeCmpgnEndJusk.h"
 
+#include "dialogs/DialogHelpers.h"
 #include "frontend/CmpgnEndScorePage.h"
 #include "frontend/RulerReport.h"
 #include "persons/Person.h"
@@ -11,11 +12,15 @@
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int32_t CMPGNEND_JUSK_PORTRAIT_SET = 0;
 constexpr int32_t CMPGNEND_JUSK_OK_SET = 2;
 constexpr int32_t CMPGNEND_JUSK_OK_FILE = 215;
+// The OK button's word, a text of its own.
+constexpr int32_t CMPGNEND_JUSK_OK_LABEL = 2001;
 constexpr int32_t CMPGNEND_JUSK_NAME_FONT = 30;
 constexpr int32_t CMPGNEND_JUSK_SPLASH_TEXTS[] = {0, 1};
 const CPoint2i CMPGNEND_JUSK_PORTRAIT_AT(488, 51);
@@ -137,7 +142,19 @@ void CDDModeCmpgnEndJusk::ShowRulerReport()
                                         CMPGNEND_JUSK_PORTRAIT_AT.x, CMPGNEND_JUSK_PORTRAIT_AT.y, -1, CPoint2i(-1, -1),
                                         true);
     }
-    if (CDDImageSet* pOk =
-            m_pScene->NewImageSet(FILE_GetFileName(CMPGNEND_JUSK_OK_FILE), CMPGNEND_JUSK_OK_SET, 1, 2, nullptr, true))
-        m_pScene->NewSprite2(pOk, CMPGNEND_EXIT_SPRITE, CMPGNEND_JUSK_OK_AT.x, CMPGNEND_JUSK_OK_AT.y, -1);
+    CDDImageSet* pOk =
+        m_pScene->NewImageSet(FILE_GetFileName(CMPGNEND_JUSK_OK_FILE), CMPGNEND_JUSK_OK_SET, 1, 2, nullptr, true);
+    const CDDSprite* pButton =
+        pOk ? m_pScene->NewSprite2(pOk, CMPGNEND_EXIT_SPRITE, CMPGNEND_JUSK_OK_AT.x, CMPGNEND_JUSK_OK_AT.y, -1)
+            : nullptr;
+    // The button is a plain plate: its word lies over it, as wide as the button.
+    if (const CTextBlock* pTemplate = pButton ? DLG_GetTextTemplate("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK") : nullptr)
+        if (CTextBlock* pLabel = m_pScene->NewTextBlock(CMPGNEND_JUSK_OK_LABEL, pTemplate,
+                                                        CPoint2i(CMPGNEND_JUSK_OK_AT.x, CMPGNEND_JUSK_OK_AT.y + 3)))
+        {
+            pLabel->m_nWidth = pButton->m_nWidth;
+            pLabel->m_nHeight = std::min(pLabel->m_nHeight, pButton->m_nHeight - 3);
+            pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
+            pLabel->m_nDepth = pButton->m_nDepth + 1;
+        }
 }

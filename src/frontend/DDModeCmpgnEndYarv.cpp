@@ -1,6 +1,7 @@
 #include "frontend/DDModeCmpgnEndYarv.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
@@ -335,8 +336,12 @@ void CDDModeCmpgnEndYarv::OpenPersonCard(const CPoint2i& point)
         return;
     }
     LOG_Message(100, "CDDModeCmpgnEnd: the card of person %d opens\n", pPerson->GetID());
-    NewDialog(new CDDDlgYarvGeneralInfo(CMPGNEND_REPORT_CARD_AT, pPerson, persons, m_pCampaignData,
-                                        CDDDlgYarvGeneralInfo::SOptions()));
+    if ((g_dwEditionFlags & EDITION_FLAG_BEXA) != 0)
+        NewDialog(new CDDDlgBexaGeneralInfo(CMPGNEND_REPORT_CARD_AT, pPerson, persons, m_pCampaignData,
+                                            CDDDlgYarvGeneralInfo::SOptions().pages));
+    else
+        NewDialog(new CDDDlgYarvGeneralInfo(CMPGNEND_REPORT_CARD_AT, pPerson, persons, m_pCampaignData,
+                                            CDDDlgYarvGeneralInfo::SOptions()));
     persons.Clear(false);
 }
 

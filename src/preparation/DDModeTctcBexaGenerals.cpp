@@ -6,9 +6,11 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -369,8 +371,13 @@ void CDDModeTctcBexa::OpenPersonalInfo(CPerson* pPerson)
     for (const CGeneralEntry& entry : m_aGeneralEntries)
         if (entry.m_pPerson)
             generals.Add(entry.m_pPerson);
-    NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, generals, m_TctcInfo.m_pCampaignData,
-                                        GetGeneralInfoOptions(*pPerson)));
+    // The Bexa edition has a pop-up of its own, on the same pages the screen allows.
+    if ((g_dwEditionFlags & EDITION_FLAG_BEXA) != 0)
+        NewDialog(new CDDDlgBexaGeneralInfo(GENERAL_INFO_AT, pPerson, generals, m_TctcInfo.m_pCampaignData,
+                                            GetGeneralInfoOptions(*pPerson).pages));
+    else
+        NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, generals, m_TctcInfo.m_pCampaignData,
+                                            GetGeneralInfoOptions(*pPerson)));
     generals.Clear(false);
 }
 

@@ -4,12 +4,14 @@
 #include "AfterBattleFixture.h"
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgBattleReport.h"
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "foundation/Edition.h"
 #include "persons/PersonRecordList.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
@@ -141,6 +143,11 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     const CDDSprite* pStars = Sprite(CDDModeAfbtBexa::SPRITE_FIRST_STARS + 16 - 7);
     ASSERT_NE(pStars, nullptr);
     EXPECT_TRUE(pStars->IsVisible());
+    // They end above the top of his name.
+    const CRenderObj* pName = pPortrait->GetLabel();
+    ASSERT_NE(pName, nullptr);
+    EXPECT_LE(pStars->m_nY - pPortrait->m_nY + pStars->m_nHeight, pName->m_nY);
+    EXPECT_GE(pStars->m_nY, pPortrait->m_nY);
 
     // The second medal on the same general goes back where it came from, and he is told why.
     const CPoint2i second = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition();
@@ -580,6 +587,14 @@ TEST_F(AfterBattleTest, ARightClickOnAGeneralOpensHisGeneralInfoAndOtherSidesSho
     CDDDialog* pBefore = Dialog();
     pScreen->OpenGeneralInfo(&stranger);
     EXPECT_EQ(Dialog(), pBefore);
+
+    // The Bexa edition opens its own pop-up on the same pages.
+    UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA);
+    pScreen->OpenGeneralInfo(pEnemy);
+    auto* pBexa = dynamic_cast<CDDDlgBexaGeneralInfo*>(Dialog());
+    ASSERT_NE(pBexa, nullptr);
+    EXPECT_EQ(pBexa->GetPerson(), pEnemy);
+    EXPECT_EQ(pBexa->m_nDialogID, CDDDlgBexaGeneralInfo::DIALOG_TYPE);
 }
 
 // The results' own way to a general, which the screen of the edition without flags keeps: the

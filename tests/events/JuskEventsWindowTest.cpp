@@ -23,6 +23,7 @@
 #include "shell/OptionsInfo.h"
 #include "support/EditionScope.h"
 #include "support/GameWindowTest.h"
+#include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <optional>
@@ -187,4 +188,49 @@ TEST_F(JuskEventsWindowTest, TheHungryPeasantsAndTheBaptismAreAnsweredYesWithACl
     EXPECT_EQ(player.GetRuler(false)->m_nPhilosophy, 2);
     EXPECT_TRUE(campaign.FindNation(2) == nullptr || campaign.FindNation(2)->IsAtWarWithNation(&player));
     TEST_SaveFrame(baptised, "screenshots", "JuskBecameChristian.png");
+}
+
+TEST_F(JuskEventsWindowTest, TheClansQuestionsStandOnTheirPictures)
+{
+    CDDModeWrld* pMap = OpenJuskMap();
+    ASSERT_NE(pMap, nullptr);
+    // The first clan's capture and the second clan's seaport, as their checks ask them.
+    const struct
+    {
+        int32_t nGroup;
+        const char* pKey;
+        const char* pPicture;
+        const char* pShot;
+    } questions[] = {{CLAN_EVENT_CATEGORY_HESK, "LOCALTEXT_JUSK_EVENTS_HESK_QUESTION_CAPTURING_PELLOVRASK_PIRVALESK",
+                      "images\\wrld\\dlgEventWithOptions_bkgndCapturingPellovrask.BMP", "JuskFirstClanQuestion.png"},
+                     {CLAN_EVENT_CATEGORY_ULVRETH,
+                      "LOCALTEXT_JUSK_EVENTS_ULVRETH_QUESTION_REVITALIZING_SEAPORT_PEMBERLOSK",
+                      "images\\wrld\\dlgEventWithOptions_bkgndRevitalizingSeaport.BMP", "JuskSecondClanQuestion.png"}};
+    for (const auto& question : questions)
+    {
+        SCOPED_TRACE(question.pShot);
+        SStoryEventNotice notice;
+        notice.eShow = STORY_SHOW_QUESTION;
+        notice.nGroup = question.nGroup;
+        notice.pKey = question.pKey;
+        notice.pPicture = question.pPicture;
+        pMap->OnStoryNotice(notice);
+        const STestFrame asked = Play(4);
+        auto* pQuestion = dynamic_cast<CDlgJuskQuestion*>(Dialog());
+        ASSERT_NE(pQuestion, nullptr);
+        TEST_SaveFrame(asked, "screenshots", question.pShot);
+        // The sheet is the question's picture, drawn where the dialog stands.
+        ASSERT_NE(pQuestion->m_pBackground, nullptr);
+        const CRect2i rect = pQuestion->m_rcDialog;
+        EXPECT_GE(rect.Width(), 500);
+        EXPECT_GT(asked.Colours(rect), 50u);
+        // The question has its words.
+        const CTextBlock* pMessage = pQuestion->GetTextBlock(CONFIRM_ID_MESSAGE);
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_GT(pMessage->GetTextString().size(), 20u);
+        Key(VK_ESCAPE);
+        Play(2);
+        while (Dialog())
+            g_pCurrentMode->CloseDialog();
+    }
 }

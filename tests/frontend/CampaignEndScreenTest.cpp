@@ -6,7 +6,9 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/TournamentInfo.h"
+#include "campaigndialogs/DDDlgBexaGeneralInfo.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "foundation/Edition.h"
 #include "frontend/DDModeCmpgnEndJusk.h"
 #include "frontend/DDModeCmpgnEndYarv.h"
 #include "frontend/NewCampaign.h"
@@ -261,4 +263,11 @@ TEST_F(CampaignEndScreenTest, ARightClickOnAPortraitOpensTheCardOfItsPerson)
         g_pCurrentMode->CloseDialog();
         EXPECT_FALSE(IsPending(MODE_MENU)) << "the card leads nowhere";
     }
+    // The Bexa edition's card is its own pop-up.
+    UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA);
+    Send(WM_RBUTTONDOWN, 0, At(pRuler->m_nX + 30, pRuler->m_nY + 30));
+    const auto* pBexa = dynamic_cast<const CDDDlgBexaGeneralInfo*>(Dialog());
+    ASSERT_NE(pBexa, nullptr);
+    EXPECT_EQ(pBexa->GetPerson()->GetID(), pRuler->m_nUserData1);
+    g_pCurrentMode->CloseDialog();
 }

@@ -82,6 +82,9 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context);
 // (PalaceTreatyImageBuilder.cpp); part of the other editions' files.
 void DT_BuildOtherEditionPalaceImages(CBuildContext& context);
 void DT_BuildGovernorPanelImages(CBuildContext& context);
+// The general-info pop-up's pictures only the Bexa edition shows (PersonCardImageBuilder.cpp); part
+// of the other editions' files.
+void DT_BuildOtherEditionGeneralInfoImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);

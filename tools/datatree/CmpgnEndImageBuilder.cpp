@@ -62,31 +62,32 @@ void DT_BuildCmpgnEndImages(CBuildContext& context)
                         });
     DT_BuildPicture(context, "images\\cmpgnend\\cmpgnend_bkgnd.bmp", CMPGNEND_SCREEN_WIDTH, CMPGNEND_SCREEN_HEIGHT,
                     [](CCanvas& c) { c.VerticalGradient(0, 0, 1024, 768, DT_Rgb(0x000000), DT_Rgb(0x100A04)); });
-    // The edition's small OK (the report's and the results screen's) and Cancel (its dialogs'),
-    // with their words: normal and pressed, the two cells every one of its screens and dialogs cuts.
+    // The edition's small OK (the report's and the results screen's) and Cancel (its dialogs'):
+    // plain plates, normal and pressed, the two cells every one of its screens and dialogs cuts. Their
+    // words are laid over them (the dialogs' Yes and No, the screens' OK), as on the other editions'
+    // buttons; a word drawn into the picture stood under the label.
     struct SSmallButton
     {
         const char* pPath;
-        const char16_t* pLabel;
-        int nTextSize;
+        uint32_t rgb;
     };
-    const SSmallButton smallButtons[] = {{"images\\wrld\\wrld_btn_ok_small.BMP", u"OK", 14},
-                                         {"images\\wrld\\wrld_btn_cancel_small.BMP", u"Cancel", 12}};
+    const SSmallButton smallButtons[] = {{"images\\wrld\\wrld_btn_ok_small.BMP", 0x3A5A20},
+                                         {"images\\wrld\\wrld_btn_cancel_small.BMP", 0x5A2A20}};
     constexpr int SMALL_BUTTON_CELLS = 2;
     for (const SSmallButton& button : smallButtons)
     {
-        const char16_t* pLabel = button.pLabel;
-        const int nTextSize = button.nTextSize;
+        const uint32_t rgb = button.rgb;
         DT_BuildPicture(context, button.pPath, SMALL_BUTTON_CELLS * 48, 24,
-                        [pLabel, nTextSize](CCanvas& c)
+                        [rgb](CCanvas& c)
                         {
                             for (int nCell = 0; nCell < SMALL_BUTTON_CELLS; ++nCell)
                             {
                                 const float x0 = 48.0f * nCell;
-                                c.FillRoundRect(x0 + 1, 1, x0 + 47, 23, 5, DT_Rgb(nCell == 1 ? 0x7A5A2A : 0x5A3A1A));
+                                const SColor base = DT_Rgb(rgb);
+                                c.FillRoundRect(x0 + 1, 1, x0 + 47, 23, 5,
+                                                nCell == 1 ? DT_Mix(base, DT_Rgb(0xFFE8A0), 0.3f) : base);
                                 c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + 47, 23, 2, 0.4f,
                                         nCell == 1);
-                                c.DrawTextCentred(pLabel, static_cast<int>(x0) + 24, 17, DT_BodyStyle(nTextSize, true));
                             }
                         });
     }

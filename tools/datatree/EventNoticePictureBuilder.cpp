@@ -1,11 +1,14 @@
 // The pictures of the world map's notices: a sheet per kind with its own sign in the lower left
 // corner, where no text runs (a broken crown for a castle risen, a fallen banner for a general who
 // left, a chest for a treasure presented, a chest under two rings for a daughter's gift, a cradle for
-// a child born to the ruler, a cross for the Christians, a sheaf for the peasants).
+// a child born to the ruler, a cross for the Christians, a sheaf for the peasants, a clan's seal
+// for its story).
 #include "BuildContext.h"
 #include "DialogPictures.h"
 #include "EditionPaths.h"
 #include "Scenery.h"
+
+#include <string>
 
 namespace
 {
@@ -138,6 +141,99 @@ void BuildFaithAndLandPictures(CBuildContext& context)
         for (const std::string& path : {DT_EditionPath(picture.pPath), std::string(picture.pPath)})
             DT_BuildDialogPicture(context, path, NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT, picture.pPaint, false);
 }
+// A clan's seal: its emblem in its colours in the corner, for the questions and answers of its
+// story.
+void NoticeClanSeal(CCanvas& c, uint32_t metal, uint32_t field)
+{
+    NoticeSheet(c);
+    c.Emblem(NOTICE_SIGN_X, NOTICE_SIGN_Y, 52, DT_Rgb(metal), DT_Rgb(field));
+}
+
+void NoticeFirstClan(CCanvas& c)
+{
+    NoticeClanSeal(c, 0xD8B048, 0x8A2A2A);
+}
+
+void NoticeSecondClan(CCanvas& c)
+{
+    NoticeClanSeal(c, 0xD8D8D0, 0x2A4A8A);
+}
+
+void NoticeThirdClan(CCanvas& c)
+{
+    NoticeClanSeal(c, 0xD8B048, 0x2A6A3A);
+}
+
+// The three clans' questions and answers and the chronicle's news, of the edition without a flag:
+// in the root folder and the running edition's, as the faith's and the land's.
+void BuildClanPictures(CBuildContext& context)
+{
+    const struct
+    {
+        const char* pName;
+        void (*pPaint)(CCanvas&);
+    } pictures[] = {
+        {"dlgEventWithOptions_bkgnTreaties.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgnVarosaDeathNews2.BMP", NoticeFallenBanner},
+        {"dlgEventWithOptions_bkgnVarosaThiefFound.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgndTrelvamundRebel.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgndUseBodyDouble.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgndVarosaSickness.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgnd_Choice11.BMP", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaAllyWithThrosk.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaNoAlliance.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaNoBodyDouble.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaNoKill.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaSickDied.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgVarosaThiefFree.bmp", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgndCapturingPellovrask.BMP", NoticeFirstClan},
+        {"dlgEventWithOptions_bkgndReturningPellovrask.BMP", NoticeFirstClan},
+        {"dlgEventWithOptions_bkgndSecondDorvelskWarning.BMP", NoticeFirstClan},
+        {"dlgEventWithOptions_bkgndZelmarithMarriage.BMP", NoticeFirstClan},
+        {"dlgEventWithOptions_bkgndCassimorMarriage.BMP", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgHeskNoCapture.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgHeskNoMarriage.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgHeskNoReturn.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgHeskNoWarning.bmp", NoticeFirstClan},
+        {"dlgEventWithOptions_bkgndRevitalizingSeaport.BMP", NoticeSecondClan},
+        {"dlgEventWithOptions_bkgndAllyWithThroskAgainstVarosa.BMP", NoticeSecondClan},
+        {"dlgEventWithOptions_bkgndAllyWithThroskOrUlvreth.BMP", NoticeSecondClan},
+        {"dlgEventWithOptions_bkgndAdoptWystrevan.BMP", NoticeSecondClan},
+        {"dlgEventWithOptions_bkgndAdoptWystrolek.BMP", NoticeSecondClan},
+        {"dlgEvent_bkgnd_DlgUlvrethNoAdoption.bmp", NoticeSecondClan},
+        {"dlgEvent_bkgnd_DlgUlvrethNoAlliance.bmp", NoticeSecondClan},
+        {"dlgEvent_bkgnd_DlgUlvrethNoSeaport.bmp", NoticeSecondClan},
+        {"dlgEvent_bkgnd_DlgRefusedBuddhistName.bmp", NoticeSheaf},
+        // The answers to a Yes and the chronicle's news.
+        {"dlgEventWithOptions_bkgnVarosaMarrige.BMP", NoticeThirdClan},
+        {"dlgEventWithOptions_bkgnVarosaThiefExecuted.BMP", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgKillTrelvamund.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgUseBodyDouble.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaAllyWithUlvreth.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgVarosaSickAndArmyReturnHome.bmp", NoticeThirdClan},
+        {"dorvelsk_alliance_result_y.bmp", NoticeThirdClan},
+        {"dlgEvent_bkgnd_DlgAttackFirstDorvelskWarning.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgAttackSecondDorvelskWarning.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgCapturedPellovraskPirvalusk.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgReturnPellovraskPirvalusk.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgCassimorMarriedThyrel.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgZelmarithMarriedYsmerel.bmp", NoticeFirstClan},
+        {"dlgEvent_bkgnd_DlgUlvrethWystrevanWoncivilwar.bmp", NoticeSecondClan},
+        {"dlgEvent_bkgnd_DlgDorvelskStartCampaignToBrosk.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgBattleOfPristevold.bmp", NoticeFallenBanner},
+        {"dlgEvent_bkgnd_DlgSuicidePlayerEvilness.bmp", NoticeFallenBanner},
+        {"dlgEventWithOptions_bkgndAdoptBuddhistName.BMP", NoticeSheaf},
+        {"dlgEvent_bkgnd_DlgAdoptedBuddhistName.bmp", NoticeSheaf},
+        {"dlgEventWithOptions_bkgnRifleIntroduction.BMP", NoticeTreasure},
+        {"dlgEventWithOptions_bkgnRifleFirstUsed.BMP", NoticeFallenBanner},
+    };
+    for (const auto& picture : pictures)
+    {
+        const std::string path = std::string("images\\wrld\\") + picture.pName;
+        for (const std::string& at : {DT_EditionPath(path.c_str()), path})
+            DT_BuildDialogPicture(context, at, NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT, picture.pPaint, false);
+    }
+}
 } // namespace
 
 void DT_BuildEventNoticePictures(CBuildContext& context)
@@ -158,4 +254,5 @@ void DT_BuildEventNoticePictures(CBuildContext& context)
         DT_BuildDialogPicture(context, DT_EditionPath(picture.pPath), NOTICE_SHEET_WIDTH, NOTICE_SHEET_HEIGHT,
                               picture.pPaint, false);
     BuildFaithAndLandPictures(context);
+    BuildClanPictures(context);
 }

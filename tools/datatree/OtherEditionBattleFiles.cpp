@@ -554,6 +554,7 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
     DT_BuildStartList(context, START_LIST, DT_EditionStartListKind(EDITION_JUSK));
     DT_BuildOtherEditionPalaceImages(context);
     DT_BuildGovernorPanelImages(context);
+    DT_BuildOtherEditionGeneralInfoImages(context);
     ShareCirnFiles(context);
     ShareCatalogueFiles(context);
     // The edition without a flag: its order panels, its generals' faces and its plain pop-up.

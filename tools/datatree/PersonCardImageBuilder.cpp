@@ -425,3 +425,59 @@ void DT_BuildPersonCardImages(CBuildContext& context)
         },
         false);
 }
+
+// The Bexa edition's general-info pop-up: its own background (with room for the fifth bar), the
+// rifles' type panel, the level-up icons of the five division-type skills, and a slain general's
+// row on each clan's colours with its emblem at the right.
+void DT_BuildOtherEditionGeneralInfoImages(CBuildContext& context)
+{
+    // A slain general's row stops short of the pop-up's scroll buttons.
+    constexpr int CLAN_ROW_WIDTH = 380;
+    const auto path = [](const char* pName) { return std::string("Bexa\\images\\cmn\\") + pName; };
+    DT_BuildDialogPicture(
+        context, path("general_info_popup_bkgnd2.bmp"), 700, 560,
+        [](CCanvas& c)
+        {
+            DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+            DT_PaintPanel(c, 8, 8, 214, 246, 0.55f);
+            DT_PaintPanel(c, 8, 250, 214, 400, 0.55f);
+            DT_PaintPanel(c, 226, 66, 690, 430, 0.55f);
+            DT_PaintPanel(c, 226, 436, 690, 496, 0.55f);
+        },
+        false);
+    DT_BuildDialogPicture(context, path("general_info_popup_unitTypeRifle_panel.bmp"), 3 * 280, 52, TypePanel("rifle"),
+                          false);
+    const struct
+    {
+        const char* pName;
+        const char* pKind;
+    } skillIcons[] = {{"general_info_popUp_levelUp_LinfSkill.bmp", "linf"},
+                      {"general_info_popUp_levelUp_HinfSkill.bmp", "hinf"},
+                      {"general_info_popUp_levelUp_ArcSkill.bmp", "archer"},
+                      {"general_info_popUp_levelUp_CavSkill.bmp", "cavalry"},
+                      {"general_info_popUp_levelUp_RifleSkill.bmp", "rifle"}};
+    for (const auto& icon : skillIcons)
+        DT_BuildDialogPicture(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+    const struct
+    {
+        const char* pName;
+        uint32_t rgb;
+    } clans[] = {{"vrass_tembrel", 0x7A3A8A}, {"gurrek", 0x3A6A3A}, {"horsk", 0x8A5A2A},  {"olbrek", 0x2A4A8A},
+                 {"vrass", 0x8A2A2A},         {"ossrel", 0x6A6A6A}, {"drahth", 0x2A6A7A}, {"other", 0x4A3A2A}};
+    for (const auto& clan : clans)
+        DT_BuildDialogPicture(
+            context, path(("general_info_popup_GeneralKilled_clan_" + std::string(clan.pName) + ".bmp").c_str()),
+            3 * CLAN_ROW_WIDTH, 52,
+            [rgb = clan.rgb](CCanvas& c)
+            {
+                for (int i = 0; i < 3; ++i)
+                {
+                    const float x0 = static_cast<float>(i * CLAN_ROW_WIDTH);
+                    const SColor base = DT_Mix(DT_Rgb(0x241A12), DT_Rgb(rgb), 0.35f + 0.2f * i);
+                    c.FillRoundRect(x0, 0, x0 + CLAN_ROW_WIDTH, 52, 0, base);
+                    c.FillRoundRect(x0, 51, x0 + CLAN_ROW_WIDTH, 52, 0, DT_DialogGold());
+                    c.Emblem(x0 + CLAN_ROW_WIDTH - 30, 26, 36, DT_Rgb(rgb), kLight);
+                }
+            },
+            false);
+}

@@ -220,7 +220,10 @@ TEST_F(PalaceGoverningTest, ADisplacedGovernorWhoMightRiseIsWarnedOfAndOnlyYesGo
     EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_GOVERNOR_OLD_ROSE"));
     m_pPalace->m_pSubDialog->m_bCloseRequested = true;
     Pass();
-    EXPECT_TRUE(m_pMap->GetDialog() == nullptr || m_pPalace->m_bCloseRequested);
+    // The rising's own notice may stand over the map by then; the palace is gone or going (it is
+    // read only while the map still shows it, for once closed it is freed).
+    if (m_pMap->GetDialog() == m_pPalace)
+        EXPECT_TRUE(m_pPalace->m_bCloseRequested);
 }
 
 TEST_F(PalaceGoverningTest, AnAbilityPressedIsAskedAndLearnedWithinThePointsOfItsBranch)

@@ -199,14 +199,17 @@ TEST_F(PalaceMarriageTest, APersonSentAwayFadesAndOneKilledIsCrossedOut)
     ASSERT_NE(pAwayRow, nullptr);
     EXPECT_TRUE(pAwayRow->IsTranslucent());
     EXPECT_FLOAT_EQ(pAwayRow->GetAlpha(), 0.4f);
+    // Killed, he leaves the campaign's persons: only his id is read after.
+    const int32_t nKilledID = pKilled->GetID();
     m_pPalace->KillPersonFromPalace(pKilled, KILL_CAUSE_ASSASSINATED, 7);
     m_pPalace->KillPersonFromPalace(pKept, 13, -1);
     EXPECT_TRUE(pAway->m_bAlive);
     EXPECT_EQ(pAway->m_nAwayState, 1);
     EXPECT_EQ(m_pPalace->GetSprite(MARRIAGE_TEST_RED_CROSS_BASE + pAway->GetID()), nullptr);
-    const CDDSprite* pCross = m_pPalace->GetSprite(MARRIAGE_TEST_RED_CROSS_BASE + pKilled->GetID());
+    const CDDSprite* pCross = m_pPalace->GetSprite(MARRIAGE_TEST_RED_CROSS_BASE + nKilledID);
     ASSERT_NE(pCross, nullptr);
-    EXPECT_FALSE(pKilled->m_bAlive);
+    const CPerson* pDead = m_pData->FindPerson(nKilledID);
+    EXPECT_TRUE(!pDead || !pDead->m_bAlive);
     // A cause past the last changes nothing.
     EXPECT_TRUE(pKept->m_bAlive);
     EXPECT_FLOAT_EQ(pKeptRow->GetAlpha(), fKeptAlpha);

@@ -183,7 +183,10 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
     if (HasMarriageInfoBox())
         ShowMarriageInfoBox(bShow);
     else
+    {
+        ShowMarriageFamily(bShow);
         ShowPendingCouple(bShow);
+    }
 }
 
 bool CDDDlgPalace::EnterMarriageTab()
@@ -194,6 +197,7 @@ bool CDDDlgPalace::EnterMarriageTab()
     if (!HasMarriageInfoBox())
         CollectRulerFamilyForMarriage(m_pPlayerNation);
     m_nMarriageCandidateID = -1;
+    m_nMarriageSuitorID = -1;
     m_nMarriageScrollPos = 0;
     RebuildMarriageCandidates(m_nMarriageSortOrder);
     ShowPersonnelPanel(true);
@@ -225,6 +229,8 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
         }
         return;
     }
+    if (PickMarriageFamilyButton(pHit, point))
+        return;
     const int32_t nPersonID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
     if (nPersonID >= 0 && nPersonID < PERSON_RANGE && !pHit->IsTranslucent())
     {
@@ -275,7 +281,11 @@ void CDDDlgPalace::DropOnMarriageCandidate(const CPoint2i& point)
     CCampaignData* pCampaign = GetCampaign();
     m_pDraggedSprite->SetVisible(false);
     const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-    const int32_t nSuitorID = m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE;
+    // A spreadsheet row's portrait, or in the court-rank editions a family member's.
+    int32_t nSuitorID = m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE;
+    if (m_pDraggedSprite->m_nID >= HIDDEN_MINI_PORTRAIT_BASE &&
+        m_pDraggedSprite->m_nID < HIDDEN_MINI_PORTRAIT_BASE + PERSON_RANGE)
+        nSuitorID = m_pDraggedSprite->m_nID - HIDDEN_MINI_PORTRAIT_BASE;
     DropDraggedSprite();
     const int32_t nCandidateID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
     if (!pCampaign || nCandidateID < 0 || nCandidateID >= PERSON_RANGE)

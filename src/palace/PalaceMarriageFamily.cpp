@@ -17,17 +17,18 @@
 namespace
 {
 constexpr const char* FAMILY_STRIP_PICTURE = "images\\wrld\\dlgPalace_panel_city_row.BMP";
-constexpr int32_t FAMILY_STRIP_SET = 205741;
+constexpr int32_t FAMILY_STRIP_SET = 214917;
 constexpr const char* FAMILY_NAME_PICTURE = "images\\wrld\\dlgPalace_btn_sheetHeading120.bmp";
 constexpr const char* FAMILY_SPOUSE_PICTURE = "images\\wrld\\dlgPalace_btn_sheetHeading60.bmp";
-constexpr int32_t FAMILY_NAME_SET = 205742;
-constexpr int32_t FAMILY_SPOUSE_SET = 205743;
+constexpr int32_t FAMILY_NAME_SET = 214918;
+constexpr int32_t FAMILY_SPOUSE_SET = 214919;
 const CPoint2i FAMILY_STRIP_AT(200, 12);
 // The spouse heading stands over the spouse's portrait on the buttons.
 constexpr int32_t FAMILY_SPOUSE_HEADING_DX = 320;
 const CPoint2i FAMILY_HEADING_LABEL_AT(3, 2);
-constexpr int32_t FAMILY_STRIP_DEPTH = 2;
-constexpr int32_t FAMILY_HEADING_DEPTH = 3;
+// Over the palace map, whose place the family takes.
+constexpr int32_t FAMILY_STRIP_DEPTH = 1280;
+constexpr int32_t FAMILY_HEADING_DEPTH = 1281;
 // The buttons end above the spreadsheet.
 constexpr int32_t FAMILY_BOTTOM = 372;
 constexpr int32_t FAMILY_FALLBACK_ROW_HEIGHT = 30;
@@ -73,8 +74,7 @@ void CDDDlgPalace::InitMarriageFamilyPanel()
         if (!pHeading)
             continue;
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(heading.pLabel))
-            pHeading->SetLabel(
-                DLG_CopyTextBlock(pTemplate, 0, FAMILY_HEADING_LABEL_AT, pHeading->m_nDepth + 1));
+            pHeading->SetLabel(DLG_CopyTextBlock(pTemplate, 0, FAMILY_HEADING_LABEL_AT, pHeading->m_nDepth + 1));
         pHeading->SetVisible(false);
     }
 }

@@ -179,7 +179,14 @@ void PalaceTreatyModeWindowTest::PlayTreatyModeAndEmperor(DWORD dwEdition, const
     TEST_SaveFrame(Play(3), "screens", "PalaceTreatyModeTreaties_" + edition + ".png");
     closeChildren();
 
-    // The marriages, then Tab: the visit to the emperor asks; Y gives the gift.
+    // The marriages, then Tab: the visit to the emperor asks; Y gives the gift. The ruler is made
+    // a widower first, so that his family has a free member.
+    if (CPerson* pRuler = pNation->GetRulerNoCheck())
+    {
+        if (CPerson* pSpouse = pData->FindPerson(pRuler->m_nSpouseID))
+            pSpouse->m_nSpouseID = -1;
+        pRuler->m_nSpouseID = -1;
+    }
     clickTab(PALACE_TAB_MARRIAGE);
     TEST_SaveFrame(Play(3), "screens", "PalaceMarriage_" + edition + ".png");
     PlayMarriageFamily(pPalace, edition);

@@ -483,7 +483,11 @@ public:
     int32_t GetMarriageFamilyRowsInView() const;
     bool PickMarriageFamilyButton(const CDDSprite* pHit, const CPoint2i& point);
     void StartMarriageFamilyDrag(const CPoint2i& point);
+    bool PressMarriageFamilyHeading(CDDSprite* pHit);
+    void ReleaseMarriageFamilyHeading(const CPoint2i& point);
+    void SortMarriageFamily(int32_t nSortKey);
     int32_t m_nMarriageSuitorID = -1;
+    int32_t m_nMarriageFamilySortKey = 0;
     void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     void DropOnMarriageCandidate(const CPoint2i& point);
     // The refusals of a match, else the marriage question; bDropped for a portrait let go on a row.

@@ -35,6 +35,12 @@ constexpr int32_t FAMILY_FALLBACK_ROW_HEIGHT = 30;
 constexpr int32_t FAMILY_PROSPECT_SET = 204209;
 constexpr int32_t FAMILY_DRAG_THRESHOLD_SQUARED = 16;
 constexpr float FAMILY_DIMMED_ALPHA = 0.5f;
+constexpr int32_t FAMILY_HEADING_PRESSED = 2;
+// The sort keys of the two headings and the direction bytes they read; the sex column's byte is
+// one that neither heading sets back.
+constexpr int32_t FAMILY_KEY_NAME = 0;
+constexpr int32_t FAMILY_KEY_SPOUSE = 1;
+constexpr int32_t FAMILY_SEX_FLAG = 7;
 
 bool FamilyIsMember(const CPersonList& family, int32_t nPersonID)
 {
@@ -102,8 +108,8 @@ void CDDDlgPalace::ShowMarriageFamily(bool bShow)
             pHeading->SetVisible(bShow);
             pHeading->SetCellColumn(0);
         }
-    // The family is listed by name; a suitor who has left it is no longer chosen.
-    m_lstMarriageCandidates.SortByNameAsc();
+    // The family is listed in its heading's order; a suitor who has left it is no longer chosen.
+    SortMarriageFamily(m_nMarriageFamilySortKey);
     if (!FamilyIsMember(m_lstMarriageCandidates, m_nMarriageSuitorID))
         m_nMarriageSuitorID = -1;
     for (CPerson* pPerson : pCampaign->GetPersonList())
@@ -176,4 +182,48 @@ void CDDDlgPalace::StartMarriageFamilyDrag(const CPoint2i& point)
         pMini->m_bNoHitTest = true;
         m_pDraggedSprite = pMini;
     }
+}
+
+bool CDDDlgPalace::PressMarriageFamilyHeading(CDDSprite* pHit)
+{
+    if (!pHit || HasMarriageInfoBox() ||
+        (pHit->m_nID != MARRIAGE_FAMILY_NAME_HEADING && pHit->m_nID != MARRIAGE_FAMILY_SPOUSE_HEADING))
+        return false;
+    pHit->SetCellColumn(FAMILY_HEADING_PRESSED);
+    return true;
+}
+
+void CDDDlgPalace::ReleaseMarriageFamilyHeading(const CPoint2i& point)
+{
+    int32_t nKey = -1;
+    for (int32_t nID : {MARRIAGE_FAMILY_NAME_HEADING, MARRIAGE_FAMILY_SPOUSE_HEADING})
+        if (CDDSprite* pHeading = GetSprite(nID); pHeading && pHeading->m_nColumn == FAMILY_HEADING_PRESSED)
+        {
+            pHeading->SetCellColumn(0);
+            if (pHeading->ContainsPoint(point, true, false, false))
+                nKey = nID == MARRIAGE_FAMILY_NAME_HEADING ? FAMILY_KEY_NAME : FAMILY_KEY_SPOUSE;
+        }
+    if (nKey == -1 || m_lstMarriageCandidates.GetCount() == 0)
+        return;
+    // A second press turns the order round; turned back to its first way, it sets the other
+    // columns back to theirs.
+    BYTE& bFlag = m_abMarriageSortFlags[nKey];
+    const bool bWasSet = bFlag != 0;
+    bFlag = bWasSet ? 0 : 1;
+    if (bWasSet)
+        for (int32_t i = 0; i < MARRIAGE_SORT_FLAGS; ++i)
+            if (i != nKey && i != FAMILY_SEX_FLAG)
+                m_abMarriageSortFlags[i] = 1;
+    m_nMarriageFamilySortKey = nKey;
+    ShowMarriageFamily(true);
+}
+
+void CDDDlgPalace::SortMarriageFamily(int32_t nSortKey)
+{
+    const bool bFlag = m_abMarriageSortFlags[nSortKey == FAMILY_KEY_SPOUSE ? FAMILY_KEY_SPOUSE : FAMILY_KEY_NAME] != 0;
+    if (nSortKey == FAMILY_KEY_SPOUSE)
+        bFlag ? m_lstMarriageCandidates.SortBySpouseNameDesc() : m_lstMarriageCandidates.SortBySpouseNameAsc();
+    else
+        bFlag ? m_lstMarriageCandidates.SortByNameDesc() : m_lstMarriageCandidates.SortByNameAsc();
+    m_nMarriageFamilySortKey = nSortKey == FAMILY_KEY_SPOUSE ? FAMILY_KEY_SPOUSE : FAMILY_KEY_NAME;
 }

@@ -241,7 +241,8 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
     if (pHit &&
         (pHit->m_nID == MARRIAGE_OK_BUTTON || pHit->m_nID == MARRIAGE_UP_ARROW || pHit->m_nID == MARRIAGE_DOWN_ARROW))
         pHit->SetCellColumn(2);
-    PressMarriageHeading(pHit);
+    if (!PressMarriageFamilyHeading(pHit))
+        PressMarriageHeading(pHit);
     OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
 
@@ -254,6 +255,7 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         return;
     }
     ReleaseMarriageHeading(point);
+    ReleaseMarriageFamilyHeading(point);
     // An arrow let go over itself moves the candidates by a page of rows.
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == 2)

@@ -23,6 +23,7 @@
 #include "platform/PathResolver.h"
 #include "platform/VirtualKeys.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -452,6 +453,24 @@ TEST_F(PalaceTreatyModeTest, TheMarriagesListTheRulersFamilyAsButtonsAndACarried
         EXPECT_EQ(pButton->IsVisible(), i < nInView) << pMember->GetID();
         const bool bMarried = pMember->m_nSpouseID > 0 && m_pData->FindPerson(pMember->m_nSpouseID);
         EXPECT_TRUE(!bMarried || pButton->IsTranslucent()) << "a married member is dimmed";
+    }
+    // The name heading sorts the family Z to A, then A to Z again.
+    const auto names = [&family]()
+    {
+        std::vector<std::u16string> listed;
+        for (CPerson* pMember : family)
+            listed.emplace_back(pMember->GetLocalizedName());
+        return listed;
+    };
+    for (const bool bDescending : {true, false})
+    {
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_FAMILY_NAME_HEADING));
+        EXPECT_EQ(m_pPalace->m_abMarriageSortFlags[0] != 0, bDescending);
+        std::vector<std::u16string> sorted = names();
+        std::sort(sorted.begin(), sorted.end());
+        if (bDescending)
+            std::reverse(sorted.begin(), sorted.end());
+        EXPECT_EQ(names(), sorted);
     }
     // The suitor: a member of the family made free; the candidate: a listed non-ruler.
     CPerson* pSuitor = family.GetAt(1);

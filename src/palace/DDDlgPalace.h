@@ -472,6 +472,22 @@ public:
     int32_t GetMarriageRowsTop() const;
     void UpdateMarriageCandidateRows(bool bShow);
     void MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered);
+    // The court-rank editions' marriage form: the ruler's family as a column of buttons, the
+    // chosen one the suitor, his portrait dragged onto a candidate's row to ask
+    // (PalaceMarriageFamily.cpp).
+    static constexpr int32_t MARRIAGE_FAMILY_NAME_HEADING = 8914791;
+    static constexpr int32_t MARRIAGE_FAMILY_SPOUSE_HEADING = 8914792;
+    static constexpr int32_t MARRIAGE_FAMILY_ROWS = 20;
+    void InitMarriageFamilyPanel();
+    void ShowMarriageFamily(bool bShow);
+    int32_t GetMarriageFamilyRowsInView() const;
+    bool PickMarriageFamilyButton(const CDDSprite* pHit, const CPoint2i& point);
+    void StartMarriageFamilyDrag(const CPoint2i& point);
+    bool PressMarriageFamilyHeading(CDDSprite* pHit);
+    void ReleaseMarriageFamilyHeading(const CPoint2i& point);
+    void SortMarriageFamily(int32_t nSortKey);
+    int32_t m_nMarriageSuitorID = -1;
+    int32_t m_nMarriageFamilySortKey = 0;
     void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     void DropOnMarriageCandidate(const CPoint2i& point);
     // The refusals of a match, else the marriage question; bDropped for a portrait let go on a row.

@@ -92,6 +92,7 @@ void CDDDlgPalace::MarriageMouseMove(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*
 {
     const CPoint2i point = DLG_PointOf(lParam);
     HoverNationFlag(GetSpriteAtPoint(point, false, false, false));
+    StartMarriageFamilyDrag(point);
     DragPersonPortraits(point);
 }
 

@@ -18,7 +18,8 @@ constexpr int32_t PALACE_PROSPECT_SET = 204209;
 const CPoint2i PALACE_SPOUSE_MARKER_AT(403, 1);
 const CPoint2i PALACE_PROSPECT_PORTRAIT_AT(2, 3);
 const CPoint2i PALACE_PROSPECT_SPOUSE_AT(342, 3);
-const CPoint2i PALACE_PROSPECT_NAME_AT(20, 0);
+// The name clears the tiny portrait before it.
+const CPoint2i PALACE_PROSPECT_NAME_AT(30, 0);
 constexpr float PALACE_DIMMED_ALPHA = 0.5f;
 constexpr float PALACE_GONE_ALPHA = 0.6f;
 constexpr float PALACE_AWAY_ALPHA = 0.4f;

@@ -183,7 +183,10 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
     if (HasMarriageInfoBox())
         ShowMarriageInfoBox(bShow);
     else
+    {
+        ShowMarriageFamily(bShow);
         ShowPendingCouple(bShow);
+    }
 }
 
 bool CDDDlgPalace::EnterMarriageTab()
@@ -194,6 +197,7 @@ bool CDDDlgPalace::EnterMarriageTab()
     if (!HasMarriageInfoBox())
         CollectRulerFamilyForMarriage(m_pPlayerNation);
     m_nMarriageCandidateID = -1;
+    m_nMarriageSuitorID = -1;
     m_nMarriageScrollPos = 0;
     RebuildMarriageCandidates(m_nMarriageSortOrder);
     ShowPersonnelPanel(true);
@@ -225,6 +229,8 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
         }
         return;
     }
+    if (PickMarriageFamilyButton(pHit, point))
+        return;
     const int32_t nPersonID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
     if (nPersonID >= 0 && nPersonID < PERSON_RANGE && !pHit->IsTranslucent())
     {
@@ -235,7 +241,8 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
     if (pHit &&
         (pHit->m_nID == MARRIAGE_OK_BUTTON || pHit->m_nID == MARRIAGE_UP_ARROW || pHit->m_nID == MARRIAGE_DOWN_ARROW))
         pHit->SetCellColumn(2);
-    PressMarriageHeading(pHit);
+    if (!PressMarriageFamilyHeading(pHit))
+        PressMarriageHeading(pHit);
     OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
 
@@ -248,6 +255,7 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         return;
     }
     ReleaseMarriageHeading(point);
+    ReleaseMarriageFamilyHeading(point);
     // An arrow let go over itself moves the candidates by a page of rows.
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == 2)
@@ -275,7 +283,11 @@ void CDDDlgPalace::DropOnMarriageCandidate(const CPoint2i& point)
     CCampaignData* pCampaign = GetCampaign();
     m_pDraggedSprite->SetVisible(false);
     const CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-    const int32_t nSuitorID = m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE;
+    // A spreadsheet row's portrait, or in the court-rank editions a family member's.
+    int32_t nSuitorID = m_pDraggedSprite->m_nID - DRAG_PORTRAIT_BASE;
+    if (m_pDraggedSprite->m_nID >= HIDDEN_MINI_PORTRAIT_BASE &&
+        m_pDraggedSprite->m_nID < HIDDEN_MINI_PORTRAIT_BASE + PERSON_RANGE)
+        nSuitorID = m_pDraggedSprite->m_nID - HIDDEN_MINI_PORTRAIT_BASE;
     DropDraggedSprite();
     const int32_t nCandidateID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
     if (!pCampaign || nCandidateID < 0 || nCandidateID >= PERSON_RANGE)

@@ -23,6 +23,7 @@
 #include "platform/PathResolver.h"
 #include "platform/VirtualKeys.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -425,4 +426,106 @@ TEST_F(PalaceTreatyModeTest, TheCovertViewListsTheAgentsAndSendsOneCarriedOntoAF
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(pMenu->m_nTextID, CDDDlgPalace::MENU_CASTLE_MISSION);
     EXPECT_EQ(m_pPalace->m_nMissionAgentID, pHome->GetID());
+}
+
+// The marriages of the court-rank editions: the ruler's family stands as buttons, a married
+// member's dimmed; a member's portrait carried onto a candidate's row asks through the same checks
+// as the other editions' button: a free match reaches the question, a married candidate or one of
+// the same sex is refused before it.
+TEST_F(PalaceTreatyModeTest, TheMarriagesListTheRulersFamilyAsButtonsAndACarriedPortraitAsks)
+{
+    OpenYarvPalace();
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_MARRIAGE);
+    CloseChildren();
+    const CPersonList& family = m_pPalace->m_lstMarriageCandidates;
+    ASSERT_GT(family.GetCount(), 0);
+    const CPerson* pRuler = m_pNation->GetRulerNoCheck();
+    ASSERT_NE(pRuler, nullptr);
+    EXPECT_NE(family.FindByID(pRuler->GetID()), nullptr) << "the ruler heads his family";
+    const int32_t nInView = m_pPalace->GetMarriageFamilyRowsInView();
+    ASSERT_GT(nInView, 0);
+    for (int32_t i = 0; i < family.GetCount(); ++i)
+    {
+        const CPerson* pMember = family.GetAt(i + 1);
+        const CDDSprite* pButton = m_pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + pMember->GetID());
+        ASSERT_NE(pButton, nullptr) << pMember->GetID();
+        EXPECT_EQ(pButton->IsVisible(), i < nInView) << pMember->GetID();
+        const bool bMarried = pMember->m_nSpouseID > 0 && m_pData->FindPerson(pMember->m_nSpouseID);
+        EXPECT_TRUE(!bMarried || pButton->IsTranslucent()) << "a married member is dimmed";
+    }
+    // The name heading sorts the family Z to A, then A to Z again.
+    const auto names = [&family]()
+    {
+        std::vector<std::u16string> listed;
+        for (CPerson* pMember : family)
+            listed.emplace_back(pMember->GetLocalizedName());
+        return listed;
+    };
+    for (const bool bDescending : {true, false})
+    {
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_FAMILY_NAME_HEADING));
+        EXPECT_EQ(m_pPalace->m_abMarriageSortFlags[0] != 0, bDescending);
+        std::vector<std::u16string> sorted = names();
+        std::sort(sorted.begin(), sorted.end());
+        if (bDescending)
+            std::reverse(sorted.begin(), sorted.end());
+        EXPECT_EQ(names(), sorted);
+    }
+    // The suitor: a member of the family made free; the candidate: a listed non-ruler.
+    CPerson* pSuitor = family.GetAt(1);
+    CPerson* pCandidate = nullptr;
+    for (CPerson* pListed : m_pPalace->m_lstMarriageList)
+        if (const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pListed->GetID());
+            !pCandidate && pRow && pRow->IsVisible() && !pListed->IsRuler())
+            pCandidate = pListed;
+    ASSERT_NE(pCandidate, nullptr);
+    const int32_t nYear = m_pData->GetCurrentDate().GetYear();
+    struct SMarriageCase
+    {
+        const char* pWhat;
+        bool bSameSex;
+        bool bCandidateMarried;
+        bool bAsks;
+    };
+    const SMarriageCase cases[] = {
+        {"a free match", false, false, true},
+        {"the same sex", true, false, false},
+        {"a married candidate", false, true, false},
+    };
+    for (const SMarriageCase& c : cases)
+    {
+        pSuitor->m_nBirthYear = nYear - 25;
+        pSuitor->m_nSpouseID = -1;
+        pSuitor->m_nAwayState = 0;
+        pCandidate->m_nBirthYear = nYear - 24;
+        pCandidate->m_bMale = c.bSameSex ? pSuitor->m_bMale : !pSuitor->m_bMale;
+        pCandidate->m_nSpouseID = c.bCandidateMarried ? pRuler->GetID() : -1;
+        pCandidate->m_nAwayState = 0;
+        m_pPalace->ShowTabPanels(true, true);
+        const CDDSprite* pButton = m_pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + pSuitor->GetID());
+        const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID());
+        ASSERT_TRUE(pButton && pButton->IsVisible() && pRow && pRow->IsVisible()) << c.pWhat;
+        const int32_t x = pButton->m_nX + pButton->m_nWidth / 2, y = pButton->m_nY + pButton->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        EXPECT_EQ(m_pPalace->m_nMarriageSuitorID, pSuitor->GetID()) << c.pWhat;
+        Send(WM_MOUSEMOVE, 0, At(x + 6, y + 6));
+        ASSERT_NE(m_pPalace->m_pDraggedSprite, nullptr) << c.pWhat;
+        const int32_t tx = pRow->m_nX + pRow->m_nWidth / 3, ty = pRow->m_nY + pRow->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(tx, ty));
+        Send(WM_LBUTTONUP, 0, At(tx, ty));
+        EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr) << c.pWhat;
+        ASSERT_NE(m_pPalace->m_pSubDialog, nullptr) << c.pWhat;
+        const auto* pQuestion = dynamic_cast<const CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+        EXPECT_EQ(pQuestion && pQuestion->m_nTextID == CDDDlgPalace::CONFIRM_MARRIAGE, c.bAsks) << c.pWhat;
+        if (c.bAsks)
+        {
+            EXPECT_EQ(m_pPalace->m_nParam1, pCandidate->GetID());
+            EXPECT_EQ(m_pPalace->m_nParam2, pSuitor->GetID());
+            Answer(false);
+        }
+        CloseChildren();
+        EXPECT_EQ(pSuitor->m_nSpouseID, -1) << c.pWhat;
+    }
 }

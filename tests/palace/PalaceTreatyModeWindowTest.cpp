@@ -47,7 +47,57 @@ struct PalaceTreatyModeWindowTest : TGameWindowTest<FrontendTest>
         PLAT_ClearPathCache();
     }
     void PlayTreatyModeAndEmperor(DWORD dwEdition, const std::string& edition);
+    void PlayMarriageFamily(CDDDlgPalace* pPalace, const std::string& edition);
 };
+
+// The ruler's family stands as buttons: one pressed becomes the suitor, and his portrait dragged
+// onto a free candidate's row asks the candidate's nation.
+void PalaceTreatyModeWindowTest::PlayMarriageFamily(CDDDlgPalace* pPalace, const std::string& edition)
+{
+    ASSERT_GT(pPalace->m_lstMarriageCandidates.GetCount(), 0);
+    CPerson* pSuitor = nullptr;
+    for (CPerson* pMember : pPalace->m_lstMarriageCandidates)
+        if (const CDDSprite* pButton = pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + pMember->GetID());
+            !pSuitor && pButton && pButton->IsVisible() && !pButton->IsTranslucent())
+            pSuitor = pMember;
+    ASSERT_NE(pSuitor, nullptr);
+    const CDDSprite* pButton = pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + pSuitor->GetID());
+    const CPoint2i from(pButton->m_nX + pButton->m_nWidth / 2, pButton->m_nY + pButton->m_nHeight / 2);
+    Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(from.x, from.y));
+    Play(1);
+    EXPECT_EQ(pPalace->m_nMarriageSuitorID, pSuitor->GetID());
+    // A candidate made free for him: of the other sex, of his age, single.
+    CPerson* pCandidate = nullptr;
+    for (CPerson* pListed : pPalace->m_lstMarriageList)
+        if (const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pListed->GetID());
+            !pCandidate && pRow && pRow->IsVisible() && !pListed->IsRuler())
+            pCandidate = pListed;
+    ASSERT_NE(pCandidate, nullptr);
+    pCandidate->m_bMale = pSuitor->m_bMale ? 0 : 1;
+    pCandidate->m_nBirthYear = pSuitor->m_nBirthYear;
+    pCandidate->m_nSpouseID = -1;
+    pPalace->UpdateMarriageCandidateRows(true);
+    const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID());
+    ASSERT_NE(pRow, nullptr);
+    const CPoint2i to(pRow->m_nX + pRow->m_nWidth / 3, pRow->m_nY + pRow->m_nHeight / 2);
+    for (int32_t nStep = 1; nStep <= 4; ++nStep)
+    {
+        Send(WM_MOUSEMOVE, MK_LBUTTON, At(from.x + (to.x - from.x) * nStep / 4, from.y + (to.y - from.y) * nStep / 4));
+        Play(1);
+    }
+    TEST_SaveFrame(Play(2), "screens", "PalaceMarriageFamilyDrag_" + edition + ".png");
+    Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+    Play(2);
+    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    TEST_SaveFrame(Play(3), "screens", "PalaceMarriageFamilyAsk_" + edition + ".png");
+    if (pSuitor->CheckMarriage(pCandidate) == 0)
+    {
+        EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::CONFIRM_MARRIAGE);
+        EXPECT_EQ(pPalace->m_nParam1, pCandidate->GetID());
+        EXPECT_EQ(pPalace->m_nParam2, pSuitor->GetID());
+    }
+}
 
 // The whole visit in one edition; the screenshots carry the edition's name.
 void PalaceTreatyModeWindowTest::PlayTreatyModeAndEmperor(DWORD dwEdition, const std::string& edition)
@@ -129,9 +179,18 @@ void PalaceTreatyModeWindowTest::PlayTreatyModeAndEmperor(DWORD dwEdition, const
     TEST_SaveFrame(Play(3), "screens", "PalaceTreatyModeTreaties_" + edition + ".png");
     closeChildren();
 
-    // The marriages, then Tab: the visit to the emperor asks; Y gives the gift.
+    // The marriages, then Tab: the visit to the emperor asks; Y gives the gift. The ruler is made
+    // a widower first, so that his family has a free member.
+    if (CPerson* pRuler = pNation->GetRulerNoCheck())
+    {
+        if (CPerson* pSpouse = pData->FindPerson(pRuler->m_nSpouseID))
+            pSpouse->m_nSpouseID = -1;
+        pRuler->m_nSpouseID = -1;
+    }
     clickTab(PALACE_TAB_MARRIAGE);
     TEST_SaveFrame(Play(3), "screens", "PalaceMarriage_" + edition + ".png");
+    PlayMarriageFamily(pPalace, edition);
+    closeChildren();
     Key(VK_TAB);
     Play(2);
     ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog), nullptr);

@@ -11,3 +11,7 @@ CDDDialog* CAMPAIGNDLG_NewPersonCard(CPerson& person, const CPersonList& browse,
 // The palace's card, with the ruler's retirement; and whether the player retired his ruler on it.
 CDDDialog* CAMPAIGNDLG_NewPersonnelCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign);
 bool CAMPAIGNDLG_IsRetirementConfirmed(const CDDDialog& card);
+// The dismissal or execution the player carried out on a palace card (the general-info pop-up or
+// the person card), for the palace to bring its lists up to date.
+struct SPersonnelCardOutcome;
+SPersonnelCardOutcome CAMPAIGNDLG_ReadPersonnelOutcome(const CDDDialog& card);

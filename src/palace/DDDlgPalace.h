@@ -247,6 +247,23 @@ public:
     static CDDDialog* NewPersonCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign);
     bool HandleRetirementClosing(CDDDialog* pChild);
 
+    // The dismissal and execution from a person's card (PalacePersonnelOutcomes.cpp): when the
+    // card closes the palace's lists drop the person (his row's cells go), a rebel is set up as a
+    // ruler of his own, and the result is queued; its closing brings the current tab's lists up
+    // to date. The card's person and his spouse are remembered when it opens: the person may be
+    // gone when it closes.
+    static constexpr int32_t RESULT_FIRED = 4405;
+    static constexpr int32_t RESULT_EXECUTED = 4406;
+    static constexpr int32_t RESULT_FLED = 4407;
+    static constexpr int32_t RESULT_REBELLED = 4408;
+    int32_t m_nCardPersonID = -1;
+    int32_t m_nCardSpouseID = -1;
+    bool HandlePersonnelCardClosing(CDDDialog* pChild);
+    bool HandlePersonnelResultClosing(CDDDialog* pChild);
+    void RemoveCardPersonFromPanels(int32_t nPersonID);
+    void RefreshAfterPersonnelAct(bool bExecution, int32_t nPersonID);
+    void QueuePersonnelResult(const char* pTag, int32_t nID);
+
     void DragPersonPortraits(const CPoint2i& point);
     void MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point);
     void UpdateHoverChildren();
@@ -363,6 +380,17 @@ public:
     std::vector<SGeneralMove> m_lstGeneralMoves;
     // A picture with one text: shown now, or queued (first or last) when a dialog is open.
     void ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst);
+    // The same picture with a second line under the text naming the person (in the text's font).
+    void ShowPictureMessageNaming(const char* pTag, int32_t nID, CPerson& person, bool bFirst);
+    void ShowPictureMessageWith(const char* pTag, int32_t nID, CPerson* pNamed, bool bFirst);
+    CDDDialog* NewPictureMessage(const char* pTag, int32_t nID, CPerson* pNamed);
+    // The news that a person refused a move and rose (PalaceRisingNews.cpp), told in the words of
+    // the post he held: dwJob is the post the governor change took him from, or the job he held
+    // when sent as a general. Shown before anything queued; its closing ends the palace's session.
+    static constexpr int32_t TRANSFER_NOTICE_RESULT = 2945;
+    static int32_t GetRisingNewsID(int32_t dwJob, bool bTransfer);
+    static bool IsRisingNewsID(int32_t nID);
+    void ShowRisingNews(int32_t dwJob, bool bTransfer);
     // The closing of the dialogs of the cities, learning, marriage and missions tabs; false when
     // the dialog is none of theirs.
     bool HandleGoverningDialogClosing(CDDDialog* pChild);

@@ -60,9 +60,9 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
-    if (HandleRetirementClosing(pChild) || HandleTransferWarningClosing(pChild) ||
-        HandleGoverningDialogClosing(pChild) || HandleRankingDialogClosing(pChild) ||
-        HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild))
+    if (HandleRetirementClosing(pChild) || HandlePersonnelCardClosing(pChild) || HandlePersonnelResultClosing(pChild) ||
+        HandleTransferWarningClosing(pChild) || HandleGoverningDialogClosing(pChild) ||
+        HandleRankingDialogClosing(pChild) || HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");

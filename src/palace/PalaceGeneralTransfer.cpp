@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// The news of a rising, whose closing ends the palace's session.
-constexpr int32_t TRANSFER_RISING_RESULT = 2928;
-} // namespace
-
 bool CDDDlgPalace::TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* pReplaced, bool bWarn, bool bToArmy,
                                    bool bArmyCommander, bool bNotice)
 {
@@ -53,17 +47,19 @@ bool CDDDlgPalace::TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* 
             return false;
         }
     }
+    // The news of a rising names the post he held: a rising makes him a ruler.
+    const int32_t dwFormerJob = pPerson->GetJob();
     const EPalaceTransfer eResult = bAtHome ? pCampaign->MakeGeneral(pPerson->GetID())
                                             : pCampaign->TransferGeneral(pPerson->GetID(), pCastle->m_nCastleID);
     if (eResult == EPalaceTransfer::Rebelled)
     {
-        ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_GENERAL_ROSE", TRANSFER_RISING_RESULT, true);
+        ShowRisingNews(dwFormerJob, true);
         return false;
     }
     if (eResult != EPalaceTransfer::Done)
         return false;
     if (bNotice)
-        ShowPictureMessage("LOCALTEXT_PALACE_TRANSFER_GENERAL_ARRIVED", -1, false);
+        ShowPictureMessageNaming("LOCALTEXT_PALACE_TRANSFER_GENERAL_ARRIVED", TRANSFER_NOTICE_RESULT, *pPerson, false);
     return true;
 }
 

@@ -27,6 +27,8 @@ const CPoint2i PALACE_GOVERNING_TEXT_AT(65, 27);
 const CPoint2i PALACE_GOVERNING_YES_AT(333, 298);
 const CPoint2i PALACE_GOVERNING_NO_AT(433, 298);
 constexpr int32_t PALACE_GOVERNING_TEXT_ID = 1001;
+constexpr int32_t PALACE_GOVERNING_NAME_TEXT_ID = 1002;
+constexpr int32_t PALACE_NAME_LINE_GAP = 10;
 constexpr int32_t PALACE_PICTURE_KIND = 3;
 // The results whose closing ends the palace's session: a nation was founded.
 constexpr int32_t PALACE_RISING_RESULT = 2928;
@@ -70,17 +72,41 @@ CDDDialog* PalaceNewYesNo(const char* pTag, int32_t nID)
 
 void CDDDlgPalace::ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst)
 {
-    auto* pPicture =
-        new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), PALACE_GOVERNING_AT, false);
-    if (const CTextBlock* pText = DLG_GetTextTemplate(pTag))
-        pPicture->NewTextBlock(PALACE_GOVERNING_TEXT_ID, pText, PALACE_GOVERNING_TEXT_AT);
-    pPicture->m_nTextID = nID;
+    ShowPictureMessageWith(pTag, nID, nullptr, bFirst);
+}
+
+void CDDDlgPalace::ShowPictureMessageNaming(const char* pTag, int32_t nID, CPerson& person, bool bFirst)
+{
+    ShowPictureMessageWith(pTag, nID, &person, bFirst);
+}
+
+void CDDDlgPalace::ShowPictureMessageWith(const char* pTag, int32_t nID, CPerson* pNamed, bool bFirst)
+{
+    CDDDialog* pPicture = NewPictureMessage(pTag, nID, pNamed);
     if (!m_pSubDialog)
         SetSubDialog(pPicture);
     else if (bFirst)
         m_lstPendingDialogs.push_front(pPicture);
     else
         m_lstPendingDialogs.push_back(pPicture);
+}
+
+CDDDialog* CDDDlgPalace::NewPictureMessage(const char* pTag, int32_t nID, CPerson* pNamed)
+{
+    auto* pPicture =
+        new CDDDlgClickableImage(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), PALACE_GOVERNING_AT, false);
+    if (const CTextBlock* pText = DLG_GetTextTemplate(pTag))
+    {
+        pPicture->NewTextBlock(PALACE_GOVERNING_TEXT_ID, pText, PALACE_GOVERNING_TEXT_AT);
+        // The name stands at the text's left edge, a little below its box.
+        const CPoint2i nameAt(PALACE_GOVERNING_TEXT_AT.x,
+                              PALACE_GOVERNING_TEXT_AT.y + pText->m_nHeight + PALACE_NAME_LINE_GAP);
+        if (pNamed)
+            if (CTextBlock* pName = pPicture->NewTextBlock(PALACE_GOVERNING_NAME_TEXT_ID, pText, nameAt))
+                pName->SetText(pNamed->GetLocalizedName());
+    }
+    pPicture->m_nTextID = nID;
+    return pPicture;
 }
 
 int32_t CDDDlgPalace::GetGovernorTransferCost(const CPerson* pPerson, const CCastle* pFrom, const CCastle* pTo) const
@@ -194,7 +220,7 @@ int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bW
         ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_OLD_ROSE", PALACE_RISING_RESULT, true);
         return CCastle::GOVERNOR_OLD_REFUSED;
     case EGovernorAppointment::NewGovernorRebelled:
-        ShowPictureMessage("LOCALTEXT_PALACE_GOVERNOR_NEW_ROSE", PALACE_RISING_RESULT, true);
+        ShowRisingNews(nJob, false);
         return CCastle::GOVERNOR_NEW_REFUSED;
     case EGovernorAppointment::Appointed:
         ShowPictureMessage(pPerson && pPerson->IsRuler() ? "LOCALTEXT_PALACE_GOVERNOR_RULER_APPOINTED"
@@ -226,7 +252,7 @@ bool CDDDlgPalace::HandleGoverningDialogClosing(CDDDialog* pChild)
     if (!pChild)
         return false;
     const int32_t nID = pChild->m_nTextID;
-    if (pChild->m_nDialogID == PALACE_PICTURE_KIND && nID == PALACE_RISING_RESULT)
+    if (pChild->m_nDialogID == PALACE_PICTURE_KIND && IsRisingNewsID(nID))
     {
         // A nation was founded: the world map redraws the realm when the palace closes.
         m_bCloseRequested = true;

@@ -37,6 +37,8 @@ bool CDDDlgPalace::ShowPersonCard(CPerson& person)
     CDDDialog* pCard = NewPersonCard(person, m_PersonList, *pCampaign);
     if (!pCard)
         return false;
+    m_nCardPersonID = person.GetID();
+    m_nCardSpouseID = person.m_nSpouseID;
     LOG_Message(200, "CDDDlgPalace: the card of person %d opens\n", person.GetID());
     QueueDialog(pCard);
     return true;

@@ -48,3 +48,22 @@ bool WRLD_IsRetirementConfirmed(const CDDDialog& card)
 {
     return PersonnelCard().pReader && PersonnelCard().pReader(card);
 }
+
+namespace
+{
+PersonnelOutcomeReader& PersonnelOutcome()
+{
+    static PersonnelOutcomeReader s_pReader = nullptr;
+    return s_pReader;
+}
+} // namespace
+
+void WRLD_RegisterPersonnelOutcome(PersonnelOutcomeReader pReader)
+{
+    PersonnelOutcome() = pReader;
+}
+
+SPersonnelCardOutcome WRLD_ReadPersonnelOutcome(const CDDDialog& card)
+{
+    return PersonnelOutcome() ? PersonnelOutcome()(card) : SPersonnelCardOutcome();
+}

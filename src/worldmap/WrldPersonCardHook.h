@@ -3,6 +3,8 @@
 // builder the click opens nothing.
 #pragma once
 
+#include <cstdint>
+
 class CCampaignData;
 class CDDDialog;
 class CPerson;
@@ -35,4 +37,25 @@ struct SPersonnelCardRegistration
     {
         WRLD_RegisterPersonnelCard(pBuilder, pReader);
     }
+};
+
+// What the player's personnel act on a palace card came to: the card's kind (0 when the dialog is
+// no personnel card) and the nation's answer. A person who rebelled is left for the palace to set
+// up as a ruler.
+struct SPersonnelCardOutcome
+{
+    int32_t nKind = 0;
+    bool bFired = false;
+    bool bExecuted = false;
+    bool bFled = false;
+    bool bRebelled = false;
+};
+using PersonnelOutcomeReader = SPersonnelCardOutcome (*)(const CDDDialog& card);
+void WRLD_RegisterPersonnelOutcome(PersonnelOutcomeReader pReader);
+// Nothing done (kind 0) while no reader is registered.
+SPersonnelCardOutcome WRLD_ReadPersonnelOutcome(const CDDDialog& card);
+
+struct SPersonnelOutcomeRegistration
+{
+    explicit SPersonnelOutcomeRegistration(PersonnelOutcomeReader pReader) { WRLD_RegisterPersonnelOutcome(pReader); }
 };

@@ -15,8 +15,12 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
+#include "palace/PalaceText.h"
 #include "persons/Person.h"
+#include "ui/TextBlock.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -348,4 +352,117 @@ TEST_F(PalaceGovernmentTest, ACardOnAVacantOfficeAppointsThePersonAndAHeldOffice
     DropCardOn(*pOther, m_pPalace->GetSprite(GOVERNMENT_TEST_OFFICE_SEAT));
     EXPECT_EQ(m_pNation->GetRuler(false), pRuler) << "a held throne is nobody's to take";
     EXPECT_EQ(pOther->GetJob(), PERSON_JOB_GENERAL);
+}
+
+namespace
+{
+// A general of a town, away from the capital's eye, made to hold the post and to care nothing for
+// the ruler: put down or moved against his will, he rises at once (no draw decides it).
+CPerson* DisloyalOfficialOfATown(CCampaignData& campaign, const CCastle* pCapital, int32_t dwJob)
+{
+    for (CCastle* pCastle : campaign.GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != pCapital)
+            for (CPerson* pPerson : pCastle->m_GeneralList)
+                if (pPerson && pPerson->GetNationID() == WORLD_TEST_NATION && pPerson->GetJob() == PERSON_JOB_GENERAL &&
+                    pPerson->IsActiveAdult() && pPerson->m_nWorldArmyID == -1 &&
+                    pPerson->m_nBaseCityID == pCastle->m_nCastleID)
+                {
+                    pPerson->SetJob(dwJob, false);
+                    pPerson->m_nLoyalty = 1;
+                    pPerson->m_nIntelligence = 10;
+                    pPerson->m_nHonour = 10;
+                    return pPerson;
+                }
+    return nullptr;
+}
+
+bool NewsSays(const CDDDialog* pNews, const char* pTag)
+{
+    const CTextBlock* pText = pNews ? pNews->GetTextBlock(1001) : nullptr;
+    auto bare = [](std::u16string text)
+    {
+        std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
+        return text;
+    };
+    return pText && bare(pText->GetTextString()) == bare(PalaceTagText(pTag));
+}
+} // namespace
+
+struct SRisingNewsCase
+{
+    int32_t dwJob;
+    bool bTransfer;
+    int32_t nNewsID;
+    const char* pTag;
+};
+// Each rising takes a castle from the nation: one case a campaign.
+struct PalaceRisingNewsTest : PalaceGovernmentTest, ::testing::WithParamInterface<SRisingNewsCase>
+{
+};
+
+TEST_P(PalaceRisingNewsTest, AnOfficialWhoRisesIsToldOfInTheWordsOfThePostHeHeldAndTheNewsEndsTheSession)
+{
+    const SRisingNewsCase& c = GetParam();
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    CPerson* pPerson = DisloyalOfficialOfATown(*m_pData, m_pCapital, c.dwJob);
+    ASSERT_NE(pPerson, nullptr);
+    CCastle* pHome = pPerson->GetCastle();
+    const int32_t nNations = m_pData->GetNationList().GetCount();
+    // Put down to a general at home, or made governor of his own castle against the post he
+    // leaves: either way a demotion he will not take.
+    if (c.bTransfer)
+        EXPECT_FALSE(m_pPalace->TransferGeneral(pHome, pPerson, nullptr, false, false, false, false));
+    else
+        EXPECT_EQ(m_pPalace->ChangeGovernor(pHome, pPerson, false, false, c.dwJob, pHome, -1),
+                  CCastle::GOVERNOR_NEW_REFUSED);
+    EXPECT_EQ(m_pData->GetNationList().GetCount(), nNations + 1) << "he rose";
+    EXPECT_NE(pPerson->GetNationID(), WORLD_TEST_NATION);
+    const CDDDialog* pNews = m_pPalace->m_pSubDialog;
+    ASSERT_NE(pNews, nullptr);
+    EXPECT_EQ(pNews->m_nTextID, c.nNewsID);
+    EXPECT_TRUE(NewsSays(pNews, c.pTag)) << c.pTag;
+    // Its closing ends the session: the world map redraws the realm.
+    m_pPalace->m_pSubDialog->m_bCloseRequested = true;
+    Pass();
+    EXPECT_TRUE(m_pMap->GetDialog() == nullptr || m_pPalace->m_bCloseRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByPost, PalaceRisingNewsTest,
+    ::testing::Values(SRisingNewsCase{PERSON_JOB_GOVERNOR, true, 2928, "LOCALTEXT_PALACE_TRANSFER_GENERAL_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_PRIME_MINISTER, true, 2931, "LOCALTEXT_PALACE_PRIME_MINISTER_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER3, true, 2928, "LOCALTEXT_PALACE_TRANSFER_GENERAL_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER4, true, 2941, "LOCALTEXT_PALACE_OFFICE4_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER5, true, 2943, "LOCALTEXT_PALACE_OFFICE5_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER2, true, 2944, "LOCALTEXT_PALACE_OFFICE2_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_PRIME_MINISTER, false, 2931, "LOCALTEXT_PALACE_PRIME_MINISTER_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER3, false, 2942, "LOCALTEXT_PALACE_OFFICE3_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER4, false, 2941, "LOCALTEXT_PALACE_OFFICE4_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER5, false, 2943, "LOCALTEXT_PALACE_OFFICE5_ROSE"},
+                      SRisingNewsCase{PERSON_JOB_MINISTER2, false, 2944, "LOCALTEXT_PALACE_OFFICE2_ROSE"}));
+
+TEST_F(PalaceGovernmentTest, TheNoticeOfAGeneralSentOnNamesHimUnderItsText)
+{
+    CPerson* pGeneral = FreeGeneralOfCapital();
+    ASSERT_NE(pGeneral, nullptr);
+    CCastle* pTown = nullptr;
+    for (CCastle* pCastle : m_pData->GetCastleList())
+        if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != m_pCapital)
+            pTown = pCastle;
+    ASSERT_NE(pTown, nullptr);
+    ASSERT_NE(OpenPalaceWithKey(), nullptr);
+    EXPECT_TRUE(m_pPalace->TransferGeneral(pTown, pGeneral, nullptr, false, false, false, true));
+    EXPECT_EQ(pGeneral->m_nBaseCityID, pTown->m_nCastleID);
+    const CDDDialog* pNotice = m_pPalace->m_pSubDialog;
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_EQ(pNotice->m_nTextID, CDDDlgPalace::TRANSFER_NOTICE_RESULT);
+    EXPECT_TRUE(NewsSays(pNotice, "LOCALTEXT_PALACE_TRANSFER_GENERAL_ARRIVED"));
+    const CTextBlock* pText = pNotice->GetTextBlock(1001);
+    const CTextBlock* pName = pNotice->GetTextBlock(1002);
+    ASSERT_NE(pText, nullptr);
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->GetTextString(), std::u16string(pGeneral->GetLocalizedName()));
+    EXPECT_EQ(pName->m_nX, pText->m_nX) << "at the text's left edge";
+    EXPECT_EQ(pName->m_nY, pText->m_nY + pText->m_nHeight + 10) << "below its box";
+    EXPECT_EQ(pName->m_nFontID, pText->m_nFontID);
 }

@@ -132,3 +132,55 @@ TEST_F(PalaceGovernmentWindowTest, AGeneralJoinsTheArmyAndTheMinisterPutDownIsWa
     TEST_SaveFrame(Play(2), "screens", "PalaceGovernmentAfterDemotion.png");
 }
 } // namespace
+
+namespace
+{
+TEST_F(PalaceGovernmentWindowTest, TheTransferNoticeNamesTheGeneralAndARisingMinistersNewsIsHisOwn)
+{
+    auto* pMap = PALACE_TEST_OpenWindowMap(GOVERNMENT_WINDOW_CAMPAIGN, GOVERNMENT_WINDOW_NATION, true);
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData* pData = pMap->GetCampaignData();
+    CNation* pNation = pData->FindNation(GOVERNMENT_WINDOW_NATION);
+    ASSERT_NE(pNation, nullptr);
+    CCastle* pCapital = pNation->GetCapital();
+    ASSERT_NE(pCapital, nullptr);
+    CCastle* pTown = nullptr;
+    CPerson* pTownGeneral = nullptr;
+    for (CCastle* pCastle : pData->GetCastleList())
+        if (pCastle->GetNationID() == GOVERNMENT_WINDOW_NATION && pCastle != pCapital)
+            for (CPerson* pPerson : pCastle->m_GeneralList)
+                if (!pTownGeneral && pPerson && pPerson->GetJob() == PERSON_JOB_GENERAL && pPerson->IsActiveAdult() &&
+                    pPerson->m_nWorldArmyID == -1 && pPerson->m_nBaseCityID == pCastle->m_nCastleID)
+                {
+                    pTown = pCastle;
+                    pTownGeneral = pPerson;
+                }
+    ASSERT_TRUE(pTown && pTownGeneral);
+    CPersonList generals;
+    pCapital->SelectGeneralsForArmy(&generals, true, -1, false, false, 0, nullptr);
+    CPerson* pSent = generals.GetAt(1);
+    ASSERT_NE(pSent, nullptr);
+    pSent->m_nLoyalty = 99;
+
+    Send(WM_CHAR, 'p', 0);
+    auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
+    ASSERT_NE(pPalace, nullptr);
+    Play(2);
+    EXPECT_TRUE(pPalace->TransferGeneral(pTown, pSent, nullptr, false, false, false, true));
+    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::TRANSFER_NOTICE_RESULT);
+    TEST_SaveFrame(Play(2), "screens", "PalaceTransferNotice.png");
+    pPalace->m_pSubDialog->m_bCloseRequested = true;
+    Play(2);
+
+    // A prime minister serving away from the capital, put down to a general, rises.
+    pTownGeneral->SetJob(PERSON_JOB_PRIME_MINISTER, false);
+    pTownGeneral->m_nLoyalty = 1;
+    pTownGeneral->m_nIntelligence = 10;
+    pTownGeneral->m_nHonour = 10;
+    EXPECT_FALSE(pPalace->TransferGeneral(pTown, pTownGeneral, nullptr, false, false, false, false));
+    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, 2931);
+    TEST_SaveFrame(Play(2), "screens", "PalacePrimeMinisterRose.png");
+}
+} // namespace

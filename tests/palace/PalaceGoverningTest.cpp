@@ -223,7 +223,9 @@ TEST_F(PalaceGoverningTest, ADisplacedGovernorWhoMightRiseIsWarnedOfAndOnlyYesGo
     // The rising's own notice may stand over the map by then; the palace is gone or going (it is
     // read only while the map still shows it, for once closed it is freed).
     if (m_pMap->GetDialog() == m_pPalace)
+    {
         EXPECT_TRUE(m_pPalace->m_bCloseRequested);
+    }
 }
 
 TEST_F(PalaceGoverningTest, AnAbilityPressedIsAskedAndLearnedWithinThePointsOfItsBranch)

@@ -35,10 +35,11 @@ public:
     void Collect(CCampaignData& campaign, const std::vector<CCastle*>& sources, int32_t nHomeNationID);
     const std::set<Segment>& GetSegments(int32_t nClass) const;
     bool IsEmpty() const;
-
-private:
+    // The steps of a route (world points in order) in the class; then each segment out of every
+    // class below the highest that holds it.
     void AddRoute(const std::vector<CPoint2i>& route, int32_t nClass);
     void KeepHighestClass();
 
+private:
     std::array<std::set<Segment>, CLASS_COUNT> m_aSegments;
 };

@@ -237,6 +237,10 @@ public:
     double GetTradeRouteCost(const CCastle& other) const;
     int32_t GetTradeIncome(CCastle& other);
     int32_t GetTotalTradeIncome();
+    // The trade this castle does with the other (its trade income with it; 0 with itself).
+    int32_t GetTradeVolumeWith(CCastle& other) { return GetTradeIncome(other); }
+    // Only castles with a finished market trade.
+    bool HasFinishedMarket() const;
     CCastle* GetCapital() const;
 
     // Philosophies, order and unrest (CastleOrder.cpp).

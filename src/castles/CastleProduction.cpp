@@ -260,14 +260,19 @@ int32_t CCastle::GetTradeIncome(CCastle& other)
     return MATH_Round(v * e);
 }
 
+bool CCastle::HasFinishedMarket() const
+{
+    return CountDevelopments(DEVELOPMENT_MARKET, DEVELOPMENT_FINISHED) > 0;
+}
+
 int32_t CCastle::GetTotalTradeIncome()
 {
-    if (!m_pCampaignData || CountDevelopments(DEVELOPMENT_MARKET, DEVELOPMENT_FINISHED) == 0)
+    if (!m_pCampaignData || !HasFinishedMarket())
         return 0;
     int64_t nSum = 0;
     for (CCastle* pOther : m_pCampaignData->GetCastleList())
     {
-        if (!pOther || pOther == this || pOther->CountDevelopments(DEVELOPMENT_MARKET, DEVELOPMENT_FINISHED) == 0)
+        if (!pOther || pOther == this || !pOther->HasFinishedMarket())
             continue;
         const int32_t nOtherNation = pOther->GetNationID();
         const bool bPartner = nOtherNation != -1 &&

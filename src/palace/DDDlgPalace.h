@@ -18,10 +18,12 @@
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
 #include "nations/NationList.h"
+#include "palace/PalaceTradeRoutes.h"
 #include "persons/PersonList.h"
 #include "persons/SpecialItemList.h"
 #include "ui/DDDialog.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -588,6 +590,20 @@ public:
     int32_t m_nOverlayPaintCount = 0;
     int32_t m_nRelationsPaintedFor = -1;
     bool m_bRelationsByFriendliness = false;
+
+    // The trade routes over the map (PalaceTradeRoutes.cpp): shown with the map, repainted when
+    // the view or its choice changes.
+    static constexpr int32_t TRADE_ROUTE_OVERLAY_SPRITE = 30;
+    void InitTradeRouteOverlay();
+    // Shown with the map; repainted first when the view or its choice changed since the last painting.
+    void ShowTradeRouteOverlay(bool bShow);
+    std::array<int32_t, 4> GetTradeRouteChoice() const;
+    // The view's trading castles and the nation whose partners they trade with.
+    std::vector<CCastle*> GetTradeRouteSources(int32_t& nHomeNationID) const;
+    void PaintTradeRoutes();
+    CPalaceTradeRoutes m_TradeRoutes;
+    int32_t m_nTradeRoutePaintCount = 0;
+    std::array<int32_t, 4> m_aTradeRoutesPaintedFor = {-2, -2, -2, -2};
 
     // What each tab does with the moving mouse (DDDlgPalaceHover.cpp).
     void MapHoverMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);

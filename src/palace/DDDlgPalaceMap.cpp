@@ -78,6 +78,7 @@ void CDDDlgPalace::InitMapImagesAndSprites()
             NewToolTip(pButton, pTip, 28, 744);
     }
     InitMapOverlayToggles();
+    InitTradeRouteOverlay();
     CCampaignData* pCampaign = GetCampaign();
     if (!pCampaign)
         return;
@@ -184,6 +185,7 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
     ShowListArrows(bShow && bPersonList);
     ShowSpreadSheetFrame(bShow && bPersonList);
     ShowMapOverlays(bMap, bRefresh);
+    ShowTradeRouteOverlay(bMap);
     ShowCastleSprites(bMap);
     if (nTab != PALACE_TAB_TECH_TREE)
         ShowGoverningPanels(bMap);
@@ -242,6 +244,7 @@ void CDDDlgPalace::SetMapViewNation()
     m_nMapViewMode = 0;
     m_nSelectedNationID = m_pPlayerNation ? m_pPlayerNation->GetID() : -1;
     RefreshPersonList(0);
+    PaintTradeRoutes();
     m_nListScrollPos = 0;
     ShowTabPanels(true, true);
 }
@@ -252,6 +255,7 @@ void CDDDlgPalace::SetMapViewCity()
     if (m_nSelectedCastleID == -1 && m_pCapital)
         m_nSelectedCastleID = m_pCapital->m_nCastleID;
     RefreshPersonList(m_nPersonSortOrder);
+    PaintTradeRoutes();
     m_nListScrollPos = 0;
     ShowTabPanels(true, true);
 }
@@ -260,6 +264,7 @@ void CDDDlgPalace::SetMapViewArmies()
 {
     m_nMapViewMode = 3;
     RefreshPersonList(m_nPersonSortOrder);
+    PaintTradeRoutes();
     m_nListScrollPos = 0;
     ShowTabPanels(true, true);
 }

@@ -106,6 +106,7 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
         if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsAvailableAtHome())
             m_lstTransferPersons.Add(pPerson);
     m_nSelectedCastleID = nCastleID;
+    PaintTradeRoutes();
     if (CDDSprite* pRing = GetSprite(CASTLE_RING_BASE + nCastleID))
     {
         pRing->SetVisible(true);

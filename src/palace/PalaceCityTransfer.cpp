@@ -40,6 +40,7 @@ bool CDDDlgPalace::EnterCityTransferTab()
 {
     RefreshCityList(m_nCastleSortOrder);
     m_nListScrollPos = 0;
+    PaintTradeRoutes();
     m_lstSelectedRows.clear();
     m_lstSelectedPersonIDs.clear();
     ShowCityTable(true);

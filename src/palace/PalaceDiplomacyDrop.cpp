@@ -98,6 +98,13 @@ void CDDDlgPalace::DropOnDiplomacyTarget(const CPoint2i& point)
                            -1, false);
         return;
     }
+    // A castle found on the map becomes the map's chosen castle, and its trade routes are shown.
+    const bool bCastleRow = nID >= CASTLE_ROW_BASE && nID < CASTLE_ROW_BASE + OBJECT_RANGE;
+    if (pCastle && !pArmy && !bCastleRow)
+    {
+        m_nSelectedCastleID = pCastle->m_nCastleID;
+        PaintTradeRoutes();
+    }
     // The drop chooses the messenger and the target as the panel's clicks would.
     m_lstSelectedPersonIDs.assign(1, pMessenger->GetID());
     m_nSelectedNationSpriteID = NATION_FLAG_BASE + pNation->GetID();

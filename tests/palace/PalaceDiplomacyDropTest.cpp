@@ -110,6 +110,15 @@ TEST_F(PalaceDiplomacyDropTest, ADropOnAFlagOrACastleOffersItsErrandsAndTheOptio
     ASSERT_NE(pConfirm, nullptr);
     EXPECT_EQ(pConfirm->m_nTextID, CDDDlgPalace::CONFIRM_SPY);
     CloseChild();
+
+    // The same castle's flag on the map: it becomes the map's chosen castle as well.
+    const CDDSprite* pMapFlag = m_pPalace->GetSprite(CDDDlgPalace::CASTLE_FLAG_BASE + pCastle->m_nCastleID);
+    ASSERT_NE(pMapFlag, nullptr);
+    ASSERT_NE(m_pPalace->m_nSelectedCastleID, pCastle->m_nCastleID);
+    DragRowTo(*m_pMessenger, pMapFlag);
+    EXPECT_NE(dynamic_cast<CDDDlgMessageWithOptions*>(m_pPalace->m_pSubDialog), nullptr);
+    EXPECT_EQ(m_pPalace->m_nSelectedCastleID, pCastle->m_nCastleID);
+    CloseChild();
 }
 
 TEST_F(PalaceDiplomacyDropTest, ADropOnThePlayersOwnCastleIsRefusedAndOnNothingOpensNothing)

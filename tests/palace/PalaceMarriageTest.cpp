@@ -241,8 +241,11 @@ TEST_F(PalaceMarriageTest, AnAgentSentAsEnvoyDiesWhenUnmaskedAndLeavesWhenHeCome
     EXPECT_TRUE(pBack->m_bAlive);
     EXPECT_EQ(pBack->m_nAwayState, 1);
     EXPECT_EQ(m_pNation->GetFriendliness(pOther), 80);
+    // Unmasked he is killed, and the kill frees him: only his id is read after.
+    const int32_t nUnmaskedID = pUnmasked->GetID();
     m_pPalace->EndAgentEnvoy(*pUnmasked, pOther, lost);
-    EXPECT_FALSE(pUnmasked->m_bAlive);
+    const CPerson* pDead = m_pData->FindPerson(nUnmaskedID);
+    EXPECT_TRUE(!pDead || !pDead->m_bAlive);
     EXPECT_EQ(m_pNation->GetFriendliness(pOther), 0);
     EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_AGENT_ENVOY_CAUGHT"));
 }

@@ -67,7 +67,13 @@ struct PalacePersonnelOutcomesTest : PalaceFixture
         for (int i = 0; i < 4; ++i)
             Pass();
     }
-    bool Listed(const CPerson& person) const { return m_pPalace->m_PersonList.FindByID(person.GetID()) != nullptr; }
+    bool Listed(int32_t nPersonID) const { return m_pPalace->m_PersonList.FindByID(nPersonID) != nullptr; }
+    // Whether the campaign still holds him alive; an executed person is freed, so he is looked up by id.
+    bool Alive(int32_t nPersonID) const
+    {
+        const CPerson* pPerson = m_pMap->GetCampaignData()->FindPerson(nPersonID);
+        return pPerson && pPerson->m_bAlive;
+    }
 };
 
 TEST_F(PalacePersonnelOutcomesTest, ADismissedOrExecutedGeneralLeavesTheListsAndTheResultIsTold)
@@ -87,18 +93,24 @@ TEST_F(PalacePersonnelOutcomesTest, ADismissedOrExecutedGeneralLeavesTheListsAnd
         // Loyal to the end: he takes what he is given.
         pGeneral->m_nLoyalty = 99;
         pGeneral->m_nHonour = 99;
+        const int32_t nGeneralID = pGeneral->GetID();
         ActOnCard(*pGeneral, c.nButton);
         ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
         EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, c.nResult) << "the result is told";
-        EXPECT_FALSE(Listed(*pGeneral)) << "the list no longer holds him";
+        EXPECT_FALSE(Listed(nGeneralID)) << "the list no longer holds him";
         if (c.nResult == CDDDlgPalace::RESULT_EXECUTED)
-            EXPECT_FALSE(pGeneral->m_bAlive);
+        {
+            EXPECT_FALSE(Alive(nGeneralID));
+        }
         else
-            EXPECT_TRUE(pGeneral->IsVisitor() || !pGeneral->m_bAlive) << "he left the service";
+        {
+            const CPerson* pLeft = m_pMap->GetCampaignData()->FindPerson(nGeneralID);
+            EXPECT_TRUE(!pLeft || pLeft->IsVisitor() || !pLeft->m_bAlive) << "he left the service";
+        }
         m_pPalace->m_pSubDialog->m_bCloseRequested = true;
         Pass();
         EXPECT_FALSE(m_pPalace->m_bCloseRequested) << "the palace stays open";
-        EXPECT_FALSE(Listed(*pGeneral)) << "the lists rebuilt without him";
+        EXPECT_FALSE(Listed(nGeneralID)) << "the lists rebuilt without him";
     }
 }
 
@@ -121,7 +133,7 @@ TEST_F(PalacePersonnelOutcomesTest, AGeneralWhoRisesOverHisDismissalRulesANation
     EXPECT_EQ(pCampaign->GetNationList().GetCount(), nNations + 1);
     EXPECT_NE(pGeneral->GetNationID(), nPlayer);
     EXPECT_TRUE(pGeneral->IsRuler());
-    EXPECT_FALSE(Listed(*pGeneral));
+    EXPECT_FALSE(Listed(pGeneral->GetID()));
     m_pPalace->m_pSubDialog->m_bCloseRequested = true;
     Pass();
     EXPECT_TRUE(m_pMap->GetDialog() == nullptr || m_pPalace->m_bCloseRequested);
@@ -131,7 +143,9 @@ TEST_F(PalacePersonnelOutcomesTest, ThePersonCardClosedAfterAnExecutionTakesHisR
 {
     CPerson* pGeneral = ListOneGeneral();
     ASSERT_NE(pGeneral, nullptr);
-    ASSERT_NE(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pGeneral->GetID()), nullptr);
+    // The execution frees him: after it only his id is read.
+    const int32_t nGeneralID = pGeneral->GetID();
+    ASSERT_NE(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + nGeneralID), nullptr);
     for (bool bExecuted : {false, true})
     {
         CDDDlgPersonnelInfo::SOptions options;
@@ -145,7 +159,7 @@ TEST_F(PalacePersonnelOutcomesTest, ThePersonCardClosedAfterAnExecutionTakesHisR
             ASSERT_EQ(pGeneral->GetNation()->ExecutePerson(pGeneral, -1), 0);
         }
         pCard->m_bExecuted = bExecuted;
-        m_pPalace->m_nCardPersonID = pGeneral->GetID();
+        m_pPalace->m_nCardPersonID = nGeneralID;
         m_pPalace->SetSubDialog(pCard);
         Pass();
         for (int i = 0; i < 4 && m_pPalace->m_pSubDialog == pCard; ++i)
@@ -155,7 +169,7 @@ TEST_F(PalacePersonnelOutcomesTest, ThePersonCardClosedAfterAnExecutionTakesHisR
         }
         EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
         EXPECT_EQ(m_pPalace->m_nCardPersonID, -1) << "the card's closing was read";
-        EXPECT_EQ(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pGeneral->GetID()) == nullptr, bExecuted)
+        EXPECT_EQ(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + nGeneralID) == nullptr, bExecuted)
             << "only a person gone loses his row";
     }
 }

@@ -263,6 +263,9 @@ public:
     bool HandlePersonnelCardClosing(CDDDialog* pChild);
     bool HandlePersonnelResultClosing(CDDDialog* pChild);
     void RemoveCardPersonFromPanels(int32_t nPersonID);
+    // Drops from the person list whoever the campaign no longer holds (an execution frees the
+    // person), without reading them.
+    void ForgetPersonsGoneFromCampaign();
     void RefreshAfterPersonnelAct(bool bExecution, int32_t nPersonID);
     void QueuePersonnelResult(const char* pTag, int32_t nID);
 

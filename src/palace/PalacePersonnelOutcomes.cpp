@@ -12,6 +12,9 @@
 #include "ui/DDSprite.h"
 #include "worldmap/WrldPersonCardHook.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace
 {
 constexpr int32_t PERSONNEL_PICTURE_KIND = 3;
@@ -36,6 +39,8 @@ bool CDDDlgPalace::HandlePersonnelCardClosing(CDDDialog* pChild)
     LOG_Message(200, "CDDDlgPalace: the card of person %d closes (fired %d, executed %d, fled %d, rebelled %d)\n",
                 nPersonID, outcome.bFired, outcome.bExecuted, outcome.bFled, outcome.bRebelled);
     const bool bGone = outcome.bFired || outcome.bExecuted || outcome.bFled;
+    if (bGone)
+        ForgetPersonsGoneFromCampaign();
     if (outcome.nKind == PERSONNEL_PERSON_CARD_KIND)
     {
         if (bGone)
@@ -68,6 +73,21 @@ bool CDDDlgPalace::HandlePersonnelCardClosing(CDDDialog* pChild)
     else
         return false;
     return true;
+}
+
+void CDDDlgPalace::ForgetPersonsGoneFromCampaign()
+{
+    const CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
+    const CPersonList& persons = pCampaign->GetPersonList();
+    const std::unordered_set<const CPerson*> held(persons.begin(), persons.end());
+    std::vector<CPerson*> gone;
+    for (CPerson* pListed : m_PersonList)
+        if (!held.contains(pListed))
+            gone.push_back(pListed);
+    for (CPerson* pGone : gone)
+        m_PersonList.Remove(pGone, false);
 }
 
 void CDDDlgPalace::RemoveCardPersonFromPanels(int32_t nPersonID)

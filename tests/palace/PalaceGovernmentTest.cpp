@@ -424,7 +424,11 @@ TEST_P(PalaceRisingNewsTest, AnOfficialWhoRisesIsToldOfInTheWordsOfThePostHeHeld
     // Its closing ends the session: the world map redraws the realm.
     m_pPalace->m_pSubDialog->m_bCloseRequested = true;
     Pass();
-    EXPECT_TRUE(m_pMap->GetDialog() == nullptr || m_pPalace->m_bCloseRequested);
+    // The rising's own notice may stand over the map by then; the palace, once closed, is freed.
+    if (m_pMap->GetDialog() == m_pPalace)
+    {
+        EXPECT_TRUE(m_pPalace->m_bCloseRequested);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -136,7 +136,11 @@ TEST_F(PalacePersonnelOutcomesTest, AGeneralWhoRisesOverHisDismissalRulesANation
     EXPECT_FALSE(Listed(pGeneral->GetID()));
     m_pPalace->m_pSubDialog->m_bCloseRequested = true;
     Pass();
-    EXPECT_TRUE(m_pMap->GetDialog() == nullptr || m_pPalace->m_bCloseRequested);
+    // The rising's own notice may stand over the map by then; the palace, once closed, is freed.
+    if (m_pMap->GetDialog() == m_pPalace)
+    {
+        EXPECT_TRUE(m_pPalace->m_bCloseRequested);
+    }
 }
 
 TEST_F(PalacePersonnelOutcomesTest, ThePersonCardClosedAfterAnExecutionTakesHisRowCellsAway)

@@ -97,6 +97,12 @@ bool CDDDlgPalace::DropAgentOnTarget(const CPoint2i& point)
                            false);
         return true;
     }
+    // A castle aimed at becomes the map's chosen castle, and its trade routes are shown.
+    if (pCastle)
+    {
+        m_nSelectedCastleID = pCastle->m_nCastleID;
+        PaintTradeRoutes();
+    }
     m_nMissionAgentID = pAgent->GetID();
     m_nMissionTargetID = pCastle ? pCastle->m_nCastleID : pArmy->GetID();
     SetSubDialog(pCastle ? PalaceNewMissionMenu("LOCALTEXT_Jusk_PALACE_NINJAMODE_CASTLE_ACTION_MAIN_MSG",

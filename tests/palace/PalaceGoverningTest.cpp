@@ -288,6 +288,7 @@ TEST_F(PalaceGoverningTest, AnAgentDroppedOnAForeignCastleIsSentOnTheChosenMissi
     auto* pMenu = dynamic_cast<CDDDlgMessageWithOptions*>(m_pPalace->m_pSubDialog);
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(pMenu->m_nTextID, CDDDlgPalace::MENU_CASTLE_MISSION);
+    EXPECT_EQ(m_pPalace->m_nSelectedCastleID, pForeign->m_nCastleID) << "the castle aimed at is the map's";
     // The second option: damage.
     pMenu->m_nChosenOption = 2;
     pMenu->m_bAccepted = 1;

@@ -6,6 +6,7 @@
 // castle after the round. The pictures are saved in <build>/tests/screens/ (named by edition) for a
 // person to look at.
 #include "palace/PalaceFixture.h"
+#include "palace/PalaceOtherEditionsWindowTest.h"
 
 #include "BuildContext.h"
 #include "campaign/CampaignData.h"
@@ -33,18 +34,8 @@ constexpr int32_t CANDIDATES_WINDOW_ROUND_FRAMES = 4000;
 constexpr DWORD CANDIDATES_WINDOW_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
 const CRect2i CANDIDATES_WINDOW_DETAILS_AREA(440, 384, 610, 704);
 
-struct PalaceGovernorCandidatesWindowTest : TGameWindowTest<FrontendTest>
+struct PalaceGovernorCandidatesWindowTest : PalaceOtherEditionsWindowTest
 {
-    void SetUp() override
-    {
-        TGameWindowTest<FrontendTest>::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
-        DT_BuildOtherEditionBattleFiles(context);
-        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
-        PLAT_ClearPathCache();
-    }
     void AppointThroughTheCandidates(DWORD dwEdition, const std::string& edition);
 };
 

@@ -5,6 +5,7 @@
 // and the covert castle view, entered by its own operation. The pictures are saved in <build>/tests/screens/ (named by
 // edition) for a person to look at.
 #include "palace/PalaceFixture.h"
+#include "palace/PalaceOtherEditionsWindowTest.h"
 
 #include "BuildContext.h"
 #include "campaign/CampaignData.h"
@@ -36,18 +37,8 @@ constexpr DWORD NATLIST_WINDOW_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED
 const CRect2i NATLIST_WINDOW_LIST_AREA(160, 8, 622, 388);
 const CRect2i NATLIST_WINDOW_CARD_AREA(622, 8, 1008, 520);
 
-struct PalaceNationListWindowTest : TGameWindowTest<FrontendTest>
+struct PalaceNationListWindowTest : PalaceOtherEditionsWindowTest
 {
-    void SetUp() override
-    {
-        TGameWindowTest<FrontendTest>::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
-        DT_BuildOtherEditionBattleFiles(context);
-        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
-        PLAT_ClearPathCache();
-    }
     void PlayNationsItemsAndCovertCastles(DWORD dwEdition, const std::string& edition);
 };
 

@@ -6,6 +6,7 @@
 // with the nation's agent. The pictures are saved in <build>/tests/screens/ (named by edition) for
 // a person to look at.
 #include "palace/PalaceFixture.h"
+#include "palace/PalaceOtherEditionsWindowTest.h"
 
 #include "BuildContext.h"
 #include "campaign/CampaignData.h"
@@ -34,18 +35,8 @@ constexpr DWORD TREATY_WINDOW_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED)
 const CRect2i TREATY_WINDOW_INFO_AREA(624, 4, 1014, 519);
 const CRect2i TREATY_WINDOW_LIST_AREA(15, 380, 600, 520);
 
-struct PalaceTreatyModeWindowTest : TGameWindowTest<FrontendTest>
+struct PalaceTreatyModeWindowTest : PalaceOtherEditionsWindowTest
 {
-    void SetUp() override
-    {
-        TGameWindowTest<FrontendTest>::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
-        DT_BuildOtherEditionBattleFiles(context);
-        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
-        PLAT_ClearPathCache();
-    }
     void PlayTreatyModeAndEmperor(DWORD dwEdition, const std::string& edition);
     void PlayMarriageFamily(CDDDlgPalace* pPalace, const std::string& edition);
 };

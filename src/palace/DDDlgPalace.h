@@ -521,6 +521,16 @@ public:
     void SortMarriageFamily(int32_t nSortKey);
     int32_t m_nMarriageSuitorID = -1;
     int32_t m_nMarriageFamilySortKey = 0;
+    // The family's scrolling: the first member in view, the arrows beside the rows and the wheel
+    // over them (false when the wheel was elsewhere).
+    static constexpr int32_t MARRIAGE_FAMILY_UP_ARROW = 8714788;
+    static constexpr int32_t MARRIAGE_FAMILY_DOWN_ARROW = 8714789;
+    int32_t m_nMarriageFamilyScrollPos = 0;
+    void ShowMarriageFamilyArrows(bool bShow, int32_t nInView);
+    void ScrollMarriageFamily(int32_t nRows);
+    bool PressMarriageFamilyArrow(CDDSprite* pHit);
+    void ReleaseMarriageFamilyArrows(const CPoint2i& point);
+    bool WheelMarriageFamily(const CPoint2i& point, int32_t nDelta);
     void MarriageLeftButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     void DropOnMarriageCandidate(const CPoint2i& point);
     // The refusals of a match, else the marriage question; bDropped for a portrait let go on a row.

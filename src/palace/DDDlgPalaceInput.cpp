@@ -104,6 +104,9 @@ LRESULT CDDDlgPalace::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPa
     case WM_KEYUP:
         OnKeyUp(wParam);
         break;
+    case WM_MOUSEWHEEL:
+        WheelMarriageFamily(DLG_PointOf(lParam), GET_WHEEL_DELTA_WPARAM(wParam));
+        break;
     default:
         break;
     }

@@ -3,7 +3,9 @@
 // name and, when he is married, his spouse's tiny portrait (a married or absent member's button is
 // dimmed). A button pressed makes its member the suitor (the couple panel shows him); his portrait
 // dragged onto a candidate's row asks for the match, through the same checks as the other
-// editions' button.
+// editions' button. A family longer than the rows that fit above the spreadsheet scrolls: the
+// palace's list arrows stand beside the first and the last row in view, and the wheel over the
+// buttons moves them a row a notch.
 #include "palace/DDDlgPalace.h"
 
 #include "campaign/CampaignData.h"
@@ -41,6 +43,14 @@ constexpr int32_t FAMILY_HEADING_PRESSED = 2;
 constexpr int32_t FAMILY_KEY_NAME = 0;
 constexpr int32_t FAMILY_KEY_SPOUSE = 1;
 constexpr int32_t FAMILY_SEX_FLAG = 7;
+// The arrows are the person list's pictures, a little right of the buttons.
+constexpr const char* FAMILY_UP_PICTURE = "images\\wrld\\dlgpalace_btn_uparrow.bmp";
+constexpr const char* FAMILY_DOWN_PICTURE = "images\\wrld\\dlgpalace_btn_dnarrow.bmp";
+constexpr int32_t FAMILY_UP_SET = 201569;
+constexpr int32_t FAMILY_DOWN_SET = 201570;
+constexpr int32_t FAMILY_ARROW_GAP = 4;
+constexpr int32_t FAMILY_ARROW_PRESSED = 2;
+constexpr int32_t FAMILY_WHEEL_NOTCH = 120;
 
 bool FamilyIsMember(const CPersonList& family, int32_t nPersonID)
 {
@@ -118,7 +128,9 @@ void CDDDlgPalace::ShowMarriageFamily(bool bShow)
             pButton->SetVisible(false);
     CPoint2i at(0, pStrip->m_nHeight);
     const int32_t nInView = GetMarriageFamilyRowsInView();
-    for (int32_t i = 0; i < m_lstMarriageCandidates.GetCount(); ++i)
+    const int32_t nCount = m_lstMarriageCandidates.GetCount();
+    m_nMarriageFamilyScrollPos = std::clamp(m_nMarriageFamilyScrollPos, 0, std::max(nCount - nInView, 0));
+    for (int32_t i = 0; i < nCount; ++i)
     {
         CPerson* pPerson = m_lstMarriageCandidates.GetAt(i + 1);
         CDDSprite* pButton = GetSprite(PROSPECT_BUTTON_BASE + pPerson->GetID());
@@ -137,14 +149,104 @@ void CDDDlgPalace::ShowMarriageFamily(bool bShow)
         const bool bDimmed = bMarried || !pPerson->IsAliveAdult();
         pButton->SetTranslucent(bDimmed, true);
         pButton->SetAlpha(bDimmed ? FAMILY_DIMMED_ALPHA : 1.0f);
-        const bool bInView = bShow && i < nInView;
+        // Only the rows from the scroll position stand in the list; the others wait hidden.
+        const bool bInView = bShow && i >= m_nMarriageFamilyScrollPos && i < m_nMarriageFamilyScrollPos + nInView;
         pButton->SetPosition(pStrip->m_nX + at.x, pStrip->m_nY + at.y, false);
-        at.y += pButton->m_nHeight;
+        if (bInView)
+            at.y += pButton->m_nHeight;
         const CDDImageSet* pSet = pButton->GetImageSet();
         const int32_t nChosen = pSet ? pSet->GetColumns() - 1 : 0;
         pButton->SetCellColumn(pPerson->GetID() == m_nMarriageSuitorID ? nChosen : 0);
         pButton->SetVisible(bInView);
     }
+    ShowMarriageFamilyArrows(bShow && nCount > nInView, nInView);
+}
+
+void CDDDlgPalace::ShowMarriageFamilyArrows(bool bShow, int32_t nInView)
+{
+    const CDDSprite* pStrip = GetSprite(MARRIAGE_PANEL_SPRITE);
+    if (!pStrip)
+        return;
+    const struct
+    {
+        int32_t nID;
+        int32_t nSet;
+        const char* pPicture;
+    } arrows[] = {{MARRIAGE_FAMILY_UP_ARROW, FAMILY_UP_SET, FAMILY_UP_PICTURE},
+                  {MARRIAGE_FAMILY_DOWN_ARROW, FAMILY_DOWN_SET, FAMILY_DOWN_PICTURE}};
+    const CDDImageSet* pButtons = GetImageSet(FAMILY_PROSPECT_SET);
+    const int32_t x = pStrip->m_nX + (pButtons ? pButtons->GetCellWidth() : pStrip->m_nWidth) + FAMILY_ARROW_GAP;
+    const int32_t nRowHeight =
+        pButtons && pButtons->GetCellHeight() > 0 ? pButtons->GetCellHeight() : FAMILY_FALLBACK_ROW_HEIGHT;
+    const int32_t nTop = pStrip->m_nY + pStrip->m_nHeight;
+    for (const auto& arrow : arrows)
+    {
+        CDDSprite* pArrow = GetSprite(arrow.nID);
+        if (!pArrow && !bShow)
+            continue;
+        if (!pArrow)
+        {
+            CDDImageSet* pSet = GetImageSet(arrow.nSet);
+            if (!pSet)
+                pSet = NewButtonImageSet(GAME_GetEditionPath(arrow.pPicture), arrow.nSet, 3, true);
+            pArrow = NewSprite2(pSet, arrow.nID, 0, 0, FAMILY_HEADING_DEPTH);
+        }
+        if (!pArrow)
+            continue;
+        // The up arrow by the first row in view, the down arrow by the last.
+        const int32_t y =
+            arrow.nID == MARRIAGE_FAMILY_UP_ARROW ? nTop : nTop + nInView * nRowHeight - pArrow->m_nHeight;
+        pArrow->SetPosition(x, y, false);
+        pArrow->SetCellColumn(0);
+        pArrow->SetVisible(bShow);
+    }
+}
+
+void CDDDlgPalace::ScrollMarriageFamily(int32_t nRows)
+{
+    m_nMarriageFamilyScrollPos += nRows;
+    ShowMarriageFamily(true);
+}
+
+bool CDDDlgPalace::PressMarriageFamilyArrow(CDDSprite* pHit)
+{
+    if (!pHit || (pHit->m_nID != MARRIAGE_FAMILY_UP_ARROW && pHit->m_nID != MARRIAGE_FAMILY_DOWN_ARROW))
+        return false;
+    pHit->SetCellColumn(FAMILY_ARROW_PRESSED);
+    return true;
+}
+
+void CDDDlgPalace::ReleaseMarriageFamilyArrows(const CPoint2i& point)
+{
+    // An arrow let go over itself moves the family by a page of rows.
+    for (int32_t nID : {MARRIAGE_FAMILY_UP_ARROW, MARRIAGE_FAMILY_DOWN_ARROW})
+        if (CDDSprite* pArrow = GetSprite(nID); pArrow && pArrow->m_nColumn == FAMILY_ARROW_PRESSED)
+        {
+            pArrow->SetCellColumn(0);
+            if (pArrow->ContainsPoint(point, true, false, false))
+            {
+                const int32_t nPage = GetMarriageFamilyRowsInView();
+                ScrollMarriageFamily(nID == MARRIAGE_FAMILY_UP_ARROW ? -nPage : nPage);
+            }
+        }
+}
+
+bool CDDDlgPalace::WheelMarriageFamily(const CPoint2i& point, int32_t nDelta)
+{
+    const CDDSprite* pStrip = GetSprite(MARRIAGE_PANEL_SPRITE);
+    const CDDImageSet* pButtons = GetImageSet(FAMILY_PROSPECT_SET);
+    if (GetCurrentTab() != PALACE_TAB_MARRIAGE || HasMarriageInfoBox() || !pStrip || !pStrip->IsVisible() ||
+        !pButtons || nDelta / FAMILY_WHEEL_NOTCH == 0)
+        return false;
+    // Over the buttons in view only: the wheel elsewhere is the other panels' business.
+    const int32_t nTop = pStrip->m_nY + pStrip->m_nHeight;
+    const int32_t nBottom = nTop + GetMarriageFamilyRowsInView() * pButtons->GetCellHeight();
+    if (point.x < pStrip->m_nX || point.x >= pStrip->m_nX + pButtons->GetCellWidth() || point.y < nTop ||
+        point.y >= nBottom)
+        return false;
+    // The wheel turned away from the player brings the earlier members back.
+    ScrollMarriageFamily(-nDelta / FAMILY_WHEEL_NOTCH);
+    return true;
 }
 
 bool CDDDlgPalace::PickMarriageFamilyButton(const CDDSprite* pHit, const CPoint2i& point)
@@ -215,6 +317,8 @@ void CDDDlgPalace::ReleaseMarriageFamilyHeading(const CPoint2i& point)
             if (i != nKey && i != FAMILY_SEX_FLAG)
                 m_abMarriageSortFlags[i] = 1;
     m_nMarriageFamilySortKey = nKey;
+    // The new order is seen from its first member.
+    m_nMarriageFamilyScrollPos = 0;
     ShowMarriageFamily(true);
 }
 

@@ -199,6 +199,7 @@ bool CDDDlgPalace::EnterMarriageTab()
     m_nMarriageCandidateID = -1;
     m_nMarriageSuitorID = -1;
     m_nMarriageScrollPos = 0;
+    m_nMarriageFamilyScrollPos = 0;
     RebuildMarriageCandidates(m_nMarriageSortOrder);
     ShowPersonnelPanel(true);
     ShowPlayersInfo(false);
@@ -241,7 +242,7 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
     if (pHit &&
         (pHit->m_nID == MARRIAGE_OK_BUTTON || pHit->m_nID == MARRIAGE_UP_ARROW || pHit->m_nID == MARRIAGE_DOWN_ARROW))
         pHit->SetCellColumn(2);
-    if (!PressMarriageFamilyHeading(pHit))
+    if (!PressMarriageFamilyHeading(pHit) && !PressMarriageFamilyArrow(pHit))
         PressMarriageHeading(pHit);
     OnMainTabLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
 }
@@ -256,6 +257,7 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
     }
     ReleaseMarriageHeading(point);
     ReleaseMarriageFamilyHeading(point);
+    ReleaseMarriageFamilyArrows(point);
     // An arrow let go over itself moves the candidates by a page of rows.
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == 2)

@@ -147,9 +147,10 @@ TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
         {"Cirn\\images\\cmn\\cmn_unit_types.bmp", 4 * 20, 5 * 20},
         // One Cancel for the recruitment and the battle's end: three cells of 96 x 32 in a row.
         {"Cirn\\images\\cmn\\cmn_btn_cancel.bmp", 3 * 96, 32},
-        // The no-flag edition's small OK and Cancel: its dialogs and screens cut two cells of 48.
-        {"images\\wrld\\wrld_btn_ok_small.BMP", 2 * 48, 24},
-        {"images\\wrld\\wrld_btn_cancel_small.BMP", 2 * 48, 24},
+        // The no-flag edition's small OK and Cancel: its dialogs and screens cut two cells, each as
+        // wide as the words laid over it.
+        {"images\\wrld\\wrld_btn_ok_small.BMP", 2 * 96, 24},
+        {"images\\wrld\\wrld_btn_cancel_small.BMP", 2 * 96, 24},
     };
     for (const SPicture& picture : pictures)
     {

@@ -9,7 +9,10 @@
 #include "campaign/CampaignData.h"
 #include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
+#include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "shell/Game.h"
 #include "shell/OptionsInfo.h"
 #include "worldmap/DDModeWrld.h"
@@ -55,6 +58,28 @@ inline CDDModeWrld* PALACE_TEST_OpenWindowMap(int32_t nCampaign, int32_t nNation
     if (bPalaceHelpRead)
         PALACE_TEST_MarkHelpRead(false);
     return pMap;
+}
+
+// Grown persons made the ruler's children until his family (himself included) counts nMembers:
+// first his nation's own, then others brought into it. False when the campaign has too few.
+inline bool PALACE_TEST_GrowRulerFamily(CCampaignData& campaign, CNation& nation, int32_t nMembers)
+{
+    CPersonList family;
+    nation.CollectRulerFamily(true, 0, family, false, false, false);
+    const CPerson* pRuler = nation.GetRulerNoCheck();
+    int32_t nCount = family.GetCount();
+    for (const bool bOwn : {true, false})
+        for (CPerson* pPerson : campaign.GetPersonList())
+            if (nCount < nMembers && pRuler && pPerson != pRuler && !family.FindByID(pPerson->GetID()) &&
+                pPerson->IsAliveAdult() && !pPerson->IsRuler() && pPerson->GetID() != pRuler->m_nSpouseID &&
+                (pPerson->GetNationID() == nation.GetID()) == bOwn)
+            {
+                pPerson->m_nNationID = nation.GetID();
+                pPerson->m_nFatherID = pRuler->GetID();
+                family.Add(pPerson);
+                ++nCount;
+            }
+    return nCount >= nMembers;
 }
 
 // The quiet campaign's map with the pointer over it, and the palace opened on it with P.

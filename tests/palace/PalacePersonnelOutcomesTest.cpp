@@ -114,6 +114,36 @@ TEST_F(PalacePersonnelOutcomesTest, ADismissedOrExecutedGeneralLeavesTheListsAnd
     }
 }
 
+// An agent is not executed: he slips away, by the nation's own rule, and the palace tells so.
+TEST_F(PalacePersonnelOutcomesTest, AnAgentOrderedExecutedFleesAndLeavesTheLists)
+{
+    // The nation's agent, or a general made one, among the rows the overview shows.
+    CPerson* pAgent = nullptr;
+    for (const bool bReal : {true, false})
+        for (CPerson* pListed : m_pPalace->m_PersonList)
+            if (const CDDSprite* pRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pListed->GetID());
+                !pAgent && pRow && pRow->IsVisible() && pListed->CanBeDismissed() && !pListed->IsRuler() &&
+                pListed->m_nSpouseID <= 0 && (pListed->GetJob() == PERSON_JOB_NINJA || !bReal))
+                pAgent = pListed;
+    ASSERT_NE(pAgent, nullptr);
+    pAgent->m_dwJob = PERSON_JOB_NINJA;
+    pAgent->m_dwCategory |= PERSON_CATEGORY_RECRUITED;
+    // Too loyal to rise over it.
+    pAgent->m_nLoyalty = 99;
+    pAgent->m_nHonour = 99;
+    const int32_t nAgentID = pAgent->GetID();
+    ActOnCard(*pAgent, CDDDlgYarvGeneralInfo::SPRITE_EXECUTE);
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::RESULT_FLED) << "his flight is told";
+    EXPECT_TRUE(Alive(nAgentID)) << "he lives";
+    EXPECT_EQ(pAgent->GetJob(), PERSON_JOB_VISITOR) << "and serves no more";
+    EXPECT_FALSE(Listed(nAgentID));
+    m_pPalace->m_pSubDialog->m_bCloseRequested = true;
+    Pass();
+    EXPECT_FALSE(m_pPalace->m_bCloseRequested) << "the palace stays open";
+    EXPECT_FALSE(Listed(nAgentID)) << "the lists rebuilt without him";
+}
+
 TEST_F(PalacePersonnelOutcomesTest, AGeneralWhoRisesOverHisDismissalRulesANationOfHisOwnAndTheNewsEndsTheSession)
 {
     CPerson* pGeneral = ListOneGeneral(PERSON_JOB_GOVERNOR);

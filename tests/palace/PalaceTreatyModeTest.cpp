@@ -529,3 +529,77 @@ TEST_F(PalaceTreatyModeTest, TheMarriagesListTheRulersFamilyAsButtonsAndACarried
         EXPECT_EQ(pSuitor->m_nSpouseID, -1) << c.pWhat;
     }
 }
+
+namespace
+{
+// A family longer than the rows that fit: the down arrow brings the last member into the list, the
+// up arrow and the wheel the first again; a member scrolled out of the list takes no click.
+TEST_F(PalaceTreatyModeTest, ALongFamilyScrollsByItsArrowsAndTheWheel)
+{
+    OpenYarvPalace();
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    CloseChildren();
+    const int32_t nInView = m_pPalace->GetMarriageFamilyRowsInView();
+    ASSERT_GT(nInView, 1);
+    ASSERT_TRUE(PALACE_TEST_GrowRulerFamily(*m_pData, *m_pNation, nInView + 3));
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+    ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    CloseChildren();
+    const CPersonList& family = m_pPalace->m_lstMarriageCandidates;
+    ASSERT_EQ(family.GetCount(), nInView + 3);
+    const CDDSprite* pStrip = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_PANEL_SPRITE);
+    ASSERT_NE(pStrip, nullptr);
+    const auto button = [this, &family](int32_t i)
+    { return m_pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + family.GetAt(i + 1)->GetID()); };
+    const int32_t nRowHeight = button(0)->m_nHeight;
+    const int32_t nTop = pStrip->m_nY + pStrip->m_nHeight;
+    // The members from the first in view stand one under another inside the list; the rest hide.
+    const auto expectInView = [&](int32_t nFirst, const char* pWhat)
+    {
+        EXPECT_EQ(m_pPalace->m_nMarriageFamilyScrollPos, nFirst) << pWhat;
+        for (int32_t i = 0; i < family.GetCount(); ++i)
+        {
+            const bool bInView = i >= nFirst && i < nFirst + nInView;
+            EXPECT_EQ(button(i)->IsVisible(), bInView) << pWhat << " " << i;
+            if (bInView)
+            {
+                EXPECT_EQ(button(i)->m_nY, nTop + (i - nFirst) * nRowHeight) << pWhat << " " << i;
+            }
+        }
+    };
+    expectInView(0, "entered");
+    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_FAMILY_UP_ARROW);
+    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_FAMILY_DOWN_ARROW);
+    ASSERT_TRUE(pUp && pUp->IsVisible() && pDown && pDown->IsVisible());
+    EXPECT_LE(pDown->m_nY + pDown->m_nHeight, nTop + nInView * nRowHeight) << "the arrows stand by the rows";
+    EXPECT_GE(pUp->m_nX, pStrip->m_nX + button(0)->m_nWidth) << "beside the buttons, not over them";
+
+    // A page down ends at the last member, who can be chosen.
+    ClickSprite(pDown);
+    expectInView(3, "a page down");
+    const CDDSprite* pLast = button(family.GetCount() - 1);
+    Send(WM_LBUTTONDOWN, 0, At(pLast->m_nX + pLast->m_nWidth / 2, pLast->m_nY + pLast->m_nHeight / 2));
+    Send(WM_LBUTTONUP, 0, At(pLast->m_nX + pLast->m_nWidth / 2, pLast->m_nY + pLast->m_nHeight / 2));
+    EXPECT_EQ(m_pPalace->m_nMarriageSuitorID, family.GetAt(family.GetCount())->GetID()) << "the last is reachable";
+    expectInView(3, "the last chosen");
+    ClickSprite(pUp);
+    expectInView(0, "a page up");
+
+    // The wheel over the buttons moves a row a notch, and no further than the ends; elsewhere
+    // it moves nothing.
+    const CDDSprite* pFirst = button(0);
+    const LPARAM over = At(pFirst->m_nX + 40, pFirst->m_nY + 5);
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), over);
+    expectInView(1, "a notch down");
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -5 * WHEEL_DELTA), over);
+    expectInView(3, "past the end");
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(pStrip->m_nX + 40, 600));
+    expectInView(3, "the wheel under the list");
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), over);
+    expectInView(2, "a notch up");
+    // A member scrolled out takes no click: the one under the point is the member in view.
+    Send(WM_LBUTTONDOWN, 0, over);
+    Send(WM_LBUTTONUP, 0, over);
+    EXPECT_EQ(m_pPalace->m_nMarriageSuitorID, family.GetAt(3)->GetID());
+}
+} // namespace

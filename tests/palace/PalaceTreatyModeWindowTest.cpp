@@ -1,10 +1,10 @@
 // The palace of the Yarv edition and of the edition without a flag in a real window over our tree
 // with the other editions' files: opened with the P key over the start campaign's map, the Tab key
 // from the overview to the treaty mode, another nation's row clicked and its figures shown, the
-// make-treaty button pressed (the treaties dialog opens), then the marriages and the Tab key to the
-// visit to the emperor, whose gift is given with Y, and the cities and Shift+Tab to the covert view
-// with the nation's agent. The pictures are saved in <build>/tests/screens/ (named by edition) for
-// a person to look at.
+// make-treaty button pressed (the treaties dialog opens), then the marriages (a long family scrolled
+// by its arrow and the wheel) and the Tab key to the visit to the emperor, whose gift is given with
+// Y, and the cities and Shift+Tab to the covert view with the nation's agent. The pictures are
+// saved in <build>/tests/screens/ (named by edition) for a person to look at.
 #include "palace/PalaceFixture.h"
 #include "palace/PalaceOtherEditionsWindowTest.h"
 
@@ -39,7 +39,51 @@ struct PalaceTreatyModeWindowTest : PalaceOtherEditionsWindowTest
 {
     void PlayTreatyModeAndEmperor(DWORD dwEdition, const std::string& edition);
     void PlayMarriageFamily(CDDDlgPalace* pPalace, const std::string& edition);
+    void PlayLongFamily(CDDDlgPalace* pPalace, CCampaignData& data, CNation& nation, const std::string& edition);
+    // The pointer moved over the sprite, the left button pressed and let go there.
+    void PressSprite(const CDDSprite* pSprite)
+    {
+        ASSERT_NE(pSprite, nullptr);
+        const LPARAM at = At(pSprite->m_nX + pSprite->m_nWidth / 2, pSprite->m_nY + pSprite->m_nHeight / 2);
+        Send(WM_MOUSEMOVE, 0, at);
+        Play(1);
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        Play(1);
+        Send(WM_LBUTTONUP, 0, at);
+        Play(2);
+    }
 };
+
+// A family longer than its list: the arrows stand beside it, the down arrow brings the last member
+// into the list, and the wheel over the buttons goes back to the first.
+void PalaceTreatyModeWindowTest::PlayLongFamily(CDDDlgPalace* pPalace, CCampaignData& data, CNation& nation,
+                                                const std::string& edition)
+{
+    const int32_t nInView = pPalace->GetMarriageFamilyRowsInView();
+    ASSERT_TRUE(PALACE_TEST_GrowRulerFamily(data, nation, nInView + 3));
+    PressSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    PressSprite(pPalace->GetSprite(PALACE_TAB_MARRIAGE));
+    ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_MARRIAGE);
+    const CPersonList& family = pPalace->m_lstMarriageCandidates;
+    ASSERT_EQ(family.GetCount(), nInView + 3);
+    TEST_SaveFrame(Play(3), "screens", "PalaceMarriageFamilyLong_" + edition + ".png");
+    const CDDSprite* pFirst = pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + family.GetAt(1)->GetID());
+    const CDDSprite* pLast =
+        pPalace->GetSprite(CDDDlgPalace::PROSPECT_BUTTON_BASE + family.GetAt(family.GetCount())->GetID());
+    ASSERT_TRUE(pFirst && pLast);
+    EXPECT_TRUE(pFirst->IsVisible());
+    EXPECT_FALSE(pLast->IsVisible());
+    PressSprite(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_FAMILY_DOWN_ARROW));
+    EXPECT_TRUE(pLast->IsVisible()) << "the last member is in the list";
+    EXPECT_FALSE(pFirst->IsVisible());
+    TEST_SaveFrame(Play(3), "screens", "PalaceMarriageFamilyScrolled_" + edition + ".png");
+    PressSprite(pLast);
+    EXPECT_EQ(pPalace->m_nMarriageSuitorID, family.GetAt(family.GetCount())->GetID());
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, 3 * WHEEL_DELTA), At(pLast->m_nX + 40, pLast->m_nY + 5));
+    Play(2);
+    EXPECT_EQ(pPalace->m_nMarriageFamilyScrollPos, 0);
+    EXPECT_TRUE(pFirst->IsVisible()) << "the wheel brings the first back";
+}
 
 // The ruler's family stands as buttons: one pressed becomes the suitor, and his portrait dragged
 // onto a free candidate's row asks the candidate's nation.
@@ -181,6 +225,8 @@ void PalaceTreatyModeWindowTest::PlayTreatyModeAndEmperor(DWORD dwEdition, const
     clickTab(PALACE_TAB_MARRIAGE);
     TEST_SaveFrame(Play(3), "screens", "PalaceMarriage_" + edition + ".png");
     PlayMarriageFamily(pPalace, edition);
+    closeChildren();
+    PlayLongFamily(pPalace, *pData, *pNation, edition);
     closeChildren();
     Key(VK_TAB);
     Play(2);

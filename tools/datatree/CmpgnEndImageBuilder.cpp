@@ -65,7 +65,8 @@ void DT_BuildCmpgnEndImages(CBuildContext& context)
     // The edition's small OK (the report's and the results screen's) and Cancel (its dialogs'):
     // plain plates, normal and pressed, the two cells every one of its screens and dialogs cuts. Their
     // words are laid over them (the dialogs' Yes and No, the screens' OK), as on the other editions'
-    // buttons; a word drawn into the picture stood under the label.
+    // buttons; a word drawn into the picture stood under the label. A plate is as wide as the words'
+    // own box (96), as the other editions' are: on a narrower one the centred word stood half off it.
     struct SSmallButton
     {
         const char* pPath;
@@ -74,20 +75,21 @@ void DT_BuildCmpgnEndImages(CBuildContext& context)
     const SSmallButton smallButtons[] = {{"images\\wrld\\wrld_btn_ok_small.BMP", 0x3A5A20},
                                          {"images\\wrld\\wrld_btn_cancel_small.BMP", 0x5A2A20}};
     constexpr int SMALL_BUTTON_CELLS = 2;
+    constexpr int SMALL_BUTTON_WIDTH = 96;
     for (const SSmallButton& button : smallButtons)
     {
         const uint32_t rgb = button.rgb;
-        DT_BuildPicture(context, button.pPath, SMALL_BUTTON_CELLS * 48, 24,
+        DT_BuildPicture(context, button.pPath, SMALL_BUTTON_CELLS * SMALL_BUTTON_WIDTH, 24,
                         [rgb](CCanvas& c)
                         {
                             for (int nCell = 0; nCell < SMALL_BUTTON_CELLS; ++nCell)
                             {
-                                const float x0 = 48.0f * nCell;
+                                const int x0 = SMALL_BUTTON_WIDTH * nCell;
                                 const SColor base = DT_Rgb(rgb);
-                                c.FillRoundRect(x0 + 1, 1, x0 + 47, 23, 5,
+                                c.FillRoundRect(static_cast<float>(x0 + 1), 1,
+                                                static_cast<float>(x0 + SMALL_BUTTON_WIDTH - 1), 23, 5,
                                                 nCell == 1 ? DT_Mix(base, DT_Rgb(0xFFE8A0), 0.3f) : base);
-                                c.Bevel(static_cast<int>(x0) + 1, 1, static_cast<int>(x0) + 47, 23, 2, 0.4f,
-                                        nCell == 1);
+                                c.Bevel(x0 + 1, 1, x0 + SMALL_BUTTON_WIDTH - 1, 23, 2, 0.4f, nCell == 1);
                             }
                         });
     }

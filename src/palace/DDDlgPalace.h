@@ -590,6 +590,9 @@ public:
     int32_t GetRelationsOverlayNation() const;
     // The relations of the highlighted castle's nation, by friendliness while Ctrl is held.
     void RepaintRelationsForHighlight(bool bByFriendliness);
+    // The trade routes and the relations put away, the relations toggle released: the treasures
+    // tab opens on the plain map (a nation's treaties say nothing of its items).
+    void ReleaseMapOverlays();
     int32_t m_nOverlayPaintCount = 0;
     int32_t m_nRelationsPaintedFor = -1;
     bool m_bRelationsByFriendliness = false;

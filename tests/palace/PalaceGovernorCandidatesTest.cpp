@@ -227,41 +227,53 @@ TEST_F(PalaceGovernorCandidatesTest, TheHeadingsSortByTheModelsPersonSortsOneWay
                   std::u16string(list.GetAt(i + 1)->GetLocalizedName()));
 }
 
+// The Dolv strip left of the map holds eight rows, its arrows side by side under them.
 TEST_F(PalaceGovernorCandidatesTest, TheArrowsScrollWithinTheListsEndsAndAShortListStays)
 {
     ListEveryone();
-    OpenCitiesTab(CANDIDATES_TEST_YARV);
-    const int32_t nCount = m_pPalace->m_lstGovernorCandidates.GetCount();
-    constexpr int32_t nInView = CDDDlgPalace::PALACE_CANDIDATE_VISIBLE_ROWS;
-    ASSERT_GT(nCount, nInView + 1);
-    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_UP);
-    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_DOWN);
-    ASSERT_TRUE(pUp && pDown && pUp->IsVisible() && pDown->IsVisible());
-    struct SArrowCase
+    struct SLayoutCase
     {
-        const CDDSprite* pArrow;
-        int32_t nTimes;
-        int32_t nExpected;
+        DWORD dwEdition;
+        int32_t nInView;
     };
-    const SArrowCase cases[] = {
-        {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
-    for (const SArrowCase& c : cases)
+    const SLayoutCase layouts[] = {{CANDIDATES_TEST_YARV, CDDDlgPalace::PALACE_CANDIDATE_VISIBLE_ROWS},
+                                   {CANDIDATES_TEST_DOLV, 8}};
+    for (const SLayoutCase& layout : layouts)
     {
-        for (int32_t i = 0; i < c.nTimes; ++i)
-            ClickSprite(c.pArrow);
-        EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, c.nExpected);
-        EXPECT_EQ(c.pArrow->m_nColumn, 0);
-        for (int32_t i = 0; i < nCount; ++i)
-            EXPECT_EQ(Row(*m_pPalace->m_lstGovernorCandidates.GetAt(i + 1))->IsVisible(),
-                      i >= c.nExpected && i < c.nExpected + nInView)
-                << c.nExpected << " " << i;
+        OpenCitiesTab(layout.dwEdition);
+        const int32_t nCount = m_pPalace->m_lstGovernorCandidates.GetCount();
+        const int32_t nInView = layout.nInView;
+        ASSERT_GT(nCount, nInView + 1);
+        const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_UP);
+        const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_DOWN);
+        ASSERT_TRUE(pUp && pDown && pUp->IsVisible() && pDown->IsVisible());
+        struct SArrowCase
+        {
+            const CDDSprite* pArrow;
+            int32_t nTimes;
+            int32_t nExpected;
+        };
+        const SArrowCase cases[] = {
+            {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
+        for (const SArrowCase& c : cases)
+        {
+            for (int32_t i = 0; i < c.nTimes; ++i)
+                ClickSprite(c.pArrow);
+            EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, c.nExpected) << layout.dwEdition;
+            EXPECT_EQ(c.pArrow->m_nColumn, 0);
+            for (int32_t i = 0; i < nCount; ++i)
+                EXPECT_EQ(Row(*m_pPalace->m_lstGovernorCandidates.GetAt(i + 1))->IsVisible(),
+                          i >= c.nExpected && i < c.nExpected + nInView)
+                    << layout.dwEdition << " " << c.nExpected << " " << i;
+        }
+        // A list that fits its rows does not move.
+        while (m_pPalace->m_lstGovernorCandidates.GetCount() > nInView - 1)
+            m_pPalace->m_lstGovernorCandidates.Remove(m_pPalace->m_lstGovernorCandidates.GetAt(1), false);
+        m_pPalace->m_nCandidateScrollPos = 3;
+        m_pPalace->LayoutGovernorCandidateRows();
+        EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, 0);
+        ClosePalace();
     }
-    // A list that fits its rows does not move.
-    while (m_pPalace->m_lstGovernorCandidates.GetCount() > nInView - 1)
-        m_pPalace->m_lstGovernorCandidates.Remove(m_pPalace->m_lstGovernorCandidates.GetAt(1), false);
-    m_pPalace->m_nCandidateScrollPos = 3;
-    m_pPalace->LayoutGovernorCandidateRows();
-    EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, 0);
 }
 
 TEST_F(PalaceGovernorCandidatesTest, TheStatusTellsWhereHeIsAndAClickShowsHisFigures)

@@ -401,10 +401,11 @@ public:
     bool HandleGoverningDialogClosing(CDDDialog* pChild);
     void ShowGoverningPanels(bool bShow);
 
-    // The assign-governor panel of the cities tab in the Yarv and Jusk editions
+    // The assign-governor panel of the cities tab in the Yarv, Dolv and Jusk editions
     // (PalaceGovernorCandidates.cpp): the nation's governor candidates in a sortable, scrolled list
     // (name, city, status), the chosen one's figures beside it. A candidate is dragged onto a city,
-    // or chosen with a city and OK; the appointment is the cities tab's.
+    // or chosen with a city and OK; the appointment is the cities tab's. The rows in view where the
+    // panel takes the person list's place (the Dolv palace shows fewer, left of the map).
     static constexpr int32_t PALACE_CANDIDATE_VISIBLE_ROWS = 9;
     static constexpr int32_t CANDIDATE_UPPER_PANEL = 9064804;
     static constexpr int32_t CANDIDATE_LOWER_PANEL = 9064805;
@@ -424,6 +425,10 @@ public:
     static constexpr int32_t CANDIDATE_ICON_IN_ARMY = 205732;
     static constexpr int32_t CANDIDATE_ICON_IN_CITY = 205733;
     static bool HasAssignGovernorPanel();
+    // True where the panel stands in the person list's place (Yarv, Jusk); the Dolv palace keeps
+    // the list on the tab and sets the panel beside the map.
+    static bool CandidatesTakeThePersonListsPlace();
+    static int32_t GetVisibleCandidateRows();
     void InitAssignGovernorPanel();
     void NewGovernorCandidateRows();
     void CollectGovernorCandidates();
@@ -600,6 +605,9 @@ public:
     int32_t GetRelationsOverlayNation() const;
     // The relations of the highlighted castle's nation, by friendliness while Ctrl is held.
     void RepaintRelationsForHighlight(bool bByFriendliness);
+    // The trade routes and the relations put away, the relations toggle released: the treasures
+    // tab opens on the plain map (a nation's treaties say nothing of its items).
+    void ReleaseMapOverlays();
     int32_t m_nOverlayPaintCount = 0;
     int32_t m_nRelationsPaintedFor = -1;
     bool m_bRelationsByFriendliness = false;

@@ -42,8 +42,9 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
         MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_CITIES:
-        // Where the candidates' panel stands, its rows are what the player carries off.
-        if (HasAssignGovernorPanel())
+        // A pressed candidate's row is what the player carries off; where the candidates take the
+        // person list's place, nothing else is.
+        if (CandidatesTakeThePersonListsPlace() || m_nPressedCandidateID != -1)
             CitiesMouseMove(hWnd, nMessage, wParam, lParam);
         else
             DragPersonPortraits(DLG_PointOf(lParam));

@@ -169,9 +169,9 @@ void CDDDlgPalace::ShowTabPanels(bool bShow, bool bRefresh)
     const int32_t nTab = GetCurrentTab();
     // The cities tab's candidates' panel takes the person list's place where it stands.
     const bool bPersonList = nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_DIPLOMACY ||
-                             (nTab == PALACE_TAB_CITIES && !HasAssignGovernorPanel()) || nTab == PALACE_TAB_MARRIAGE ||
-                             nTab == PALACE_TAB_SPECIAL_ITEMS || nTab == PALACE_TAB_NATIONS ||
-                             nTab == PALACE_TAB_RANKING;
+                             (nTab == PALACE_TAB_CITIES && !CandidatesTakeThePersonListsPlace()) ||
+                             nTab == PALACE_TAB_MARRIAGE || nTab == PALACE_TAB_SPECIAL_ITEMS ||
+                             nTab == PALACE_TAB_NATIONS || nTab == PALACE_TAB_RANKING;
     if (bPersonList)
         UpdatePersonRows(bShow);
     // The government view's seats show the campaign as a move (or its answered warning) left it.

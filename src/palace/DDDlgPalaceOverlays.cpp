@@ -268,3 +268,12 @@ void CDDDlgPalace::RepaintRelationsForHighlight(bool bByFriendliness)
         return;
     PaintRelationsMap(pCastle->GetNationID(), bByFriendliness);
 }
+
+void CDDDlgPalace::ReleaseMapOverlays()
+{
+    for (int32_t nID : {TRADE_ROUTE_OVERLAY_SPRITE, RELATIONS_OVERLAY_SPRITE})
+        if (CDDSprite* pOverlay = GetSprite(nID))
+            pOverlay->SetVisible(false);
+    if (CDDSprite* pToggle = GetSprite(RELATIONS_TOGGLE))
+        pToggle->SetCellColumn(OVERLAYS_RELEASED);
+}

@@ -289,12 +289,12 @@ CCastle* CDDDlgPalace::FindCastleAtPoint(const CPoint2i& point) const
 
 void CDDDlgPalace::OnCitiesTabLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool bEntered)
 {
-    if (!HasAssignGovernorPanel())
-        return OnMainTabLButtonDownWithCityTable(hWnd, nMessage, wParam, lParam, bEntered);
+    // The overview's click (the person list's and the map's), then the table's; what neither took
+    // may be the candidates' panel.
     bool bHandled = false;
     HandleListAndMapClick(hWnd, nMessage, wParam, lParam, bHandled, bEntered);
     OnCityTableLButtonDown(hWnd, nMessage, wParam, lParam, bEntered);
-    if (!bHandled)
+    if (!bHandled && HasAssignGovernorPanel())
         PressGovernorCandidatePanel(DLG_PointOf(lParam));
 }
 

@@ -1,10 +1,12 @@
-// The assign-governor panel of the cities tab in the Yarv edition and the edition without a flag.
-// It stands where the other tabs show the person list: the nation's governor candidates (the
-// ruler, and the persons whose post the nation does not move at will) with the city each governs
-// and whether he is at home, with an army or on his way, sorted by a heading and scrolled by two
-// arrows; beside it the chosen candidate's face and figures. A candidate at home is dragged onto
-// a city, or chosen with a city of the table and OK: the appointment then goes the cities tab's
-// way (its refusals, its question with the price, the campaign's appointment).
+// The assign-governor panel of the cities tab in the Yarv, Dolv and flagless editions. In Yarv and
+// the edition without a flag it stands where the other tabs show the person list; the Dolv palace
+// keeps its person list and sets the panel in the strip left of the map. It holds the nation's
+// governor candidates (the ruler, and the persons whose post the nation does not move at will; in
+// Dolv every person of its castles) with the city each governs and whether he is at home, with an
+// army or on his way, sorted by a heading and scrolled by two arrows; beside it the chosen
+// candidate's face and figures. A candidate at home is dragged onto a city, or chosen with a city
+// of the table and OK: the appointment then goes the cities tab's way (its refusals, its question
+// with the price where there is one, the campaign's appointment).
 #include "palace/DDDlgPalace.h"
 
 #include "campaign/CampaignData.h"
@@ -25,8 +27,6 @@
 
 namespace
 {
-const CPoint2i CANDIDATES_UPPER_AT(24, 384);
-const CPoint2i CANDIDATES_LOWER_AT(440, 384);
 constexpr int32_t CANDIDATES_PANEL_DEPTH = 10;
 constexpr int32_t CANDIDATES_UPPER_SET = 205725;
 constexpr int32_t CANDIDATES_LOWER_SET = 205726;
@@ -34,22 +34,115 @@ constexpr int32_t CANDIDATES_ROW_SET = 205734;
 constexpr const char* CANDIDATES_UPPER_PICTURE = "images\\wrld\\dlgPalace_bkgnd_assign_governor_upper.BMP";
 constexpr const char* CANDIDATES_LOWER_PICTURE = "images\\wrld\\dlgPalace_bkgnd_assign_governor_lower.BMP";
 constexpr const char* CANDIDATES_ROW_PICTURE = "images\\wrld\\dlgPalace_btn_governorCandidate.bmp";
-// The headings stand in the panel's top band; the rows below them, one under the other.
-const CPoint2i CANDIDATES_HEADINGS_AT(6, 4);
-constexpr int32_t CANDIDATES_ROWS_TOP = 26;
-constexpr int32_t CANDIDATES_ROW_HEIGHT = 32;
 constexpr int32_t CANDIDATES_ROW_DEPTH = 11;
 constexpr int32_t CANDIDATES_CELL_DEPTH = 13;
-const CPoint2i CANDIDATES_PORTRAIT_AT(2, 1);
-constexpr int32_t CANDIDATES_NAME_X = 30;
-constexpr int32_t CANDIDATES_NAME_WIDTH = 148;
-constexpr int32_t CANDIDATES_TEXT_DY = 7;
-constexpr int32_t CANDIDATES_STATUS_X = 311;
-constexpr int32_t CANDIDATES_ARRIVAL_GAP = 15;
-// The arrows at the panel's right edge, beside the rows.
-const CPoint2i CANDIDATES_UP_AT(388, 26);
-constexpr int32_t CANDIDATES_ARROW_GAP = 4;
 constexpr int32_t CANDIDATES_ARROW_DEPTH = 12;
+
+// Where the panel's parts stand, by the edition's palace. Where the candidates take the person
+// list's place, the list stands there and the chosen one's figures beside it; in the Dolv palace,
+// which keeps the person list on the tab, the list stands in the strip left of the map with two
+// lines a row, and the figures in one line under the map.
+struct SCandidatesLayout
+{
+    CPoint2i upperAt;
+    CPoint2i lowerAt;
+    // The headings in the list's top band, the rows below them.
+    CPoint2i headingsAt;
+    int32_t nRowsTop;
+    int32_t nRowHeight;
+    int32_t nVisibleRows;
+    const char* apHeadingLabels[3];
+    // In a row: the tiny portrait, the name, the city (x -1: under the city heading, on the name's
+    // line) and the status icon; the turns until he arrives beside the icon or under it.
+    CPoint2i portraitAt;
+    CPoint2i nameAt;
+    int32_t nNameWidth;
+    CPoint2i cityAt;
+    int32_t nCityWidth;
+    CPoint2i statusAt;
+    bool bArrivalUnderIcon;
+    int32_t nArrivalGap;
+    // The arrows in the list: one under the other, or side by side.
+    CPoint2i upArrowAt;
+    bool bArrowsSideBySide;
+    int32_t nArrowGap;
+    // The figures: the face (tiny or mini), his name beside it, then each label and its value,
+    // the next pair a step further.
+    bool bTinyDetailsPortrait;
+    CPoint2i detailsPortraitAt;
+    CPoint2i detailsNameAt;
+    int32_t nDetailsNameWidth;
+    CPoint2i detailsFirstAt;
+    CPoint2i detailsStep;
+    int32_t nDetailsValueDx;
+};
+
+const SCandidatesLayout CANDIDATES_IN_LIST_PLACE = {
+    .upperAt = CPoint2i(24, 384),
+    .lowerAt = CPoint2i(440, 384),
+    .headingsAt = CPoint2i(6, 4),
+    .nRowsTop = 26,
+    .nRowHeight = 32,
+    .nVisibleRows = CDDDlgPalace::PALACE_CANDIDATE_VISIBLE_ROWS,
+    .apHeadingLabels = {"LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_NAME",
+                        "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_CITY",
+                        "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_STATUS"},
+    .portraitAt = CPoint2i(2, 1),
+    .nameAt = CPoint2i(30, 7),
+    .nNameWidth = 148,
+    .cityAt = CPoint2i(-1, 7),
+    .nCityWidth = 0,
+    .statusAt = CPoint2i(311, 7),
+    .bArrivalUnderIcon = false,
+    .nArrivalGap = 15,
+    .upArrowAt = CPoint2i(388, 26),
+    .bArrowsSideBySide = false,
+    .nArrowGap = 4,
+    .bTinyDetailsPortrait = false,
+    .detailsPortraitAt = CPoint2i(12, 12),
+    .detailsNameAt = CPoint2i(48, 12),
+    .nDetailsNameWidth = 104,
+    .detailsFirstAt = CPoint2i(12, 84),
+    .detailsStep = CPoint2i(0, 30),
+    .nDetailsValueDx = 98,
+};
+
+const SCandidatesLayout CANDIDATES_BESIDE_MAP = {
+    .upperAt = CPoint2i(4, 16),
+    .lowerAt = CPoint2i(172, 342),
+    .headingsAt = CPoint2i(4, 4),
+    .nRowsTop = 26,
+    .nRowHeight = 32,
+    .nVisibleRows = 8,
+    // The person list's own words: the strip has room for short headings only.
+    .apHeadingLabels = {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NAME_LABEL",
+                        "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOCATION_LABEL",
+                        "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_STATUS_LABEL"},
+    .portraitAt = CPoint2i(2, 1),
+    .nameAt = CPoint2i(30, 2),
+    .nNameWidth = 90,
+    .cityAt = CPoint2i(30, 16),
+    .nCityWidth = 90,
+    .statusAt = CPoint2i(126, 3),
+    .bArrivalUnderIcon = true,
+    .nArrivalGap = 0,
+    .upArrowAt = CPoint2i(52, 292),
+    .bArrowsSideBySide = true,
+    .nArrowGap = 6,
+    .bTinyDetailsPortrait = true,
+    .detailsPortraitAt = CPoint2i(8, 5),
+    .detailsNameAt = CPoint2i(32, 8),
+    .nDetailsNameWidth = 110,
+    .detailsFirstAt = CPoint2i(162, 13),
+    .detailsStep = CPoint2i(130, 0),
+    .nDetailsValueDx = 86,
+};
+
+const SCandidatesLayout& CandidatesLayout()
+{
+    return CDDDlgPalace::CandidatesTakeThePersonListsPlace() ? CANDIDATES_IN_LIST_PLACE : CANDIDATES_BESIDE_MAP;
+}
+
 constexpr int32_t CANDIDATES_LOOK_CHOSEN = 1;
 constexpr int32_t CANDIDATES_LOOK_PRESSED = 2;
 constexpr float CANDIDATES_AWAY_ALPHA = 0.5f;
@@ -66,17 +159,15 @@ struct SCandidateHeading
     int32_t nSet;
     const char* pPicture;
     int32_t nLabelID;
-    const char* pLabel;
     const char* pToolTip;
 };
 constexpr SCandidateHeading CANDIDATE_HEADINGS[] = {
     {CDDDlgPalace::CANDIDATE_NAME_HEADING, 205727, "images\\wrld\\dlgPalace_btn_candidate_name.bmp", 2882006,
-     "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_NAME",
      "LOCALTEXT_Jusk_TOOLTIP_PALACE_ASSIGN_GOVERNOR_MODE_CANDIDATE_NAME"},
     {CDDDlgPalace::CANDIDATE_NAME_HEADING + 1, 205728, "images\\wrld\\dlgPalace_btn_candidate_city.bmp", 2882007,
-     "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_CITY", "LOCALTEXT_Jusk_TOOLTIP_PALACE_ASSIGN_GOVERNOR_MODE_CITY"},
+     "LOCALTEXT_Jusk_TOOLTIP_PALACE_ASSIGN_GOVERNOR_MODE_CITY"},
     {CDDDlgPalace::CANDIDATE_STATUS_HEADING, 205729, "images\\wrld\\dlgPalace_btn_candidate_status.bmp", 2882008,
-     "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_STATUS", "LOCALTEXT_Jusk_TOOLTIP_PALACE_ASSIGN_GOVERNOR_MODE_STATUS"},
+     "LOCALTEXT_Jusk_TOOLTIP_PALACE_ASSIGN_GOVERNOR_MODE_STATUS"},
 };
 
 struct SCandidateIcon
@@ -90,7 +181,7 @@ constexpr SCandidateIcon CANDIDATE_ICONS[] = {
     {CDDDlgPalace::CANDIDATE_ICON_IN_CITY, "images\\wrld\\dlgPalace_icon_inCity.bmp"},
 };
 
-// The details: a label and a value per line (+ person id), one under the other.
+// The details: a label and a value a line (+ person id).
 struct SCandidateDetail
 {
     int32_t nLabelID;
@@ -103,14 +194,6 @@ constexpr SCandidateDetail CANDIDATE_DETAILS[] = {
     {3132014, 3332018, "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_LOYALTY"},
     {3182015, 3382019, "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_MODE_AGE"},
 };
-const CPoint2i CANDIDATE_DETAILS_PORTRAIT_AT(12, 12);
-// The name stands beside the face (from the face's corner).
-const CPoint2i CANDIDATE_DETAILS_NAME_AT(48, 12);
-constexpr int32_t CANDIDATE_DETAILS_TOP = 84;
-constexpr int32_t CANDIDATE_DETAILS_STEP = 30;
-constexpr int32_t CANDIDATE_DETAILS_LABEL_X = 12;
-constexpr int32_t CANDIDATE_DETAILS_VALUE_X = 110;
-constexpr int32_t CANDIDATE_DETAILS_NAME_WIDTH = 104;
 
 bool CandidateGovernsOrRules(CPerson& person)
 {
@@ -131,37 +214,51 @@ int32_t CandidateStatusIndex(const CCampaignData& campaign, const CPerson& perso
 bool CDDDlgPalace::HasAssignGovernorPanel()
 {
     const EEdition edition = GAME_GetEdition();
+    return edition == EDITION_YARV || edition == EDITION_DOLV || edition == EDITION_JUSK;
+}
+
+bool CDDDlgPalace::CandidatesTakeThePersonListsPlace()
+{
+    const EEdition edition = GAME_GetEdition();
     return edition == EDITION_YARV || edition == EDITION_JUSK;
+}
+
+int32_t CDDDlgPalace::GetVisibleCandidateRows()
+{
+    return CandidatesLayout().nVisibleRows;
 }
 
 void CDDDlgPalace::InitAssignGovernorPanel()
 {
     if (!HasAssignGovernorPanel() || GetSprite(CANDIDATE_UPPER_PANEL))
         return;
+    const SCandidatesLayout& layout = CandidatesLayout();
     CDDSprite* pUpper =
         NewSprite2(NewImageSet(GAME_GetEditionPath(CANDIDATES_UPPER_PICTURE), CANDIDATES_UPPER_SET, 1, 1, false),
-                   CANDIDATE_UPPER_PANEL, CANDIDATES_UPPER_AT.x, CANDIDATES_UPPER_AT.y, CANDIDATES_PANEL_DEPTH);
+                   CANDIDATE_UPPER_PANEL, layout.upperAt.x, layout.upperAt.y, CANDIDATES_PANEL_DEPTH);
     CDDSprite* pLower =
         NewSprite2(NewImageSet(GAME_GetEditionPath(CANDIDATES_LOWER_PICTURE), CANDIDATES_LOWER_SET, 1, 1, false),
-                   CANDIDATE_LOWER_PANEL, CANDIDATES_LOWER_AT.x, CANDIDATES_LOWER_AT.y, CANDIDATES_PANEL_DEPTH);
+                   CANDIDATE_LOWER_PANEL, layout.lowerAt.x, layout.lowerAt.y, CANDIDATES_PANEL_DEPTH);
     for (CDDSprite* pPanel : {pUpper, pLower})
         if (pPanel)
             pPanel->SetVisible(false);
-    const CPoint2i origin = GetTopLeft() + CANDIDATES_UPPER_AT;
-    const CDDSprite* pUp = NewSprite2(GetImageSet(201569), CANDIDATE_SCROLL_UP, origin.x + CANDIDATES_UP_AT.x,
-                                      origin.y + CANDIDATES_UP_AT.y, CANDIDATES_ARROW_DEPTH);
-    NewSprite2(GetImageSet(201570), CANDIDATE_SCROLL_DOWN, origin.x + CANDIDATES_UP_AT.x,
-               origin.y + CANDIDATES_UP_AT.y + (pUp ? pUp->m_nHeight : 0) + CANDIDATES_ARROW_GAP,
-               CANDIDATES_ARROW_DEPTH);
-    int32_t x = origin.x + CANDIDATES_HEADINGS_AT.x;
-    for (const SCandidateHeading& heading : CANDIDATE_HEADINGS)
+    const CPoint2i origin = GetTopLeft() + layout.upperAt;
+    const CPoint2i up = origin + layout.upArrowAt;
+    const CDDSprite* pUp = NewSprite2(GetImageSet(201569), CANDIDATE_SCROLL_UP, up.x, up.y, CANDIDATES_ARROW_DEPTH);
+    const int32_t nUpWidth = pUp ? pUp->m_nWidth : 0, nUpHeight = pUp ? pUp->m_nHeight : 0;
+    const CPoint2i down = layout.bArrowsSideBySide ? up + CPoint2i(nUpWidth + layout.nArrowGap, 0)
+                                                   : up + CPoint2i(0, nUpHeight + layout.nArrowGap);
+    NewSprite2(GetImageSet(201570), CANDIDATE_SCROLL_DOWN, down.x, down.y, CANDIDATES_ARROW_DEPTH);
+    int32_t x = origin.x + layout.headingsAt.x;
+    for (size_t i = 0; i < std::size(CANDIDATE_HEADINGS); ++i)
     {
+        const SCandidateHeading& heading = CANDIDATE_HEADINGS[i];
         CDDSprite* pHeading =
             NewSprite2(NewButtonImageSet(GAME_GetEditionPath(heading.pPicture), heading.nSet, 3, false), heading.nID, x,
-                       origin.y + CANDIDATES_HEADINGS_AT.y, CANDIDATES_ROW_DEPTH);
+                       origin.y + layout.headingsAt.y, CANDIDATES_ROW_DEPTH);
         if (!pHeading)
             continue;
-        if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(heading.pLabel), heading.nLabelID,
+        if (CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(layout.apHeadingLabels[i]), heading.nLabelID,
                                                    CPoint2i(3, 0), pHeading->m_nDepth + 1))
         {
             FitToOneLine(pLabel, pHeading->m_nWidth - 3);
@@ -189,9 +286,12 @@ void CDDDlgPalace::CollectGovernorCandidates()
         return;
     CPersonList persons;
     m_pPlayerNation->CollectCastlePersons(persons, SNationPersonFilter());
-    // The dead are not offered (the campaign takes them out of its lists).
+    // The Dolv court offers every person of its castles, the others the ruler and those whose post
+    // the nation does not move at will. The dead are not offered (the campaign takes them out of
+    // its lists).
+    const bool bEveryone = GAME_GetEdition() == EDITION_DOLV;
     for (CPerson* pPerson : persons)
-        if (pPerson->m_bAlive && pPerson->IsGovernorCandidate())
+        if (pPerson->m_bAlive && (bEveryone || pPerson->IsGovernorCandidate()))
             m_lstGovernorCandidates.Add(pPerson);
 }
 
@@ -230,7 +330,7 @@ void CDDDlgPalace::NewGovernorCandidateRows()
         if (CTextBlock* pName = GetTextBlock(CANDIDATES_NAME_TEXT_BASE + nID))
         {
             pName->SetText(pPerson->GetLocalizedName());
-            FitToOneLine(pName, CANDIDATES_NAME_WIDTH);
+            FitToOneLine(pName, CandidatesLayout().nNameWidth);
         }
         if (!GetSprite(CANDIDATE_DRAG_PORTRAIT_BASE + nID))
             if (CDDSprite* pDrag =
@@ -271,7 +371,8 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
     // The rows go with their panel.
     const CDDSprite* pPanel = GetSprite(CANDIDATE_UPPER_PANEL);
     const bool bShown = pCampaign && pPanel && pPanel->IsVisible();
-    const CPoint2i origin = GetTopLeft() + CANDIDATES_UPPER_AT;
+    const SCandidatesLayout& layout = CandidatesLayout();
+    const CPoint2i origin = GetTopLeft() + layout.upperAt;
     int32_t nIndex = 0;
     for (CPerson* pPerson : m_lstGovernorCandidates)
     {
@@ -280,7 +381,7 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
         const int32_t k = nIndex++ - m_nCandidateScrollPos;
         if (!pRow)
             continue;
-        const bool bInView = bShown && k >= 0 && k < PALACE_CANDIDATE_VISIBLE_ROWS;
+        const bool bInView = bShown && k >= 0 && k < layout.nVisibleRows;
         const bool bAway = UpdateCandidateStatus(*pPerson) == CANDIDATE_ICON_ARRIVING;
         pRow->SetTranslucent(bAway, true);
         pRow->SetAlpha(bAway ? CANDIDATES_AWAY_ALPHA : 1.0f);
@@ -290,8 +391,8 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
                                  m_lstSelectedPersonIDs.end();
         pRow->SetCellColumn(bChosen ? CANDIDATES_LOOK_CHOSEN : 0);
         if (bInView)
-            pRow->SetPosition(origin.x + CANDIDATES_HEADINGS_AT.x,
-                              origin.y + CANDIDATES_ROWS_TOP + k * CANDIDATES_ROW_HEIGHT, false);
+            pRow->SetPosition(origin.x + layout.headingsAt.x, origin.y + layout.nRowsTop + k * layout.nRowHeight,
+                              false);
         pRow->SetVisible(bInView);
         PlaceGovernorCandidateCells(*pPerson, *pRow, bInView);
     }
@@ -300,22 +401,26 @@ void CDDDlgPalace::UpdateGovernorCandidateRows()
 void CDDDlgPalace::PlaceGovernorCandidateCells(CPerson& person, const CDDSprite& row, bool bInView)
 {
     const int32_t nID = person.GetID();
+    const SCandidatesLayout& layout = CandidatesLayout();
     const CDDSprite* pCityHeading = GetSprite(CANDIDATE_NAME_HEADING + 1);
-    // The city cell names the city he governs, or rules from.
+    // The city cell names the city he governs, or rules from; under its heading, or under his name.
+    const bool bUnderHeading = layout.cityAt.x < 0;
+    const CPoint2i cityAt(bUnderHeading && pCityHeading ? pCityHeading->m_nX - row.m_nX : layout.cityAt.x,
+                          layout.cityAt.y);
     CTextBlock* pCity = GetTextBlock(CANDIDATES_CITY_TEXT_BASE + nID);
     if (pCity && pCityHeading)
     {
         const CCastle* pCastle = person.GetCastle();
         pCity->SetText(CandidateGovernsOrRules(person) && pCastle ? CDDModeWrld::GetCastleDisplayName(*pCastle)
                                                                   : std::u16string());
-        FitToOneLine(pCity, pCityHeading->m_nWidth);
+        FitToOneLine(pCity, bUnderHeading ? pCityHeading->m_nWidth : layout.nCityWidth);
     }
-    const auto placeText = [&](CTextBlock* pCell, int32_t dx)
+    const auto placeText = [&](CTextBlock* pCell, const CPoint2i& at)
     {
         if (!pCell)
             return;
-        pCell->m_nX = row.m_nX + dx;
-        pCell->m_nY = row.m_nY + CANDIDATES_TEXT_DY;
+        pCell->m_nX = row.m_nX + at.x;
+        pCell->m_nY = row.m_nY + at.y;
         pCell->SetVisible(bInView);
     };
     const auto placeSprite = [&](CDDSprite* pCell, const CPoint2i& at)
@@ -325,18 +430,20 @@ void CDDDlgPalace::PlaceGovernorCandidateCells(CPerson& person, const CDDSprite&
         pCell->SetPosition(row.m_nX + at.x, row.m_nY + at.y, false);
         pCell->SetVisible(bInView);
     };
-    placeSprite(GetSprite(CANDIDATE_TINY_PORTRAIT_BASE + nID), CANDIDATES_PORTRAIT_AT);
-    placeText(GetTextBlock(CANDIDATES_NAME_TEXT_BASE + nID), CANDIDATES_NAME_X);
-    placeText(pCity, pCityHeading ? pCityHeading->m_nX - row.m_nX : 0);
+    placeSprite(GetSprite(CANDIDATE_TINY_PORTRAIT_BASE + nID), layout.portraitAt);
+    placeText(GetTextBlock(CANDIDATES_NAME_TEXT_BASE + nID), layout.nameAt);
+    placeText(pCity, cityAt);
     CDDSprite* pIcon = GetSprite(CANDIDATE_STATUS_ICON_BASE + nID);
-    placeSprite(pIcon, CPoint2i(CANDIDATES_STATUS_X, CANDIDATES_TEXT_DY));
+    placeSprite(pIcon, layout.statusAt);
+    const CPoint2i icon(pIcon ? pIcon->m_nWidth : 0, pIcon ? pIcon->m_nHeight : 0);
     placeText(GetTextBlock(CANDIDATES_ARRIVAL_TEXT_BASE + nID),
-              CANDIDATES_STATUS_X + (pIcon ? pIcon->m_nWidth : 0) + CANDIDATES_ARRIVAL_GAP);
+              layout.statusAt + (layout.bArrivalUnderIcon ? CPoint2i(0, icon.y + layout.nArrivalGap)
+                                                          : CPoint2i(icon.x + layout.nArrivalGap, 0)));
 }
 
 void CDDDlgPalace::LayoutGovernorCandidateRows()
 {
-    const int32_t nLast = std::max(0, m_lstGovernorCandidates.GetCount() - PALACE_CANDIDATE_VISIBLE_ROWS);
+    const int32_t nLast = std::max(0, m_lstGovernorCandidates.GetCount() - GetVisibleCandidateRows());
     m_nCandidateScrollPos = std::clamp(m_nCandidateScrollPos, 0, nLast);
     UpdateGovernorCandidateRows();
 }
@@ -379,21 +486,23 @@ void CDDDlgPalace::ShowGovernorCandidateDetails(CPerson& person, bool bShow)
     if (!pCampaign || !pPanel)
         return;
     const int32_t nID = person.GetID();
+    const SCandidatesLayout& layout = CandidatesLayout();
     CDDSprite* pPortrait = GetSprite(CANDIDATE_DETAILS_PORTRAIT_BASE + nID);
     if (!pPortrait)
     {
-        pPortrait = NewSprite2(GetMiniPortraitImageSet(person), CANDIDATE_DETAILS_PORTRAIT_BASE + nID,
-                               pPanel->m_nX + CANDIDATE_DETAILS_PORTRAIT_AT.x,
-                               pPanel->m_nY + CANDIDATE_DETAILS_PORTRAIT_AT.y, CANDIDATES_CELL_DEPTH);
+        pPortrait =
+            NewSprite2(layout.bTinyDetailsPortrait ? GetTinyPortraitImageSet(person) : GetMiniPortraitImageSet(person),
+                       CANDIDATE_DETAILS_PORTRAIT_BASE + nID, pPanel->m_nX + layout.detailsPortraitAt.x,
+                       pPanel->m_nY + layout.detailsPortraitAt.y, CANDIDATES_CELL_DEPTH);
         if (pPortrait)
         {
             DecoratePortrait(pPortrait, nID, person);
-            // His name beside the face.
+            // His name beside the face (from the face's corner).
             if (CTextBlock* pName = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_PALACE_CANDIDATE_NAME"), 0,
-                                                      CANDIDATE_DETAILS_NAME_AT, pPortrait->m_nDepth + 1))
+                                                      layout.detailsNameAt, pPortrait->m_nDepth + 1))
             {
                 pName->SetText(person.GetLocalizedName());
-                FitToOneLine(pName, CANDIDATE_DETAILS_NAME_WIDTH);
+                FitToOneLine(pName, layout.nDetailsNameWidth);
                 pPortrait->SetLabel(pName);
             }
         }
@@ -408,17 +517,14 @@ void CDDDlgPalace::ShowGovernorCandidateDetails(CPerson& person, bool bShow)
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(CANDIDATE_DETAILS)); ++i)
     {
         const SCandidateDetail& detail = CANDIDATE_DETAILS[i];
-        const int32_t y = pPanel->m_nY + CANDIDATE_DETAILS_TOP + i * CANDIDATE_DETAILS_STEP;
+        const CPoint2i at = CPoint2i(pPanel->m_nX, pPanel->m_nY) - GetTopLeft() + layout.detailsFirstAt +
+                            CPoint2i(i * layout.detailsStep.x, i * layout.detailsStep.y);
         CTextBlock* pLabel = GetTextBlock(detail.nLabelID + nID);
         if (!pLabel)
-            pLabel =
-                NewTextBlock(detail.nLabelID + nID, DLG_GetTextTemplate(detail.pLabel),
-                             CPoint2i(pPanel->m_nX + CANDIDATE_DETAILS_LABEL_X - GetTopLeft().x, y - GetTopLeft().y));
+            pLabel = NewTextBlock(detail.nLabelID + nID, DLG_GetTextTemplate(detail.pLabel), at);
         CTextBlock* pValue = GetTextBlock(detail.nValueID + nID);
         if (!pValue)
-            pValue =
-                NewTextBlock(detail.nValueID + nID, pValueTemplate,
-                             CPoint2i(pPanel->m_nX + CANDIDATE_DETAILS_VALUE_X - GetTopLeft().x, y - GetTopLeft().y));
+            pValue = NewTextBlock(detail.nValueID + nID, pValueTemplate, at + CPoint2i(layout.nDetailsValueDx, 0));
         for (CTextBlock* pText : {pLabel, pValue})
             if (pText)
             {
@@ -451,8 +557,9 @@ void CDDDlgPalace::ShowCitiesTabPanel(bool bShow)
         HideGovernorCandidatePanel();
         if (bShow)
         {
-            // The panel stands where the person list stood on the tab before.
-            UpdatePersonRows(false);
+            // Where the panel stands in the person list's place, the list's rows make room.
+            if (CandidatesTakeThePersonListsPlace())
+                UpdatePersonRows(false);
             for (int32_t nID :
                  {CANDIDATE_UPPER_PANEL, CANDIDATE_LOWER_PANEL, CANDIDATE_SCROLL_UP, CANDIDATE_SCROLL_DOWN})
                 if (CDDSprite* pSprite = GetSprite(nID))

@@ -12,6 +12,7 @@
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
 #include "events/DDDlgClickableImage.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "palace/PalaceQuestion.h"
 #include "palace/PalaceText.h"
@@ -113,7 +114,8 @@ int32_t CDDDlgPalace::GetGovernorTransferCost(const CPerson* pPerson, const CCas
 {
     // The editions of the court ranks appoint without a price; the others pay for the journey and
     // for the size of the city, half again for the ruler, in whole hundreds.
-    if (!HasAssignGovernorPanel() || !pPerson || !pTo)
+    const EEdition edition = GAME_GetEdition();
+    if ((edition != EDITION_YARV && edition != EDITION_JUSK) || !pPerson || !pTo)
         return -1;
     const int32_t nTurns = pFrom ? pFrom->GetMoveTurnsTo(*pFrom, pTo->GetMapPoint()) : 0;
     double dCost = nTurns * PALACE_COST_PER_TURN + pTo->GetPopulation() * PALACE_COST_PER_INHABITANT;

@@ -226,6 +226,7 @@ bool CDDDlgPalace::EnterSpecialItemsTab()
     ShowSpecialItemsPanel(true);
     ScrollItemList();
     m_bInfoPopupShown = false;
+    ReleaseMapOverlays();
     m_nPendingPersonID = -1;
     ShowTabPanels(true, true);
     return false;

@@ -1,11 +1,11 @@
-// The cities tab's governor candidates in the palaces of the Yarv edition and the edition without
-// a flag, over the start campaign's map on our tree with those editions' files, driven by clicks
-// and drags as the player drives them: the panel stands in the person list's place (the Cirn
-// palace keeps its list); its candidates are the ruler and the persons his nation does not move at
-// will; the headings sort them by the model's person sorts one way, then the other; the arrows
-// scroll them within their ends; a candidate on his way is faint, the status icon tells where he
-// is; a click shows his figures; the price of a move; a candidate dropped on a city, or chosen
-// with a city and OK, is asked about with its price and on Yes governs there, the capital paying.
+// The cities tab's governor candidates in the palaces of the Yarv, Dolv and flagless editions,
+// over the start campaign's map on our tree with those editions' files, driven by clicks and drags
+// as the player drives them: the panel stands in the person list's place (the Cirn palace has
+// none, the Dolv palace sets it beside the map and keeps its list); its candidates are the ruler
+// and the persons his nation does not move at will (in Dolv every person of its castles); the headings sort them by the
+// model's person sorts one way, then the other; the arrows scroll them within their ends; a candidate on his way is
+// faint, the status icon tells where he is; a click shows his figures; the price of a move; a candidate dropped on a
+// city, or chosen with a city and OK, is asked about with its price and on Yes governs there, the capital paying.
 // Besides: the city transfer view's enter operation.
 #include "palace/PalaceFixture.h"
 
@@ -24,6 +24,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace
 {
 constexpr DWORD CANDIDATES_TEST_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
 constexpr DWORD CANDIDATES_TEST_JUSK = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
+constexpr DWORD CANDIDATES_TEST_DOLV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
 constexpr int32_t CANDIDATES_TEST_DETAILS_VALUE = 3232016;
 constexpr int32_t CANDIDATES_TEST_ARRIVAL_TEXT = 2982011;
 constexpr int32_t CANDIDATES_TEST_COST_TEXT = 20;
@@ -106,15 +108,18 @@ struct PalaceGovernorCandidatesTest : PalaceFixture
 };
 } // namespace
 
-TEST_F(PalaceGovernorCandidatesTest, ThePanelTakesThePersonListsPlaceInYarvAndJuskOnly)
+TEST_F(PalaceGovernorCandidatesTest, ThePanelTakesThePersonListsPlaceInYarvAndJuskAndStandsBesideItInDolv)
 {
     struct SEditionCase
     {
         DWORD dwEdition;
         bool bPanel;
+        bool bPersonRows;
     };
-    const SEditionCase cases[] = {
-        {GAME_EDITION_FLAGS, false}, {CANDIDATES_TEST_YARV, true}, {CANDIDATES_TEST_JUSK, true}};
+    const SEditionCase cases[] = {{GAME_EDITION_FLAGS, false, true},
+                                  {CANDIDATES_TEST_YARV, true, false},
+                                  {CANDIDATES_TEST_JUSK, true, false},
+                                  {CANDIDATES_TEST_DOLV, true, true}};
     const CPerson* pRuler = m_pData->GetNationRuler(WORLD_TEST_NATION, false);
     ASSERT_NE(pRuler, nullptr);
     for (const SEditionCase& c : cases)
@@ -126,7 +131,7 @@ TEST_F(PalaceGovernorCandidatesTest, ThePanelTakesThePersonListsPlaceInYarvAndJu
         for (const CPerson* pPerson : m_pPalace->m_PersonList)
             if (const CDDSprite* pPersonRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID()))
                 bPersonRows = bPersonRows || pPersonRow->IsVisible();
-        EXPECT_EQ(bPersonRows, !c.bPanel) << c.dwEdition;
+        EXPECT_EQ(bPersonRows, c.bPersonRows) << c.dwEdition;
         if (c.bPanel)
         {
             ASSERT_NE(Row(*pRuler), nullptr);
@@ -143,7 +148,7 @@ TEST_F(PalaceGovernorCandidatesTest, ThePanelTakesThePersonListsPlaceInYarvAndJu
     }
 }
 
-TEST_F(PalaceGovernorCandidatesTest, TheCandidatesAreTheRulerAndThoseNotMovedAtWill)
+TEST_F(PalaceGovernorCandidatesTest, TheCandidatesAreTheRulerAndThoseNotMovedAtWillAndInDolvEveryone)
 {
     CPerson* pRuler = const_cast<CPerson*>(m_pData->GetNationRuler(WORLD_TEST_NATION, false));
     ASSERT_NE(pRuler, nullptr);
@@ -167,6 +172,13 @@ TEST_F(PalaceGovernorCandidatesTest, TheCandidatesAreTheRulerAndThoseNotMovedAtW
         EXPECT_TRUE(pPerson->IsRuler() || !pPerson->CanBeReassigned(false)) << pPerson->GetID();
         EXPECT_TRUE(pPerson->IsRuler() || pPerson->GetID() != pRuler->m_nSpouseID) << pPerson->GetID();
     }
+    ClosePalace();
+
+    // The Dolv court offers every person of its castles, the plain general too.
+    OpenCitiesTab(CANDIDATES_TEST_DOLV);
+    EXPECT_NE(m_pPalace->m_lstGovernorCandidates.FindByID(pRuler->GetID()), nullptr);
+    EXPECT_NE(m_pPalace->m_lstGovernorCandidates.FindByID(pNamed->GetID()), nullptr);
+    EXPECT_NE(m_pPalace->m_lstGovernorCandidates.FindByID(pPlain->GetID()), nullptr);
 }
 
 TEST_F(PalaceGovernorCandidatesTest, TheHeadingsSortByTheModelsPersonSortsOneWayThenTheOther)
@@ -215,41 +227,53 @@ TEST_F(PalaceGovernorCandidatesTest, TheHeadingsSortByTheModelsPersonSortsOneWay
                   std::u16string(list.GetAt(i + 1)->GetLocalizedName()));
 }
 
+// The Dolv strip left of the map holds eight rows, its arrows side by side under them.
 TEST_F(PalaceGovernorCandidatesTest, TheArrowsScrollWithinTheListsEndsAndAShortListStays)
 {
     ListEveryone();
-    OpenCitiesTab(CANDIDATES_TEST_YARV);
-    const int32_t nCount = m_pPalace->m_lstGovernorCandidates.GetCount();
-    constexpr int32_t nInView = CDDDlgPalace::PALACE_CANDIDATE_VISIBLE_ROWS;
-    ASSERT_GT(nCount, nInView + 1);
-    const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_UP);
-    const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_DOWN);
-    ASSERT_TRUE(pUp && pDown && pUp->IsVisible() && pDown->IsVisible());
-    struct SArrowCase
+    struct SLayoutCase
     {
-        const CDDSprite* pArrow;
-        int32_t nTimes;
-        int32_t nExpected;
+        DWORD dwEdition;
+        int32_t nInView;
     };
-    const SArrowCase cases[] = {
-        {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
-    for (const SArrowCase& c : cases)
+    const SLayoutCase layouts[] = {{CANDIDATES_TEST_YARV, CDDDlgPalace::PALACE_CANDIDATE_VISIBLE_ROWS},
+                                   {CANDIDATES_TEST_DOLV, 8}};
+    for (const SLayoutCase& layout : layouts)
     {
-        for (int32_t i = 0; i < c.nTimes; ++i)
-            ClickSprite(c.pArrow);
-        EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, c.nExpected);
-        EXPECT_EQ(c.pArrow->m_nColumn, 0);
-        for (int32_t i = 0; i < nCount; ++i)
-            EXPECT_EQ(Row(*m_pPalace->m_lstGovernorCandidates.GetAt(i + 1))->IsVisible(),
-                      i >= c.nExpected && i < c.nExpected + nInView)
-                << c.nExpected << " " << i;
+        OpenCitiesTab(layout.dwEdition);
+        const int32_t nCount = m_pPalace->m_lstGovernorCandidates.GetCount();
+        const int32_t nInView = layout.nInView;
+        ASSERT_GT(nCount, nInView + 1);
+        const CDDSprite* pUp = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_UP);
+        const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_SCROLL_DOWN);
+        ASSERT_TRUE(pUp && pDown && pUp->IsVisible() && pDown->IsVisible());
+        struct SArrowCase
+        {
+            const CDDSprite* pArrow;
+            int32_t nTimes;
+            int32_t nExpected;
+        };
+        const SArrowCase cases[] = {
+            {pUp, 1, 0}, {pDown, 1, 1}, {pDown, nCount + 3, nCount - nInView}, {pUp, 1, nCount - nInView - 1}};
+        for (const SArrowCase& c : cases)
+        {
+            for (int32_t i = 0; i < c.nTimes; ++i)
+                ClickSprite(c.pArrow);
+            EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, c.nExpected) << layout.dwEdition;
+            EXPECT_EQ(c.pArrow->m_nColumn, 0);
+            for (int32_t i = 0; i < nCount; ++i)
+                EXPECT_EQ(Row(*m_pPalace->m_lstGovernorCandidates.GetAt(i + 1))->IsVisible(),
+                          i >= c.nExpected && i < c.nExpected + nInView)
+                    << layout.dwEdition << " " << c.nExpected << " " << i;
+        }
+        // A list that fits its rows does not move.
+        while (m_pPalace->m_lstGovernorCandidates.GetCount() > nInView - 1)
+            m_pPalace->m_lstGovernorCandidates.Remove(m_pPalace->m_lstGovernorCandidates.GetAt(1), false);
+        m_pPalace->m_nCandidateScrollPos = 3;
+        m_pPalace->LayoutGovernorCandidateRows();
+        EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, 0);
+        ClosePalace();
     }
-    // A list that fits its rows does not move.
-    while (m_pPalace->m_lstGovernorCandidates.GetCount() > nInView - 1)
-        m_pPalace->m_lstGovernorCandidates.Remove(m_pPalace->m_lstGovernorCandidates.GetAt(1), false);
-    m_pPalace->m_nCandidateScrollPos = 3;
-    m_pPalace->LayoutGovernorCandidateRows();
-    EXPECT_EQ(m_pPalace->m_nCandidateScrollPos, 0);
 }
 
 TEST_F(PalaceGovernorCandidatesTest, TheStatusTellsWhereHeIsAndAClickShowsHisFigures)
@@ -332,8 +356,10 @@ TEST_F(PalaceGovernorCandidatesTest, TheMovesPriceGoesByTheJourneyTheCitysSizeAn
         // Yarv counts no journey: 2150 people, 967.5 and 645.
         {CANDIDATES_TEST_YARV, m_pNation->GetCapital(), 2150, pRuler, 1000},
         {CANDIDATES_TEST_YARV, m_pNation->GetCapital(), 2150, pOther, 600},
-        // The Cirn palace appoints without a price.
+        // The Cirn and Dolv palaces appoint without a price.
         {GAME_EDITION_FLAGS, m_pNation->GetCapital(), 2150, pRuler, -1},
+        {CANDIDATES_TEST_DOLV, pThreeTurns, 2000, pRuler, -1},
+        {CANDIDATES_TEST_DOLV, pThreeTurns, 2000, pOther, -1},
     };
     for (const SCostCase& c : cases)
     {
@@ -345,62 +371,90 @@ TEST_F(PalaceGovernorCandidatesTest, TheMovesPriceGoesByTheJourneyTheCitysSizeAn
     }
 }
 
+// In Dolv the person list stands beside the panel: a row of it chosen first, the candidate's row
+// is still what the drag carries; the Dolv court asks no price.
 TEST_F(PalaceGovernorCandidatesTest, ACandidateDroppedOrChosenWithOKIsAskedWithItsPriceAndGovernsOnYes)
 {
     ListEveryone();
-    OpenCitiesTab(CANDIDATES_TEST_JUSK);
-    CCastle* pTown = TownOfTheTable();
-    ASSERT_NE(pTown, nullptr);
-    CPerson* pCandidate = nullptr;
-    for (CPerson* pPerson : m_pPalace->m_lstGovernorCandidates)
-        if (!pPerson->IsRuler() && pPerson->IsActiveAdult() && pTown->GetGovernor() != pPerson && !pCandidate &&
-            Row(*pPerson)->IsVisible())
-            pCandidate = pPerson;
-    ASSERT_NE(pCandidate, nullptr);
-    // Loyal ones: nobody refuses the move.
-    pCandidate->m_nLoyalty = 100;
-    if (CPerson* pOld = pTown->GetGovernor())
-        pOld->m_nLoyalty = 100;
-    m_pData->SetCastleGold(m_pNation->m_nCapitalID, 50000);
-    const int32_t nCost = m_pPalace->GetGovernorTransferCost(pCandidate, pCandidate->GetCastle(), pTown);
-    ASSERT_GE(nCost, 0);
+    for (const DWORD dwEdition : {CANDIDATES_TEST_JUSK, CANDIDATES_TEST_DOLV})
+    {
+        OpenCitiesTab(dwEdition);
+        CCastle* pTown = TownOfTheTable();
+        ASSERT_NE(pTown, nullptr);
+        CPerson* pCandidate = nullptr;
+        for (CPerson* pPerson : m_pPalace->m_lstGovernorCandidates)
+            if (!pPerson->IsRuler() && pPerson->IsActiveAdult() && pTown->GetGovernor() != pPerson &&
+                !pPerson->IsCastleGovernor() && !pCandidate && Row(*pPerson)->IsVisible())
+                pCandidate = pPerson;
+        ASSERT_NE(pCandidate, nullptr) << dwEdition;
+        // Loyal ones: nobody refuses the move.
+        pCandidate->m_nLoyalty = 100;
+        if (CPerson* pOld = pTown->GetGovernor())
+            pOld->m_nLoyalty = 100;
+        m_pData->SetCastleGold(m_pNation->m_nCapitalID, 50000);
+        const int32_t nCost = m_pPalace->GetGovernorTransferCost(pCandidate, pCandidate->GetCastle(), pTown);
+        ASSERT_EQ(nCost >= 0, dwEdition == CANDIDATES_TEST_JUSK);
+        if (dwEdition == CANDIDATES_TEST_DOLV)
+        {
+            for (const CPerson* pPerson : m_pPalace->m_PersonList)
+                if (const CDDSprite* pListRow = m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+                    pPerson != pCandidate && pListRow && pListRow->IsVisible() && !pListRow->IsTranslucent() &&
+                    m_pPalace->m_lstSelectedPersonIDs.empty())
+                    ClickSprite(pListRow);
+            ASSERT_FALSE(m_pPalace->m_lstSelectedPersonIDs.empty()) << "no row of the person list chosen";
+        }
 
-    // Dropped on the city's row: the question, answered No, changes nothing.
-    const CDDSprite* pRow = Row(*pCandidate);
-    const CDDSprite* pCityRow = m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + pTown->m_nCastleID);
-    const int32_t x = pRow->m_nX + pRow->m_nWidth / 2, y = pRow->m_nY + pRow->m_nHeight / 2;
-    Send(WM_MOUSEMOVE, 0, At(x, y));
-    Send(WM_LBUTTONDOWN, 0, At(x, y));
-    Send(WM_MOUSEMOVE, 0, At(x + 6, y + 6));
-    ASSERT_NE(m_pPalace->m_pDraggedSprite, nullptr);
-    const int32_t tx = pCityRow->m_nX + 20, ty = pCityRow->m_nY + pCityRow->m_nHeight / 2;
-    Send(WM_MOUSEMOVE, 0, At(tx, ty));
-    Send(WM_LBUTTONUP, 0, At(tx, ty));
-    EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr);
-    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog), nullptr);
-    EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
-    const CTextBlock* pCost = m_pPalace->m_pSubDialog->GetTextBlock(CANDIDATES_TEST_COST_TEXT);
-    ASSERT_NE(pCost, nullptr);
-    EXPECT_NE(pCost->GetTextString().find(PalaceNumber(nCost)), std::u16string::npos);
-    Answer(false);
-    EXPECT_NE(pTown->GetGovernor(), pCandidate);
+        // Dropped on the city's row: the question, answered No, changes nothing.
+        const CDDSprite* pRow = Row(*pCandidate);
+        const CDDSprite* pCityRow = m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + pTown->m_nCastleID);
+        const int32_t x = pRow->m_nX + pRow->m_nWidth / 2, y = pRow->m_nY + pRow->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        Send(WM_MOUSEMOVE, 0, At(x + 6, y + 6));
+        ASSERT_EQ(m_pPalace->m_pDraggedSprite,
+                  m_pPalace->GetSprite(CDDDlgPalace::CANDIDATE_DRAG_PORTRAIT_BASE + pCandidate->GetID()))
+            << dwEdition;
+        const int32_t tx = pCityRow->m_nX + 20, ty = pCityRow->m_nY + pCityRow->m_nHeight / 2;
+        Send(WM_MOUSEMOVE, 0, At(tx, ty));
+        Send(WM_LBUTTONUP, 0, At(tx, ty));
+        EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr);
+        ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog), nullptr) << dwEdition;
+        EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
+        const CTextBlock* pCost = m_pPalace->m_pSubDialog->GetTextBlock(CANDIDATES_TEST_COST_TEXT);
+        if (nCost >= 0)
+        {
+            ASSERT_NE(pCost, nullptr);
+            EXPECT_NE(pCost->GetTextString().find(PalaceNumber(nCost)), std::u16string::npos);
+        }
+        else
+            EXPECT_TRUE(!pCost || !pCost->IsVisible()) << "a price told where none is asked";
+        Answer(false);
+        EXPECT_NE(pTown->GetGovernor(), pCandidate);
 
-    // Chosen with the city and OK: Yes, and he governs it; the capital paid the price.
-    ClickSprite(pCityRow);
-    ClickSprite(Row(*pCandidate));
-    const CDDSprite* pOk = m_pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_OK);
-    ASSERT_NE(pOk, nullptr);
-    ASSERT_TRUE(pOk->IsVisible());
-    ClickSprite(pOk);
-    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
-    Answer(true);
-    // A warning of a demotion, where the model weighs one, is confirmed too.
-    if (m_pPalace->m_pSubDialog && m_pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::DLG_ID_GOVERNOR_WARNING)
+        // Chosen with the city and OK: Yes, and he governs it; the capital paid the price.
+        ClickSprite(pCityRow);
+        ClickSprite(Row(*pCandidate));
+        const CDDSprite* pOk = m_pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_OK);
+        ASSERT_NE(pOk, nullptr);
+        ASSERT_TRUE(pOk->IsVisible());
+        ClickSprite(pOk);
+        ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
         Answer(true);
-    EXPECT_EQ(pTown->GetGovernor(), pCandidate);
-    int32_t nGold = 0;
-    m_pData->GetCastleGold(m_pNation->m_nCapitalID, nGold);
-    EXPECT_EQ(nGold, 50000 - nCost);
+        // A warning of a demotion, where the model weighs one, is confirmed too.
+        if (m_pPalace->m_pSubDialog && m_pPalace->m_pSubDialog->m_nTextID == CDDDlgPalace::DLG_ID_GOVERNOR_WARNING)
+            Answer(true);
+        EXPECT_EQ(pTown->GetGovernor(), pCandidate) << dwEdition;
+        int32_t nGold = 0;
+        m_pData->GetCastleGold(m_pNation->m_nCapitalID, nGold);
+        EXPECT_EQ(nGold, 50000 - std::max(nCost, 0));
+        // The appointment's news put away, and the palace closed for the next edition.
+        for (int i = 0; i < 4 && m_pPalace->m_pSubDialog; ++i)
+        {
+            m_pPalace->m_pSubDialog->m_bCloseRequested = true;
+            Pass();
+        }
+        ClosePalace();
+    }
 }
 
 TEST_F(PalaceGovernorCandidatesTest, TheCityTransferViewShowsTheTableAnewWithNothingChosen)

@@ -1,5 +1,5 @@
-// The cities tab's governor candidates in a real window, in the palace of the Yarv edition and of
-// the edition without a flag, over our tree with those editions' files: the palace opened with the
+// The cities tab's governor candidates in a real window, in the palace of the Yarv, Dolv and
+// flagless editions, over our tree with those editions' files: the palace opened with the
 // P key over the start campaign's map, the cities tab clicked, a castle of the table picked, the
 // candidates sorted by their city heading, one clicked (his figures beside the list), OK and Yes
 // (the question tells the price); the palace closed and the turn ended, and he still governs the
@@ -21,6 +21,7 @@
 #include "support/GameWindowTest.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,14 +33,19 @@ constexpr int32_t CANDIDATES_WINDOW_NATION = 5;
 constexpr int32_t CANDIDATES_WINDOW_GOLD = 20000;
 constexpr int32_t CANDIDATES_WINDOW_ROUND_FRAMES = 4000;
 constexpr DWORD CANDIDATES_WINDOW_YARV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+constexpr DWORD CANDIDATES_WINDOW_DOLV = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
+// Where the chosen one's figures show: beside the list, or in the Dolv palace's bar under the map.
 const CRect2i CANDIDATES_WINDOW_DETAILS_AREA(440, 384, 610, 704);
+const CRect2i CANDIDATES_WINDOW_DOLV_DETAILS_AREA(172, 342, 852, 382);
 
 struct PalaceGovernorCandidatesWindowTest : PalaceOtherEditionsWindowTest
 {
-    void AppointThroughTheCandidates(DWORD dwEdition, const std::string& edition);
+    void AppointThroughTheCandidates(DWORD dwEdition, const std::string& edition, const CRect2i& detailsArea,
+                                     bool bPriced);
 };
 
-void PalaceGovernorCandidatesWindowTest::AppointThroughTheCandidates(DWORD dwEdition, const std::string& edition)
+void PalaceGovernorCandidatesWindowTest::AppointThroughTheCandidates(DWORD dwEdition, const std::string& edition,
+                                                                     const CRect2i& detailsArea, bool bPriced)
 {
     auto* pMap = PALACE_TEST_OpenWindowMap(CANDIDATES_WINDOW_CAMPAIGN, CANDIDATES_WINDOW_NATION, true);
     ASSERT_NE(pMap, nullptr);
@@ -123,10 +129,11 @@ void PalaceGovernorCandidatesWindowTest::AppointThroughTheCandidates(DWORD dwEdi
                [&]() { return pPalace->m_nChosenCandidateID == pCandidate->GetID(); });
     const STestFrame chosen = Play(3);
     TEST_SaveFrame(chosen, "screens", "PalaceGovernorCandidateChosen_" + edition + ".png");
-    EXPECT_GT(chosen.Difference(before, CANDIDATES_WINDOW_DETAILS_AREA), 1.0);
+    EXPECT_GT(chosen.Difference(before, detailsArea), 1.0);
 
+    // The Dolv court appoints without a price (-1), the others pay it.
     const int32_t nCost = pPalace->GetGovernorTransferCost(pCandidate, pCandidate->GetCastle(), pTown);
-    ASSERT_GE(nCost, 0);
+    ASSERT_EQ(nCost >= 0, bPriced);
     clickUntil(pPalace->GetSprite(CDDDlgPalace::PALACE_BTN_CITY_OK),
                [&]() { return pPalace->m_pSubDialog != nullptr; });
     EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
@@ -137,7 +144,7 @@ void PalaceGovernorCandidatesWindowTest::AppointThroughTheCandidates(DWORD dwEdi
     ASSERT_EQ(pTown->GetGovernor(), pCandidate);
     int32_t nGold = 0;
     pData->GetCastleGold(pNation->m_nCapitalID, nGold);
-    EXPECT_EQ(nGold, CANDIDATES_WINDOW_GOLD - nCost);
+    EXPECT_EQ(nGold, CANDIDATES_WINDOW_GOLD - std::max(nCost, 0));
     TEST_SaveFrame(Play(2), "screens", "PalaceGovernorCandidateAppointed_" + edition + ".png");
     closeChildren();
     TEST_SaveFrame(Play(3), "screens", "PalaceGovernorCandidatesAfter_" + edition + ".png");
@@ -164,10 +171,17 @@ void PalaceGovernorCandidatesWindowTest::AppointThroughTheCandidates(DWORD dwEdi
 
 TEST_F(PalaceGovernorCandidatesWindowTest, TheYarvCandidatesGiveTheCastleItsGovernorWhoStaysAfterTheTurn)
 {
-    AppointThroughTheCandidates(CANDIDATES_WINDOW_YARV, "yarv");
+    AppointThroughTheCandidates(CANDIDATES_WINDOW_YARV, "yarv", CANDIDATES_WINDOW_DETAILS_AREA, true);
 }
 
 TEST_F(PalaceGovernorCandidatesWindowTest, TheFlaglessCandidatesGiveTheCastleItsGovernorWhoStaysAfterTheTurn)
 {
-    AppointThroughTheCandidates(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED, "jusk");
+    AppointThroughTheCandidates(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED, "jusk", CANDIDATES_WINDOW_DETAILS_AREA,
+                                true);
+}
+
+// The Dolv palace keeps its person list on the tab and sets the candidates beside the map.
+TEST_F(PalaceGovernorCandidatesWindowTest, TheDolvCandidatesBesideTheMapGiveTheCastleItsGovernorWithoutAPrice)
+{
+    AppointThroughTheCandidates(CANDIDATES_WINDOW_DOLV, "dolv", CANDIDATES_WINDOW_DOLV_DETAILS_AREA, false);
 }

@@ -1,7 +1,7 @@
 // The nations tab's panel (the flags and the chosen nation's castles) as the tabs show and hide it;
 // the covert castle view of the Yarv edition, entered by its own operation since no input leads
 // there; and the Yarv item list: its rows, the card a row or a person row fills, and the details
-// button that opens a long description.
+// button that opens a long description; the treasures tab opening on the plain map in either layout.
 #include "palace/PalaceFixture.h"
 
 #include "BuildContext.h"
@@ -460,3 +460,30 @@ TEST_F(PalaceNationListTest, TheYarvItemListScrollsWithinItsTwentyItemsAndSortsB
     EXPECT_EQ(m_pPalace->GetSprite(CDDDlgPalace::ITEM_SORT_BY_NAME)->m_nColumn, 0);
 }
 } // namespace
+
+// The treasures open on the plain map in both layouts: the relations shown on the overview are put
+// away and their toggle let go, so the overview after them shows no relations either.
+TEST_F(PalaceNationListTest, TheTreasuresPutTheRelationsAwayAndReleaseTheirToggle)
+{
+    for (const DWORD dwEdition : {GAME_EDITION_FLAGS, NATLIST_YARV})
+    {
+        UseEdition(dwEdition);
+        ASSERT_NE(OpenPalaceWithKey(), nullptr);
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+        CDDSprite* pToggle = m_pPalace->GetSprite(CDDDlgPalace::RELATIONS_TOGGLE);
+        ASSERT_NE(pToggle, nullptr);
+        ClickSprite(pToggle);
+        ASSERT_TRUE(m_pPalace->IsOverlayTogglePressed(CDDDlgPalace::RELATIONS_TOGGLE)) << dwEdition;
+        ASSERT_TRUE(Shown(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE)) << dwEdition;
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS));
+        ASSERT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_SPECIAL_ITEMS);
+        EXPECT_FALSE(Shown(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE)) << dwEdition;
+        EXPECT_EQ(pToggle->m_nColumn, 0) << dwEdition;
+        ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MAIN));
+        EXPECT_FALSE(Shown(CDDDlgPalace::RELATIONS_OVERLAY_SPRITE)) << dwEdition;
+        Key(VK_ESCAPE);
+        Pass();
+        Pass();
+        ASSERT_EQ(m_pMap->GetDialog(), nullptr);
+    }
+}

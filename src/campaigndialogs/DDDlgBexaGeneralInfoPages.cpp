@@ -26,9 +26,6 @@ const CPoint2i BEXA_PORTRAIT_AT(62, 20);
 const CPoint2i BEXA_NAME_AT(14, 104);
 constexpr int32_t BEXA_STATS_TOP = 128;
 constexpr int32_t BEXA_STATS_STEP = 19;
-constexpr int32_t BEXA_STATS_LABEL_X = 16;
-constexpr int32_t BEXA_STATS_VALUE_X = 150;
-constexpr int32_t BEXA_STATS_BONUS_X = 182;
 // Each bar under its label.
 constexpr int32_t BEXA_BARS_TOP = 256;
 constexpr int32_t BEXA_BARS_STEP = 28;
@@ -152,32 +149,24 @@ bool CDDDlgBexaGeneralInfo::SpendPointsOnDivisionSkill(CPerson& person, int32_t 
 void CDDDlgBexaGeneralInfo::BuildStatsPanel()
 {
     PutOnTop(NewTextBlockFromText(TEXT_NAME, BEXA_NAME_FONT, u"", BEXA_NAME_AT));
-    for (int32_t i = 0; i < 6; ++i)
-    {
-        const CPoint2i at(BEXA_STATS_LABEL_X, BEXA_STATS_TOP + i * BEXA_STATS_STEP);
-        PutOnTop(NewTextBlock(
-            16 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + BEXA_STATS_WORDS[i]), at));
-        PutOnTop(NewTextBlockFromText(TEXT_LEVEL + i, BEXA_VALUE_FONT, u"", CPoint2i(BEXA_STATS_VALUE_X, at.y)));
-    }
-    for (int32_t i = 0; i < 4; ++i)
-        if (CTextBlock* pBonus =
-                NewTextBlockFromText(TEXT_FIRST_BONUS + i, BEXA_BONUS_FONT, u"",
-                                     CPoint2i(BEXA_STATS_BONUS_X, BEXA_STATS_TOP + (i + 1) * BEXA_STATS_STEP)))
-        {
-            pBonus->m_nDepth = LABEL_DEPTH;
-            pBonus->SetVisible(false);
-        }
-    CDDImageSet* pYellow = NewImageSet(GetCmnImagePath("general_info_popup_bar_yellow.bmp"), 50565, 20, 1, true);
-    CDDImageSet* pRed = NewImageSet(GetCmnImagePath("general_info_popup_bar_red.bmp"), 50566, 20, 1, true);
-    for (int32_t i = 0; i < TYPE_COUNT; ++i)
-    {
-        const int32_t y = BEXA_BARS_TOP + i * BEXA_BARS_STEP;
-        PutOnTop(NewTextBlock(
-            22 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + BEXA_STATS_WORDS[6 + i]),
-            CPoint2i(BEXA_STATS_LABEL_X, y)));
-        NewSprite2(pYellow, SPRITE_FIRST_YELLOW_BAR + i, BEXA_BAR_X, y + BEXA_BAR_UNDER_LABEL, 9);
-        NewSprite2(pRed, SPRITE_FIRST_RED_BAR + i, BEXA_BAR_X, y + BEXA_BAR_UNDER_LABEL, 8);
-    }
+    SStatsLayout layout;
+    layout.nFirstValue = TEXT_LEVEL;
+    layout.nFirstBonus = TEXT_FIRST_BONUS;
+    layout.nTop = BEXA_STATS_TOP;
+    layout.nStep = BEXA_STATS_STEP;
+    layout.nBonusFont = BEXA_BONUS_FONT;
+    layout.nBars = TYPE_COUNT;
+    layout.nFirstYellowBar = SPRITE_FIRST_YELLOW_BAR;
+    layout.nFirstRedBar = SPRITE_FIRST_RED_BAR;
+    layout.nYellowSet = 50565;
+    layout.nRedSet = 50566;
+    layout.nBarsTop = BEXA_BARS_TOP;
+    layout.nBarsStep = BEXA_BARS_STEP;
+    layout.nBarX = BEXA_BAR_X;
+    layout.nBarUnderLabel = BEXA_BAR_UNDER_LABEL;
+    for (const char* pWord : BEXA_STATS_WORDS)
+        layout.labelTags.push_back(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + pWord);
+    BuildStatsRows(layout);
 }
 
 void CDDDlgBexaGeneralInfo::BuildDivisionPage()

@@ -12,6 +12,7 @@
 #include "shell/EditionPaths.h"
 #include "ui/TextBlock.h"
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -24,9 +25,6 @@ const CPoint2i NAME_AT(10, 104);
 constexpr int32_t NAME_WIDTH = 175;
 constexpr int32_t STATS_TOP = 130;
 constexpr int32_t STATS_STEP = 20;
-constexpr int32_t STATS_LABEL_X = 16;
-constexpr int32_t STATS_VALUE_X = 150;
-constexpr int32_t STATS_BONUS_X = 182;
 constexpr int32_t BARS_TOP = 262;
 constexpr int32_t BARS_STEP = 26;
 constexpr int32_t BAR_X = 100;
@@ -91,31 +89,23 @@ void CDDDlgYarvGeneralInfo::BuildStatsPanel()
         pName->m_nAlignment = TEXT_ALIGN_CENTRE;
         pName->m_nDepth = LABEL_DEPTH;
     }
-    for (int32_t i = 0; i < 6; ++i)
-    {
-        const CPoint2i at(STATS_LABEL_X, STATS_TOP + i * STATS_STEP);
-        if (CTextBlock* pLabel = NewTextBlock(16 + i, DLG_GetTextTemplate(STATS_LABELS[i]), at))
-            pLabel->m_nDepth = LABEL_DEPTH;
-        PutOnTop(NewTextBlockFromText(TEXT_LEVEL + i, VALUE_FONT, u"", CPoint2i(STATS_VALUE_X, at.y)));
-    }
-    for (int32_t i = 0; i < 4; ++i)
-        if (CTextBlock* pBonus = NewTextBlockFromText(TEXT_FIRST_BONUS + i, BONUS_FONT, u"",
-                                                      CPoint2i(STATS_BONUS_X, STATS_TOP + (i + 1) * STATS_STEP)))
-        {
-            pBonus->m_nDepth = LABEL_DEPTH;
-            pBonus->SetVisible(false);
-        }
-    CDDImageSet* pYellow = NewImageSet(GetCmnImagePath("general_info_popup_bar_yellow.bmp"), 51050, 20, 1, true);
-    CDDImageSet* pRed = NewImageSet(GetCmnImagePath("general_info_popup_bar_red.bmp"), 51051, 20, 1, true);
-    for (int32_t i = 0; i < 4; ++i)
-    {
-        const int32_t y = BARS_TOP + i * BARS_STEP;
-        if (CTextBlock* pLabel =
-                NewTextBlock(22 + i, DLG_GetTextTemplate(STATS_LABELS[6 + i]), CPoint2i(STATS_LABEL_X, y)))
-            pLabel->m_nDepth = LABEL_DEPTH;
-        NewSprite2(pYellow, SPRITE_FIRST_YELLOW_BAR + i, BAR_X, y + 16, 9);
-        NewSprite2(pRed, SPRITE_FIRST_RED_BAR + i, BAR_X, y + 16, 8);
-    }
+    SStatsLayout layout;
+    layout.nFirstValue = TEXT_LEVEL;
+    layout.nFirstBonus = TEXT_FIRST_BONUS;
+    layout.nTop = STATS_TOP;
+    layout.nStep = STATS_STEP;
+    layout.nBonusFont = BONUS_FONT;
+    layout.nBars = 4;
+    layout.nFirstYellowBar = SPRITE_FIRST_YELLOW_BAR;
+    layout.nFirstRedBar = SPRITE_FIRST_RED_BAR;
+    layout.nYellowSet = 51050;
+    layout.nRedSet = 51051;
+    layout.nBarsTop = BARS_TOP;
+    layout.nBarsStep = BARS_STEP;
+    layout.nBarX = BAR_X;
+    layout.nBarUnderLabel = 16;
+    layout.labelTags.assign(std::begin(STATS_LABELS), std::end(STATS_LABELS));
+    BuildStatsRows(layout);
 }
 
 void CDDDlgYarvGeneralInfo::BuildDivisionPage()

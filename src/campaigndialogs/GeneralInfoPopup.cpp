@@ -35,6 +35,15 @@ const CPoint2i POPUP_SCROLL_DOWN_AT(620, 396);
 const CPoint2i POPUP_DESCRIPTION_AT(232, 440);
 const CPoint2i POPUP_ABILITIES_LIST_AT(240, 80);
 const CPoint2i POPUP_ABILITY_NAME_IN_ROW(60, 14);
+constexpr int32_t POPUP_STATS_LABEL_X = 16;
+constexpr int32_t POPUP_STATS_VALUE_X = 150;
+constexpr int32_t POPUP_STATS_BONUS_X = 182;
+constexpr int32_t POPUP_STATS_VALUE_FONT = 28;
+constexpr int32_t POPUP_STATS_ROWS = 6;
+constexpr int32_t POPUP_STATS_BONUSES = 4;
+// The yellow bar above the red one.
+constexpr int32_t POPUP_YELLOW_BAR_DEPTH = 9;
+constexpr int32_t POPUP_RED_BAR_DEPTH = 8;
 // Labels drawn with their rows sit just above them.
 constexpr int32_t POPUP_ROW_LABEL_DEPTH = 2;
 
@@ -165,9 +174,9 @@ void CGeneralInfoPopup::BuildFrame()
         pBox->m_nDepth = LABEL_DEPTH;
     }
     // Shown for a person who rose a level since he was last shown (ShowLevelUpArrow).
-    if (CDDSprite* pArrow = NewImageSetSprite(
-            GetCmnImagePath("general_info_lvlUpArrow.bmp"), m_Frame.nLevelUpArrowSet, m_Frame.nLevelUpArrow, 1,
-            POPUP_ARROW_CELLS, POPUP_LEVEL_UP_ARROW_AT.x, POPUP_LEVEL_UP_ARROW_AT.y, POPUP_ARROW_DEPTH, true))
+    if (CDDSprite* pArrow = NewImageSetSprite(GetCmnImagePath("general_info_lvlUpArrow.bmp"), m_Frame.nLevelUpArrowSet,
+                                              m_Frame.nLevelUpArrow, 1, POPUP_ARROW_CELLS, POPUP_LEVEL_UP_ARROW_AT.x,
+                                              POPUP_LEVEL_UP_ARROW_AT.y, POPUP_ARROW_DEPTH, true))
         pArrow->SetVisible(false);
 }
 
@@ -358,8 +367,7 @@ void CGeneralInfoPopup::OnKey(UINT nMessage, WPARAM wParam)
     }
 }
 
-LRESULT CGeneralInfoPopup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                 bool& bPassOn)
+LRESULT CGeneralInfoPopup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     LOG_Message(25, "%s", m_Frame.pLogLine);
     bPassOn = false;
@@ -451,6 +459,40 @@ void CGeneralInfoPopup::ShowLevelUpArrow()
         pArrow->SetVisible(m_pPerson->GetLevelUpNotice());
 }
 
+void CGeneralInfoPopup::BuildStatsRows(const SStatsLayout& layout)
+{
+    const auto labelTag = [&](int32_t i) {
+        return static_cast<size_t>(i) < layout.labelTags.size() ? layout.labelTags[static_cast<size_t>(i)].c_str() : "";
+    };
+    for (int32_t i = 0; i < POPUP_STATS_ROWS; ++i)
+    {
+        const CPoint2i at(POPUP_STATS_LABEL_X, layout.nTop + i * layout.nStep);
+        PutOnTop(NewTextBlock(16 + i, DLG_GetTextTemplate(labelTag(i)), at));
+        PutOnTop(NewTextBlockFromText(layout.nFirstValue + i, POPUP_STATS_VALUE_FONT, u"",
+                                      CPoint2i(POPUP_STATS_VALUE_X, at.y)));
+    }
+    for (int32_t i = 0; i < POPUP_STATS_BONUSES; ++i)
+        if (CTextBlock* pBonus =
+                NewTextBlockFromText(layout.nFirstBonus + i, layout.nBonusFont, u"",
+                                     CPoint2i(POPUP_STATS_BONUS_X, layout.nTop + (i + 1) * layout.nStep)))
+        {
+            pBonus->m_nDepth = LABEL_DEPTH;
+            pBonus->SetVisible(false);
+        }
+    CDDImageSet* pYellow =
+        NewImageSet(GetCmnImagePath("general_info_popup_bar_yellow.bmp"), layout.nYellowSet, 20, 1, true);
+    CDDImageSet* pRed = NewImageSet(GetCmnImagePath("general_info_popup_bar_red.bmp"), layout.nRedSet, 20, 1, true);
+    for (int32_t i = 0; i < layout.nBars; ++i)
+    {
+        const int32_t y = layout.nBarsTop + i * layout.nBarsStep;
+        PutOnTop(NewTextBlock(22 + i, DLG_GetTextTemplate(labelTag(POPUP_STATS_ROWS + i)),
+                              CPoint2i(POPUP_STATS_LABEL_X, y)));
+        NewSprite2(pYellow, layout.nFirstYellowBar + i, layout.nBarX, y + layout.nBarUnderLabel,
+                   POPUP_YELLOW_BAR_DEPTH);
+        NewSprite2(pRed, layout.nFirstRedBar + i, layout.nBarX, y + layout.nBarUnderLabel, POPUP_RED_BAR_DEPTH);
+    }
+}
+
 CGeneralInfoStats::Bonuses CGeneralInfoPopup::FillStatsValues(int32_t nFirstValue, int32_t nFirstBonus)
 {
     const CGeneralInfoStats::Bonuses bonuses = CGeneralInfoStats::GetItemBonuses(*m_pPerson);
@@ -499,9 +541,9 @@ void CGeneralInfoPopup::BuildAbilitiesPage()
     for (int32_t i = 0; i < ABILITY_COUNT; ++i)
     {
         const SPopupAbility& ability = POPUP_ABILITIES[i];
-        CDDSprite* pIcon = NewImageSetSprite(GetCmnImagePath(ability.pIcon), m_Abilities.nFirstSet + i,
-                                             m_Abilities.nFirstIcon + i, 1, 3, POPUP_ABILITIES_LIST_AT.x,
-                                             POPUP_ABILITIES_LIST_AT.y, PAGE_DEPTH, true);
+        CDDSprite* pIcon =
+            NewImageSetSprite(GetCmnImagePath(ability.pIcon), m_Abilities.nFirstSet + i, m_Abilities.nFirstIcon + i, 1,
+                              3, POPUP_ABILITIES_LIST_AT.x, POPUP_ABILITIES_LIST_AT.y, PAGE_DEPTH, true);
         const std::string name = std::string("LOCALTEXT_Yarv_SPECIAL_ABILITIES_NAME_") + ability.pWord;
         const std::string description = std::string("LOCALTEXT_Yarv_SPECIAL_ABILITIES_DESCRIPTION_") + ability.pWord;
         if (CTextBlock* pDescription = NewTextBlock(m_Abilities.nFirstDescription + i,
@@ -509,10 +551,10 @@ void CGeneralInfoPopup::BuildAbilitiesPage()
             pDescription->SetVisible(false);
         if (!pIcon)
             continue;
-        MakeLabelOf(*pIcon,
-                    NewTextBlock(m_Abilities.nFirstName + i, DLG_GetTextTemplate(name.c_str()),
-                                 POPUP_ABILITY_NAME_IN_ROW),
-                    POPUP_ABILITY_NAME_IN_ROW);
+        MakeLabelOf(
+            *pIcon,
+            NewTextBlock(m_Abilities.nFirstName + i, DLG_GetTextTemplate(name.c_str()), POPUP_ABILITY_NAME_IN_ROW),
+            POPUP_ABILITY_NAME_IN_ROW);
         pIcon->SetVisible(false);
     }
     if (CTextBlock* pNone =

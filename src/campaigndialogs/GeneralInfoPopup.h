@@ -74,6 +74,29 @@ public:
         CPoint2i noneAt;
     };
 
+    // The stats panel: the six values' rows (level, bravery, combat skill, intelligence, leadership,
+    // battles) with the item bonuses beside the middle four, then a bar under its label for each
+    // division type; their texts' and sprites' ids and their places.
+    struct SStatsLayout
+    {
+        int32_t nFirstValue = 0;
+        int32_t nFirstBonus = 0;
+        int32_t nTop = 0;
+        int32_t nStep = 0;
+        int32_t nBonusFont = 0;
+        int32_t nBars = 0;
+        int32_t nFirstYellowBar = 0;
+        int32_t nFirstRedBar = 0;
+        int32_t nYellowSet = 0;
+        int32_t nRedSet = 0;
+        int32_t nBarsTop = 0;
+        int32_t nBarsStep = 0;
+        int32_t nBarX = 0;
+        int32_t nBarUnderLabel = 0;
+        // The labels' tags: the six rows', then one for each bar.
+        std::vector<std::string> labelTags;
+    };
+
     CGeneralInfoPopup(const CPoint2i& position, CPerson* pPerson, const CPersonList& persons, CCampaignData* pCampaign,
                       const CGeneralInfoPages::Switches& pages, int32_t nScrollPixels, const SFrame& frame,
                       const SAbilityIDs& abilities, const CGeneralInfoItemsPage::SLayout& items);
@@ -157,6 +180,7 @@ protected:
     void ShowNameAndPortrait(int32_t nNameText, const CPoint2i& portraitAt);
     void ShowBiography(const char* pFallbackTag);
     void ShowLevelUpArrow();
+    void BuildStatsRows(const SStatsLayout& layout);
     CGeneralInfoStats::Bonuses FillStatsValues(int32_t nFirstValue, int32_t nFirstBonus);
 
     // The slain generals' rows: one built for every record of every person of the list, and those

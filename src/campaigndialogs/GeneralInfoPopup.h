@@ -124,7 +124,7 @@ public:
     static std::string GetMiniPortraitPath(const CHistoryRecord& record);
 
 protected:
-    // The person card and its pages (each pop-up's own).
+    // The buttons a pop-up adds to the frame (the personnel actions), its person card and pages.
     virtual void BuildFrameButtons() {}
     virtual void BuildStatsPanel() = 0;
     virtual void BuildDivisionPage() = 0;
@@ -154,7 +154,7 @@ protected:
     static const char* GetCmnImagePath(const char* pImage);
     static void PutOnTop(CTextBlock* pText);
 
-    // The frame: background, buttons, labels, description box, level-up arrow.
+    // The frame: background, buttons, labels, description box, level-up arrow; then the six pages.
     void BuildFrame();
     void BuildPages();
     void BuildButton(const char* pImage, int32_t nSetID, int32_t nSpriteID, const CPoint2i& at, int32_t nDepth);

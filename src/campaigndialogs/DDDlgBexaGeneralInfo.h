@@ -6,26 +6,14 @@
 // made in the person at once, and nothing is reported back when it closes.
 #pragma once
 
-#include "campaigndialogs/GeneralInfoItemsPage.h"
-#include "campaigndialogs/GeneralInfoPages.h"
-#include "campaigndialogs/GeneralInfoRepeat.h"
-#include "campaigndialogs/GeneralInfoScroll.h"
-#include "persons/PersonList.h"
-#include "ui/DDDialog.h"
+#include "campaigndialogs/GeneralInfoPopup.h"
 
 #include <array>
 #include <vector>
 
-class CCampaignData;
-class CHistoryRecord;
-
-class CDDDlgBexaGeneralInfo : public CDDDialog
+class CDDDlgBexaGeneralInfo : public CGeneralInfoPopup
 {
 public:
-    static constexpr int32_t DIALOG_TYPE = 70;
-    static constexpr int32_t SPRITE_SCROLL_UP = 1;
-    static constexpr int32_t SPRITE_SCROLL_DOWN = 2;
-    static constexpr int32_t SPRITE_PORTRAIT = 4;
     static constexpr int32_t SPRITE_FIRST_YELLOW_BAR = 17;
     static constexpr int32_t SPRITE_FIRST_RED_BAR = 22;
     static constexpr int32_t SPRITE_FIRST_CATEGORY = 28;
@@ -38,14 +26,12 @@ public:
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t TYPE_COUNT = 5;
     static constexpr int32_t FIRST_ABILITY_ICON = 44;
-    static constexpr int32_t ABILITY_COUNT = 10;
     // The level-up page: the points icon, then per skill row its icon, plus (icon + 1) and minus
     // (icon + 2).
     static constexpr int32_t SPRITE_POINTS_ICON = 1201078;
     static constexpr int32_t SPRITE_FIRST_SKILL_ICON = 1201092;
     static constexpr int32_t SKILL_ROW_STEP = 4;
     // A slain general's row: the person's place in the list times the stride, plus the record's id.
-    static constexpr int32_t KILLED_PERSON_STRIDE = 50000;
     static constexpr int32_t KILLED_ROW = 1076;
     static constexpr int32_t KILLED_PORTRAIT = 601077;
     // The special-items page: grid rows from 60, slot backgrounds from 561, equip slots from 568,
@@ -55,7 +41,6 @@ public:
     static constexpr int32_t SPRITE_FIRST_SLOT = 568;
     static constexpr int32_t SPRITE_FIRST_ITEM = 574;
     static constexpr int32_t SPRITE_DRAG = 1075;
-    static constexpr int32_t TEXT_DESCRIPTION = 0;
     static constexpr int32_t TEXT_NAME = 41;
     static constexpr int32_t TEXT_LEVEL = 28;
     static constexpr int32_t TEXT_BRAVERY = 29;
@@ -65,7 +50,6 @@ public:
     static constexpr int32_t TEXT_FIRST_TYPE_DESCRIPTION = 57;
     static constexpr int32_t TEXT_NO_ABILITIES = 64;
     static constexpr int32_t TEXT_NO_KILLS = 90;
-    static constexpr int32_t TEXT_BIOGRAPHY = 50093;
     static constexpr int32_t TEXT_POINTS = 50105;
     static constexpr int32_t TEXT_FIRST_SKILL = 50109;
 
@@ -78,18 +62,7 @@ public:
                           CCampaignData* pCampaign, const CGeneralInfoPages::Switches& pages);
     ~CDDDlgBexaGeneralInfo() override;
 
-    HRESULT Init() override;
-    HRESULT UpdateRollover() override;
-    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
-
-    CPerson* GetPerson() const { return m_pPerson; }
-    int32_t GetCategory() const { return m_nCategory; }
-    const std::vector<int32_t>& GetRows() const { return m_lstRows; }
-    const CGeneralInfoScroll& GetScroll() const { return m_Scroll; }
-    // Shows the page (its category button chosen) and hides the others.
-    void ShowPage(int32_t nPage);
-    // Another person: his card, and a page he can take.
-    void Browse(CPerson* pPerson);
+    void ShowPage(int32_t nPage) override;
 
     // The picture set and file of a slain general's row by his clan's code; codes outside 1 to 8
     // take the one of the other clans.
@@ -111,27 +84,25 @@ public:
     static void AddDivisionSkill(CPerson& person, int32_t nType, int32_t nAmount);
 
 private:
-    // The frame and the input (DDDlgBexaGeneralInfo.cpp).
-    void BuildFrame();
-    void BuildButton(const char* pImage, int32_t nSetID, int32_t nSpriteID, const CPoint2i& at, int32_t nDepth);
-    void UpdateCategoryButtons();
-    void OnLButtonDown(const CPoint2i& point);
-    void OnLButtonUp(const CPoint2i& point);
-    void OnKey(UINT nMessage, WPARAM wParam);
-    void ScrollRows(int32_t n);
-    void ApplyStep(int32_t nSpriteID);
-    bool IsOpaque(int32_t nSpriteID) const;
-    void SetCell(int32_t nSpriteID, int32_t nCell);
-    void Describe(const CPoint2i& point);
-    void DescribeWith(int32_t nTextID);
+    static SFrame GetFrame();
+    static SAbilityIDs GetAbilityIDs();
+
+    // The frame's hooks (DDDlgBexaGeneralInfo.cpp).
+    bool IsRepeating(int32_t nSpriteID) const override;
+    void ApplyStep(int32_t nSpriteID) override;
+    void Press(int32_t nSpriteID) override;
+    bool ReleasesOnItself(int32_t nSpriteID) const override;
+    void Release(int32_t nSpriteID) override;
+    bool DescribeSprite(int32_t nSpriteID) override;
+    void ScrollRows(int32_t n) override;
+    void PlaceListRows(int32_t nGlide) override;
 
     // The card, the stats panel, the biography, division and level-up pages
     // (DDDlgBexaGeneralInfoPages.cpp).
-    void BuildStatsPanel();
-    void BuildPages();
-    void BuildDivisionPage();
-    void BuildLevelUpPage();
-    void ShowPerson();
+    void BuildStatsPanel() override;
+    void BuildDivisionPage() override;
+    void BuildLevelUpPage() override;
+    void ShowPerson() override;
     void UpdateStats();
     void FillDivisionSize();
     void PlaceDivisionSize(int32_t nType);
@@ -140,19 +111,13 @@ private:
     void ShowDivisionPage(bool bShow);
     void ShowLevelUpPage(bool bShow);
     bool DescribeLevelUp(int32_t nSpriteID);
-    void SetNumber(int32_t nTextID, int32_t nValue);
-    void ShowText(int32_t nTextID, bool bShow);
-    void ShowSprite(int32_t nSpriteID, bool bShow);
 
-    // The slain generals' and abilities' pages and the rows' scrolling
-    // (DDDlgBexaGeneralInfoRecords.cpp).
-    void BuildKilledPage();
-    void BuildKilledRow(int32_t nRowID, const CHistoryRecord& record);
+    // The slain generals' page and the rows' scrolling (DDDlgBexaGeneralInfoRecords.cpp).
+    void BuildKilledPage() override;
+    void BuildKilledRow(int32_t nPersonIndex, int32_t nRecordIndex, const CHistoryRecord& record) override;
     void ShowKilledPage(bool bShow);
-    void BuildAbilitiesPage();
-    void ShowAbilitiesPage(bool bShow);
-    bool DescribeAbility(int32_t nSpriteID);
-    void HoverKilledRow(int32_t nSpriteID);
+    // The hover lights the slain general's row under the cursor (its portrait's too).
+    void Hover(int32_t nSpriteID) override;
     // The rows from the first row shown, nGlide pixels along during a scroll; then those whose
     // rectangle meets the list window are shown and the others hidden.
     void LayoutRows(int32_t nGlide);
@@ -161,23 +126,11 @@ private:
 
     // The special-items page (DDDlgBexaGeneralInfoItems.cpp).
     static CGeneralInfoItemsPage::SLayout GetItemsLayout();
-    void UpdateItemSlots();
+    void UpdateItemSlots() override;
 
-    CPerson* m_pPerson = nullptr;
-    CPersonList m_lstPersons;
-    CCampaignData* m_pCampaignData = nullptr;
-    CGeneralInfoPages m_Pages;
-    CGeneralInfoScroll m_Scroll;
-    CGeneralInfoRepeat m_Repeat;
-    CGeneralInfoItemsPage m_ItemsPage;
-    int32_t m_nCategory = 0;
-    int32_t m_nPressedSprite = -1;
-    int32_t m_nFrameCount = 0;
-    int32_t m_nGlide = 0;
     // The skills of the five division types when the person was shown (rows' order): a minus step
     // gives back only what was spent since.
     std::array<int32_t, TYPE_COUNT> m_aMinDivisionSkill = {-1, -1, -1, -1, -1};
     CRect2i m_rcListWindow;
     std::vector<int32_t> m_lstKilledRowIDs;
-    std::vector<int32_t> m_lstRows;
 };

@@ -3,7 +3,6 @@
 // the level-up page (points spent on the five division-type skills).
 #include "campaigndialogs/CampaignDialogFonts.h"
 #include "campaigndialogs/DDDlgBexaGeneralInfo.h"
-#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/GeneralInfoEdits.h"
 #include "campaigndialogs/GeneralInfoStats.h"
 #include "campaigndialogs/ShortWideText.h"
@@ -27,9 +26,6 @@ const CPoint2i BEXA_PORTRAIT_AT(62, 20);
 const CPoint2i BEXA_NAME_AT(14, 104);
 constexpr int32_t BEXA_STATS_TOP = 128;
 constexpr int32_t BEXA_STATS_STEP = 19;
-constexpr int32_t BEXA_STATS_LABEL_X = 16;
-constexpr int32_t BEXA_STATS_VALUE_X = 150;
-constexpr int32_t BEXA_STATS_BONUS_X = 182;
 // Each bar under its label.
 constexpr int32_t BEXA_BARS_TOP = 256;
 constexpr int32_t BEXA_BARS_STEP = 28;
@@ -75,19 +71,6 @@ constexpr int32_t BEXA_POINTS_LABEL = 50095;
 constexpr int32_t BEXA_POINTS_DESCRIPTION = 50115;
 constexpr int32_t BEXA_FIRST_SKILL_LABEL = 50099;
 constexpr int32_t BEXA_FIRST_SKILL_DESCRIPTION = 50119;
-
-void BexaOnTop(CTextBlock* pText)
-{
-    if (pText)
-        pText->m_nDepth = LABEL_DEPTH;
-}
-
-const char* BexaImagePath(const char* pImage)
-{
-    static thread_local std::string path;
-    path = std::string("images\\cmn\\") + pImage;
-    return GAME_GetEditionPath(path.c_str());
-}
 
 const CTextBlock* BexaTemplate(const std::string& tag)
 {
@@ -163,69 +146,27 @@ bool CDDDlgBexaGeneralInfo::SpendPointsOnDivisionSkill(CPerson& person, int32_t 
     return true;
 }
 
-void CDDDlgBexaGeneralInfo::SetNumber(int32_t nTextID, int32_t nValue)
-{
-    if (CTextBlock* pText = GetTextBlock(nTextID))
-        pText->SetText(Widen(std::to_string(nValue)));
-}
-
-void CDDDlgBexaGeneralInfo::ShowText(int32_t nTextID, bool bShow)
-{
-    if (CTextBlock* pText = GetTextBlock(nTextID))
-        pText->SetVisible(bShow);
-}
-
-void CDDDlgBexaGeneralInfo::ShowSprite(int32_t nSpriteID, bool bShow)
-{
-    if (CDDSprite* pSprite = GetSprite(nSpriteID))
-        pSprite->SetVisible(bShow);
-}
-
 void CDDDlgBexaGeneralInfo::BuildStatsPanel()
 {
-    BexaOnTop(NewTextBlockFromText(TEXT_NAME, BEXA_NAME_FONT, u"", BEXA_NAME_AT));
-    for (int32_t i = 0; i < 6; ++i)
-    {
-        const CPoint2i at(BEXA_STATS_LABEL_X, BEXA_STATS_TOP + i * BEXA_STATS_STEP);
-        BexaOnTop(NewTextBlock(
-            16 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + BEXA_STATS_WORDS[i]), at));
-        BexaOnTop(NewTextBlockFromText(TEXT_LEVEL + i, BEXA_VALUE_FONT, u"", CPoint2i(BEXA_STATS_VALUE_X, at.y)));
-    }
-    for (int32_t i = 0; i < 4; ++i)
-        if (CTextBlock* pBonus =
-                NewTextBlockFromText(TEXT_FIRST_BONUS + i, BEXA_BONUS_FONT, u"",
-                                     CPoint2i(BEXA_STATS_BONUS_X, BEXA_STATS_TOP + (i + 1) * BEXA_STATS_STEP)))
-        {
-            pBonus->m_nDepth = LABEL_DEPTH;
-            pBonus->SetVisible(false);
-        }
-    CDDImageSet* pYellow = NewImageSet(BexaImagePath("general_info_popup_bar_yellow.bmp"), 50565, 20, 1, true);
-    CDDImageSet* pRed = NewImageSet(BexaImagePath("general_info_popup_bar_red.bmp"), 50566, 20, 1, true);
-    for (int32_t i = 0; i < TYPE_COUNT; ++i)
-    {
-        const int32_t y = BEXA_BARS_TOP + i * BEXA_BARS_STEP;
-        BexaOnTop(NewTextBlock(
-            22 + i, BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + BEXA_STATS_WORDS[6 + i]),
-            CPoint2i(BEXA_STATS_LABEL_X, y)));
-        NewSprite2(pYellow, SPRITE_FIRST_YELLOW_BAR + i, BEXA_BAR_X, y + BEXA_BAR_UNDER_LABEL, 9);
-        NewSprite2(pRed, SPRITE_FIRST_RED_BAR + i, BEXA_BAR_X, y + BEXA_BAR_UNDER_LABEL, 8);
-    }
-}
-
-void CDDDlgBexaGeneralInfo::BuildPages()
-{
-    if (CTextBlock* pBiography = NewTextBlockFromText(TEXT_BIOGRAPHY, 0, u"", LIST_AT))
-    {
-        pBiography->m_nWidth = 361;
-        pBiography->m_nHeight = 233;
-        pBiography->m_nDepth = LABEL_DEPTH;
-        pBiography->SetVisible(false);
-    }
-    BuildDivisionPage();
-    BuildLevelUpPage();
-    BuildKilledPage();
-    BuildAbilitiesPage();
-    m_ItemsPage.Build(m_pCampaignData, m_pPerson);
+    PutOnTop(NewTextBlockFromText(TEXT_NAME, BEXA_NAME_FONT, u"", BEXA_NAME_AT));
+    SStatsLayout layout;
+    layout.nFirstValue = TEXT_LEVEL;
+    layout.nFirstBonus = TEXT_FIRST_BONUS;
+    layout.nTop = BEXA_STATS_TOP;
+    layout.nStep = BEXA_STATS_STEP;
+    layout.nBonusFont = BEXA_BONUS_FONT;
+    layout.nBars = TYPE_COUNT;
+    layout.nFirstYellowBar = SPRITE_FIRST_YELLOW_BAR;
+    layout.nFirstRedBar = SPRITE_FIRST_RED_BAR;
+    layout.nYellowSet = 50565;
+    layout.nRedSet = 50566;
+    layout.nBarsTop = BEXA_BARS_TOP;
+    layout.nBarsStep = BEXA_BARS_STEP;
+    layout.nBarX = BEXA_BAR_X;
+    layout.nBarUnderLabel = BEXA_BAR_UNDER_LABEL;
+    for (const char* pWord : BEXA_STATS_WORDS)
+        layout.labelTags.push_back(std::string("LOCALTEXT_Bexa_GENERAL_INFO_STATS_LABEL_") + pWord);
+    BuildStatsRows(layout);
 }
 
 void CDDDlgBexaGeneralInfo::BuildDivisionPage()
@@ -233,9 +174,9 @@ void CDDDlgBexaGeneralInfo::BuildDivisionPage()
     int32_t y = LIST_AT.y;
     for (int32_t i = 0; i < TYPE_COUNT; ++i)
     {
-        CDDImageSet* pSet = NewImageSet(BexaImagePath(BEXA_TYPE_PANELS[i]), 50010 + i, 1, 3, false);
+        CDDImageSet* pSet = NewImageSet(GetCmnImagePath(BEXA_TYPE_PANELS[i]), 50010 + i, 1, 3, false);
         CDDSprite* pButton = NewCmb1(pSet, SPRITE_FIRST_TYPE_BUTTON + i, LIST_AT.x, y, PAGE_DEPTH);
-        BexaOnTop(NewTextBlock(
+        PutOnTop(NewTextBlock(
             BEXA_FIRST_TYPE_NAME + i,
             BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") + BEXA_SKILL_ROWS[i].pWord + "_LABEL"),
             CPoint2i(LIST_AT.x, y) + BEXA_TYPE_NAME_IN_ROW));
@@ -246,22 +187,22 @@ void CDDDlgBexaGeneralInfo::BuildDivisionPage()
                 CPoint2i(0, 0)))
             pDescription->SetVisible(false);
     }
-    BexaOnTop(NewTextBlock(TEXT_DIVISION_SIZE_LABEL, BexaTemplate("LOCALTEXT_Bexa_GENERAL_INFO_CURRENT_DIV_SIZE_LABEL"),
-                           CPoint2i(0, 0)));
-    BexaOnTop(NewTextBlockFromText(TEXT_DIVISION_SIZE, BEXA_VALUE_FONT, u"", CPoint2i(0, 0)));
+    PutOnTop(NewTextBlock(TEXT_DIVISION_SIZE_LABEL, BexaTemplate("LOCALTEXT_Bexa_GENERAL_INFO_CURRENT_DIV_SIZE_LABEL"),
+                          CPoint2i(0, 0)));
+    PutOnTop(NewTextBlockFromText(TEXT_DIVISION_SIZE, BEXA_VALUE_FONT, u"", CPoint2i(0, 0)));
 }
 
 void CDDDlgBexaGeneralInfo::BuildLevelUpPage()
 {
     const int32_t y0 = LIST_AT.y + 6;
-    NewImageSet(BexaImagePath("cmn_btn_plus.bmp"), 50038, 1, 3, false);
-    NewImageSet(BexaImagePath("cmn_btn_minus.bmp"), 50039, 1, 3, false);
-    NewImageSetSprite(BexaImagePath("general_info_popUp_levelUp_points.bmp"), 50554, SPRITE_POINTS_ICON, 1, 1,
+    NewImageSet(GetCmnImagePath("cmn_btn_plus.bmp"), 50038, 1, 3, false);
+    NewImageSet(GetCmnImagePath("cmn_btn_minus.bmp"), 50039, 1, 3, false);
+    NewImageSetSprite(GetCmnImagePath("general_info_popUp_levelUp_points.bmp"), 50554, SPRITE_POINTS_ICON, 1, 1,
                       LIST_AT.x, y0, BEXA_ICON_DEPTH, true);
-    BexaOnTop(NewTextBlock(BEXA_POINTS_LABEL,
-                           BexaTemplate("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_AVAILABLE_LEVEL_UP_POINTS_LABEL"),
-                           CPoint2i(LIST_AT.x + 44, y0 + 8)));
-    BexaOnTop(NewTextBlockFromText(TEXT_POINTS, BEXA_VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y0 + 8)));
+    PutOnTop(NewTextBlock(BEXA_POINTS_LABEL,
+                          BexaTemplate("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_AVAILABLE_LEVEL_UP_POINTS_LABEL"),
+                          CPoint2i(LIST_AT.x + 44, y0 + 8)));
+    PutOnTop(NewTextBlockFromText(TEXT_POINTS, BEXA_VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y0 + 8)));
     if (CTextBlock* pDescription = NewTextBlock(
             BEXA_POINTS_DESCRIPTION, BexaTemplate("LOCALTEXT_Bexa_GENERAL_INFO_STATS_DESCRIPTION_AVAILABLE_POINTS"),
             CPoint2i(0, 0)))
@@ -271,12 +212,11 @@ void CDDDlgBexaGeneralInfo::BuildLevelUpPage()
         const SBexaSkillRow& row = BEXA_SKILL_ROWS[i];
         const int32_t y = y0 + (i + 1) * BEXA_LEVEL_ROW_STEP;
         const int32_t nIcon = SPRITE_FIRST_SKILL_ICON + i * SKILL_ROW_STEP;
-        NewImageSetSprite(BexaImagePath(row.pImage), row.nSet, nIcon, 1, 1, LIST_AT.x, y, BEXA_ICON_DEPTH, true);
-        BexaOnTop(
-            NewTextBlock(BEXA_FIRST_SKILL_LABEL + i,
-                         BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") + row.pWord + "_LABEL"),
-                         CPoint2i(LIST_AT.x + 44, y + 8)));
-        BexaOnTop(NewTextBlockFromText(TEXT_FIRST_SKILL + i, BEXA_VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
+        NewImageSetSprite(GetCmnImagePath(row.pImage), row.nSet, nIcon, 1, 1, LIST_AT.x, y, BEXA_ICON_DEPTH, true);
+        PutOnTop(NewTextBlock(BEXA_FIRST_SKILL_LABEL + i,
+                              BexaTemplate(std::string("LOCALTEXT_Bexa_GENERAL_INFO_LEVEL_UP_") + row.pWord + "_LABEL"),
+                              CPoint2i(LIST_AT.x + 44, y + 8)));
+        PutOnTop(NewTextBlockFromText(TEXT_FIRST_SKILL + i, BEXA_VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
         NewCmb1(GetImageSet(50038), nIcon + 1, LIST_AT.x + 290, y + 4, BEXA_CONTROL_DEPTH);
         NewCmb1(GetImageSet(50039), nIcon + 2, LIST_AT.x + 320, y + 4, BEXA_CONTROL_DEPTH);
         if (CTextBlock* pDescription =
@@ -293,49 +233,20 @@ void CDDDlgBexaGeneralInfo::ShowPerson()
         return;
     m_Pages.ShowPerson(m_pPerson);
     UpdateStats();
-    if (CTextBlock* pName = GetTextBlock(TEXT_NAME))
-        pName->SetText(m_pPerson->GetLocalizedName());
-    const int32_t nSet = m_pPerson->GetID() + SPRITE_PORTRAIT;
-    if (!GetImageSet(nSet))
-        NewImageSet(CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pPerson, "Medium").c_str(), nSet, 1, 1,
-                    false);
-    delete m_Sprites.Remove(SPRITE_PORTRAIT);
-    m_pLastHovered = nullptr;
-    NewSprite2(GetImageSet(nSet), SPRITE_PORTRAIT, BEXA_PORTRAIT_AT.x, BEXA_PORTRAIT_AT.y, PAGE_DEPTH);
+    ShowNameAndPortrait(TEXT_NAME, BEXA_PORTRAIT_AT);
     // The biography is always the local text of the person's own tag, an empty one too.
-    if (CTextBlock* pBiography = GetTextBlock(TEXT_BIOGRAPHY))
-    {
-        const char* pKey = m_pPerson->m_strDescription.GetText();
-        const CTextBlock* pTemplate = DLG_GetTextTemplate(pKey ? pKey : "");
-        pBiography->SetText(pTemplate ? pTemplate->GetTextString() : u"");
-    }
+    ShowBiography(nullptr);
     FillDivisionSize();
     PlaceDivisionSize(m_pPerson->GetUnitType());
     UpdateItemSlots();
     FillLevelUpValues();
-    if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW))
-        pArrow->SetVisible(m_pPerson->GetLevelUpNotice());
+    ShowLevelUpArrow();
     UpdateCategoryButtons();
 }
 
 void CDDDlgBexaGeneralInfo::UpdateStats()
 {
-    const CGeneralInfoStats::Bonuses bonuses = CGeneralInfoStats::GetItemBonuses(*m_pPerson);
-    const CReward& reward = m_pPerson->GetReward();
-    SetNumber(TEXT_LEVEL, m_pPerson->GetLevel());
-    SetNumber(TEXT_BRAVERY, reward.GetScore(true));
-    SetNumber(TEXT_LEVEL + 2, m_pPerson->GetCombatSkill(false));
-    SetNumber(TEXT_LEVEL + 3, m_pPerson->m_nIntelligence);
-    SetNumber(TEXT_LEVEL + 4, m_pPerson->GetLeadership(false));
-    SetNumber(TEXT_LEVEL + 5, reward.m_nBattlesA + reward.m_nBattlesB);
-    // The bravery bonus is never shown.
-    for (int32_t i = 1; i < 4; ++i)
-        if (CTextBlock* pBonus = GetTextBlock(TEXT_FIRST_BONUS + i))
-        {
-            const int32_t nBonus = bonuses[static_cast<size_t>(CGeneralInfoStats::BONUS_BRAVERY + i)];
-            pBonus->SetText(CGeneralInfoStats::GetBonusText(nBonus));
-            pBonus->SetVisible(nBonus != 0);
-        }
+    const CGeneralInfoStats::Bonuses bonuses = FillStatsValues(TEXT_LEVEL, TEXT_FIRST_BONUS);
     // Every yellow bar takes off the light infantry's item bonus: the bars show the skills as the
     // person holds them without it, the red ones as stored.
     const int32_t nBonus = bonuses[CGeneralInfoStats::BONUS_LIGHT_INFANTRY];

@@ -35,18 +35,27 @@ CTextBlock* ConfirmPortraitOnTop(CTextBlock* pBlock)
 }
 } // namespace
 
+CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, CPerson* pTarget, const CPoint2i& position,
+                                                     const char* pBackground, const CPoint2i& ptMessage,
+                                                     const CPoint2i& ptButton1, const CPoint2i& ptButton2,
+                                                     const char* pMessageTag, int32_t dwFlags, bool bRollover)
+    : CDDDlgConfirm(position, pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), ptMessage, ptButton1, ptButton2, pMessageTag, false,
+                    dwFlags, bRollover),
+      m_pPerson(pPerson), m_pTarget(pTarget)
+{
+    m_nDialogID = DIALOG_TYPE;
+}
+
 CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPoint2i& position,
                                                      const CPoint2i& ptPortrait, const char* pBackground,
                                                      const CPoint2i& ptMessage, const CPoint2i& ptButton1,
                                                      const CPoint2i& ptButton2, const char* pMessageTag,
                                                      int32_t dwFlags, bool bRollover, bool bMediumPortrait,
                                                      bool bStatusIcons)
-    : CDDDlgConfirm(position, pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), ptMessage, ptButton1, ptButton2, pMessageTag, false,
-                    dwFlags, bRollover),
-      m_pPerson(pPerson)
+    : CDDDlgConfirmWithPortrait(pPerson, nullptr, position, pBackground, ptMessage, ptButton1, ptButton2, pMessageTag,
+                                dwFlags, bRollover)
 {
-    m_nDialogID = DIALOG_TYPE;
     BuildPortraitLayout(ptPortrait, bMediumPortrait, bStatusIcons);
 }
 
@@ -56,12 +65,9 @@ CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPo
                                                      const CPoint2i& ptButton2, const char* pMessageTag, int32_t nCost,
                                                      int32_t dwFlags, bool bRollover, bool bMediumPortrait,
                                                      bool bStatusIcons)
-    : CDDDlgConfirm(position, pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), ptMessage, ptButton1, ptButton2, pMessageTag, false,
-                    dwFlags, bRollover),
-      m_pPerson(pPerson)
+    : CDDDlgConfirmWithPortrait(pPerson, nullptr, position, pBackground, ptMessage, ptButton1, ptButton2, pMessageTag,
+                                dwFlags, bRollover)
 {
-    m_nDialogID = DIALOG_TYPE;
     BuildCostLayout(ptPortrait, bMediumPortrait, bStatusIcons, nCost);
 }
 
@@ -71,12 +77,9 @@ CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPo
                                                      const CPoint2i& ptButton2, const char* pMessageTag,
                                                      const SCard& card, int32_t dwFlags, bool bRollover,
                                                      bool bMediumPortrait, bool bStatusIcons)
-    : CDDDlgConfirm(position, pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), ptMessage, ptButton1, ptButton2, pMessageTag, false,
-                    dwFlags, bRollover),
-      m_pPerson(pPerson), m_pTarget(card.pTarget)
+    : CDDDlgConfirmWithPortrait(pPerson, card.pTarget, position, pBackground, ptMessage, ptButton1, ptButton2,
+                                pMessageTag, dwFlags, bRollover)
 {
-    m_nDialogID = DIALOG_TYPE;
     BuildCardLayout(card, ptPortrait, bMediumPortrait, bStatusIcons);
 }
 

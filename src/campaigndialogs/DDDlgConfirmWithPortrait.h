@@ -61,6 +61,10 @@ public:
     CPerson* GetTarget() const { return m_pTarget; }
 
 private:
+    // The question and its buttons, which the three looks share; the person it is aimed at.
+    CDDDlgConfirmWithPortrait(CPerson* pPerson, CPerson* pTarget, const CPoint2i& position, const char* pBackground,
+                              const CPoint2i& ptMessage, const CPoint2i& ptButton1, const CPoint2i& ptButton2,
+                              const char* pMessageTag, int32_t dwFlags, bool bRollover);
     // The three looks, one for each constructor: the portrait with its marks; the same with the cost
     // line; the card with its panel and target.
     void BuildPortraitLayout(const CPoint2i& ptPortrait, bool bMediumPortrait, bool bStatusIcons);

@@ -3,7 +3,7 @@
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DlgHeadsCut.h"
-#include "campaigndialogs/FullDescriptionLayout.h"
+#include "campaigndialogs/FullDescription.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
@@ -11,8 +11,6 @@
 #include "shell/EditionPaths.h"
 #include "shell/TextFitting.h"
 #include "ui/TextBlock.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -141,18 +139,6 @@ bool CDDDlgPersonnelInfo::DescriptionFits(CTextBlock* pBlock)
 void CDDDlgPersonnelInfo::OpenFullDescription()
 {
     const std::string key = GetDescriptionKey();
-    auto* pFull = new CDDDlgClickableMessage(FULL_DESCRIPTION_AT, key.c_str(),
-                                             GAME_GetEditionPath("Images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp"),
-                                             FULL_DESCRIPTION_TEXT_AT);
-    if (CTextBlock* pText = pFull->GetTextBlock(CLICKABLE_MESSAGE_TEXT))
-    {
-        // The text comes wrapped to its own block's width: it is wrapped again to the wider page.
-        std::u16string text = pText->GetTextString();
-        std::replace(text.begin(), text.end(), u'\n', u' ');
-        pText->SetText(text);
-        pText->m_nWidth = FULL_DESCRIPTION_WIDTH;
-        pText->m_nHeight = 0;
-        GAME_GetTextBlockSize(pText, FULL_DESCRIPTION_WIDTH);
-    }
-    SetSubDialog(pFull);
+    SetSubDialog(CAMPAIGNDLG_NewFullDescription(key.c_str(),
+                                                GAME_GetEditionPath("Images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp")));
 }

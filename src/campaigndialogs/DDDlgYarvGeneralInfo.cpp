@@ -21,22 +21,7 @@
 
 namespace
 {
-constexpr float GREYED = 0.5f;
 constexpr int32_t BUTTON_DEPTH = 6;
-const CPoint2i FIRST_CATEGORY_AT(232, 18);
-constexpr int32_t CATEGORY_STEP = 76;
-// The level-up arrow's eight pictures, where it stands (over the right end of the level-up button)
-// and its depth.
-constexpr int32_t ARROW_CELLS = 8;
-const CPoint2i LEVEL_UP_ARROW_AT(FIRST_CATEGORY_AT.x + (CGeneralInfoPages::PAGE_LEVEL_UP - 1) * CATEGORY_STEP + 52,
-                                 FIRST_CATEGORY_AT.y - 18);
-constexpr int32_t ARROW_DEPTH = 8;
-const CPoint2i OK_AT(590, 500);
-const CPoint2i PREVIOUS_AT(20, 500);
-const CPoint2i NEXT_AT(110, 500);
-const CPoint2i SCROLL_UP_AT(620, 100);
-const CPoint2i SCROLL_DOWN_AT(620, 396);
-const CPoint2i DESCRIPTION_AT(232, 440);
 const CPoint2i EXECUTE_AT(240, 500);
 const CPoint2i FIRE_AT(350, 500);
 // The ruler's button takes the place of fire: no person shows both.
@@ -68,13 +53,7 @@ constexpr int32_t REPEATING[] = {
     CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_PLUS, CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_MINUS,
     CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_PLUS,   CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_MINUS};
 
-// The pages whose rows are the slain generals or the abilities.
-bool IsListPage(int32_t nPage)
-{
-    return nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED || nPage == CGeneralInfoPages::PAGE_ABILITIES;
-}
-
-bool IsRepeating(int32_t nID)
+bool IsYarvRepeating(int32_t nID)
 {
     for (int32_t n : REPEATING)
         if (n == nID)
@@ -85,110 +64,65 @@ bool IsRepeating(int32_t nID)
 
 CDDDlgYarvGeneralInfo::CDDDlgYarvGeneralInfo(const CPoint2i& position, CPerson* pPerson, const CPersonList& persons,
                                              CCampaignData* pCampaign, const SOptions& options)
-    : CDDDialog(position, DIALOG_TYPE, false), m_pPerson(pPerson), m_lstPersons(persons), m_pCampaignData(pCampaign),
-      m_Options(options), m_Pages(options.pages), m_Actions(pCampaign, options.bMultiPlay),
-      m_ItemsPage(*this, GetItemsLayout())
+    : CGeneralInfoPopup(position, pPerson, persons, pCampaign, options.pages, CGeneralInfoScroll::PIXELS_PER_FRAME,
+                        GetFrame(), GetAbilityIDs(), GetItemsLayout()),
+      m_Options(options), m_Actions(pCampaign, options.bMultiPlay)
 {
     LOG_Message(100, "Entering CDDDlgYarvGeneralInfo::CDDDlgYarvGeneralInfo\n");
     LOG_Message(100, options.bMultiPlay ? "bMultiPlay is TRUE\n" : "bMultiPlay is FALSE\n");
-    m_Repeat.Press(SYS_GetTime());
     Init();
     LOG_Message(100, "Exiting CDDDlgYarvGeneralInfo::CDDDlgYarvGeneralInfo\n");
 }
 
-CDDDlgYarvGeneralInfo::~CDDDlgYarvGeneralInfo()
+CDDDlgYarvGeneralInfo::~CDDDlgYarvGeneralInfo() = default;
+
+CGeneralInfoPopup::SFrame CDDDlgYarvGeneralInfo::GetFrame()
 {
-    m_lstPersons.Clear(false);
+    SFrame frame;
+    frame.pBackground = "general_info_popup_bkgnd.bmp";
+    frame.nFirstCategory = SPRITE_FIRST_CATEGORY;
+    frame.nOk = SPRITE_OK;
+    frame.nNext = SPRITE_NEXT;
+    frame.nPrevious = SPRITE_PREVIOUS;
+    frame.nOkLabel = 50111;
+    const bool bFlagged = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0;
+    frame.okLabelTag = bFlagged ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
+    for (size_t i = 0; i < frame.categoryLabelTags.size(); ++i)
+    {
+        frame.categoryLabelTags[i] = CATEGORY_LABELS[i];
+        frame.categoryDescriptionTags[i] = CATEGORY_DESCRIPTIONS[i];
+    }
+    frame.nLevelUpArrow = SPRITE_LEVEL_UP_ARROW;
+    frame.nLevelUpArrowSet = SET_LEVEL_UP_ARROW;
+    frame.pLogLine = "CDDDlgYarvGeneralInfo::SpecificHandleMessage\n";
+    frame.bDescriptionTakesFont = false;
+    return frame;
+}
+
+CGeneralInfoPopup::SAbilityIDs CDDDlgYarvGeneralInfo::GetAbilityIDs()
+{
+    SAbilityIDs ids;
+    ids.nFirstSet = 50015;
+    ids.nFirstIcon = FIRST_ABILITY_ICON;
+    ids.nFirstName = 61;
+    ids.nFirstDescription = 72;
+    ids.nNone = 60;
+    ids.pNoneTag = "LOCALTEXT_Yarv_GENERAL_INFO_SPECIAL_ABILITIES_NONE";
+    ids.noneAt = CPoint2i(244, 140);
+    return ids;
 }
 
 HRESULT CDDDlgYarvGeneralInfo::Init()
 {
     LOG_Message(100, "Entering CDDDlgYarvGeneralInfo::Init\n");
-    m_Pages.ShowPerson(m_pPerson);
-    m_nCategory = m_Pages.GetNextPage(CGeneralInfoPages::PAGE_NONE, m_pPerson);
-    BuildFrame();
-    BuildActionButtons();
-    BuildStatsPanel();
-    BuildPages();
-    ShowPerson();
-    ShowPage(m_nCategory);
+    const HRESULT nResult = CGeneralInfoPopup::Init();
     LOG_Message(100, "Entering CDDDlgYarvGeneralInfo::Init\n");
-    return 0;
-}
-
-void CDDDlgYarvGeneralInfo::BuildButton(const char* pImage, int32_t nSetID, int32_t nSpriteID, const CPoint2i& at,
-                                        int32_t nDepth)
-{
-    const std::string path = std::string("images\\cmn\\") + pImage;
-    NewCmb1(NewImageSet(GAME_GetEditionPath(path.c_str()), nSetID, 1, 3, false), nSpriteID, at.x, at.y, nDepth);
-}
-
-void CDDDlgYarvGeneralInfo::BuildFrame()
-{
-    NewBackground(GAME_GetEditionPath("images\\cmn\\general_info_popup_bkgnd.bmp"));
-    BuildButton("general_info_btn_scrollUp.bmp", 1, SPRITE_SCROLL_UP, SCROLL_UP_AT, BUTTON_DEPTH);
-    BuildButton("general_info_btn_scrollDn.bmp", 2, SPRITE_SCROLL_DOWN, SCROLL_DOWN_AT, BUTTON_DEPTH);
-    for (int32_t i = 0; i < CGeneralInfoPages::PAGE_COUNT; ++i)
-    {
-        const CPoint2i at(FIRST_CATEGORY_AT.x + i * CATEGORY_STEP, FIRST_CATEGORY_AT.y);
-        BuildButton("general_info_btn_category.bmp", 50006, SPRITE_FIRST_CATEGORY + i, at, BUTTON_DEPTH);
-        if (CTextBlock* pLabel = NewTextBlock(1 + i, DLG_GetTextTemplate(CATEGORY_LABELS[i]), at + CPoint2i(4, 7)))
-            pLabel->m_nDepth = LABEL_DEPTH;
-        if (CTextBlock* pTemplate = NewTextBlock(8 + i, DLG_GetTextTemplate(CATEGORY_DESCRIPTIONS[i]), DESCRIPTION_AT))
-            pTemplate->SetVisible(false);
-    }
-    BuildButton("general_info_btn_ok.bmp", 50007, SPRITE_OK, OK_AT, BUTTON_DEPTH);
-    const bool bFlagged = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0;
-    if (CTextBlock* pOk = NewTextBlock(50111,
-                                       DLG_GetTextTemplate(bFlagged ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"
-                                                                    : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK"),
-                                       OK_AT + CPoint2i(8, 7)))
-        pOk->m_nDepth = LABEL_DEPTH;
-    BuildButton("general_info_btn_next.bmp", 50008, SPRITE_NEXT, NEXT_AT, BUTTON_DEPTH);
-    BuildButton("general_info_btn_prev.bmp", 50009, SPRITE_PREVIOUS, PREVIOUS_AT, BUTTON_DEPTH);
-    // Browsing a list of one person pages onto him again: the buttons look unusable.
-    for (int32_t nID : {SPRITE_NEXT, SPRITE_PREVIOUS})
-        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID)))
-            pButton->SetTranslucentAlpha(m_lstPersons.GetCount() <= 1, GREYED);
-    if (CTextBlock* pBox = NewTextBlockFromText(TEXT_DESCRIPTION, 0, u"", DESCRIPTION_AT))
-    {
-        pBox->m_nWidth = 384;
-        pBox->m_nHeight = 57;
-        pBox->m_nDepth = LABEL_DEPTH;
-    }
-    // Shown for a person who rose a level since it was last shown (ShowPerson).
-    if (CDDSprite* pArrow = NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"),
-                                              SET_LEVEL_UP_ARROW, SPRITE_LEVEL_UP_ARROW, 1, ARROW_CELLS,
-                                              LEVEL_UP_ARROW_AT.x, LEVEL_UP_ARROW_AT.y, ARROW_DEPTH, true))
-        pArrow->SetVisible(false);
-}
-
-bool CDDDlgYarvGeneralInfo::IsOpaque(int32_t nSpriteID) const
-{
-    const CDDSprite* pSprite = GetSprite(nSpriteID);
-    return pSprite && pSprite->IsVisible() && !pSprite->IsTranslucent();
-}
-
-void CDDDlgYarvGeneralInfo::SetCell(int32_t nSpriteID, int32_t nCell)
-{
-    if (CDDSprite* pSprite = GetSprite(nSpriteID))
-        pSprite->SetCellColumn(nCell);
-}
-
-void CDDDlgYarvGeneralInfo::UpdateCategoryButtons()
-{
-    for (int32_t nPage = 1; nPage <= CGeneralInfoPages::PAGE_COUNT; ++nPage)
-        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(SPRITE_FIRST_CATEGORY + nPage - 1)))
-        {
-            pButton->SetTranslucentAlpha(!m_Pages.IsPageEnabled(nPage), GREYED);
-            pButton->SetCellColumn(nPage == m_nCategory ? CELL_PRESSED : CELL_NORMAL);
-        }
+    return nResult;
 }
 
 void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
 {
-    m_nCategory = nPage;
-    UpdateCategoryButtons();
+    BeginPage(nPage);
     // The division's type buttons and the items' grid rows are the pages' rows.
     int32_t nRows = 0;
     int32_t nRowHeight = 0;
@@ -201,10 +135,10 @@ void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
     }
     m_Scroll.SetRows(nRows, CGeneralInfoScroll::GetVisibleRowsOfPage(nPage), nRowHeight);
     m_nGlide = 0;
-    ShowBiographyPage(nPage == CGeneralInfoPages::PAGE_BIOGRAPHY);
+    ShowText(TEXT_BIOGRAPHY, nPage == CGeneralInfoPages::PAGE_BIOGRAPHY);
     ShowDivisionPage(nPage == CGeneralInfoPages::PAGE_DIVISION);
     ShowLevelUpPage(nPage == CGeneralInfoPages::PAGE_LEVEL_UP);
-    ShowItemsPage(nPage == CGeneralInfoPages::PAGE_ITEMS);
+    m_ItemsPage.Show(nPage == CGeneralInfoPages::PAGE_ITEMS, m_Scroll);
     ShowKilledPage(nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED);
     ShowAbilitiesPage(nPage == CGeneralInfoPages::PAGE_ABILITIES);
     if (IsListPage(nPage))
@@ -213,46 +147,38 @@ void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
                          GetListRowHeight());
         PlaceListRows(0);
     }
-    for (int32_t nID : {SPRITE_SCROLL_UP, SPRITE_SCROLL_DOWN})
-        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID)))
-            pButton->SetTranslucentAlpha(!m_Scroll.CanScroll(), GREYED);
+    EndPage();
 }
 
-void CDDDlgYarvGeneralInfo::Browse(CPerson* pPerson)
+bool CDDDlgYarvGeneralInfo::IsRepeating(int32_t nSpriteID) const
 {
-    if (!pPerson)
-        return;
-    m_pPerson = pPerson;
-    ShowPerson();
-    ShowPage(m_Pages.GetPageAfterBrowsing(m_nCategory, m_pPerson));
+    return IsYarvRepeating(nSpriteID);
 }
 
-void CDDDlgYarvGeneralInfo::Describe(const CPoint2i& point)
+// Every sprite pressed shows pressed; only the repeating buttons go back on their own release.
+void CDDDlgYarvGeneralInfo::Press(int32_t nSpriteID)
 {
-    CTextBlock* pBox = GetTextBlock(TEXT_DESCRIPTION);
-    if (!pBox)
-        return;
-    pBox->SetText(u"");
-    const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
-    const int32_t nID = pSprite ? pSprite->m_nID : -1;
-    if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
+    m_nPressedSprite = nSpriteID;
+    SetCell(nSpriteID, CELL_PRESSED);
+}
+
+bool CDDDlgYarvGeneralInfo::ReleasesOnItself(int32_t nSpriteID) const
+{
+    return IsYarvRepeating(nSpriteID);
+}
+
+void CDDDlgYarvGeneralInfo::Release(int32_t nSpriteID)
+{
+    if (nSpriteID == SPRITE_EXECUTE || nSpriteID == SPRITE_FIRE || nSpriteID == SPRITE_RETIRE)
+        Ask(nSpriteID);
+    else if (nSpriteID >= SPRITE_FIRST_TYPE_BUTTON && nSpriteID < SPRITE_FIRST_TYPE_BUTTON + 4 && m_pPerson)
     {
-        if (const CTextBlock* pTemplate = GetTextBlock(8 + nID - SPRITE_FIRST_CATEGORY))
-            pBox->SetText(pTemplate->GetTextString());
+        // Buttons 38 to 41: light infantry, heavy infantry, archers, cavalry.
+        constexpr int32_t TYPES[] = {0, 1, 4, 2};
+        if (m_Options.bDivisionEditable)
+            CGeneralInfoEdits::ChangeDivisionType(*m_pPerson, TYPES[nSpriteID - SPRITE_FIRST_TYPE_BUTTON]);
+        FillDivisionValues();
     }
-    else if (!DescribeAbility(nID))
-        m_ItemsPage.Describe(nID, pBox);
-}
-
-void CDDDlgYarvGeneralInfo::OnLButtonDown(const CPoint2i& point)
-{
-    m_Repeat.Press(SYS_GetTime());
-    m_ItemsPage.StartDrag(point, m_nCategory == CGeneralInfoPages::PAGE_ITEMS);
-    const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
-    if (!pSprite || !IsOpaque(pSprite->m_nID))
-        return;
-    m_nPressedSprite = pSprite->m_nID;
-    SetCell(m_nPressedSprite, CELL_PRESSED);
 }
 
 void CDDDlgYarvGeneralInfo::ApplyStep(int32_t nSpriteID)
@@ -284,91 +210,7 @@ void CDDDlgYarvGeneralInfo::ApplyStep(int32_t nSpriteID)
     FillLevelUpValues();
 }
 
-void CDDDlgYarvGeneralInfo::OnLButtonUp(const CPoint2i& point)
-{
-    if (m_ItemsPage.EndDrag(point, m_pPerson, m_nCategory == CGeneralInfoPages::PAGE_ITEMS))
-        UpdateItemSlots();
-    const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
-    const int32_t nID = pSprite && IsOpaque(pSprite->m_nID) ? pSprite->m_nID : -1;
-    if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
-        ShowPage(nID - SPRITE_FIRST_CATEGORY + 1);
-    else if (nID == SPRITE_OK)
-        m_bCloseRequested = true;
-    else if (nID == SPRITE_SCROLL_UP || nID == SPRITE_SCROLL_DOWN)
-        m_Scroll.Scroll(nID == SPRITE_SCROLL_UP ? -1 : 1);
-    else if (nID == SPRITE_EXECUTE || nID == SPRITE_FIRE || nID == SPRITE_RETIRE)
-        Ask(nID);
-    else if (nID == SPRITE_NEXT)
-        Browse(CGeneralInfoPages::GetNextPerson(m_lstPersons, m_pPerson));
-    else if (nID == SPRITE_PREVIOUS)
-        Browse(CGeneralInfoPages::GetPreviousPerson(m_lstPersons, m_pPerson));
-    else if (nID >= SPRITE_FIRST_TYPE_BUTTON && nID < SPRITE_FIRST_TYPE_BUTTON + 4 && m_pPerson)
-    {
-        // Buttons 38 to 41: light infantry, heavy infantry, archers, cavalry.
-        constexpr int32_t TYPES[] = {0, 1, 4, 2};
-        if (m_Options.bDivisionEditable)
-            CGeneralInfoEdits::ChangeDivisionType(*m_pPerson, TYPES[nID - SPRITE_FIRST_TYPE_BUTTON]);
-        FillDivisionValues();
-    }
-    else if (IsRepeating(nID) && nID == m_nPressedSprite && m_Repeat.IsClick(SYS_GetTime()))
-        ApplyStep(nID);
-    if (m_nPressedSprite >= 0 && m_nPressedSprite != nID)
-        SetCell(m_nPressedSprite, CELL_NORMAL);
-    if (IsRepeating(m_nPressedSprite))
-        SetCell(m_nPressedSprite, CELL_NORMAL);
-    m_nPressedSprite = -1;
-    UpdateCategoryButtons();
-}
-
-void CDDDlgYarvGeneralInfo::OnKey(UINT nMessage, WPARAM wParam)
-{
-    const bool bDown = nMessage == WM_KEYDOWN;
-    switch (static_cast<int>(wParam))
-    {
-    case VK_RETURN:
-    case VK_ESCAPE:
-        SetCell(SPRITE_OK, bDown ? CELL_PRESSED : CELL_NORMAL);
-        m_bCloseRequested = m_bCloseRequested || !bDown;
-        return;
-    case VK_LEFT:
-    case VK_RIGHT:
-    {
-        const bool bNext = wParam == static_cast<WPARAM>(VK_RIGHT);
-        SetCell(bNext ? SPRITE_NEXT : SPRITE_PREVIOUS, bDown ? CELL_PRESSED : CELL_NORMAL);
-        if (!bDown)
-            Browse(bNext ? CGeneralInfoPages::GetNextPerson(m_lstPersons, m_pPerson)
-                         : CGeneralInfoPages::GetPreviousPerson(m_lstPersons, m_pPerson));
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-LRESULT CDDDlgYarvGeneralInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                     bool& bPassOn)
-{
-    LOG_Message(25, "CDDDlgYarvGeneralInfo::SpecificHandleMessage\n");
-    bPassOn = false;
-    const CPoint2i point = DLG_PointOf(lParam);
-    if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)
-        OnKey(nMessage, wParam);
-    else if (nMessage == WM_MOUSEMOVE)
-    {
-        m_ItemsPage.MoveDrag(point);
-        Describe(point);
-    }
-    else if (nMessage == WM_LBUTTONDOWN && !m_Scroll.IsScrolling())
-        OnLButtonDown(point);
-    else if (nMessage == WM_LBUTTONUP && !m_Scroll.IsScrolling())
-        OnLButtonUp(point);
-    bool bBasePassOn = false;
-    const LRESULT nResult = CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bBasePassOn);
-    bPassOn = bBasePassOn;
-    return nResult;
-}
-
-void CDDDlgYarvGeneralInfo::BuildActionButtons()
+void CDDDlgYarvGeneralInfo::BuildFrameButtons()
 {
     const struct
     {
@@ -440,30 +282,4 @@ HRESULT CDDDlgYarvGeneralInfo::HandleDialogClosing(CDDDialog* pChild)
     else if (nQuestion == SPRITE_RETIRE && m_Actions.ConfirmRetire())
         m_bCloseRequested = true;
     return 0;
-}
-
-HRESULT CDDDlgYarvGeneralInfo::UpdateRollover()
-{
-    m_Repeat.Update(SYS_GetTime());
-    // A plus or minus held down repeats its step.
-    if (m_Repeat.IsRepeatTick() && IsRepeating(m_nPressedSprite))
-        if (const CDDSprite* pPressed = GetSprite(m_nPressedSprite); pPressed && pPressed->m_nColumn == CELL_PRESSED)
-            ApplyStep(m_nPressedSprite);
-    // The items' rows glide with the scroll and settle on the new first row.
-    if (m_Scroll.IsScrolling())
-    {
-        m_nGlide += m_Scroll.Step();
-        if (!m_Scroll.IsScrolling())
-            m_nGlide = 0;
-        if (m_nCategory == CGeneralInfoPages::PAGE_ITEMS)
-            PlaceItemRows(m_nGlide);
-        else if (IsListPage(m_nCategory))
-            PlaceListRows(m_nGlide);
-    }
-    // The level-up arrow bobs through its pictures.
-    if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW);
-        pArrow && pArrow->IsVisible() && m_nFrameCount % ARROW_FRAMES == 0)
-        pArrow->SetCellColumn((pArrow->m_nColumn + 1) % ARROW_CELLS);
-    ++m_nFrameCount;
-    return CDDDialog::UpdateRollover();
 }

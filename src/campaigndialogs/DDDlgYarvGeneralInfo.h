@@ -8,27 +8,14 @@
 
 #include "campaigndialogs/GeneralInfoActions.h"
 #include "campaigndialogs/GeneralInfoEdits.h"
-#include "campaigndialogs/GeneralInfoItemsPage.h"
-#include "campaigndialogs/GeneralInfoPages.h"
-#include "campaigndialogs/GeneralInfoRepeat.h"
-#include "campaigndialogs/GeneralInfoScroll.h"
-#include "persons/PersonList.h"
-#include "ui/DDDialog.h"
+#include "campaigndialogs/GeneralInfoPopup.h"
 
-#include <vector>
-
-class CCampaignData;
-class CHistoryRecord;
 class CSpecialItem;
 
-class CDDDlgYarvGeneralInfo : public CDDDialog
+class CDDDlgYarvGeneralInfo : public CGeneralInfoPopup
 {
 public:
-    static constexpr int32_t DIALOG_TYPE = 70;
     // Sprites of the frame.
-    static constexpr int32_t SPRITE_SCROLL_UP = 1;
-    static constexpr int32_t SPRITE_SCROLL_DOWN = 2;
-    static constexpr int32_t SPRITE_PORTRAIT = 4;
     static constexpr int32_t SPRITE_FIRST_YELLOW_BAR = 16;
     static constexpr int32_t SPRITE_FIRST_RED_BAR = 20;
     static constexpr int32_t SPRITE_FIRST_CATEGORY = 25;
@@ -42,15 +29,12 @@ public:
     // The arrow of a level gained and not yet shown, over the level-up button; its picture set.
     static constexpr int32_t SPRITE_LEVEL_UP_ARROW = 1801080;
     static constexpr int32_t SET_LEVEL_UP_ARROW = 51048;
-    // The arrow steps to its next picture every this many frames.
-    static constexpr int32_t ARROW_FRAMES = 3;
     // The division page.
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t SPRITE_TROOPS_PLUS = 55;
     static constexpr int32_t SPRITE_TROOPS_MINUS = 56;
     // The special-abilities page's icons.
     static constexpr int32_t FIRST_ABILITY_ICON = 43;
-    static constexpr int32_t ABILITY_COUNT = 10;
     // The special-items page: grid rows from 59, slot backgrounds from 560, equip slots from 567,
     // the offered items' icons at 573 + type, the dragged item.
     static constexpr int32_t SPRITE_FIRST_ITEM_ROW = 59;
@@ -68,7 +52,6 @@ public:
     static constexpr int32_t SPRITE_LEADERSHIP_PLUS = 1801090;
     static constexpr int32_t SPRITE_LEADERSHIP_MINUS = 1801091;
     // Texts.
-    static constexpr int32_t TEXT_DESCRIPTION = 0;
     static constexpr int32_t TEXT_NAME = 40;
     static constexpr int32_t TEXT_LEVEL = 27;
     static constexpr int32_t TEXT_BRAVERY = 28;
@@ -79,7 +62,6 @@ public:
     static constexpr int32_t TEXT_FIRST_BONUS = 35;
     static constexpr int32_t TEXT_DIVISION_SIZE = 43;
     static constexpr int32_t TEXT_FIRST_POOL = 49;
-    static constexpr int32_t TEXT_BIOGRAPHY = 50093;
     static constexpr int32_t TEXT_POINTS = 50100;
     static constexpr int32_t TEXT_LEVEL_UP_COMBAT = 50101;
     static constexpr int32_t TEXT_LEVEL_UP_INTELLIGENCE = 50102;
@@ -105,86 +87,54 @@ public:
     // A confirmed question: the execution or dismissal carried out by the nation, or the retirement
     // reported; each closes the pop-up unless the nation refused.
     HRESULT HandleDialogClosing(CDDDialog* pChild) override;
-    HRESULT UpdateRollover() override;
-    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+    void ShowPage(int32_t nPage) override;
 
-    CPerson* GetPerson() const { return m_pPerson; }
-    int32_t GetCategory() const { return m_nCategory; }
-    const CGeneralInfoPages& GetPages() const { return m_Pages; }
     const SGeneralInfoOutcome& GetOutcome() const { return m_Actions.GetOutcome(); }
-    // Shows the page (its category button chosen) and hides the others.
-    void ShowPage(int32_t nPage);
-    // Another person: his card, his page switches, and a page he can take.
-    void Browse(CPerson* pPerson);
 
 private:
-    // The frame (DDDlgYarvGeneralInfo.cpp).
-    void BuildFrame();
-    void BuildButton(const char* pImage, int32_t nSetID, int32_t nSpriteID, const CPoint2i& at, int32_t nDepth);
-    void UpdateCategoryButtons();
-    void OnLButtonDown(const CPoint2i& point);
-    void OnLButtonUp(const CPoint2i& point);
-    void OnKey(UINT nMessage, WPARAM wParam);
-    void ApplyStep(int32_t nSpriteID);
-    bool IsOpaque(int32_t nSpriteID) const;
-    void SetCell(int32_t nSpriteID, int32_t nCell);
-    void Describe(const CPoint2i& point);
-    void BuildActionButtons();
+    static SFrame GetFrame();
+    static SAbilityIDs GetAbilityIDs();
+
+    // The frame's hooks and the personnel actions (DDDlgYarvGeneralInfo.cpp).
+    bool IsRepeating(int32_t nSpriteID) const override;
+    void ApplyStep(int32_t nSpriteID) override;
+    void Press(int32_t nSpriteID) override;
+    bool ReleasesOnItself(int32_t nSpriteID) const override;
+    void Release(int32_t nSpriteID) override;
+    bool DescribeSprite(int32_t) override { return false; }
+    void BuildFrameButtons() override;
     void ShowActionButtons();
     void Ask(int32_t nButton);
 
     // The card, the stats panel and the pages (DDDlgYarvGeneralInfoPages.cpp).
-    void BuildStatsPanel();
-    void BuildPages();
-    void BuildDivisionPage();
-    void BuildLevelUpPage();
-    void ShowPerson();
+    void BuildStatsPanel() override;
+    void BuildDivisionPage() override;
+    void BuildLevelUpPage() override;
+    void ShowPerson() override;
     void UpdateStats();
     void FillDivisionValues();
     void FillLevelUpValues();
     void PlaceTroopControls();
-    void ShowBiographyPage(bool bShow);
     void ShowDivisionPage(bool bShow);
     void ShowLevelUpPage(bool bShow);
-    void SetNumber(int32_t nTextID, int32_t nValue);
-    void ShowText(int32_t nTextID, bool bShow);
-    void ShowSprite(int32_t nSpriteID, bool bShow);
 
-    // The generals-killed and special-abilities pages (DDDlgYarvGeneralInfoRecords.cpp).
+    // The generals-killed page (DDDlgYarvGeneralInfoRecords.cpp).
     static int32_t GetKilledRowID(int32_t nPersonIndex, int32_t nRecordIndex);
-    void BuildKilledPage();
-    void BuildKilledRow(int32_t nRowID, const CHistoryRecord& record, CDDImageSet* pRowSet);
+    void BuildKilledPage() override;
+    void BuildKilledRow(int32_t nPersonIndex, int32_t nRecordIndex, const CHistoryRecord& record) override;
     void ShowKilledPage(bool bShow);
-    void BuildAbilitiesPage();
-    void ShowAbilitiesPage(bool bShow);
-    void PlaceListRows(int32_t nGlide);
+    void PlaceListRows(int32_t nGlide) override;
     int32_t GetListRowHeight() const;
-    bool DescribeAbility(int32_t nSpriteID);
 
     // The special-items page (DDDlgYarvGeneralInfoItems.cpp).
     static CGeneralInfoItemsPage::SLayout GetItemsLayout();
-    void BuildItemsPage();
-    void ShowItemsPage(bool bShow);
-    void PlaceItemRows(int32_t nGlide);
-    void UpdateItemSlots();
+    void UpdateItemSlots() override;
 
-    CPerson* m_pPerson = nullptr;
-    CPersonList m_lstPersons;
-    CCampaignData* m_pCampaignData = nullptr;
     SOptions m_Options;
-    CGeneralInfoPages m_Pages;
-    CGeneralInfoScroll m_Scroll;
-    CGeneralInfoRepeat m_Repeat;
     CGeneralInfoEdits m_Edits;
     CGeneralInfoActions m_Actions;
-    int32_t m_nCategory = 0;
-    int32_t m_nPressedSprite = -1;
-    int32_t m_nFrameCount = 0;
     // The action whose question is open: its button.
     int32_t m_nQuestion = -1;
-    CGeneralInfoItemsPage m_ItemsPage;
-    int32_t m_nGlide = 0;
-    // The slain generals' rows of every person of the list, and the rows of the list page shown.
+    // The slain generals' rows of every person of the list.
     std::vector<int32_t> m_KilledRowIDs;
-    std::vector<int32_t> m_lstRows;
 };

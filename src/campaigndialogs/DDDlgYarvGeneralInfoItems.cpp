@@ -22,21 +22,6 @@ CGeneralInfoItemsPage::SLayout CDDDlgYarvGeneralInfo::GetItemsLayout()
     return layout;
 }
 
-void CDDDlgYarvGeneralInfo::BuildItemsPage()
-{
-    m_ItemsPage.Build(m_pCampaignData, m_pPerson);
-}
-
-void CDDDlgYarvGeneralInfo::ShowItemsPage(bool bShow)
-{
-    m_ItemsPage.Show(bShow, m_Scroll);
-}
-
-void CDDDlgYarvGeneralInfo::PlaceItemRows(int32_t nGlide)
-{
-    m_ItemsPage.PlaceRows(nGlide, m_Scroll, m_nCategory == CGeneralInfoPages::PAGE_ITEMS);
-}
-
 void CDDDlgYarvGeneralInfo::UpdateItemSlots()
 {
     if (!m_pPerson)

@@ -2,7 +2,6 @@
 // the biography, the division page and the level-up page.
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/CampaignDialogFonts.h"
-#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "campaigndialogs/GeneralInfoStats.h"
 #include "campaigndialogs/ShortWideText.h"
@@ -13,6 +12,7 @@
 #include "shell/EditionPaths.h"
 #include "ui/TextBlock.h"
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -25,9 +25,6 @@ const CPoint2i NAME_AT(10, 104);
 constexpr int32_t NAME_WIDTH = 175;
 constexpr int32_t STATS_TOP = 130;
 constexpr int32_t STATS_STEP = 20;
-constexpr int32_t STATS_LABEL_X = 16;
-constexpr int32_t STATS_VALUE_X = 150;
-constexpr int32_t STATS_BONUS_X = 182;
 constexpr int32_t BARS_TOP = 262;
 constexpr int32_t BARS_STEP = 26;
 constexpr int32_t BAR_X = 100;
@@ -82,39 +79,7 @@ constexpr SLevelRow LEVEL_ROWS[] = {
      "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_INTELLIGENCE_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_INTELLIGENCE},
     {1801089, 51047, "general_info_popUp_levelUp_leadership.bmp", 50098,
      "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_LEADERSHIP_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_LEADERSHIP}};
-
-// Texts stand above the pages' panels and buttons.
-void OnTop(CTextBlock* pText)
-{
-    if (pText)
-        pText->m_nDepth = LABEL_DEPTH;
-}
-
-const char* ImagePath(const char* pImage)
-{
-    static thread_local std::string path;
-    path = std::string("images\\cmn\\") + pImage;
-    return GAME_GetEditionPath(path.c_str());
-}
 } // namespace
-
-void CDDDlgYarvGeneralInfo::SetNumber(int32_t nTextID, int32_t nValue)
-{
-    if (CTextBlock* pText = GetTextBlock(nTextID))
-        pText->SetText(Widen(std::to_string(nValue)));
-}
-
-void CDDDlgYarvGeneralInfo::ShowText(int32_t nTextID, bool bShow)
-{
-    if (CTextBlock* pText = GetTextBlock(nTextID))
-        pText->SetVisible(bShow);
-}
-
-void CDDDlgYarvGeneralInfo::ShowSprite(int32_t nSpriteID, bool bShow)
-{
-    if (CDDSprite* pSprite = GetSprite(nSpriteID))
-        pSprite->SetVisible(bShow);
-}
 
 void CDDDlgYarvGeneralInfo::BuildStatsPanel()
 {
@@ -124,47 +89,23 @@ void CDDDlgYarvGeneralInfo::BuildStatsPanel()
         pName->m_nAlignment = TEXT_ALIGN_CENTRE;
         pName->m_nDepth = LABEL_DEPTH;
     }
-    for (int32_t i = 0; i < 6; ++i)
-    {
-        const CPoint2i at(STATS_LABEL_X, STATS_TOP + i * STATS_STEP);
-        if (CTextBlock* pLabel = NewTextBlock(16 + i, DLG_GetTextTemplate(STATS_LABELS[i]), at))
-            pLabel->m_nDepth = LABEL_DEPTH;
-        OnTop(NewTextBlockFromText(TEXT_LEVEL + i, VALUE_FONT, u"", CPoint2i(STATS_VALUE_X, at.y)));
-    }
-    for (int32_t i = 0; i < 4; ++i)
-        if (CTextBlock* pBonus = NewTextBlockFromText(TEXT_FIRST_BONUS + i, BONUS_FONT, u"",
-                                                      CPoint2i(STATS_BONUS_X, STATS_TOP + (i + 1) * STATS_STEP)))
-        {
-            pBonus->m_nDepth = LABEL_DEPTH;
-            pBonus->SetVisible(false);
-        }
-    CDDImageSet* pYellow = NewImageSet(ImagePath("general_info_popup_bar_yellow.bmp"), 51050, 20, 1, true);
-    CDDImageSet* pRed = NewImageSet(ImagePath("general_info_popup_bar_red.bmp"), 51051, 20, 1, true);
-    for (int32_t i = 0; i < 4; ++i)
-    {
-        const int32_t y = BARS_TOP + i * BARS_STEP;
-        if (CTextBlock* pLabel =
-                NewTextBlock(22 + i, DLG_GetTextTemplate(STATS_LABELS[6 + i]), CPoint2i(STATS_LABEL_X, y)))
-            pLabel->m_nDepth = LABEL_DEPTH;
-        NewSprite2(pYellow, SPRITE_FIRST_YELLOW_BAR + i, BAR_X, y + 16, 9);
-        NewSprite2(pRed, SPRITE_FIRST_RED_BAR + i, BAR_X, y + 16, 8);
-    }
-}
-
-void CDDDlgYarvGeneralInfo::BuildPages()
-{
-    if (CTextBlock* pBiography = NewTextBlockFromText(TEXT_BIOGRAPHY, 0, u"", LIST_AT))
-    {
-        pBiography->m_nWidth = 361;
-        pBiography->m_nHeight = 233;
-        pBiography->m_nDepth = LABEL_DEPTH;
-        pBiography->SetVisible(false);
-    }
-    BuildDivisionPage();
-    BuildLevelUpPage();
-    BuildKilledPage();
-    BuildAbilitiesPage();
-    BuildItemsPage();
+    SStatsLayout layout;
+    layout.nFirstValue = TEXT_LEVEL;
+    layout.nFirstBonus = TEXT_FIRST_BONUS;
+    layout.nTop = STATS_TOP;
+    layout.nStep = STATS_STEP;
+    layout.nBonusFont = BONUS_FONT;
+    layout.nBars = 4;
+    layout.nFirstYellowBar = SPRITE_FIRST_YELLOW_BAR;
+    layout.nFirstRedBar = SPRITE_FIRST_RED_BAR;
+    layout.nYellowSet = 51050;
+    layout.nRedSet = 51051;
+    layout.nBarsTop = BARS_TOP;
+    layout.nBarsStep = BARS_STEP;
+    layout.nBarX = BAR_X;
+    layout.nBarUnderLabel = 16;
+    layout.labelTags.assign(std::begin(STATS_LABELS), std::end(STATS_LABELS));
+    BuildStatsRows(layout);
 }
 
 void CDDDlgYarvGeneralInfo::BuildDivisionPage()
@@ -172,18 +113,22 @@ void CDDDlgYarvGeneralInfo::BuildDivisionPage()
     int32_t y = LIST_AT.y;
     for (int32_t i = 0; i < 4; ++i)
     {
-        CDDImageSet* pSet = NewImageSet(ImagePath(TYPE_ROWS[i].pImage), 50010 + i, 1, 3, false);
+        CDDImageSet* pSet = NewImageSet(GetCmnImagePath(TYPE_ROWS[i].pImage), 50010 + i, 1, 3, false);
         CDDSprite* pButton = NewCmb1(pSet, SPRITE_FIRST_TYPE_BUTTON + i, LIST_AT.x, y, PAGE_DEPTH);
         const int32_t nHeight = pButton ? pButton->m_nHeight : 50;
-        OnTop(NewTextBlock(44 + i, DLG_GetTextTemplate(TYPE_ROWS[i].pAvailableTag),
-                           CPoint2i(LIST_AT.x + 8, y + nHeight - 20)));
-        OnTop(NewTextBlockFromText(TEXT_FIRST_POOL + i, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 140, y + nHeight - 20)));
+        PutOnTop(NewTextBlock(44 + i, DLG_GetTextTemplate(TYPE_ROWS[i].pAvailableTag),
+                              CPoint2i(LIST_AT.x + 8, y + nHeight - 20)));
+        PutOnTop(
+            NewTextBlockFromText(TEXT_FIRST_POOL + i, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 140, y + nHeight - 20)));
         y += nHeight + TYPE_ROW_STEP;
     }
-    NewCmb1(NewImageSet(ImagePath("cmn_btn_plus.bmp"), 50529, 1, 3, false), SPRITE_TROOPS_PLUS, 0, 0, CONTROL_DEPTH);
-    NewCmb1(NewImageSet(ImagePath("cmn_btn_minus.bmp"), 50530, 1, 3, false), SPRITE_TROOPS_MINUS, 0, 0, CONTROL_DEPTH);
-    OnTop(NewTextBlock(42, DLG_GetTextTemplate("LOCALTEXT_Yarv_GENERAL_INFO_CURRENT_DIV_SIZE_LABEL"), CPoint2i(0, 0)));
-    OnTop(NewTextBlockFromText(TEXT_DIVISION_SIZE, VALUE_FONT, u"", CPoint2i(0, 0)));
+    NewCmb1(NewImageSet(GetCmnImagePath("cmn_btn_plus.bmp"), 50529, 1, 3, false), SPRITE_TROOPS_PLUS, 0, 0,
+            CONTROL_DEPTH);
+    NewCmb1(NewImageSet(GetCmnImagePath("cmn_btn_minus.bmp"), 50530, 1, 3, false), SPRITE_TROOPS_MINUS, 0, 0,
+            CONTROL_DEPTH);
+    PutOnTop(
+        NewTextBlock(42, DLG_GetTextTemplate("LOCALTEXT_Yarv_GENERAL_INFO_CURRENT_DIV_SIZE_LABEL"), CPoint2i(0, 0)));
+    PutOnTop(NewTextBlockFromText(TEXT_DIVISION_SIZE, VALUE_FONT, u"", CPoint2i(0, 0)));
 }
 
 void CDDDlgYarvGeneralInfo::BuildLevelUpPage()
@@ -192,9 +137,9 @@ void CDDDlgYarvGeneralInfo::BuildLevelUpPage()
     {
         const SLevelRow& row = LEVEL_ROWS[i];
         const int32_t y = LIST_AT.y + 10 + i * LEVEL_ROW_STEP;
-        NewImageSetSprite(ImagePath(row.pImage), row.nSet, row.nIcon, 1, 1, LIST_AT.x, y, PAGE_DEPTH, true);
-        OnTop(NewTextBlock(row.nLabel, DLG_GetTextTemplate(row.pLabelTag), CPoint2i(LIST_AT.x + 44, y + 8)));
-        OnTop(NewTextBlockFromText(row.nValue, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
+        NewImageSetSprite(GetCmnImagePath(row.pImage), row.nSet, row.nIcon, 1, 1, LIST_AT.x, y, PAGE_DEPTH, true);
+        PutOnTop(NewTextBlock(row.nLabel, DLG_GetTextTemplate(row.pLabelTag), CPoint2i(LIST_AT.x + 44, y + 8)));
+        PutOnTop(NewTextBlockFromText(row.nValue, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
         if (i == 0)
             continue;
         NewCmb1(GetImageSet(50529), row.nIcon + 1, LIST_AT.x + 290, y + 4, CONTROL_DEPTH);
@@ -208,29 +153,12 @@ void CDDDlgYarvGeneralInfo::ShowPerson()
         return;
     m_Pages.ShowPerson(m_pPerson);
     UpdateStats();
-    if (CTextBlock* pName = GetTextBlock(TEXT_NAME))
-        pName->SetText(m_pPerson->GetLocalizedName());
-    // Each person's portrait in a set of its own, made when he is first shown.
-    const int32_t nSet = m_pPerson->GetID() + SPRITE_PORTRAIT;
-    if (!GetImageSet(nSet))
-        NewImageSet(CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pPerson, "Medium").c_str(), nSet, 1, 1,
-                    false);
-    // The sprite of the person shown before goes with him.
-    delete m_Sprites.Remove(SPRITE_PORTRAIT);
-    m_pLastHovered = nullptr;
-    NewSprite2(GetImageSet(nSet), SPRITE_PORTRAIT, PORTRAIT_AT.x, PORTRAIT_AT.y, PAGE_DEPTH);
-    if (CTextBlock* pBiography = GetTextBlock(TEXT_BIOGRAPHY))
-    {
-        const char* pKey = m_pPerson->m_strDescription.GetText();
-        const CTextBlock* pTemplate =
-            DLG_GetTextTemplate(pKey && *pKey ? pKey : "LOCALTEXT_Jusk_PERSON_FICTIONAL_DESC");
-        pBiography->SetText(pTemplate ? pTemplate->GetTextString() : u"");
-    }
+    ShowNameAndPortrait(TEXT_NAME, PORTRAIT_AT);
+    ShowBiography("LOCALTEXT_Jusk_PERSON_FICTIONAL_DESC");
     FillDivisionValues();
     UpdateItemSlots();
     FillLevelUpValues();
-    if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW))
-        pArrow->SetVisible(m_pPerson->GetLevelUpNotice());
+    ShowLevelUpArrow();
     ShowActionButtons();
     UpdateCategoryButtons();
 }
@@ -238,22 +166,7 @@ void CDDDlgYarvGeneralInfo::ShowPerson()
 void CDDDlgYarvGeneralInfo::UpdateStats()
 {
     m_Edits.SetFloors(*m_pPerson);
-    const CGeneralInfoStats::Bonuses bonuses = CGeneralInfoStats::GetItemBonuses(*m_pPerson);
-    const CReward& reward = m_pPerson->GetReward();
-    SetNumber(TEXT_LEVEL, m_pPerson->GetLevel());
-    SetNumber(TEXT_BRAVERY, reward.GetScore(true));
-    SetNumber(TEXT_COMBAT_SKILL, m_pPerson->GetCombatSkill(false));
-    SetNumber(TEXT_INTELLIGENCE, m_pPerson->m_nIntelligence);
-    SetNumber(TEXT_LEADERSHIP, m_pPerson->GetLeadership(false));
-    SetNumber(TEXT_BATTLES, reward.m_nBattlesA + reward.m_nBattlesB);
-    // The bravery bonus is never shown.
-    for (int32_t i = 1; i < 4; ++i)
-        if (CTextBlock* pBonus = GetTextBlock(TEXT_FIRST_BONUS + i))
-        {
-            const int32_t nBonus = bonuses[static_cast<size_t>(CGeneralInfoStats::BONUS_BRAVERY + i)];
-            pBonus->SetText(CGeneralInfoStats::GetBonusText(nBonus));
-            pBonus->SetVisible(nBonus != 0);
-        }
+    const CGeneralInfoStats::Bonuses bonuses = FillStatsValues(TEXT_LEVEL, TEXT_FIRST_BONUS);
     for (int32_t i = 0; i < 4; ++i)
     {
         const int32_t nSkill = m_pPerson->GetDivisionTypeSkill(BAR_TYPES[i]);
@@ -314,11 +227,6 @@ void CDDDlgYarvGeneralInfo::FillLevelUpValues()
     SetNumber(TEXT_COMBAT_SKILL, m_pPerson->GetCombatSkill(false));
     SetNumber(TEXT_INTELLIGENCE, m_pPerson->m_nIntelligence);
     SetNumber(TEXT_LEADERSHIP, m_pPerson->GetLeadership(false));
-}
-
-void CDDDlgYarvGeneralInfo::ShowBiographyPage(bool bShow)
-{
-    ShowText(TEXT_BIOGRAPHY, bShow);
 }
 
 void CDDDlgYarvGeneralInfo::ShowDivisionPage(bool bShow)

@@ -1,7 +1,6 @@
 #include "campaigndialogs/DlgHeadsCut.h"
 
-#include "campaigndialogs/FullDescriptionLayout.h"
-#include "dialogs/DDDlgClickableMessage.h"
+#include "campaigndialogs/FullDescription.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "foundation/StringConversion.h"
@@ -388,19 +387,7 @@ void CDlgHeadsCut::OpenFullDescription()
     if (!pRecord)
         return;
     const std::string key = DescriptionKey(*pRecord);
-    auto* pFull = new CDDDlgClickableMessage(FULL_DESCRIPTION_AT, key.c_str(),
-                                             "images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp", FULL_DESCRIPTION_TEXT_AT);
-    if (CTextBlock* pText = pFull->GetTextBlock(CLICKABLE_MESSAGE_TEXT))
-    {
-        // The text comes wrapped to its own block's width: it is wrapped again to the wider page.
-        std::u16string text = pText->GetTextString();
-        std::replace(text.begin(), text.end(), u'\n', u' ');
-        pText->SetText(text);
-        pText->m_nWidth = FULL_DESCRIPTION_WIDTH;
-        pText->m_nHeight = 0;
-        GAME_GetTextBlockSize(pText, FULL_DESCRIPTION_WIDTH);
-    }
-    SetSubDialog(pFull);
+    SetSubDialog(CAMPAIGNDLG_NewFullDescription(key.c_str(), "images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp"));
 }
 
 int32_t CDlgHeadsCut::RowKeyOfSprite(int32_t nSpriteID) const

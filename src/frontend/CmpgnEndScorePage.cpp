@@ -97,8 +97,10 @@ void CCmpgnEndScorePage::Build(CScene& scene, const SCmpgnEndScoreLayout& layout
     for (int32_t i = 0; i < 3; ++i)
     {
         const CPoint2i at(SCORE_PAGE_SCORE_XS[i], y);
-        nBottom = std::max(nBottom, writer.Value(writer.Label(layout.anScoreLabelIDs[i], SCORE_PAGE_SCORE_KEYS[i], at),
-                                                 layout.anScoreValueIDs[i], CRulerReport::Format("%d", scores[i]), at));
+        nBottom = std::max(
+            nBottom,
+            writer.Value(writer.Label(layout.anScoreLabelIDs[static_cast<size_t>(i)], SCORE_PAGE_SCORE_KEYS[i], at),
+                         layout.anScoreValueIDs[static_cast<size_t>(i)], CRulerReport::Format("%d", scores[i]), at));
     }
     const int32_t nColumnsY = nBottom + SCORE_PAGE_COLUMNS_GAP;
     const std::u16string personal[SCmpgnEndScoreLayout::PERSONAL_ROWS] = {
@@ -121,9 +123,9 @@ void CCmpgnEndScorePage::Build(CScene& scene, const SCmpgnEndScoreLayout& layout
         CRulerReport::Format("%d", report.m_nCitiesConverted),
     };
     writer.Column(layout.nPersonalTitleID, "PERSONALINFO_TITLE", CPoint2i(SCORE_PAGE_PERSONAL_TITLE_X, nColumnsY),
-                  SCORE_PAGE_PERSONAL_X, layout.anPersonalLabelIDs, layout.anPersonalValueIDs, SCORE_PAGE_PERSONAL_KEYS,
-                  personal, SCmpgnEndScoreLayout::PERSONAL_ROWS);
+                  SCORE_PAGE_PERSONAL_X, layout.anPersonalLabelIDs.data(), layout.anPersonalValueIDs.data(),
+                  SCORE_PAGE_PERSONAL_KEYS, personal, SCmpgnEndScoreLayout::PERSONAL_ROWS);
     writer.Column(layout.nNationTitleID, "NATIONINFO_MIL_TITLE", CPoint2i(SCORE_PAGE_NATION_TITLE_X, nColumnsY),
-                  SCORE_PAGE_NATION_X, layout.anNationLabelIDs, layout.anNationValueIDs, SCORE_PAGE_NATION_KEYS, nation,
-                  SCmpgnEndScoreLayout::NATION_ROWS);
+                  SCORE_PAGE_NATION_X, layout.anNationLabelIDs.data(), layout.anNationValueIDs.data(),
+                  SCORE_PAGE_NATION_KEYS, nation, SCmpgnEndScoreLayout::NATION_ROWS);
 }

@@ -6,6 +6,8 @@
 
 #include "foundation/Point2i.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 class CRulerReport;
@@ -16,6 +18,9 @@ struct SCmpgnEndScoreLayout
 {
     static constexpr int PERSONAL_ROWS = 9;
     static constexpr int NATION_ROWS = 6;
+    using ScoreRows = std::array<int32_t, 3>;
+    using PersonalRows = std::array<int32_t, PERSONAL_ROWS>;
+    using NationRows = std::array<int32_t, NATION_ROWS>;
 
     const char* pPrefix = "";
     int32_t nDescriptionID = -1;
@@ -26,14 +31,14 @@ struct SCmpgnEndScoreLayout
     // -1: no total line.
     int32_t nTotalLabelID = -1;
     int32_t nTotalValueID = -1;
-    int32_t anScoreLabelIDs[3] = {};
-    int32_t anScoreValueIDs[3] = {};
+    ScoreRows anScoreLabelIDs = {};
+    ScoreRows anScoreValueIDs = {};
     int32_t nPersonalTitleID = -1;
-    int32_t anPersonalLabelIDs[PERSONAL_ROWS] = {};
-    int32_t anPersonalValueIDs[PERSONAL_ROWS] = {};
+    PersonalRows anPersonalLabelIDs = {};
+    PersonalRows anPersonalValueIDs = {};
     int32_t nNationTitleID = -1;
-    int32_t anNationLabelIDs[NATION_ROWS] = {};
-    int32_t anNationValueIDs[NATION_ROWS] = {};
+    NationRows anNationLabelIDs = {};
+    NationRows anNationValueIDs = {};
 };
 
 class CCmpgnEndScorePage

@@ -141,6 +141,17 @@ LRESULT CDDModeCMenu::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPa
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
+void CDDModeCMenu::CarryOutPendingAction()
+{
+    if (m_nPendingAction == CMENU_ACTION_MAIN_MENU)
+        SignalModeChange(MODE_MENU);
+    else if (m_nPendingAction == CMENU_ACTION_ESC_MENU)
+    {
+        m_nPendingAction = CMENU_ACTION_NONE;
+        OpenEscMenu(false, false, 1);
+    }
+}
+
 int32_t CDDModeCMenu::HandleEscMenuClosing(CDDDialog* pEscMenu)
 {
     const int32_t nResult = CDDMode::HandleEscMenuClosing(pEscMenu);

@@ -63,6 +63,9 @@ public:
     int32_t m_nChosenCampaign = -1;
 
 protected:
+    // The pending action every edition's menu carries out: the main menu, or the Esc menu (whose
+    // closing re-arms the menu); any other is the edition's own.
+    void CarryOutPendingAction();
     // The panel (flagged editions) or OK button (the others) of the choice n (1 to 3).
     static int32_t GetChoiceSpriteID(int32_t n);
     // Panels (or OK buttons) back to their normal look.

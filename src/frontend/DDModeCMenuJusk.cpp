@@ -219,21 +219,10 @@ void CDDModeCMenuJusk::UpdatePopUp()
     // A panel moved this frame counts as moving; the next frame finds it at rest.
     if (!bAllAtRest)
         return;
-    switch (m_nPendingAction)
-    {
-    case CMENU_ACTION_MAIN_MENU:
-        SignalModeChange(MODE_MENU);
-        break;
-    case CMENU_ACTION_BRIEFING:
+    if (m_nPendingAction == CMENU_ACTION_BRIEFING)
         SignalModeChange(MODE_MISSION);
-        break;
-    case CMENU_ACTION_ESC_MENU:
-        m_nPendingAction = CMENU_ACTION_NONE;
-        OpenEscMenu(false, false, 1);
-        break;
-    default:
-        break;
-    }
+    else
+        CarryOutPendingAction();
 }
 
 namespace

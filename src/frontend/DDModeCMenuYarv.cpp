@@ -267,20 +267,10 @@ int32_t CDDModeCMenuYarv::HandleMovieFinished()
     return 0;
 }
 
+// Return and Esc act on the next frame: there are no panels to slide away.
 void CDDModeCMenuYarv::UpdatePopUp()
 {
-    switch (m_nPendingAction)
-    {
-    case CMENU_ACTION_MAIN_MENU:
-        SignalModeChange(MODE_MENU);
-        break;
-    case CMENU_ACTION_ESC_MENU:
-        m_nPendingAction = CMENU_ACTION_NONE;
-        OpenEscMenu(false, false, 1);
-        break;
-    default:
-        break;
-    }
+    CarryOutPendingAction();
 }
 
 namespace

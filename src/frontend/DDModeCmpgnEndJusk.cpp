@@ -36,26 +36,14 @@ SCmpgnEndScoreLayout CmpgnEndJuskLayout()
     layout.nDescriptionID = CMPGNEND_JUSK_DESCRIPTION_TEXT;
     layout.descriptionAt = CPoint2i(136, 182);
     layout.nScoreTitleID = 1063;
-    const int32_t scoreLabels[3] = {1064, 1066, 1068};
-    const int32_t personalLabels[] = {4, 5, 6, 7, 8, 9, 10, 12, 14};
-    const int32_t personalValues[] = {35, 36, 37, 38, 39, 40, 41, 43, 45};
-    for (int32_t i = 0; i < 3; ++i)
-    {
-        layout.anScoreLabelIDs[i] = scoreLabels[i];
-        layout.anScoreValueIDs[i] = scoreLabels[i] + 1;
-    }
+    layout.anScoreLabelIDs = {1064, 1066, 1068};
+    layout.anScoreValueIDs = {1065, 1067, 1069};
     layout.nPersonalTitleID = 3;
-    for (int32_t i = 0; i < SCmpgnEndScoreLayout::PERSONAL_ROWS; ++i)
-    {
-        layout.anPersonalLabelIDs[i] = personalLabels[i];
-        layout.anPersonalValueIDs[i] = personalValues[i];
-    }
+    layout.anPersonalLabelIDs = {4, 5, 6, 7, 8, 9, 10, 12, 14};
+    layout.anPersonalValueIDs = {35, 36, 37, 38, 39, 40, 41, 43, 45};
     layout.nNationTitleID = 28;
-    for (int32_t i = 0; i < SCmpgnEndScoreLayout::NATION_ROWS; ++i)
-    {
-        layout.anNationLabelIDs[i] = 29 + i;
-        layout.anNationValueIDs[i] = 56 + i;
-    }
+    layout.anNationLabelIDs = {29, 30, 31, 32, 33, 34};
+    layout.anNationValueIDs = {56, 57, 58, 59, 60, 61};
     return layout;
 }
 

@@ -386,25 +386,14 @@ SCmpgnEndScoreLayout CmpgnEndYarvLayout()
     layout.nScoreTitleID = 1081;
     layout.nTotalLabelID = 1082;
     layout.nTotalValueID = CMPGNEND_TOTAL_SCORE_TEXT;
-    for (int32_t i = 0; i < 3; ++i)
-    {
-        layout.anScoreLabelIDs[i] = 1084 + 2 * i;
-        layout.anScoreValueIDs[i] = 1085 + 2 * i;
-    }
-    const int32_t personalLabels[] = {1023, 1024, 1025, 1026, 1027, 1028, 1029, 1031, 1033};
-    const int32_t personalValues[] = {1054, 1055, 1056, 1057, 1058, 1059, 1060, 1062, 1064};
+    layout.anScoreLabelIDs = {1084, 1086, 1088};
+    layout.anScoreValueIDs = {1085, 1087, 1089};
     layout.nPersonalTitleID = 1022;
-    for (int32_t i = 0; i < SCmpgnEndScoreLayout::PERSONAL_ROWS; ++i)
-    {
-        layout.anPersonalLabelIDs[i] = personalLabels[i];
-        layout.anPersonalValueIDs[i] = personalValues[i];
-    }
+    layout.anPersonalLabelIDs = {1023, 1024, 1025, 1026, 1027, 1028, 1029, 1031, 1033};
+    layout.anPersonalValueIDs = {1054, 1055, 1056, 1057, 1058, 1059, 1060, 1062, 1064};
     layout.nNationTitleID = 1047;
-    for (int32_t i = 0; i < SCmpgnEndScoreLayout::NATION_ROWS; ++i)
-    {
-        layout.anNationLabelIDs[i] = 1048 + i;
-        layout.anNationValueIDs[i] = 1075 + i;
-    }
+    layout.anNationLabelIDs = {1048, 1049, 1050, 1051, 1052, 1053};
+    layout.anNationValueIDs = {1075, 1076, 1077, 1078, 1079, 1080};
     return layout;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/CodePage1252.h"
 #include "foundation/Log.h"
 #include "frontend/CampaignInfo.h"
+#include "frontend/NationNameText.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "persons/Person.h"
@@ -97,17 +98,6 @@ constexpr int32_t RADIO_DEPTH = 3;
 bool IsFlagSprite(const CDDSprite* pSprite)
 {
     return pSprite && pSprite->m_nID >= MISSION_FIRST_FLAG_SPRITE && pSprite->m_nID <= MISSION_LAST_FLAG_SPRITE;
-}
-
-// The text block GAME_LookupNationNameId gives for a name found nowhere.
-constexpr int32_t UNKNOWN_NAME_TEXT = 3177;
-
-std::u16string ToWide(const char* pText)
-{
-    std::u16string text;
-    for (const char* p = pText ? pText : ""; *p; ++p)
-        text += CP1252_ToWide(static_cast<unsigned char>(*p));
-    return text;
 }
 
 bool HasText(const char* pTag)
@@ -331,13 +321,7 @@ void CDDModeMissionJusk::SelectNation(int32_t nNationID)
     if (!pNation || !m_pScene)
         return;
     ShowNationPictures(nNationID);
-    // A nation whose name has no text of its own shows the name the campaign gives it.
-    const int32_t nNameIndex = GAME_LookupNationNameId(pNation->GetName().GetText());
-    const CTextBlock* pName =
-        nNameIndex > 0 && nNameIndex != UNKNOWN_NAME_TEXT ? DLG_GetTextTemplate(nNameIndex) : nullptr;
-    if (pName && pName->GetTextString() == u"?")
-        pName = nullptr; // the block of a tag the text file lacks
-    SetText(MISSION_TEXT_NATION_NAME, pName ? pName->GetTextString() : ToWide(pNation->GetName().GetText()));
+    SetText(MISSION_TEXT_NATION_NAME, FRONTEND_GetNationNameText(*pNation));
     int32_t nCastles = 0, nGenerals = 0, nSupplies = 0;
     for (const CCastle* pCastle : pCampaign->m_CastleList)
     {

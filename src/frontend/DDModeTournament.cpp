@@ -10,6 +10,7 @@
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "frontend/DDModeMenu.h"
+#include "frontend/NationNameText.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -44,8 +45,6 @@ constexpr int32_t TOURNAMENT_POP_UP_MS = 700;
 constexpr int32_t TOURNAMENT_LEFT_OUT_NATION = 9;
 constexpr int32_t TOURNAMENT_BEXA_LEFT_OUT_A = 8;
 constexpr int32_t TOURNAMENT_BEXA_LEFT_OUT_B = 12;
-// The block GAME_LookupNationNameId gives for a name it does not know.
-constexpr int32_t TOURNAMENT_UNKNOWN_NAME_TEXT = 3177;
 const CPoint2i TOURNAMENT_PANEL_SHIFT(-46, -18);
 const CPoint2i TOURNAMENT_TEXT_SHIFT(0, 160);
 constexpr int32_t TOURNAMENT_VALUE_X = 92;
@@ -404,12 +403,7 @@ void CDDModeTournament::RefreshNationTexts(int32_t nNationID)
     if (!pNation || !m_pScene)
         return;
     const CCastle* pCapital = pNation->GetCapital();
-    // A nation whose name has no text of its own shows the name the campaign gives it.
-    const int32_t nNameIndex = GAME_LookupNationNameId(pNation->GetName().GetText());
-    const CTextBlock* pName =
-        nNameIndex > 0 && nNameIndex != TOURNAMENT_UNKNOWN_NAME_TEXT ? DLG_GetTextTemplate(nNameIndex) : nullptr;
-    const std::u16string name =
-        pName && pName->GetTextString() != u"?" ? pName->GetTextString() : TournamentWide(pNation->GetName().GetText());
+    const std::u16string name = FRONTEND_GetNationNameText(*pNation);
     CPerson* pRuler = pNation->GetRulerNoCheck();
     const WCHAR* pRulerName = pRuler ? pRuler->GetName() : nullptr;
     const int32_t nGenerals = pCapital ? pCapital->m_PersonList.CountCommandersWithTroops(0, true) : 0;

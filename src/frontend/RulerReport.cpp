@@ -1,5 +1,7 @@
 #include "frontend/RulerReport.h"
 
+#include "frontend/NationNameText.h"
+
 #include "campaign/CampaignData.h"
 #include "foundation/CodePage1252.h"
 #include "nations/Nation.h"
@@ -13,28 +15,12 @@
 
 namespace
 {
-// The block GAME_LookupNationNameId gives for a name found nowhere.
-constexpr int32_t RULER_REPORT_UNKNOWN_NAME_TEXT = 3177;
-
 std::u16string RulerReportWide(const char* pText)
 {
     std::u16string text;
     for (const char* p = pText ? pText : ""; *p; ++p)
         text += CP1252_ToWide(static_cast<unsigned char>(*p));
     return text;
-}
-
-// The nation's name as the text file words it; the campaign's own name where it has none.
-std::u16string RulerReportNationName(const CNation& nation)
-{
-    const CMyString name = nation.GetName();
-    const int32_t nIndex = GAME_LookupNationNameId(name.GetText());
-    const CTextBlock* pBlock = g_pLocalTextManager && nIndex > 0 && nIndex != RULER_REPORT_UNKNOWN_NAME_TEXT
-                                   ? g_pLocalTextManager->GetTextBlock(nIndex)
-                                   : nullptr;
-    if (pBlock && !pBlock->GetTextString().empty() && pBlock->GetTextString() != u"?")
-        return pBlock->GetTextString();
-    return RulerReportWide(name.GetText());
 }
 } // namespace
 
@@ -89,7 +75,7 @@ CRulerReport::CRulerReport(const CCampaignData& campaign, CPerson& ruler)
     m_nAge = ruler.GetAge(campaign.GetCurrentYear());
     const CNation* pNation = campaign.FindNation(ruler.GetNationID());
     if (pNation)
-        m_nationName = RulerReportNationName(*pNation);
+        m_nationName = FRONTEND_GetNationNameText(*pNation);
     m_nBattlesWon = ruler.GetReward().m_nBattlesA;
     m_nBattlesLost = ruler.GetReward().m_nBattlesB;
     m_nPopularity = ruler.GetPopularity();

@@ -235,6 +235,20 @@ TEST_F(BexaGeneralInfoTest, TheSlainGeneralsShowSixAtATimeAndScrollOnTheirClansI
     }
 }
 
+// While the rows glide the Up and Down keys wait; Left and Right still browse.
+TEST_F(BexaGeneralInfoTest, DuringAScrollTheArrowKeysStillBrowseButDoNotScrollAgain)
+{
+    AddKills(8);
+    auto dialog = Open();
+    ClickOn(*dialog, dialog->GetSprite(Bexa::SPRITE_FIRST_CATEGORY + 2));
+    ClickOn(*dialog, dialog->GetSprite(Bexa::SPRITE_SCROLL_DOWN));
+    ASSERT_TRUE(dialog->GetScroll().IsScrolling());
+    Key(*dialog, VK_DOWN);
+    EXPECT_EQ(dialog->GetScroll().GetTargetRow(), 1);
+    Key(*dialog, VK_RIGHT);
+    EXPECT_NE(dialog->GetPerson(), m_pGeneral);
+}
+
 TEST_F(BexaGeneralInfoTest, AnEmptyBiographyTagShowsItsOwnTextAndEnterCloses)
 {
     m_pGeneral->m_strDescription = "";

@@ -310,6 +310,12 @@ TEST_F(GeneralInfoDialogTest, TheSlainGeneralsPageListsTheShownPersonsRowsFiveAt
     EXPECT_FALSE(rowShown(0));
     EXPECT_TRUE(rowShown(1) && rowShown(5));
     EXPECT_EQ(dialog->GetSprite(1076)->m_nY, dialog->GetSprite(1075)->m_nY + pFirst->m_nHeight + 2);
+    // The Up key scrolls the rows back as the button does.
+    Key(*dialog, VK_UP);
+    for (int32_t i = 0; i < 5; ++i)
+        dialog->Action();
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_FALSE(rowShown(5));
 
     // The ruler, next in the list, slew nobody: no rows.
     Key(*dialog, VK_RIGHT);

@@ -148,46 +148,94 @@ void LogFirstFrame()
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }
 
-// The main loop; returns the exit code.
+// Hands one waiting window message to its window (and the movie window's keys and clicks to the
+// screen too); false when there is none, or it is the quit message (left in the queue for the loop).
+bool DispatchOneMessage(HACCEL hAccel)
+{
+    MSG msg;
+    if (!PLAT_PeekMessage(&msg, PM_NOREMOVE) || msg.message == WM_QUIT || !PLAT_GetMessage(&msg))
+        return false;
+    HWND hMain = g_pRenderer ? g_pRenderer->GetWindow() : nullptr;
+    if (!PLAT_TranslateAccelerator(hMain, hAccel, &msg))
+    {
+        PLAT_TranslateMessage(&msg);
+        PLAT_DispatchMessage(&msg);
+    }
+    // The movie window's keys and clicks are the screen's too.
+    if (msg.hwnd != hMain && (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDOWN) && g_pCurrentMode)
+        g_pCurrentMode->HandleMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    return true;
+}
+
+// Runs the next pass while the renderer fills the frame just sent. The messages that came while
+// the frame was drawn go first, as they would before the pass at the top of the loop, so the pass
+// sees the player's input in the order it came. False when the pass failed.
+bool StepWhileFrameFills(HACCEL hAccel, bool& bSteppedAhead)
+{
+    do
+        GAME_DispatchDPlayMessages();
+    while (DispatchOneMessage(hAccel));
+    // A message may have ended the screen or asked for the next.
+    if (!GAME_CanStepWhileFrameFills())
+        return true;
+    const int32_t nResult = GAME_Action();
+    if (nResult < 0)
+    {
+        LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
+                    g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+        return false;
+    }
+    bSteppedAhead = true;
+    return true;
+}
+
+// The main loop; returns the exit code. A frame: the pass (unless it ran while the last frame
+// was filled), the frame drawn and sent, the next pass where the screen allows it, the frame shown.
 int32_t RunMainLoop(HACCEL hAccel)
 {
+    bool bSteppedAhead = false;
     for (;;)
     {
         GAME_DispatchDPlayMessages();
         MSG msg;
         if (PLAT_PeekMessage(&msg, PM_NOREMOVE))
         {
-            if (!PLAT_GetMessage(&msg))
+            if (msg.message == WM_QUIT && PLAT_GetMessage(&msg) == FALSE)
             {
                 ReleaseAll();
                 return static_cast<int32_t>(msg.wParam);
             }
-            HWND hMain = g_pRenderer ? g_pRenderer->GetWindow() : nullptr;
-            if (!PLAT_TranslateAccelerator(hMain, hAccel, &msg))
-            {
-                PLAT_TranslateMessage(&msg);
-                PLAT_DispatchMessage(&msg);
-            }
-            // The movie window's keys and clicks are the screen's too.
-            if (msg.hwnd != hMain && (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDOWN) && g_pCurrentMode)
-                g_pCurrentMode->HandleMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            DispatchOneMessage(hAccel);
             continue;
         }
         if (g_bAppActive)
         {
-            int32_t nResult = GAME_Action();
-            if (nResult < 0)
+            // A pass run ahead that asked for another screen: the change is made now, as it
+            // would have been at this pass.
+            if (!bSteppedAhead || (g_pCurrentMode && g_pCurrentMode->m_bModeChangePending))
             {
-                LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
-                            g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+                int32_t nResult = GAME_Action();
+                if (nResult < 0)
+                {
+                    LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
+                                g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+                    ReleaseAll();
+                    return 0;
+                }
+            }
+            bSteppedAhead = false;
+            if (g_bProfiling)
+                Sys_StartTimer("gamedefs::TotalGraphics", 0);
+            GAME_SendScene();
+            const bool bStepped = !GAME_CanStepWhileFrameFills() || StepWhileFrameFills(hAccel, bSteppedAhead);
+            const int32_t nResult = GAME_ShowScene();
+            if (g_bProfiling)
+                Sys_StopTimer("gamedefs::TotalGraphics");
+            if (!bStepped)
+            {
                 ReleaseAll();
                 return 0;
             }
-            if (g_bProfiling)
-                Sys_StartTimer("gamedefs::TotalGraphics", 0);
-            nResult = GAME_DrawScene();
-            if (g_bProfiling)
-                Sys_StopTimer("gamedefs::TotalGraphics");
             if (nResult < 0)
             {
                 ReleaseAll();

@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 CDDMode* g_pCurrentMode = nullptr;
 int32_t g_nCurrentModeType = 0;
@@ -96,6 +97,34 @@ void FreeDisplayModes()
     g_nNumDisplayModes = 0;
     g_nDisplayModeIndex = 0;
 }
+
+// The font tables and the texts load on a thread of their own while SDL starts the video and
+// makes the window (nothing there reads them); the program waits for them before it goes on,
+// and on every way out of the start-up.
+class CTextLoading
+{
+public:
+    CTextLoading()
+        : m_thread(
+              []
+              {
+                  GAME_InitFontFileMaps();
+                  GAME_InitLocalText();
+              })
+    {
+    }
+    ~CTextLoading() { Wait(); }
+    CTextLoading(const CTextLoading&) = delete;
+    CTextLoading& operator=(const CTextLoading&) = delete;
+    void Wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
 
 // Start-up's cursors: the pointer is the bottom cursor of the renderer's stack.
 void InitCursors()
@@ -403,8 +432,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     CInputParams inputParams;
     LOG_Open("result.txt");
     inputParams.Read(FILEID_INPUT_PARAMS);
-    GAME_InitFontFileMaps();
-    GAME_InitLocalText();
+    CTextLoading texts;
     GAME_SetDPlayModeHandler(ForwardNetworkMessage);
 
     bool bDirect3D = false;
@@ -418,6 +446,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     // the window's drawing context, whose libraries the loader takes in turn with these.)
     PLAT_StartLoadingMovieLibrary();
     GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
+    texts.Wait();
     if (!g_pRenderer)
         return NoDisplayExit();
     bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;

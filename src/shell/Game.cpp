@@ -196,6 +196,17 @@ bool DispatchOneMessage(HACCEL hAccel)
     return true;
 }
 
+// One pass of the program's logic; false, with the log's line, when it failed.
+bool RunAction()
+{
+    const int32_t nResult = GAME_Action();
+    if (nResult >= 0)
+        return true;
+    LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
+                g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+    return false;
+}
+
 // Runs the next pass while the renderer fills the frame just sent. The messages that came while
 // the frame was drawn go first, as they would before the pass at the top of the loop, so the pass
 // sees the player's input in the order it came. False when the pass failed.
@@ -207,13 +218,8 @@ bool StepWhileFrameFills(HACCEL hAccel, bool& bSteppedAhead)
     // A message may have ended the screen or asked for the next.
     if (!GAME_CanStepWhileFrameFills())
         return true;
-    const int32_t nResult = GAME_Action();
-    if (nResult < 0)
-    {
-        LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
-                    g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+    if (!RunAction())
         return false;
-    }
     bSteppedAhead = true;
     return true;
 }
@@ -241,16 +247,10 @@ int32_t RunMainLoop(HACCEL hAccel)
         {
             // A pass run ahead that asked for another screen: the change is made now, as it
             // would have been at this pass.
-            if (!bSteppedAhead || (g_pCurrentMode && g_pCurrentMode->m_bModeChangePending))
+            if ((!bSteppedAhead || (g_pCurrentMode && g_pCurrentMode->m_bModeChangePending)) && !RunAction())
             {
-                int32_t nResult = GAME_Action();
-                if (nResult < 0)
-                {
-                    LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
-                                g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
-                    ReleaseAll();
-                    return 0;
-                }
+                ReleaseAll();
+                return 0;
             }
             bSteppedAhead = false;
             if (g_bProfiling)

@@ -5,8 +5,12 @@
 // (the screen's pace at one step per pass), the milliseconds a frame spends in each part and the
 // processor time of all the program's threads a frame costs, and of the main thread alone.
 //
-//   bench_battlescreen [--frames N] [--no-anisotropy] [--no-batch] [--pictures PREFIX]
+//   bench_battlescreen [--frames N] [--no-anisotropy] [--no-batch] [--step-first] [--pictures PREFIX]
 //                                                                      (default 200 frames each)
+//
+// With the step the frames go as the game's main loop draws the battle: the frame drawn and sent,
+// the next step while the renderer fills it, the frame shown. --step-first steps before drawing
+// and shows the frame at once, as the loop did before, for comparison.
 //
 // --pictures saves the frame after the warm-up (PREFIX-still.png) and after the stepping
 // (PREFIX-stepped.png), to compare the pixels of two builds: the clocks then stand still and
@@ -105,20 +109,32 @@ struct STimes
     int32_t nFrames = 0;
 };
 
-// One frame as the main loop draws it: the mode's scene, then the picture shown.
-void DrawFrame(CDDModeBattle3D& screen, STimes* pTimes = nullptr)
+void Step(CDDModeBattle3D& screen)
+{
+    screen.RunPass(screen.GetStepCount() * CBattle::STEP_MS);
+}
+
+// One frame as the main loop draws it: the mode's scene drawn and sent, then (with bStepAhead)
+// the next step while the renderer fills it, then the picture shown.
+void DrawFrame(CDDModeBattle3D& screen, bool bStepAhead = false, STimes* pTimes = nullptr)
 {
     const CClock::time_point start = CClock::now();
     screen.PrepareScene();
     const CClock::time_point prepared = CClock::now();
     screen.Render();
+    if (bStepAhead)
+        g_pRenderer->SendFrame();
     const CClock::time_point sent = CClock::now();
+    if (bStepAhead)
+        Step(screen);
+    const CClock::time_point stepped = CClock::now();
     g_pRenderer->Present();
     if (pTimes)
     {
         pTimes->dPrepare += Milliseconds(prepared - start);
         pTimes->dSend += Milliseconds(sent - prepared);
-        pTimes->dSwap += Milliseconds(CClock::now() - sent);
+        pTimes->dStep += Milliseconds(stepped - sent);
+        pTimes->dSwap += Milliseconds(CClock::now() - stepped);
     }
     MSG msg;
     while (PLAT_PeekMessage(&msg, PM_REMOVE))
@@ -126,22 +142,24 @@ void DrawFrame(CDDModeBattle3D& screen, STimes* pTimes = nullptr)
     }
 }
 
-STimes Measure(CDDModeBattle3D& screen, int32_t nFrames, bool bStep)
+// Frames with or without a step each; stepped ahead, the first frame shows the battle as it
+// stands and the last step is the one after the last frame, as in the game's loop.
+STimes Measure(CDDModeBattle3D& screen, int32_t nFrames, bool bStep, bool bStepFirst = false)
 {
     STimes times;
     const double dProcessorStart = ProcessorMilliseconds();
     const double dMainThreadStart = MainThreadMilliseconds();
+    const CClock::time_point begin = CClock::now();
     for (int32_t i = 0; i < nFrames; ++i)
     {
         const CClock::time_point start = CClock::now();
-        if (bStep)
-            screen.RunPass(screen.GetStepCount() * CBattle::STEP_MS);
-        const CClock::time_point stepped = CClock::now();
-        DrawFrame(screen, &times);
-        times.dStep += Milliseconds(stepped - start);
-        times.dDraw += Milliseconds(CClock::now() - stepped);
+        if (bStep && bStepFirst)
+            Step(screen);
+        times.dStep += Milliseconds(CClock::now() - start);
+        DrawFrame(screen, bStep && !bStepFirst, &times);
         ++times.nFrames;
     }
+    times.dDraw = Milliseconds(CClock::now() - begin) - times.dStep;
     times.dProcessor = ProcessorMilliseconds() - dProcessorStart;
     times.dMainThread = MainThreadMilliseconds() - dMainThreadStart;
     return times;
@@ -177,6 +195,7 @@ void SavePicture(const char* pPrefix, const char* pWhat)
 void Print(const char* szWhat, const STimes& times)
 {
     const double dTotal = times.dStep + times.dDraw;
+    // Stepped ahead, the step is part of the draw's time on the clock (it overlaps the fill).
     const double n = times.nFrames;
     printf("%-22s %7.1f fps   step %6.2f ms   draw %6.2f ms (prepare %5.2f, send %5.2f, swap %5.2f)   processor "
            "%6.2f ms (main thread %5.2f) per frame\n",
@@ -190,6 +209,7 @@ int main(int argc, char** argv)
     int32_t nFrames = DEFAULT_FRAMES;
     bool bAnisotropy = true;
     bool bBatch = true;
+    bool bStepFirst = false;
     const char* pPictures = nullptr;
     for (int i = 1; i < argc; ++i)
         if (strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
@@ -198,6 +218,8 @@ int main(int argc, char** argv)
             bAnisotropy = false;
         else if (strcmp(argv[i], "--no-batch") == 0)
             bBatch = false;
+        else if (strcmp(argv[i], "--step-first") == 0)
+            bStepFirst = true;
         else if (strcmp(argv[i], "--pictures") == 0 && i + 1 < argc)
             pPictures = argv[++i];
     if (pPictures)
@@ -254,7 +276,9 @@ int main(int argc, char** argv)
             Measure(screen, WARM_UP_FRAMES, false);
             SavePicture(pPictures, "still");
             Print("drawing alone", Measure(screen, nFrames, false));
-            Print("drawing and stepping", Measure(screen, nFrames, true));
+            Print("drawing and stepping", Measure(screen, nFrames, true, bStepFirst));
+            // The battle as the last step left it, in either order of the loop.
+            DrawFrame(screen);
             SavePicture(pPictures, "stepped");
             // What the drawing costs without some of its work, to tell where the time goes.
             C3DScrollScene& scene = *screen.GetScrollScene();

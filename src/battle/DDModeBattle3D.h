@@ -118,6 +118,9 @@ public:
     void SignalModeChange(int32_t nMode) override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     void Release() override;
+    // Once the battle runs, its pass only moves the model and the scene's instances: it can run
+    // while the renderer fills the frame before.
+    bool StepsWhileFrameFills() const override { return m_bStarted && !IsModeChangePending(); }
 
     // The pacing: passes at most once per interval, each of nSteps steps (1 to 10).
     void SetStepsPerPass(int32_t nSteps);

@@ -113,6 +113,10 @@ public:
     CRenderer* GetMovieRenderer() override;
     const DWORD* GetScenePalette() override { return nullptr; }
 
+    // The screen's next pass may run while the renderer still fills the frame just sent (the
+    // main loop shows it afterwards): its pass must draw or present nothing itself. Off unless a
+    // screen asks for it.
+    virtual bool StepsWhileFrameFills() const { return false; }
     // The lobby answers host searches while it still takes a player; no other screen does.
     virtual bool CanAcceptPlayer() { return false; }
     // What the Esc menu gets of the screen: its campaign data where the screen has one (the world

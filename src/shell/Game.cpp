@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 CDDMode* g_pCurrentMode = nullptr;
 int32_t g_nCurrentModeType = 0;
@@ -97,6 +98,34 @@ void FreeDisplayModes()
     g_nDisplayModeIndex = 0;
 }
 
+// The font tables and the texts load on a thread of their own while SDL starts the video and
+// makes the window (nothing there reads them); the program waits for them before it goes on,
+// and on every way out of the start-up.
+class CTextLoading
+{
+public:
+    CTextLoading()
+        : m_thread(
+              []
+              {
+                  GAME_InitFontFileMaps();
+                  GAME_InitLocalText();
+              })
+    {
+    }
+    ~CTextLoading() { Wait(); }
+    CTextLoading(const CTextLoading&) = delete;
+    CTextLoading& operator=(const CTextLoading&) = delete;
+    void Wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
 // Start-up's cursors: the pointer is the bottom cursor of the renderer's stack.
 void InitCursors()
 {
@@ -148,46 +177,94 @@ void LogFirstFrame()
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }
 
-// The main loop; returns the exit code.
+// Hands one waiting window message to its window (and the movie window's keys and clicks to the
+// screen too); false when there is none, or it is the quit message (left in the queue for the loop).
+bool DispatchOneMessage(HACCEL hAccel)
+{
+    MSG msg;
+    if (!PLAT_PeekMessage(&msg, PM_NOREMOVE) || msg.message == WM_QUIT || !PLAT_GetMessage(&msg))
+        return false;
+    HWND hMain = g_pRenderer ? g_pRenderer->GetWindow() : nullptr;
+    if (!PLAT_TranslateAccelerator(hMain, hAccel, &msg))
+    {
+        PLAT_TranslateMessage(&msg);
+        PLAT_DispatchMessage(&msg);
+    }
+    // The movie window's keys and clicks are the screen's too.
+    if (msg.hwnd != hMain && (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDOWN) && g_pCurrentMode)
+        g_pCurrentMode->HandleMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    return true;
+}
+
+// One pass of the program's logic; false, with the log's line, when it failed.
+bool RunAction()
+{
+    const int32_t nResult = GAME_Action();
+    if (nResult >= 0)
+        return true;
+    LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
+                g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+    return false;
+}
+
+// Runs the next pass while the renderer fills the frame just sent. The messages that came while
+// the frame was drawn go first, as they would before the pass at the top of the loop, so the pass
+// sees the player's input in the order it came. False when the pass failed.
+bool StepWhileFrameFills(HACCEL hAccel, bool& bSteppedAhead)
+{
+    do
+        GAME_DispatchDPlayMessages();
+    while (DispatchOneMessage(hAccel));
+    // A message may have ended the screen or asked for the next.
+    if (!GAME_CanStepWhileFrameFills())
+        return true;
+    if (!RunAction())
+        return false;
+    bSteppedAhead = true;
+    return true;
+}
+
+// The main loop; returns the exit code. A frame: the pass (unless it ran while the last frame
+// was filled), the frame drawn and sent, the next pass where the screen allows it, the frame shown.
 int32_t RunMainLoop(HACCEL hAccel)
 {
+    bool bSteppedAhead = false;
     for (;;)
     {
         GAME_DispatchDPlayMessages();
         MSG msg;
         if (PLAT_PeekMessage(&msg, PM_NOREMOVE))
         {
-            if (!PLAT_GetMessage(&msg))
+            if (msg.message == WM_QUIT && PLAT_GetMessage(&msg) == FALSE)
             {
                 ReleaseAll();
                 return static_cast<int32_t>(msg.wParam);
             }
-            HWND hMain = g_pRenderer ? g_pRenderer->GetWindow() : nullptr;
-            if (!PLAT_TranslateAccelerator(hMain, hAccel, &msg))
-            {
-                PLAT_TranslateMessage(&msg);
-                PLAT_DispatchMessage(&msg);
-            }
-            // The movie window's keys and clicks are the screen's too.
-            if (msg.hwnd != hMain && (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDOWN) && g_pCurrentMode)
-                g_pCurrentMode->HandleMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            DispatchOneMessage(hAccel);
             continue;
         }
         if (g_bAppActive)
         {
-            int32_t nResult = GAME_Action();
-            if (nResult < 0)
+            // A pass run ahead that asked for another screen: the change is made now, as it
+            // would have been at this pass.
+            if ((!bSteppedAhead || (g_pCurrentMode && g_pCurrentMode->m_bModeChangePending)) && !RunAction())
             {
-                LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
-                            g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
                 ReleaseAll();
                 return 0;
             }
+            bSteppedAhead = false;
             if (g_bProfiling)
                 Sys_StartTimer("gamedefs::TotalGraphics", 0);
-            nResult = GAME_DrawScene();
+            GAME_SendScene();
+            const bool bStepped = !GAME_CanStepWhileFrameFills() || StepWhileFrameFills(hAccel, bSteppedAhead);
+            const int32_t nResult = GAME_ShowScene();
             if (g_bProfiling)
                 Sys_StopTimer("gamedefs::TotalGraphics");
+            if (!bStepped)
+            {
+                ReleaseAll();
+                return 0;
+            }
             if (nResult < 0)
             {
                 ReleaseAll();
@@ -355,8 +432,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     CInputParams inputParams;
     LOG_Open("result.txt");
     inputParams.Read(FILEID_INPUT_PARAMS);
-    GAME_InitFontFileMaps();
-    GAME_InitLocalText();
+    CTextLoading texts;
     GAME_SetDPlayModeHandler(ForwardNetworkMessage);
 
     bool bDirect3D = false;
@@ -370,6 +446,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     // the window's drawing context, whose libraries the loader takes in turn with these.)
     PLAT_StartLoadingMovieLibrary();
     GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
+    texts.Wait();
     if (!g_pRenderer)
         return NoDisplayExit();
     bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;

@@ -61,6 +61,14 @@ void GAME_StartSound();
 int32_t GAME_Action();
 // Draws and presents one frame; negative on failure.
 int32_t GAME_DrawScene();
+// The two halves of GAME_DrawScene: the current screen's frame drawn and handed to the renderer,
+// which starts filling it, then shown (the wait for the renderer). The main loop runs the next
+// step between them when the screen allows it (GAME_CanStepWhileFrameFills).
+int32_t GAME_SendScene();
+int32_t GAME_ShowScene();
+// The current screen lets its next step run between sending a frame and showing it: no mode
+// change waits, and the screen's step draws nothing of its own.
+bool GAME_CanStepWhileFrameFills();
 LRESULT GAME_WndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
 // Deletes the current mode and builds the next with its hand-over record.
 int32_t GAME_ChangeModes(int32_t nNewMode);

@@ -31,11 +31,16 @@ void ReleaseCurrentMode()
     g_pCurrentMode = nullptr;
 }
 
+// The screen's passes keep to the frame limiter's interval.
+bool IsModeFrameLimited()
+{
+    return g_pCurrentMode->m_nModeType != MODE_BTTL3D && (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+}
+
 bool IsFrameLimited()
 {
     DWORD nSinceAction = g_dwLastLoopTime - g_dwLastActionTime;
-    return nSinceAction <= GAME_FRAME_INTERVAL_MS && g_pCurrentMode->m_nModeType != MODE_BTTL3D &&
-           (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+    return nSinceAction <= GAME_FRAME_INTERVAL_MS && IsModeFrameLimited();
 }
 
 // The movie plays in its own window over the middle of the main window: the picture's rectangle
@@ -117,9 +122,9 @@ int32_t GAME_ChangeModes(int32_t nNewMode)
     return GAME_InitMode(nNewMode, pRecord);
 }
 
-int32_t GAME_DrawScene()
+int32_t GAME_SendScene()
 {
-    LOG_Message(25, "::GAME_DrawScene\n");
+    LOG_Message(25, "::GAME_SendScene\n");
     if (!g_pCurrentMode)
         return 0;
     if (g_bProfiling)
@@ -134,7 +139,14 @@ int32_t GAME_DrawScene()
     DrawMovieFrame();
     if (g_bProfiling)
         Sys_StopTimer("gamedefs::Rendering");
-    if (!g_pRenderer)
+    if (g_pRenderer)
+        g_pRenderer->SendFrame();
+    return 0;
+}
+
+int32_t GAME_ShowScene()
+{
+    if (!g_pCurrentMode || !g_pRenderer)
         return 0;
     if (g_bProfiling)
         Sys_StartTimer("gamedefs::Drawing", 0);
@@ -150,6 +162,22 @@ int32_t GAME_DrawScene()
     if (hr == DDERR_SURFACELOST)
         return g_pRenderer->RestoreSurfaces();
     return hr;
+}
+
+int32_t GAME_DrawScene()
+{
+    LOG_Message(25, "::GAME_DrawScene\n");
+    if (!g_pCurrentMode)
+        return 0;
+    GAME_SendScene();
+    return GAME_ShowScene();
+}
+
+bool GAME_CanStepWhileFrameFills()
+{
+    // A limited screen's pass may be skipped, and the loop would not know to run it at the top.
+    return g_pCurrentMode && g_pRenderer && !g_pCurrentMode->m_bModeChangePending && !IsModeFrameLimited() &&
+           g_pCurrentMode->StepsWhileFrameFills();
 }
 
 LRESULT GAME_WndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

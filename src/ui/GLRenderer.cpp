@@ -250,17 +250,34 @@ bool CGLRenderer::IsHardwareAccelerated()
     return !bSystemSoftware;
 }
 
+void CGLRenderer::DrawImageBufferOnFrame()
+{
+    if (!m_bPresentImageBuffer || !m_pImageBuffer || !m_pImageBuffer->GetPixels())
+        return;
+    glRasterPos4f(-1.0f, 1.0f, 0.0f, 1.0f);
+    glPixelZoom(1.0f, -1.0f);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLenum nFormat = m_pImageBuffer->GetFormat() == IMAGE_FORMAT_B8G8R8A8 ? GL_BGRA : GL_BGR;
+    glDrawPixels(m_pImageBuffer->GetWidth(), m_pImageBuffer->GetHeight(), nFormat, GL_UNSIGNED_BYTE,
+                 m_pImageBuffer->GetPixels());
+}
+
+HRESULT CGLRenderer::SendFrame()
+{
+    if (m_bFrameSent)
+        return S_OK;
+    DrawImageBufferOnFrame();
+    // A software rasterizer's threads start on the frame here rather than at the swap.
+    glFlush();
+    m_bFrameSent = true;
+    return S_OK;
+}
+
 HRESULT CGLRenderer::Present()
 {
-    if (m_bPresentImageBuffer && m_pImageBuffer && m_pImageBuffer->GetPixels())
-    {
-        glRasterPos4f(-1.0f, 1.0f, 0.0f, 1.0f);
-        glPixelZoom(1.0f, -1.0f);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        GLenum nFormat = m_pImageBuffer->GetFormat() == IMAGE_FORMAT_B8G8R8A8 ? GL_BGRA : GL_BGR;
-        glDrawPixels(m_pImageBuffer->GetWidth(), m_pImageBuffer->GetHeight(), nFormat, GL_UNSIGNED_BYTE,
-                     m_pImageBuffer->GetPixels());
-    }
+    if (!m_bFrameSent)
+        DrawImageBufferOnFrame();
+    m_bFrameSent = false;
     PLAT_SwapBuffers(m_hWnd);
     return S_OK;
 }

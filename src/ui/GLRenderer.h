@@ -44,6 +44,7 @@ public:
                          float fUpX, float fUpY, float fUpZ) override;
     void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) override;
     HRESULT Present() override;
+    HRESULT SendFrame() override;
     void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override;
     void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) override;
     // Runs of billboards that share their texture and surface and stand upright go in one batch.
@@ -63,6 +64,8 @@ public:
     void RenderOrthoInnerLoop(CScene* pScene);
     void ResetState();
     void CreateImageBuffer();
+    // The 2-D frame composed in the image buffer, drawn over the back buffer when it is shown.
+    void DrawImageBufferOnFrame();
     void SetDisplayFormat(int32_t nBits);
     // The image-set textures of an object key (the default map for null); created when asked.
     CTextureNameMap* GetObjectTextureMap(const void* pKey, bool bCreate);
@@ -87,6 +90,9 @@ public:
     bool m_bDisplayListsEnabled = true;
     HGLRC m_hRC = nullptr;
     bool m_b3DMode = false;
+    // The frame drawn has been handed to the driver (its image buffer drawn and flushed); the
+    // swap only shows it.
+    bool m_bFrameSent = false;
     std::map<const void*, UINT> m_SingleObjectTextures;
     std::map<const void*, std::unique_ptr<CTextureNameMap>> m_ObjectTextureMaps;
     CTextureNameMap m_DefaultObjectTextures;

@@ -194,6 +194,11 @@ HRESULT CRenderer::Present()
     return E_FAIL;
 }
 
+HRESULT CRenderer::SendFrame()
+{
+    return S_OK;
+}
+
 HRESULT CRenderer::Render(CScene* pScene)
 {
     // Every renderer draws a scene the same way; only the 3-D pass and the way out of it are

@@ -78,7 +78,11 @@ public:
     virtual void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY, float fTargetZ,
                                  float fUpX, float fUpY, float fUpZ) = 0;
     virtual void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) = 0;
+    // Shows the frame drawn; a frame already handed over with SendFrame is not sent again.
     virtual HRESULT Present();
+    // Hands the frame drawn so far to the device, which starts filling it, without showing it:
+    // the program's next step can run while the device works (the frame then shows at Present).
+    virtual HRESULT SendFrame();
     virtual void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) = 0;
     virtual void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) = 0;
     // The billboards of a frame in their drawing order; one by one unless a renderer batches them.

@@ -152,6 +152,9 @@ TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressTheEffectPool
     for (int32_t nPool = 0; nPool <= CEffectBillboardPools::PROJECTILE_POOL; ++nPool)
         EXPECT_EQ(screen.GetEffectPools().GetCount(nPool), CEffectBillboardPools::GetSize(nPool)) << nPool;
 
+    // Once started, the main loop may run its passes while the renderer fills the frame before.
+    EXPECT_TRUE(screen.StepsWhileFrameFills());
+
     // The first pass closes it; the battle's clock started at the end of the start-up.
     screen.Action();
     EXPECT_EQ(screen.GetDialog(), nullptr);
@@ -233,6 +236,8 @@ TEST_F(BattleScreenStartTest, TheEndHandsTheResultsRecordOnOrReturnsToTheMenuWit
         // tree: the request alone is made here.
         screen.SignalModeChange(MODE_AFBT);
         ASSERT_TRUE(screen.IsModeChangePending());
+        // The change is made at the loop's next pass, not ahead of it.
+        EXPECT_FALSE(screen.StepsWhileFrameFills());
         EXPECT_EQ(NextMode(), bResultsScreen ? MODE_AFBT : MODE_MENU);
         EXPECT_EQ(dynamic_cast<CAfbtInfo*>(Payload()) != nullptr, bResultsScreen);
     }

@@ -1,6 +1,7 @@
 // The program in a real window on the virtual display: start-up writes the log and the list of
 // resolutions, the window is titled with the edition, and Alt+X pressed on the keyboard (through
-// xdotool) closes the program with exit code 0.
+// xdotool) closes the program with exit code 0. The main loop runs a screen's next pass while the
+// frame just sent is filled, when the screen allows it, after the input that came meanwhile.
 #include "QuietBox.h"
 #include "foundation/Log.h"
 #include "platform/MessageBox.h"
@@ -11,6 +12,7 @@
 #include "shell/ModeNumbers.h"
 #include "support/Display.h"
 #include "support/TempFolder.h"
+#include "ui/GLRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,74 @@ CDDMode* BuildAltXLogo(CDDInterModeData* pRecord)
 {
     return new CAltXLogo(pRecord);
 }
+
+// The main loop's calls in their order, a letter each: A the screen's pass, D its frame drawn,
+// S the frame sent to the renderer, K a key handled, P the frame shown.
+std::string s_Order;
+bool s_bStepsAhead = false;
+
+class CRecordingGLRenderer : public CGLRenderer
+{
+public:
+    HRESULT SendFrame() override
+    {
+        s_Order += 'S';
+        return CGLRenderer::SendFrame();
+    }
+    HRESULT Present() override
+    {
+        s_Order += 'P';
+        return CGLRenderer::Present();
+    }
+};
+CRenderer* MakeRecordingGLRenderer(bool)
+{
+    return new CRecordingGLRenderer;
+}
+
+// A first screen that asks to quit at its fourth pass; a key reaches its window while its second
+// frame is drawn. It passes as the battle does, at every pass of the loop (the frame limiter
+// leaves the battle alone).
+class CSteppingLogo : public CDDMode
+{
+public:
+    explicit CSteppingLogo(CDDInterModeData* pRecord)
+    {
+        delete pRecord;
+        SetModeType(MODE_BTTL3D);
+    }
+    ~CSteppingLogo() override { Release(); }
+    int32_t Init() override { return 0; }
+    void Release() override {}
+    bool StepsWhileFrameFills() const override { return s_bStepsAhead; }
+    int32_t SpecificAction() override
+    {
+        s_Order += 'A';
+        if (++m_nPasses == 4)
+            SignalModeChange(MODE_QUIT);
+        return 0;
+    }
+    void PrepareScene() override
+    {
+        s_Order += 'D';
+        if (++m_nDraws == 2)
+            PLAT_PostMessage(g_pRenderer->GetWindow(), WM_KEYDOWN, 'K', 0);
+    }
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMessage == WM_KEYDOWN && wParam == 'K')
+            s_Order += 'K';
+        return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+    }
+
+private:
+    int m_nPasses = 0;
+    int m_nDraws = 0;
+};
+CDDMode* BuildSteppingLogo(CDDInterModeData* pRecord)
+{
+    return new CSteppingLogo(pRecord);
+}
 } // namespace
 
 TEST(GameWindow, StartsTitledAndQuitsOnAltX)
@@ -97,4 +167,49 @@ TEST(GameWindow, StartsTitledAndQuitsOnAltX)
     EXPECT_FALSE(s_bTimedOut) << "Alt+X did not close the program";
     EXPECT_EQ(g_pRenderer, nullptr);
     EXPECT_EQ(g_pCurrentMode, nullptr);
+}
+
+TEST(GameWindow, TheNextPassRunsWhileTheFrameFillsAfterTheInputThatCameMeanwhile)
+{
+    TEST_NEED_DISPLAY();
+    // Stepping ahead: the first pass, then each frame drawn and sent, the messages that came while
+    // it was drawn, the next pass, the frame shown; the quit asked at the fourth pass is made at
+    // the next, without another pass. Otherwise each pass comes before its frame, and the key of
+    // the second frame waits for the third pass.
+    const std::pair<bool, const char*> cases[] = {{true, "ADSAP"
+                                                         "DSKAP"
+                                                         "DSAP"
+                                                         "DSP"},
+                                                  {false, "ADSP"
+                                                          "ADSP"
+                                                          "KADSP"
+                                                          "ADSP"
+                                                          "DSP"}};
+    for (const auto& [bStepsAhead, pOrder] : cases)
+    {
+        CTempFolder folder;
+        LOG_Close();
+        PLAT_SetMessageBoxHook(QuietBox);
+        PLAT_ResetMessageQueue();
+        GAME_ClearModeClasses();
+        GAME_RegisterModeClass("CDDModeLogo", BuildSteppingLogo);
+        GAME_SetRendererMaker(MakeRecordingGLRenderer);
+        s_Order.clear();
+        s_bStepsAhead = bStepsAhead;
+        g_dwLastLoopTime = 0;
+        g_dwLastActionTime = 0;
+        g_bAppActive = 1;
+
+        const int32_t nExit = GAME_WinMain(nullptr, "", SW_SHOWNORMAL);
+
+        GAME_SetRendererMaker(nullptr);
+        GAME_ClearModeClasses();
+        PLAT_SetMessageBoxHook(nullptr);
+        LOG_Close();
+        g_bShuttingDown = 0;
+        g_bAppActive = 0;
+        EXPECT_EQ(nExit, 0);
+        EXPECT_EQ(s_Order, pOrder) << (bStepsAhead ? "stepping ahead" : "stepping first");
+        EXPECT_EQ(g_pCurrentMode, nullptr);
+    }
 }

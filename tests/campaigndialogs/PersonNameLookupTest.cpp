@@ -133,6 +133,28 @@ TEST_F(PersonNameLookupTest, TheCardShowsTheNameInsteadOfDashes)
     EXPECT_NE(Text(card, CDDDlgPersonnelInfo::TEXT_FULL_NAME), u"--");
 }
 
+// A general made during the campaign has no name texts under his keys: the card of the editions that
+// ask by key names him all the same, by his own names.
+TEST_F(PersonNameLookupTest, TheCardNamesAGeneralTheCastleMadeInTheEditionsThatAskByKey)
+{
+    CCastle* pCastle = m_pCampaign->GetCastleList().GetAt(1);
+    ASSERT_NE(pCastle, nullptr);
+    CPerson* pMade = pCastle->CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
+    ASSERT_NE(pMade, nullptr);
+    CPerson::SetText(pMade->m_szOtherName, "Orulin");
+    for (const DWORD dwEdition : {EDITION_FLAG_YARV, EDITION_FLAG_BEXA, EDITION_FLAG_CIRN})
+    {
+        SCOPED_TRACE(dwEdition);
+        CEditionScope scope((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition);
+        CDDDlgPersonnelInfo::SOptions options;
+        options.pCampaign = m_pCampaign;
+        CDDDlgPersonnelInfo card(GAME_GetEditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), CPoint2i(213, 171),
+                                 pMade, options);
+        EXPECT_EQ(Text(card, CDDDlgPersonnelInfo::TEXT_FULL_NAME), std::u16string(pMade->GetName()));
+        EXPECT_EQ(Text(card, CDDDlgPersonnelInfo::TEXT_OTHER_NAME), u"Orulin");
+    }
+}
+
 TEST_F(PersonNameLookupTest, NamesKeysAndFallbacks)
 {
     CPerson stranger(true);

@@ -202,7 +202,9 @@ void CDDDlgPersonnelInfo::AddFirstColumn(int32_t nTop)
     CPoint2i at(CARD_PORTRAIT_AT.x, nTop);
     const CPoint2i value(CARD_VALUE_DX, 0);
     const CPoint2i step(0, ROW_STEP);
-    const bool bKeyed = DLG_IsYarvBexaCirn();
+    // Only the listed persons have name texts under their keys; a person made during the campaign
+    // is looked up by his own names, as in the other editions (his key would show "--").
+    const bool bKeyed = DLG_IsYarvBexaCirn() && m_pPerson->m_bListed;
     const std::string nameKey = bKeyed ? m_pPerson->GetNameTextKey() : m_pPerson->GetFullName();
     AddNameRow(1, "LOCALTEXT_Jusk_PERSONNEL_INFO_FULL_NAME", TEXT_FULL_NAME, nameKey.c_str(), true, at);
     at = at + step;

@@ -1,7 +1,8 @@
 // The item card of the editions that list the nation's items: the chosen item's large picture, its
 // holder's portrait with his name, and the items he carries in a row of mini icons. The card is
-// looked up, never built here: its pictures are made once as its children when it exists, and
-// without it these operations change nothing.
+// looked up, never built here: its pictures are made once as its children when it exists and they
+// are first shown (hiding one never made makes nothing), and without it these operations change
+// nothing.
 #include "palace/DDDlgPalace.h"
 
 #include "persons/Person.h"
@@ -33,7 +34,7 @@ void CDDDlgPalace::ShowItemDetails(CSpecialItem* pItem, bool bShow)
     if (!pItem || pItem->m_nType < 0 || pItem->m_nType >= ITEM_TYPE_RANGE)
         return;
     CDDSprite* pIcon = GetSprite(ITEM_CARD_LARGE_ICON_BASE + pItem->m_nType);
-    if (CDDSprite* pCard = GetSprite(ITEM_CARD); !pIcon && pCard)
+    if (CDDSprite* pCard = GetSprite(ITEM_CARD); !pIcon && pCard && bShow)
         pIcon = NewSlaveSprite2(pCard, GetImageSet(GetItemImageSet(pItem)), ITEM_CARD_LARGE_ICON_BASE + pItem->m_nType,
                                 ITEM_CARD_LARGE_ICON_AT.x, ITEM_CARD_LARGE_ICON_AT.y, 1);
     if (pIcon)
@@ -45,7 +46,7 @@ void CDDDlgPalace::ShowCardPortrait(CPerson* pPerson, bool bShow)
     if (!pPerson || pPerson->GetID() < 0 || pPerson->GetID() >= PERSON_RANGE)
         return;
     CDDSprite* pPortrait = GetSprite(ITEM_CARD_PORTRAIT_BASE + pPerson->GetID());
-    if (CDDSprite* pCard = GetSprite(ITEM_CARD); !pPortrait && pCard)
+    if (CDDSprite* pCard = GetSprite(ITEM_CARD); !pPortrait && pCard && bShow)
     {
         pPortrait = NewSlaveSprite2(pCard, GetPortraitSet(*pPerson, MINI_PORTRAIT_SET_BASE, "Mini"),
                                     ITEM_CARD_PORTRAIT_BASE + pPerson->GetID(), ITEM_CARD_PORTRAIT_AT.x,
@@ -77,7 +78,7 @@ void CDDDlgPalace::ShowCardItems(CPerson* pPerson, bool bShow)
         if (!pItem || pItem->m_nType < 0 || pItem->m_nType >= ITEM_TYPE_RANGE)
             continue;
         CDDSprite* pIcon = GetSprite(ITEM_CARD_MINI_ICON_BASE + pItem->m_nType);
-        if (!pIcon && pCard)
+        if (!pIcon && pCard && bShow)
             pIcon = NewSlaveSprite2(pCard, GetImageSet(GetItemMiniImageSet(pItem)),
                                     ITEM_CARD_MINI_ICON_BASE + pItem->m_nType, 0, 0, 1);
         if (!pIcon)

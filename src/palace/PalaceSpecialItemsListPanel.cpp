@@ -251,7 +251,10 @@ bool CDDDlgPalace::ReleaseItemList(const CPoint2i& point)
             CPerson* pPerson = m_PersonList.FindByID(nID - nBase);
             if (!pPerson || pHit->IsTranslucent())
                 return false;
-            ShowPersonOnItemCard(m_PersonList.FindByID(m_nPendingPersonID), false);
+            // The press has already made him the pending person: whoever the card showed before
+            // is not known by it, so every face and item is taken off the card.
+            for (CPerson* pShown : m_PersonList)
+                ShowPersonOnItemCard(pShown, false);
             ClearSelection();
             m_nPendingPersonID = pPerson->GetID();
             m_lstSelectedPersonIDs.assign(1, pPerson->GetID());

@@ -245,6 +245,13 @@ const WCHAR* CPerson::GetName()
         WCHAR second[DISPLAY_NAME_BUFFER] = {};
         bool bKey = (m_bListed && (edition == EDITION_BEXA || edition == EDITION_CIRN)) || edition == EDITION_YARV;
         PERSON_GetNameText(bKey ? GetCommonNameKey() : m_szCommonName, this, second, DISPLAY_NAME_BUFFER);
+        // The Yarv edition asks by key for every person, but only the listed ones have texts under
+        // their keys: a person made during the campaign is called by his own name instead.
+        if (bKey && !m_bListed && ContainsUnknown(second))
+        {
+            second[0] = 0;
+            PERSON_GetNameText(m_szCommonName, this, second, DISPLAY_NAME_BUFFER);
+        }
         text = second;
         if (bWorkedOutEachCall)
         {

@@ -9,6 +9,7 @@
 #include "foundation/FlagWords.h"
 #include "persons/PersonNameText.h"
 #include "shell/EditionPaths.h"
+#include "support/EditionScope.h"
 #include "ui/LocalTextManager.h"
 
 #include <map>
@@ -67,6 +68,49 @@ TEST_F(PersonNameLookupTest, EveryPersonOfTheStartCampaignsShowsHisOwnName)
     EXPECT_GE(nChecked, 4 * 48);
 }
 
+// Every edition names every person of the start campaigns, and the general a castle makes during
+// the campaign (he has no name texts of his own): the Yarv edition asks the texts by key for every
+// person, and a key they lack must not leave the generated persons "Unknown".
+TEST_F(PersonNameLookupTest, EveryEditionNamesTheStartPersonsAndTheGeneralsTheCastlesMake)
+{
+    const struct
+    {
+        const char* pEdition;
+        DWORD dwFlags;
+    } editions[] = {
+        {"game", g_dwEditionFlags},
+        {"Yarv", (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV},
+        {"Bexa", (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA},
+        {"Dolv", (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV},
+        {"no flag", GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED},
+    };
+    for (CCampaignData* pCampaign : m_campaigns)
+    {
+        CCastle* pCastle = pCampaign->GetCastleList().GetAt(1);
+        ASSERT_NE(pCastle, nullptr);
+        const CPerson* pMade = pCastle->CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
+        ASSERT_NE(pMade, nullptr);
+        ASSERT_FALSE(pMade->m_bListed);
+    }
+    for (const auto& edition : editions)
+    {
+        SCOPED_TRACE(edition.pEdition);
+        CEditionScope scope(edition.dwFlags);
+        int32_t nGenerated = 0;
+        for (CCampaignData* pCampaign : m_campaigns)
+            for (int32_t n = 1; n <= pCampaign->GetPersonList().GetCount(); ++n)
+            {
+                CPerson* pPerson = pCampaign->GetPersonList().GetAt(n);
+                ASSERT_NE(pPerson, nullptr);
+                const std::u16string shown = pPerson->GetName();
+                EXPECT_FALSE(shown.empty()) << pPerson->m_szName;
+                EXPECT_EQ(shown.find(u"Unknown"), std::u16string::npos) << pPerson->m_szName;
+                nGenerated += pPerson->m_bListed ? 0 : 1;
+            }
+        EXPECT_EQ(nGenerated, m_campaigns.GetCount());
+    }
+}
+
 TEST_F(PersonNameLookupTest, TheDisplayNameIsTheCalledNameCutToSevenCharacters)
 {
     CPerson* pGeneral = General();
@@ -87,6 +131,28 @@ TEST_F(PersonNameLookupTest, TheCardShowsTheNameInsteadOfDashes)
                              pGeneral, options);
     EXPECT_EQ(Text(card, CDDDlgPersonnelInfo::TEXT_FULL_NAME), std::u16string(pGeneral->GetName()));
     EXPECT_NE(Text(card, CDDDlgPersonnelInfo::TEXT_FULL_NAME), u"--");
+}
+
+// A general made during the campaign has no name texts under his keys: the card of the editions that
+// ask by key names him all the same, by his own names.
+TEST_F(PersonNameLookupTest, TheCardNamesAGeneralTheCastleMadeInTheEditionsThatAskByKey)
+{
+    CCastle* pCastle = m_pCampaign->GetCastleList().GetAt(1);
+    ASSERT_NE(pCastle, nullptr);
+    CPerson* pMade = pCastle->CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
+    ASSERT_NE(pMade, nullptr);
+    CPerson::SetText(pMade->m_szOtherName, "Orulin");
+    for (const DWORD dwEdition : {EDITION_FLAG_YARV, EDITION_FLAG_BEXA, EDITION_FLAG_CIRN})
+    {
+        SCOPED_TRACE(dwEdition);
+        CEditionScope scope((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition);
+        CDDDlgPersonnelInfo::SOptions options;
+        options.pCampaign = m_pCampaign;
+        CDDDlgPersonnelInfo card(GAME_GetEditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), CPoint2i(213, 171),
+                                 pMade, options);
+        EXPECT_EQ(Text(card, CDDDlgPersonnelInfo::TEXT_FULL_NAME), std::u16string(pMade->GetName()));
+        EXPECT_EQ(Text(card, CDDDlgPersonnelInfo::TEXT_OTHER_NAME), u"Orulin");
+    }
 }
 
 TEST_F(PersonNameLookupTest, NamesKeysAndFallbacks)

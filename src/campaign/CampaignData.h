@@ -692,6 +692,12 @@ public:
         LandUnited,
     };
     ECampaignEnd CheckCampaignEnd() const;
+    // Some castle or world army belongs to a nation other than the given one. Castles and armies of
+    // no nation do not count: a land whose last free castle stands unclaimed is united all the same.
+    bool DoesAnyOtherNationHold(int32_t nNationID) const;
+    // The first world army of the nation, in list order, that has not moved this turn; null when
+    // none (CampaignDataArmies.cpp).
+    CWorldArmy* FindIdleArmyOfNation(int32_t nNationID) const;
     // The player's ruler whose death ended the campaign (-1: none); he stays in the person list,
     // out of his nation, until the campaign goes on without him.
     int32_t GetFallenPlayerPersonID() const { return m_nFallenPlayerPersonID; }
@@ -933,7 +939,7 @@ public:
     void TryTacticAbility(CPerson* pPerson);
     // Whether a castle the player's commander tries his tactic on gives itself up: the stronger the
     // castle's side near it and the fewer its people, the likelier (false without a castle).
-    bool RollCastleTakenByTactic(const CCastle* pCastle) const;
+    bool RollTacticAbility(const CCastle* pCastle) const;
     // The chance in percent from the castle's strength ratio (range 2) and its population.
     static int32_t GetTacticTakeChance(double dStrengthRatio, int32_t nPopulation);
     // The development ability at a round's end, in one edition only (CampaignDataDevelopment
@@ -996,10 +1002,10 @@ public:
     std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.
-    void ProcessProductionAndSpending();
+    void AI_MainProductionAndSpending();
     // The castles' decisions: the military step, the computer castles raising their armies and
     // starting their buildings.
-    void ProcessCastlesTurn();
+    void AI_MainCastles();
     // A computer castle starts buildings while it has the supplies to spare, a free building slot
     // and the price of the building it chose (CampaignDataCastleDevelopments.cpp).
     void StartCastleDevelopments(CCastle& castle);
@@ -1028,14 +1034,14 @@ public:
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
     // talk with the player when they have a problem to report or a complaint.
-    void ProcessPersonsTurn();
+    void AI_MainPeople();
     void RemoveUnbornWithoutFather();
     void LogDeadPersonsListed() const;
     // The visitors of the round (CampaignDataVisitors.cpp): guests wander to nearby castles, new
     // guests arrive at the castles of the agent editions, and guests of the computer nations take
     // service: as agents sent to the capital, which pays their wage, or in the messenger editions
     // as generals.
-    void ProcessVisitors();
+    void AI_MainVisitors();
     void WanderVisitors();
     void ProcessCastleVisitors(CCastle& castle);
     void OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor);

@@ -18,7 +18,7 @@ void CCampaignData::BeginNewCampaign()
     // of the world.
     SeedMonthStreams();
     InformNations();
-    ProcessProductionAndSpending();
+    AI_MainProductionAndSpending();
 }
 
 void CCampaignData::RecordOpeningFigures()

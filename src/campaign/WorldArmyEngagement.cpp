@@ -513,14 +513,19 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
         if (!bNoCapitalNotice && IsNationAnnounced(pOld, true))
             pInterface->OnCapitalMoved(notice);
     }
-    // Those of them left without a living officer are taken off the map; an officer-less army
-    // elsewhere (a column, an army whose officer died this month) is none of this change's business.
-    for (int32_t nArmyID : concerned)
-        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
-            pArmy && pArmy->m_Officers.GetCount() == 0)
-            m_Campaign.RemoveWorldArmy(pArmy);
+    RemoveArmiesWithoutOfficers(concerned);
     if (castle.GetNationID() == nNationID)
         pInterface->OnCastleChangedHands(&castle, nOldID);
     if (bMilitary && castle.GetNationID() == nNationID)
         m_Campaign.SettleCapturedPersonnel(castle);
+}
+
+void CWorldArmyTurn::RemoveArmiesWithoutOfficers(const std::vector<int32_t>& armyIDs)
+{
+    // Only the armies a change concerns: an officer-less army elsewhere (a column, an army whose
+    // officer died this month) is none of this change's business.
+    for (int32_t nArmyID : armyIDs)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
+            pArmy && pArmy->m_Officers.GetCount() == 0)
+            m_Campaign.RemoveWorldArmy(pArmy);
 }

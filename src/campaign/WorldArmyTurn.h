@@ -101,6 +101,8 @@ public:
     // of a court that moved (not of one that gave itself up: bNoCapitalNotice).
     void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice = false,
                         const CPerson* pConqueror = nullptr);
+    // The armies of the ids left without a living officer are taken off the map.
+    void RemoveArmiesWithoutOfficers(const std::vector<int32_t>& armyIDs);
     // Nations drawn in white are never announced; nor, unless bColourless, those without a colour.
     static bool IsNationAnnounced(const CNation* pNation, bool bColourless);
     // After an engagement, the first surviving army of the beaten side: its first ready officer

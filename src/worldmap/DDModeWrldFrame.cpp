@@ -76,10 +76,10 @@ void CDDModeWrld::UpdateWorld()
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
     AnimateCastleMarks();
-    UpdateDevelopmentSymbols();
+    UpdateDevelopmentMarkers();
     AnimateSelectionMarker();
     // The clouds drift every frame, stepped or not.
-    StepCloudOpacity();
+    DriftEffectLevel();
     UpdateClouds();
 }
 

@@ -637,7 +637,7 @@ public:
     int32_t GetHoverRelationMarker(const CCastle& castle) const;
     // One frame of the ring of the castle under the pointer, else of the selected castle while no
     // army is selected; every ring hidden when there is neither.
-    void AnimateSelectionMarker();
+    void UpdateHoverCastleRelationMarker();
     int32_t m_nHoverCastleID = -1;
 
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
@@ -743,7 +743,7 @@ public:
     void ShowForeignCastleInfo(const CCastle* pCastle);
     // The castle buttons that fit the castle (all hidden for null or a foreign castle), the policy
     // button of its policy pressed.
-    void SetTurnButtons(const CCastle* pCastle);
+    void ShowFlipButtons(const CCastle* pCastle);
     void BuildCityManagementPanel(CCastle* pCastle);
     void BuildDevelopmentSlotIcons(CCastle* pCastle);
     void ClearCityPanelContents();

@@ -160,7 +160,7 @@ void CDDModeWrld::ShowArmyInfoPanel(bool bShow)
                    false);
     pFrame->SetVisible(bShow);
     // The castle's buttons on the status area stand over the panel: they go while it is up.
-    SetTurnButtons(bShow ? nullptr : m_pSelectedCastle);
+    ShowFlipButtons(bShow ? nullptr : m_pSelectedCastle);
     if (!bShow)
     {
         HideCommanderPortrait();

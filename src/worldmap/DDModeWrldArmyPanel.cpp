@@ -425,7 +425,7 @@ void CDDModeWrld::CloseArmyPanel()
     ResetArmyManagement();
     if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
         pCover->SetVisible(false);
-    SetTurnButtons(m_pSelectedCastle);
+    ShowFlipButtons(m_pSelectedCastle);
 }
 
 void CDDModeWrld::BuildPersonList()

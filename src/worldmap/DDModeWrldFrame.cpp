@@ -77,7 +77,7 @@ void CDDModeWrld::UpdateWorld()
     AnimateBattleArmies();
     AnimateCastleMarks();
     UpdateDevelopmentMarkers();
-    AnimateSelectionMarker();
+    UpdateHoverCastleRelationMarker();
     // The clouds drift every frame, stepped or not.
     DriftEffectLevel();
     UpdateClouds();

@@ -982,6 +982,14 @@ public:
     // The ten gates of the land (CampaignDataGates.cpp), made for a new campaign of the editions
     // whose map has them, unless its start data brought its own; each a territory of its own.
     void CreateGateTerritories();
+    // The villages of the land (CampaignDataCastleTerritories.cpp), made for a new campaign of the
+    // Bexa and Cirn editions, whose start data brings none, unless it brought its own: one at each
+    // of the land's village points, on the centre of its cell, in the care of the castle nearest to
+    // it (in that castle's territory list, with the way from the castle kept).
+    void CreateCastleTerritories();
+    // The centre of the land grid's cell of the point, or of the nearest cell an army can enter when
+    // that one is closed; the point itself without a grid.
+    CPoint2i PlaceOnLand(const CPoint2i& point) const;
     // The player allowed his commander's tactic ability against the castle: taken, failed (his
     // army pays for it), or refused with a log line when the person, his army or the castle is
     // missing, or the person or the castle is no longer the player's and the enemy's.

@@ -11,11 +11,11 @@
 
 namespace
 {
-const CPoint2i CAMPAIGN_VILLAGE_POINTS[] = {
-    {1200, 5995}, {1139, 4761}, {2754, 3798}, {2642, 3038}, {2963, 3257}, {2990, 3060},  {3475, 3962},
-    {3630, 3302}, {5490, 5220}, {5940, 5041}, {7230, 5220}, {7377, 2965}, {7530, 5500},  {7615, 3600},
-    {7950, 2700}, {8940, 2797}, {9238, 3077}, {9238, 3841}, {10140, 4713}, {10590, 3900}, {11461, 5154},
-    {10801, 1761}, {9053, 880}, {8936, 1601}, {7830, 2100}};
+const CPoint2i CAMPAIGN_VILLAGE_POINTS[] = {{1200, 5995},  {1139, 4761},  {2754, 3798}, {2642, 3038},  {2963, 3257},
+                                            {2990, 3060},  {3475, 3962},  {3630, 3302}, {5490, 5220},  {5940, 5041},
+                                            {7230, 5220},  {7377, 2965},  {7530, 5500}, {7615, 3600},  {7950, 2700},
+                                            {8940, 2797},  {9238, 3077},  {9238, 3841}, {10140, 4713}, {10590, 3900},
+                                            {11461, 5154}, {10801, 1761}, {9053, 880},  {8936, 1601},  {7830, 2100}};
 // The world map's path finder and the budget of the way from the castle.
 constexpr int32_t VILLAGE_PATH_NODES = 500;
 
@@ -37,7 +37,8 @@ CPoint2i CCampaignData::PlaceOnLand(const CPoint2i& point) const
     // land's) moves to the nearest cell an army can: a village nobody reaches feeds nobody.
     CPoint2i found;
     if (!m_PathMapInfo.IsPassable(cell) &&
-        FindCellInRings(m_PathMapInfo, cell, [this](const CPoint2i& c) { return m_PathMapInfo.IsPassable(c); }, found))
+        FindCellInRings(
+            m_PathMapInfo, cell, [this](const CPoint2i& c) { return m_PathMapInfo.IsPassable(c); }, found))
         cell = found;
     return m_PathMapInfo.CellToWorld(cell);
 }

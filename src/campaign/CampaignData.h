@@ -692,6 +692,12 @@ public:
         LandUnited,
     };
     ECampaignEnd CheckCampaignEnd() const;
+    // Some castle or world army belongs to a nation other than the given one. Castles and armies of
+    // no nation do not count: a land whose last free castle stands unclaimed is united all the same.
+    bool DoesAnyOtherNationHold(int32_t nNationID) const;
+    // The first world army of the nation, in list order, that has not moved this turn; null when
+    // none (CampaignDataArmies.cpp).
+    CWorldArmy* FindIdleArmyOfNation(int32_t nNationID) const;
     // The player's ruler whose death ended the campaign (-1: none); he stays in the person list,
     // out of his nation, until the campaign goes on without him.
     int32_t GetFallenPlayerPersonID() const { return m_nFallenPlayerPersonID; }
@@ -933,7 +939,7 @@ public:
     void TryTacticAbility(CPerson* pPerson);
     // Whether a castle the player's commander tries his tactic on gives itself up: the stronger the
     // castle's side near it and the fewer its people, the likelier (false without a castle).
-    bool RollCastleTakenByTactic(const CCastle* pCastle) const;
+    bool RollTacticAbility(const CCastle* pCastle) const;
     // The chance in percent from the castle's strength ratio (range 2) and its population.
     static int32_t GetTacticTakeChance(double dStrengthRatio, int32_t nPopulation);
     // The development ability at a round's end, in one edition only (CampaignDataDevelopment
@@ -976,6 +982,14 @@ public:
     // The ten gates of the land (CampaignDataGates.cpp), made for a new campaign of the editions
     // whose map has them, unless its start data brought its own; each a territory of its own.
     void CreateGateTerritories();
+    // The villages of the land (CampaignDataCastleTerritories.cpp), made for a new campaign of the
+    // Bexa and Cirn editions, whose start data brings none, unless it brought its own: one at each
+    // of the land's village points, on the centre of its cell, in the care of the castle nearest to
+    // it (in that castle's territory list, with the way from the castle kept).
+    void CreateCastleTerritories();
+    // The centre of the land grid's cell of the point, or of the nearest cell an army can enter when
+    // that one is closed; the point itself without a grid.
+    CPoint2i PlaceOnLand(const CPoint2i& point) const;
     // The player allowed his commander's tactic ability against the castle: taken, failed (his
     // army pays for it), or refused with a log line when the person, his army or the castle is
     // missing, or the person or the castle is no longer the player's and the enemy's.
@@ -996,10 +1010,10 @@ public:
     std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.
-    void ProcessProductionAndSpending();
+    void AI_MainProductionAndSpending();
     // The castles' decisions: the military step, the computer castles raising their armies and
     // starting their buildings.
-    void ProcessCastlesTurn();
+    void AI_MainCastles();
     // A computer castle starts buildings while it has the supplies to spare, a free building slot
     // and the price of the building it chose (CampaignDataCastleDevelopments.cpp).
     void StartCastleDevelopments(CCastle& castle);
@@ -1028,14 +1042,14 @@ public:
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
     // talk with the player when they have a problem to report or a complaint.
-    void ProcessPersonsTurn();
+    void AI_MainPeople();
     void RemoveUnbornWithoutFather();
     void LogDeadPersonsListed() const;
     // The visitors of the round (CampaignDataVisitors.cpp): guests wander to nearby castles, new
     // guests arrive at the castles of the agent editions, and guests of the computer nations take
     // service: as agents sent to the capital, which pays their wage, or in the messenger editions
     // as generals.
-    void ProcessVisitors();
+    void AI_MainVisitors();
     void WanderVisitors();
     void ProcessCastleVisitors(CCastle& castle);
     void OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor);

@@ -73,7 +73,7 @@ int32_t CCampaignData::GetTacticTakeChance(double dStrengthRatio, int32_t nPopul
     return MATH_Round((1.0 - p + s) * 0.5 * 100.0);
 }
 
-bool CCampaignData::RollCastleTakenByTactic(const CCastle* pCastle) const
+bool CCampaignData::RollTacticAbility(const CCastle* pCastle) const
 {
     if (!pCastle)
         return false;
@@ -95,7 +95,7 @@ CCampaignData::ETacticAttempt CCampaignData::UseTacticAbility(int32_t nPersonID,
         LOG_Message(100, "CCampaignData::UseTacticAbility - person %d may not take castle %d\n", nPersonID, nCastleID);
         return ETacticAttempt::Refused;
     }
-    if (RollCastleTakenByTactic(pCastle))
+    if (RollTacticAbility(pCastle))
     {
         CWorldArmyTurn(*this).ChangeCityClan(*pCastle, pPerson->m_nNationID, true, false, pArmy->GetCommander());
         GetCampaignInterface()->OnTacticAbilityOutcome(pPerson, pCastle, true);

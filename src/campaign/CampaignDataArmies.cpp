@@ -146,3 +146,11 @@ CCampaignInterface* CCampaignData::GetCampaignInterface()
         SetCampaignInterface(new CEmptyCampaignInterface(), true);
     return m_pCampaignInterface;
 }
+
+CWorldArmy* CCampaignData::FindIdleArmyOfNation(int32_t nNationID) const
+{
+    for (CWorldArmy* pArmy : m_WorldArmyList)
+        if (pArmy->GetNationID() == nNationID && !pArmy->m_bMovedThisTurn)
+            return pArmy;
+    return nullptr;
+}

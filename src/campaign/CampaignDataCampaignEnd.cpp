@@ -34,23 +34,28 @@ CCampaignData::ECampaignEnd CCampaignData::CheckCampaignEnd() const
 {
     const int32_t nPlayer = m_nPlayerNationID;
     bool bPlayerCastle = false;
-    bool bOtherRemains = false;
     for (const CCastle* pCastle : m_CastleList)
-    {
-        const int32_t nOwner = pCastle->GetNationID();
-        bPlayerCastle = bPlayerCastle || nOwner == nPlayer;
-        bOtherRemains = bOtherRemains || (nOwner != -1 && nOwner != nPlayer);
-    }
-    for (const CWorldArmy* pArmy : m_WorldArmyList)
-        bOtherRemains = bOtherRemains || (pArmy->GetNationID() != -1 && pArmy->GetNationID() != nPlayer);
+        bPlayerCastle = bPlayerCastle || pCastle->GetNationID() == nPlayer;
     if (!bPlayerCastle)
         return ECampaignEnd::NationFell;
     // A choice of successor on the map keeps the campaign going until the player has made it.
     if (m_nFallenPlayerPersonID != -1 && !HasPendingSuccession())
         return ECampaignEnd::RulerDied;
-    if (!bOtherRemains)
+    if (!DoesAnyOtherNationHold(nPlayer))
         return ECampaignEnd::LandUnited;
     return ECampaignEnd::None;
+}
+
+bool CCampaignData::DoesAnyOtherNationHold(int32_t nNationID) const
+{
+    const auto isOther = [nNationID](int32_t nOwner) { return nOwner != -1 && nOwner != nNationID; };
+    for (const CCastle* pCastle : m_CastleList)
+        if (isOther(pCastle->GetNationID()))
+            return true;
+    for (const CWorldArmy* pArmy : m_WorldArmyList)
+        if (isOther(pArmy->GetNationID()))
+            return true;
+    return false;
 }
 
 CPerson* CCampaignData::FindFinalRuler() const

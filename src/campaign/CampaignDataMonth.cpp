@@ -75,17 +75,17 @@ void CCampaignData::AdvanceMonth()
     VerifyIntegrity();
 }
 
-void CCampaignData::ProcessProductionAndSpending()
+void CCampaignData::AI_MainProductionAndSpending()
 {
     CountDownAbsences();
     ProcessCastlesEconomy();
-    ProcessVisitors();
+    AI_MainVisitors();
     AI_MainNationsWantingToJoinOthers();
-    ProcessPersonsTurn();
-    ProcessCastlesTurn();
+    AI_MainPeople();
+    AI_MainCastles();
 }
 
-void CCampaignData::ProcessCastlesTurn()
+void CCampaignData::AI_MainCastles()
 {
     for (CCastle* pCastle : m_CastleList)
         pCastle->ProcessTurnMilitary(0);

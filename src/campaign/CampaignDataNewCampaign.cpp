@@ -2,7 +2,7 @@
 // figures as the campaign begins (the start list's records were written when the list was made),
 // the persons are prepared for the edition, and the castles produce and spend once, as a round
 // opens, so that the first turn finds armies raised and stores filled as any later turn does. The
-// land's gates are set where the edition's land has them.
+// land's gates and villages are set where the edition's land has them.
 #include "campaign/CampaignData.h"
 
 #include "nations/Nation.h"
@@ -14,11 +14,12 @@ void CCampaignData::BeginNewCampaign()
     RecordOpeningFigures();
     PrepareNewGame(true, true);
     CreateGateTerritories();
+    CreateCastleTerritories();
     // Drawn and judged as a round's opening is: from the campaign's seed, on the nations' picture
     // of the world.
     SeedMonthStreams();
     InformNations();
-    ProcessProductionAndSpending();
+    AI_MainProductionAndSpending();
 }
 
 void CCampaignData::RecordOpeningFigures()

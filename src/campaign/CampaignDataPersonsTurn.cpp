@@ -24,7 +24,7 @@ void SetNotice(CPerson& person, int32_t nBit, bool bSet)
 }
 } // namespace
 
-void CCampaignData::ProcessPersonsTurn()
+void CCampaignData::AI_MainPeople()
 {
     LOG_Message(25, "Entering CDDModeWrld::AI_MainPeople():\n");
     RemoveUnbornWithoutFather();

@@ -52,7 +52,7 @@ int32_t CCampaignData::CountCapitalAgents(const CCastle& capital)
     return nCount;
 }
 
-void CCampaignData::ProcessVisitors()
+void CCampaignData::AI_MainVisitors()
 {
     WanderVisitors();
     // By id: a castle's guests move on and new ones arrive while the castles are walked.

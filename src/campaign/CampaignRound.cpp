@@ -59,7 +59,7 @@ void CCampaignRound::BeginRound()
     m_Campaign.SeedMonthStreams();
     m_Campaign.InformNations();
     LOG_Message(100, "World Mode::ProceddEndTurn:Entering From AI_Main\n");
-    m_Campaign.ProcessProductionAndSpending();
+    m_Campaign.AI_MainProductionAndSpending();
     LOG_Message(100, "World Mode::ProceddEndTurn:Exited From AI_Main\n");
     m_NationOrder.clear();
     for (const CNation* pNation : m_Campaign.m_NationList)
@@ -70,11 +70,8 @@ CWorldArmy* CCampaignRound::FindNextArmyToMove()
 {
     if (CWorldArmy* pMoving = GetMovingArmy())
         return pMoving;
-    const int32_t nNationID = m_Campaign.m_nCurrentNationID;
-    for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
+    while (CWorldArmy* pArmy = m_Campaign.FindIdleArmyOfNation(m_Campaign.m_nCurrentNationID))
     {
-        if (pArmy->m_bMovedThisTurn || pArmy->GetNationID() != nNationID)
-            continue;
         if (pArmy->m_PathPoints.IsEmpty())
         {
             pArmy->m_bMovedThisTurn = true;
@@ -107,14 +104,20 @@ CWorldArmyTurn::EWalk CCampaignRound::StepMovingArmy()
         // the walk too: the battle or the reckoning decides where the army stands.
         if (CWorldArmy* pWalked = GetMovingArmy())
         {
-            pWalked->m_bMovedThisTurn = true;
-            // Where it halts of its own, an army raids the nearest enemy building in reach.
             if (walk == CWorldArmyTurn::EWalk::Over)
-                m_Campaign.BurnNearestDevelopment(*pWalked);
+                FinishArmyMove(*pWalked);
+            else
+                pWalked->m_bMovedThisTurn = true;
         }
         m_nMovingArmyID = -1;
     }
     return walk;
+}
+
+void CCampaignRound::FinishArmyMove(CWorldArmy& army)
+{
+    army.m_bMovedThisTurn = true;
+    m_Campaign.BurnNearestDevelopment(army);
 }
 
 void CCampaignRound::WalkMovingArmy()
@@ -189,10 +192,7 @@ void CCampaignRound::BeginNextNation()
 
 bool CCampaignRound::HasUnmovedArmy() const
 {
-    const int32_t nNationID = m_Campaign.m_nCurrentNationID;
-    return std::any_of(m_Campaign.m_WorldArmyList.begin(), m_Campaign.m_WorldArmyList.end(),
-                       [nNationID](const CWorldArmy* pArmy)
-                       { return !pArmy->m_bMovedThisTurn && pArmy->GetNationID() == nNationID; });
+    return m_Campaign.FindIdleArmyOfNation(m_Campaign.m_nCurrentNationID) != nullptr;
 }
 
 void CCampaignRound::EndRound()

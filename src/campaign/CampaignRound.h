@@ -52,6 +52,9 @@ public:
     // way, or one that waits for the player), the army is marked as moved and is no longer the
     // moving army.
     CWorldArmyTurn::EWalk StepMovingArmy();
+    // The end of an army's walk that no engagement stopped: marked as moved, it raids the nearest
+    // enemy building in reach where it halts of its own.
+    void FinishArmyMove(CWorldArmy& army);
     // The moving army walks to the end of its walk.
     void WalkMovingArmy();
     // The rest of the round without a screen: every step, every walk to its end. A round that is

@@ -147,7 +147,7 @@ bool CWorldArmyTurn::HandleMonkAttack(CWorldArmy& army)
     attackers.Add(&army);
     CWorldArmyList monks;
     attackers.TakeLossesAll(dLoss, 0);
-    ApplyBattleResultToArmies(attackers, monks, bWon, dLoss, 0.0, dRatio, 0.0, nSoldiersBefore, 0);
+    ApplyEngagementAftermath(attackers, monks, bWon, dLoss, 0.0, dRatio, 0.0, nSoldiersBefore, 0);
     if (CWorldArmy* pArmy = attackers.GetFirst())
         m_Campaign.GetCampaignInterface()->OnArmyAttackedByMonks(pArmy, nLost);
     CleanUpAfterEngagement(attackers, monks, bWon);
@@ -287,7 +287,7 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     GAME_ResolveBattleLosses(nA0, nD0, fA, fD, false, &nA1, &nD1, &dRatio, &dInverse, &bWon);
     const double dLossA = static_cast<double>(nA0 - nA1) / nA0;
     const double dLossD = static_cast<double>(nD0 - nD1) / nD0;
-    ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nA0, nD0);
+    ApplyEngagementAftermath(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nA0, nD0);
     // Honours before the losses: the wounds may take officers, and with them the armies.
     attackers.DistributeBattleRewards(dRatio, nA0 - nA1, nD0 - nD1, bWon, true,
                                       MeritFactor(attackers, nPlayerNationID));
@@ -327,9 +327,9 @@ void CWorldArmyTurn::TakePrisoners(CWorldArmyList& winners, int32_t nStrengthLos
             pArmy->AddRecruitsFromBattle(PRISONER_UNIT_KIND, nPrisoners, PRISONER_FILL_PERCENT);
 }
 
-void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
-                                               double dLossA, double dLossD, double dRatio, double dInverse,
-                                               int32_t nStrengthA, int32_t nStrengthD)
+void CWorldArmyTurn::ApplyEngagementAftermath(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
+                                              double dLossA, double dLossD, double dRatio, double dInverse,
+                                              int32_t nStrengthA, int32_t nStrengthD)
 {
     const int32_t nLeftA = static_cast<int32_t>(nStrengthA * (1.0 - dLossA));
     const int32_t nLeftD = static_cast<int32_t>(nStrengthD * (1.0 - dLossD));
@@ -361,7 +361,7 @@ void CWorldArmyTurn::FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArm
     double dRatio = 1.0;
     double dInverse = 1.0;
     GAME_GetStrengthFactorFromLosses(nStrengthA, nStrengthD, nLeftA, nLeftD, &dRatio, &dInverse);
-    ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nStrengthA, nStrengthD);
+    ApplyEngagementAftermath(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nStrengthA, nStrengthD);
     figures.bFought = true;
     figures.dRatio = dRatio;
     figures.dInverse = dInverse;
@@ -513,14 +513,19 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
         if (!bNoCapitalNotice && IsNationAnnounced(pOld, true))
             pInterface->OnCapitalMoved(notice);
     }
-    // Those of them left without a living officer are taken off the map; an officer-less army
-    // elsewhere (a column, an army whose officer died this month) is none of this change's business.
-    for (int32_t nArmyID : concerned)
-        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
-            pArmy && pArmy->m_Officers.GetCount() == 0)
-            m_Campaign.RemoveWorldArmy(pArmy);
+    RemoveArmiesWithoutOfficers(concerned);
     if (castle.GetNationID() == nNationID)
         pInterface->OnCastleChangedHands(&castle, nOldID);
     if (bMilitary && castle.GetNationID() == nNationID)
         m_Campaign.SettleCapturedPersonnel(castle);
+}
+
+void CWorldArmyTurn::RemoveArmiesWithoutOfficers(const std::vector<int32_t>& armyIDs)
+{
+    // Only the armies a change concerns: an officer-less army elsewhere (a column, an army whose
+    // officer died this month) is none of this change's business.
+    for (int32_t nArmyID : armyIDs)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
+            pArmy && pArmy->m_Officers.GetCount() == 0)
+            m_Campaign.RemoveWorldArmy(pArmy);
 }

@@ -101,6 +101,8 @@ public:
     // of a court that moved (not of one that gave itself up: bNoCapitalNotice).
     void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary, bool bNoCapitalNotice = false,
                         const CPerson* pConqueror = nullptr);
+    // The armies of the ids left without a living officer are taken off the map.
+    void RemoveArmiesWithoutOfficers(const std::vector<int32_t>& armyIDs);
     // Nations drawn in white are never announced; nor, unless bColourless, those without a colour.
     static bool IsNationAnnounced(const CNation* pNation, bool bColourless);
     // After an engagement, the first surviving army of the beaten side: its first ready officer
@@ -124,10 +126,12 @@ private:
     void RaiseGarrisons(CCastle& castle, CWorldArmyList& defenders);
     // Keeps the strongest army of the side; garrison armies left out are disbanded.
     void KeepStrongest(CWorldArmyList& side);
-    // Morale, fame and the move points that the engagement costs both sides.
-    void ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
-                                   double dLossD, double dRatio, double dInverse, int32_t nStrengthA,
-                                   int32_t nStrengthD);
+    // Morale, fame and the move points that the engagement costs both sides. The fractions are
+    // those each side lost (its callers reckon losses); what is left of a side is its strength
+    // times one less its loss.
+    void ApplyEngagementAftermath(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
+                                  double dLossD, double dRatio, double dInverse, int32_t nStrengthA,
+                                  int32_t nStrengthD);
     // The winners of a reckoned engagement whose nation makes soldiers of its prisoners take some
     // of the strength the other side lost into their ranks.
     void TakePrisoners(CWorldArmyList& winners, int32_t nStrengthLost);

@@ -235,7 +235,7 @@ public:
     void UpdateNationCastles(int32_t nNationID);
     void ReplanArmyPath(CWorldArmy& army);
     void TryTacticAbility(CPerson* pPerson);
-    bool RollCastleTakenByTactic(const CCastle* pCastle) const;
+    bool RollTacticAbility(const CCastle* pCastle) const;
     void UpdateTurnHeader();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
@@ -503,7 +503,7 @@ public:
     CDDSprite* CreateDevelopmentSymbol(int32_t nType, const CTerritory& development);
     // One frame of the fire over a raided building (shown while it burns) and its symbol's look.
     void AnimateDevelopmentFire(const CTerritory& development);
-    void UpdateDevelopmentSymbols();
+    void UpdateDevelopmentMarkers();
     std::set<int32_t> m_DevelopmentSymbolIDs;
     CDDSprite* CreateStoneSymbol(int32_t nType, const CTerritory& stone);
     void CreateStoneSymbols();
@@ -555,10 +555,10 @@ public:
     void SpawnClouds(int32_t nCount);
     void UpdateClouds();
     // The clouds thicken or thin by 1 % a frame, toward a random level, within 0.005 and 0.85.
-    void StepCloudOpacity();
+    void DriftEffectLevel();
     // The cloud picture of a set (cloud 1's for any other id) and the set of a picture (cloud 1's
     // set for any other path), as edition paths.
-    static std::string GetCloudImagePath(int32_t nImageSetID);
+    static std::string GetCloudImageFile(int32_t nImageSetID);
     static int32_t GetCloudImageSetID(const std::string& path);
     std::deque<int32_t> m_FreeCloudSpriteIDs;
 
@@ -637,7 +637,7 @@ public:
     int32_t GetHoverRelationMarker(const CCastle& castle) const;
     // One frame of the ring of the castle under the pointer, else of the selected castle while no
     // army is selected; every ring hidden when there is neither.
-    void AnimateSelectionMarker();
+    void UpdateHoverCastleRelationMarker();
     int32_t m_nHoverCastleID = -1;
 
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
@@ -743,7 +743,7 @@ public:
     void ShowForeignCastleInfo(const CCastle* pCastle);
     // The castle buttons that fit the castle (all hidden for null or a foreign castle), the policy
     // button of its policy pressed.
-    void SetTurnButtons(const CCastle* pCastle);
+    void ShowFlipButtons(const CCastle* pCastle);
     void BuildCityManagementPanel(CCastle* pCastle);
     void BuildDevelopmentSlotIcons(CCastle* pCastle);
     void ClearCityPanelContents();
@@ -925,6 +925,9 @@ public:
     void EditSelectedArmy();
     // Disbanding asks first; the answer disbands the army that was asked about.
     void AskToDisbandSelectedArmy();
+    // The player's army of the id is disbanded at the castle the order finds, its selection given
+    // up; an order refused is told in the status line and the army stays selected.
+    void DisbandArmyOnMap(int32_t nArmyID);
     void CycleArmiesOnCell(bool bForward);
     int32_t m_nDisbandQuestionArmyID = -1;
     // The stone army's button on the menu (DDModeWrldArmyStone.cpp), in one edition only: shown
@@ -947,7 +950,7 @@ public:
     void HideCommanderPortrait();
     // The portrait of the army's commander shown or hidden; nothing (and a log line) when the army
     // has no commander among its officers.
-    void SetCommanderPortraitVisible(const CWorldArmy& army, bool bShow);
+    void ShowCommanderMarker(const CWorldArmy& army, bool bShow);
     // The small pictures over a person's portrait (DDModeWrldPortraitBadges.cpp): his reward
     // stars, his kind of office, his place in his ruler's family (on the player's own armies), his
     // loyalty and popularity gauge when asked, his unit's grade (hidden until asked for). Each is
@@ -1037,7 +1040,7 @@ public:
     void CloseArmyPanel();
     bool IsArmyPanelActive() const { return m_bArmyPanelOpen; }
     void BuildArmyManagementPanel();
-    void BuildArmyPanelTabs(CDDSprite* pFrame);
+    void BuildArmyManagementTabs(CDDSprite* pFrame);
     // The headers' headings and tool tips, over the header buttons the tabs were built with.
     void BuildSpreadsheetHeadings();
     void BuildArmyCreationPanel(CDDSprite* pFrame);

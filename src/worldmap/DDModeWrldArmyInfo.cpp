@@ -160,7 +160,7 @@ void CDDModeWrld::ShowArmyInfoPanel(bool bShow)
                    false);
     pFrame->SetVisible(bShow);
     // The castle's buttons on the status area stand over the panel: they go while it is up.
-    SetTurnButtons(bShow ? nullptr : m_pSelectedCastle);
+    ShowFlipButtons(bShow ? nullptr : m_pSelectedCastle);
     if (!bShow)
     {
         HideCommanderPortrait();
@@ -198,7 +198,7 @@ CDDSprite* CDDModeWrld::ShowCommanderPortrait(const CWorldArmy& army)
     pPortrait->MoveTo(CPoint2i(pFrame->m_nX + COMMANDER_AT.x, pFrame->m_nY + COMMANDER_AT.y), false);
     pPortrait->SetDepth(pFrame->m_nDepth + ARMY_INFO_COMMANDER_DEPTH);
     if (army.m_Officers.FindByID(army.m_nCommanderID))
-        SetCommanderPortraitVisible(army, true);
+        ShowCommanderMarker(army, true);
     else
         pPortrait->SetVisible(true);
     m_nCommanderPortraitID = nID;
@@ -206,12 +206,12 @@ CDDSprite* CDDModeWrld::ShowCommanderPortrait(const CWorldArmy& army)
     return pPortrait;
 }
 
-void CDDModeWrld::SetCommanderPortraitVisible(const CWorldArmy& army, bool bShow)
+void CDDModeWrld::ShowCommanderMarker(const CWorldArmy& army, bool bShow)
 {
     const CPerson* pCommander = army.m_Officers.FindByID(army.m_nCommanderID);
     if (!pCommander)
     {
-        LOG_Message(100, "CDDModeWrld::SetCommanderPortraitVisible - army %d has no commander among its officers\n",
+        LOG_Message(100, "CDDModeWrld::ShowCommanderMarker - army %d has no commander among its officers\n",
                     army.GetID());
         return;
     }

@@ -370,7 +370,13 @@ void CDDModeWrld::HandleArmyMenuDialogClosing(CDDDialog* pDialog)
     if (!pQuestion || pDialog->m_nDialogID != DISBAND_QUESTION_DIALOG_KIND)
         return;
     const int32_t nArmyID = std::exchange(m_nDisbandQuestionArmyID, -1);
-    if (!pQuestion->m_bYes || !m_pCampaignData)
+    if (pQuestion->m_bYes)
+        DisbandArmyOnMap(nArmyID);
+}
+
+void CDDModeWrld::DisbandArmyOnMap(int32_t nArmyID)
+{
+    if (!m_pCampaignData)
         return;
     const bool bWasSelected = m_bArmySelected && m_nSelectedArmyID == nArmyID;
     if (bWasSelected)

@@ -425,7 +425,7 @@ void CDDModeWrld::CloseArmyPanel()
     ResetArmyManagement();
     if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))
         pCover->SetVisible(false);
-    SetTurnButtons(m_pSelectedCastle);
+    ShowFlipButtons(m_pSelectedCastle);
 }
 
 void CDDModeWrld::BuildPersonList()
@@ -455,7 +455,7 @@ void CDDModeWrld::BuildArmyManagementPanel()
         LOG_Message(100, "CDDModeWrld: the army panel's frame is missing\n");
         return;
     }
-    BuildArmyPanelTabs(pFrame);
+    BuildArmyManagementTabs(pFrame);
     BuildArmyCreationPanel(pFrame);
 }
 
@@ -486,7 +486,7 @@ void CDDModeWrld::BuildSpreadsheetHeadings()
     }
 }
 
-void CDDModeWrld::BuildArmyPanelTabs(CDDSprite* pFrame)
+void CDDModeWrld::BuildArmyManagementTabs(CDDSprite* pFrame)
 {
     CDDScrollScene* pScene = GetScrollScene();
     for (int32_t k = 1; k <= ARMY_TAB_COUNT; ++k)

@@ -206,7 +206,7 @@ void CDDModeWrld::CreatePanelButtons()
     BuildArmyInfoPanel();
 }
 
-void CDDModeWrld::SetTurnButtons(const CCastle* pCastle)
+void CDDModeWrld::ShowFlipButtons(const CCastle* pCastle)
 {
     if (!m_pScene)
         return;
@@ -303,7 +303,7 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
         // The open map puts every selection away.
         SelectWorldArmy(nullptr);
         m_nSelectedCastleID = -1;
-        SetTurnButtons(nullptr);
+        ShowFlipButtons(nullptr);
         if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE))
             pTitle->SetVisible(false);
     }

@@ -47,7 +47,7 @@ int32_t CDDModeWrld::GetHoverRelationMarker(const CCastle& castle) const
     return CITY_SELECTION_MARKER_FIRST + HOVER_OTHER;
 }
 
-void CDDModeWrld::AnimateSelectionMarker()
+void CDDModeWrld::UpdateHoverCastleRelationMarker()
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !m_pCampaignData)

@@ -146,7 +146,7 @@ void CDDModeWrld::SlideCityPanel()
             ClearCityPanelContents();
         }
     }
-    SetTurnButtons(m_pSelectedCastle);
+    ShowFlipButtons(m_pSelectedCastle);
 }
 
 void CDDModeWrld::SetPolicyButtons(const CCastle* pCastle)

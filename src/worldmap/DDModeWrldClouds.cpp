@@ -88,7 +88,7 @@ void MakeCloudLook(CDDSprite& sprite, float fAlpha)
 }
 } // namespace
 
-std::string CDDModeWrld::GetCloudImagePath(int32_t nImageSetID)
+std::string CDDModeWrld::GetCloudImageFile(int32_t nImageSetID)
 {
     const int32_t nIndex = nImageSetID - CLOUD_SET_FIRST;
     const bool bCloud = nIndex >= 0 && nIndex < CLOUD_SET_COUNT;
@@ -103,7 +103,7 @@ int32_t CDDModeWrld::GetCloudImageSetID(const std::string& path)
     return CLOUD_SET_FIRST;
 }
 
-void CDDModeWrld::StepCloudOpacity()
+void CDDModeWrld::DriftEffectLevel()
 {
     if (!m_pCampaignData)
         return;
@@ -220,7 +220,7 @@ void CDDModeWrld::SpawnClouds(int32_t nCount)
         m_FreeCloudSpriteIDs.pop_front();
         auto* pCloud = new CWrldAnimatedObj;
         pCloud->m_pSprite = pSprite;
-        pCloud->m_strImageFile.SetText(GetCloudImagePath(nSet).c_str());
+        pCloud->m_strImageFile.SetText(GetCloudImageFile(nSet).c_str());
         campaign.m_AnimatedObjList.Add(pCloud);
         pCloud->m_fX = static_cast<float>(spawn.x + ViewRandom(-cw, cw));
         pCloud->m_fY = static_cast<float>(spawn.y + ViewRandom(-ch, ch));

@@ -123,7 +123,7 @@ void CDDModeWrld::AnimateDevelopmentFire(const CTerritory& development)
         pSymbol->SetCellColumn(GetSymbolLook(development));
 }
 
-void CDDModeWrld::UpdateDevelopmentSymbols()
+void CDDModeWrld::UpdateDevelopmentMarkers()
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !m_pCampaignData)

@@ -121,9 +121,9 @@ void CDDModeWrld::TryTacticAbility(CPerson* pPerson)
     m_pCampaignData->TryTacticAbility(pPerson);
 }
 
-bool CDDModeWrld::RollCastleTakenByTactic(const CCastle* pCastle) const
+bool CDDModeWrld::RollTacticAbility(const CCastle* pCastle) const
 {
-    return m_pCampaignData && m_pCampaignData->RollCastleTakenByTactic(pCastle);
+    return m_pCampaignData && m_pCampaignData->RollTacticAbility(pCastle);
 }
 
 void CDDModeWrld::OnNationColoursChanged(const std::vector<int32_t>& nationIDs)

@@ -76,10 +76,10 @@ void CDDModeWrld::UpdateWorld()
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
     AnimateCastleMarks();
-    UpdateDevelopmentSymbols();
-    AnimateSelectionMarker();
+    UpdateDevelopmentMarkers();
+    UpdateHoverCastleRelationMarker();
     // The clouds drift every frame, stepped or not.
-    StepCloudOpacity();
+    DriftEffectLevel();
     UpdateClouds();
 }
 

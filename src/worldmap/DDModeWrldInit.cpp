@@ -89,8 +89,9 @@ int32_t CDDModeWrld::Init()
         QueueFirstVisitHelp();
         GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
         m_pCampaignData->BeginNewCampaign();
-        // The new campaign's gates are set as it begins: their marks follow.
+        // The new campaign's gates and villages are set as it begins: their marks follow.
         CreateGateMarkers();
+        CreateVillageMarkers();
         CreateMissingArmySprites();
         if (g_pRenderer)
             g_pRenderer->PopCursor();

@@ -182,7 +182,7 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
     m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
     m_nAppointableCount = CountAppointablePersons(m_pSelectedCastle);
     ShowCastlePicture(m_pSelectedCastle);
-    SetTurnButtons(m_pSelectedCastle);
+    ShowFlipButtons(m_pSelectedCastle);
     if (!m_pSelectedCastle)
         return;
     // The news waiting at the castle comes first; else a person of the castle may step forward

@@ -7,5 +7,5 @@
 void CDDModeWrld::AI_MainPeople()
 {
     if (m_pCampaignData)
-        m_pCampaignData->ProcessPersonsTurn();
+        m_pCampaignData->AI_MainPeople();
 }

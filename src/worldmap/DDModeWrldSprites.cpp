@@ -137,7 +137,7 @@ int32_t CDDModeWrld::InitSprites()
     UpdateCastleStatusSprites();
     CreateGateMarkers();
     CreateVillageMarkers();
-    UpdateDevelopmentSymbols();
+    UpdateDevelopmentMarkers();
     CreateStoneSymbols();
     CreateMarkerPools();
     if ((g_dwEditionFlags & HEXAGON_GRID_FLAG) != 0)

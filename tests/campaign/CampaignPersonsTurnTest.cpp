@@ -46,7 +46,7 @@ TEST(CampaignPersonsTurnTest, AChildDueToAFatherGoneIsNeverBornAndTheOthersStay)
     campaign.SetOwnerPointers();
     campaign.ConvertLinkIDsToRealPointers();
     ASSERT_EQ(campaign.FindPerson(TURN_GONE_FATHER), nullptr);
-    campaign.ProcessPersonsTurn();
+    campaign.AI_MainPeople();
     for (const SCase& c : cases)
         EXPECT_EQ(IsAliveInCampaign(campaign, c.nID), c.bStays) << c.pWhat;
 }

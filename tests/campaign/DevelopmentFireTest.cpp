@@ -1,4 +1,4 @@
-// Raids on the castles' buildings, the stone army's stone and the land's gates, on the small
+// Raids on the castles' buildings, the stone army's stone and the land's gates and villages, on the small
 // campaign of two nations (CampaignFixture.h): an army of Aldmar halts beside a building of Brenn's
 // keep. A raid takes 91 of a building's substance: a fresh one (100) keeps 9 and burns, the next
 // raid takes it from its castle; a large one (500) burns on; the round's end puts out the fire of
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -194,5 +195,44 @@ TEST_F(DevelopmentFireTest, ANewCampaignGetsTheTenGatesOnceInTheEditionsWhoseLan
     const CTerritory* pLast = m_Campaign.GetTerritoryList().FindByID(m_Campaign.GetTerritoryList().GetHighestID());
     ASSERT_NE(nullptr, pLast);
     EXPECT_EQ(CPoint2i(6640, 2959), pLast->m_ptCenter);
+}
+
+TEST_F(DevelopmentFireTest, ANewCampaignOfBexaOrCirnGetsItsVillagesOnceEachInTheCareOfTheNearestCastle)
+{
+    const auto villages = [this]
+    {
+        std::vector<const CTerritory*> found;
+        for (const CTerritory* pTerritory : m_Campaign.GetTerritoryList())
+            if (pTerritory->MatchesKind(TERRITORY_KIND_VILLAGE))
+                found.push_back(pTerritory);
+        return found;
+    };
+    for (const DWORD dwEdition : {DWORD{0}, DWORD{EDITION_FLAG_YARV}, DWORD{EDITION_FLAG_DOLV}})
+    {
+        CEditionScope other(dwEdition);
+        m_Campaign.CreateCastleTerritories();
+        EXPECT_TRUE(villages().empty()) << dwEdition;
+    }
+    const int32_t nBuildingsBefore = m_Campaign.FindCastle(BRENN_KEEP)->CountDevelopments(-1, 0);
+    m_Campaign.CreateCastleTerritories();
+    m_Campaign.CreateCastleTerritories();
+    const std::vector<const CTerritory*> made = villages();
+    ASSERT_EQ(25u, made.size()) << "made once";
+    // On the centre of the land grid's cell (60 by 40) that holds the village's point.
+    EXPECT_EQ(CPoint2i(1230, 5980), made.front()->m_ptCenter);
+    EXPECT_EQ(CPoint2i(7830, 2100), made.back()->m_ptCenter);
+    for (const CTerritory* pVillage : made)
+    {
+        const CCastle* pCastle = pVillage->GetCastle();
+        ASSERT_NE(nullptr, pCastle);
+        EXPECT_EQ(m_Campaign.GetCastleList().FindNearest(pVillage->m_ptCenter), pCastle);
+        EXPECT_NE(pCastle->m_lstDevelopments.end(),
+                  std::find(pCastle->m_lstDevelopments.begin(), pCastle->m_lstDevelopments.end(), pVillage));
+    }
+    // A village takes none of its castle's building slots.
+    EXPECT_EQ(nBuildingsBefore, m_Campaign.FindCastle(BRENN_KEEP)->CountDevelopments(-1, 0));
+    CEditionScope bexa(EDITION_FLAG_BEXA);
+    m_Campaign.CreateCastleTerritories();
+    EXPECT_EQ(25u, villages().size()) << "a campaign that has its villages keeps them";
 }
 } // namespace

@@ -33,7 +33,7 @@ protected:
     {
         int32_t nTaken = 0;
         for (int32_t i = 0; i < nDraws; ++i)
-            nTaken += m_Campaign.RollCastleTakenByTactic(&castle) ? 1 : 0;
+            nTaken += m_Campaign.RollTacticAbility(&castle) ? 1 : 0;
         return nTaken;
     }
 
@@ -70,7 +70,7 @@ TEST_F(TacticTakeChanceTest, AnEmptyBigCastleNeverGivesInAndAStrongEmptyOneAlway
         EXPECT_GT(nHalf, 140) << nSeed;
         EXPECT_LT(nHalf, 260) << nSeed;
     }
-    EXPECT_FALSE(m_Campaign.RollCastleTakenByTactic(nullptr));
+    EXPECT_FALSE(m_Campaign.RollTacticAbility(nullptr));
 }
 
 namespace

@@ -1,6 +1,7 @@
 // The campaign's turn on the data tree's first start campaign: ten years of one seed end in the
 // campaign pinned here (any change to the turn's rules or draws moves it, and is re-pinned on
-// purpose), and a beaten army falls back out of its enemy's land.
+// purpose), a new campaign opens with its villages, and a beaten army falls back out of its
+// enemy's land.
 #include "SharedTreeTest.h"
 
 #include "CampaignTreeFiles.h"
@@ -11,6 +12,7 @@
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
+#include "castles/Territory.h"
 #include "nations/Nation.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -26,7 +29,7 @@ constexpr DWORD TURN_CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | 
 constexpr uint32_t PINNED_SEED = 2026;
 constexpr int32_t PINNED_MONTHS = 120;
 // campaign_sim --seed 2026 --months 120 prints the same hash.
-constexpr uint64_t PINNED_HASH = 0x088fed1ce8378cd0ull;
+constexpr uint64_t PINNED_HASH = 0xecdacadec5605682ull;
 constexpr int32_t RETREAT_DIVISIONS = 24;
 // The beaten army stands at least this far from the enemy castle, out of its walls' watch.
 constexpr int32_t RETREAT_OFFSET = 150;
@@ -104,6 +107,45 @@ TEST_F(CampaignTurnTreeTest, TenYearsOfOneSeedEndInThePinnedCampaign)
     char acHash[32];
     std::snprintf(acHash, sizeof(acHash), "%016llx", static_cast<unsigned long long>(sim.Hash()));
     EXPECT_EQ(sim.Hash(), PINNED_HASH) << "ten years now end in " << acHash;
+}
+
+TEST_F(CampaignTurnTreeTest, ANewCampaignOpensWithItsVillagesOnTheLandEachWithTheWayFromItsCastle)
+{
+    // Cirn's start list brings no village: the new campaign sets the land's 25, every one on land
+    // an army can enter, in the care of a castle that keeps the way there (a point of the land's
+    // table on ground no army enters moves to the nearest cell an army can).
+    const std::string bytes = StartList();
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(TURN_CIRN_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, PINNED_SEED, TURN_CIRN_FLAGS, true));
+    CCampaignData& campaign = *sim.GetCampaign();
+    const auto villages = [&campaign]
+    {
+        std::vector<const CTerritory*> found;
+        for (const CTerritory* pTerritory : campaign.GetTerritoryList())
+            if (pTerritory->MatchesKind(TERRITORY_KIND_VILLAGE))
+                found.push_back(pTerritory);
+        return found;
+    };
+    ASSERT_TRUE(villages().empty());
+    sim.StartNewGame();
+    const std::vector<const CTerritory*> made = villages();
+    ASSERT_EQ(25u, made.size());
+    size_t nWays = 0;
+    for (const CTerritory* pVillage : made)
+    {
+        SCOPED_TRACE(pVillage->m_nTerritoryID);
+        EXPECT_TRUE(campaign.m_PathMapInfo.IsPassableWorld(pVillage->m_ptCenter));
+        ASSERT_NE(nullptr, pVillage->GetCastle());
+        if (pVillage->m_ptList.IsEmpty())
+            continue;
+        ++nWays;
+        EXPECT_EQ(pVillage->m_ptCenter, pVillage->m_ptList.GetLast());
+    }
+    // The search's budget is the world map's (500 cells): a village far from its castle, or round
+    // the mountains, keeps no way; the near ones do.
+    EXPECT_GT(nWays, made.size() / 2);
 }
 
 TEST_F(CampaignTurnTreeTest, ABeatenArmyFallsBackOutOfItsEnemysLand)

@@ -75,7 +75,11 @@ TEST_F(WorldMapBuildingsWindowTest, TheCapitalsBuildingsBurnAndGoAndTheRulersArm
     Play(2);
 
     // Every building of the capital has its symbol, standing, without fire.
-    std::vector<CTerritory*> buildings(pCapital->m_lstDevelopments.begin(), pCapital->m_lstDevelopments.end());
+    // The castle's list holds the villages in its care too.
+    std::vector<CTerritory*> buildings;
+    for (CTerritory* pTerritory : pCapital->m_lstDevelopments)
+        if (pTerritory->MatchesKind(TERRITORY_KIND_DEVELOPMENT))
+            buildings.push_back(pTerritory);
     ASSERT_GE(buildings.size(), 3u) << "the capital of the sample campaign has too few buildings";
     for (const CTerritory* pBuilding : buildings)
     {

@@ -63,7 +63,7 @@ TEST_F(WorldMapCastleHoverTest, TheRingTakesTheCastlesStandingAndGoesWithThePoin
     for (const SCase& c : cases)
     {
         pMap->m_nHoverCastleID = c.pCastle->m_nCastleID;
-        pMap->AnimateSelectionMarker();
+        pMap->UpdateHoverCastleRelationMarker();
         EXPECT_EQ(ShownRing(scene), c.nRing) << c.pCastle->m_nCastleID;
         const CDDSprite* pRing = scene.GetSprite(c.nRing);
         const CDDSprite* pTown = scene.GetSprite(c.pCastle->m_nCastleID + CDDModeWrld::CITY_ICON_SPRITE_BASE);
@@ -74,20 +74,20 @@ TEST_F(WorldMapCastleHoverTest, TheRingTakesTheCastlesStandingAndGoesWithThePoin
     // It turns a frame every 100 ms while the pointer rests.
     const int32_t nColumn = scene.GetSprite(HOVER_TEST_OTHER)->m_nColumn;
     g_dwFrontendNow += 100;
-    pMap->AnimateSelectionMarker();
+    pMap->UpdateHoverCastleRelationMarker();
     EXPECT_NE(scene.GetSprite(HOVER_TEST_OTHER)->m_nColumn, nColumn);
     // The pointer off every castle: the selected castle keeps its ring, unless an army is
     // selected or no castle is.
     pMap->m_nHoverCastleID = -1;
     pMap->SelectCastle(enemy.m_nCastleID);
-    pMap->AnimateSelectionMarker();
+    pMap->UpdateHoverCastleRelationMarker();
     EXPECT_EQ(ShownRing(scene), HOVER_TEST_ENEMY);
     pMap->m_bArmySelected = true;
-    pMap->AnimateSelectionMarker();
+    pMap->UpdateHoverCastleRelationMarker();
     EXPECT_EQ(ShownRing(scene), -1);
     pMap->m_bArmySelected = false;
     pMap->m_nSelectedCastleID = -1;
-    pMap->AnimateSelectionMarker();
+    pMap->UpdateHoverCastleRelationMarker();
     EXPECT_EQ(ShownRing(scene), -1);
 }
 

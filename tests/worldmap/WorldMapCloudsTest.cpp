@@ -98,7 +98,7 @@ TEST_F(WorldMapCloudsTest, ANewCampaignsWindBlowsUpTheScreenWithFiftyCloudsSprea
         ASSERT_NE(pCloud->m_pSprite, nullptr);
         EXPECT_TRUE(pCloud->m_pSprite->m_bNoHitTest);
         const int32_t nSet = pCloud->m_pSprite->GetImageSet()->GetID();
-        EXPECT_EQ(pCloud->m_strImageFile.GetStdString(), CDDModeWrld::GetCloudImagePath(nSet));
+        EXPECT_EQ(pCloud->m_strImageFile.GetStdString(), CDDModeWrld::GetCloudImageFile(nSet));
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(WorldMapCloudsTest, TheOpacityMovesByOnePercentAFrameAndStaysBetweenItsBo
         for (int i = 0; i < 20; ++i)
         {
             fOpacity = c.fStart;
-            pMap->StepCloudOpacity();
+            pMap->DriftEffectLevel();
             EXPECT_GE(fOpacity, c.fLow - 1e-6f) << c.fStart;
             EXPECT_LE(fOpacity, c.fHigh + 1e-6f) << c.fStart;
         }
@@ -130,7 +130,7 @@ TEST_F(WorldMapCloudsTest, TheOpacityMovesByOnePercentAFrameAndStaysBetweenItsBo
     fOpacity = 0.4f;
     for (int i = 0; i < 5000; ++i)
     {
-        pMap->StepCloudOpacity();
+        pMap->DriftEffectLevel();
         ASSERT_GE(fOpacity, 0.005f);
         ASSERT_LE(fOpacity, 0.85f);
     }
@@ -248,14 +248,14 @@ TEST_F(WorldMapCloudsTest, ThePicturesAreFoundFromTheirSetsAndBackWithCloudOneFo
     {
         const std::string tail = "wrld_icon_cloud" + std::to_string(i + 1) + ".BMP";
         const std::string relative = "images\\wrld\\" + tail;
-        const std::string path = CDDModeWrld::GetCloudImagePath(203118 + i);
+        const std::string path = CDDModeWrld::GetCloudImageFile(203118 + i);
         EXPECT_EQ(path, GAME_GetEditionPath(relative.c_str()));
         EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
         EXPECT_EQ(CDDModeWrld::GetCloudImageSetID(path), 203118 + i);
     }
     const std::string cloud1 = GAME_GetEditionPath("images\\wrld\\wrld_icon_cloud1.BMP");
     for (int32_t nOther : {203117, 203123, 0, -1})
-        EXPECT_EQ(CDDModeWrld::GetCloudImagePath(nOther), cloud1) << nOther;
+        EXPECT_EQ(CDDModeWrld::GetCloudImageFile(nOther), cloud1) << nOther;
     // Compared exactly: another case, the bare name or another picture is not a cloud's.
     const std::string others[] = {GAME_GetEditionPath("images\\wrld\\wrld_icon_cloud3.bmp"),
                                   "images\\wrld\\wrld_icon_cloud3.BMP", "", "wrld_icon_cloud5.BMP"};

@@ -189,10 +189,10 @@ TEST_F(WorldMapMarksTest, TheCommandersPortraitCarriesHisBadgesAndGoesWithTheMar
     // The job badge is switched off in our game.
     EXPECT_EQ(Sprite(p + CDDModeWrld::BADGE_TYPE_SPRITE_BASE), nullptr);
 
-    m_pMap->SetCommanderPortraitVisible(*pArmy, false);
+    m_pMap->ShowCommanderMarker(*pArmy, false);
     EXPECT_FALSE(pPortrait->IsVisible());
     EXPECT_FALSE(pStars->IsVisible()) << "a badge stayed without its portrait";
-    m_pMap->SetCommanderPortraitVisible(*pArmy, true);
+    m_pMap->ShowCommanderMarker(*pArmy, true);
     EXPECT_TRUE(pPortrait->IsVisible());
     EXPECT_TRUE(pStars->IsVisible());
 }

@@ -2,7 +2,8 @@
 // the sample campaign with an army raised at Kessol's capital: the capital in revolt, enemy agents
 // at work in it and a person there with a complaint (the flames, the fire and the exclamation mark
 // over the town); then the army picked by a click, its commander's portrait on the panel below the
-// map with his reward stars and his gauge. The map's music and every town's picture are in the
+// map with his reward stars and his gauge; and a village the new campaign set, marked on the map.
+// The map's music and every town's picture are in the
 // tree. The pictures are saved in <build>/tests/screens/ for a
 // person to look at, and each must differ from the one before where the marks are.
 #include "PlayerArmy.h"
@@ -11,6 +12,7 @@
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
+#include "castles/Territory.h"
 #include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
 #include "persons/Person.h"
@@ -132,4 +134,44 @@ TEST_F(WorldMapMarksWindowTest, TheTownInTroubleAndTheCommandersBadges)
     const STestFrame bare = Play(1);
     EXPECT_GT(picked.Difference(bare, starsAt), 3.0) << "no stars drawn on the portrait";
     EXPECT_GT(picked.Difference(bare, gaugeAt), 3.0) << "no gauge drawn under the portrait";
+}
+
+TEST_F(WorldMapMarksWindowTest, ANewCampaignsVillagesStandOnTheMap)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(MARKS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, MARKS_KESSOL, 2);
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, MARKS_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Play(1);
+    if (pMap->GetDialog())
+        pMap->CloseDialog();
+    // The start list brings no village: the campaign set them as it began, and the map marks them.
+    const CTerritory* pVillage = nullptr;
+    int32_t nVillages = 0;
+    for (const CTerritory* pTerritory : pMap->GetCampaignData()->GetTerritoryList())
+        if (pTerritory->MatchesKind(TERRITORY_KIND_VILLAGE))
+        {
+            ++nVillages;
+            pVillage = pVillage ? pVillage : pTerritory;
+        }
+    ASSERT_EQ(25, nVillages);
+    CDDScrollScene& scene = *pMap->GetScrollScene();
+    CDDSprite* pMarker = scene.GetSprite(pVillage->m_nTerritoryID + CDDModeWrld::TERRITORY_MARKER_SPRITE_BASE);
+    ASSERT_NE(pMarker, nullptr);
+    ASSERT_TRUE(pMarker->IsVisible());
+    scene.CenterOn(pVillage->m_ptCenter);
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    const STestFrame shown = Play(3);
+    TEST_SaveFrame(shown, "screens", "WorldMapMarksVillage.png");
+    const CRect2i at = OnScreen(*pMarker, scene, true, 0);
+    pMarker->SetVisible(false);
+    const STestFrame hidden = Play(1);
+    EXPECT_GT(shown.Difference(hidden, at), 3.0) << "no village drawn";
 }

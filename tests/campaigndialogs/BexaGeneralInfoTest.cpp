@@ -310,10 +310,11 @@ TEST_F(BexaGeneralInfoTest, DraggingAnItemOntoTheSlotsEquipsItInThisEdition)
     EXPECT_EQ(pHorse->m_nOwnerID, -1);
 }
 
-// The description box's font after a hover on a category button and on an ability icon, per
+// The description box's font after a hover on a category button, an ability icon and an item, per
 // edition and pop-up: the Yarv pop-up keeps the box's own font in the Cirn edition but for the
 // abilities, and for the abilities alone in the Bexa edition; the Bexa pop-up always takes the
-// template's. The templates are given a font of their own so that the copy shows.
+// template's. The pop-up's templates are given a font of their own so that the copy shows; the
+// item's description is a palace text, in a font of its own already.
 TEST_F(BexaGeneralInfoTest, DescriptionsTakeTheTemplatesFontByEditionAndPopup)
 {
     constexpr int32_t TEMPLATE_FONT = 9;
@@ -335,6 +336,16 @@ TEST_F(BexaGeneralInfoTest, DescriptionsTakeTheTemplatesFontByEditionAndPopup)
         {"Bexa pop-up, Cirn", GAME_EDITION_FLAGS, true, true, true},
     };
     m_pGeneral->m_dwAbilities = 2; // fire
+    auto* pItem = new CSpecialItem;
+    pItem->m_nType = 201;
+    pItem->m_nCategory = CGeneralInfoItems::CATEGORY_HORSE;
+    pItem->m_pCampaign = m_pCampaign;
+    pItem->m_nNationID = m_pGeneral->m_nNationID;
+    pItem->m_strDescriptionKey.SetText("LOCALTEXT_PALACE_ITEM_DESCRIPTION_1");
+    m_pCampaign->m_SpecialItemList.Add(pItem);
+    const CTextBlock* pItemText = DLG_GetTextTemplate("LOCALTEXT_PALACE_ITEM_DESCRIPTION_1");
+    ASSERT_NE(pItemText, nullptr);
+    ASSERT_NE(pItemText->m_nFontID, 0);
     for (const SCase& c : cases)
     {
         UseEdition(c.dwEdition);
@@ -342,12 +353,14 @@ TEST_F(BexaGeneralInfoTest, DescriptionsTakeTheTemplatesFontByEditionAndPopup)
         int32_t nCategory = 0;
         int32_t nFire = 0;
         int32_t nFireDescription = 0;
+        int32_t nItem = 0;
         if (c.bBexaPopup)
         {
             dialog = Open();
             nCategory = Bexa::SPRITE_FIRST_CATEGORY;
             nFire = Bexa::FIRST_ABILITY_ICON + 1;
             nFireDescription = 76 + 1; // the ability descriptions start at 76
+            nItem = Bexa::SPRITE_FIRST_ITEM + pItem->m_nType;
         }
         else
         {
@@ -356,6 +369,7 @@ TEST_F(BexaGeneralInfoTest, DescriptionsTakeTheTemplatesFontByEditionAndPopup)
             nCategory = CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY;
             nFire = CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON + 1;
             nFireDescription = 72 + 1; // and at 72 here
+            nItem = CDDDlgYarvGeneralInfo::SPRITE_FIRST_ITEM + pItem->m_nType;
         }
         dialog->ShowPage(CGeneralInfoPages::PAGE_ABILITIES);
         CTextBlock* pBox = dialog->GetTextBlock(Bexa::TEXT_DESCRIPTION);
@@ -376,6 +390,13 @@ TEST_F(BexaGeneralInfoTest, DescriptionsTakeTheTemplatesFontByEditionAndPopup)
             EXPECT_EQ(pBox->GetTextString(), pTemplate->GetTextString()) << c.pName << " " << pSprite->m_nID;
             EXPECT_EQ(pBox->m_nFontID, bTakes ? TEMPLATE_FONT : 0) << c.pName << " " << pSprite->m_nID;
         }
+        dialog->ShowPage(CGeneralInfoPages::PAGE_ITEMS);
+        const CDDSprite* pIcon = dialog->GetSprite(nItem);
+        ASSERT_TRUE(pIcon && pIcon->IsVisible()) << c.pName;
+        pBox->m_nFontID = 0;
+        SendTo(*dialog, WM_MOUSEMOVE, pIcon->m_nX + pIcon->m_nWidth / 2, pIcon->m_nY + pIcon->m_nHeight / 2);
+        EXPECT_EQ(pBox->GetTextString(), pItemText->GetTextString()) << c.pName;
+        EXPECT_EQ(pBox->m_nFontID, c.bCategoryTakesFont ? pItemText->m_nFontID : 0) << c.pName << " item";
     }
     m_pGeneral->m_dwAbilities = 0;
 }

@@ -58,8 +58,9 @@ CGeneralInfoPopup::SFrame CDDDlgBexaGeneralInfo::GetFrame()
     frame.nLevelUpArrow = SPRITE_LEVEL_UP_ARROW;
     frame.nLevelUpArrowSet = SET_LEVEL_UP_ARROW;
     frame.pLogLine = "CDDDlgBexaGeneralInfo::SpecificHandleMessage\n";
-    // Descriptions take the template's font as well as its words.
-    frame.bDescriptionTakesFont = true;
+    // Descriptions take the template's font as well as its words, in every edition.
+    frame.dwOwnFontEditions = 0;
+    frame.dwOwnAbilityFontEditions = 0;
     return frame;
 }
 

@@ -18,7 +18,6 @@ CGeneralInfoItemsPage::SLayout CDDDlgBexaGeneralInfo::GetItemsLayout()
     layout.pMaxEquippedTag = "LOCALTEXT_Bexa_GENERAL_INFO_POPUP_MAX_ITEM_TYPE_EQUIPPED";
     layout.pDifferentTypeTag = "LOCALTEXT_Bexa_GENERAL_INFO_POPUP_UNABLE_TO_SWAP_DIFFERENT_ITEM_TYPES";
     layout.bDragsInEveryEdition = true;
-    layout.bAlwaysTemplateFont = true;
     return layout;
 }
 

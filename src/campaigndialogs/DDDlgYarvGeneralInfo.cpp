@@ -95,7 +95,10 @@ CGeneralInfoPopup::SFrame CDDDlgYarvGeneralInfo::GetFrame()
     frame.nLevelUpArrow = SPRITE_LEVEL_UP_ARROW;
     frame.nLevelUpArrowSet = SET_LEVEL_UP_ARROW;
     frame.pLogLine = "CDDDlgYarvGeneralInfo::SpecificHandleMessage\n";
-    frame.bDescriptionTakesFont = false;
+    // In the Cirn edition the box keeps its own font for every description but the abilities';
+    // in the Bexa edition for the abilities' alone.
+    frame.dwOwnFontEditions = EDITION_FLAG_CIRN;
+    frame.dwOwnAbilityFontEditions = EDITION_FLAG_BEXA;
     return frame;
 }
 

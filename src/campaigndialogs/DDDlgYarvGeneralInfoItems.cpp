@@ -18,7 +18,6 @@ CGeneralInfoItemsPage::SLayout CDDDlgYarvGeneralInfo::GetItemsLayout()
     layout.pMaxEquippedTag = "LOCALTEXT_Yarv_GENERAL_INFO_POPUP_MAX_ITEM_TYPE_EQUIPPED";
     layout.pDifferentTypeTag = "LOCALTEXT_Yarv_GENERAL_INFO_POPUP_UNABLE_TO_SWAP_DIFFERENT_ITEM_TYPES";
     layout.bDragsInEveryEdition = false;
-    layout.bAlwaysTemplateFont = false;
     return layout;
 }
 

@@ -315,7 +315,7 @@ bool CGeneralInfoItemsPage::EndDrag(const CPoint2i& point, CPerson* pPerson, boo
     return true;
 }
 
-bool CGeneralInfoItemsPage::Describe(int32_t nSpriteID, CTextBlock* pBox) const
+bool CGeneralInfoItemsPage::Describe(int32_t nSpriteID, CTextBlock* pBox, DWORD dwOwnFontEditions) const
 {
     const int32_t nType = IsSlot(nSpriteID)       ? GetSlotItemType(nSpriteID)
                           : IsGridItem(nSpriteID) ? nSpriteID - m_Layout.nFirstItem
@@ -326,7 +326,7 @@ bool CGeneralInfoItemsPage::Describe(int32_t nSpriteID, CTextBlock* pBox) const
     if (const CTextBlock* pTemplate = DLG_GetTextTemplate(pItem->m_strDescriptionKey.GetText()))
     {
         pBox->SetText(pTemplate->GetTextString());
-        if (m_Layout.bAlwaysTemplateFont || (g_dwEditionFlags & EDITION_FLAG_CIRN) == 0)
+        if ((g_dwEditionFlags & dwOwnFontEditions) == 0)
             pBox->m_nFontID = pTemplate->m_nFontID;
     }
     return true;

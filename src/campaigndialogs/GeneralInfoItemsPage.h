@@ -9,6 +9,7 @@
 #include "campaigndialogs/GeneralInfoItems.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
+#include "platform/WinTypes.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,10 +45,8 @@ public:
         int32_t nSlotGap;
         const char* pMaxEquippedTag;
         const char* pDifferentTypeTag;
-        // Whether the player may drag items in every edition (else in the Yarv edition only), and
-        // whether an item's description always takes its template's font (else not in Cirn).
+        // Whether the player may drag items in every edition (else in the Yarv edition only).
         bool bDragsInEveryEdition;
-        bool bAlwaysTemplateFont;
     };
 
     CGeneralInfoItemsPage(CDDDialog& dialog, const SLayout& layout) : m_Dialog(dialog), m_Layout(layout) {}
@@ -71,8 +70,9 @@ public:
     // The release of a drag: the item equipped, swapped or taken off. True when a drag ended (the
     // slots then show the outcome).
     bool EndDrag(const CPoint2i& point, CPerson* pPerson, bool bShown);
-    // The description of the item under the cursor into the box; false when none is there.
-    bool Describe(int32_t nSpriteID, CTextBlock* pBox) const;
+    // The description of the item under the cursor into the box, with the template's font but in
+    // the given editions; false when none is there.
+    bool Describe(int32_t nSpriteID, CTextBlock* pBox, DWORD dwOwnFontEditions) const;
 
 private:
     void Collect(const CCampaignData* pCampaign, const CPerson* pPerson);

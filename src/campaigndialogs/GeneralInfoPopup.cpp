@@ -5,6 +5,7 @@
 #include "campaigndialogs/ShortWideText.h"
 #include "campaigndialogs/YarvGeneralInfoLayout.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "persons/HistoryRecord.h"
@@ -253,14 +254,14 @@ void CGeneralInfoPopup::ScrollRows(int32_t n)
     m_Scroll.Scroll(n);
 }
 
-void CGeneralInfoPopup::DescribeWith(int32_t nTextID)
+void CGeneralInfoPopup::DescribeWith(int32_t nTextID, DWORD dwOwnFontEditions)
 {
     const CTextBlock* pTemplate = GetTextBlock(nTextID);
     CTextBlock* pBox = GetTextBlock(TEXT_DESCRIPTION);
     if (!pTemplate || !pBox)
         return;
     pBox->SetText(pTemplate->GetTextString());
-    if (m_Frame.bDescriptionTakesFont)
+    if ((g_dwEditionFlags & dwOwnFontEditions) == 0)
         pBox->m_nFontID = pTemplate->m_nFontID;
 }
 
@@ -286,7 +287,7 @@ void CGeneralInfoPopup::Describe(const CPoint2i& point)
     if (IsCategoryButton(nID))
         DescribeWith(TEXT_FIRST_CATEGORY_DESCRIPTION + nID - m_Frame.nFirstCategory);
     else if (!DescribeAbility(nID) && !DescribeSprite(nID))
-        m_ItemsPage.Describe(nID, GetTextBlock(TEXT_DESCRIPTION));
+        m_ItemsPage.Describe(nID, GetTextBlock(TEXT_DESCRIPTION), m_Frame.dwOwnFontEditions);
 }
 
 void CGeneralInfoPopup::OnLButtonDown(const CPoint2i& point)
@@ -591,6 +592,6 @@ bool CGeneralInfoPopup::DescribeAbility(int32_t nSpriteID)
         return false;
     for (int32_t i = 0; i < ABILITY_COUNT; ++i)
         SetCell(m_Abilities.nFirstIcon + i, m_Abilities.nFirstIcon + i == nSpriteID ? CELL_HIGHLIGHTED : CELL_NORMAL);
-    DescribeWith(m_Abilities.nFirstDescription + nSpriteID - m_Abilities.nFirstIcon);
+    DescribeWith(m_Abilities.nFirstDescription + nSpriteID - m_Abilities.nFirstIcon, m_Frame.dwOwnAbilityFontEditions);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "campaigndialogs/GeneralInfoScroll.h"
 #include "campaigndialogs/GeneralInfoStats.h"
 #include "persons/PersonList.h"
+#include "platform/WinTypes.h"
 #include "ui/DDDialog.h"
 
 #include <array>
@@ -57,8 +58,10 @@ public:
         int32_t nLevelUpArrowSet = 0;
         // The line the message handler logs.
         const char* pLogLine = "";
-        // Whether a description copied into the box takes the template's font too.
-        bool bDescriptionTakesFont = false;
+        // The editions in which a description copied into the box keeps the box's own font rather
+        // than the template's; the ability descriptions have their own set.
+        DWORD dwOwnFontEditions = 0;
+        DWORD dwOwnAbilityFontEditions = 0;
     };
 
     // The special-abilities page's ids: the icons' picture sets and sprites, the names' and
@@ -170,7 +173,8 @@ protected:
     void ShowText(int32_t nTextID, bool bShow);
     void ShowSprite(int32_t nSpriteID, bool bShow);
     // Copies the template's text (and font where the pop-up says so) into the description box.
-    void DescribeWith(int32_t nTextID);
+    void DescribeWith(int32_t nTextID, DWORD dwOwnFontEditions);
+    void DescribeWith(int32_t nTextID) { DescribeWith(nTextID, m_Frame.dwOwnFontEditions); }
     // Makes the text the row's label, drawn with it at the given place within it.
     void MakeLabelOf(CDDSprite& row, CTextBlock* pText, const CPoint2i& at);
 

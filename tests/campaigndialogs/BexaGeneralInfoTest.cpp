@@ -2,11 +2,13 @@
 // editions' files added: the five division types and their bars, the division page that changes
 // only the type the person may lead, the level-up page's five skills with their floors and the cap
 // of 99, the slain generals on their clans' icons six to the window, the biography of an empty tag,
-// and Enter closing it without a question.
+// Enter closing it without a question, and which font the description box takes in each edition
+// (there beside the Yarv pop-up).
 #include "BuildContext.h"
 #include "CampaignDialogsFixture.h"
 
 #include "campaigndialogs/DDDlgBexaGeneralInfo.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -17,6 +19,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 using namespace cdlg;
 
@@ -305,4 +308,95 @@ TEST_F(BexaGeneralInfoTest, DraggingAnItemOntoTheSlotsEquipsItInThisEdition)
     // A worn item dragged back onto the grid goes back to the nation.
     drag(dialog->GetSprite(Bexa::SPRITE_FIRST_SLOT + 2), dialog->GetSprite(Bexa::SPRITE_FIRST_ITEM_ROW));
     EXPECT_EQ(pHorse->m_nOwnerID, -1);
+}
+
+// The description box's font after a hover on a category button, an ability icon and an item, per
+// edition and pop-up: the Yarv pop-up keeps the box's own font in the Cirn edition but for the
+// abilities, and for the abilities alone in the Bexa edition; the Bexa pop-up always takes the
+// template's. The pop-up's templates are given a font of their own so that the copy shows; the
+// item's description is a palace text, in a font of its own already.
+TEST_F(BexaGeneralInfoTest, DescriptionsTakeTheTemplatesFontByEditionAndPopup)
+{
+    constexpr int32_t TEMPLATE_FONT = 9;
+    constexpr DWORD OTHER = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
+    struct SCase
+    {
+        const char* pName;
+        DWORD dwEdition;
+        bool bBexaPopup;
+        bool bCategoryTakesFont;
+        bool bAbilityTakesFont;
+    };
+    const SCase cases[] = {
+        {"Yarv pop-up, Cirn", GAME_EDITION_FLAGS, false, false, true},
+        {"Yarv pop-up, Bexa", OTHER | EDITION_FLAG_BEXA, false, true, false},
+        {"Yarv pop-up, Yarv", OTHER | EDITION_FLAG_YARV, false, true, true},
+        {"Yarv pop-up, Dolv", OTHER | EDITION_FLAG_DOLV, false, true, true},
+        {"Bexa pop-up, Bexa", BEXA_INFO_EDITION, true, true, true},
+        {"Bexa pop-up, Cirn", GAME_EDITION_FLAGS, true, true, true},
+    };
+    m_pGeneral->m_dwAbilities = 2; // fire
+    auto* pItem = new CSpecialItem;
+    pItem->m_nType = 201;
+    pItem->m_nCategory = CGeneralInfoItems::CATEGORY_HORSE;
+    pItem->m_pCampaign = m_pCampaign;
+    pItem->m_nNationID = m_pGeneral->m_nNationID;
+    pItem->m_strDescriptionKey.SetText("LOCALTEXT_PALACE_ITEM_DESCRIPTION_1");
+    m_pCampaign->m_SpecialItemList.Add(pItem);
+    const CTextBlock* pItemText = DLG_GetTextTemplate("LOCALTEXT_PALACE_ITEM_DESCRIPTION_1");
+    ASSERT_NE(pItemText, nullptr);
+    ASSERT_NE(pItemText->m_nFontID, 0);
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        std::unique_ptr<CGeneralInfoPopup> dialog;
+        int32_t nCategory = 0;
+        int32_t nFire = 0;
+        int32_t nFireDescription = 0;
+        int32_t nItem = 0;
+        if (c.bBexaPopup)
+        {
+            dialog = Open();
+            nCategory = Bexa::SPRITE_FIRST_CATEGORY;
+            nFire = Bexa::FIRST_ABILITY_ICON + 1;
+            nFireDescription = 76 + 1; // the ability descriptions start at 76
+            nItem = Bexa::SPRITE_FIRST_ITEM + pItem->m_nType;
+        }
+        else
+        {
+            dialog = std::make_unique<CDDDlgYarvGeneralInfo>(CPoint2i(162, 88), m_pGeneral, m_persons, m_pCampaign,
+                                                             CDDDlgYarvGeneralInfo::SOptions{});
+            nCategory = CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY;
+            nFire = CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON + 1;
+            nFireDescription = 72 + 1; // and at 72 here
+            nItem = CDDDlgYarvGeneralInfo::SPRITE_FIRST_ITEM + pItem->m_nType;
+        }
+        dialog->ShowPage(CGeneralInfoPages::PAGE_ABILITIES);
+        CTextBlock* pBox = dialog->GetTextBlock(Bexa::TEXT_DESCRIPTION);
+        CTextBlock* pCategoryText = dialog->GetTextBlock(Bexa::TEXT_FIRST_CATEGORY_DESCRIPTION);
+        CTextBlock* pFireText = dialog->GetTextBlock(nFireDescription);
+        const CDDSprite* pCategory = dialog->GetSprite(nCategory);
+        const CDDSprite* pFire = dialog->GetSprite(nFire);
+        ASSERT_TRUE(pBox && pCategoryText && pFireText && pCategory && pFire) << c.pName;
+        ASSERT_TRUE(pFire->IsVisible()) << c.pName;
+        pCategoryText->m_nFontID = TEMPLATE_FONT;
+        pFireText->m_nFontID = TEMPLATE_FONT;
+        for (const auto& [pSprite, pTemplate, bTakes] : {std::tuple{pCategory, pCategoryText, c.bCategoryTakesFont},
+                                                         std::tuple{pFire, pFireText, c.bAbilityTakesFont}})
+        {
+            pBox->m_nFontID = 0;
+            SendTo(*dialog, WM_MOUSEMOVE, pSprite->m_nX + pSprite->m_nWidth / 2,
+                   pSprite->m_nY + pSprite->m_nHeight / 2);
+            EXPECT_EQ(pBox->GetTextString(), pTemplate->GetTextString()) << c.pName << " " << pSprite->m_nID;
+            EXPECT_EQ(pBox->m_nFontID, bTakes ? TEMPLATE_FONT : 0) << c.pName << " " << pSprite->m_nID;
+        }
+        dialog->ShowPage(CGeneralInfoPages::PAGE_ITEMS);
+        const CDDSprite* pIcon = dialog->GetSprite(nItem);
+        ASSERT_TRUE(pIcon && pIcon->IsVisible()) << c.pName;
+        pBox->m_nFontID = 0;
+        SendTo(*dialog, WM_MOUSEMOVE, pIcon->m_nX + pIcon->m_nWidth / 2, pIcon->m_nY + pIcon->m_nHeight / 2);
+        EXPECT_EQ(pBox->GetTextString(), pItemText->GetTextString()) << c.pName;
+        EXPECT_EQ(pBox->m_nFontID, c.bCategoryTakesFont ? pItemText->m_nFontID : 0) << c.pName << " item";
+    }
+    m_pGeneral->m_dwAbilities = 0;
 }

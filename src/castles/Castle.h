@@ -207,6 +207,10 @@ public:
     int32_t GetDevelopmentProgress(int32_t nType) const;
     int32_t GetDevelopmentLevel(int32_t nType) const;
     int32_t GetDevelopmentValue(int32_t nType) const;
+    // The value a finished development's level is measured against; 0 while it is unfinished or absent.
+    int32_t GetDevelopmentTarget(int32_t nType) const;
+    // True while no development of the type has been built or started.
+    bool LacksDevelopment(int32_t nType) const { return CountDevelopments(nType, 0) == 0; }
     int32_t GetTotalDevelopmentLevel() const;
     double GetDevelopmentFactor(int32_t nType);
     CTerritory* StartDevelopment(int32_t nType, const CDate& start, int32_t nCost, int32_t nSlot);
@@ -257,12 +261,13 @@ public:
     int32_t GetPayroll() const;
     int32_t GetTotalUpkeep() const;
     int32_t GetDevelopmentBuildCost(int32_t nType) const;
-    DWORD GetProblemFlags(const CPerson* pAdviser, DWORD dwFlags);
+    DWORD DiagnoseProblems(const CPerson* pAdviser, DWORD dwFlags);
 
     // Military strength and readiness (CastleMilitary.cpp).
     int32_t GetEffectiveStrength(int32_t nKind) const;
     int32_t GetMilitaryPower() const;
     int32_t GetPrestige() const;
+    bool IsSecure() const;
     double GetSupplyRatio() const;
     int32_t GetSupplyNeed() const;
     double GetArmiesSupplyReserve() const;

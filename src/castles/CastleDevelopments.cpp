@@ -64,6 +64,12 @@ int32_t CCastle::GetDevelopmentValue(int32_t nType) const
     return pDevelopment ? pDevelopment->m_nValue1 : 0;
 }
 
+int32_t CCastle::GetDevelopmentTarget(int32_t nType) const
+{
+    const CTerritory* pDevelopment = FindDevelopment(nType);
+    return pDevelopment && pDevelopment->m_nProgress >= DEVELOPMENT_FINISHED ? pDevelopment->m_nValue1 : 0;
+}
+
 int32_t CCastle::GetTotalDevelopmentLevel() const
 {
     int64_t nSum = 0;

@@ -390,8 +390,8 @@ public:
     // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
     DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;
     int32_t GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const;
-    static DWORD PickComplaintTopic(DWORD dwComplaints);
-    int32_t GetComplaintTextIndex(DWORD dwComplaint);
+    static DWORD SelectComplaint(DWORD dwComplaints);
+    int32_t GetComplaintText(DWORD dwComplaint);
     static int32_t GetStrategyTalkText(int32_t nTopic);
     // What he advises on the subject (PersonAdvice.cpp): a situation advice new to him, a tip the
     // player has not been shown, a strategy topic of the campaign's queue, or the generic text.
@@ -501,7 +501,7 @@ public:
     int32_t GetNextTitleRank() const;
     void AddFormerNation(int32_t nNationID);
     // Whether he has something to ask of his ruler: a complaint not voiced in his last six talks.
-    bool HasRequest() const;
+    bool HasComplaint() const;
     // His complaint topics less those he voiced in his last nCount talks.
     DWORD GetOpenComplaintTopics(int32_t nCount) const { return m_Memory.GetUnvoicedComplaints(nCount); }
     // Whether the official notices a problem of his nation that his nation has not heard of yet,

@@ -405,7 +405,7 @@ void CPerson::AddFormerNation(int32_t nNationID)
         m_Memory.m_lstFormerNationIDs.AddTail(nNationID);
 }
 
-bool CPerson::HasRequest() const
+bool CPerson::HasComplaint() const
 {
     if ((m_dwJob & PERSON_JOB_RULER) || m_dwJob == PERSON_JOB_NINJA || CanBeReassigned(true))
         return false;

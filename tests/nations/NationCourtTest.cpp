@@ -123,8 +123,8 @@ TEST_F(NationCourtTest, TheFamiliesOfferTheirUnmarriedGrownUpsAndAMarriageEndsAW
     EXPECT_EQ(daughter.m_nSpouseID, 121);
     EXPECT_FALSE(N(1).IsAtWarWithNation(&N(2)));
     EXPECT_FALSE(N(2).IsAtWarWithNation(&N(1)));
-    EXPECT_EQ(N(1).CountMarriageTiesWith(&N(2)), 1);
-    EXPECT_EQ(N(1).CountMarriageTiesWith(&N(3)), 0);
+    EXPECT_EQ(N(1).CountMarriageTies(&N(2)), 1);
+    EXPECT_EQ(N(1).CountMarriageTies(&N(3)), 0);
 
     // Between neutral nations it makes them allies.
     CPerson& bride = AddPerson(131, 3, false, 1526);

@@ -187,7 +187,7 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
             pScene->Zoom(-NUMPAD_ZOOM_STEP);
     }
     else if ((nKey == VK_F3 || nKey == VK_F4) && pScene)
-        pScene->SetCameraLimits(nKey == VK_F3);
+        pScene->SetFreeCamera(nKey == VK_F3);
     else if (nKey >= '1' && nKey <= '8' && IsCtrlHeld())
         StoreCameraView(nKey - '1');
     else if (nKey >= '1' && nKey <= '8' && IsShiftHeld())

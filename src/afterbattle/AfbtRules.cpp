@@ -122,23 +122,23 @@ int32_t CAfbtRules::ComputeRewardCount(int32_t nMeritScore, DWORD dwEditionFlags
 
 bool CAfbtRules::CanReceiveMedal(const CPerson& person)
 {
-    return person.m_bAlive && person.GetRewardStars() < MAX_REWARD_STARS && person.GetReward().GetMedalGrade() == 0;
+    return person.m_bAlive && person.GetRewardStars() < MAX_REWARD_STARS && person.GetReward().GetBattleStars() == 0;
 }
 
 void CAfbtRules::GiveMedal(CPerson& person)
 {
     person.AdjustRewardStars(1);
-    person.GetReward().AddMedalGrade(1);
+    person.GetReward().AddBattleStars(1);
 }
 
 bool CAfbtRules::CanReceiveMedalWithoutFlag(const CPerson& person)
 {
-    return person.m_bAlive && (person.GetRewardStars() < MAX_REWARD_STARS || person.GetReward().GetMedalGrade() == 0);
+    return person.m_bAlive && (person.GetRewardStars() < MAX_REWARD_STARS || person.GetReward().GetBattleStars() == 0);
 }
 
 void CAfbtRules::OfferMedalWithoutFlag(CPerson& person)
 {
-    person.GetReward().AddMedalGrade(1);
+    person.GetReward().AddBattleStars(1);
 }
 
 void CAfbtRules::GiveStarWithoutFlag(CPerson& person)

@@ -158,7 +158,7 @@ public:
     void TransferPerson(CPerson& person, int32_t nToCastleID) override;
     void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const override;
     int32_t GetAreaNationOfArmy(const CWorldArmy& army) const override;
-    CWorldArmy* FindArmyOfOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
+    CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
     int32_t GetNationCapitalID(int32_t nNationID) const override;
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;

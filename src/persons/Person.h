@@ -274,7 +274,7 @@ public:
     // The name keys of the name texts, each in a buffer of its own (valid until the next call).
     const char* GetNameTextKey() const;
     const char* GetCampaignEndNameKey() const;
-    const char* GetOtherNameTextKey() const;
+    const char* GetOtherNameKey() const;
     const char* GetCommonNameKey() const;
     const char* GetShortNameKey() const;
     // The display name, at most 7 characters, kept in m_wstrName.
@@ -314,9 +314,7 @@ public:
 
     // The campaign's special items that he carries (PersonItems.cpp).
     void GetSpecialItems(CSpecialItemList* pList) const;
-    void GetSpecialItemsOfCategory(CSpecialItemList* pList, int32_t nCategory) const;
-    // The most items of one category a person may carry (five of every kind in all).
-    static int32_t GetMaxItemsOfCategory(int32_t nCategory);
+    void GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const;
     int32_t GetSpecialItemCount() const;
 
     // Loyalty, satisfaction and popularity (PersonSatisfaction.cpp). Adjusters add and clamp.
@@ -347,9 +345,9 @@ public:
     int32_t GetRulerAffinity(int32_t nNationID, int32_t nCastleID) const;
     // Whether an official moved from job B to job A loses rank by it (A's rank below B's plus
     // 100); never for jobs sharing a bit nor for a person without office.
-    bool IsJobChangeDemotion(int32_t dwJobA, int32_t dwJobB) const;
+    bool ResentsJobChange(int32_t dwJobA, int32_t dwJobB) const;
     // Whether the castle holds more people than the one he is based in.
-    bool IsMoveToLargerCity(int32_t nCastleID) const;
+    bool IsCastleMorePopulous(int32_t nCastleID) const;
     bool CanBeDismissed() const;
     bool CanBeReassigned(bool bRequireExceptional) const;
     // Campaign-end scores.
@@ -515,7 +513,7 @@ public:
     BYTE GetSelectionBlockers(int32_t nYear = CURRENT_YEAR) const;
     // Alive, grown, at home, free of any world army, and neither visitor, agent nor ruler: whom a
     // transfer may move.
-    bool IsAvailableAtHome() const;
+    bool IsFreeForPost() const;
     // Whom the palace offers for a city's government: the ruler; and those whose post the nation
     // does not move at will (the named persons, the nobles' children, governors, agents), once
     // grown, except the ruler's spouse, who keeps his household.
@@ -523,7 +521,7 @@ public:
 
     // His missions (PersonMissions.cpp), as the campaign keeps them.
     int32_t GetMissionCount() const;
-    int32_t CountSuccessfulMissions() const;
+    int32_t GetSuccessfulMissionCount() const;
     // The mission carried out last (of equal dates the earlier in his list); false when none.
     bool GetLatestMission(SPersonMission& out) const;
     // A visitor moves on to one of the castles within reach of his own, or stays.

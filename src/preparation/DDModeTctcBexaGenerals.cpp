@@ -151,7 +151,7 @@ void CDDModeTctcBexa::CollectGeneralRecords()
     m_lstGenerals.CollectTopFollowers(pLord->GetID(), SUBORDINATE_LIMIT, &subordinates);
     m_nGeneralCount = subordinates.GetCount() + 1;
     if (m_pLayout->bStrongestFirst)
-        subordinates.SortByUnitTypeStrength(true);
+        subordinates.SortByOwnUnitStrength(true);
     int32_t k = 1;
     for (CPerson* pPerson : subordinates)
         if (k < ROSTER_SIZE)
@@ -309,7 +309,7 @@ void CDDModeTctcBexa::SortGeneralList(int32_t nOrder)
         subordinates.SortByBraveryAsc();
         break;
     case 3:
-        subordinates.SortByUnitTypeStrength(true);
+        subordinates.SortByOwnUnitStrength(true);
         break;
     default:
         subordinates.SortByBraveryDesc();

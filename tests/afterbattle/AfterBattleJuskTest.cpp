@@ -512,7 +512,7 @@ TEST_F(AfterBattleJuskTest, MedalsGoToAGeneralUntilHeHasFiveStars)
 
     // Five stars, no medal yet: asked; a no still counts, so the next medal is refused.
     ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(drop(7)), nullptr);
-    EXPECT_EQ(pFive->GetReward().GetMedalGrade(), 1);
+    EXPECT_EQ(pFive->GetReward().GetBattleStars(), 1);
     answer(false);
     EXPECT_EQ(pFive->GetRewardStars(), 5);
     EXPECT_EQ(dynamic_cast<CDDDlgConfirm*>(drop(7)), nullptr);

@@ -105,7 +105,7 @@ void CAfbtRules::AbsorbCapturedTroops(CAfbtInfo& info)
     if (!pNation || nCaptured <= 0 || !(pNation->m_dwActiveAbilities & NATION_ABILITY_PRISONER_SOLDIER))
         return;
     if (CWorldArmy* pArmy = pWinner->FindWorldArmy())
-        pArmy->AddRecruitsFromBattle(CAPTIVE_UNIT_TYPE, nCaptured, CAPTIVE_PORTION_PERCENT);
+        pArmy->AddRecruits(CAPTIVE_UNIT_TYPE, nCaptured, CAPTIVE_PORTION_PERCENT);
 }
 
 int32_t CAfbtRules::GetRewardDivisor(DWORD dwEditionFlags)

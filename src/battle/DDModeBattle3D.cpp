@@ -252,7 +252,7 @@ bool CDDModeBattle3D::InitScene()
     // The sun stands high over the field's back; the view looks down as steeply as it may.
     m_p3DScene->m_vLightDirection = CVector3f(0.3f, 1.0f, 0.4f);
     m_p3DScene->m_fTilt = m_p3DScene->m_fMaxTilt;
-    m_p3DScene->SetDistance(START_ZOOM, false);
+    m_p3DScene->SetZoom(START_ZOOM, false);
     m_p3DScene->CenterViewOn(CPoint2i(0, 0));
     m_p3DScene->UpdateCamera();
     InitMiniMap();

@@ -260,7 +260,7 @@ void CDDModeBattle3DInput::RecallCameraView(int32_t nSlot)
         return;
     const SCameraView& view = m_aCameraViews[static_cast<size_t>(nSlot)];
     pScene->m_ptCentre = view.ptTarget;
-    pScene->SetDistance(view.nDistance, false);
+    pScene->SetZoom(view.nDistance, false);
     pScene->SetViewOrientation(view.orientation);
 }
 
@@ -320,13 +320,13 @@ void CDDModeBattle3DInput::OnCameraButton()
         pScene->Zoom(ZOOM_BUTTON_STEP);
         return;
     case CAMERA_BUTTON_FIRST + 2:
-        pScene->SetDistance(static_cast<int32_t>(GetDefaultCameraDistance()), false);
+        pScene->SetZoom(static_cast<int32_t>(GetDefaultCameraDistance()), false);
         return;
     case CAMERA_BUTTON_FIRST + 3:
         pScene->Zoom(-ZOOM_BUTTON_STEP);
         return;
     case CAMERA_BUTTON_FIRST + 4:
-        pScene->SetDistance(static_cast<int32_t>(m_fMinCameraDist), false);
+        pScene->SetZoom(static_cast<int32_t>(m_fMinCameraDist), false);
         return;
     default:
         break;

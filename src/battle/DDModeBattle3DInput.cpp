@@ -175,14 +175,14 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
         if (m_bCtrlDown)
             pScene->Zoom(static_cast<int32_t>(m_fMaxCameraDist));
         else if (m_bShiftDown)
-            pScene->SetDistance(static_cast<int32_t>(GetDefaultCameraDistance()), false);
+            pScene->SetZoom(static_cast<int32_t>(GetDefaultCameraDistance()), false);
         else
             pScene->Zoom(NUMPAD_ZOOM_STEP);
     }
     else if (nKey == VK_SUBTRACT && pScene)
     {
         if (m_bCtrlDown)
-            pScene->SetDistance(static_cast<int32_t>(m_fMinCameraDist), false);
+            pScene->SetZoom(static_cast<int32_t>(m_fMinCameraDist), false);
         else
             pScene->Zoom(-NUMPAD_ZOOM_STEP);
     }

@@ -55,7 +55,7 @@ void C3DScrollScene::Zoom(int32_t nDelta)
     UpdateViewMarker();
 }
 
-void C3DScrollScene::SetDistance(int32_t nLevel, bool bKeepTarget)
+void C3DScrollScene::SetZoom(int32_t nLevel, bool bKeepTarget)
 {
     if (bKeepTarget)
     {
@@ -195,7 +195,7 @@ void C3DScrollScene::SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDep
     UpdateViewMarker();
 }
 
-CPoint2i C3DScrollScene::FieldPointToMiniMap(CPoint2i ptField) const
+CPoint2i C3DScrollScene::FieldToMiniMap(CPoint2i ptField) const
 {
     int32_t nFieldWidth = std::abs(m_rcField.right - m_rcField.left);
     int32_t nFieldHeight = std::abs(m_rcField.top - m_rcField.bottom);
@@ -236,7 +236,7 @@ void C3DScrollScene::UpdateViewMarker()
         return;
     const CVector3f& eye = m_camera.m_vEye;
     CPoint2i centre =
-        AddMiniMapOrigin(FieldPointToMiniMap(CPoint2i(static_cast<int32_t>(eye.x), static_cast<int32_t>(eye.z))));
+        AddMiniMapOrigin(FieldToMiniMap(CPoint2i(static_cast<int32_t>(eye.x), static_cast<int32_t>(eye.z))));
     // A cone pointing along the view, larger at low zoom.
     double k = (100 - m_nZoom) * 0.005 + 0.75;
     double dRadians = static_cast<double>(m_orientation.GetAngle()) * 3.14159265358979323846 / 180.0;

@@ -52,7 +52,7 @@ public:
     // Camera and view. Those that move the view recompute the camera and the mini-map marker.
     void SetFreeCamera(bool bFree);
     void Zoom(int32_t nDelta);
-    void SetDistance(int32_t nLevel, bool bKeepTarget);
+    void SetZoom(int32_t nLevel, bool bKeepTarget);
     // Recomputes the camera only; the marker does not change.
     void AddTilt(float fDelta);
     void SetViewOrientation(const COrientation& orientation);
@@ -93,7 +93,7 @@ public:
     // The view marker over the mini map's rectangle; the marker is owned by the scene (in no list
     // of the base) and drawn from m_pViewMarker as the view cone.
     void SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDepth);
-    CPoint2i FieldPointToMiniMap(CPoint2i ptField) const;
+    CPoint2i FieldToMiniMap(CPoint2i ptField) const;
     CPoint2i AddMiniMapOrigin(CPoint2i ptOffset) const;
     CPoint2i ScreenToMiniMap(CPoint2i ptScreen, bool bRotated) const;
     CPoint2i MiniMapPointToField(CPoint2i ptOffset) const;

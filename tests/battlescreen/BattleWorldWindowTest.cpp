@@ -350,7 +350,7 @@ void BattleWorldWindowTest::CheckCivilizationsDrawn(const std::vector<int32_t>& 
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CDivision* pDivision = Screen()->GetBattle()->GetArmyList().GetArmy(0)->GetDivision(1, false);
     ASSERT_NE(pDivision, nullptr);
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
     scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
     Pass();
     Shot("soldiers_civilizations_" + std::to_string(civilizations[0]));
@@ -387,7 +387,7 @@ TEST_F(BattleWorldWindowTest, ASelectedDivisionShowsRingsAndMarkers)
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CDivision* pDivision = battle.GetLocalArmy()->GetDivision(1, false);
     ASSERT_NE(pDivision, nullptr);
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
     scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
     for (int i = 0; i < 5; ++i)
         Pass();
@@ -521,7 +521,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     }
     ASSERT_GE(dustClouds().size(), 12u) << "no dust after " << nPasses << " passes";
     const SEffectLook* pCloud = dustClouds()[dustClouds().size() / 2];
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
     scene.CenterViewOn(
         CPoint2i(rcField.left + static_cast<int32_t>(pCloud->dX), rcField.top + static_cast<int32_t>(pCloud->dY)));
     Pass();
@@ -563,7 +563,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
               CEffectBillboardPools::GetSize(CDDModeBattle3DEffectView::FIRE_POOL));
 
     // Dense fog: the far field fades into the haze.
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
     Pass();
     const std::vector<BYTE> clear = Shot("effects_clear");
     for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
@@ -591,7 +591,7 @@ TEST_F(BattleWorldWindowTest, EmotionSignsFloatOverTheSoldiersHeads)
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CDivision* pDivision = battle.GetLocalArmy()->GetDivision(1, false);
     ASSERT_NE(pDivision, nullptr);
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
     scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
     for (int i = 0; i < 5; ++i)
         Pass();

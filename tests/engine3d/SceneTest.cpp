@@ -266,11 +266,11 @@ TEST_F(ScrollSceneTest, ZoomKeepingTheTargetMovesTheCentreAlongTheView)
 {
     scene.UpdateCamera();
     float fTargetZ = scene.m_camera.m_vLookAt.z;
-    scene.SetDistance(50, true);
+    scene.SetZoom(50, true);
     EXPECT_EQ(scene.m_nZoom, 50);
     EXPECT_EQ(scene.m_ptCentre.x, 0);
     EXPECT_NEAR(scene.m_camera.m_vLookAt.z, fTargetZ, 1.0f);
-    scene.SetDistance(200, false);
+    scene.SetZoom(200, false);
     EXPECT_EQ(scene.m_nZoom, 200) << "no clamping";
 }
 
@@ -391,8 +391,8 @@ TEST_F(ScrollSceneTest, MiniMapConversionsAndTheViewMarker)
     scene.SetMiniMapRect(CRect2i(800, 560, 1000, 760), 100);
     ASSERT_NE(scene.m_pViewMarker, nullptr);
     EXPECT_EQ(scene.m_pViewMarker->m_nID, C3DScrollScene::VIEW_MARKER_ID);
-    EXPECT_EQ(scene.FieldPointToMiniMap(CPoint2i(0, 0)), CPoint2i(100, 100));
-    EXPECT_EQ(scene.FieldPointToMiniMap(CPoint2i(-10000, 9999)), CPoint2i(0, 199));
+    EXPECT_EQ(scene.FieldToMiniMap(CPoint2i(0, 0)), CPoint2i(100, 100));
+    EXPECT_EQ(scene.FieldToMiniMap(CPoint2i(-10000, 9999)), CPoint2i(0, 199));
     EXPECT_EQ(scene.MiniMapPointToField(CPoint2i(100, 50)), CPoint2i(0, -5000));
     EXPECT_EQ(scene.AddMiniMapOrigin(CPoint2i(10, 20)), CPoint2i(810, 580));
     EXPECT_EQ(scene.ScreenToMiniMap(CPoint2i(810, 580), false), CPoint2i(10, 20));
@@ -412,7 +412,7 @@ TEST_F(ScrollSceneTest, MiniMapConversionsAndTheViewMarker)
     // The cone: centre at the camera, corners 12.5k ahead and 8k to each side.
     CPolygon before = scene.m_pViewMarker->m_Polygon;
     ASSERT_EQ(before.GetCount(), 3);
-    EXPECT_EQ(before.GetPoint(0), scene.AddMiniMapOrigin(scene.FieldPointToMiniMap(CPoint2i(0, centre.y))));
+    EXPECT_EQ(before.GetPoint(0), scene.AddMiniMapOrigin(scene.FieldToMiniMap(CPoint2i(0, centre.y))));
     EXPECT_EQ(before.GetPoint(1) - before.GetPoint(0), CPoint2i(10, -16)) << "k = 1.25 at zoom 0";
     scene.AddTilt(3.0f);
     EXPECT_EQ(scene.m_pViewMarker->m_Polygon.GetPoint(1), before.GetPoint(1)) << "tilting leaves the marker";

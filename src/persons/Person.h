@@ -21,6 +21,7 @@
 #include "foundation/MyString.h"
 #include "foundation/MyWideString.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -425,6 +426,9 @@ public:
     int8_t GetLeadership(bool bWithItems) const;
     int32_t GetLuck(bool bWithItems) const;
     int32_t GetCombatSkillPlain() const { return m_nCombatSkill; }
+    // Both abilities stay within 1 to 99.
+    void SetCombatSkill(int32_t nValue) { m_nCombatSkill = std::clamp(nValue, 1, 99); }
+    int32_t SetIntelligence(int32_t nValue) { return m_nIntelligence = std::clamp(nValue, 1, 99); }
     // So lucky that wounds never kill him.
     bool HasLuckAtLeast100() const { return m_nLuck >= 100; }
     // His skill with a unit type, from the unit kind the type draws on; 0 for a type without one.

@@ -32,7 +32,7 @@ bool CCampaignData::GetCastleAdviceFigures(const CPerson& adviser, SCastleAdvice
     const CNation* pNation = pCastle ? FindNation(pCastle->GetNationID()) : nullptr;
     if (!pNation)
         return false;
-    out.dwProblems = pCastle->DiagnoseProblems(&adviser, 0);
+    out.dwProblems = pCastle->GetProblemFlags(&adviser, 0);
     out.dLocalTax = pCastle->m_dLocalTaxRate;
     out.dFoodRatio = pCastle->GetTaxRelief();
     out.nHappiness = pCastle->m_nOrder;

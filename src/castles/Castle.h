@@ -261,7 +261,7 @@ public:
     int32_t GetPayroll() const;
     int32_t GetTotalUpkeep() const;
     int32_t GetDevelopmentBuildCost(int32_t nType) const;
-    DWORD DiagnoseProblems(const CPerson* pAdviser, DWORD dwFlags);
+    DWORD GetProblemFlags(const CPerson* pAdviser, DWORD dwFlags);
 
     // Military strength and readiness (CastleMilitary.cpp).
     int32_t GetEffectiveStrength(int32_t nKind) const;

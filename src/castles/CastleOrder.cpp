@@ -222,7 +222,7 @@ int32_t CCastle::GetDevelopmentBuildCost(int32_t nType) const
     return CASTLE_ClampToInt(int64_t{GetDevelopmentMonthlyPrice(nType)} * pDevelopment->m_nBuildMonths);
 }
 
-DWORD CCastle::DiagnoseProblems(const CPerson* pAdviser, DWORD dwFlags)
+DWORD CCastle::GetProblemFlags(const CPerson* pAdviser, DWORD dwFlags)
 {
     if (!pAdviser)
         return dwFlags;

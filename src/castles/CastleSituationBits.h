@@ -1,4 +1,4 @@
-// The problem bits of a castle's problem word (CCastle::DiagnoseProblems), from which a governor's
+// The problem bits of a castle's problem word (CCastle::GetProblemFlags), from which a governor's
 // talk picks its subject. The diagnosis sets the supply, reserve, income, salary and the three
 // needs of the people; the others come only from the callers.
 #pragma once

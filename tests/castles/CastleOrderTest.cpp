@@ -201,11 +201,11 @@ TEST_F(CastleOrderTest, PayrollUpkeepAndProblemFlags)
 
     // Without an adviser the flags pass unchanged; with one, no development level (a divisor of 0)
     // clears the development flag however poor the castle.
-    EXPECT_EQ(m_pCastle->DiagnoseProblems(nullptr, 0xFFFFu), 0xFFFFu);
+    EXPECT_EQ(m_pCastle->GetProblemFlags(nullptr, 0xFFFFu), 0xFFFFu);
     m_pCastle->m_Resource.m_nGold = 0;
     m_pCastle->m_Resource.m_nSupplies = 100;
     m_pCastle->m_nOrder = 40;
-    const DWORD dwFlags = m_pCastle->DiagnoseProblems(pGeneral.get(), 0x80);
+    const DWORD dwFlags = m_pCastle->GetProblemFlags(pGeneral.get(), 0x80);
     EXPECT_EQ(dwFlags & 0x80, 0u);
     EXPECT_EQ(dwFlags & 0x100, 0u);
     EXPECT_NE(dwFlags & 0x10, 0u); // 100 supplies for 250 soldiers

@@ -45,7 +45,7 @@ bool CCampaignData::GetCastleAdviceFigures(const CPerson& adviser, SCastleAdvice
         out.abLacking[i] = pCastle->LacksDevelopment(anTypes[i]);
         out.adBudgetRatio[i] = BudgetRatio(*pCastle, anTypes[i]);
     }
-    out.nMarketCost = CCastle::GetDevelopmentCost(DEVELOPMENT_MARKET);
+    out.nMarketCost = CCastle::GetDevelopmentPrice(DEVELOPMENT_MARKET);
     out.dPhilosophyFactor = pCastle->GetPhilosophyFactor(pCastle->m_nPhilosophy, 1, false);
     out.dEconomyFactor = pNation->GetRulerPoliticalFactor(RULER_FACTOR_ECONOMY);
     out.dCultureFactor = pNation->GetRulerPoliticalFactor(RULER_FACTOR_CULTURE);

@@ -146,7 +146,7 @@ public:
 
     // Soldiers, division types and civilizations (CastleSoldiers.cpp).
     static int32_t GetSoldierCost(int32_t nDivisionType, int32_t nCivilization);
-    int32_t GetUnitCost(int32_t nDivisionType) const;
+    int32_t GetRecruitCost(int32_t nDivisionType) const;
     static int32_t GetDivisionFullStrength(int32_t nDivisionType);
     // The largest full strength of any division type: a recruitment slider's steps.
     static constexpr int32_t GetMaxDivisionStrength() { return 80; }
@@ -175,7 +175,7 @@ public:
     CPoint2i GetDevelopmentSlotPosition(int32_t nSlot) const;
     static CPoint2i GetDevelopmentSlotPanelPosition(const CCastle& castle, int32_t nSlot);
     static int32_t GetDevelopmentMonthlyPrice(int32_t nType);
-    static int32_t GetDevelopmentCost(int32_t nType);
+    static int32_t GetDevelopmentPrice(int32_t nType);
     static void SetDevelopmentBuildMonths(CTerritory& development);
     int32_t ChooseDevelopmentType() const;
     // The computer castle's building choice (CastleDevelopmentChoice.cpp): whether it has supplies

@@ -213,7 +213,7 @@ CTerritory* CCastle::OrderDevelopment(int32_t nType, int32_t nSlot, bool bFree)
 {
     if (!m_pCampaignData || nSlot < 0 || nSlot >= GetMaxDevelopments() || FindDevelopmentInSlot(nSlot))
         return nullptr;
-    return StartDevelopment(nType, m_pCampaignData->GetCurrentDate(), bFree ? 0 : GetDevelopmentCost(nType), nSlot);
+    return StartDevelopment(nType, m_pCampaignData->GetCurrentDate(), bFree ? 0 : GetDevelopmentPrice(nType), nSlot);
 }
 
 bool CCastle::DestroyDevelopment(int32_t nSlot)

@@ -105,7 +105,7 @@ void CAfbtRules::AbsorbCapturedTroops(CAfbtInfo& info)
     if (!pNation || nCaptured <= 0 || !(pNation->m_dwActiveAbilities & NATION_ABILITY_PRISONER_SOLDIER))
         return;
     if (CWorldArmy* pArmy = pWinner->FindWorldArmy())
-        pArmy->AddRecruitsFromBattle(CAPTIVE_UNIT_TYPE, nCaptured, CAPTIVE_PORTION_PERCENT);
+        pArmy->AddRecruits(CAPTIVE_UNIT_TYPE, nCaptured, CAPTIVE_PORTION_PERCENT);
 }
 
 int32_t CAfbtRules::GetRewardDivisor(DWORD dwEditionFlags)
@@ -122,23 +122,23 @@ int32_t CAfbtRules::ComputeRewardCount(int32_t nMeritScore, DWORD dwEditionFlags
 
 bool CAfbtRules::CanReceiveMedal(const CPerson& person)
 {
-    return person.m_bAlive && person.GetRewardStars() < MAX_REWARD_STARS && person.GetReward().GetMedalGrade() == 0;
+    return person.m_bAlive && person.GetRewardStars() < MAX_REWARD_STARS && person.GetReward().GetBattleStars() == 0;
 }
 
 void CAfbtRules::GiveMedal(CPerson& person)
 {
     person.AdjustRewardStars(1);
-    person.GetReward().AddMedalGrade(1);
+    person.GetReward().AddBattleStars(1);
 }
 
 bool CAfbtRules::CanReceiveMedalWithoutFlag(const CPerson& person)
 {
-    return person.m_bAlive && (person.GetRewardStars() < MAX_REWARD_STARS || person.GetReward().GetMedalGrade() == 0);
+    return person.m_bAlive && (person.GetRewardStars() < MAX_REWARD_STARS || person.GetReward().GetBattleStars() == 0);
 }
 
 void CAfbtRules::OfferMedalWithoutFlag(CPerson& person)
 {
-    person.GetReward().AddMedalGrade(1);
+    person.GetReward().AddBattleStars(1);
 }
 
 void CAfbtRules::GiveStarWithoutFlag(CPerson& person)

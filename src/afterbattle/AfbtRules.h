@@ -67,10 +67,10 @@ public:
     static int32_t ComputeRewardCount(int32_t nMeritScore, DWORD dwEditionFlags);
     // A living general with fewer than five stars who got no medal in this battle.
     static bool CanReceiveMedal(const CPerson& person);
-    // One star more and the battle's medal grade raised.
+    // One star more and one more of the battle's stars.
     static void GiveMedal(CPerson& person);
     // The edition without a flag asks about a medal unless the living general has five stars and
-    // a medal of this battle already; asking raises his medal grade whatever the answer, and a
+    // a medal of this battle already; asking adds one to his battle stars whatever the answer, and a
     // yes adds a star (never beyond five).
     static bool CanReceiveMedalWithoutFlag(const CPerson& person);
     static void OfferMedalWithoutFlag(CPerson& person);

@@ -123,7 +123,7 @@ CDDModeAfbtBexa::~CDDModeAfbtBexa()
                 if (CPerson* pGeneral = persons.FindByID(aIDs[d]))
                 {
                     pGeneral->SetLevelUpNotice(false);
-                    pGeneral->GetReward().SetMedalGrade(0);
+                    pGeneral->GetReward().SetBattleStars(0);
                 }
     };
     if (m_AfbtInfo.m_pCampaignData)

@@ -164,7 +164,7 @@ void CArmy::InterceptEnemiesAtFlag(const CFlag& flag, int32_t nFlagIndex, CUnitL
     for (CBattlefieldUnit* pEntry : nearby)
     {
         CUnit* pEnemy = static_cast<CUnit*>(pEntry);
-        if (pEnemy->m_Action.m_pTargetObject == static_cast<const CAttackableObj*>(&flag))
+        if (pEnemy->m_Action.GetTargetTerrain() == &flag)
             approaching.AddTail(pEnemy);
     }
     if (approaching.IsEmpty())

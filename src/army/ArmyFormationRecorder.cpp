@@ -93,7 +93,7 @@ void CArmy::StartRecordedFormation(CArmyFormation& formation, CArmyFormation* pP
     formation.m_nSizeClass = static_cast<BYTE>(nRecorded);
     formation.m_ChildIDs.RemoveAll();
     if (pPrevious)
-        pPrevious->m_ChildIDs.AddTail(formation.m_nID);
+        pPrevious->AddNextFormationID(formation.m_nID);
     formation.m_fFactor = READINESS_SHARE;
     if (m_pArmyFormation)
     {

@@ -409,7 +409,7 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     // Ctrl with a click on open ground brings the camera there.
     if (bCtrl && !bSprite && m_bFlaggedEdition)
         if (C3DScrollScene* pScene = Scene())
-            pScene->CentreOnScreenPoint(Mouse());
+            pScene->CenterViewOnScreenPoint(Mouse());
     RefreshOrderPanels();
     if (m_nCursorFlags & CURSOR_FLAG_DRAG)
         SetCursorFlags(CURSOR_FLAG_DRAG, CURSOR_FLAG_SELECTION);
@@ -558,7 +558,7 @@ void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
 void CDDModeBattle3DInput::CentreViewAtClick()
 {
     if (C3DScrollScene* pScene = Scene())
-        pScene->CentreOnScreenPoint(Mouse());
+        pScene->CenterViewOnScreenPoint(Mouse());
 }
 
 void CDDModeBattle3DInput::OnShiftRButtonDown(WPARAM /*wParam*/)

@@ -158,7 +158,7 @@ public:
     void TransferPerson(CPerson& person, int32_t nToCastleID) override;
     void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const override;
     int32_t GetAreaNationOfArmy(const CWorldArmy& army) const override;
-    CWorldArmy* FindArmyOfOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
+    CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
     int32_t GetNationCapitalID(int32_t nNationID) const override;
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
@@ -1136,10 +1136,10 @@ public:
     // the battle is fought against, whether a capital is too weak to field a full army, whether a
     // nation is out of the tournament (its capital's soldiers then cleared), the capitals' soldiers
     // for a round, and the move of a defeated capital's persons to the player's capital.
-    bool IsMarkedNation(int32_t nNationID) const;
-    bool IsNationWeak(int32_t nNationID) const;
-    bool IsNationOutOfTournament(int32_t nNationID);
-    void ReplenishTournamentCapitals(bool bFirstRound);
+    bool IsBattleNation(int32_t nNationID) const;
+    bool IsCapitalWeak(int32_t nNationID) const;
+    bool ClearWeakCapitalSoldiers(int32_t nNationID);
+    void SetUpTournamentResources(bool bFirstRound);
     void TransferDefeatedCapitalPersons();
     // The tournament's battle (CampaignDataTournamentBattle.cpp): every world army goes home, then
     // each side raises one army in its capital (the player's with his own unit types); the

@@ -121,7 +121,7 @@ void CCampaignData::MoveCourtAfterFall(CNation& nation, CCastle& fallen, CCastle
             pPerson->m_dwJob = PERSON_JOB_RULER_SPOUSE;
             join(pPerson);
         }
-        else if (nation.FindArmyOfOfficer(pPerson->GetID()))
+        else if (nation.FindArmyByOfficer(pPerson->GetID()))
         {
             if (fallen.GetGovernor() == pPerson)
                 fallen.SetGovernor(-1);

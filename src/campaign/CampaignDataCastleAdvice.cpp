@@ -5,21 +5,15 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignDataCodes.h"
-#include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr int32_t DEVELOPMENT_ARENA = 5;
 constexpr int32_t DEVELOPMENT_LIBRARY = 6;
-constexpr int32_t FINISHED = 100;
-constexpr int32_t SECURE_ABOVE = 60;
-constexpr int64_t ARMY_STRENGTH_COUNTED = 1000;
 constexpr int32_t RULER_FACTOR_ECONOMY = 5;
 constexpr int32_t RULER_FACTOR_CULTURE = 4;
 
@@ -27,19 +21,8 @@ constexpr int32_t RULER_FACTOR_CULTURE = 4;
 // without an aim counts as fully funded.
 double BudgetRatio(const CCastle& castle, int32_t nType)
 {
-    const CTerritory* pDevelopment = castle.FindDevelopment(nType);
-    if (!pDevelopment || pDevelopment->m_nProgress < FINISHED || pDevelopment->m_nValue1 <= 0)
-        return 1.0;
-    return static_cast<double>(pDevelopment->m_nLevel) / pDevelopment->m_nValue1;
-}
-
-// The castle's order and a tenth of the strength of its armies (at most 1000) keep it secure.
-bool IsSecure(const CCastle& castle)
-{
-    int64_t nStrength = 0;
-    for (const CWorldArmy* pArmy : castle.m_WorldArmyList)
-        nStrength += pArmy ? pArmy->GetStrength(true, true) : 0;
-    return castle.m_nOrder + std::min(nStrength, ARMY_STRENGTH_COUNTED) / 10 > SECURE_ABOVE;
+    const int32_t nTarget = castle.GetDevelopmentTarget(nType);
+    return nTarget <= 0 ? 1.0 : static_cast<double>(castle.GetDevelopmentLevel(nType)) / nTarget;
 }
 } // namespace
 
@@ -55,14 +38,14 @@ bool CCampaignData::GetCastleAdviceFigures(const CPerson& adviser, SCastleAdvice
     out.nHappiness = pCastle->m_nOrder;
     out.nGold = pCastle->m_Resource.m_nGold;
     out.dwStance = pCastle->m_dwFlags & CASTLE_FLAGS_ROLE;
-    out.bSecure = IsSecure(*pCastle);
+    out.bSecure = pCastle->IsSecure();
     const int32_t anTypes[3] = {DEVELOPMENT_MARKET, DEVELOPMENT_ARENA, DEVELOPMENT_LIBRARY};
     for (int32_t i = 0; i < 3; ++i)
     {
-        out.abLacking[i] = pCastle->CountDevelopments(anTypes[i], 0) == 0;
+        out.abLacking[i] = pCastle->LacksDevelopment(anTypes[i]);
         out.adBudgetRatio[i] = BudgetRatio(*pCastle, anTypes[i]);
     }
-    out.nMarketCost = CCastle::GetDevelopmentCost(DEVELOPMENT_MARKET);
+    out.nMarketCost = CCastle::GetDevelopmentPrice(DEVELOPMENT_MARKET);
     out.dPhilosophyFactor = pCastle->GetPhilosophyFactor(pCastle->m_nPhilosophy, 1, false);
     out.dEconomyFactor = pNation->GetRulerPoliticalFactor(RULER_FACTOR_ECONOMY);
     out.dCultureFactor = pNation->GetRulerPoliticalFactor(RULER_FACTOR_CULTURE);

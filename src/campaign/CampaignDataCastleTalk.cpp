@@ -45,9 +45,9 @@ SCastleTalk CCampaignData::ChooseCastleTalk(int32_t nCastleID)
     {
         CastleTalkForget(*pPerson, PERSON_TALK_COMPLAINT);
         const DWORD dwTopics = pPerson->GetOpenComplaintTopics(CASTLE_TALK_MEMORIES);
-        if (dwTopics != 0 && pPerson->HasRequest())
+        if (dwTopics != 0 && pPerson->HasComplaint())
         {
-            talk = {CASTLE_TALK_COMPLAINT, pPerson, 0, CPerson::PickComplaintTopic(dwTopics)};
+            talk = {CASTLE_TALK_COMPLAINT, pPerson, 0, CPerson::SelectComplaint(dwTopics)};
             break;
         }
     }

@@ -185,7 +185,7 @@ int32_t CCampaignData::GetAreaNationOfArmy(const CWorldArmy& army) const
     return pCastle ? pCastle->GetNationID() : -1;
 }
 
-CWorldArmy* CCampaignData::FindArmyOfOfficer(const CIntList& armyIDs, int32_t nPersonID) const
+CWorldArmy* CCampaignData::FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const
 {
     for (int32_t i = 1; i <= armyIDs.GetCount(); ++i)
     {

@@ -50,7 +50,7 @@ void CCampaignData::AI_MainPeople()
                 !pPerson->HasStatAbove(NOTABLE_STAT))
                 continue;
             SetNotice(*pPerson, NOTICE_PROBLEM_REPORT, pPerson->CheckForProblemReport());
-            SetNotice(*pPerson, NOTICE_COMPLAINT, pPerson->HasRequest());
+            SetNotice(*pPerson, NOTICE_COMPLAINT, pPerson->HasComplaint());
         }
     }
     LogDeadPersonsListed();

@@ -73,9 +73,9 @@ void ScaleForCirn(CPerson& person)
     for (int32_t nType : {0, 1, 2, 4})
         ScaleSkill(person, nType, 0.75);
     auto scale = [](int32_t n) { return n > 15 ? static_cast<int32_t>(n * 0.88) : n; };
-    person.m_nCombatSkill = std::clamp(scale(person.GetCombatSkill(false)), 1, MAX_ABILITY);
+    person.SetCombatSkill(scale(person.GetCombatSkill(false)));
     person.m_nLeadership = static_cast<int8_t>(scale(person.GetLeadership(false)));
-    person.m_nIntelligence = std::clamp(scale(person.GetIntelligence(false)), 1, MAX_ABILITY);
+    person.SetIntelligence(scale(person.GetIntelligence(false)));
 }
 
 void ScaleForBexa(CPerson& person)

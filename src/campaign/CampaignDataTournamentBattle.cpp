@@ -40,12 +40,12 @@ void CCampaignData::ChooseTournamentSides(int32_t nOpponentNationID, bool& bPlay
 {
     bPlayerAttacks = true;
     bCastleBattle = false;
-    if (IsNationWeak(m_nPlayerNationID))
+    if (IsCapitalWeak(m_nPlayerNationID))
     {
         bPlayerAttacks = false;
         bCastleBattle = true;
     }
-    else if (IsNationWeak(nOpponentNationID))
+    else if (IsCapitalWeak(nOpponentNationID))
         bCastleBattle = true;
 }
 

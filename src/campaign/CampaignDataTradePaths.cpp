@@ -67,7 +67,7 @@ bool CCampaignData::InitTradePathCostTables(CMapLoadProgress* pProgress)
         }
         if (MoveCostsFitCastles())
         {
-            m_InfluenceMap.ComputeNearestCities();
+            m_InfluenceMap.AssignCellOwners();
             return true;
         }
         for (int32_t nCity = 0; nCity < m_InfluenceMap.GetCityCount(); ++nCity)
@@ -98,7 +98,7 @@ bool CCampaignData::InitTradePathCostTables(CMapLoadProgress* pProgress)
     }
     MAPDATA_MakeFolderOf(whole);
     m_InfluenceMap.WriteMoveCostTableFile(whole.c_str());
-    m_InfluenceMap.ComputeNearestCities();
+    m_InfluenceMap.AssignCellOwners();
     return true;
 }
 

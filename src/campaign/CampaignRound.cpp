@@ -200,7 +200,7 @@ void CCampaignRound::EndRound()
     m_bRunning = false;
     m_nMovingArmyID = -1;
     CCampaignInterface* pInterface = m_Campaign.GetCampaignInterface();
-    m_Campaign.m_InfluenceMap.ComputeNearestCities();
+    m_Campaign.m_InfluenceMap.AssignCellOwners();
     if (m_Campaign.m_nCurrentNationID != NATION_WITHOUT_COLOUR_REFRESH)
         pInterface->OnNationColoursChanged(m_Campaign.ReassignNationColorsReportingChanges());
     m_Campaign.BurnDownDevelopments();

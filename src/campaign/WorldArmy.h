@@ -116,7 +116,7 @@ public:
     // faith pays for the monks who fell. The army's losses are the caller's to apply.
     bool CheckMonkAttack(int32_t* pnSoldiersLost, double* pdLossFraction, double* pdStrengthFactor, bool* pbWon);
     void ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFactor, bool bWon);
-    void AddRecruitsFromBattle(int32_t nType, int32_t nCount, int32_t nPercent);
+    void AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent);
     // Stars and merit for the commander, a share of the battle's points for the notable officers,
     // and a battle won or lost for every officer. The factor is not used.
     void GrantBattleRewards(int32_t nStars, double dFactor, int32_t nValue, int32_t nPoints, bool bVictory, bool bShare,
@@ -152,7 +152,7 @@ public:
     CPoint2i GetPosition(bool bRaw) const;
     void SetPosition(const CPoint2i& pt) { m_ptPosition = pt; }
     // Refills the reach table: the cells reached this turn, friendly armies' cells not entered.
-    void ComputeReachCostTable(CPathFinder& finder);
+    void UpdateReachMap(CPathFinder& finder);
     // The same cells into a table of the caller's (the world map's display of the picked army),
     // the army unchanged.
     void ComputeReachMap(CPathFinder& finder, CUIntMap& out) const;

@@ -94,7 +94,7 @@ void CWorldArmy::ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFacto
         reward(pCastle->GetGovernor(), e);
 }
 
-void CWorldArmy::AddRecruitsFromBattle(int32_t nType, int32_t nCount, int32_t nPercent)
+void CWorldArmy::AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent)
 {
     CPersonList candidates;
     for (CPerson* pOfficer : m_Officers)

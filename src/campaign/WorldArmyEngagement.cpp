@@ -324,7 +324,7 @@ void CWorldArmyTurn::TakePrisoners(CWorldArmyList& winners, int32_t nStrengthLos
     for (CWorldArmy* pArmy : winners)
         if (const CNation* pNation = pArmy->GetNation();
             pNation && (pNation->m_dwActiveAbilities & NATION_ABILITY_PRISONER_SOLDIER) != 0)
-            pArmy->AddRecruitsFromBattle(PRISONER_UNIT_KIND, nPrisoners, PRISONER_FILL_PERCENT);
+            pArmy->AddRecruits(PRISONER_UNIT_KIND, nPrisoners, PRISONER_FILL_PERCENT);
 }
 
 void CWorldArmyTurn::ApplyEngagementAftermath(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
@@ -409,7 +409,7 @@ void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
     // The beaten army falls back out of its enemies' land, never deeper into it.
     CNationList enemies;
     m_Campaign.m_NationList.CollectByRelation(enemies, army.GetNation(), RELATION_MASK_WAR);
-    army.ComputeReachCostTable(m_PathFinder);
+    army.UpdateReachMap(m_PathFinder);
     const CPathMapInformation& map = *army.m_pPathMap;
     bool bFound = false;
     CPoint2i best;
@@ -463,7 +463,7 @@ void CWorldArmyTurn::PressCitySoldiers(CCastle& castle, const CPerson& conqueror
     if (nSoldiers <= 0)
         return;
     castle.AddResource(-nSoldiers, PRESSED_CATEGORY, false);
-    pArmy->AddRecruitsFromBattle(PRISONER_UNIT_KIND, nSoldiers, PRESSED_FILL_PERCENT);
+    pArmy->AddRecruits(PRISONER_UNIT_KIND, nSoldiers, PRESSED_FILL_PERCENT);
 }
 
 bool CWorldArmyTurn::IsNationAnnounced(const CNation* pNation, bool bColourless)

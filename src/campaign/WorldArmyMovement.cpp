@@ -198,7 +198,7 @@ void CWorldArmy::CollectFriendlyCells(CPt2iList& cells) const
     cells.Remove(GetPosition(false));
 }
 
-void CWorldArmy::ComputeReachCostTable(CPathFinder& finder)
+void CWorldArmy::UpdateReachMap(CPathFinder& finder)
 {
     if (!m_pPathMap)
         return;

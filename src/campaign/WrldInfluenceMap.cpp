@@ -146,7 +146,7 @@ void CWrldInfluenceMap::SetMoveCostByIndex(int32_t nCity, int32_t nCell, uint16_
         m_aMoveCost[static_cast<size_t>(nCity)][static_cast<size_t>(nCell)] = nCost;
 }
 
-void CWrldInfluenceMap::ComputeNearestCities()
+void CWrldInfluenceMap::AssignCellOwners()
 {
     for (int32_t nCell = 0; nCell < GetCellCount(); ++nCell)
     {

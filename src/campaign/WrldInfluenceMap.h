@@ -76,7 +76,7 @@ public:
 
     // Every cell goes to the city of the smallest cost, the lowest index on ties (a cell no city
     // reaches to city 0); without cities no cell has an owner.
-    void ComputeNearestCities();
+    void AssignCellOwners();
     // The owner city of the cell, -1 none; the cell is clamped into the grid first.
     int32_t GetCellOwner(const CPoint2i& cell) const;
     // The castle id of the cell's owner (the cell clamped into the grid), -1 none.

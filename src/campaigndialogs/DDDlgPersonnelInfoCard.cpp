@@ -208,7 +208,7 @@ void CDDDlgPersonnelInfo::AddFirstColumn(int32_t nTop)
     const std::string nameKey = bKeyed ? m_pPerson->GetNameTextKey() : m_pPerson->GetFullName();
     AddNameRow(1, "LOCALTEXT_Jusk_PERSONNEL_INFO_FULL_NAME", TEXT_FULL_NAME, nameKey.c_str(), true, at);
     at = at + step;
-    const std::string otherKey = bKeyed ? m_pPerson->GetOtherNameTextKey() : m_pPerson->m_szOtherName;
+    const std::string otherKey = bKeyed ? m_pPerson->GetOtherNameKey() : m_pPerson->m_szOtherName;
     AddNameRow(3, "LOCALTEXT_Jusk_PERSONNEL_INFO_OTHER_NAME", TEXT_OTHER_NAME, otherKey.c_str(), false, at);
     at = at + step;
     AddLabel(16, "LOCALTEXT_Jusk_PERSONNEL_INFO_AGE", at);

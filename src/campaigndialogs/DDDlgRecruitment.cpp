@@ -137,7 +137,7 @@ void CDDDlgRecruitment::BuildTypeButtons()
                              GetTopLeft().y + (bStock ? STOCK_BUTTON_Y : GOLD_BUTTON_Y), false);
         if (bStock)
             continue;
-        const int32_t nCost = bPriced ? blankCastle.GetUnitCost(TYPE_BUTTON_TABLE[i].nType) : 0;
+        const int32_t nCost = bPriced ? blankCastle.GetRecruitCost(TYPE_BUTTON_TABLE[i].nType) : 0;
         const std::u16string text = Widen(std::to_string(nCost));
         NewTextBlockFromText(FIRST_COST_TEXT + i, nFont, text.c_str(), CPoint2i(x + 15, 48 + pButton->m_nHeight));
     }

@@ -40,7 +40,7 @@ int32_t CGeneralInfoItems::GetFreeItemSlot(const CPerson& person, const CSpecial
     if (nFirst < 0)
         return -1;
     CSpecialItemList held;
-    person.GetSpecialItemsOfCategory(&held, item.m_nCategory);
+    person.GetSpecialItemsOfType(&held, item.m_nCategory);
     if (held.GetCount() > GetSlotLimit(item.m_nCategory))
         return -1;
     for (int32_t nSlot = nFirst; nSlot < FIRST_SLOT + SLOT_COUNT; ++nSlot)

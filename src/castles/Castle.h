@@ -146,7 +146,7 @@ public:
 
     // Soldiers, division types and civilizations (CastleSoldiers.cpp).
     static int32_t GetSoldierCost(int32_t nDivisionType, int32_t nCivilization);
-    int32_t GetUnitCost(int32_t nDivisionType) const;
+    int32_t GetRecruitCost(int32_t nDivisionType) const;
     static int32_t GetDivisionFullStrength(int32_t nDivisionType);
     // The largest full strength of any division type: a recruitment slider's steps.
     static constexpr int32_t GetMaxDivisionStrength() { return 80; }
@@ -175,7 +175,7 @@ public:
     CPoint2i GetDevelopmentSlotPosition(int32_t nSlot) const;
     static CPoint2i GetDevelopmentSlotPanelPosition(const CCastle& castle, int32_t nSlot);
     static int32_t GetDevelopmentMonthlyPrice(int32_t nType);
-    static int32_t GetDevelopmentCost(int32_t nType);
+    static int32_t GetDevelopmentPrice(int32_t nType);
     static void SetDevelopmentBuildMonths(CTerritory& development);
     int32_t ChooseDevelopmentType() const;
     // The computer castle's building choice (CastleDevelopmentChoice.cpp): whether it has supplies
@@ -207,6 +207,10 @@ public:
     int32_t GetDevelopmentProgress(int32_t nType) const;
     int32_t GetDevelopmentLevel(int32_t nType) const;
     int32_t GetDevelopmentValue(int32_t nType) const;
+    // The value a finished development's level is measured against; 0 while it is unfinished or absent.
+    int32_t GetDevelopmentTarget(int32_t nType) const;
+    // True while no development of the type has been built or started.
+    bool LacksDevelopment(int32_t nType) const { return CountDevelopments(nType, 0) == 0; }
     int32_t GetTotalDevelopmentLevel() const;
     double GetDevelopmentFactor(int32_t nType);
     CTerritory* StartDevelopment(int32_t nType, const CDate& start, int32_t nCost, int32_t nSlot);
@@ -263,6 +267,7 @@ public:
     int32_t GetEffectiveStrength(int32_t nKind) const;
     int32_t GetMilitaryPower() const;
     int32_t GetPrestige() const;
+    bool IsSecure() const;
     double GetSupplyRatio() const;
     int32_t GetSupplyNeed() const;
     double GetArmiesSupplyReserve() const;

@@ -121,7 +121,7 @@ int32_t CCastle::GetDevelopmentMonthlyPrice(int32_t nType)
     return nType >= 1 && nType <= 7 ? anPrices[nType - 1] : 0;
 }
 
-int32_t CCastle::GetDevelopmentCost(int32_t nType)
+int32_t CCastle::GetDevelopmentPrice(int32_t nType)
 {
     constexpr int32_t anPrices[14] = {3000, 0, 3000, 3000, 0, 0, 0, 3000, 3000, 0, 0, 3000, 3000, 3000};
     return nType >= 1 && nType <= 14 ? anPrices[nType - 1] : 0;

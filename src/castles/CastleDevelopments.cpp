@@ -64,6 +64,12 @@ int32_t CCastle::GetDevelopmentValue(int32_t nType) const
     return pDevelopment ? pDevelopment->m_nValue1 : 0;
 }
 
+int32_t CCastle::GetDevelopmentTarget(int32_t nType) const
+{
+    const CTerritory* pDevelopment = FindDevelopment(nType);
+    return pDevelopment && pDevelopment->m_nProgress >= DEVELOPMENT_FINISHED ? pDevelopment->m_nValue1 : 0;
+}
+
 int32_t CCastle::GetTotalDevelopmentLevel() const
 {
     int64_t nSum = 0;
@@ -207,7 +213,7 @@ CTerritory* CCastle::OrderDevelopment(int32_t nType, int32_t nSlot, bool bFree)
 {
     if (!m_pCampaignData || nSlot < 0 || nSlot >= GetMaxDevelopments() || FindDevelopmentInSlot(nSlot))
         return nullptr;
-    return StartDevelopment(nType, m_pCampaignData->GetCurrentDate(), bFree ? 0 : GetDevelopmentCost(nType), nSlot);
+    return StartDevelopment(nType, m_pCampaignData->GetCurrentDate(), bFree ? 0 : GetDevelopmentPrice(nType), nSlot);
 }
 
 bool CCastle::DestroyDevelopment(int32_t nSlot)

@@ -8,6 +8,7 @@
 #include "castles/CastleFlagBits.h"
 #include "castles/CastleSuppression.h"
 
+#include "campaign/WorldArmy.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "persons/Person.h"
@@ -24,6 +25,8 @@ constexpr int32_t MIN_RESERVE = 768;
 constexpr int32_t MIN_SUPPLY_SOLDIERS = 250;
 constexpr int32_t SUPPLY_RESERVE_TURNS = 6;
 constexpr int32_t REVOLT_RANGE = 65;
+constexpr int32_t SECURE_ABOVE = 60;
+constexpr int64_t ARMY_STRENGTH_COUNTED = 1000;
 
 // A person's troops of a division type; the Bexa layout keeps types 2 and 3 apart.
 int32_t OwnTroops(const CPerson& person, int32_t nType)
@@ -40,6 +43,15 @@ int32_t OwnTroops(const CPerson& person, int32_t nType)
     return person.GetUnitType() == nType ? person.GetTroops() : 0;
 }
 } // namespace
+
+// The castle's order and a tenth of the strength of its armies (at most 1000) keep it secure.
+bool CCastle::IsSecure() const
+{
+    int64_t nStrength = 0;
+    for (const CWorldArmy* pArmy : m_WorldArmyList)
+        nStrength += pArmy ? pArmy->GetStrength(true, true) : 0;
+    return m_nOrder + std::min(nStrength, ARMY_STRENGTH_COUNTED) / 10 > SECURE_ABOVE;
+}
 
 int32_t CCastle::GetEffectiveStrength(int32_t nKind) const
 {

@@ -6,6 +6,7 @@
 
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
+#include "castles/CastleSituationBits.h"
 #include "castles/CastleSuppression.h"
 
 #include "foundation/FlagWords.h"
@@ -231,12 +232,13 @@ DWORD CCastle::GetProblemFlags(const CPerson* pAdviser, DWORD dwFlags)
     const bool bPoor = m_Resource.m_nGold < 500;
     const bool bDisorder = m_nOrder < 50;
     const double dTax = GetTaxIncome(false, 1.0);
-    setBit(0x10, GetSupplyRatio() < 1.0);
-    setBit(0x20, below1(m_Resource.GetSoldiers(false, true, 0, -1), GetReserveSoldiers(0)));
-    setBit(0x80, below1(dTax, GetTotalDevelopmentLevel()) && bPoor);
-    setBit(0x100, below1(dTax, GetPayroll()) && bPoor);
-    setBit(0x200, GetTaxRelief() < 0.95 && bDisorder);
-    setBit(0x400, GetAdministrationFactor() < 0.5 && bDisorder);
-    setBit(0x800, GetGovernmentQuality() < 0.5 && bDisorder);
+    setBit(CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW, GetSupplyRatio() < 1.0);
+    setBit(CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW,
+           below1(m_Resource.GetSoldiers(false, true, 0, -1), GetReserveSoldiers(0)));
+    setBit(CASTLE_SITUATION_INCOME_TOO_LOW, below1(dTax, GetTotalDevelopmentLevel()) && bPoor);
+    setBit(CASTLE_SITUATION_NEED_TO_PAY_SALARY, below1(dTax, GetPayroll()) && bPoor);
+    setBit(CASTLE_SITUATION_PEOPLE_NEED_FOOD, GetTaxRelief() < 0.95 && bDisorder);
+    setBit(CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT, GetAdministrationFactor() < 0.5 && bDisorder);
+    setBit(CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL, GetGovernmentQuality() < 0.5 && bDisorder);
     return dwFlags;
 }

@@ -75,7 +75,7 @@ CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortrait
     pPerson->RemoveFromPosts(true);
     pPerson->m_dwJob = dwJob;
     pPerson->m_dwCategory = PERSON_CATEGORY_RECRUITED;
-    pPerson->m_nCombatSkill = std::clamp(DrawForNewPerson(65, 90), 1, 99);
+    pPerson->SetCombatSkill(DrawForNewPerson(65, 90));
     if (!pPerson->HasValidCategory())
         pPerson->ClearCategory();
     AddPerson(pPerson);

@@ -61,7 +61,7 @@ int32_t CCastle::GetSoldierCost(int32_t nDivisionType, int32_t nCivilization)
     return SOLDIER_COSTS[nCivilization - 1][nDivisionType];
 }
 
-int32_t CCastle::GetUnitCost(int32_t nDivisionType) const
+int32_t CCastle::GetRecruitCost(int32_t nDivisionType) const
 {
     const EEdition edition = GAME_GetEdition();
     if (nDivisionType == -1 || edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV)

@@ -115,7 +115,7 @@ CPoint2i CArmyFormation::GetSlotOffset(int32_t nSlot, const COrientation& armyFa
     if (nSlot < 0 || nSlot >= SLOT_COUNT)
         return CPoint2i(0, 0);
     CPoint2i point = m_aptSlot[nSlot];
-    if (GAME_GetEdition() == EDITION_JUSK && !IsInSpecialSet() && !IsInSecondSpecialSet())
+    if (GAME_GetEdition() == EDITION_JUSK && !IsCastleFormation() && !IsFieldSpecialFormation())
         point.x = MATH_TruncateToInt(point.x * JUSK_WIDTH_FACTOR);
     COrientation rotation = armyFacing - COrientation(4, m_nBaseFacing);
     point.Rotate(rotation.GetAngle() * DEGREES_TO_RADIANS, false);
@@ -173,12 +173,12 @@ void CArmyFormation::CopyFrom(const CArmyFormation& other, bool bSlotsOnly)
     m_ChildIDs = other.m_ChildIDs;
 }
 
-bool CArmyFormation::IsInSpecialSet(int32_t nID) const
+bool CArmyFormation::IsCastleFormation(int32_t nID) const
 {
     return FORMATION_IsCastleFormationID(nID == -1 ? m_nID : nID);
 }
 
-bool CArmyFormation::IsInSecondSpecialSet(int32_t nID) const
+bool CArmyFormation::IsFieldSpecialFormation(int32_t nID) const
 {
     return FORMATION_IsFieldSpecialFormationID(nID == -1 ? m_nID : nID);
 }

@@ -34,8 +34,10 @@ public:
     void CopyFrom(const CArmyFormation& other, bool bSlotsOnly);
     // The edition's two special sets: its castle formations and its field formations of their own.
     // Id -1 asks about this formation's own id.
-    bool IsInSpecialSet(int32_t nID = -1) const;
-    bool IsInSecondSpecialSet(int32_t nID = -1) const;
+    bool IsCastleFormation(int32_t nID = -1) const;
+    bool IsFieldSpecialFormation(int32_t nID = -1) const;
+    // Appends the id to the formations that may follow this one.
+    void AddNextFormationID(int32_t nID) { m_ChildIDs.AddTail(nID); }
 
     CPoint2i m_aptSlot[SLOT_COUNT];
     COrientation m_aSlotFacing[SLOT_COUNT];

@@ -118,7 +118,7 @@ CArmyFormation* CArmyFormationList::GetRootFormation(CArmyFormation* pFormation)
 bool CArmyFormationList::IsSpecialFormation(int32_t nID) const
 {
     const CArmyFormation* pFormation = GetFormation(nID);
-    return pFormation && pFormation->IsInSpecialSet(nID);
+    return pFormation && pFormation->IsCastleFormation(nID);
 }
 
 bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t nBattlefieldID, int32_t nArmySlot) const
@@ -365,7 +365,7 @@ void CArmyFormationList::CollectByFlags(DWORD dwMask, CArmyFormationList& out) c
 void CArmyFormationList::GetRegularFormations(CArmyFormationList& out) const
 {
     for (CArmyFormation* pFormation : m_formations)
-        if (!pFormation->IsInSpecialSet() && !pFormation->IsInSecondSpecialSet() &&
+        if (!pFormation->IsCastleFormation() && !pFormation->IsFieldSpecialFormation() &&
             IsRandomFormation(pFormation->m_nID))
             out.AddTail(pFormation);
 }
@@ -377,7 +377,7 @@ void CArmyFormationList::GetBaseFormations(CArmyFormationList& out) const
             out.AddTail(pFormation);
 }
 
-void CArmyFormationList::ResetLinks()
+void CArmyFormationList::NormaliseParents()
 {
     for (CArmyFormation* pFormation : m_formations)
         if (pFormation->IsBase())

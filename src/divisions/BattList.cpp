@@ -93,6 +93,38 @@ int32_t CBattList::GetUnitCountSum(bool bNotLost) const
     return static_cast<int32_t>(std::clamp<int64_t>(nSum, INT32_MIN, INT32_MAX));
 }
 
+int32_t CBattList::GetAttackSum() const
+{
+    int32_t nSum = 0;
+    for (const CBattalion* pBattalion : m_battalions)
+        nSum += pBattalion->GetTotalCombatValue(true);
+    return nSum;
+}
+
+int32_t CBattList::GetDefenceSum() const
+{
+    int32_t nSum = 0;
+    for (const CBattalion* pBattalion : m_battalions)
+        nSum += pBattalion->GetTotalDefenceValue(true);
+    return nSum;
+}
+
+int32_t CBattList::GetCombatStrengthSum(bool bAliveOnly, bool bSkipEliminated) const
+{
+    int32_t nSum = 0;
+    for (const CBattalion* pBattalion : m_battalions)
+        nSum += pBattalion->GetCombatStrength(bAliveOnly, bSkipEliminated);
+    return nSum;
+}
+
+int32_t CBattList::GetUnitCountOfKind(bool bAbleOnly) const
+{
+    int32_t nSum = 0;
+    for (const CBattalion* pBattalion : m_battalions)
+        nSum += pBattalion->m_Units.GetCount(bAbleOnly, true, CUnitList::GROUND_ANY);
+    return nSum;
+}
+
 void CBattList::DeleteAll(bool bDelete)
 {
     if (bDelete)

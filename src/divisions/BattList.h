@@ -32,6 +32,12 @@ public:
     // With bNotLost the units the battalions have not yet lost, else every unit of their unit
     // lists, the dead ones included.
     int32_t GetUnitCountSum(bool bNotLost) const;
+    // The sums of the battalions' combat values, defence values and combat strengths.
+    int32_t GetAttackSum() const;
+    int32_t GetDefenceSum() const;
+    int32_t GetCombatStrengthSum(bool bAliveOnly, bool bSkipEliminated) const;
+    // The living units of the battalions, able ones only when asked.
+    int32_t GetUnitCountOfKind(bool bAbleOnly) const;
     // Empties the list, deleting the battalions when asked.
     void DeleteAll(bool bDelete);
 

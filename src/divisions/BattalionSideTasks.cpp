@@ -69,10 +69,9 @@ double CBattalion::GetTargetShare(CUnitList& targets) const
         if (pUnit->m_bEliminated)
             continue;
         ++nUnits;
-        CAttackableObj* pTarget = pUnit->m_Action.m_pTargetObject;
-        if (!pTarget || !pTarget->IsUnit())
+        CUnit* pEnemy = pUnit->m_Action.GetTargetUnit();
+        if (!pEnemy)
             continue;
-        auto* pEnemy = static_cast<CUnit*>(pTarget);
         if (pEnemy->m_nHealth > 20 && !pEnemy->m_bEliminated && targets.AddUnique(pEnemy))
             ++nAdded;
     }

@@ -130,7 +130,7 @@ CDivFormation* CDivFormationList::GetRandomFormation() const
     return *it;
 }
 
-int32_t CDivFormationList::GetNextFormationID(int32_t nID) const
+int32_t CDivFormationList::GetNextID(int32_t nID) const
 {
     if (m_formations.empty())
         return -1;
@@ -146,7 +146,7 @@ int32_t CDivFormationList::GetNextFormationID(int32_t nID) const
     return m_formations.front()->m_nID;
 }
 
-int32_t CDivFormationList::GetPreviousFormationID(int32_t nID) const
+int32_t CDivFormationList::GetPreviousID(int32_t nID) const
 {
     if (m_formations.empty())
         return -1;

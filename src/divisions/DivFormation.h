@@ -59,8 +59,8 @@ public:
     // Uniform over the list on the default stream; null when empty.
     CDivFormation* GetRandomFormation() const;
     // The id after / before the formation with this id, wrapping; -1 on an empty list.
-    int32_t GetNextFormationID(int32_t nID) const;
-    int32_t GetPreviousFormationID(int32_t nID) const;
+    int32_t GetNextID(int32_t nID) const;
+    int32_t GetPreviousID(int32_t nID) const;
     // 8 when the list has it, else the first id, else -1.
     int32_t GetDefaultID() const;
     // Appends, without ownership, every formation that holds every bit of the mask (and is a root

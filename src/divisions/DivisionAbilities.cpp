@@ -87,7 +87,7 @@ bool HasAbilityEdition()
 bool HasSightItem(const CPerson& person)
 {
     CSpecialItemList items;
-    person.GetSpecialItemsOfCategory(&items, SIGHT_ITEM_KIND);
+    person.GetSpecialItemsOfType(&items, SIGHT_ITEM_KIND);
     return items.GetCount() > 0;
 }
 

@@ -265,8 +265,7 @@ void CDivision::ChallengeEnemyLeader()
     if (!pCommander || pCommander->GetCombatSkill(false) < CHALLENGE_MIN_COMBAT_SKILL || pLeader->IsEliminated() ||
         (m_Order.m_nType & ORDERS_WITHOUT_CHALLENGE) != 0)
         return;
-    CAttackableObj* pTargetObject = pLeader->m_Action.m_pTargetObject;
-    const CUnit* pTargetUnit = pTargetObject && pTargetObject->IsUnit() ? dynamic_cast<CUnit*>(pTargetObject) : nullptr;
+    const CUnit* pTargetUnit = pLeader->m_Action.GetTargetUnit();
     if (pTargetUnit && pTargetUnit->IsDivisionLeader())
         return;
     // A leader that has strayed from its division does not go looking for another fight.

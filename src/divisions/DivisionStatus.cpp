@@ -37,26 +37,19 @@ int32_t CountAbleAlive(const CBattalion& battalion)
 
 int32_t CDivision::UpdateStrength()
 {
-    m_nStrength = 0;
-    for (const CBattalion* pBattalion : m_BattList)
-        m_nStrength += pBattalion->GetTotalCombatValue(true);
+    m_nStrength = m_BattList.GetAttackSum();
     return m_nStrength;
 }
 
 int32_t CDivision::UpdateDefenceStrength()
 {
-    m_nDefenceStrength = 0;
-    for (const CBattalion* pBattalion : m_BattList)
-        m_nDefenceStrength += pBattalion->GetTotalDefenceValue(true);
+    m_nDefenceStrength = m_BattList.GetDefenceSum();
     return m_nDefenceStrength;
 }
 
 int32_t CDivision::GetStrength(bool bAliveOnly, bool bSkipEliminated) const
 {
-    int32_t nSum = 0;
-    for (const CBattalion* pBattalion : m_BattList)
-        nSum += pBattalion->GetCombatStrength(bAliveOnly, bSkipEliminated);
-    return nSum;
+    return m_BattList.GetCombatStrengthSum(bAliveOnly, bSkipEliminated);
 }
 
 int32_t CDivision::StoreInitialStrength()
@@ -94,6 +87,8 @@ int32_t CDivision::GetUnitCount(bool bAbleOnly, bool bAliveOnly) const
 {
     if (bAbleOnly && bAliveOnly)
         return GetCurrentUnitCount();
+    if (bAliveOnly)
+        return m_BattList.GetUnitCountOfKind(false);
     int32_t nSum = 0;
     for (const CBattalion* pBattalion : m_BattList)
         nSum += pBattalion->m_Units.GetCount(bAbleOnly, bAliveOnly, CUnitList::GROUND_ANY);

@@ -15,7 +15,7 @@
 
 namespace
 {
-// The search of CentreOn: steps along the view, the height difference that is close enough,
+// The search of CenterViewOn: steps along the view, the height difference that is close enough,
 // and the distance past which a worsening search gives up (a hard end keeps it finite).
 constexpr float CENTER_FIRST_STEP = 100.0f;
 constexpr float CENTER_STEP = 20.0f;
@@ -36,7 +36,7 @@ C3DScrollScene::~C3DScrollScene()
     delete m_pViewMarker;
 }
 
-void C3DScrollScene::SetCameraLimits(bool bFree)
+void C3DScrollScene::SetFreeCamera(bool bFree)
 {
     m_bFreeCamera = bFree ? 1 : 0;
     m_fMinZoom = bFree ? 0.0f : 80.0f;
@@ -55,7 +55,7 @@ void C3DScrollScene::Zoom(int32_t nDelta)
     UpdateViewMarker();
 }
 
-void C3DScrollScene::SetDistance(int32_t nLevel, bool bKeepTarget)
+void C3DScrollScene::SetZoom(int32_t nLevel, bool bKeepTarget)
 {
     if (bKeepTarget)
     {
@@ -73,7 +73,7 @@ void C3DScrollScene::SetDistance(int32_t nLevel, bool bKeepTarget)
     UpdateViewMarker();
 }
 
-void C3DScrollScene::Tilt(float fDelta)
+void C3DScrollScene::AddTilt(float fDelta)
 {
     m_fTilt += fDelta;
     m_fTilt = m_fTilt < m_fMinTilt ? m_fMinTilt : (m_fTilt > m_fMaxTilt ? m_fMaxTilt : m_fTilt);
@@ -136,7 +136,7 @@ void C3DScrollScene::UpdateCamera()
     m_ptCursorField = ScreenToField(m_ptCursor, false, false, 0);
 }
 
-void C3DScrollScene::CentreOn(CPoint2i ptField)
+void C3DScrollScene::CenterViewOn(CPoint2i ptField)
 {
     float p = m_fTilt * g_fMathDegToRad;
     CMatrix3f turn;
@@ -167,19 +167,19 @@ void C3DScrollScene::CentreOn(CPoint2i ptField)
     UpdateViewMarker();
 }
 
-void C3DScrollScene::CentreOnScreenPoint(CPoint2i ptScreen)
+void C3DScrollScene::CenterViewOnScreenPoint(CPoint2i ptScreen)
 {
-    CentreOn(ScreenToField(ptScreen, false, false, 0));
+    CenterViewOn(ScreenToField(ptScreen, false, false, 0));
 }
 
-void C3DScrollScene::CenterFieldAtMiniMapPoint(CPoint2i ptMiniMapOffset)
+void C3DScrollScene::CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset)
 {
-    if (!m_rcMiniMap.Contains(AddViewOrigin(ptMiniMapOffset)))
+    if (!m_rcMiniMap.Contains(AddMiniMapOrigin(ptMiniMapOffset)))
     {
         LOG_Message(75, "Error Centering field at mini map point:  Point given was not on mini map\n");
         return;
     }
-    CentreOn(MiniMapPointToField(ptMiniMapOffset));
+    CenterViewOn(MiniMapPointToField(ptMiniMapOffset));
 }
 
 void C3DScrollScene::SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDepth)
@@ -195,7 +195,7 @@ void C3DScrollScene::SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDep
     UpdateViewMarker();
 }
 
-CPoint2i C3DScrollScene::FieldPointToMiniMap(CPoint2i ptField) const
+CPoint2i C3DScrollScene::FieldToMiniMap(CPoint2i ptField) const
 {
     int32_t nFieldWidth = std::abs(m_rcField.right - m_rcField.left);
     int32_t nFieldHeight = std::abs(m_rcField.top - m_rcField.bottom);
@@ -207,7 +207,7 @@ CPoint2i C3DScrollScene::FieldPointToMiniMap(CPoint2i ptField) const
                     static_cast<int32_t>(dScaleY * (ptField.y - m_rcField.top)));
 }
 
-CPoint2i C3DScrollScene::AddViewOrigin(CPoint2i ptOffset) const
+CPoint2i C3DScrollScene::AddMiniMapOrigin(CPoint2i ptOffset) const
 {
     return ptOffset + m_rcMiniMap.GetTopLeft();
 }
@@ -236,7 +236,7 @@ void C3DScrollScene::UpdateViewMarker()
         return;
     const CVector3f& eye = m_camera.m_vEye;
     CPoint2i centre =
-        AddViewOrigin(FieldPointToMiniMap(CPoint2i(static_cast<int32_t>(eye.x), static_cast<int32_t>(eye.z))));
+        AddMiniMapOrigin(FieldToMiniMap(CPoint2i(static_cast<int32_t>(eye.x), static_cast<int32_t>(eye.z))));
     // A cone pointing along the view, larger at low zoom.
     double k = (100 - m_nZoom) * 0.005 + 0.75;
     double dRadians = static_cast<double>(m_orientation.GetAngle()) * 3.14159265358979323846 / 180.0;

@@ -50,17 +50,17 @@ public:
     ~C3DScrollScene() override;
 
     // Camera and view. Those that move the view recompute the camera and the mini-map marker.
-    void SetCameraLimits(bool bFree);
+    void SetFreeCamera(bool bFree);
     void Zoom(int32_t nDelta);
-    void SetDistance(int32_t nLevel, bool bKeepTarget);
+    void SetZoom(int32_t nLevel, bool bKeepTarget);
     // Recomputes the camera only; the marker does not change.
-    void Tilt(float fDelta);
+    void AddTilt(float fDelta);
     void SetViewOrientation(const COrientation& orientation);
     const COrientation& GetViewOrientation() const { return m_orientation; }
     void Scroll(CPoint2i delta, bool bAlongView);
-    void CentreOn(CPoint2i ptField);
-    void CentreOnScreenPoint(CPoint2i ptScreen);
-    void CenterFieldAtMiniMapPoint(CPoint2i ptMiniMapOffset);
+    void CenterViewOn(CPoint2i ptField);
+    void CenterViewOnScreenPoint(CPoint2i ptScreen);
+    void CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset);
     float GetCameraHeightAt(CPoint2i ptField) const;
     void SetAltitudeMap(CAltitudeMap* pMap) { m_pAltitudeMap = pMap; }
     // The ground height there; 0 without an altitude map.
@@ -93,8 +93,8 @@ public:
     // The view marker over the mini map's rectangle; the marker is owned by the scene (in no list
     // of the base) and drawn from m_pViewMarker as the view cone.
     void SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDepth);
-    CPoint2i FieldPointToMiniMap(CPoint2i ptField) const;
-    CPoint2i AddViewOrigin(CPoint2i ptOffset) const;
+    CPoint2i FieldToMiniMap(CPoint2i ptField) const;
+    CPoint2i AddMiniMapOrigin(CPoint2i ptOffset) const;
     CPoint2i ScreenToMiniMap(CPoint2i ptScreen, bool bRotated) const;
     CPoint2i MiniMapPointToField(CPoint2i ptOffset) const;
     void UpdateViewMarker();

@@ -112,19 +112,19 @@ CPoint2i CHexagon2i::GetCellCentreAt(const CPoint2i& p) const
     return CPoint2i();
 }
 
-CPoint2i CHexagon2i::GetTopPoint(const CPoint2i& c) const
+CPoint2i CHexagon2i::GetTopCorner(const CPoint2i& c) const
 {
     return CPoint2i(c.x, Trunc(c.y - 0.5 * m_dHeight));
 }
-CPoint2i CHexagon2i::GetBottomPoint(const CPoint2i& c) const
+CPoint2i CHexagon2i::GetBottomCorner(const CPoint2i& c) const
 {
     return CPoint2i(c.x, Trunc(c.y + 0.5 * m_dHeight));
 }
-CPoint2i CHexagon2i::GetLeftPoint(const CPoint2i& c) const
+CPoint2i CHexagon2i::GetLeftCorner(const CPoint2i& c) const
 {
     return CPoint2i(Trunc(c.x - 0.5 * m_dWidth), c.y);
 }
-CPoint2i CHexagon2i::GetRightPoint(const CPoint2i& c) const
+CPoint2i CHexagon2i::GetRightCorner(const CPoint2i& c) const
 {
     return CPoint2i(Trunc(c.x + 0.5 * m_dWidth), c.y);
 }

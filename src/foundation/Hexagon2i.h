@@ -26,10 +26,10 @@ public:
         const CPoint2i base = GetBlockBase(i, j), offset = GetCentreOffset(k);
         return CPoint2i(base.x + offset.x, base.y + offset.y);
     }
-    CPoint2i GetTopPoint(const CPoint2i& centre) const;
-    CPoint2i GetBottomPoint(const CPoint2i& centre) const;
-    CPoint2i GetLeftPoint(const CPoint2i& centre) const;
-    CPoint2i GetRightPoint(const CPoint2i& centre) const;
+    CPoint2i GetTopCorner(const CPoint2i& centre) const;
+    CPoint2i GetBottomCorner(const CPoint2i& centre) const;
+    CPoint2i GetLeftCorner(const CPoint2i& centre) const;
+    CPoint2i GetRightCorner(const CPoint2i& centre) const;
 
     double GetCornerAngle() const { return m_dCornerAngle; }
     double GetWidth() const { return m_dWidth; }

@@ -126,7 +126,7 @@ CDDModeTournament::CDDModeTournament(CDDInterModeData* pRecord)
     {
         // Back from a battle: the round's soldiers, the computer's training and the persons of a
         // beaten capital who go over to the player; then the tournament is saved as it stands.
-        pCampaign->ReplenishTournamentCapitals(false);
+        pCampaign->SetUpTournamentResources(false);
         pCampaign->PrepareNewGame(false, true);
         SaveTournament();
         return;
@@ -187,7 +187,7 @@ void CDDModeTournament::TakeStartCampaign(bool bRestart)
     if (bFresh)
     {
         pCampaign->m_nPlayerNationID = pCampaign->m_nCurrentNationID = -1;
-        pCampaign->ReplenishTournamentCapitals(true);
+        pCampaign->SetUpTournamentResources(true);
         pCampaign->PrepareNewGame(true, true);
     }
     LOG_Message(100, "CDDModeTournament: %s tournament, the player's nation %d\n", bFresh ? "a new" : "the saved",
@@ -314,7 +314,7 @@ std::vector<int32_t> CDDModeTournament::GetParticipatingNations() const
 bool CDDModeTournament::IsNationOut(int32_t nNationID) const
 {
     CCampaignData* pCampaign = m_Info.m_pCampaignData;
-    return !pCampaign || pCampaign->IsNationOutOfTournament(nNationID) || !TournamentCapital(*pCampaign, nNationID);
+    return !pCampaign || pCampaign->ClearWeakCapitalSoldiers(nNationID) || !TournamentCapital(*pCampaign, nNationID);
 }
 
 CPoint2i CDDModeTournament::GetPanelOrigin(int32_t nNationID, CPoint2i& running, int32_t nPanel) const
@@ -616,7 +616,7 @@ LRESULT CDDModeTournament::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
         else if (pressed(m_pRestBtn))
         {
             if (pCampaign && pCampaign->m_nPlayerNationID != -1)
-                pCampaign->ReplenishTournamentCapitals(false);
+                pCampaign->SetUpTournamentResources(false);
             UpdateNationPanels();
             m_pRestBtn->SetVisible(false);
         }

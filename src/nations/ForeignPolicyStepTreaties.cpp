@@ -19,7 +19,6 @@ namespace
 {
 constexpr int32_t MASK_CANDIDATES = 0x4e;
 constexpr int32_t CANDIDATE_LIMIT = 2500;
-constexpr DWORD SITUATION_FAR_WEAKER = 0x10;
 constexpr int32_t EMPEROR_NATION_ID = 4;
 constexpr DWORD POLICY_NEAR_TREATIES = 0x1;
 constexpr DWORD POLICY_NEIGHBOUR_TREATIES = 0x2;
@@ -47,7 +46,7 @@ bool CForeignPolicyStep::Peace()
     const int32_t nEnemyPower =
         m_self.m_Intelligence.GetStrength(CNationalIntelligence::STRENGTH_MILITARY_POWER, RELATION_AT_WAR);
     const bool bOutmatched =
-        (m_self.m_Intelligence.m_dwSituationFlags & SITUATION_FAR_WEAKER) && nEnemyPower / (m_nOwnPower + 1) > 6;
+        (m_self.m_Intelligence.m_dwSituationFlags & NATION_BAND_FAR_WEAKER) && nEnemyPower / (m_nOwnPower + 1) > 6;
     CNationList enemies;
     m_campaign.GetNationList().CollectByRelation(enemies, &m_self, MASK_AT_WAR);
     // A war that no army can carry to the enemy would otherwise last for ever: such an enemy is

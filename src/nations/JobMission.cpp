@@ -336,7 +336,7 @@ void CJob::GrantExperience(CPerson* pAgent)
     pAgent->m_nNinjaExperience += m_nExperienceGained;
     while (pAgent->m_nNinjaExperience > EXPERIENCE_PER_SKILL_POINT)
     {
-        pAgent->m_nCombatSkill = std::clamp(pAgent->m_nCombatSkill + 1, 1, 99);
+        pAgent->SetCombatSkill(pAgent->m_nCombatSkill + 1);
         pAgent->m_nNinjaExperience -= EXPERIENCE_PER_SKILL_POINT;
     }
 }

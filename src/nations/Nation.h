@@ -386,7 +386,7 @@ public:
     // still come upon and present.
     void CollectOfferableSpecialItems(CSpecialItemList& out) const;
     void CollectSpecialItems(CSpecialItemList& out) const;
-    void CollectUnownedSpecialItems(CSpecialItemList& out) const;
+    void CollectItemsInCastles(CSpecialItemList& out) const;
     void CollectUnassignedItems(CSpecialItemList& out) const;
     // The man and the woman of the two ruling families marry; the marriage ends a war between the
     // nations, deepens their alliance or makes them allies. False, nothing changed, without both.
@@ -662,7 +662,7 @@ public:
     bool IsArmyInOwnTerritory(const CWorldArmy& army) const;
     // The same test as the treaty talks ask it: is a foreign army on this nation's land.
     bool IsArmyOnOwnTerritory(const CWorldArmy& army) const { return IsArmyInOwnTerritory(army); }
-    CWorldArmy* FindArmyOfOfficer(int32_t nPersonID) const;
+    CWorldArmy* FindArmyByOfficer(int32_t nPersonID) const;
 
     // Technology and the emperor.
     int32_t GetEarnedTechPoints(bool bFine) const;

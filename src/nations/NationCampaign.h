@@ -152,7 +152,7 @@ public:
     // Whether a world army of the nation stands less than the move time from the castle.
     virtual bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const = 0;
     // The first army of the ids whose officers hold the person; null when none.
-    virtual CWorldArmy* FindArmyOfOfficer(const CIntList& armyIDs, int32_t nPersonID) const = 0;
+    virtual CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const = 0;
 
     // The diplomacy's questions: the player's nation (-1 none), the summed military power of the
     // castles that the nation of an id owns, and the notices kept for the player until the world

@@ -115,7 +115,7 @@ void CNation::GatherCourt(CCastle& oldCapital, CCastle& newCapital, std::vector<
         }
         else if (bAgentsFollow && pPerson->IsNinja())
             Join(court, pPerson);
-        else if (FindArmyOfOfficer(pPerson->GetID()))
+        else if (FindArmyByOfficer(pPerson->GetID()))
         {
             if (oldCapital.GetGovernor() == pPerson)
                 oldCapital.SetGovernor(-1);

@@ -6,6 +6,7 @@
 #include "nations/NationCampaign.h"
 #include "nations/NationEditions.h"
 #include "nations/NationList.h"
+#include "nations/NationSituationBits.h"
 
 #include "persons/Person.h"
 #include "persons/PersonList.h"
@@ -18,22 +19,6 @@
 
 namespace
 {
-constexpr DWORD SITUATION_CAPITAL_IN_DANGER = 0x800;
-constexpr DWORD SITUATION_MANY_RIOTS = 0x1000;
-constexpr DWORD SITUATION_PERSONNEL_POOR_LOYALTY = 0x4000;
-constexpr DWORD SITUATION_INCOME_TOO_LOW = 0x8000;
-constexpr DWORD SITUATION_LOCAL_ARMY_WEAK = 0x10000;
-constexpr DWORD SITUATION_CENTRAL_ARMY_WEAK = 0x20000;
-constexpr DWORD SITUATION_PEOPLE_UNHAPPY = 0x100000;
-constexpr DWORD SITUATION_RULER_LOW_POPULARITY = 0x200000;
-constexpr DWORD SITUATION_RULER_SURROUNDED_BY_TRAITOR = 0x400000;
-constexpr DWORD SITUATION_HAVE_ALLIES = 0x2000000;
-constexpr DWORD SITUATION_HAVE_ONLY_POTENTIAL_ALLIES = 0x4000000;
-constexpr DWORD SITUATION_HAVE_MARRIAGE_CANDIDATE = 0x8000000;
-constexpr DWORD SITUATION_ALLIES_ALLIED_WITH_ENEMY = 0x10000000;
-constexpr DWORD SITUATION_HAVE_POTENTIAL_COMMON_ENEMY = 0x20000000;
-constexpr DWORD SITUATION_ALLIES_AT_WAR = 0x40000000;
-
 constexpr int32_t NEAR_THREAT = 300;
 constexpr int32_t FAR_THREAT = 1350;
 constexpr int32_t REBEL_LOYALTY_LIMIT = 59;
@@ -84,14 +69,14 @@ void TestCapital(const SDiagnosis& d, DWORD& dwWord)
 {
     if (!d.bCapital)
     {
-        dwWord &= ~SITUATION_CAPITAL_IN_DANGER;
+        dwWord &= ~NATION_SITUATION_CAPITAL_IN_DANGER;
         return;
     }
     const int32_t nRadius = IsJuskOrYarv() ? FAR_THREAT : NEAR_THREAT;
     const double dThreat =
         static_cast<double>(d.campaign.GetHostileStrengthNear(d.nation, d.nation.m_nCapitalID, nRadius)) * d.w;
     const bool bDanger = dThreat > d.campaign.GetCastleEffectiveStrength(d.nation.m_nCapitalID);
-    Grade(dwWord, SITUATION_CAPITAL_IN_DANGER, bDanger, !bDanger);
+    Grade(dwWord, NATION_SITUATION_CAPITAL_IN_DANGER, bDanger, !bDanger);
 }
 
 void TestCastles(const SDiagnosis& d, DWORD& dwWord)
@@ -100,15 +85,15 @@ void TestCastles(const SDiagnosis& d, DWORD& dwWord)
     if (k > 0)
     {
         const double r = static_cast<double>(d.figures.nRioting) / k;
-        Grade(dwWord, SITUATION_MANY_RIOTS, r > 0.3 * d.w, r < 0.1 * d.w);
+        Grade(dwWord, NATION_SITUATION_MANY_RIOTS, r > 0.3 * d.w, r < 0.1 * d.w);
     }
     const int32_t x = d.figures.nShortOfGold;
     const bool bPoor = x > k / 3 && x >= 2;
-    Grade(dwWord, SITUATION_INCOME_TOO_LOW, bPoor, !bPoor);
+    Grade(dwWord, NATION_SITUATION_INCOME_TOO_LOW, bPoor, !bPoor);
     if (d.figures.nPopulation > 0)
     {
         const double m = d.figures.dWeightedHappiness / static_cast<double>(d.figures.nPopulation);
-        Grade(dwWord, SITUATION_PEOPLE_UNHAPPY, m<50.0 * d.w, m> 60.0 * (1.0 - d.w));
+        Grade(dwWord, NATION_SITUATION_PEOPLE_UNHAPPY, m<50.0 * d.w, m> 60.0 * (1.0 - d.w));
     }
 }
 
@@ -126,22 +111,22 @@ void TestLoyalty(const SDiagnosis& d, DWORD& dwWord)
     for (const CPerson* pPerson : tested)
         nRebels += pPerson->DecideToRebel(nullptr, REBEL_LOYALTY_LIMIT, false, true) ? 1 : 0;
     const bool bPoor = !tested.empty() && static_cast<double>(nRebels) / static_cast<double>(tested.size()) > 0.3;
-    Grade(dwWord, SITUATION_PERSONNEL_POOR_LOYALTY, bPoor, !bPoor);
+    Grade(dwWord, NATION_SITUATION_PERSONNEL_POOR_LOYALTY, bPoor, !bPoor);
 }
 
 void TestArmyBalance(const SDiagnosis& d, DWORD& dwWord)
 {
     if (d.figures.nCastles <= FEW_CASTLES)
     {
-        dwWord &= ~(SITUATION_LOCAL_ARMY_WEAK | SITUATION_CENTRAL_ARMY_WEAK);
+        dwWord &= ~(NATION_SITUATION_LOCAL_ARMY_WEAK | NATION_SITUATION_CENTRAL_ARMY_WEAK);
         return;
     }
     const double o = static_cast<double>(d.figures.nCastleArmyStrength);
     const double f = static_cast<double>(d.campaign.GetArmiesStrength(d.nation.m_listArmies));
     if (f <= ARMY_BALANCE_FLOOR && o <= ARMY_BALANCE_FLOOR)
         return;
-    Grade(dwWord, SITUATION_LOCAL_ARMY_WEAK, 3.0 * o * d.w < f, f < 2.0 * o * (1.0 - d.w));
-    Grade(dwWord, SITUATION_CENTRAL_ARMY_WEAK, 5.0 * f * d.w < o, o < 2.0 * f * (1.0 - d.w));
+    Grade(dwWord, NATION_SITUATION_LOCAL_ARMY_WEAK, 3.0 * o * d.w < f, f < 2.0 * o * (1.0 - d.w));
+    Grade(dwWord, NATION_SITUATION_CENTRAL_ARMY_WEAK, 5.0 * f * d.w < o, o < 2.0 * f * (1.0 - d.w));
 }
 
 void TestRuler(const SDiagnosis& d, DWORD& dwWord)
@@ -158,7 +143,7 @@ void TestRuler(const SDiagnosis& d, DWORD& dwWord)
                 nSum += pPerson->GetPopularity();
             const double a = static_cast<double>(nSum / popular.GetCount());
             const double p = pRuler->GetPopularity();
-            Grade(dwWord, SITUATION_RULER_LOW_POPULARITY, p<d.w * a, p>(1.5 - d.w) * a);
+            Grade(dwWord, NATION_SITUATION_RULER_LOW_POPULARITY, p<d.w * a, p>(1.5 - d.w) * a);
         }
     }
     const auto n = static_cast<int32_t>(d.officials.size());
@@ -174,7 +159,8 @@ void TestRuler(const SDiagnosis& d, DWORD& dwWord)
     const double a = static_cast<double>(nLoyalty / n);
     const double q = static_cast<double>(nDisloyal) / n;
     const double v = 1.0 - d.w;
-    Grade(dwWord, SITUATION_RULER_SURROUNDED_BY_TRAITOR, a < 50.0 * v || q > 0.7 * v, a > 70.0 * v || q < 0.5 * v);
+    Grade(dwWord, NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR, a < 50.0 * v || q > 0.7 * v,
+          a > 70.0 * v || q < 0.5 * v);
 }
 
 void TestNeighbours(const SDiagnosis& d, DWORD& dwWord)
@@ -186,30 +172,30 @@ void TestNeighbours(const SDiagnosis& d, DWORD& dwWord)
     nations.CollectByRelationLevel(allies, &d.nation, RELATION_MILITARY_ALLY);
     nations.CollectByRelationLevel(neutrals, &d.nation, RELATION_NEUTRAL);
     nations.CollectByRelationLevel(enemies, &d.nation, RELATION_AT_WAR);
-    Grade(dwWord, SITUATION_HAVE_ALLIES, allies.GetCount() > 0, true);
-    dwWord &= ~SITUATION_ALLIES_ALLIED_WITH_ENEMY;
-    Grade(dwWord, SITUATION_HAVE_ONLY_POTENTIAL_ALLIES, neutrals.GetCount() > 0, true);
+    Grade(dwWord, NATION_SITUATION_HAVE_ALLIES, allies.GetCount() > 0, true);
+    dwWord &= ~NATION_SITUATION_ALLIES_ALLIED_WITH_ENEMY;
+    Grade(dwWord, NATION_SITUATION_HAVE_ONLY_POTENTIAL_ALLIES, neutrals.GetCount() > 0, true);
     if (const CNation* pStrongest = enemies.FindStrongest(d.nation.m_nID))
     {
         bool bCommon = false;
         for (const CNation* pNeutral : neutrals)
             bCommon = bCommon || pNeutral->GetRelationLevel(pStrongest) == RELATION_FRIEND_OF_ENEMY;
-        Grade(dwWord, SITUATION_HAVE_POTENTIAL_COMMON_ENEMY, bCommon, true);
+        Grade(dwWord, NATION_SITUATION_HAVE_POTENTIAL_COMMON_ENEMY, bCommon, true);
     }
     // An ally's own ally that is at war with it splits the alliance.
-    dwWord &= ~SITUATION_ALLIES_AT_WAR;
+    dwWord &= ~NATION_SITUATION_ALLIES_AT_WAR;
     for (const CNation* pAlly : allies)
         for (int32_t nOtherID : pAlly->m_setMilitaryTreaties)
         {
             const CNation* pOther = nations.FindByID(nOtherID);
             if (pOther && pOther->GetRelationLevel(pAlly) == RELATION_AT_WAR)
-                dwWord |= SITUATION_ALLIES_AT_WAR;
+                dwWord |= NATION_SITUATION_ALLIES_AT_WAR;
         }
 }
 
 void TestMarriageCandidate(const SDiagnosis& d, DWORD& dwWord)
 {
-    dwWord &= ~SITUATION_HAVE_MARRIAGE_CANDIDATE;
+    dwWord &= ~NATION_SITUATION_HAVE_MARRIAGE_CANDIDATE;
     SNationPersonFilter filter;
     filter.bAdultsOnly = true;
     CPersonList persons;
@@ -218,7 +204,7 @@ void TestMarriageCandidate(const SDiagnosis& d, DWORD& dwWord)
     for (const CPerson* pPerson : persons)
         if (!pPerson->m_bMale && pPerson->m_nSpouseID == -1 && pPerson->GetAge(nYear) < MARRIAGE_AGE)
         {
-            dwWord |= SITUATION_HAVE_MARRIAGE_CANDIDATE;
+            dwWord |= NATION_SITUATION_HAVE_MARRIAGE_CANDIDATE;
             return;
         }
 }

@@ -36,7 +36,7 @@ void CNation::CollectSpecialItems(CSpecialItemList& out) const
             out.Add(pItem);
 }
 
-void CNation::CollectUnownedSpecialItems(CSpecialItemList& out) const
+void CNation::CollectItemsInCastles(CSpecialItemList& out) const
 {
     const CSpecialItemList* pItems = m_pCampaignData ? m_pCampaignData->GetSpecialItems() : nullptr;
     if (!pItems)

@@ -14,7 +14,7 @@ bool CNation::IsArmyInOwnTerritory(const CWorldArmy& army) const
     return m_pCampaignData && m_pCampaignData->GetAreaNationOfArmy(army) == m_nID;
 }
 
-CWorldArmy* CNation::FindArmyOfOfficer(int32_t nPersonID) const
+CWorldArmy* CNation::FindArmyByOfficer(int32_t nPersonID) const
 {
-    return m_pCampaignData ? m_pCampaignData->FindArmyOfOfficer(m_listArmies, nPersonID) : nullptr;
+    return m_pCampaignData ? m_pCampaignData->FindArmyByOfficer(m_listArmies, nPersonID) : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
 #include "foundation/IntList.h"
+#include "nations/NationSituationBits.h"
 
 // The relation levels that index the columns of the strength table.
 enum ERelationLevel : int32_t
@@ -28,7 +29,7 @@ enum ERelationLevel : int32_t
 };
 constexpr int32_t RELATION_LEVEL_COUNT = 7;
 
-// The bands of the situation word.
+// The bands of the situation word (its problem bits are in NationSituationBits.h).
 enum ENationStrengthBand : DWORD
 {
     NATION_BAND_FAR_STRONGER = 0x1,

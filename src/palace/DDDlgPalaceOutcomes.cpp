@@ -103,7 +103,7 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
     m_lstTransferPersons.Clear(false);
     // Those not free at home (away, with an army, the ruler, an agent) are left out.
     for (int32_t nID : m_lstSelectedPersonIDs)
-        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsAvailableAtHome())
+        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsFreeForPost())
             m_lstTransferPersons.Add(pPerson);
     m_nSelectedCastleID = nCastleID;
     PaintTradeRoutes();

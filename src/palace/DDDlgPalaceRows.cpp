@@ -185,7 +185,7 @@ bool CDDDlgPalace::IsPersonRowDimmed(const CPerson& person) const
     // equipment), the cities tab the ruler too, and the overview tab plain generals only.
     const CCastle* pCastle = person.GetCastle();
     const bool bOwnCastle = pCastle && m_pPlayerNation && pCastle->GetNationID() == m_pPlayerNation->GetID();
-    bool bDim = !(bOwnCastle && person.IsAvailableAtHome());
+    bool bDim = !(bOwnCastle && person.IsFreeForPost());
     const int32_t nJob = person.GetJob();
     switch (GetCurrentTab())
     {

@@ -97,7 +97,7 @@ int32_t CDDDlgPalace::FindFreeEquipmentSlot(CPerson* pPerson, CSpecialItem* pIte
     if (!pPerson || !pItem)
         return -1;
     CSpecialItemList sameCategory;
-    pPerson->GetSpecialItemsOfCategory(&sameCategory, pItem->m_nCategory);
+    pPerson->GetSpecialItemsOfType(&sameCategory, pItem->m_nCategory);
     SItemDropSlots slots = ITEM_DROP_OTHER_SLOTS;
     for (const SItemDropSlots& entry : ITEM_DROP_SLOTS)
         if (entry.nCategory == pItem->m_nCategory)

@@ -51,7 +51,7 @@ void CDDDlgPalace::RebuildItemRow()
     m_nItemIconScrollPixels = 0;
     CSpecialItemList unowned;
     if (m_pPlayerNation)
-        m_pPlayerNation->CollectUnownedSpecialItems(unowned);
+        m_pPlayerNation->CollectItemsInCastles(unowned);
     CPoint2i at = GetTopLeft() + ITEM_ROW_BUILD_AT;
     for (int32_t i = 0; i < unowned.GetCount(); ++i)
     {

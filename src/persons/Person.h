@@ -21,6 +21,7 @@
 #include "foundation/MyString.h"
 #include "foundation/MyWideString.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -274,7 +275,7 @@ public:
     // The name keys of the name texts, each in a buffer of its own (valid until the next call).
     const char* GetNameTextKey() const;
     const char* GetCampaignEndNameKey() const;
-    const char* GetOtherNameTextKey() const;
+    const char* GetOtherNameKey() const;
     const char* GetCommonNameKey() const;
     const char* GetShortNameKey() const;
     // The display name, at most 7 characters, kept in m_wstrName.
@@ -314,9 +315,7 @@ public:
 
     // The campaign's special items that he carries (PersonItems.cpp).
     void GetSpecialItems(CSpecialItemList* pList) const;
-    void GetSpecialItemsOfCategory(CSpecialItemList* pList, int32_t nCategory) const;
-    // The most items of one category a person may carry (five of every kind in all).
-    static int32_t GetMaxItemsOfCategory(int32_t nCategory);
+    void GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const;
     int32_t GetSpecialItemCount() const;
 
     // Loyalty, satisfaction and popularity (PersonSatisfaction.cpp). Adjusters add and clamp.
@@ -347,9 +346,9 @@ public:
     int32_t GetRulerAffinity(int32_t nNationID, int32_t nCastleID) const;
     // Whether an official moved from job B to job A loses rank by it (A's rank below B's plus
     // 100); never for jobs sharing a bit nor for a person without office.
-    bool IsJobChangeDemotion(int32_t dwJobA, int32_t dwJobB) const;
+    bool ResentsJobChange(int32_t dwJobA, int32_t dwJobB) const;
     // Whether the castle holds more people than the one he is based in.
-    bool IsMoveToLargerCity(int32_t nCastleID) const;
+    bool IsCastleMorePopulous(int32_t nCastleID) const;
     bool CanBeDismissed() const;
     bool CanBeReassigned(bool bRequireExceptional) const;
     // Campaign-end scores.
@@ -390,8 +389,8 @@ public:
     // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
     DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;
     int32_t GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const;
-    static DWORD PickComplaintTopic(DWORD dwComplaints);
-    int32_t GetComplaintTextIndex(DWORD dwComplaint);
+    static DWORD SelectComplaint(DWORD dwComplaints);
+    int32_t GetComplaintText(DWORD dwComplaint);
     static int32_t GetStrategyTalkText(int32_t nTopic);
     // What he advises on the subject (PersonAdvice.cpp): a situation advice new to him, a tip the
     // player has not been shown, a strategy topic of the campaign's queue, or the generic text.
@@ -427,6 +426,9 @@ public:
     int8_t GetLeadership(bool bWithItems) const;
     int32_t GetLuck(bool bWithItems) const;
     int32_t GetCombatSkillPlain() const { return m_nCombatSkill; }
+    // Both abilities stay within 1 to 99.
+    void SetCombatSkill(int32_t nValue) { m_nCombatSkill = std::clamp(nValue, 1, 99); }
+    int32_t SetIntelligence(int32_t nValue) { return m_nIntelligence = std::clamp(nValue, 1, 99); }
     // So lucky that wounds never kill him.
     bool HasLuckAtLeast100() const { return m_nLuck >= 100; }
     // His skill with a unit type, from the unit kind the type draws on; 0 for a type without one.
@@ -501,7 +503,7 @@ public:
     int32_t GetNextTitleRank() const;
     void AddFormerNation(int32_t nNationID);
     // Whether he has something to ask of his ruler: a complaint not voiced in his last six talks.
-    bool HasRequest() const;
+    bool HasComplaint() const;
     // His complaint topics less those he voiced in his last nCount talks.
     DWORD GetOpenComplaintTopics(int32_t nCount) const { return m_Memory.GetUnvoicedComplaints(nCount); }
     // Whether the official notices a problem of his nation that his nation has not heard of yet,
@@ -515,7 +517,7 @@ public:
     BYTE GetSelectionBlockers(int32_t nYear = CURRENT_YEAR) const;
     // Alive, grown, at home, free of any world army, and neither visitor, agent nor ruler: whom a
     // transfer may move.
-    bool IsAvailableAtHome() const;
+    bool IsFreeForPost() const;
     // Whom the palace offers for a city's government: the ruler; and those whose post the nation
     // does not move at will (the named persons, the nobles' children, governors, agents), once
     // grown, except the ruler's spouse, who keeps his household.
@@ -523,7 +525,7 @@ public:
 
     // His missions (PersonMissions.cpp), as the campaign keeps them.
     int32_t GetMissionCount() const;
-    int32_t CountSuccessfulMissions() const;
+    int32_t GetSuccessfulMissionCount() const;
     // The mission carried out last (of equal dates the earlier in his list); false when none.
     bool GetLatestMission(SPersonMission& out) const;
     // A visitor moves on to one of the castles within reach of his own, or stays.

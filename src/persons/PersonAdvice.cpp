@@ -10,6 +10,7 @@
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "nations/NationalIntelligence.h"
 #include "shell/OptionsInfo.h"
 
 #include <cstdio>
@@ -130,10 +131,10 @@ private:
     {
         const std::string danger = SITUATION + "CAPITAL_IN_DANGER", supply = SITUATION + "ARMY_SUPPLY_TOO_LOW",
                           ruler = SITUATION + "RULER_LOW_POPULARITY", loyalty = SITUATION + "PERSONNEL_POOR_LOYALTY";
-        if (const int32_t n = FirstNew(dwSubject, {{0x800, danger.c_str()},
-                                                   {0x2000, supply.c_str()},
-                                                   {0x200000, ruler.c_str()},
-                                                   {0x4000, loyalty.c_str()}}))
+        if (const int32_t n = FirstNew(dwSubject, {{NATION_SITUATION_CAPITAL_IN_DANGER, danger.c_str()},
+                                                   {NATION_SITUATION_ARMY_LOW_SUPPLY, supply.c_str()},
+                                                   {NATION_SITUATION_RULER_LOW_POPULARITY, ruler.c_str()},
+                                                   {NATION_SITUATION_PERSONNEL_POOR_LOYALTY, loyalty.c_str()}}))
             return n;
         if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) > 50)
             for (int32_t i = 1; i <= SITUATION_TIPS; ++i)
@@ -143,22 +144,22 @@ private:
                 if (const int32_t nText = Index(szKey); IsFresh(nText))
                     return AsTip(nText);
             }
-        if ((dwSubject & (0x8 | 0x10)) == 0)
+        if ((dwSubject & (NATION_BAND_WEAKER | NATION_BAND_FAR_WEAKER)) == 0)
             return Fallback();
         const std::string potential = WEAKER + "HAVE_ONLY_POTENTIAL_ALLIES";
-        if (dwSubject & 0x2000000)
+        if (dwSubject & NATION_SITUATION_HAVE_ALLIES)
         {
             const std::string common = WEAKER + "HAVE_POTENTIAL_COMMON_ENEMY",
                               allied = WEAKER + "ALLIES_ALLIED_WITH_ENEMY", allies = WEAKER + "HAVE_ALLIES";
-            if (const int32_t n = FirstNew(dwSubject, {{0x4000000, potential.c_str()},
-                                                       {0x20000000, common.c_str()},
-                                                       {0x10000000, allied.c_str()},
+            if (const int32_t n = FirstNew(dwSubject, {{NATION_SITUATION_HAVE_ONLY_POTENTIAL_ALLIES, potential.c_str()},
+                                                       {NATION_SITUATION_HAVE_POTENTIAL_COMMON_ENEMY, common.c_str()},
+                                                       {NATION_SITUATION_ALLIES_ALLIED_WITH_ENEMY, allied.c_str()},
                                                        {0, allies.c_str()}}))
                 return n;
             return Fallback();
         }
         const std::string marriage = WEAKER + "HAVE_MARRIAGE_CANDIDATE";
-        if (dwSubject & 0x8000010)
+        if (dwSubject & (NATION_SITUATION_HAVE_MARRIAGE_CANDIDATE | NATION_BAND_FAR_WEAKER))
             if (const int32_t n = FirstNew(dwSubject, {{0, marriage.c_str()}}))
                 return n;
         if (const int32_t n = FirstNew(dwSubject, {{0, potential.c_str()}}))

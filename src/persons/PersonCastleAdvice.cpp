@@ -8,6 +8,8 @@
 #include "persons/PersonCampaign.h"
 #include "persons/PersonTalkText.h"
 
+#include "castles/CastleSituationBits.h"
+
 #include <string>
 #include <utility>
 
@@ -115,23 +117,23 @@ std::string TradeAdvice(const SFigures& f)
 std::string AdviceFor(const CPerson& adviser, const SFigures& f, DWORD dwSubject, double dNationalTax)
 {
     std::string key;
-    if ((dwSubject & 0x200) && !(key = FoodAdvice(f, dNationalTax)).empty())
+    if ((dwSubject & CASTLE_SITUATION_PEOPLE_NEED_FOOD) && !(key = FoodAdvice(f, dNationalTax)).empty())
         return key;
-    if (dwSubject & 0x10)
+    if (dwSubject & CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW)
         return Castle("INCREASE_SUPPLY");
-    if (dwSubject & 0x20)
+    if (dwSubject & CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW)
         return Castle("INCREASE_RESERVE");
-    if (dwSubject & 0x100)
+    if (dwSubject & CASTLE_SITUATION_NEED_TO_PAY_SALARY)
         return Castle(f.dFoodRatio > WELL_FED ? "INCREASE_LOCAL_TAX" : "ASK_AID_FROM_CAPITAL");
-    if (dwSubject & 0x80)
+    if (dwSubject & CASTLE_SITUATION_INCOME_TOO_LOW)
         return IncomeAdvice(adviser, f);
-    if ((dwSubject & 0x400) && !(key = EntertainmentAdvice(adviser, f)).empty())
+    if ((dwSubject & CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT) && !(key = EntertainmentAdvice(adviser, f)).empty())
         return key;
-    if ((dwSubject & 0x800) && !(key = SpiritualAdvice(f)).empty())
+    if ((dwSubject & CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL) && !(key = SpiritualAdvice(f)).empty())
         return key;
-    if ((dwSubject & 0x1000) && !(key = CultureAdvice(adviser, f)).empty())
+    if ((dwSubject & CASTLE_SITUATION_CULTURE_TOO_LOW) && !(key = CultureAdvice(adviser, f)).empty())
         return key;
-    if (dwSubject & 0x2000)
+    if (dwSubject & CASTLE_SITUATION_TRADE_TOO_LOW)
         return TradeAdvice(f);
     return {};
 }

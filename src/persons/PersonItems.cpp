@@ -1,5 +1,4 @@
 // The special items a person carries, looked up in his campaign's item list.
-#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
@@ -37,30 +36,13 @@ bool CarriesPair(const CPerson& person)
 }
 } // namespace
 
-int32_t CPerson::GetMaxItemsOfCategory(int32_t nCategory)
-{
-    switch (nCategory)
-    {
-    case 14:
-    case 17:
-        return 2;
-    case 15:
-        return 1;
-    case -1:
-        return SPECIALITEM_MAX_PER_PERSON;
-    default:
-        // The editions with their own item kinds allow none of the others.
-        return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) ? 0 : SPECIALITEM_MAX_PER_PERSON;
-    }
-}
-
 void CPerson::GetSpecialItems(CSpecialItemList* pList) const
 {
     if (pList)
         ForEachCarried(*this, [&](CSpecialItem* pItem) { pList->Add(pItem); });
 }
 
-void CPerson::GetSpecialItemsOfCategory(CSpecialItemList* pList, int32_t nCategory) const
+void CPerson::GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const
 {
     if (pList)
         ForEachCarried(*this,

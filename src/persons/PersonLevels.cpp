@@ -104,7 +104,7 @@ int32_t CPerson::RaiseCombatSkillWithPoints(int32_t nAmount, int32_t nMinimum)
         return v + nAmount;
     if (v + nAmount > 99)
         nAmount = 99 - v;
-    m_nCombatSkill = std::clamp(v + nAmount, 1, 99);
+    SetCombatSkill(v + nAmount);
     m_nLevelUpPoints = std::max(0, m_nLevelUpPoints - nAmount);
     return v + nAmount;
 }

@@ -155,9 +155,9 @@ void CPerson::LearnFromSpouse()
     if (pSpouse->m_nNationID != m_nNationID)
         return;
     if (m_nIntelligence < 0.75 * pSpouse->m_nIntelligence && DrawForLifeEvent(1, 100) < 5)
-        m_nIntelligence = std::clamp(m_nIntelligence + 1, 1, 99);
+        SetIntelligence(m_nIntelligence + 1);
     if (m_nCombatSkill < 0.75 * pSpouse->m_nCombatSkill && DrawForLifeEvent(1, 100) < 5)
-        m_nCombatSkill = std::clamp(m_nCombatSkill + 1, 1, 99);
+        SetCombatSkill(m_nCombatSkill + 1);
     if (m_nLeadership < 0.75 * pSpouse->m_nLeadership && DrawForLifeEvent(1, 100) < 5)
         AdjustLeadership(1);
 }
@@ -405,7 +405,7 @@ void CPerson::AddFormerNation(int32_t nNationID)
         m_Memory.m_lstFormerNationIDs.AddTail(nNationID);
 }
 
-bool CPerson::HasRequest() const
+bool CPerson::HasComplaint() const
 {
     if ((m_dwJob & PERSON_JOB_RULER) || m_dwJob == PERSON_JOB_NINJA || CanBeReassigned(true))
         return false;

@@ -211,7 +211,7 @@ public:
     void SortByCavalry();
     void SortByRifle() { SortByTroopsType3Desc(); }
     void SortByUnitTypeStrengthDesc(int32_t nUnitType);
-    void SortByUnitTypeStrength(bool bDescending);
+    void SortByOwnUnitStrength(bool bDescending);
     void SortByYearsOfServiceDesc();
     void SortByStartPopularityDesc();
     void SortByMeritDesc();

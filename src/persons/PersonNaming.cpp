@@ -205,7 +205,7 @@ const char* CPerson::GetCampaignEndNameKey() const
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "01", *this);
 }
 
-const char* CPerson::GetOtherNameTextKey() const
+const char* CPerson::GetOtherNameKey() const
 {
     thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "03", *this);

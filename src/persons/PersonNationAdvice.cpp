@@ -7,6 +7,8 @@
 #include "persons/PersonList.h"
 #include "persons/PersonTalkText.h"
 
+#include "nations/NationSituationBits.h"
+
 #include <string>
 
 namespace
@@ -53,44 +55,44 @@ int32_t RulerPopularityAdvice(const CPerson& person, const CNation& nation)
 int32_t NationAdvice(const CPerson& person, const CNation& nation, DWORD dwSubject, DWORD dwMode)
 {
     const double dTax = person.m_pCampaign->GetNationalTax(nation);
-    if ((dwSubject & 0x800) && person.m_nIntelligence > 30)
+    if ((dwSubject & NATION_SITUATION_CAPITAL_IN_DANGER) && person.m_nIntelligence > 30)
         return Nation("CALL_LOCAL_ARMIES_TO_HELP_CAPITAL");
-    if (dwSubject & 0x1000)
+    if (dwSubject & NATION_SITUATION_MANY_RIOTS)
         return Nation("SEND_ARMIES_TO_STOP_REVOLTING");
-    if (dwSubject & 0x2000)
+    if (dwSubject & NATION_SITUATION_ARMY_LOW_SUPPLY)
         return Nation("INCREASE_ARMY_SUPPLIES");
-    if (dwSubject & 0x4000)
+    if (dwSubject & NATION_SITUATION_PERSONNEL_POOR_LOYALTY)
     {
         if (person.m_nCharisma < 50 && person.m_nIntelligence < 50)
             return Nation("EXECUTE_UNLOYAL_PERSONS");
         return Nation(person.m_nHonour < 50 ? "GIVE_GIFT_FOR_TEMP_LOYALTY" : "TRY_TO_SATISFY_PERSONNEL_DEMANDS");
     }
-    if (dwSubject & 0x8000)
+    if (dwSubject & NATION_SITUATION_INCOME_TOO_LOW)
     {
         if (person.m_nIntelligence < 30)
             return Nation("INCREASE_BUDGET_IN_MARKET");
         return Nation(person.m_nCharisma > 50 && dTax > NATION_ADVICE_HIGH_TAX ? "REDUCE_NATIONAL_TAX"
                                                                                : "LEAVE_GOLD_FOR_PEOPLE_TO_INVEST");
     }
-    if (dwSubject & 0x10000)
+    if (dwSubject & NATION_SITUATION_LOCAL_ARMY_WEAK)
         return Nation(person.m_nIntelligence < 50 && dTax > NATION_ADVICE_HIGH_TAX ? "REDUCE_NATIONAL_TAX"
                                                                                    : "ASK_CASTLES_TO_BUILD_MORE_ARMY");
-    if (dwSubject & 0x20000)
+    if (dwSubject & NATION_SITUATION_CENTRAL_ARMY_WEAK)
     {
         const bool bBuild = person.m_pCampaign->NeedsImperialArmies(nation, person.GetAggressiveness());
         return Nation(bBuild ? "BUILD_MORE_IMPERIAL_ARMIES" : "RAISE_NATIONAL_TAX");
     }
-    if (dwSubject & (0x40000 | 0x80000))
+    if (dwSubject & (NATION_SITUATION_PARTY_TOO_POWERFUL | NATION_SITUATION_PARTY_HAS_CONFLICT))
         return Nation("GENETIC");
-    if (dwSubject & 0x100000)
+    if (dwSubject & NATION_SITUATION_PEOPLE_UNHAPPY)
     {
         if (person.m_nAmbition < 50)
             return Nation("MAKE_MORE_ARENA");
         return Nation(person.m_nTrait6 > 50 ? "CHANGE_TO_A_HAPPIER_PHILOSOPHY" : "ASK_CASTLES_TO_BUILD_MORE_ARMY");
     }
-    if (dwSubject & 0x200000)
+    if (dwSubject & NATION_SITUATION_RULER_LOW_POPULARITY)
         return RulerPopularityAdvice(person, nation);
-    if (dwSubject & 0x400000)
+    if (dwSubject & NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR)
         return Nation("EXECUTE_UNLOYAL_PALACE_PERSONNEL");
     // A minister with nothing pressing turns to the strategy the campaign has waiting.
     if ((dwMode & MODE_MINISTER) && person.m_pCampaign)

@@ -7,6 +7,9 @@
 #include "persons/PersonTalkText.h"
 #include "persons/PersonWorld.h"
 
+#include "castles/CastleSituationBits.h"
+#include "nations/NationSituationBits.h"
+
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
@@ -43,31 +46,31 @@ const char* NationQuestion(DWORD dwBit)
 {
     switch (dwBit)
     {
-    case 0x800:
+    case NATION_SITUATION_CAPITAL_IN_DANGER:
         return "LOCALTEXT_CMN_TALK_Q_CAPITAL_IN_DANGER";
-    case 0x1000:
+    case NATION_SITUATION_MANY_RIOTS:
         return "LOCALTEXT_CMN_TALK_Q_MANY_RIOTS";
-    case 0x2000:
+    case NATION_SITUATION_ARMY_LOW_SUPPLY:
         return "LOCALTEXT_CMN_TALK_Q_ARMY_LOW_SUPPLY";
-    case 0x4000:
+    case NATION_SITUATION_PERSONNEL_POOR_LOYALTY:
         return "LOCALTEXT_CMN_TALK_Q_PERSONNEL_POOR_LOYALTY";
-    case 0x8000:
+    case NATION_SITUATION_INCOME_TOO_LOW:
         return "LOCALTEXT_CMN_TALK_Q_INCOME_TOO_LOW";
-    case 0x10000:
+    case NATION_SITUATION_LOCAL_ARMY_WEAK:
         return "LOCALTEXT_CMN_TALK_Q_LOCAL_ARMY_WEAK";
-    case 0x20000:
+    case NATION_SITUATION_CENTRAL_ARMY_WEAK:
         return "LOCALTEXT_CMN_TALK_Q_CENTRAL_ARMY_WEAK";
-    case 0x40000:
+    case NATION_SITUATION_PARTY_TOO_POWERFUL:
         return "LOCALTEXT_CMN_TALK_Q_PARTY_TOO_POWERFUL";
-    case 0x80000:
+    case NATION_SITUATION_PARTY_HAS_CONFLICT:
         return "LOCALTEXT_CMN_TALK_Q_PARTY_HAS_CONFLICT";
-    case 0x100000:
+    case NATION_SITUATION_PEOPLE_UNHAPPY:
         return "LOCALTEXT_CMN_TALK_Q_PEOPLE_UNHAPPY";
-    case 0x200000:
+    case NATION_SITUATION_RULER_LOW_POPULARITY:
         return "LOCALTEXT_CMN_TALK_Q_RULER_LOW_POPULARITY";
-    case 0x400000:
+    case NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR:
         return "LOCALTEXT_CMN_TALK_Q_RULER_SURROUNDED_BY_TRAITOR";
-    case 0x800000:
+    case NATION_SITUATION_RULER_NO_SUCCESSOR:
         return "LOCALTEXT_CMN_TALK_Q_RULER_NO_SUCCESSOR";
     default:
         return nullptr;
@@ -75,16 +78,16 @@ const char* NationQuestion(DWORD dwBit)
 }
 
 const STalkKey CASTLE_QUESTIONS[] = {
-    {0x10, "LOCALTEXT_CMN_TALK_Q_CASTLE_ARMY_SUPPLY_TOO_LOW"},
-    {0x20, "LOCALTEXT_CMN_TALK_Q_CASTLE_ARMY_RESERVE_TOO_LOW"},
-    {0x40, "LOCALTEXT_CMN_TALK_Q_CASTLE_PERSONNEL_POOR_LOYALTY"},
-    {0x80, "LOCALTEXT_CMN_TALK_Q_CASTLE_INCOME_TOO_LOW"},
-    {0x100, "LOCALTEXT_CMN_TALK_Q_CASTLE_NEED_TO_PAY_SALARY"},
-    {0x200, "LOCALTEXT_CMN_TALK_Q_CASTLE_PEOPLE_NEED_FOOD"},
-    {0x400, "LOCALTEXT_CMN_TALK_Q_CASTLE_PEOPLE_NEED_ENTERTAINMENT"},
-    {0x800, "LOCALTEXT_CMN_TALK_Q_CASTLE_PEOPLE_NEED_SPIRITUAL"},
-    {0x1000, "LOCALTEXT_CMN_TALK_Q_CASTLE_CULTURE_TOO_LOW"},
-    {0x2000, "LOCALTEXT_CMN_TALK_Q_CASTLE_TRADE_TOO_LOW"},
+    {CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW, "LOCALTEXT_CMN_TALK_Q_CASTLE_ARMY_SUPPLY_TOO_LOW"},
+    {CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW, "LOCALTEXT_CMN_TALK_Q_CASTLE_ARMY_RESERVE_TOO_LOW"},
+    {CASTLE_SITUATION_PERSONNEL_POOR_LOYALTY, "LOCALTEXT_CMN_TALK_Q_CASTLE_PERSONNEL_POOR_LOYALTY"},
+    {CASTLE_SITUATION_INCOME_TOO_LOW, "LOCALTEXT_CMN_TALK_Q_CASTLE_INCOME_TOO_LOW"},
+    {CASTLE_SITUATION_NEED_TO_PAY_SALARY, "LOCALTEXT_CMN_TALK_Q_CASTLE_NEED_TO_PAY_SALARY"},
+    {CASTLE_SITUATION_PEOPLE_NEED_FOOD, "LOCALTEXT_CMN_TALK_Q_CASTLE_PEOPLE_NEED_FOOD"},
+    {CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT, "LOCALTEXT_CMN_TALK_Q_CASTLE_PEOPLE_NEED_ENTERTAINMENT"},
+    {CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL, "LOCALTEXT_CMN_TALK_Q_CASTLE_PEOPLE_NEED_SPIRITUAL"},
+    {CASTLE_SITUATION_CULTURE_TOO_LOW, "LOCALTEXT_CMN_TALK_Q_CASTLE_CULTURE_TOO_LOW"},
+    {CASTLE_SITUATION_TRADE_TOO_LOW, "LOCALTEXT_CMN_TALK_Q_CASTLE_TRADE_TOO_LOW"},
 };
 
 const char* const STRATEGY_WORDS[] = {
@@ -151,19 +154,37 @@ int32_t PERSON_GetTextIndex(const char* pKey)
 DWORD CPerson::SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const
 {
     if (dwMode & MODE_NATION)
-        return FirstHeld(dwSubject, {0x800, 0x1000, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000,
-                                     0x100000, 0x200000, 0x400000, 0x800000});
+        return FirstHeld(dwSubject,
+                         {NATION_SITUATION_CAPITAL_IN_DANGER, NATION_SITUATION_MANY_RIOTS,
+                          NATION_SITUATION_ARMY_LOW_SUPPLY, NATION_SITUATION_PERSONNEL_POOR_LOYALTY,
+                          NATION_SITUATION_INCOME_TOO_LOW, NATION_SITUATION_LOCAL_ARMY_WEAK,
+                          NATION_SITUATION_CENTRAL_ARMY_WEAK, NATION_SITUATION_PARTY_TOO_POWERFUL,
+                          NATION_SITUATION_PARTY_HAS_CONFLICT, NATION_SITUATION_PEOPLE_UNHAPPY,
+                          NATION_SITUATION_RULER_LOW_POPULARITY, NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR,
+                          NATION_SITUATION_RULER_NO_SUCCESSOR});
     if (!(dwMode & MODE_CASTLE))
         return dwSubject;
     const CPersonWorld* pWorld = GetWorld();
     const DWORD dwStance = pWorld && m_pBaseCity ? pWorld->GetCastleStateFlags(m_nBaseCityID) : 0;
     if (dwStance & STANCE_ATTACK)
-        return FirstHeld(dwSubject, {0x100, 0x10, 0x20, 0x200, 0x80, 0x400, 0x800});
+        return FirstHeld(dwSubject, {CASTLE_SITUATION_NEED_TO_PAY_SALARY, CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW,
+                                     CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW, CASTLE_SITUATION_PEOPLE_NEED_FOOD,
+                                     CASTLE_SITUATION_INCOME_TOO_LOW, CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT,
+                                     CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL});
     if (dwStance & STANCE_FAR_DEFENCE)
-        return FirstHeld(dwSubject, {0x100, 0x200, 0x400, 0x800, 0x80, 0x10, 0x20});
+        return FirstHeld(dwSubject, {CASTLE_SITUATION_NEED_TO_PAY_SALARY, CASTLE_SITUATION_PEOPLE_NEED_FOOD,
+                                     CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT, CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL,
+                                     CASTLE_SITUATION_INCOME_TOO_LOW, CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW,
+                                     CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW});
     if (dwStance & STANCE_DEFENCE)
-        return FirstHeld(dwSubject, {0x100, 0x80, 0x200, 0x400, 0x800, 0x10, 0x20});
-    return FirstHeld(dwSubject, {0x100, 0x200, 0x10, 0x80, 0x400, 0x20, 0x800});
+        return FirstHeld(dwSubject, {CASTLE_SITUATION_NEED_TO_PAY_SALARY, CASTLE_SITUATION_INCOME_TOO_LOW,
+                                     CASTLE_SITUATION_PEOPLE_NEED_FOOD, CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT,
+                                     CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL, CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW,
+                                     CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW});
+    return FirstHeld(dwSubject, {CASTLE_SITUATION_NEED_TO_PAY_SALARY, CASTLE_SITUATION_PEOPLE_NEED_FOOD,
+                                 CASTLE_SITUATION_ARMY_SUPPLY_TOO_LOW, CASTLE_SITUATION_INCOME_TOO_LOW,
+                                 CASTLE_SITUATION_PEOPLE_NEED_ENTERTAINMENT, CASTLE_SITUATION_ARMY_RESERVE_TOO_LOW,
+                                 CASTLE_SITUATION_PEOPLE_NEED_SPIRITUAL});
 }
 
 int32_t CPerson::GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const
@@ -182,18 +203,31 @@ int32_t CPerson::GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const
     if (dwMode & MODE_NATION)
     {
         if (dwMode & MODE_MILITARY)
-            return AskFirst(dwSubject, {0x800, 0x1000, 0x2000, 0x20000, 0x10000}, nullptr);
+            return AskFirst(dwSubject,
+                            {NATION_SITUATION_CAPITAL_IN_DANGER, NATION_SITUATION_MANY_RIOTS,
+                             NATION_SITUATION_ARMY_LOW_SUPPLY, NATION_SITUATION_CENTRAL_ARMY_WEAK,
+                             NATION_SITUATION_LOCAL_ARMY_WEAK},
+                            nullptr);
         if (dwMode & MODE_ECONOMY)
-            return AskFirst(dwSubject, {0x8000}, nullptr);
+            return AskFirst(dwSubject, {NATION_SITUATION_INCOME_TOO_LOW}, nullptr);
         if (dwMode & MODE_CULTURE)
-            return AskFirst(dwSubject, {0x100000, 0x200000}, nullptr);
+            return AskFirst(dwSubject, {NATION_SITUATION_PEOPLE_UNHAPPY, NATION_SITUATION_RULER_LOW_POPULARITY},
+                            nullptr);
         if (dwMode & MODE_OFFICE2)
-            return AskFirst(dwSubject, {0x400000, 0x800000, 0x4000}, nullptr);
+            return AskFirst(dwSubject,
+                            {NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR, NATION_SITUATION_RULER_NO_SUCCESSOR,
+                             NATION_SITUATION_PERSONNEL_POOR_LOYALTY},
+                            nullptr);
         if (dwMode & MODE_PERSONAL)
             return GetPersonalTalkText();
-        return AskFirst(
-            dwSubject,
-            {0x800, 0x1000, 0x2000, 0x20000, 0x10000, 0x8000, 0x100000, 0x200000, 0x400000, 0x800000, 0x4000}, nullptr);
+        return AskFirst(dwSubject,
+                        {NATION_SITUATION_CAPITAL_IN_DANGER, NATION_SITUATION_MANY_RIOTS,
+                         NATION_SITUATION_ARMY_LOW_SUPPLY, NATION_SITUATION_CENTRAL_ARMY_WEAK,
+                         NATION_SITUATION_LOCAL_ARMY_WEAK, NATION_SITUATION_INCOME_TOO_LOW,
+                         NATION_SITUATION_PEOPLE_UNHAPPY, NATION_SITUATION_RULER_LOW_POPULARITY,
+                         NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR, NATION_SITUATION_RULER_NO_SUCCESSOR,
+                         NATION_SITUATION_PERSONNEL_POOR_LOYALTY},
+                        nullptr);
     }
     if (dwMode & MODE_CASTLE)
     {
@@ -204,8 +238,13 @@ int32_t CPerson::GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const
     }
     if (dwMode & MODE_NINJA)
         return AskFirst(dwSubject,
-                        {0x800, 0x1000, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000,
-                         0x400000, 0x800000},
+                        {NATION_SITUATION_CAPITAL_IN_DANGER, NATION_SITUATION_MANY_RIOTS,
+                         NATION_SITUATION_ARMY_LOW_SUPPLY, NATION_SITUATION_PERSONNEL_POOR_LOYALTY,
+                         NATION_SITUATION_INCOME_TOO_LOW, NATION_SITUATION_LOCAL_ARMY_WEAK,
+                         NATION_SITUATION_CENTRAL_ARMY_WEAK, NATION_SITUATION_PARTY_TOO_POWERFUL,
+                         NATION_SITUATION_PARTY_HAS_CONFLICT, NATION_SITUATION_PEOPLE_UNHAPPY,
+                         NATION_SITUATION_RULER_LOW_POPULARITY, NATION_SITUATION_RULER_SURROUNDED_BY_TRAITOR,
+                         NATION_SITUATION_RULER_NO_SUCCESSOR},
                         GENETIC);
     if (dwMode & MODE_PERSONAL)
         return GetPersonalTalkText();
@@ -249,7 +288,7 @@ int32_t CPerson::GetPersonalTalkText() const
     return PERSON_GetTextIndex(GOOD_DAY);
 }
 
-DWORD CPerson::PickComplaintTopic(DWORD dwComplaints)
+DWORD CPerson::SelectComplaint(DWORD dwComplaints)
 {
     for (DWORD dwBit : {0x1u,      0x2u,       0x4u,       0x8u,       0x10u,       0x40u,   0x80u,     0x100u,
                         0x200u,    0x400u,     0x800u,     0x1000u,    0x2000u,     0x4000u, 0x8000u,   0x10000u,
@@ -260,7 +299,7 @@ DWORD CPerson::PickComplaintTopic(DWORD dwComplaints)
     return 0;
 }
 
-int32_t CPerson::GetComplaintTextIndex(DWORD dwComplaint)
+int32_t CPerson::GetComplaintText(DWORD dwComplaint)
 {
     const bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
     DWORD dwRecorded = dwComplaint;

@@ -40,11 +40,11 @@ public:
     // extra bonus.
     void Add(const CReward& other);
 
-    // The medals given in the battle being judged, kept within 0..MAX_MEDAL_GRADE.
-    static constexpr int32_t MAX_MEDAL_GRADE = 5;
-    void SetMedalGrade(int32_t nGrade) { m_nMedalGrade = ClampMedalGrade(nGrade); }
-    void AddMedalGrade(int32_t nGrade) { m_nMedalGrade = ClampMedalGrade(m_nMedalGrade + nGrade); }
-    int32_t GetMedalGrade() const { return m_nMedalGrade; }
+    // The stars of the battle being judged, kept within 0..MAX_BATTLE_STARS.
+    static constexpr int32_t MAX_BATTLE_STARS = 5;
+    void SetBattleStars(int32_t nStars) { m_nBattleStars = ClampBattleStars(nStars); }
+    void AddBattleStars(int32_t nStars) { m_nBattleStars = ClampBattleStars(m_nBattleStars + nStars); }
+    int32_t GetBattleStars() const { return m_nBattleStars; }
     int32_t GetStars() const { return m_nStars; }
 
     int32_t m_nKillsTotal = 0;
@@ -63,12 +63,12 @@ public:
     int32_t m_nBonusPoints = 0;
     int32_t m_nVersion = 0;
     int32_t m_nStars = 0;
-    // Medals of the battle being judged; not stored.
-    int32_t m_nMedalGrade = 0;
+    // Stars of the battle being judged; not stored.
+    int32_t m_nBattleStars = 0;
 
 private:
-    static int32_t ClampMedalGrade(int32_t nGrade)
+    static int32_t ClampBattleStars(int32_t nStars)
     {
-        return nGrade < 0 ? 0 : (nGrade > MAX_MEDAL_GRADE ? MAX_MEDAL_GRADE : nGrade);
+        return nStars < 0 ? 0 : (nStars > MAX_BATTLE_STARS ? MAX_BATTLE_STARS : nStars);
     }
 };

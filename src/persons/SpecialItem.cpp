@@ -1,5 +1,6 @@
 #include "persons/SpecialItem.h"
 
+#include "foundation/Edition.h"
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -225,14 +226,31 @@ bool CSpecialItem::ReleaseFromOwner()
     return true;
 }
 
+int32_t CSpecialItem::GetCategoryLimit(int32_t nCategory)
+{
+    switch (nCategory)
+    {
+    case 14:
+    case 17:
+        return 2;
+    case 15:
+        return 1;
+    case -1:
+        return SPECIALITEM_MAX_PER_PERSON;
+    default:
+        // The editions with their own item kinds allow none of the others.
+        return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) ? 0 : SPECIALITEM_MAX_PER_PERSON;
+    }
+}
+
 bool CSpecialItem::GiveToPerson(CPerson* pPerson, bool bPlease)
 {
     if (!pPerson)
         return false;
     CSpecialItemList sameCategory;
-    pPerson->GetSpecialItemsOfCategory(&sameCategory, m_nCategory);
+    pPerson->GetSpecialItemsOfType(&sameCategory, m_nCategory);
     if (pPerson->GetSpecialItemCount() >= SPECIALITEM_MAX_PER_PERSON ||
-        sameCategory.GetCount() >= CPerson::GetMaxItemsOfCategory(m_nCategory) || HasOwner())
+        sameCategory.GetCount() >= CSpecialItem::GetCategoryLimit(m_nCategory) || HasOwner())
         return false;
     m_nOwnerID = pPerson->m_nID;
     m_nCastleID = pPerson->m_nBaseCityID;

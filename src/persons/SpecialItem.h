@@ -40,6 +40,8 @@ public:
     void GiveToNation(int32_t nNationID);
     // True, and the owner cleared, when the owner id names a person of the campaign.
     bool ReleaseFromOwner();
+    // The most items of one category a person may carry (five of every kind in all).
+    static int32_t GetCategoryLimit(int32_t nCategory);
     // Gives the item to a person who may carry it; with bPlease his satisfaction rises by a
     // hundredth of the item's value. False, and nothing changed, when he may not.
     bool GiveToPerson(CPerson* pPerson, bool bPlease);

@@ -195,22 +195,22 @@ void CSpecialItemList::Resort(void (CSpecialItemList::*insert)(CSpecialItem*))
         (this->*insert)(pItem);
 }
 
-void CSpecialItemList::SortByNameAscending()
+void CSpecialItemList::SortByName()
 {
     Resort(&CSpecialItemList::InsertSortedByName);
 }
 
-void CSpecialItemList::SortByNameDescending()
+void CSpecialItemList::SortByNameDesc()
 {
     Resort(&CSpecialItemList::InsertSortedByNameDesc);
 }
 
-void CSpecialItemList::SortByOwnerNameAscending()
+void CSpecialItemList::SortByOwnerName()
 {
     Resort(&CSpecialItemList::InsertSortedByOwnerName);
 }
 
-void CSpecialItemList::SortByOwnerNameDescending()
+void CSpecialItemList::SortByOwnerNameDesc()
 {
     Resort(&CSpecialItemList::InsertSortedByOwnerNameDesc);
 }

@@ -151,7 +151,7 @@ void CDDModeTctcBexa::CollectGeneralRecords()
     m_lstGenerals.CollectTopFollowers(pLord->GetID(), SUBORDINATE_LIMIT, &subordinates);
     m_nGeneralCount = subordinates.GetCount() + 1;
     if (m_pLayout->bStrongestFirst)
-        subordinates.SortByUnitTypeStrength(true);
+        subordinates.SortByOwnUnitStrength(true);
     int32_t k = 1;
     for (CPerson* pPerson : subordinates)
         if (k < ROSTER_SIZE)
@@ -167,7 +167,7 @@ void CDDModeTctcBexa::LoadFormations()
     m_nHighestReadFormationID = m_FormationSet.m_ArmyFormations.GetHighestID();
     // The Yarv edition's lists keep their links as stored.
     if (GAME_GetEdition() != EDITION_YARV)
-        m_FormationSet.m_ArmyFormations.ResetLinks();
+        m_FormationSet.m_ArmyFormations.NormaliseParents();
     m_ArmyFormation.m_BattleConditions.DeleteAll(true);
     if (const CArmyFormation* pDefault =
             m_FormationSet.m_ArmyFormations.GetDefaultFormation(m_TctcInfo.m_nBattleMapID, 0, nullptr, m_nOwnArmy))
@@ -309,7 +309,7 @@ void CDDModeTctcBexa::SortGeneralList(int32_t nOrder)
         subordinates.SortByBraveryAsc();
         break;
     case 3:
-        subordinates.SortByUnitTypeStrength(true);
+        subordinates.SortByOwnUnitStrength(true);
         break;
     default:
         subordinates.SortByBraveryDesc();

@@ -177,7 +177,7 @@ void CDDModeTctc::FillDivisions(int32_t nArmy, CBattleInfo& info, bool bBexa)
     m_lstGenerals.CollectFollowersOf(pCommander, &candidates, ANY_YEAR, false);
     if (bBexa)
         candidates.ChooseBestUnitTypeAll();
-    candidates.SortByUnitTypeStrength(true);
+    candidates.SortByOwnUnitStrength(true);
 
     // The commander's character chooses the budgets of the detachments.
     const int32_t nAggression = static_cast<int32_t>(pCommander->GetAggressiveness() * 100.0f);
@@ -250,7 +250,7 @@ void CDDModeTctc::PlaceStrikeDetachments(int32_t nArmy, CArmyInfo& army, CPerson
         else
             strike = firstEnough({&type4, &type1, &type0});
     }
-    candidates.SortByUnitTypeStrength(true);
+    candidates.SortByOwnUnitStrength(true);
     const int32_t nSlotRoll = Roll(1, 100);
     const int32_t* pOrder = nSlotRoll > 60   ? STRIKE_ORDER_LEFT_FIRST
                             : nSlotRoll > 20 ? STRIKE_ORDER_RIGHT_FIRST

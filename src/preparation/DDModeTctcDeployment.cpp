@@ -104,7 +104,7 @@ void CDDModeTctc::SelectArmyFormation(int32_t nFormationID)
     const CPoint2i origin = GetArmyOrigin(m_nOwnArmy);
     const float fScale =
         static_cast<float>(pPreview->GetRect().right - pPreview->GetRect().left) / static_cast<float>(map.nWidth);
-    const bool bClose = m_ArmyFormation.IsInSpecialSet() || m_ArmyFormation.IsInSecondSpecialSet() ||
+    const bool bClose = m_ArmyFormation.IsCastleFormation() || m_ArmyFormation.IsFieldSpecialFormation() ||
                         (g_dwEditionFlags & (EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN));
     for (int32_t i = 0; i < FORMATION_SLOTS; ++i)
         DrawFormationSlot(i, origin, facing, bClose ? CLOSE_SPACING : PREVIEW_SPACING, fScale, pPreview->GetPosition());
@@ -279,8 +279,8 @@ void CDDModeTctc::WorkHandle(CDDSprite* pHit)
     {
         int32_t& nDivisionFormation = m_ArmyFormation.m_anSlotValueA[nSlot];
         const CDivFormationList& list = m_FormationSet.m_DivFormations;
-        nDivisionFormation = pHit == widget.m_pPrevious ? list.GetPreviousFormationID(nDivisionFormation)
-                                                        : list.GetNextFormationID(nDivisionFormation);
+        nDivisionFormation =
+            pHit == widget.m_pPrevious ? list.GetPreviousID(nDivisionFormation) : list.GetNextID(nDivisionFormation);
         SelectArmyFormation(-1);
         m_bFormationModified = true;
     }

@@ -1,8 +1,10 @@
 #include "units/Action.h"
 
+#include "battlefield/Terrain.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/MathHelpers.h"
 #include "units/AttackableObj.h"
+#include "units/Unit.h"
 
 CAction::CAction() = default;
 
@@ -50,4 +52,14 @@ bool CUnitAction::IsTargetAtTargetPoint() const
     if (!m_pTargetObject)
         return false;
     return MATH_IsWithinDistance(m_pTargetObject->GetPosition(), m_ptTarget, m_nTargetTolerance);
+}
+
+CUnit* CUnitAction::GetTargetUnit() const
+{
+    return m_pTargetObject && m_pTargetObject->IsUnit() ? static_cast<CUnit*>(m_pTargetObject) : nullptr;
+}
+
+CTerrain* CUnitAction::GetTargetTerrain() const
+{
+    return m_pTargetObject && m_pTargetObject->IsTerrain() ? static_cast<CTerrain*>(m_pTargetObject) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "units/OrderTypes.h"
 
 class CAttackableObj;
+class CTerrain;
 class CUnit;
 
 class CAction
@@ -48,6 +49,10 @@ public:
     bool SetTargetObject(CUnit* pSelf, CAttackableObj* pTarget, bool bClose, bool bCheckCapacity);
     // The target object lies closer than the tolerance to the target point. Only with a target.
     bool IsTargetAtTargetPoint() const;
+    // The target object when it is a unit, else null.
+    CUnit* GetTargetUnit() const;
+    // The target object when it is a terrain object, else null.
+    CTerrain* GetTargetTerrain() const;
 
     bool m_bMove = false;
     bool m_bMoveFlag = false;

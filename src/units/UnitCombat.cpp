@@ -62,8 +62,7 @@ bool CUnit::Fight()
 {
     if (m_dwState & STATE_CLIMBS_OR_FALLS)
         return false;
-    CAttackableObj* pObject = m_Action.m_pTargetObject;
-    CUnit* pTarget = pObject && pObject->IsUnit() ? static_cast<CUnit*>(pObject) : nullptr;
+    CUnit* pTarget = m_Action.GetTargetUnit();
     if (!pTarget || pTarget->m_nHealth < 0)
     {
         SetActionType(ACTION_ATTACK);

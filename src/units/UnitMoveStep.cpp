@@ -164,9 +164,8 @@ void CUnit::ShowStandingFrame()
         PlayAnimation(m_Action.m_nAnimFirst, m_Action.m_nAnimLast);
         return;
     }
-    const CAttackableObj* pTarget = m_Action.m_pTargetObject;
-    if (m_Action.GetType() == 7 && pTarget && pTarget->IsUnit() &&
-        MATH_IsWithinDistance(m_ptPosition, static_cast<const CUnit*>(pTarget)->m_ptPosition, m_nReach))
+    const CUnit* pTarget = m_Action.GetTargetUnit();
+    if (m_Action.GetType() == 7 && pTarget && MATH_IsWithinDistance(m_ptPosition, pTarget->m_ptPosition, m_nReach))
     {
         PlayAnimation(m_Action.m_nAnimFirst, m_Action.m_nAnimLast);
         return;

@@ -51,8 +51,7 @@ void CUnit::BHVR_Shoot()
             return;
         }
     }
-    CAttackableObj* pObject = m_Action.m_pTargetObject;
-    CUnit* pTarget = pObject && pObject->IsUnit() ? static_cast<CUnit*>(pObject) : nullptr;
+    CUnit* pTarget = m_Action.GetTargetUnit();
     if (!pTarget)
     {
         NextAction();
@@ -124,8 +123,7 @@ bool CUnit::ShootProjectile(const CPoint2i& ptTarget)
     if (m_pBattlefield)
         dHeight +=
             m_pBattlefield->GetAltitude(m_ptPosition, true, (g_dwEditionFlags & EDITION_GATE_ROOFS) != 0, nullptr, 1);
-    CAttackableObj* pObject = m_Action.m_pTargetObject;
-    const CUnit* pTargetUnit = pObject && pObject->IsUnit() ? static_cast<CUnit*>(pObject) : nullptr;
+    const CUnit* pTargetUnit = m_Action.GetTargetUnit();
     const int32_t nAim = GetFiringAngle(ptTarget, pTargetUnit);
     if (nAim == CFiringTable::NO_SHOT)
         return false;

@@ -57,7 +57,7 @@ bool CDDModeWrld::ShowPersonComplaint(CPerson* pPerson, const CPoint2i& /*positi
     request.eKind = WRLD_EVENT_COMPLAINT;
     request.pPerson = pPerson;
     // Voiced now: his memory keeps the topic, so that he does not raise it again soon.
-    request.nTalkSpeechText = pPerson->GetComplaintTextIndex(dwTopic);
+    request.nTalkSpeechText = pPerson->GetComplaintText(dwTopic);
     CDDDialog* pDialog = pBuilder(request, *m_pCampaignData);
     if (!pDialog)
         return false;

@@ -44,8 +44,8 @@ void CDDModeWrld::CollectHexagonGridLines(const CHexagon2i& grid, std::vector<SH
             for (int32_t k = 0; k < 8; ++k)
             {
                 const CPoint2i centre = grid.GetCellCentre(i, j, k);
-                const CPoint2i top = grid.GetTopPoint(centre), right = grid.GetRightPoint(centre);
-                const CPoint2i bottom = grid.GetBottomPoint(centre), left = grid.GetLeftPoint(centre);
+                const CPoint2i top = grid.GetTopCorner(centre), right = grid.GetRightCorner(centre);
+                const CPoint2i bottom = grid.GetBottomCorner(centre), left = grid.GetLeftCorner(centre);
                 lines.push_back({left, top});
                 lines.push_back({top, right});
                 lines.push_back({right, bottom});

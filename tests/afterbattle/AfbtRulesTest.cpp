@@ -99,7 +99,7 @@ TEST(AfbtRulesTest, OneMedalABattleAndNoneAtFiveStars)
 
     CAfbtRules::GiveMedal(*pFourStars);
     EXPECT_EQ(pFourStars->GetRewardStars(), 5);
-    EXPECT_EQ(pFourStars->GetReward().GetMedalGrade(), 1);
+    EXPECT_EQ(pFourStars->GetReward().GetBattleStars(), 1);
     CAfbtRules::GiveMedal(*pFresh);
     EXPECT_EQ(pFresh->GetRewardStars(), 1);
     // A second medal in the same battle is refused.

@@ -369,7 +369,7 @@ TEST_F(AfterBattleJuskTest, TheFallensItemsAreWonLostOrLeftAtTheBattleSite)
             campaign.m_PathMapInfo.Init(600, 400, 60, 40, 1, 0, 0, nullptr, 0.0, 0.0);
             ASSERT_TRUE(campaign.m_InfluenceMap.Init(&campaign.m_PathMapInfo, &campaign.m_NationList,
                                                      {{JUSK_SITE_CASTLE, CPoint2i(100, 100)}}));
-            campaign.m_InfluenceMap.ComputeNearestCities();
+            campaign.m_InfluenceMap.AssignCellOwners();
             CWorldArmy* pArmy = campaign.CreateWorldArmy(7);
             ASSERT_NE(pArmy, nullptr);
             pArmy->AddOfficer(campaign.FindPerson(OWN_LORD), true, false);
@@ -512,7 +512,7 @@ TEST_F(AfterBattleJuskTest, MedalsGoToAGeneralUntilHeHasFiveStars)
 
     // Five stars, no medal yet: asked; a no still counts, so the next medal is refused.
     ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(drop(7)), nullptr);
-    EXPECT_EQ(pFive->GetReward().GetMedalGrade(), 1);
+    EXPECT_EQ(pFive->GetReward().GetBattleStars(), 1);
     answer(false);
     EXPECT_EQ(pFive->GetRewardStars(), 5);
     EXPECT_EQ(dynamic_cast<CDDDlgConfirm*>(drop(7)), nullptr);

@@ -135,7 +135,7 @@ TEST_F(CampaignRoundTest, ACastleBuildsOnlyWithSuppliesToSpareAndNotUnderSiege)
         // What it paid is its buildings' prices, and never more than it had.
         int32_t nPaid = 0;
         for (const CTerritory* pDevelopment : castle.m_lstDevelopments)
-            nPaid += CCastle::GetDevelopmentCost(pDevelopment->m_nDevelopmentType);
+            nPaid += CCastle::GetDevelopmentPrice(pDevelopment->m_nDevelopmentType);
         EXPECT_EQ(castle.m_Resource.m_nSupplies, c.nSupplies - nPaid) << c.pWhat;
         EXPECT_GE(castle.m_Resource.m_nSupplies, 0) << c.pWhat;
     }

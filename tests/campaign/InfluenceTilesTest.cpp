@@ -34,7 +34,7 @@ protected:
                 m_map.SetMoveCost(INFLUENCE_WEST_CASTLE, CPoint2i(x, y), static_cast<uint16_t>(2 * x));
                 m_map.SetMoveCost(INFLUENCE_EAST_CASTLE, CPoint2i(x, y), static_cast<uint16_t>(2 * (3 - x) + 1));
             }
-        m_map.ComputeNearestCities();
+        m_map.AssignCellOwners();
         m_map.SetTerrainAt(CPoint2i(1, 2), INFLUENCE_SEA);
     }
 

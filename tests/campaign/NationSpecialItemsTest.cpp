@@ -55,7 +55,7 @@ TEST(NationSpecialItemsTest, ANationCountsTheItemsInItsCastlesAndInItsPersonsHan
     first.CollectSpecialItems(held);
     EXPECT_EQ(indexes(held), (std::vector<int32_t>{0, 1}));
     CSpecialItemList inCastles;
-    first.CollectUnownedSpecialItems(inCastles);
+    first.CollectItemsInCastles(inCastles);
     EXPECT_EQ(indexes(inCastles), (std::vector<int32_t>{0}));
     CSpecialItemList findable;
     first.CollectUnassignedItems(findable);

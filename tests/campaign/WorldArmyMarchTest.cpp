@@ -216,7 +216,7 @@ TEST_F(WorldArmyMarchTest, TheReachMapFloodsAroundFriendlyArmies)
     CWorldArmy* pFriend = ArmyWithTroops(40);
     pFriend->SetPosition(CPoint2i(115, 105));
     CPathFinder finder(5000);
-    pArmy->ComputeReachCostTable(finder);
+    pArmy->UpdateReachMap(finder);
     const CPathMapInformation& map = m_World.m_Campaign.m_PathMapInfo;
     DWORD dwValue = 0;
     ASSERT_TRUE(pArmy->m_ReachMap.Get(static_cast<DWORD>(map.CellToIndex(CPoint2i(10, 10))), dwValue));

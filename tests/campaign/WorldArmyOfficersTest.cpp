@@ -164,7 +164,7 @@ TEST_F(WorldArmyOfficersTest, RecruitsFillDivisionsInRoundsOfTheStep)
     for (CPerson* p : {pA, pB, pOther})
         pArmy->AddOfficer(p, false, false);
     // Full division 80, percent 50: step 40, each gets min(40, 100 / 2); the next step is 0.
-    pArmy->AddRecruitsFromBattle(0, 100, 50);
+    pArmy->AddRecruits(0, 100, 50);
     EXPECT_EQ(50, pA->m_nTroops);
     EXPECT_EQ(50, pB->m_nTroops);
     EXPECT_EQ(10, pOther->m_nTroops);
@@ -178,7 +178,7 @@ TEST_F(WorldArmyOfficersTest, RecruitsFillDivisionsInRoundsOfTheStep)
         officers.push_back(m_World.Person(10 + n, 0, 0));
         pSecond->AddOfficer(officers.back(), false, false);
     }
-    pSecond->AddRecruitsFromBattle(0, 5, 25);
+    pSecond->AddRecruits(0, 5, 25);
     int32_t nGiven = 0;
     for (const CPerson* p : officers)
         nGiven += p->m_nTroops;
@@ -188,11 +188,11 @@ TEST_F(WorldArmyOfficersTest, RecruitsFillDivisionsInRoundsOfTheStep)
     CWorldArmy* pThird = m_World.NewArmy();
     CPerson* pNearFull = m_World.Person(30, 0, 70);
     pThird->AddOfficer(pNearFull, false, false);
-    pThird->AddRecruitsFromBattle(0, 50, 25);
+    pThird->AddRecruits(0, 50, 25);
     EXPECT_EQ(80, pNearFull->m_nTroops);
     // Without officers of the type nothing runs and no marker is set.
     CWorldArmy* pFourth = m_World.NewArmy();
-    pFourth->AddRecruitsFromBattle(3, 50, 25);
+    pFourth->AddRecruits(3, 50, 25);
     EXPECT_EQ(0, pFourth->m_nRecruitMarker);
 }
 

@@ -59,7 +59,7 @@ TEST_F(WrldInfluenceMapTest, CellsGoToTheCheapestCityAndTiesToTheLowerIndex)
     m_map.SetMoveCost(200, CPoint2i(0, 0), 5);
     m_map.SetMoveCost(300, CPoint2i(1, 0), 2);
     m_map.SetMoveCost(100, CPoint2i(1, 0), 3);
-    m_map.ComputeNearestCities();
+    m_map.AssignCellOwners();
     EXPECT_EQ(m_map.GetCastleIDAt(CPoint2i(0, 0), false), 100);
     EXPECT_EQ(m_map.GetCastleIDAt(CPoint2i(1, 0), false), 300);
     // A cell no city reaches goes to city 0; cells off the grid are clamped into it.
@@ -77,7 +77,7 @@ TEST_F(WrldInfluenceMapTest, WithoutCitiesNoCellHasAnOwner)
 {
     CWrldInfluenceMap empty;
     ASSERT_TRUE(empty.Init(&m_grid, nullptr, {}));
-    empty.ComputeNearestCities();
+    empty.AssignCellOwners();
     EXPECT_EQ(empty.GetCellOwner(CPoint2i(1, 1)), -1);
     EXPECT_EQ(empty.GetCastleIDAt(CPoint2i(1, 1), false), -1);
     CWrldInfluenceMap twice;

@@ -38,7 +38,7 @@ struct GeneralInfoItemsTest : CampaignDialogsTest
     int32_t Held(int32_t nCategory) const
     {
         CSpecialItemList held;
-        m_pGeneral->GetSpecialItemsOfCategory(&held, nCategory);
+        m_pGeneral->GetSpecialItemsOfType(&held, nCategory);
         return held.GetCount();
     }
 

@@ -53,7 +53,7 @@ TEST(CastleDevelopmentSlotsTest, PricesAndBuildMonths)
     for (int32_t nType = 0; nType <= 15; ++nType)
     {
         EXPECT_EQ(CCastle::GetDevelopmentMonthlyPrice(nType), anMonthly[nType]) << nType;
-        EXPECT_EQ(CCastle::GetDevelopmentCost(nType), anPrice[nType]) << nType;
+        EXPECT_EQ(CCastle::GetDevelopmentPrice(nType), anPrice[nType]) << nType;
     }
     CTerritory development;
     development.m_nDevelopmentType = 15;

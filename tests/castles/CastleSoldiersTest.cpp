@@ -27,13 +27,13 @@ TEST(CastleSoldiersTest, RecruitCostIsFreeInTheEditionsThatProduceSoldiers)
     pCastle->m_nCivilization = 3;
     {
         CEditionScope cirn(EDITION_FLAG_CIRN);
-        EXPECT_EQ(pCastle->GetUnitCost(2), 0);
+        EXPECT_EQ(pCastle->GetRecruitCost(2), 0);
     }
     CEditionScope jusk(0);
-    EXPECT_EQ(pCastle->GetUnitCost(2), 8);
-    EXPECT_EQ(pCastle->GetUnitCost(-1), 0);
+    EXPECT_EQ(pCastle->GetRecruitCost(2), 8);
+    EXPECT_EQ(pCastle->GetRecruitCost(-1), 0);
     pCastle->m_nCivilization = 12;
-    EXPECT_EQ(pCastle->GetUnitCost(2), 1);
+    EXPECT_EQ(pCastle->GetRecruitCost(2), 1);
 }
 
 TEST(CastleSoldiersTest, DivisionStrengthsAndArmyFactors)

@@ -95,7 +95,7 @@ TEST_F(CampaignTurnRemainderTreeTest, ThePersonsLiveTheirMonthAndTheDiscontented
         // A doubter may rise at the month's end and take his castle away: he asks the player nothing.
         if (!pPerson || pPerson->m_nNationID != FIRST_NATION)
             continue;
-        EXPECT_EQ((pPerson->m_dwNoticeFlags & 0x2) != 0, pPerson->HasRequest()) << pPerson->GetID();
+        EXPECT_EQ((pPerson->m_dwNoticeFlags & 0x2) != 0, pPerson->HasComplaint()) << pPerson->GetID();
         EXPECT_EQ(pPerson->m_dwNoticeFlags & 0x1, 0) << "this edition's officials report no problems";
         nAsking += (pPerson->m_dwNoticeFlags & 0x2) ? 1 : 0;
     }

@@ -210,16 +210,16 @@ TEST(FormationTest, FitsInRectKeepsTheMargin)
 TEST(FormationTest, DivisionListChoices)
 {
     CDivFormationList list;
-    EXPECT_EQ(list.GetNextFormationID(1), -1);
+    EXPECT_EQ(list.GetNextID(1), -1);
     EXPECT_EQ(list.GetDefaultID(), -1);
     EXPECT_EQ(list.GetRandomFormation(), nullptr);
     for (int32_t id : {3, 8, 9})
         list.AddTail(new CDivFormation(id));
-    EXPECT_EQ(list.GetNextFormationID(3), 8);
-    EXPECT_EQ(list.GetNextFormationID(9), 3);
-    EXPECT_EQ(list.GetNextFormationID(4), 3);
-    EXPECT_EQ(list.GetPreviousFormationID(3), 9);
-    EXPECT_EQ(list.GetPreviousFormationID(9), 8);
+    EXPECT_EQ(list.GetNextID(3), 8);
+    EXPECT_EQ(list.GetNextID(9), 3);
+    EXPECT_EQ(list.GetNextID(4), 3);
+    EXPECT_EQ(list.GetPreviousID(3), 9);
+    EXPECT_EQ(list.GetPreviousID(9), 8);
     EXPECT_EQ(list.GetDefaultID(), 8);
     list.GetFormation(9)->m_dwFlagMask = 0x6;
     list.GetFormation(9)->m_dwUnitTypeMask = 0x10;
@@ -453,7 +453,7 @@ TEST(FormationTest, TheLinkPassMakesBaseFormationsRoots)
         pFormation->m_nParentID = c.nParent;
         list.AddSorted(pFormation);
     }
-    list.ResetLinks();
+    list.NormaliseParents();
     for (const auto& c : cases)
         EXPECT_EQ(list.GetFormation(c.nID)->m_nParentID, c.nParentAfter) << c.nID;
     list.DeleteAll(true);

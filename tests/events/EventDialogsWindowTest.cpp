@@ -646,7 +646,7 @@ TEST_F(EventDialogsWindowTest, APersonStepsForwardWhenThePlayerOpensHisCastle)
         {
             pPerson->m_dwNoticeFlags = 0;
             pPerson->GetMemory().m_dwComplaintFlags = 0x800;
-            if (!pSpeaker && pPerson->HasRequest())
+            if (!pSpeaker && pPerson->HasComplaint())
                 pSpeaker = pPerson;
             pPerson->GetMemory().m_dwComplaintFlags = 0;
         }

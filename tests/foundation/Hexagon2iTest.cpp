@@ -76,8 +76,8 @@ TEST(Hexagon2i, Corners)
 {
     const CHexagon2i hexagon = MakeWorldHexagon();
     const CPoint2i c(75, 42);
-    EXPECT_EQ(hexagon.GetTopPoint(c), CPoint2i(75, 24));
-    EXPECT_EQ(hexagon.GetBottomPoint(c), CPoint2i(75, 59));
-    EXPECT_EQ(hexagon.GetLeftPoint(c), CPoint2i(45, 42));
-    EXPECT_EQ(hexagon.GetRightPoint(c), CPoint2i(105, 42));
+    EXPECT_EQ(hexagon.GetTopCorner(c), CPoint2i(75, 24));
+    EXPECT_EQ(hexagon.GetBottomCorner(c), CPoint2i(75, 59));
+    EXPECT_EQ(hexagon.GetLeftCorner(c), CPoint2i(45, 42));
+    EXPECT_EQ(hexagon.GetRightCorner(c), CPoint2i(105, 42));
 }

@@ -32,8 +32,8 @@ void Walk(CFormationSet& set)
         pDiv->GetFirstChildID();
         for (int32_t nSlot = 0; nSlot < CDivFormation::SLOT_COUNT; ++nSlot)
             pDiv->GetSlotOffset(nSlot, facing, 1.5f);
-        set.m_DivFormations.GetNextFormationID(pDiv->m_nID);
-        set.m_DivFormations.GetPreviousFormationID(pDiv->m_nID);
+        set.m_DivFormations.GetNextID(pDiv->m_nID);
+        set.m_DivFormations.GetPreviousID(pDiv->m_nID);
     }
     set.m_DivFormations.GetDefaultID();
     for (CBattFormation* pBatt : set.m_BattFormations)

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     in.OpenMemoryForRead(first.data(), static_cast<DWORD>(first.size()));
     if (!copy.ReadMoveCostTables(in) || in.GetPosition() != first.size() || WrittenTable(copy) != first)
         __builtin_trap();
-    map.ComputeNearestCities();
+    map.AssignCellOwners();
     volatile uint32_t nSum = 0;
     for (int32_t i = 0; i < nCities; ++i)
         for (int32_t j = 0; j < nCities; ++j)

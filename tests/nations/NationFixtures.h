@@ -144,7 +144,7 @@ public:
         auto found = m_armyAreas.find(army.GetID());
         return found == m_armyAreas.end() ? -1 : found->second;
     }
-    CWorldArmy* FindArmyOfOfficer(const CIntList& armyIDs, int32_t nPersonID) const override
+    CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override
     {
         for (int32_t i = 1; i <= armyIDs.GetCount(); ++i)
         {

@@ -35,13 +35,13 @@ TEST(NationTerritoriesTest, TerritoriesArmiesAndOfficers)
 
     // Only the nation's own armies are searched.
     pNation->m_listArmies.Add(8);
-    EXPECT_EQ(pNation->FindArmyOfOfficer(100), nullptr);
-    EXPECT_EQ(pNation->FindArmyOfOfficer(101), &abroad);
+    EXPECT_EQ(pNation->FindArmyByOfficer(100), nullptr);
+    EXPECT_EQ(pNation->FindArmyByOfficer(101), &abroad);
     pNation->m_listArmies.Add(7);
-    EXPECT_EQ(pNation->FindArmyOfOfficer(100), &home);
-    EXPECT_EQ(pNation->FindArmyOfOfficer(102), nullptr);
+    EXPECT_EQ(pNation->FindArmyByOfficer(100), &home);
+    EXPECT_EQ(pNation->FindArmyByOfficer(102), nullptr);
 
     auto pLoose = MakeNation(3);
     EXPECT_FALSE(pLoose->IsArmyInOwnTerritory(home));
-    EXPECT_EQ(pLoose->FindArmyOfOfficer(101), nullptr);
+    EXPECT_EQ(pLoose->FindArmyByOfficer(101), nullptr);
 }

@@ -141,7 +141,7 @@ TEST_F(PalaceGovernmentTest, AJobChangeDemotesAnOfficialBelowHisRankAndACastleIs
     for (const SCase& c : cases)
     {
         pPerson->m_dwJob = c.nHeld;
-        EXPECT_EQ(pPerson->IsJobChangeDemotion(c.nNew, c.nOld), c.bDemotion) << c.nNew << " from " << c.nOld;
+        EXPECT_EQ(pPerson->ResentsJobChange(c.nNew, c.nOld), c.bDemotion) << c.nNew << " from " << c.nOld;
     }
     pPerson->m_dwJob = dwJob;
     const int32_t nOwn = m_pData->GetCastlePopulation(m_pCapital->m_nCastleID);
@@ -151,11 +151,11 @@ TEST_F(PalaceGovernmentTest, AJobChangeDemotesAnOfficialBelowHisRankAndACastleIs
         const int32_t nPeople = m_pData->GetCastlePopulation(pCastle->m_nCastleID);
         if (nPeople == nOwn)
             continue;
-        EXPECT_EQ(pPerson->IsMoveToLargerCity(pCastle->m_nCastleID), nPeople > nOwn) << pCastle->m_nCastleID;
+        EXPECT_EQ(pPerson->IsCastleMorePopulous(pCastle->m_nCastleID), nPeople > nOwn) << pCastle->m_nCastleID;
         ++nChecked;
     }
     EXPECT_GT(nChecked, 1);
-    EXPECT_FALSE(pPerson->IsMoveToLargerCity(m_pCapital->m_nCastleID)) << "his own castle is no larger";
+    EXPECT_FALSE(pPerson->IsCastleMorePopulous(m_pCapital->m_nCastleID)) << "his own castle is no larger";
 }
 
 TEST_F(PalaceGovernmentTest, AGovernorPutDownToAGeneralIsWarnedOfNoKeepsHimAndYesMakesTheDullardRise)
@@ -167,7 +167,7 @@ TEST_F(PalaceGovernmentTest, AGovernorPutDownToAGeneralIsWarnedOfNoKeepsHimAndYe
     for (CCastle* pCastle : m_pData->GetCastleList())
         if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != m_pCapital)
         {
-            if (!pGeneral->IsMoveToLargerCity(pCastle->m_nCastleID))
+            if (!pGeneral->IsCastleMorePopulous(pCastle->m_nCastleID))
                 pLesser = pCastle;
             if (pCastle->GetGovernor())
                 pTown = pCastle;

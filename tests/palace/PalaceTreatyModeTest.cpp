@@ -389,7 +389,7 @@ TEST_F(PalaceTreatyModeTest, TheCovertViewListsTheAgentsAndSendsOneCarriedOntoAF
     EXPECT_TRUE(m_pPalace->GetSprite(8756751 + pAway->GetID())->IsVisible());
     EXPECT_EQ(Text(2777967 + pAway->GetID()), u"2");
     EXPECT_EQ(Text(2677965 + pHome->GetID()),
-              PalaceNumber(pHome->CountSuccessfulMissions()) + u" / " + PalaceNumber(pHome->GetMissionCount()));
+              PalaceNumber(pHome->GetSuccessfulMissionCount()) + u" / " + PalaceNumber(pHome->GetMissionCount()));
     // The mission texts by their first kind bit.
     EXPECT_EQ(CDDDlgPalace::GetNinjaMissionText(0x1 | 0x100),
               DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_NINJAMODE_CURRENT_MISSION_CASTLE_SPY"));

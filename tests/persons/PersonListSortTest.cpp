@@ -326,12 +326,12 @@ TEST_F(PersonListSortTest, OwnUnitStrengthComparesTheTruncatedKey)
     P(1).m_nTroops = 10;
     P(2).m_nTroops = 10;
     // Equal strengths: the second is inserted after the first whichever way.
-    m_list.SortByUnitTypeStrength(true);
+    m_list.SortByOwnUnitStrength(true);
     EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2}));
     P(2).m_nTroops = 30;
-    m_list.SortByUnitTypeStrength(true);
+    m_list.SortByOwnUnitStrength(true);
     EXPECT_EQ(Order(), (std::vector<int32_t>{2, 1}));
-    m_list.SortByUnitTypeStrength(false);
+    m_list.SortByOwnUnitStrength(false);
     EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2}));
 }
 
@@ -454,12 +454,12 @@ TEST_F(PersonListMoreOrdersTest, MissionsCountTheSuccessesAndTheLatestOfEqualDat
     // A mission the campaign no longer keeps is counted but never the latest.
     P(1).m_lstJobs.Add(99);
     EXPECT_EQ(P(1).GetMissionCount(), 4);
-    EXPECT_EQ(P(1).CountSuccessfulMissions(), 2);
+    EXPECT_EQ(P(1).GetSuccessfulMissionCount(), 2);
     SPersonMission latest;
     ASSERT_TRUE(P(1).GetLatestMission(latest));
     EXPECT_EQ(latest.dwMissionType, 0x8u);
     EXPECT_FALSE(P(2).GetLatestMission(latest));
-    EXPECT_EQ(P(2).CountSuccessfulMissions(), 0);
+    EXPECT_EQ(P(2).GetSuccessfulMissionCount(), 0);
 }
 
 TEST_F(PersonListMoreOrdersTest, MissionOrders)

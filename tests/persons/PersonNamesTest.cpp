@@ -86,7 +86,7 @@ TEST_F(PersonNamesTest, NameKeysUseTheTextIdOrTheId)
     EXPECT_STREQ(person.GetNameTextKey(), "57060");
     EXPECT_STREQ(person.GetShortNameKey(), "0050");
     EXPECT_STREQ(person.GetCommonNameKey(), "0040");
-    EXPECT_STREQ(person.GetOtherNameTextKey(), "0030");
+    EXPECT_STREQ(person.GetOtherNameKey(), "0030");
     EXPECT_STREQ(person.GetCampaignEndNameKey(), "0010");
 }
 

@@ -126,14 +126,14 @@ TEST_F(PersonTalkTest, TheRulersSpouseAndThePersonalTalkDrawFromTheStream)
 
 TEST_F(PersonTalkTest, ComplaintsAndStrategy)
 {
-    EXPECT_EQ(CPerson::PickComplaintTopic(0x20 | 0x10000000), 0x10000000u);
-    EXPECT_EQ(CPerson::PickComplaintTopic(0x20 | 0x200000), 0x20u);
-    EXPECT_EQ(CPerson::PickComplaintTopic(0x10000000 | 0x40), 0x40u);
-    EXPECT_EQ(CPerson::PickComplaintTopic(0x80000000), 0u);
+    EXPECT_EQ(CPerson::SelectComplaint(0x20 | 0x10000000), 0x10000000u);
+    EXPECT_EQ(CPerson::SelectComplaint(0x20 | 0x200000), 0x20u);
+    EXPECT_EQ(CPerson::SelectComplaint(0x10000000 | 0x40), 0x40u);
+    EXPECT_EQ(CPerson::SelectComplaint(0x80000000), 0u);
 
-    int32_t n = m_pPerson->GetComplaintTextIndex(0x800 | 0x10000000);
+    int32_t n = m_pPerson->GetComplaintText(0x800 | 0x10000000);
     EXPECT_EQ(g_keys.at(size_t(n - 1)), "LOCALTEXT_STD_TALK_C_NOT_ENOUGH_REWARD");
-    n = m_pPerson->GetComplaintTextIndex(0x1);
+    n = m_pPerson->GetComplaintText(0x1);
     EXPECT_EQ(g_keys.at(size_t(n - 1)), "LOCALTEXT_STD_TALK_C_GENERIC_COMPLAIN");
     int32_t nVoiced = 0;
     ASSERT_EQ(m_pPerson->GetMemory().m_lstVoicedComplaints.GetCount(), 2);
@@ -143,7 +143,7 @@ TEST_F(PersonTalkTest, ComplaintsAndStrategy)
     EXPECT_EQ(nVoiced, 0x1);
     {
         CEditionScope jusk(0);
-        n = m_pPerson->GetComplaintTextIndex(0x10000000);
+        n = m_pPerson->GetComplaintText(0x10000000);
         EXPECT_EQ(g_keys.at(size_t(n - 1)), "LOCALTEXT_CMN_TALK_C_WEAK_RULER");
     }
 

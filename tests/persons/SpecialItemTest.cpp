@@ -197,13 +197,13 @@ TEST(SpecialItemTest, SortedOrdersAreStableAndPlaceTheUnowned)
             out.push_back(list.GetAt(i)->m_nType);
         return out;
     };
-    list.SortByNameAscending();
+    list.SortByName();
     EXPECT_EQ(types(), (std::vector<int32_t>{2, 1, 3, 4}));
-    list.SortByNameDescending();
+    list.SortByNameDesc();
     EXPECT_EQ(types(), (std::vector<int32_t>{4, 1, 3, 2}));
-    list.SortByOwnerNameAscending();
+    list.SortByOwnerName();
     EXPECT_EQ(types(), (std::vector<int32_t>{4, 3, 1, 2})) << "unowned last";
-    list.SortByOwnerNameDescending();
+    list.SortByOwnerNameDesc();
     EXPECT_EQ(types(), (std::vector<int32_t>{2, 1, 4, 3})) << "unowned first";
     list.Clear(true);
 }
@@ -227,11 +227,11 @@ TEST(SpecialItemTest, TheUnownedKeepTheirOrderAtEitherEndOfTheOwnerSorts)
             out.push_back(list.GetAt(i)->m_nType);
         return out;
     };
-    list.SortByOwnerNameDescending();
+    list.SortByOwnerNameDesc();
     EXPECT_EQ(types(), (std::vector<int32_t>{1, 2, 4, 3}));
-    list.SortByOwnerNameAscending();
+    list.SortByOwnerName();
     EXPECT_EQ(types(), (std::vector<int32_t>{3, 1, 2, 4}));
-    list.SortByOwnerNameDescending();
+    list.SortByOwnerNameDesc();
     EXPECT_EQ(types(), (std::vector<int32_t>{1, 2, 4, 3}));
     list.Clear(true);
 }
@@ -257,13 +257,13 @@ TEST(SpecialItemTest, BonusesValueClassesAndLimits)
         item.m_nValue = nValue;
         EXPECT_EQ(item.GetValueClass(), nClass) << nValue;
     }
-    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(14), 2);
-    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(15), 1);
-    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(17), 2);
-    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(-1), 5);
-    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(3), 0);
+    EXPECT_EQ(CSpecialItem::GetCategoryLimit(14), 2);
+    EXPECT_EQ(CSpecialItem::GetCategoryLimit(15), 1);
+    EXPECT_EQ(CSpecialItem::GetCategoryLimit(17), 2);
+    EXPECT_EQ(CSpecialItem::GetCategoryLimit(-1), 5);
+    EXPECT_EQ(CSpecialItem::GetCategoryLimit(3), 0);
     CEditionScope jusk(0);
-    EXPECT_EQ(CPerson::GetMaxItemsOfCategory(3), 5);
+    EXPECT_EQ(CSpecialItem::GetCategoryLimit(3), 5);
 }
 
 TEST(SpecialItemTest, GivingFollowsTheLimitsAndPleases)

@@ -293,7 +293,7 @@ TEST_F(PreparationTest, TheSortButtonsOrderTheSubordinatesAndKeepThePlacedOnes)
     const SCase cases[] = {
         {Screen::SPRITE_SORT_BRAVERY, [](CPersonList& l) { l.SortByBraveryAsc(); }},
         {Screen::SPRITE_SORT_CAVALRY, nullptr},
-        {Screen::SPRITE_SORT_INFANTRY, [](CPersonList& l) { l.SortByUnitTypeStrength(true); }},
+        {Screen::SPRITE_SORT_INFANTRY, [](CPersonList& l) { l.SortByOwnUnitStrength(true); }},
     };
     for (const SCase& c : cases)
     {

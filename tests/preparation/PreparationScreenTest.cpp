@@ -594,7 +594,7 @@ TEST_F(PreparationTest, TheHandlesTurnReformAndMoveTheirDivision)
     EXPECT_TRUE(pScreen->m_bFormationModified);
     const int32_t nDivision = formation.m_anSlotValueA[3];
     pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_NEXT_HANDLE)));
-    EXPECT_EQ(formation.m_anSlotValueA[3], pScreen->m_FormationSet.m_DivFormations.GetNextFormationID(nDivision));
+    EXPECT_EQ(formation.m_anSlotValueA[3], pScreen->m_FormationSet.m_DivFormations.GetNextID(nDivision));
     pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_PREVIOUS_HANDLE)));
     EXPECT_EQ(formation.m_anSlotValueA[3], nDivision);
     // The move handle: the division follows the mouse until the button comes up.

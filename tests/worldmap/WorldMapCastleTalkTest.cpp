@@ -141,7 +141,7 @@ struct WorldMapCastleTalkTest : WorldMapTest
             {
                 pPerson->m_dwNoticeFlags = 0;
                 pPerson->GetMemory().m_dwComplaintFlags = TALK_TOPIC_REWARD;
-                if (pPerson->HasRequest() && speakers.size() < 2)
+                if (pPerson->HasComplaint() && speakers.size() < 2)
                     speakers.push_back(pPerson);
                 pPerson->GetMemory().m_dwComplaintFlags = 0;
             }

@@ -42,7 +42,7 @@ void CollectKeys(CPerson& person, std::map<std::string, std::string>& keys)
     person.MakeShortName();
     const std::pair<std::string, std::string> named[] = {
         {person.GetCampaignEndNameKey(), person.GetFullName()},
-        {person.GetOtherNameTextKey(), person.m_szOtherName},
+        {person.GetOtherNameKey(), person.m_szOtherName},
         {person.GetCommonNameKey(), person.m_szCommonName},
         {person.GetShortNameKey(), person.m_strShortName.GetText()},
         {person.GetNameTextKey(), person.GetFullName()},

@@ -33,6 +33,26 @@ constexpr int32_t MARKS_KESSOL = 5;
 
 struct WorldMapMarksWindowTest : TGameWindowTest<FrontendTest>
 {
+    // The world map opened on the campaign, its first frame played and its help put away; null
+    // when the screen does not start.
+    CDDModeWrld* OpenMap(CCampaignData* pCampaign)
+    {
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, MARKS_CAMPAIGN);
+        if (GAME_Init(pRecord, MODE_WRLD) < 0)
+            return nullptr;
+        auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+        if (!pMap)
+            return nullptr;
+        Play(1);
+        if (pMap->GetDialog())
+            pMap->CloseDialog();
+        return pMap;
+    }
+
     // A sprite's rectangle on the screen, grown by a margin.
     static CRect2i OnScreen(const CDDSprite& sprite, const CDDScrollScene& scene, bool bField, int32_t nMargin)
     {
@@ -53,17 +73,8 @@ TEST_F(WorldMapMarksWindowTest, TheTownInTroubleAndTheCommandersBadges)
     CWorldArmy* pArmy = WORLD_TEST_RaisePlayersArmy(*pCapital);
     ASSERT_NE(pArmy, nullptr);
     pArmy->StartTurn();
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, MARKS_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenMap(pCampaign);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
     // The map's music and every castle's town picture are in the tree the game plays from.
     for (int32_t i = 0; i < CDDModeWrld::GetBattleMusicCount(); ++i)
         EXPECT_TRUE(std::filesystem::is_regular_file(FILE_GetPath(CDDModeWrld::GetBattleMusicPath(i).c_str())))
@@ -141,17 +152,8 @@ TEST_F(WorldMapMarksWindowTest, ANewCampaignsVillagesStandOnTheMap)
     CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(MARKS_CAMPAIGN);
     ASSERT_NE(pCampaign, nullptr);
     FRONTEND_PrepareNewCampaign(*pCampaign, MARKS_KESSOL, 2);
-    if (!g_pOptionsInfo)
-        g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    auto* pRecord = new CDDInterModeData;
-    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, MARKS_CAMPAIGN);
-    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
-    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    CDDModeWrld* pMap = OpenMap(pCampaign);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
     // The start list brings no village: the campaign set them as it began, and the map marks them.
     const CTerritory* pVillage = nullptr;
     int32_t nVillages = 0;

@@ -181,6 +181,8 @@ void CDDDlgYarvGeneralInfo::Release(int32_t nSpriteID)
         if (m_Options.bDivisionEditable)
             CGeneralInfoEdits::ChangeDivisionType(*m_pPerson, TYPES[nSpriteID - SPRITE_FIRST_TYPE_BUTTON]);
         FillDivisionValues();
+        // The chosen type stays described, whether or not the person's type changed.
+        DescribeSprite(nSpriteID);
     }
 }
 

@@ -66,6 +66,10 @@ public:
     static constexpr int32_t TEXT_LEVEL_UP_COMBAT = 50101;
     static constexpr int32_t TEXT_LEVEL_UP_INTELLIGENCE = 50102;
     static constexpr int32_t TEXT_LEVEL_UP_LEADERSHIP = 50103;
+    // The hidden templates the hover copies: the type buttons' descriptions in the buttons' order,
+    // then the level-up rows' (points, combat skill, intelligence, leadership).
+    static constexpr int32_t TEXT_FIRST_TYPE_DESCRIPTION = 54;
+    static constexpr int32_t TEXT_FIRST_LEVEL_UP_DESCRIPTION = 50105;
 
     // The page switches in the order of CGeneralInfoPages; then the action buttons, the network
     // game and whether the division may be changed.
@@ -101,7 +105,7 @@ private:
     void Press(int32_t nSpriteID) override;
     bool ReleasesOnItself(int32_t nSpriteID) const override;
     void Release(int32_t nSpriteID) override;
-    bool DescribeSprite(int32_t) override { return false; }
+    bool DescribeSprite(int32_t nSpriteID) override;
     void BuildFrameButtons() override;
     void ShowActionButtons();
     void Ask(int32_t nButton);
@@ -117,6 +121,8 @@ private:
     void PlaceTroopControls();
     void ShowDivisionPage(bool bShow);
     void ShowLevelUpPage(bool bShow);
+    // The level-up row under a sprite (0 for the points), -1 when it is none of theirs.
+    static int32_t GetLevelUpRow(int32_t nSpriteID);
 
     // The generals-killed page (DDDlgYarvGeneralInfoRecords.cpp).
     static int32_t GetKilledRowID(int32_t nPersonIndex, int32_t nRecordIndex);

@@ -30,6 +30,8 @@ constexpr int32_t BARS_STEP = 26;
 constexpr int32_t BAR_X = 100;
 constexpr int32_t TYPE_ROW_STEP = 2;
 constexpr int32_t LEVEL_ROW_STEP = 44;
+// The sprites of a level-up row: its icon, plus and minus.
+constexpr int32_t LEVEL_ROW_SPRITES = 3;
 
 constexpr const char* STATS_LABELS[] = {"LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_LEVEL",
                                         "LOCALTEXT_Cirn_GENERAL_INFO_STATS_LABEL_BRAVERY_POINTS",
@@ -46,21 +48,25 @@ constexpr int32_t BAR_TYPES[] = {0, 1, 4, 2};
 constexpr int32_t BAR_BONUSES[] = {CGeneralInfoStats::BONUS_LIGHT_INFANTRY, CGeneralInfoStats::BONUS_HEAVY_INFANTRY,
                                    CGeneralInfoStats::BONUS_ARCHERS, CGeneralInfoStats::BONUS_CAVALRY};
 
-// The type buttons 38 to 41 with their pictures, types and texts.
+// The type buttons 38 to 41 with their pictures, types, texts and descriptions.
 struct STypeRow
 {
     const char* pImage;
     int32_t nType;
     const char* pAvailableTag;
+    const char* pDescriptionTag;
 };
 constexpr STypeRow TYPE_ROWS[] = {
-    {"general_info_popup_unitTypeSpear_panel.bmp", 0, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_LIGHT_INF"},
-    {"general_info_popup_unitTypeSword_panel.bmp", 1, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_HEAVY_INF"},
-    {"general_info_popup_unitTypeArcher_panel.bmp", 4, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_ARCHERS"},
-    {"general_info_popup_unitTypeCavalry_panel.bmp", 2,
-     "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_CAVALRY"}};
+    {"general_info_popup_unitTypeSpear_panel.bmp", 0, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_LIGHT_INF",
+     "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_LINF"},
+    {"general_info_popup_unitTypeSword_panel.bmp", 1, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_HEAVY_INF",
+     "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_HINF"},
+    {"general_info_popup_unitTypeArcher_panel.bmp", 4, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_ARCHERS",
+     "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_ARCHER"},
+    {"general_info_popup_unitTypeCavalry_panel.bmp", 2, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_CAVALRY",
+     "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_CAVALRY"}};
 
-// The level-up rows: icon, plus, minus, label, value.
+// The level-up rows: icon, plus, minus, label, value, description.
 struct SLevelRow
 {
     int32_t nIcon;
@@ -69,16 +75,27 @@ struct SLevelRow
     int32_t nLabel;
     const char* pLabelTag;
     int32_t nValue;
+    const char* pDescriptionTag;
 };
 constexpr SLevelRow LEVEL_ROWS[] = {
     {CDDDlgYarvGeneralInfo::SPRITE_POINTS_ICON, 51044, "general_info_popUp_levelUp_points.bmp", 50095,
-     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_AVAILABLE_LEVEL_UP_POINTS_LABEL", CDDDlgYarvGeneralInfo::TEXT_POINTS},
+     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_AVAILABLE_LEVEL_UP_POINTS_LABEL", CDDDlgYarvGeneralInfo::TEXT_POINTS,
+     "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_AVAILABLE_POINTS"},
     {1801081, 51045, "general_info_popUp_levelUp_combatskill.bmp", 50096,
-     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_COMBAT_SKILL_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_COMBAT},
+     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_COMBAT_SKILL_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_COMBAT,
+     "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_COMBAT_SKILL"},
     {1801085, 51046, "general_info_popUp_levelUp_intelligence.bmp", 50097,
-     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_INTELLIGENCE_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_INTELLIGENCE},
+     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_INTELLIGENCE_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_INTELLIGENCE,
+     "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_INTELLIGENCE"},
     {1801089, 51047, "general_info_popUp_levelUp_leadership.bmp", 50098,
-     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_LEADERSHIP_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_LEADERSHIP}};
+     "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_LEADERSHIP_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_LEADERSHIP,
+     "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_LEADERSHIP"}};
+// A description the hover copies into the box: created hidden, never shown itself.
+void HideTemplate(CTextBlock* pTemplate)
+{
+    if (pTemplate)
+        pTemplate->SetVisible(false);
+}
 } // namespace
 
 void CDDDlgYarvGeneralInfo::BuildStatsPanel()
@@ -120,6 +137,8 @@ void CDDDlgYarvGeneralInfo::BuildDivisionPage()
                               CPoint2i(LIST_AT.x + 8, y + nHeight - 20)));
         PutOnTop(
             NewTextBlockFromText(TEXT_FIRST_POOL + i, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 140, y + nHeight - 20)));
+        HideTemplate(NewTextBlock(TEXT_FIRST_TYPE_DESCRIPTION + i, DLG_GetTextTemplate(TYPE_ROWS[i].pDescriptionTag),
+                                  CPoint2i(0, 0)));
         y += nHeight + TYPE_ROW_STEP;
     }
     NewCmb1(NewImageSet(GetCmnImagePath("cmn_btn_plus.bmp"), 50529, 1, 3, false), SPRITE_TROOPS_PLUS, 0, 0,
@@ -140,6 +159,8 @@ void CDDDlgYarvGeneralInfo::BuildLevelUpPage()
         NewImageSetSprite(GetCmnImagePath(row.pImage), row.nSet, row.nIcon, 1, 1, LIST_AT.x, y, PAGE_DEPTH, true);
         PutOnTop(NewTextBlock(row.nLabel, DLG_GetTextTemplate(row.pLabelTag), CPoint2i(LIST_AT.x + 44, y + 8)));
         PutOnTop(NewTextBlockFromText(row.nValue, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
+        HideTemplate(NewTextBlock(TEXT_FIRST_LEVEL_UP_DESCRIPTION + i, DLG_GetTextTemplate(row.pDescriptionTag),
+                                  CPoint2i(0, 0)));
         if (i == 0)
             continue;
         NewCmb1(GetImageSet(50529), row.nIcon + 1, LIST_AT.x + 290, y + 4, CONTROL_DEPTH);
@@ -259,4 +280,30 @@ void CDDDlgYarvGeneralInfo::ShowLevelUpPage(bool bShow)
             ShowSprite(row.nIcon + 2, bShow);
         }
     }
+}
+
+int32_t CDDDlgYarvGeneralInfo::GetLevelUpRow(int32_t nSpriteID)
+{
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(LEVEL_ROWS)); ++i)
+    {
+        // The points row has its icon alone; the skills' rows their plus and minus as well.
+        const int32_t nSprites = i == 0 ? 1 : LEVEL_ROW_SPRITES;
+        if (nSpriteID >= LEVEL_ROWS[i].nIcon && nSpriteID < LEVEL_ROWS[i].nIcon + nSprites)
+            return i;
+    }
+    return -1;
+}
+
+bool CDDDlgYarvGeneralInfo::DescribeSprite(int32_t nSpriteID)
+{
+    if (nSpriteID >= SPRITE_FIRST_TYPE_BUTTON && nSpriteID < SPRITE_FIRST_TYPE_BUTTON + 4)
+    {
+        DescribeWith(TEXT_FIRST_TYPE_DESCRIPTION + nSpriteID - SPRITE_FIRST_TYPE_BUTTON);
+        return true;
+    }
+    const int32_t nRow = GetLevelUpRow(nSpriteID);
+    if (nRow < 0)
+        return false;
+    DescribeWith(TEXT_FIRST_LEVEL_UP_DESCRIPTION + nRow);
+    return true;
 }

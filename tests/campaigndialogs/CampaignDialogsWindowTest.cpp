@@ -306,6 +306,21 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
         STestFrame page = Play(10);
         EXPECT_EQ(pInfo->GetCategory(), nPage);
         TEST_SaveFrame(page, "screens", "campaign_general_info_page" + std::to_string(nPage) + ".png");
+        if (nPage == CGeneralInfoPages::PAGE_DIVISION)
+        {
+            // The pointer over the cavalry button: the box under the page describes the type.
+            const CDDSprite* pCavalry = pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_TYPE_BUTTON + 3);
+            ASSERT_NE(pCavalry, nullptr);
+            Send(WM_MOUSEMOVE, 0,
+                 At(pCavalry->m_nX + pCavalry->m_nWidth / 2, pCavalry->m_nY + pCavalry->m_nHeight / 2));
+            STestFrame described = Play(5);
+            TEST_SaveFrame(described, "screens", "campaign_general_info_division_described.png");
+            const CTextBlock* pBox = pInfo->GetTextBlock(CDDDlgYarvGeneralInfo::TEXT_DESCRIPTION);
+            ASSERT_NE(pBox, nullptr);
+            EXPECT_FALSE(pBox->GetTextString().empty());
+            EXPECT_GT(described.Colours(CRect2i(pBox->m_nX, pBox->m_nY, pBox->m_nX + 384, pBox->m_nY + 57)),
+                      page.Colours(CRect2i(pBox->m_nX, pBox->m_nY, pBox->m_nX + 384, pBox->m_nY + 57)));
+        }
         // The list pages show their rows.
         const int32_t nFirstRowSprite =
             nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED ? 1075

@@ -361,6 +361,60 @@ TEST_F(GeneralInfoDialogTest, TheAbilitiesPageShowsTheHeldAbilitiesAndDescribesT
     m_pGeneral->m_dwAbilities = 0;
 }
 
+// Hovering a division-type button or any sprite of a level-up row (icon, plus, minus) copies that
+// button's or row's description into the box; the templates themselves stay hidden.
+TEST_F(GeneralInfoDialogTest, TheTypeButtonsAndLevelUpRowsAreDescribedOnHover)
+{
+    m_pGeneral->SetLevelUpPoints(3);
+    const struct
+    {
+        int32_t nPage;
+        int32_t nSprite;
+        const char* pTag;
+    } cases[] = {
+        {CGeneralInfoPages::PAGE_DIVISION, 38, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_LINF"},
+        {CGeneralInfoPages::PAGE_DIVISION, 39, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_HINF"},
+        {CGeneralInfoPages::PAGE_DIVISION, 40, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_ARCHER"},
+        {CGeneralInfoPages::PAGE_DIVISION, 41, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_DESCRIPTION_CAVALRY"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801079, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_AVAILABLE_POINTS"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801081, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_COMBAT_SKILL"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801082, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_COMBAT_SKILL"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801083, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_COMBAT_SKILL"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801085, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_INTELLIGENCE"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801087, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_INTELLIGENCE"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801089, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_LEADERSHIP"},
+        {CGeneralInfoPages::PAGE_LEVEL_UP, 1801090, "LOCALTEXT_Yarv_GENERAL_INFO_STATS_DESCRIPTION_LEADERSHIP"},
+    };
+    auto dialog = Open();
+    const CTextBlock* pUnknown = DLG_GetTextTemplate("LOCALTEXT_UNKNOWN_TEXT");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pTag);
+        const CTextBlock* pTemplate = DLG_GetTextTemplate(c.pTag);
+        ASSERT_NE(pTemplate, nullptr);
+        ASSERT_FALSE(pTemplate->GetTextString().empty());
+        if (pUnknown)
+        {
+            EXPECT_NE(pTemplate->GetTextString(), pUnknown->GetTextString()) << "the text file lacks the tag";
+        }
+        dialog->ShowPage(c.nPage);
+        const CDDSprite* pSprite = dialog->GetSprite(c.nSprite);
+        ASSERT_TRUE(pSprite && pSprite->IsVisible());
+        // Off every sprite first: the box empties, so what it shows next comes from this hover.
+        SendTo(*dialog, WM_MOUSEMOVE, 0, 0);
+        EXPECT_TRUE(Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_DESCRIPTION).empty());
+        SendTo(*dialog, WM_MOUSEMOVE, pSprite->m_nX + pSprite->m_nWidth / 2, pSprite->m_nY + pSprite->m_nHeight / 2);
+        std::u16string shown = Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_DESCRIPTION);
+        std::replace(shown.begin(), shown.end(), u'\n', u' ');
+        EXPECT_EQ(shown, pTemplate->GetTextString());
+    }
+    for (int32_t nID : {54, 55, 56, 57, 50105, 50106, 50107, 50108})
+    {
+        ASSERT_NE(dialog->GetTextBlock(nID), nullptr) << nID;
+        EXPECT_FALSE(dialog->GetTextBlock(nID)->IsVisible()) << nID;
+    }
+}
+
 TEST_F(GeneralInfoDialogTest, TheLevelUpArrowStandsOverAPersonWhoRoseALevelAndBobs)
 {
     m_pGeneral->SetLevelUpNotice(true);

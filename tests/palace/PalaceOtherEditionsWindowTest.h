@@ -3,24 +3,8 @@
 //     struct MyTest : PalaceOtherEditionsWindowTest { ... };
 #pragma once
 
-#include "BuildContext.h"
-#include "platform/PathResolver.h"
-#include "support/GameWindowTest.h"
+#include "support/OtherEditionsWindowTest.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-struct PalaceOtherEditionsWindowTest : TGameWindowTest<FrontendTest>
+struct PalaceOtherEditionsWindowTest : TOtherEditionsWindowTest<FrontendTest>
 {
-    void SetUp() override
-    {
-        TGameWindowTest<FrontendTest>::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
-        DT_BuildOtherEditionBattleFiles(context);
-        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
-        PLAT_ClearPathCache();
-    }
 };

@@ -14,7 +14,7 @@
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
-#include "support/GameWindowTest.h"
+#include "support/OtherEditionsWindowTest.h"
 #include "ui/DDSprite.h"
 
 #include <cmath>
@@ -26,18 +26,8 @@ namespace
 {
 constexpr DWORD BEXA_WINDOW_EDITION = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
 
-struct PreparationBexaInfoWindowTest : TGameWindowTest<PreparationTest>
+struct PreparationBexaInfoWindowTest : TOtherEditionsWindowTest<PreparationTest>
 {
-    void SetUp() override
-    {
-        TGameWindowTest<PreparationTest>::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
-        DT_BuildOtherEditionBattleFiles(context);
-        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
-        PLAT_ClearPathCache();
-    }
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
 };
 } // namespace

@@ -9,7 +9,7 @@
 
 #include "foundation/FlagWords.h"
 #include "preparation/DDModeTctcYarv.h"
-#include "support/GameWindowTest.h"
+#include "support/OtherEditionsWindowTest.h"
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
@@ -20,18 +20,8 @@ using namespace prep;
 
 namespace
 {
-struct PreparationYarvWindowTest : TGameWindowTest<PreparationTest>
+struct PreparationYarvWindowTest : TOtherEditionsWindowTest<PreparationTest>
 {
-    void SetUp() override
-    {
-        TGameWindowTest<PreparationTest>::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
-        DT_BuildOtherEditionBattleFiles(context);
-        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
-        PLAT_ClearPathCache();
-    }
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     void Drag(const CPoint2i& from, const CPoint2i& to)
     {

@@ -11,8 +11,7 @@
 
 #include <filesystem>
 
-template <class Base>
-struct TOtherEditionsWindowTest : TGameWindowTest<Base>
+template <class Base> struct TOtherEditionsWindowTest : TGameWindowTest<Base>
 {
     void SetUp() override
     {

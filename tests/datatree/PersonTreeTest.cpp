@@ -1,15 +1,24 @@
 // The persons' part of the data tree: the name lists of every culture and region, the portraits of
 // every folder the portrait choice searches with their sizes, and the banners; a person generated
 // from the tree loads his portrait through the image class.
+#include "CampaignTreeFiles.h"
 #include "SharedTreeTest.h"
 
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
+
 #include "foundation/RandStream.h"
+#include "nations/Nation.h"
 #include "persons/NameListFile.h"
 #include "persons/Person.h"
 #include "persons/PersonCultures.h"
 #include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
 #include "shell/NationColorName.h"
+#include "shell/TextStartup.h"
+#include "ui/LocalTextManager.h"
 #include "ui/MyImage.h"
+#include "ui/TextBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +135,24 @@ TEST_F(PersonTreeTest, GeneratedPersonLoadsHisPortraitAndBanner)
         std::string banner = std::string("Cirn\\Terrain\\") + person.GetBannerTextureNames(false, -1);
         EXPECT_TRUE(LoadsAt(banner, 128, 64)) << banner;
     }
+}
+
+// The dialogs call a nation by the text its name finds in the lookup file; a name missing there
+// would fall back to a person's text of the same name (a nation shown as one of its lords).
+TEST_F(PersonTreeTest, EveryNationOfTheStartListIsCalledByItsOwnName)
+{
+    GAME_InitLocalText();
+    CCampaignDataList campaigns;
+    ASSERT_TRUE(campaigns.ReadFile(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)).c_str()));
+    int nNations = 0;
+    for (CCampaignData* pCampaign : campaigns)
+        for (const CNation* pNation : pCampaign->GetNationList())
+        {
+            const std::string name = pNation->GetName().GetText();
+            const CTextBlock* pBlock = g_pLocalTextManager->GetTextBlock(GAME_LookupNationNameId(name.c_str()));
+            ASSERT_NE(pBlock, nullptr) << name;
+            EXPECT_EQ(pBlock->GetTextString(), std::u16string(name.begin(), name.end())) << name;
+            ++nNations;
+        }
+    EXPECT_GT(nNations, 20);
 }

@@ -5,17 +5,20 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonCultures.h"
 #include "platform/PathResolver.h"
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace
 {
 constexpr const char* PERSON_SECTION_BEGINS = "---- PERSON NAME SECTION BEGINS ----";
+constexpr const char* NATION_SECTION_BEGINS = "---- NATION NAME SECTION BEGINS ----";
 
 void CollectNameLists(CBuildContext& context, std::vector<SPersonNameEntry>& entries,
                       std::vector<std::filesystem::path>& inputs)
@@ -92,6 +95,13 @@ bool CollectListedPersons(CBuildContext& context, std::vector<SPersonNameEntry>&
         entries.push_back({key, text});
     return true;
 }
+
+// The lines of one section's entries, written after its begin-marker line.
+void WriteEntries(std::ostringstream& written, const std::vector<std::pair<std::string, int>>& entries)
+{
+    for (const auto& [name, nIndex] : entries)
+        written << name << '\n' << nIndex << '\n';
+}
 } // namespace
 
 bool DT_ReadNameSource(const std::filesystem::path& source, std::vector<SNameListSection>& sections)
@@ -123,24 +133,52 @@ bool DT_CollectPersonNames(CBuildContext& context, std::vector<SPersonNameEntry>
     return CollectListedPersons(context, entries, inputs);
 }
 
-bool DT_FormatNameLookup(const std::string& source, const std::vector<std::pair<std::string, int>>& entries,
-                         std::string& out)
+bool DT_FormatNameLookup(const std::string& source, const std::vector<std::pair<std::string, int>>& persons,
+                         const std::vector<std::pair<std::string, int>>& nations, std::string& out)
 {
     std::istringstream in(source);
     std::ostringstream written;
-    bool bPlaced = false;
+    bool bPersonsPlaced = false;
+    bool bNationsPlaced = false;
     for (std::string line; std::getline(in, line);)
     {
         written << line << '\n';
         std::string bare = line;
         if (!bare.empty() && bare.back() == '\r')
             bare.pop_back();
-        if (bPlaced || bare != PERSON_SECTION_BEGINS)
-            continue;
-        for (const auto& [name, nIndex] : entries)
-            written << name << '\n' << nIndex << '\n';
-        bPlaced = true;
+        if (!bPersonsPlaced && bare == PERSON_SECTION_BEGINS)
+        {
+            WriteEntries(written, persons);
+            bPersonsPlaced = true;
+        }
+        else if (!bNationsPlaced && bare == NATION_SECTION_BEGINS)
+        {
+            WriteEntries(written, nations);
+            bNationsPlaced = true;
+        }
     }
     out = written.str();
-    return bPlaced;
+    return bPersonsPlaced && bNationsPlaced;
+}
+
+bool DT_CollectNationNames(CBuildContext& context, std::vector<SPersonNameEntry>& entries)
+{
+    const std::filesystem::path list = PLAT_ResolvePath(DT_FilePath(FILEID_START_LIST).c_str());
+    std::error_code ec;
+    if (!std::filesystem::exists(list, ec))
+        return true;
+    CCampaignDataList campaigns;
+    if (!campaigns.ReadFile(list.string().c_str()))
+    {
+        context.Fail("cannot read the campaign start list for its nations' names");
+        return false;
+    }
+    std::set<std::string> names;
+    for (CCampaignData* pCampaign : campaigns)
+        for (const CNation* pNation : pCampaign->GetNationList())
+            if (pNation && pNation->GetName().GetText() && *pNation->GetName().GetText())
+                names.insert(pNation->GetName().GetText());
+    for (const std::string& name : names)
+        entries.push_back({name, name});
+    return true;
 }

@@ -29,7 +29,12 @@ bool DT_ReadNameSource(const std::filesystem::path& source, std::vector<SNameLis
 bool DT_CollectPersonNames(CBuildContext& context, std::vector<SPersonNameEntry>& entries,
                            std::vector<std::filesystem::path>& inputs);
 
-// The name lookup file: the source's lines with the entries and their block indexes written
-// inside the person-name section. False when the source has no such section.
-bool DT_FormatNameLookup(const std::string& source, const std::vector<std::pair<std::string, int>>& entries,
-                         std::string& out);
+// The names of the nations of the campaign start list when it is in the tree, each its own text:
+// the dialogs that name a nation find it in the lookup file's nation section (without it they fall
+// back to a person of that name). False, told to the context, when the list cannot be read.
+bool DT_CollectNationNames(CBuildContext& context, std::vector<SPersonNameEntry>& entries);
+
+// The name lookup file: the source's lines with the entries and their block indexes written inside
+// the person-name and the nation-name sections. False when the source lacks either section.
+bool DT_FormatNameLookup(const std::string& source, const std::vector<std::pair<std::string, int>>& persons,
+                         const std::vector<std::pair<std::string, int>>& nations, std::string& out);

@@ -1,6 +1,7 @@
 // The localised text file (UTF-16) and its text-tag index, both from data/texts/texts.txt, with
-// block numbers that match, and the persons' names in blocks the source leaves free; the start-up's
-// name lookup file, whose person section points at those blocks; and the input parameters.
+// block numbers that match, and the persons' and the nations' names in blocks the source leaves free;
+// the start-up's name lookup file, whose person and nation sections point at those blocks; and the
+// input parameters.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -230,10 +231,10 @@ std::string Utf8FromNarrow(const std::string& narrow)
     return utf8;
 }
 
-// Gives every distinct name text a block: the places the source leaves free first, then new ones
-// after the last; each entry gets the index of its text's block.
+// Gives every distinct name text a block tagged <prefix><index>: the places the source leaves free
+// first, then new ones after the last; each entry gets the index of its text's block.
 bool PlaceNameTexts(std::vector<STextSource>& blocks, const std::vector<SPersonNameEntry>& names,
-                    std::vector<std::pair<std::string, int>>& placed, std::string& error)
+                    const std::string& tagPrefix, std::vector<std::pair<std::string, int>>& placed, std::string& error)
 {
     std::map<std::string, int> indexOfText;
     size_t nNextFree = 0;
@@ -248,14 +249,14 @@ bool PlaceNameTexts(std::vector<STextSource>& blocks, const std::vector<SPersonN
             {
                 if (blocks.size() >= static_cast<size_t>(MAX_BLOCKS))
                 {
-                    error = "more person names than the text manager holds";
+                    error = "more names than the text manager holds";
                     return false;
                 }
                 blocks.push_back({});
             }
             const int nIndex = static_cast<int>(nNextFree++);
-            blocks[static_cast<size_t>(nIndex)] = {
-                "LOCALTEXT_PERSON_NAME_" + std::to_string(nIndex), 0, 0, "Default", "LEFT", Utf8FromNarrow(entry.text)};
+            blocks[static_cast<size_t>(nIndex)] = {tagPrefix + std::to_string(nIndex), 0, 0, "Default", "LEFT",
+                                                   Utf8FromNarrow(entry.text)};
             found = indexOfText.emplace(entry.text, nIndex).first;
         }
         placed.emplace_back(entry.name, found->second);
@@ -264,14 +265,15 @@ bool PlaceNameTexts(std::vector<STextSource>& blocks, const std::vector<SPersonN
 }
 
 bool WriteNameLookup(const std::filesystem::path& source, const std::string& treePath,
-                     const std::vector<std::pair<std::string, int>>& placed)
+                     const std::vector<std::pair<std::string, int>>& persons,
+                     const std::vector<std::pair<std::string, int>>& nations)
 {
     std::ifstream in(source, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string written;
     if (!in.good() && !in.eof())
         return false;
-    if (!DT_FormatNameLookup(text, placed, written))
+    if (!DT_FormatNameLookup(text, persons, nations, written))
         return false;
     return CBuildContext::WriteBytes(treePath, std::vector<uint8_t>(written.begin(), written.end()));
 }
@@ -308,18 +310,23 @@ void DT_BuildTexts(CBuildContext& context)
         inputs.push_back(lookupSource);
     }
     std::vector<SPersonNameEntry> names;
-    if (!DT_CollectPersonNames(context, names, inputs) || context.IsUpToDate(outputs, inputs))
+    std::vector<SPersonNameEntry> nationNames;
+    if (!DT_CollectPersonNames(context, names, inputs) || !DT_CollectNationNames(context, nationNames) ||
+        context.IsUpToDate(outputs, inputs))
         return;
     std::vector<STextSource> blocks;
     std::vector<std::pair<std::string, int>> placed;
+    std::vector<std::pair<std::string, int>> placedNations;
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadTextSource(source, blocks, error) || !PlaceNameTexts(blocks, names, placed, error) ||
+    if (!ReadTextSource(source, blocks, error) ||
+        !PlaceNameTexts(blocks, names, "LOCALTEXT_PERSON_NAME_", placed, error) ||
+        !PlaceNameTexts(blocks, nationNames, "LOCALTEXT_NATION_NAME_", placedNations, error) ||
         !EncodeTextFile(blocks, bytes, error))
         return context.Fail(error);
     if (!CBuildContext::WriteBytes(textPath, bytes) || !WriteTagIndex(indexPath, blocks))
         return context.Fail("cannot write the texts");
-    if (bLookup && !WriteNameLookup(lookupSource, lookupPath, placed))
+    if (bLookup && !WriteNameLookup(lookupSource, lookupPath, placed, placedNations))
         return context.Fail("cannot write the name lookup file from " + lookupSource.string());
     context.CountWritten(static_cast<int>(outputs.size()));
 }

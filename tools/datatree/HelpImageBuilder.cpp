@@ -27,14 +27,14 @@ const SHelpPage BATTLE_PAGES[] = {
      {u"Left click on a soldier: select his division. Drag a box: select every division in it.",
       u"Ctrl with a click: add to the selection. Keys 1 to 0, - and =: a division each.",
       u"Right button on the field: the selection marches there, facing the way you drag.",
-      u"Alt at the release: every division goes to the same point instead of keeping its place.",
+      u"Alt at the release: every division goes to that one point instead of keeping its place.",
       u"Shift with the right button: charge. Right click on the minimap: march there at once.",
       u"Ctrl with the right button on a soldier or a portrait: the division's panel."}},
     {u"Orders, panels and the camera",
-     {u"The buttons at the bottom right order the selected divisions or, with none selected, the army.",
+     {u"The buttons at the bottom right order the chosen divisions; with none chosen, the army.",
       u"The formation button opens the formation squares; Esc closes them again.",
-      u"Arrow keys and the screen's edges move the camera; the wheel and + and - zoom.",
-      u"Ctrl with 1 to 8 keeps the view, Shift with the number brings it back, Ctrl with 9 resets.",
+      u"Arrow keys and screen edges move the camera; the wheel and keypad + and - zoom.",
+      u"Ctrl with 1 to 8 keeps a view, Shift with its number brings it back, Ctrl+9 resets.",
       u"Page Up and Page Down change the pace; P runs more steps a frame, p fewer.",
       u"Esc: the menu. F1: these pages."}},
 };
@@ -59,11 +59,25 @@ const SHelpPage PREPARATION_PAGES[] = {
 const SHelpPage WORLD_MAP_PAGES[] = {
     {u"Your realm on the world map",
      {u"The map shows every castle and army of the known world in its nation's colours.",
-      u"Move the pointer to a screen edge to scroll the map; the wheel and + and - zoom.",
+      u"A screen edge under the pointer scrolls the map; the wheel and keypad + and - zoom.",
       u"Left and Right step through your own castles and bring each into view.",
       u"A click on the mini-map takes the view there.",
       u"Each turn is a month of the campaign; the year and whose turn it is stand at the top.",
-      u"Esc: the menu, to save, load or leave the campaign. F1: these pages."}},
+      u"Enter or the hourglass button ends your turn. Esc: the menu, to save, load or leave."}},
+    {u"Castles and armies",
+     {u"A click on one of your castles, or C, opens its panel: soldiers, supplies, buildings.",
+      u"Armies on the castle's panel, or A, opens the army panel: choose officers and troops.",
+      u"Give each officer a unit type and soldiers, set the supplies, then Raise the army.",
+      u"Click your army, then a place or a castle on the map: it marches there.",
+      u"A right click drops an order; the army's menu holds Return home, Disband and Fortify.",
+      u"When your army meets an enemy you choose: command the battle, or let it be reckoned."}},
+    {u"The court and the other ways to play",
+     {u"P: the palace, for governors, diplomacy, marriages, learning and treasures.",
+      u"N: negotiate with the nation of the chosen castle. F2: the court's advisor.",
+      u"T: the castles' names. Ctrl+E: their plates. F1: these pages.",
+      u"On the main menu, Ctrl+L: a quick battle on a map you name.",
+      u"On the main menu, Ctrl+S: a mission by its number. Ctrl+R: the replays.",
+      u"On the main menu, T: the tournament of the nations' capitals."}},
 };
 
 STextStyle Style(int size, uint32_t colour)
@@ -75,6 +89,18 @@ STextStyle Style(int size, uint32_t colour)
     return style;
 }
 
+// The widest line that stays on the parchment, from the text's left edge.
+constexpr int LINE_LEFT = 90;
+constexpr int LINE_ROOM = PAGE_WIDTH - 60 - LINE_LEFT;
+
+bool LinesFit(const SHelpPage& page)
+{
+    for (const char16_t* pLine : page.lines)
+        if (CCanvas::MeasureText(pLine, Style(19, 0)) > LINE_ROOM)
+            return false;
+    return true;
+}
+
 CCanvas Page(const SHelpPage& page, int nNumber, int nCount)
 {
     CCanvas c(PAGE_WIDTH, PAGE_HEIGHT, DT_Rgb(0x2A2418));
@@ -84,7 +110,7 @@ CCanvas Page(const SHelpPage& page, int nNumber, int nCount)
     int y = 200;
     for (const char16_t* pLine : page.lines)
     {
-        c.DrawText(pLine, 90, y, Style(19, 0x2A1A08));
+        c.DrawText(pLine, LINE_LEFT, y, Style(19, 0x2A1A08));
         y += 56;
     }
     const std::string number = std::to_string(nNumber) + " / " + std::to_string(nCount);
@@ -116,6 +142,11 @@ template <size_t N> bool BuildPages(CBuildContext& context, const char* pPrefix,
             DT_EditionPath(("images\\help\\" + std::string(pPrefix) + std::to_string(k + 1) + ".jpg").c_str());
         if (context.IsUpToDate({path}, {}))
             continue;
+        if (!LinesFit(pages[k]))
+        {
+            context.Fail("a line of " + path + " runs past the page");
+            return false;
+        }
         if (!DT_SaveJpeg(Page(pages[k], k + 1, nCount), CBuildContext::PrepareOutput(path)))
         {
             context.Fail("cannot write " + path);

@@ -55,7 +55,9 @@ bool CDDModeBattle3D::EnterBattleDisplay()
 
 void CDDModeBattle3D::LeaveBattleDisplay()
 {
-    if (!m_bDisplayChanged)
+    // When the program ends (Alt+X in battle) the renderer is shut down next: there is no menu to
+    // show, and a display made again at that moment fails.
+    if (!m_bDisplayChanged || g_bShuttingDown)
         return;
     m_bDisplayChanged = false;
     // Without a display the menus cannot be shown: the program ends.

@@ -500,6 +500,15 @@ TEST_F(BattleScreenStartTest, TheBattleRunsAtTheOptionsDisplayModeAndLeavesAtThe
         EXPECT_EQ(m_renderer.GetWidth(), 1024);
         EXPECT_EQ(m_renderer.GetHeight(), 768);
     }
+    // A battle ended by the program's end (Alt+X) leaves its display to the shutdown that follows:
+    // making the menus' display again then would fail and report it.
+    g_nDisplayModeIndex = 1;
+    ASSERT_EQ(m_renderer.CreateDisplay(nullptr, 1024, 768, true), S_OK);
+    Start();
+    g_bShuttingDown = 1;
+    m_pScreen.reset();
+    g_bShuttingDown = 0;
+    EXPECT_EQ(m_renderer.GetHeight(), 600) << "the display was made again at shutdown";
     g_ppDisplayModes = ppPrevious;
     g_nNumDisplayModes = nPreviousCount;
     g_nDisplayModeIndex = nPreviousIndex;

@@ -370,9 +370,10 @@ void DT_BuildAfbtImages(CBuildContext& context)
                     [](CCanvas& c) { PaintSmallCross(c, 0x101010); });
     DT_BuildPicture(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT,
                     PaintInfoPanel);
+    const std::map<int, int> colours = DT_ReadFlagColours(context);
     for (int nation = 0; nation < NATIONS; ++nation)
     {
-        const uint32_t rgb = AFBT_NATION_RGB[nation % (sizeof(AFBT_NATION_RGB) / sizeof(AFBT_NATION_RGB[0]))];
+        const uint32_t rgb = DT_FlagRgb(colours, nation);
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", nation);
         DT_BuildPicture(context, DT_EditionPath(name), 3 * AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT,

@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "DialogPictures.h"
 #include "EditionPaths.h"
+#include "NationFlagColours.h"
 #include "Scenery.h"
 
 #include <cstdio>
@@ -102,11 +103,9 @@ void PaintItemIcon(CCanvas& canvas)
     }
 }
 // A small flag in the nation's colour, a pale cross on it, for the lists' nation column.
-void PaintMiniFlag(CCanvas& canvas, int nFlag)
+void PaintMiniFlag(CCanvas& canvas, uint32_t rgb)
 {
-    const uint32_t colours[] = {0x2A4A9A, 0xA02A2A, 0x2A8A3A, 0xC0A030, 0x7A3A9A, 0x2A8A8A,
-                                0xC06020, 0x5A5A5A, 0x9A2A6A, 0x3A6A2A, 0x6A4A2A, 0x2A2A6A};
-    const SColor field = DT_Rgb(colours[static_cast<size_t>(nFlag) % std::size(colours)]);
+    const SColor field = DT_Rgb(rgb);
     const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
     canvas.FillRoundRect(0, 0, w, h, 0, DT_DialogGold());
     canvas.FillRoundRect(1, 1, w - 1, h - 1, 0, field);
@@ -181,12 +180,14 @@ void BuildHeadsCutImages(CBuildContext& context)
                 }
             },
             true);
+    const std::map<int, int> colours = DT_ReadFlagColours(context);
     for (int nFlag = 0; nFlag < 18; ++nFlag)
     {
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dMini.bmp", nFlag);
+        const uint32_t rgb = DT_FlagRgb(colours, nFlag);
         DT_BuildDialogPicture(
-            context, DT_EditionPath(name), 24, 16, [nFlag](CCanvas& c) { PaintMiniFlag(c, nFlag); }, false);
+            context, DT_EditionPath(name), 24, 16, [rgb](CCanvas& c) { PaintMiniFlag(c, rgb); }, false);
     }
 }
 } // namespace

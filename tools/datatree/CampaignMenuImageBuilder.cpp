@@ -142,24 +142,6 @@ void PaintBriefing(CCanvas& c, const std::vector<std::string>& rows)
     DT_PaintPanel(c, 30, 520, 300, 650, 0.8f);
 }
 
-// Nation id -> colour index, from the start list's source.
-std::map<int, int> ReadNationColours(const CBuildContext& context)
-{
-    std::ifstream in(context.Source("wrld/campaigns.txt"));
-    std::map<int, int> colours;
-    std::string line;
-    while (std::getline(in, line))
-    {
-        std::istringstream fields(line);
-        std::string word;
-        int nID = 0, nColour = 0;
-        if (fields >> word && word == "nation" && fields >> nID >> nColour && nColour >= 0 &&
-            nColour < NUM_NATION_COLORS)
-            colours[nID] = nColour;
-    }
-    return colours;
-}
-
 void PaintFlag(CCanvas& c, int x0, int w, int h, uint32_t rgb, int nState)
 {
     const SColor pole = DT_Rgb(nState == 2 ? 0xFFE070 : 0x3A2A1A);
@@ -202,11 +184,10 @@ void DT_BuildCampaignMenuImages(CBuildContext& context)
         context.Fail("the world map's rows for the briefing's map");
     DT_BuildPicture(context, DT_EditionPath("images\\mission\\mission_BkgndAllies.BMP"), CMENU_SCREEN_WIDTH,
                     CMENU_SCREEN_HEIGHT, [&rows](CCanvas& c) { PaintBriefing(c, rows); });
-    const std::map<int, int> colours = ReadNationColours(context);
+    const std::map<int, int> colours = DT_ReadFlagColours(context);
     for (int nFlag = 0; nFlag < CMENU_FLAG_COUNT; ++nFlag)
     {
-        auto it = colours.find(nFlag);
-        const uint32_t rgb = NATION_RGB[it != colours.end() ? it->second : nFlag % NUM_NATION_COLORS];
+        const uint32_t rgb = DT_FlagRgb(colours, nFlag);
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dTiny.bmp", nFlag);
         DT_BuildDialogPicture(

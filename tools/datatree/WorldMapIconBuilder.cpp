@@ -239,24 +239,6 @@ void PaintCastleNames(CCanvas& c, const std::map<int32_t, std::string>& names)
     }
 }
 
-uint32_t FlagColour(const std::map<int, int>& colours, int nFlag)
-{
-    auto it = colours.find(nFlag);
-    return NATION_RGB[it != colours.end() ? it->second : nFlag % NUM_NATION_COLORS];
-}
-
-std::map<int, int> FlagColours(const CBuildContext& context)
-{
-    std::map<int, int> colours;
-    SSource source;
-    std::string error;
-    if (DT_ReadCampaignSource(context.Source("wrld/campaigns.txt"), source, error))
-        for (const SNationSource& nation : source.nations)
-            if (nation.nColor >= 0 && nation.nColor < NUM_NATION_COLORS)
-                colours[nation.nID] = nation.nColor;
-    return colours;
-}
-
 // The castle's flag: its pole stands 12 pixels right of the castle's point, above the towers (the
 // sprite's corner lies 100 pixels left of and 76 above the point).
 void PaintWorldFlag(CCanvas& c, uint32_t rgb)
@@ -321,10 +303,10 @@ void BuildArmyFlag(CBuildContext& context, int nFlag, uint32_t rgb)
 
 void BuildFlags(CBuildContext& context)
 {
-    const std::map<int, int> colours = FlagColours(context);
+    const std::map<int, int> colours = DT_ReadFlagColours(context);
     for (int nFlag = 0; nFlag < FLAG_NUMBERS; ++nFlag)
     {
-        const uint32_t rgb = FlagColour(colours, nFlag);
+        const uint32_t rgb = DT_FlagRgb(colours, nFlag);
         char name[128];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d_World.bmp", nFlag);
         DT_BuildDialogPicture(

@@ -61,10 +61,10 @@ TEST_F(NationFlagPicturesTreeTest, EveryPictureOfANationsFlagWearsItsColour)
     for (const SNationSource& nation : source.nations)
         colours.push_back(nation.nColor);
     const char* patterns[] = {
-        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",       // dialogs, palace
-        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dMini.bmp",   // small flags of the lists
-        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d_World.bmp", // the world map's castles
-        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dTiny.bmp",   // the briefing
+        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",        // dialogs, palace
+        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dMini.bmp",    // small flags of the lists
+        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d_World.bmp",  // the world map's castles
+        "Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dTiny.bmp",    // the briefing
         "Cirn\\images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", // the results
     };
     for (const SNationSource& nation : source.nations)

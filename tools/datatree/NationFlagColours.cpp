@@ -19,5 +19,6 @@ std::map<int, int> DT_ReadFlagColours(const CBuildContext& context)
 uint32_t DT_FlagRgb(const std::map<int, int>& colours, int nFlag)
 {
     auto it = colours.find(nFlag);
-    return NATION_RGB[it != colours.end() ? it->second : (nFlag % NUM_NATION_COLORS + NUM_NATION_COLORS) % NUM_NATION_COLORS];
+    return NATION_RGB[it != colours.end() ? it->second
+                                          : (nFlag % NUM_NATION_COLORS + NUM_NATION_COLORS) % NUM_NATION_COLORS];
 }

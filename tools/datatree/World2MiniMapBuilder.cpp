@@ -17,8 +17,8 @@ constexpr int MINI_WIDTH = 150;
 constexpr int MINI_HEIGHT = 112;
 constexpr int MINI_ROWS = 34;
 constexpr int MINI_COLOURS = NUM_NATION_COLORS;
-constexpr int TILE_WIDTH = 22;
-constexpr int TILE_HEIGHT = 15;
+constexpr int MINIMAP_TILE_WIDTH = 22;
+constexpr int MINIMAP_TILE_HEIGHT = 15;
 constexpr int TILE_COLUMNS = 6;
 const char* const MINI_FRAME = "Bexa\\images\\wrld2\\mapdata\\bexa_wrld_mini_map.bmp";
 const char* const MINI_PROVINCES = "Bexa\\images\\wrld2\\mapdata\\bexa_wrld_mini_map_provinces.bmp";
@@ -37,9 +37,9 @@ SMiniRect MiniMapProvinceRect(int nRow)
     if (nRow == 0)
         return {4, 4, MINI_WIDTH - 4, MINI_HEIGHT - 4};
     const int nIndex = nRow - 1;
-    const int x = 8 + (nIndex % TILE_COLUMNS) * (TILE_WIDTH + 1);
-    const int y = 8 + (nIndex / TILE_COLUMNS) * (TILE_HEIGHT + 1);
-    return {x, y, x + TILE_WIDTH, y + TILE_HEIGHT};
+    const int x = 8 + (nIndex % TILE_COLUMNS) * (MINIMAP_TILE_WIDTH + 1);
+    const int y = 8 + (nIndex / TILE_COLUMNS) * (MINIMAP_TILE_HEIGHT + 1);
+    return {x, y, x + MINIMAP_TILE_WIDTH, y + MINIMAP_TILE_HEIGHT};
 }
 
 // The packed sheet's row tops: below a first line of key colour, which keys the sheet.

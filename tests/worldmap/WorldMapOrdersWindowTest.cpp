@@ -1,8 +1,9 @@
 // The player's hands on his army in a real window over the data tree's own map, on the campaign the
 // briefing hands over with an army raised at Kessol's capital: a click on the army picks it (its
 // reach tints the ground, its panel covers the status area), the pointer on the plain five cells
-// north draws the route there, a click gives the order, Enter ends the turn and the army marches on
-// its way in the round. The pictures are saved in <build>/tests/screens/ for a person to look at.
+// north draws the route there, a click gives the order and the army sets out at once, walking as the
+// player watches; Enter ends the turn and the round plays on. The pictures are saved in <build>/tests/screens/ for a
+// person to look at.
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -44,7 +45,7 @@ struct WorldMapOrdersWindowTest : TGameWindowTest<FrontendTest>
 };
 } // namespace
 
-TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarchesInTheRound)
+TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesAtOnce)
 {
     CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(ORDERS_CAMPAIGN);
     ASSERT_NE(pCampaign, nullptr);
@@ -98,10 +99,25 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
 
     Click(northAt.x, northAt.y);
     ASSERT_EQ(target, pArmy->m_ptDestination) << "the click gave no order";
+    ASSERT_EQ(pArmy, pMap->m_pMovingArmy) << "the army did not set out at once";
+    const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, target.x, target.y));
+    // The turn does not end while the army walks.
+    Send(WM_KEYDOWN, VK_RETURN, 0);
+    Send(WM_KEYUP, VK_RETURN, 0);
+    EXPECT_FALSE(pMap->m_bEndTurnRequested);
+    const STestFrame walking = Play(3);
+    TEST_SaveFrame(walking, "screens", "WorldMapOrderWalking.png");
+    for (int32_t n = 0; pMap->m_pMovingArmy && n < ORDERS_ROUND_FRAME_LIMIT; ++n)
+        Play(1);
+    ASSERT_EQ(nullptr, pMap->m_pMovingArmy) << "the walk never ended";
+    ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the walk began the round";
     const STestFrame ordered = Play(2);
     TEST_SaveFrame(ordered, "screens", "WorldMapOrderGiven.png");
+    const CPoint2i walked = pArmy->m_ptPosition;
+    const int32_t nWalkedDistance = MATH_Round(MATH_Distance(walked.x, walked.y, target.x, target.y));
+    EXPECT_LT(nWalkedDistance, nDistance) << "the army did not walk at the order";
+    EXPECT_LT(pArmy->m_dMovePointsLeft, pArmy->m_dMovePoints) << "the walk cost no move points";
 
-    const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, target.x, target.y));
     Send(WM_KEYDOWN, VK_RETURN, 0);
     Send(WM_KEYUP, VK_RETURN, 0);
     ASSERT_TRUE(pMap->m_bEndTurnRequested);
@@ -113,6 +129,6 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     const CWorldArmy* pAfter = pData->m_WorldArmyList.FindByID(nArmyID);
     ASSERT_NE(pAfter, nullptr);
     const CPoint2i now = pAfter->m_ptPosition;
-    EXPECT_LT(MATH_Round(MATH_Distance(now.x, now.y, target.x, target.y)), nDistance)
-        << "the army did not march on its way";
+    EXPECT_LE(MATH_Round(MATH_Distance(now.x, now.y, target.x, target.y)), nWalkedDistance)
+        << "the round took the army back";
 }

@@ -1,11 +1,12 @@
 // The campaign dialogs the world map opens, registered for it: the treaty negotiation with
 // another nation, its envoy the player's prime minister; the choice of the player's ruler's
-// successor; January's civil rewards.
+// successor; January's civil rewards; a computer nation's treaty offer to the player.
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgPopularityReward.h"
 #include "campaigndialogs/DDDlgSuccessorSel.h"
 #include "campaigndialogs/DDDlgTreaties.h"
 #include "campaigndialogs/DlgCapturedCityPersonnelQuestion.h"
+#include "campaigndialogs/DlgTreatyOffer.h"
 #include "nations/Nation.h"
 #include "shell/EditionPaths.h"
 #include "ui/LocalTextManager.h"
@@ -55,6 +56,8 @@ CDDDialog* BuildWrldCampaignDialog(const SWrldCampaignDialogRequest& request, CC
         return new CDlgCapturedCityPersonnelQuestion(request.nCastleID, campaign.FindPerson(request.nPersonID),
                                                      &options);
     }
+    case WRLD_DIALOG_TREATY_OFFER:
+        return CDlgTreatyOffer::Build(request.offer, campaign);
     case WRLD_DIALOG_CIVIL_REWARD:
     {
         CPersonList persons;

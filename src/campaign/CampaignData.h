@@ -252,8 +252,8 @@ public:
     // The computer nations' diplomacy in the round (CampaignDataDiplomacy.cpp, NationDiplomacyTurn.cpp):
     // the nation's step (or every nation's, -1) with its foreign policy and AI; after its armies
     // moved, the other nations' answer to its armies in their territories; the player's answer to
-    // a computer nation's offer; the nations giving themselves up to others (NationJoining.cpp), and
-    // one nation taking every castle of another.
+    // a computer nation's offer (PlayerTreatyAnswer.cpp); the nations giving themselves up to others
+    // (NationJoining.cpp), and one nation taking every castle of another.
     void AnswerTreatyOffer(const STreatyOffer& offer, bool bAccepted);
     // The palace's acts on the campaign (CampaignDataPalace.cpp). A general of the nation sent to
     // another of its castles (he travels there), or why not; a marriage proposed by one nation's
@@ -1053,6 +1053,8 @@ public:
     void WanderVisitors();
     void ProcessCastleVisitors(CCastle& castle);
     void OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor);
+    // A guest of the player's nation who would serve asks the player through the screen.
+    void OfferServiceToPlayer(CCastle& castle, CCastle& capital, CPerson& visitor);
     // The player took a guest of one of his castles into his service (CampaignDataVisitorService.cpp):
     // in the messenger editions the guest goes to the capital as a general; in the others as an
     // agent, when the capital holds an agent's wage, and the capital pays it for a guest who asks

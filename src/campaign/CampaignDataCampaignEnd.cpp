@@ -48,10 +48,11 @@ CCampaignData::ECampaignEnd CCampaignData::CheckCampaignEnd() const
 
 bool CCampaignData::DoesAnyOtherNationHold(int32_t nNationID) const
 {
-    const auto isOther = [nNationID](int32_t nOwner) { return nOwner != -1 && nOwner != nNationID; };
+    // A castle without a lord is not the nation's yet: the land is not united while one stands.
     for (const CCastle* pCastle : m_CastleList)
-        if (isOther(pCastle->GetNationID()))
+        if (pCastle->GetNationID() != nNationID)
             return true;
+    const auto isOther = [nNationID](int32_t nOwner) { return nOwner != -1 && nOwner != nNationID; };
     for (const CWorldArmy* pArmy : m_WorldArmyList)
         if (isOther(pArmy->GetNationID()))
             return true;

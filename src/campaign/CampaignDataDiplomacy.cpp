@@ -2,8 +2,10 @@
 // rules are the diplomacy turn's and the joining's.
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignInterface.h"
 #include "campaign/NationDiplomacyTurn.h"
 #include "campaign/NationJoining.h"
+#include "campaign/PlayerTreatyAnswer.h"
 
 #include "nations/Nation.h"
 
@@ -19,7 +21,9 @@ void CCampaignData::AI_CheckForArmiesInNationsTerritory(int32_t nNationID)
 
 void CCampaignData::AnswerTreatyOffer(const STreatyOffer& offer, bool bAccepted)
 {
-    CNationDiplomacyTurn(*this).AnswerTreatyOffer(offer, bAccepted, false);
+    const STreatyAnswerOutcome outcome = CPlayerTreatyAnswer(*this).Answer(offer, bAccepted);
+    if (CCampaignInterface* pInterface = GetCampaignInterface())
+        pInterface->OnTreatyAnswered(outcome.resultKeys, outcome.bRelationsChanged);
 }
 
 void CCampaignData::AI_MainNationsWantingToJoinOthers()

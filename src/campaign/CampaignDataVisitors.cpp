@@ -3,6 +3,7 @@
 // sent to the capital (paid for from the capital's treasury) in the agent editions, as generals in
 // the messenger editions. The visitors of the player's nation wait for the player to hire them.
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignInterface.h"
 
 #include "castles/Castle.h"
 #include "foundation/FlagWords.h"
@@ -28,6 +29,8 @@ constexpr int32_t SERVICE_CHANCE_PER_AGENT = 2;
 // A castle without a governor hires as a plain clerk would.
 constexpr int32_t HIRING_SKILL_WITHOUT_GOVERNOR = 30;
 constexpr int32_t AGENT_WAGE = 250;
+// The stat a guest must have above this to offer the player his service in the messenger editions.
+constexpr int32_t SERVICE_OFFER_STAT = 90;
 // Guests of these kinds are the world map's own visitor events: they never take service here.
 constexpr int32_t GUEST_KINDS_NEVER_HIRED = 0x1 | 0x8 | 0x40;
 
@@ -103,11 +106,32 @@ void CCampaignData::ProcessCastleVisitors(CCastle& castle)
             continue;
         if (DrawVisitor(1, 1000) > nServiceChance)
             continue;
-        // The player hires his own guests himself.
+        // The player hires his own guests himself: the guest offers him his service.
         if (m_nPlayerNationID != -1 && pVisitor->m_nNationID == m_nPlayerNationID)
-            continue;
-        OfferServiceToNation(castle, *pCapital, *pVisitor);
+            OfferServiceToPlayer(castle, *pCapital, *pVisitor);
+        else
+            OfferServiceToNation(castle, *pCapital, *pVisitor);
     }
+}
+
+void CCampaignData::OfferServiceToPlayer(CCastle& castle, CCastle& capital, CPerson& visitor)
+{
+    CCampaignInterface* pInterface = GetCampaignInterface();
+    if (PERSON_IsMessengerEdition())
+    {
+        // Only a guest of outstanding gifts who likes the ruler well enough offers himself.
+        if (!visitor.HasStatAbove(SERVICE_OFFER_STAT) ||
+            DrawVisitor(1, 100) >= visitor.GetRulerAffinity(castle.GetNationID(), castle.m_nCastleID))
+            return;
+        if (pInterface)
+            pInterface->OnGuestOffersService(&visitor, -1);
+        return;
+    }
+    // An agent offers himself where the capital can pay his wage.
+    if ((visitor.m_dwCategory & PERSON_CATEGORY_RECRUITED) == 0 || capital.m_Resource.m_nGold < AGENT_WAGE)
+        return;
+    if (pInterface)
+        pInterface->OnGuestOffersService(&visitor, capital.m_Resource.m_nGold);
 }
 
 void CCampaignData::OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor)

@@ -10,6 +10,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <string>
 #include <vector>
 
 class CCastle;
@@ -107,6 +108,13 @@ public:
     // computer nation would; false: the screen asks the player and hands his answer to
     // CCampaignData::AnswerTreatyOffer.
     virtual bool OnTreatyOffer(const STreatyOffer& /*offer*/) { return true; }
+    // A guest at one of the player's castles offers him his service (nGold: the capital's gold
+    // where agents are paid, -1 elsewhere); the screen asks the player and hands a yes to
+    // CCampaignData::TakeVisitorIntoService. Without a screen nobody takes him.
+    virtual void OnGuestOffersService(CPerson* /*pGuest*/, int32_t /*nGold*/) {}
+    // What came of the player's answer: the texts to show him (none: nothing to show), and whether
+    // treaties or wars changed the map's influence.
+    virtual void OnTreatyAnswered(const std::vector<std::string>& /*resultKeys*/, bool /*bRelationsChanged*/) {}
     // A computer nation offers to give itself up to the player's nation (at war: its surrender).
     // True: the campaign takes it in now; false: the screen asks the player and, when he accepts,
     // calls CCampaignData::ProcessNationAnnexation.

@@ -77,11 +77,30 @@ CWorldArmy* CCampaignRound::FindNextArmyToMove()
             pArmy->m_bMovedThisTurn = true;
             continue;
         }
-        m_nMovingArmyID = pArmy->GetID();
-        m_ptWalkOrigin = pArmy->m_ptPosition;
+        StartWalk(*pArmy);
         return pArmy;
     }
     return nullptr;
+}
+
+bool CCampaignRound::BeginWalk(CWorldArmy& army)
+{
+    if (GetMovingArmy() || !CanSetOut(army))
+        return false;
+    StartWalk(army);
+    return true;
+}
+
+bool CCampaignRound::CanSetOut(const CWorldArmy& army)
+{
+    return !army.m_PathPoints.IsEmpty() && army.m_dMovePointsLeft > 0.0;
+}
+
+void CCampaignRound::StartWalk(CWorldArmy& army)
+{
+    m_nMovingArmyID = army.GetID();
+    m_ptWalkOrigin = army.m_ptPosition;
+    m_bWalkWithoutPoints = army.m_dMovePointsLeft <= 0.0;
 }
 
 CWorldArmy* CCampaignRound::GetMovingArmy() const
@@ -104,7 +123,9 @@ CWorldArmyTurn::EWalk CCampaignRound::StepMovingArmy()
         // the walk too: the battle or the reckoning decides where the army stands.
         if (CWorldArmy* pWalked = GetMovingArmy())
         {
-            if (walk == CWorldArmyTurn::EWalk::Over)
+            // An army that spent its points on the walk its order began halts where it halted
+            // then: it raids nothing a second time.
+            if (walk == CWorldArmyTurn::EWalk::Over && !m_bWalkWithoutPoints)
                 FinishArmyMove(*pWalked);
             else
                 pWalked->m_bMovedThisTurn = true;

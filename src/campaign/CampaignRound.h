@@ -52,6 +52,11 @@ public:
     // way, or one that waits for the player), the army is marked as moved and is no longer the
     // moving army.
     CWorldArmyTurn::EWalk StepMovingArmy();
+    // The army becomes the moving army at once, in the round or between rounds: an order walks
+    // its army as soon as it is given, with the points the army has left, and what the points do
+    // not reach waits for the army's next walk. False (and nothing changes) when the army has no
+    // path or no points left, or another army is walking.
+    bool BeginWalk(CWorldArmy& army);
     // The end of an army's walk that no engagement stopped: marked as moved, it raids the nearest
     // enemy building in reach where it halts of its own.
     void FinishArmyMove(CWorldArmy& army);
@@ -82,6 +87,9 @@ public:
     static constexpr int32_t LOG_RESTART_YEARS = 10;
 
 private:
+    static bool CanSetOut(const CWorldArmy& army);
+    void StartWalk(CWorldArmy& army);
+
     CCampaignData& m_Campaign;
     CWorldArmyTurn m_ArmyTurn;
     bool m_bRunning = false;
@@ -90,4 +98,6 @@ private:
     std::vector<int32_t> m_NationOrder;
     int32_t m_nMovingArmyID = -1;
     CPoint2i m_ptWalkOrigin;
+    // The moving army set out without points: its walk ends where it stands.
+    bool m_bWalkWithoutPoints = false;
 };

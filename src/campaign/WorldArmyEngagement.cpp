@@ -177,12 +177,16 @@ bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
     }
     CWorldArmyList attackers;
     attackers.Add(&army);
-    // The castle's nation calls on its own armies that can reach the castle.
+    // The castle's nation calls on its own armies that can reach the castle, and on those of its
+    // allies already at war with the attacker.
     CWorldArmyList defenders;
-    for (CWorldArmy* pOther : m_Campaign.m_WorldArmyList)
-        if (pDefender && pOther->GetNation() == pDefender && !pOther->IsOnWater() &&
-            pOther->CanReach(castle.m_ptMapPosition))
-            defenders.Add(pOther);
+    if (pDefender)
+    {
+        CNationList attackerNations;
+        if (CNation* pAttacker = army.GetNation())
+            attackerNations.Add(pAttacker);
+        pDefender->CollectDefendingArmies(castle.m_ptMapPosition, &defenders, false, &attackerNations, -1, -1);
+    }
     const int32_t nBefore = defenders.GetCount();
     RaiseGarrisons(castle, defenders);
     const bool bGarrison = defenders.GetCount() > nBefore;
@@ -192,8 +196,12 @@ bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
         return true;
     }
     KeepStrongest(defenders);
-    const double dFactor = bGarrison ? 1.0 + 0.25 * castle.m_dCastleFactor : 1.0 + castle.m_dCastleFactor / 3.0;
-    if (m_Campaign.HoldEngagementForPlayer(attackers, defenders, army.GetID(), &castle, std::clamp(dFactor, 1.0, 2.0)))
+    // The walls count for a third of their value; the map's own reckoning of a fight with the
+    // garrison out counts them for a quarter, but the player's answer always reckons with a third.
+    const double dWallsFactor = 1.0 + castle.m_dCastleFactor / 3.0;
+    const double dFactor = bGarrison ? 1.0 + 0.25 * castle.m_dCastleFactor : dWallsFactor;
+    if (m_Campaign.HoldEngagementForPlayer(attackers, defenders, army.GetID(), &castle,
+                                           std::clamp(dWallsFactor, 1.0, 2.0)))
         return true;
     const int32_t nArmyID = army.GetID();
     const bool bWon = HandleEngagement(attackers, defenders, std::clamp(dFactor, 1.0, 2.0), castle.m_nCastleID);

@@ -1,5 +1,6 @@
 // The story-event dialogs the world map asks for, registered at start-up.
 #include "campaign/CampaignData.h"
+#include "events/DDDlgClickableImage.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgCastleTalk.h"
@@ -9,11 +10,27 @@
 #include "events/DlgConfirmTacticAbility.h"
 #include "events/DlgDeclarationOfWar.h"
 #include "events/DlgMarriageOffer.h"
+#include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
+#include "shell/EditionPaths.h"
 #include "worldmap/WrldEventHooks.h"
 
 namespace
 {
+const CPoint2i TREATY_RESULT_AT(213, 171);
+const CPoint2i TREATY_RESULT_TEXT_AT(65, 27);
+
+CDDDialog* BuildTreatyResult(const std::vector<std::string>& keys)
+{
+    if (keys.empty())
+        return nullptr;
+    CDDDlgClickableImage* pDialog = CDDDlgClickableImage::ConstructLayout6(
+        GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), TREATY_RESULT_AT, keys, TREATY_RESULT_TEXT_AT);
+    if (pDialog)
+        pDialog->m_strName = GAME_MakeTextKey("PALACE_MARRIAGEMODE_MARRIAGE_SUCCESSFUL", false);
+    return pDialog;
+}
+
 CDDDialog* BuildEventDialog(const SWrldEventDialogRequest& request, CCampaignData& campaign)
 {
     switch (request.eKind)
@@ -54,6 +71,13 @@ CDDDialog* BuildEventDialog(const SWrldEventDialogRequest& request, CCampaignDat
         return request.pPerson && request.pCastle
                    ? new CDlgConfirmDevelopmentAbility(request.pCastle, request.pPerson, request.nCost, request.nGold)
                    : nullptr;
+    case WRLD_EVENT_GUEST_SERVICE:
+        // Where no wage is paid the dialog has the roll-over buttons.
+        return request.pPerson ? new CDlgNonVendorVisitor(request.pPerson, request.nGold,
+                                                          request.nGold == CDlgNonVendorVisitor::NO_GOLD)
+                               : nullptr;
+    case WRLD_EVENT_TREATY_RESULT:
+        return BuildTreatyResult(request.resultKeys);
     }
     return nullptr;
 }

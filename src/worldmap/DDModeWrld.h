@@ -133,6 +133,8 @@ public:
     // dialog hands to the campaign when it closes.
     void OnDiplomacyNotice(const SDiplomacyNotice& notice) override;
     bool OnTreatyOffer(const STreatyOffer& offer) override;
+    void OnTreatyAnswered(const std::vector<std::string>& resultKeys, bool bRelationsChanged) override;
+    void OnGuestOffersService(CPerson* pGuest, int32_t nGold) override;
     bool OnNationOffersToJoin(int32_t nNationID, bool bSurrender) override;
     bool QueueEventDialog(const SWrldEventDialogRequest& request);
     // The talk of a castle's visit (DDModeWrldCastleTalk.cpp): the campaign says who speaks, the
@@ -223,6 +225,10 @@ public:
     void EndPlayerTurn();
     void ProceddEndTurn();
     void AnimateMovingArmy();
+    // With the follow option on, the view goes after a walking army the player's nation sees
+    // (DDModeWrldFollowView.cpp): true when the view moved this frame, and the army waits for it.
+    bool FollowMovingArmy(const CWorldArmy& army);
+    bool IsFollowingArmy(const CWorldArmy& army) const;
     // Back from a battle fought during the round: the round goes on where it stopped.
     void ResumeRoundAfterBattle();
     // Sprites for the armies raised since the map was drawn.
@@ -727,6 +733,8 @@ public:
     // while nothing else goes on there; false when it did not open.
     void CreatePalaceButton(int32_t x, int32_t y);
     bool IsIdle() const;
+    // A closing dialog that is the palace: the map shows what was decided there.
+    void OnPalaceClosed(const CDDDialog* pDialog);
     bool OpenPalace();
     // The palace while it is the screen's dialog (null otherwise), and what it is told.
     CDDDialog* GetOpenPalace() const;
@@ -859,6 +867,8 @@ public:
     // The right button drops an armed order without giving it.
     int32_t HandleRButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     void DropMoveOrder();
+    // The army whose order was given sets out at once, unless another army is walking.
+    void WalkOrderedArmy(CWorldArmy& army);
     // Where an order to the screen point goes: the castle's map point under it, else the centre
     // of the map cell under it.
     CPoint2i GetMoveOrderTarget(const CPoint2i& screenPoint) const;

@@ -312,6 +312,8 @@ void CDDModeWrld::ReturnSelectedArmyHome()
         return;
     const EArmyMenuOrder why = CArmyMenuOrder(*m_pCampaignData).ReturnHome(GetPlayerNationID(), pArmy->GetID());
     SetStatusText(why == EArmyMenuOrder::Accepted ? "LOCALTEXT_WRLD_ARMY_ORDER_GOING_HOME" : ArmyMenuOrderTextKey(why));
+    if (why == EArmyMenuOrder::Accepted)
+        WalkOrderedArmy(*pArmy);
     DropMoveOrder();
     UpdateArmySprite(*pArmy);
     ShowSelectedArmyMarkers();

@@ -1,8 +1,8 @@
 // The world map's end of turn: the player ends his turn (Enter), and the campaign's round runs
 // step by step, one step a frame, while the header says it is the computer's turn. An army that
 // walks is shown walking, one step of its walk at every tick of the world pass (all at once when
-// it walks out of view); when the round is over the player's turn begins. Every rule of the round
-// is the campaign's (CCampaignRound); the screen only shows it.
+// it walks out of view, unless the view follows it); when the round is over the player's turn
+// begins. Every rule of the round is the campaign's (CCampaignRound); the screen only shows it.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -18,7 +18,8 @@
 
 void CDDModeWrld::EndPlayerTurn()
 {
-    if (!m_pCampaignData || !IsMapFree() || m_bEndTurnRequested)
+    // An ordered army finishes its walk before the turn can end.
+    if (!m_pCampaignData || !IsMapFree() || m_bEndTurnRequested || m_pMovingArmy)
         return;
     if (CDDScrollScene* pScene = GetScrollScene())
         m_ptViewCenter = pScene->m_rcView.GetCenter();
@@ -86,6 +87,10 @@ void CDDModeWrld::AnimateMovingArmy()
             m_pMovingArmy = nullptr;
             return;
         }
+        // The view goes after an army it follows first; the army waits for it.
+        if (FollowMovingArmy(*pArmy))
+            return;
+        const bool bFollowed = IsFollowingArmy(*pArmy);
         const int32_t nArmyID = pArmy->GetID();
         const CWorldArmyTurn::EWalk walk = round.StepMovingArmy();
         pArmy = m_pCampaignData->m_WorldArmyList.FindByID(nArmyID);
@@ -94,9 +99,10 @@ void CDDModeWrld::AnimateMovingArmy()
         m_pMovingArmy = round.GetMovingArmy();
         if (walk != CWorldArmyTurn::EWalk::Walking)
             return;
-        // An army out of view takes its steps at once: the player waits only for what he sees.
+        // An army out of view takes its steps at once: the player waits only for what he sees. One
+        // the view follows takes a step a tick, the view after it.
         const CDDScrollScene* pScene = GetScrollScene();
-        if (!pScene || !pArmy || pScene->m_rcView.Contains(pArmy->GetPosition(true)))
+        if (bFollowed || !pScene || !pArmy || pScene->m_rcView.Contains(pArmy->GetPosition(true)))
             return;
     }
 }

@@ -1,12 +1,14 @@
 // The story events the campaign tells the player on the world map: a nation declared war on him or
-// broke its treaties with him, a nation offers to join him, a marriage is offered, a child of his
-// nation came of age. Each becomes a dialog in the map's queue; an offer's answer goes back to the
-// campaign when its dialog closes (HandleDialogClosing).
+// broke its treaties with him, a nation offers to join him, a treaty or a marriage is offered (and
+// what came of his answer), a guest offers his service, a child of his nation came of age. Each
+// becomes a dialog in the map's queue; an offer's answer goes back to the campaign when its dialog
+// closes (HandleDialogClosing).
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
+#include "worldmap/WrldCampaignDialogHooks.h"
 #include "worldmap/WrldEventHooks.h"
 
 bool CDDModeWrld::QueueEventDialog(const SWrldEventDialogRequest& request)
@@ -53,13 +55,41 @@ void CDDModeWrld::OnDiplomacyNotice(const SDiplomacyNotice& notice)
 
 bool CDDModeWrld::OnTreatyOffer(const STreatyOffer& offer)
 {
-    // Only a marriage is put to the player so far; the other offers are answered for him.
-    if (offer.nType != TREATY_OFFER_MARRIAGE)
-        return true;
-    SWrldEventDialogRequest request;
-    request.eKind = WRLD_EVENT_MARRIAGE_OFFER;
+    // Every offer is put to the player: the marriage in its own dialog, the treaties in the
+    // envoy's. Only when no dialog can be built does the campaign answer it itself.
+    if (offer.nType == TREATY_OFFER_MARRIAGE)
+    {
+        SWrldEventDialogRequest request;
+        request.eKind = WRLD_EVENT_MARRIAGE_OFFER;
+        request.offer = offer;
+        return !QueueEventDialog(request);
+    }
+    SWrldCampaignDialogRequest request;
+    request.eKind = WRLD_DIALOG_TREATY_OFFER;
+    request.nOwnNationID = offer.nToNationID;
     request.offer = offer;
-    return !QueueEventDialog(request);
+    return !QueueCampaignDialog(request);
+}
+
+void CDDModeWrld::OnTreatyAnswered(const std::vector<std::string>& resultKeys, bool bRelationsChanged)
+{
+    if (bRelationsChanged)
+        UpdateInfluenceMap();
+    if (resultKeys.empty())
+        return;
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_TREATY_RESULT;
+    request.resultKeys = resultKeys;
+    QueueEventDialog(request);
+}
+
+void CDDModeWrld::OnGuestOffersService(CPerson* pGuest, int32_t nGold)
+{
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_GUEST_SERVICE;
+    request.pPerson = pGuest;
+    request.nGold = nGold;
+    QueueEventDialog(request);
 }
 
 bool CDDModeWrld::OnNationOffersToJoin(int32_t nNationID, bool bSurrender)

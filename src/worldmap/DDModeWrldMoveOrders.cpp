@@ -1,11 +1,13 @@
 // The armed move order: while the player points, the selected army's route to the cell under the
 // pointer shows (the campaign plans it without giving it); a click on the map gives the order
 // through the campaign, the same order a computer nation gives its armies; the right button drops
-// it. The army walks its new path in the player's place of the round. What the campaign refuses
-// it leaves as it was, and the status line under the map says why.
+// it. The army sets out at once and walks as far as its points take it while the player watches;
+// the rest of the way waits for its next walk. What the campaign refuses it leaves as it was, and
+// the status line under the map says why.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
@@ -54,6 +56,8 @@ bool CDDModeWrld::CommitMoveOrder(const CPoint2i& screenPoint)
     const EArmyMoveOrder why =
         m_pCampaignData->OrderArmyMove(GetPlayerNationID(), pArmy->GetID(), GetMoveOrderTarget(screenPoint));
     SetStatusText(GetMoveOrderTextKey(why));
+    if (why == EArmyMoveOrder::Accepted)
+        WalkOrderedArmy(*pArmy);
     // Given or refused, the order is no longer armed; the army stays selected.
     pArmy->m_PreviewRoute.RemoveAll();
     m_ptPreviewTarget = CPoint2i(-999999999, -999999999);
@@ -61,6 +65,13 @@ bool CDDModeWrld::CommitMoveOrder(const CPoint2i& screenPoint)
     ShowSelectedArmyMarkers();
     ShowArmyMenu(pArmy);
     return true;
+}
+
+void CDDModeWrld::WalkOrderedArmy(CWorldArmy& army)
+{
+    // The frame pass walks it, a step a tick, as it walks the computer nations' armies.
+    if (!m_pMovingArmy && m_pCampaignData->GetRound().BeginWalk(army))
+        m_pMovingArmy = &army;
 }
 
 int32_t CDDModeWrld::HandleRButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

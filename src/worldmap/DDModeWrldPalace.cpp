@@ -2,6 +2,8 @@
 // palace opened over the map by that button or the P key while the map is idle.
 #include "worldmap/DDModeWrld.h"
 
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "shell/FileCatalogue.h"
@@ -63,6 +65,27 @@ bool CDDModeWrld::IsIdle() const
 {
     return m_pCampaignData && IsMapFree() && !m_pDialog && !m_bEndTurnRequested && !m_pMovingArmy &&
            !IsModeChangePending();
+}
+
+void CDDModeWrld::OnPalaceClosed(const CDDDialog* pDialog)
+{
+    if (!m_pCampaignData || !pDialog || pDialog->m_nDialogID != PALACE_DIALOG_KIND)
+        return;
+    // What was decided in the palace shows on the map: the selected army of the player's nation is
+    // selected again (a computer-led one first chooses what to do), and the influence, the castle's
+    // panel and the header are drawn anew.
+    CWorldArmy* pArmy = m_bArmySelected ? m_pCampaignData->m_WorldArmyList.FindByID(m_nSelectedArmyID) : nullptr;
+    if (pArmy && pArmy->GetNationID() == GetPlayerNationID())
+    {
+        if (pArmy->m_bComputerControlled)
+            pArmy->AI_ChooseAction();
+        SelectWorldArmy(pArmy, true);
+        UpdateArmySprite(*pArmy);
+    }
+    UpdateInfluenceMap();
+    if (m_pSelectedCastle)
+        UpdateCityInfoPanel(m_pSelectedCastle);
+    UpdateTurnHeader();
 }
 
 bool CDDModeWrld::OpenPalace()

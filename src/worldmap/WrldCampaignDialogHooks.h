@@ -4,6 +4,7 @@
 // none of them and the campaign decides in the player's place.
 #pragma once
 
+#include "campaign/DiplomacyNotice.h"
 #include "platform/WinTypes.h"
 
 #include <vector>
@@ -18,6 +19,8 @@ enum EWrldCampaignDialog : int32_t
     WRLD_DIALOG_SUCCESSOR,
     // What becomes of the persons of a city the player took (nCastleID; the conqueror nPersonID).
     WRLD_DIALOG_CAPTURED_PERSONNEL,
+    // A computer nation's treaty offer to the player's nation (offer), which he answers.
+    WRLD_DIALOG_TREATY_OFFER,
 };
 
 struct SWrldCampaignDialogRequest
@@ -34,6 +37,7 @@ struct SWrldCampaignDialogRequest
     std::vector<int32_t> candidateIDs;
     int32_t nCastleID = -1;
     int32_t nPersonID = -1;
+    STreatyOffer offer;
 };
 
 // The player's choice for a taken city's persons (1 to 3; -1 none), carried out through the

@@ -6,6 +6,9 @@
 
 #include "campaign/DiplomacyNotice.h"
 
+#include <string>
+#include <vector>
+
 class CCampaignData;
 class CCastle;
 class CDDDialog;
@@ -28,6 +31,11 @@ enum EWrldEventDialog : int32_t
     WRLD_EVENT_COMPLAINT,
     // A governor of the player's offers to develop his castle for the cost the capital's gold pays.
     WRLD_EVENT_DEVELOPMENT_QUESTION,
+    // What came of the player's answer to an offer (resultKeys, in order).
+    WRLD_EVENT_TREATY_RESULT,
+    // A guest at one of the player's castles offers his service (pPerson; nGold the capital's gold,
+    // -1 where no wage is paid).
+    WRLD_EVENT_GUEST_SERVICE,
 };
 
 // What the dialog is to show: the notice (war, broken treaties), the offer (marriage), the nation
@@ -49,6 +57,7 @@ struct SWrldEventDialogRequest
     // A development offer: its cost and the capital's gold.
     int32_t nCost = 0;
     int32_t nGold = 0;
+    std::vector<std::string> resultKeys;
 };
 
 // A question's answer, carried out through the campaign's own operations when the dialog closes.

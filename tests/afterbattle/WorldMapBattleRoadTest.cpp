@@ -208,34 +208,29 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     pScene->CenterOn(CPoint2i(gates.x - MARCH_DISTANCE / 2, gates.y));
     const CPoint2i armyAt = pArmy->m_ptPosition - pScene->m_rcView.GetTopLeft();
     const CPoint2i castleAt = gates - pScene->m_rcView.GetTopLeft();
-    Click(armyAt.x, armyAt.y);
-    ASSERT_TRUE(pWorld->m_bMoveMode) << "the click did not pick the army with an order armed";
-    Click(castleAt.x, castleAt.y);
-    ASSERT_EQ(gates, pArmy->m_ptDestination) << "the click on the castle gave no order";
-    ASSERT_FALSE(pArmy->m_PathPoints.IsEmpty());
     // Only a castle of a nation at war stops a march.
     CNation* pPlayer = pCampaign->FindNation(pCampaign->m_nPlayerNationID);
     ASSERT_NE(pPlayer, nullptr);
     pPlayer->DeclareWar(pCastle->GetNation(), 0, 0, nullptr, nullptr);
     const CDate start = pCampaign->m_Date;
+    Click(armyAt.x, armyAt.y);
+    ASSERT_TRUE(pWorld->m_bMoveMode) << "the click did not pick the army with an order armed";
+    Click(castleAt.x, castleAt.y);
+    ASSERT_EQ(gates, pArmy->m_ptDestination) << "the click on the castle gave no order";
 
-    Key(VK_RETURN);
-    ASSERT_TRUE(pWorld->m_bEndTurnRequested);
+    // The army sets out at once and meets the castle in the player's turn.
     int32_t nFrames = 0;
-    while (!dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()) && pWorld->m_bEndTurnRequested &&
-           nFrames++ < ROUND_FRAME_LIMIT)
-    {
-        PutAwayReport();
+    while (!dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()) && pWorld->m_pMovingArmy && nFrames++ < ROUND_FRAME_LIMIT)
         ASSERT_EQ(Pass(), 0);
-    }
     ASSERT_NE(dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()), nullptr) << "the march met no battle";
     ASSERT_TRUE(pCampaign->HasPendingEngagement());
-    // The round stands still while the player thinks.
-    const int32_t nNationMoving = pCampaign->m_nCurrentNationID;
+    // The walk stands still while the player thinks, and no round began.
+    const CPoint2i waitingAt = pArmy->m_ptPosition;
     for (int i = 0; i < 5; ++i)
         Pass();
-    EXPECT_EQ(pCampaign->m_nCurrentNationID, nNationMoving);
-    EXPECT_TRUE(pCampaign->GetRound().IsRunning());
+    EXPECT_EQ(pArmy->m_ptPosition, waitingAt);
+    EXPECT_FALSE(pCampaign->GetRound().IsRunning());
+    EXPECT_FALSE(pWorld->m_bEndTurnRequested);
 
     Send(WM_CHAR, 'Y', 0);
     Pass();
@@ -246,10 +241,22 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     ASSERT_NE(pBack, nullptr);
     ASSERT_EQ(pBack->GetCampaignData(), pCampaign);
     EXPECT_FALSE(pCampaign->HasPendingEngagement());
-    EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0) << "the battle came in the middle of the round";
-    EXPECT_TRUE(pBack->m_bEndTurnRequested);
+    EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0) << "the battle came at the order";
+    EXPECT_FALSE(pBack->m_bEndTurnRequested) << "the battle came in the player's turn";
+    // The report of his battle comes first; then he ends his turn and the round runs.
     bool bReported = false;
     nFrames = 0;
+    while ((Dialog() || pBack->m_pMovingArmy) && nFrames++ < ROUND_FRAME_LIMIT)
+    {
+        bReported = bReported || dynamic_cast<CDDDlgBattleReport*>(Dialog()) != nullptr;
+        PutAwayReport();
+        // Any other question of the battle's end (the captured persons) is put away.
+        if (Dialog() && !dynamic_cast<CDDDlgBattleReport*>(Dialog()))
+            g_pCurrentMode->CloseDialog();
+        ASSERT_EQ(Pass(), 0);
+    }
+    Key(VK_RETURN);
+    EXPECT_TRUE(pBack->m_bEndTurnRequested);
     while (pBack->m_bEndTurnRequested && nFrames++ < ROUND_FRAME_LIMIT)
     {
         // Another of the player's armies may meet a battle of its own: he lets it be reckoned, and
@@ -260,7 +267,7 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
         PutAwayReport();
         ASSERT_EQ(Pass(), 0);
     }
-    EXPECT_TRUE(bReported) << "the round went on without the battle's report";
+    EXPECT_TRUE(bReported) << "the battle's report was never shown";
     EXPECT_FALSE(pBack->m_bEndTurnRequested);
     EXPECT_FALSE(pCampaign->GetRound().IsRunning());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1);

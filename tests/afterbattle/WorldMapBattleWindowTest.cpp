@@ -239,9 +239,8 @@ TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns
     ASSERT_EQ(gates, pArmy->m_ptDestination) << "the click on the castle gave no order";
     const CDate start = pCampaign->m_Date;
 
-    // Enter: the round runs, a step a frame, until the army meets the castle.
-    Key(VK_RETURN);
-    ASSERT_TRUE(pMap->m_bEndTurnRequested);
+    // The army sets out at once, a step a frame, until it meets the castle.
+    ASSERT_EQ(pMap->m_pMovingArmy, pArmy) << "the army did not set out at the order";
     for (int i = 0; i < WINDOW_ROUND_FRAMES && !dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()); ++i)
     {
         if (dynamic_cast<CDDDlgBattleReport*>(Dialog()) || dynamic_cast<CDDDlgClickableImage*>(Dialog()))
@@ -289,7 +288,16 @@ TEST_F(WorldMapBattleWindowTest, TheArmyMarchesOnTheCastleFightsAndTheMonthTurns
     else
         EXPECT_EQ(pCastle->GetNationID(), nHolderID) << "the castle held stays its nation's";
 
-    // The rest of the round, a step a frame, to the player's next turn.
+    // The battle came at the order, in the player's turn: he ends it, and the round runs a step a
+    // frame to his next turn.
+    EXPECT_FALSE(pBack->m_bEndTurnRequested);
+    for (int i = 0; i < WINDOW_ROUND_FRAMES && (Dialog() || pBack->m_pMovingArmy); ++i)
+    {
+        PutAwayNotices();
+        Play(1);
+    }
+    Key(VK_RETURN);
+    EXPECT_TRUE(pBack->m_bEndTurnRequested);
     for (int i = 0; i < WINDOW_ROUND_FRAMES && pBack->m_bEndTurnRequested; ++i)
     {
         PutAwayNotices();

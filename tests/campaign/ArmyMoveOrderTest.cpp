@@ -2,6 +2,7 @@
 // campaign's; refused, nothing of the campaign changes and the answer says why.
 #include "ArmyFixtures.h"
 
+#include "campaign/CampaignRound.h"
 #include "campaign/WorldArmyTurn.h"
 #include "persons/Person.h"
 
@@ -64,7 +65,7 @@ TEST_F(ArmyMoveOrderTest, AnAcceptedOrderGivesTheArmyItsDestinationAndAPathEndin
     ASSERT_GE(m_pArmy->m_PathPoints.GetCount(), 2);
     const CPathMapInformation& map = campaign.m_PathMapInfo;
     EXPECT_EQ(map.WorldToCell(target), map.WorldToCell(m_pArmy->m_PathPoints.GetLast()));
-    EXPECT_EQ(CPoint2i(105, 105), m_pArmy->m_ptPosition) << "the army walks in the round, not at the order";
+    EXPECT_EQ(CPoint2i(105, 105), m_pArmy->m_ptPosition) << "the order plans the walk; the walk is the round's";
 
     // The round's own planner, asked for the stored destination, finds the same path.
     CPt2iList planned = m_pArmy->m_PathPoints;
@@ -172,5 +173,48 @@ TEST_F(ArmyMoveOrderTest, APreviewPlansTheOrdersPathWithoutGivingIt)
               m_World.m_Campaign.OrderArmyMove(CArmyWorld::NATION_ID, m_pArmy->GetID(), target));
     EXPECT_EQ(route.GetCount(), m_pArmy->m_PathPoints.GetCount());
     EXPECT_EQ(route.GetLast(), m_pArmy->m_PathPoints.GetLast());
+}
+TEST_F(ArmyMoveOrderTest, AnOrderedArmyWalksAtOnceAsFarAsItsPointsTakeItAndTheRestWaits)
+{
+    CCampaignData& campaign = m_World.m_Campaign;
+    CCampaignRound& round = campaign.GetRound();
+    // Far beyond one turn's points: across most of the map, short of the wall.
+    const CPoint2i target(255, 355);
+    ASSERT_EQ(EArmyMoveOrder::Accepted, campaign.OrderArmyMove(CArmyWorld::NATION_ID, m_pArmy->GetID(), target));
+    const int32_t nPlanned = m_pArmy->m_PathPoints.GetCount();
+    ASSERT_TRUE(round.BeginWalk(*m_pArmy));
+    EXPECT_EQ(m_pArmy, round.GetMovingArmy());
+    EXPECT_FALSE(round.BeginWalk(*m_pArmy)) << "one army walks at a time";
+    round.WalkMovingArmy();
+    EXPECT_EQ(nullptr, round.GetMovingArmy());
+    EXPECT_NE(CPoint2i(105, 105), m_pArmy->m_ptPosition) << "the army walked at the order";
+    EXPECT_LT(m_pArmy->m_PathPoints.GetCount(), nPlanned);
+    EXPECT_FALSE(m_pArmy->m_PathPoints.IsEmpty()) << "the rest of the way waits for the next walk";
+    EXPECT_LT(m_pArmy->m_dMovePointsLeft, m_pArmy->m_dMovePoints);
+    EXPECT_FALSE(round.IsRunning()) << "the walk did not begin the round";
+
+    // Its points spent, the army does not set out again this turn; with the next turn's points it does.
+    const CPoint2i reached = m_pArmy->m_ptPosition;
+    if (!round.BeginWalk(*m_pArmy))
+    {
+        EXPECT_LE(m_pArmy->m_dMovePointsLeft, 0.0);
+    }
+    round.WalkMovingArmy();
+    EXPECT_EQ(reached, m_pArmy->m_ptPosition) << "the points left take it no farther";
+    m_pArmy->StartTurn();
+    ASSERT_TRUE(round.BeginWalk(*m_pArmy));
+    round.WalkMovingArmy();
+    EXPECT_NE(reached, m_pArmy->m_ptPosition);
+}
+
+TEST_F(ArmyMoveOrderTest, AnArmyWithoutPointsOrPathDoesNotSetOut)
+{
+    CCampaignData& campaign = m_World.m_Campaign;
+    EXPECT_FALSE(campaign.GetRound().BeginWalk(*m_pArmy)) << "no path";
+    ASSERT_EQ(EArmyMoveOrder::Accepted,
+              campaign.OrderArmyMove(CArmyWorld::NATION_ID, m_pArmy->GetID(), CPoint2i(205, 155)));
+    m_pArmy->m_dMovePointsLeft = 0.0;
+    EXPECT_FALSE(campaign.GetRound().BeginWalk(*m_pArmy)) << "no points";
+    EXPECT_EQ(nullptr, campaign.GetRound().GetMovingArmy());
 }
 } // namespace

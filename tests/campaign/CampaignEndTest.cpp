@@ -89,6 +89,10 @@ TEST_F(CampaignEndTest, TheCampaignEndsWhenTheNationFallsTheRulerDiesOrTheLandIs
     // The land united: the other nation's castle is the player's, and with it its army's base.
     GiveCastle(END_OTHER_CAPITAL, END_PLAYER);
     EXPECT_EQ(m_campaign.CheckCampaignEnd(), EEnd::LandUnited);
+    // A castle without a lord still stands against the union.
+    GiveCastle(END_BORDER_CASTLE, -1);
+    EXPECT_EQ(m_campaign.CheckCampaignEnd(), EEnd::None);
+    GiveCastle(END_BORDER_CASTLE, END_PLAYER);
     GiveCastle(END_OTHER_CAPITAL, END_OTHER);
 
     // The nation fell: one castle left is enough to go on.

@@ -4,10 +4,13 @@
 #include "CampaignFixture.h"
 #include "CampaignFixtureIds.h"
 
+#include "campaign/CampaignInterface.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -121,6 +124,84 @@ TEST_F(CampaignVisitorsTest, ThePlayersGuestsWaitForThePlayer)
     FillWithGuests(PLAYER_CAPITAL);
     m_Data.FindCastle(PLAYER_CAPITAL)->m_Resource.m_nGold = 100000;
     EXPECT_EQ(RunPassesUntilAgents(PLAYER_CAPITAL, 1), PASSES);
+}
+
+namespace
+{
+class CServiceOffers : public CEmptyCampaignInterface
+{
+public:
+    void OnGuestOffersService(CPerson* pGuest, int32_t nGold) override
+    {
+        m_guests.push_back(pGuest ? pGuest->GetID() : -1);
+        m_golds.push_back(nGold);
+    }
+    std::vector<int32_t> m_guests;
+    std::vector<int32_t> m_golds;
+};
+} // namespace
+
+// A recruit among the player's guests offers him his service, with the capital's gold to pay the
+// wage; where the capital cannot pay it (below 250 gold), nobody offers.
+TEST_F(CampaignVisitorsTest, APlayersRecruitOffersHisServiceWhereTheCapitalCanPayHim)
+{
+    for (const int32_t nGold : {250, 249})
+    {
+        SCOPED_TRACE(nGold);
+        CCampaignData data(4);
+        FillFixtureCampaign(data);
+        CServiceOffers offers;
+        data.SetCampaignInterface(&offers, false);
+        CCastle& capital = *data.FindCastle(PLAYER_CAPITAL);
+        capital.m_Resource.m_nGold = nGold;
+        for (int32_t i = 0; i < GUESTS; ++i)
+        {
+            CPerson* pGuest = AddFixturePerson(data, 30000 + i, ALDMAR, PLAYER_CAPITAL, PERSON_JOB_VISITOR);
+            pGuest->m_dwCategory = PERSON_CATEGORY_RECRUITED;
+            capital.AddPerson(pGuest);
+        }
+        for (int32_t nPass = 0; nPass < PASSES; ++nPass)
+            data.ProcessCastleVisitors(capital);
+        data.SetCampaignInterface(nullptr, false);
+        if (nGold < 250)
+        {
+            EXPECT_TRUE(offers.m_guests.empty());
+            continue;
+        }
+        ASSERT_FALSE(offers.m_guests.empty());
+        EXPECT_GE(offers.m_guests.front(), 30000);
+        EXPECT_EQ(offers.m_golds.front(), nGold);
+        EXPECT_EQ(CCampaignData::CountCapitalAgents(capital), 0) << "the offer waits for the player's answer";
+    }
+}
+
+// In the messenger editions only a guest of outstanding gifts offers himself, and no wage is named.
+TEST_F(CampaignVisitorsTest, AGiftedGuestOffersHisServiceInTheMessengerEditions)
+{
+    for (const int32_t nStat : {91, 90})
+    {
+        SCOPED_TRACE(nStat);
+        SetEdition(EDITION_FLAG_CIRN);
+        CCampaignData data(4);
+        FillFixtureCampaign(data);
+        CServiceOffers offers;
+        data.SetCampaignInterface(&offers, false);
+        CCastle& capital = *data.FindCastle(PLAYER_CAPITAL);
+        for (int32_t i = 0; i < GUESTS; ++i)
+        {
+            CPerson* pGuest = AddFixturePerson(data, 30000 + i, ALDMAR, PLAYER_CAPITAL, PERSON_JOB_VISITOR);
+            pGuest->m_nPoliticalSkill = nStat;
+            capital.AddPerson(pGuest);
+            // A friend of the ruler likes him well enough to serve.
+            data.FindPerson(ALDMAR_RULER)->m_Memory.m_lstFriendIDs.Add(pGuest->GetID());
+        }
+        for (int32_t nPass = 0; nPass < PASSES; ++nPass)
+            data.ProcessCastleVisitors(capital);
+        data.SetCampaignInterface(nullptr, false);
+        EXPECT_EQ(nStat > 90, !offers.m_guests.empty());
+        for (const int32_t nGold : offers.m_golds)
+            EXPECT_EQ(nGold, -1);
+    }
 }
 
 TEST_F(CampaignVisitorsTest, AWanderingGuestTakesTheNationOfTheCastleHeComesTo)

@@ -342,3 +342,62 @@ TEST_F(WorldArmyEngagementTest, ADayWithASideThatNoOneLeadsIsNotReckonedButRepor
     m_Campaign.SetCampaignInterface(nullptr, false);
 }
 } // namespace
+
+namespace
+{
+// Brenn Keep, emptied of soldiers so that it raises no garrison, is attacked by a small army of
+// Aldmar at its gates; a strong army of Corm, Brenn's ally at war with Aldmar, stands beside it.
+class WorldArmyAlliedDefenceTest : public WorldArmyEngagementTest
+{
+protected:
+    static constexpr int32_t CORM = 3;
+    static constexpr int32_t CORM_KEEP = 103;
+
+    // Whether Brenn still holds its keep after the day, with Corm at war with Aldmar or not.
+    bool KeepHeld(bool bAllyAtWar, uint32_t nSeed)
+    {
+        AddFixtureNation(m_Campaign, CORM, "Corm", 2, CORM_KEEP, 10009);
+        m_Campaign.SetOwnerPointers();
+        m_Campaign.ConvertLinkIDsToRealPointers();
+        CNation* pCorm = m_Campaign.FindNation(CORM);
+        pCorm->m_setMilitaryTreaties.insert(BRENN);
+        m_Campaign.FindNation(BRENN)->m_setMilitaryTreaties.insert(CORM);
+        if (bAllyAtWar)
+        {
+            pCorm->m_setAtWar.insert(ALDMAR);
+            m_Campaign.FindNation(ALDMAR)->m_setAtWar.insert(CORM);
+        }
+        CCastle* pKeep = m_Campaign.FindCastle(BRENN_KEEP);
+        for (int32_t nCategory = 0; nCategory <= 4; ++nCategory)
+            pKeep->AddResource(-pKeep->GetResourceTotal(nCategory, false, false, false, false), nCategory, false);
+        CWorldArmy* pAlly = Army(CORM_KEEP, CORM, 6, 80).GetFirst();
+        PlaceAt(*pAlly, pKeep->m_ptMapPosition + CPoint2i(20, 0));
+        // The ally's march reaches the keep's cell.
+        const CPathMapInformation& map = m_Campaign.m_PathMapInfo;
+        pAlly->m_ReachMap.Set(static_cast<DWORD>(map.CellToIndex(map.WorldToCell(pKeep->m_ptMapPosition))), 1u);
+        CWorldArmy* pAttacker = Army(ALDMAR_KEEP, ALDMAR, 1, 30).GetFirst();
+        PlaceAt(*pAttacker, pKeep->m_ptMapPosition);
+        m_Campaign.SetOwnerPointers();
+        MATH_SeedRandomStream(0, nSeed);
+        EXPECT_TRUE(CWorldArmyTurn(m_Campaign).HandleCastleEngagement(*pAttacker, *pKeep));
+        return m_Campaign.FindCastle(BRENN_KEEP)->GetNationID() == BRENN;
+    }
+    void PlaceAt(CWorldArmy& army, const CPoint2i& point)
+    {
+        m_Campaign.RemoveArmyFromCellIndex(&army, -1);
+        army.SetPosition(point);
+        m_Campaign.AddArmyToCellIndex(&army, -1);
+    }
+};
+
+TEST_F(WorldArmyAlliedDefenceTest, AnAllyAtWarWithTheAttackerDefendsTheCastle)
+{
+    // Six strong divisions against one weak one: the day is the defenders'.
+    EXPECT_TRUE(KeepHeld(true, 1));
+}
+
+TEST_F(WorldArmyAlliedDefenceTest, AnAllyAtPeaceWithTheAttackerStaysOut)
+{
+    EXPECT_FALSE(KeepHeld(false, 1)) << "the empty keep falls to the first army at its gates";
+}
+} // namespace

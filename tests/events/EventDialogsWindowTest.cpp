@@ -14,6 +14,7 @@
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
 #include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "campaigndialogs/DlgTreatyOffer.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
@@ -246,6 +247,8 @@ TEST_F(EventDialogsWindowTest, AWarIsDeclaredAndASonComesOfAgeInARealRound)
 
     bool bWarShown = false;
     bool bComingOfAgeShown = false;
+    // More frames than the dialogs a round leaves waiting take to come up one by one.
+    constexpr int32_t EVENT_WAITING_DIALOGS = 30;
     // Looks at the open notice, saves it and closes it with a click; other dialogs are put away.
     auto lookAtDialog = [&]()
     {
@@ -294,6 +297,13 @@ TEST_F(EventDialogsWindowTest, AWarIsDeclaredAndASonComesOfAgeInARealRound)
     {
         // The neighbour's grudge against the player holds whatever the months bring.
         SetMutualFriendliness(*pOwner, *pPlayer, CNationDiplomacyTurn::TRESPASS_WAR_BELOW - 10);
+        // The ordered army walks at once, and the offers and notices still waiting are seen, before
+        // the turn can end.
+        for (int32_t n = 0; (n < EVENT_WAITING_DIALOGS || pMap->m_pMovingArmy) && n < EVENT_ROUND_FRAMES; ++n)
+        {
+            Play(1);
+            lookAtDialog();
+        }
         Send(WM_KEYDOWN, VK_RETURN, 0);
         Send(WM_KEYUP, VK_RETURN, 0);
         ASSERT_TRUE(pMap->m_bEndTurnRequested);
@@ -706,5 +716,100 @@ TEST_F(EventDialogsWindowTest, APersonStepsForwardWhenThePlayerOpensHisCastle)
     EXPECT_TRUE(campaign.FindPerson(talks[0].nPersonID)->GetMemory().m_lstVoicedComplaints.Contains(0x800));
     pMap->CloseDialog();
     EXPECT_EQ(visit(talks[0].nCastleID), nullptr) << "the complaint was made twice";
+    CloseAndTearDown();
+}
+
+// A turn's offers as the player meets them on the map: a computer nation's envoy offers a political
+// treaty and the player signs it with his key; a marriage he refuses with too little friendliness
+// left brings war, and the result is shown; a guest of his capital offers his service and is taken.
+TEST_F(EventDialogsWindowTest, ThePlayerAnswersATreatyAMarriageAndAGuestHimself)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+    CDDModeWrld* pMap = OpenMap(pCampaign);
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CNation* pPlayer = campaign.FindNation(KESSOL);
+    CNation* pOther = nullptr;
+    for (CNation* pNation : campaign.m_NationList)
+        if (pNation && pNation != pPlayer && pNation->GetRuler(false) && !pNation->IsAtWarWithNation(pPlayer) &&
+            !pNation->HasPoliticalTreatyWith(pPlayer) && !pOther)
+            pOther = pNation;
+    ASSERT_NE(pOther, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    const STestFrame map = Play(2);
+
+    // The envoy's treaty: the dialog the map raises for the offer, answered yes.
+    STreatyOffer offer;
+    offer.nType = TREATY_OFFER_POLITICAL;
+    offer.nFromNationID = pOther->GetID();
+    offer.nToNationID = KESSOL;
+    offer.nMinisterID = pOther->GetPrimeMinisterID(false);
+    CDlgTreatyOffer* pOffer = CDlgTreatyOffer::Build(offer, campaign);
+    ASSERT_NE(pOffer, nullptr);
+    pMap->NewDialog(pOffer);
+    const STestFrame asked = Play(4);
+    ExpectShown(*pOffer, asked, map);
+    TEST_SaveFrame(asked, "screens", "TreatyOfferPolitical.png");
+    Send(WM_CHAR, 'y', 0);
+    Play(3);
+    EXPECT_EQ(pMap->GetDialog(), nullptr);
+    EXPECT_TRUE(pPlayer->HasPoliticalTreatyWith(pOther)) << "the player's yes did not sign";
+
+    // A marriage refused at friendliness 49: war, and the map tells him.
+    CPerson* pChild = nullptr;
+    for (CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson && pPerson->m_nNationID == KESSOL && pPerson->m_nFatherID == pPlayer->GetRulerID(false))
+            pChild = pPerson;
+    ASSERT_NE(pChild, nullptr);
+    CNation* pSuitor = nullptr;
+    for (CNation* pNation : campaign.m_NationList)
+        if (pNation && pNation != pPlayer && pNation != pOther && pNation->GetRuler(false) &&
+            !pNation->IsAtWarWithNation(pPlayer) && !pSuitor)
+            pSuitor = pNation;
+    ASSERT_NE(pSuitor, nullptr);
+    pSuitor->AdjustFriendliness(pPlayer, 49 - pSuitor->GetFriendliness(pPlayer), 0);
+    SWrldEventDialogRequest request;
+    request.eKind = WRLD_EVENT_MARRIAGE_OFFER;
+    request.offer.nType = TREATY_OFFER_MARRIAGE;
+    request.offer.nFromNationID = pSuitor->GetID();
+    request.offer.nToNationID = KESSOL;
+    const bool bChildIsMale = pChild->m_bMale != 0;
+    request.offer.nManID = bChildIsMale ? pChild->m_nID : pSuitor->GetRulerID(false);
+    request.offer.nWomanID = bChildIsMale ? pSuitor->GetRulerID(false) : pChild->m_nID;
+    ASSERT_TRUE(pMap->QueueEventDialog(request));
+    Play(4);
+    ASSERT_NE(pMap->GetDialog(), nullptr);
+    Send(WM_CHAR, 'n', 0);
+    const STestFrame told = Play(4);
+    EXPECT_TRUE(pSuitor->IsAtWarWithNation(pPlayer)) << "the refused house did not go to war";
+    ASSERT_NE(dynamic_cast<CDDDlgClickableImage*>(pMap->GetDialog()), nullptr) << "the war was not told";
+    TEST_SaveFrame(told, "screens", "MarriageRefusedWar.png");
+    pMap->CloseDialog();
+    Play(2);
+
+    // A guest of the capital offers his service, as the round's visitors raise it, and is taken.
+    CCastle* pCapital = campaign.GetCastleList().FindCapitalOf(KESSOL);
+    ASSERT_NE(pCapital, nullptr);
+    CPerson* pGuest = nullptr;
+    for (CPerson* pPerson : pCapital->m_PersonList)
+        if (pPerson && pPerson->GetJob() == PERSON_JOB_VISITOR && !pGuest)
+            pGuest = pPerson;
+    if (!pGuest)
+    {
+        pGuest = pCapital->CreateRandomPerson(0, nullptr, "data\\cmn");
+        ASSERT_NE(pGuest, nullptr);
+    }
+    pGuest->m_nNationID = KESSOL;
+    pGuest->m_dwCategory |= PERSON_CATEGORY_RECRUITED;
+    pCapital->m_Resource.m_nGold = std::max(pCapital->m_Resource.m_nGold, 1000);
+    pMap->OnGuestOffersService(pGuest, pCapital->m_Resource.m_nGold);
+    const STestFrame guest = Play(4);
+    ASSERT_NE(dynamic_cast<CDlgNonVendorVisitor*>(pMap->GetDialog()), nullptr) << "the guest did not ask";
+    TEST_SaveFrame(guest, "screens", "GuestOffersService.png");
+    Send(WM_CHAR, 'y', 0);
+    Play(3);
+    EXPECT_NE(pGuest->GetJob(), PERSON_JOB_VISITOR) << "the guest was not taken into service";
     CloseAndTearDown();
 }

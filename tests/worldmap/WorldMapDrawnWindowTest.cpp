@@ -141,15 +141,13 @@ TEST_F(WorldMapDrawnWindowTest, CastlesTheInfluenceOverlayAnArmysReachItsMarchAn
     EXPECT_GT(off.Difference(reach, Around(armyAt + CPoint2i(-grid.GetCellSize().cx, 0), 15)), 3.0)
         << "no reach around the army";
 
-    // The order given, the turn ended: the army caught between its castle and its goal.
+    // The order given: the army sets out at once and is caught between its castle and its goal.
     Click(northAt.x, northAt.y);
     ASSERT_EQ(target, pArmy->m_ptDestination) << "the click gave no order";
-    Send(WM_KEYDOWN, VK_RETURN, 0);
-    Send(WM_KEYUP, VK_RETURN, 0);
     bool bCaught = false;
     STestFrame marching;
     CPoint2i caughtAt;
-    for (int32_t n = 0; pMap->m_bEndTurnRequested && n < DRAWN_ROUND_FRAME_LIMIT && !bCaught; ++n)
+    for (int32_t n = 0; pMap->m_pMovingArmy && n < DRAWN_ROUND_FRAME_LIMIT && !bCaught; ++n)
     {
         const CWorldArmy* pNow = pData->m_WorldArmyList.FindByID(nArmyID);
         const bool bOnTheWay = pNow && pMap->m_pMovingArmy == pNow && pNow->m_ptPosition != home &&
@@ -165,6 +163,12 @@ TEST_F(WorldMapDrawnWindowTest, CastlesTheInfluenceOverlayAnArmysReachItsMarchAn
     TEST_SaveFrame(marching, "screens", "WorldMapDrawnMarching.png");
     // The army stands where the ground was bare before.
     EXPECT_GT(castles.Difference(marching, Around(caughtAt, 15)), 8.0) << "no army drawn on its way";
+    // Its walk over, the turn ends and the round runs.
+    for (int32_t n = 0; pMap->m_pMovingArmy && n < DRAWN_ROUND_FRAME_LIMIT; ++n)
+        Play(1);
+    Send(WM_KEYDOWN, VK_RETURN, 0);
+    Send(WM_KEYUP, VK_RETURN, 0);
+    EXPECT_TRUE(pMap->m_bEndTurnRequested);
     for (int32_t n = 0; pMap->m_bEndTurnRequested && n < DRAWN_ROUND_FRAME_LIMIT; ++n)
         Play(1);
     ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";

@@ -1,17 +1,21 @@
 // The player's hands on his army in a real window over the data tree's own map, on the campaign the
 // briefing hands over with an army raised at Kessol's capital: a click on the army picks it (its
 // reach tints the ground, its panel covers the status area), the pointer on the plain five cells
-// north draws the route there, a click gives the order, Enter ends the turn and the army marches on
-// its way in the round. The pictures are saved in <build>/tests/screens/ for a person to look at.
+// north draws the route there, a click gives the order and the army sets out at once, walking as the
+// player watches; Enter ends the turn and the round plays on. The pictures are saved in <build>/tests/screens/ for a
+// person to look at.
 #include "frontend/FrontendFixture.h"
 
+#include "campaign/ArmyMoveOrder.h"
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/PathMapInformation.h"
 #include "frontend/NewCampaign.h"
+#include "nations/Nation.h"
 #include "persons/PersonList.h"
 #include "platform/VirtualKeys.h"
 #include "shell/OptionsInfo.h"
@@ -44,7 +48,7 @@ struct WorldMapOrdersWindowTest : TGameWindowTest<FrontendTest>
 };
 } // namespace
 
-TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarchesInTheRound)
+TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesAtOnce)
 {
     CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(ORDERS_CAMPAIGN);
     ASSERT_NE(pCampaign, nullptr);
@@ -98,10 +102,25 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
 
     Click(northAt.x, northAt.y);
     ASSERT_EQ(target, pArmy->m_ptDestination) << "the click gave no order";
+    ASSERT_EQ(pArmy, pMap->m_pMovingArmy) << "the army did not set out at once";
+    const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, target.x, target.y));
+    // The turn does not end while the army walks.
+    Send(WM_KEYDOWN, VK_RETURN, 0);
+    Send(WM_KEYUP, VK_RETURN, 0);
+    EXPECT_FALSE(pMap->m_bEndTurnRequested);
+    const STestFrame walking = Play(3);
+    TEST_SaveFrame(walking, "screens", "WorldMapOrderWalking.png");
+    for (int32_t n = 0; pMap->m_pMovingArmy && n < ORDERS_ROUND_FRAME_LIMIT; ++n)
+        Play(1);
+    ASSERT_EQ(nullptr, pMap->m_pMovingArmy) << "the walk never ended";
+    ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the walk began the round";
     const STestFrame ordered = Play(2);
     TEST_SaveFrame(ordered, "screens", "WorldMapOrderGiven.png");
+    const CPoint2i walked = pArmy->m_ptPosition;
+    const int32_t nWalkedDistance = MATH_Round(MATH_Distance(walked.x, walked.y, target.x, target.y));
+    EXPECT_LT(nWalkedDistance, nDistance) << "the army did not walk at the order";
+    EXPECT_LT(pArmy->m_dMovePointsLeft, pArmy->m_dMovePoints) << "the walk cost no move points";
 
-    const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, target.x, target.y));
     Send(WM_KEYDOWN, VK_RETURN, 0);
     Send(WM_KEYUP, VK_RETURN, 0);
     ASSERT_TRUE(pMap->m_bEndTurnRequested);
@@ -113,6 +132,92 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     const CWorldArmy* pAfter = pData->m_WorldArmyList.FindByID(nArmyID);
     ASSERT_NE(pAfter, nullptr);
     const CPoint2i now = pAfter->m_ptPosition;
-    EXPECT_LT(MATH_Round(MATH_Distance(now.x, now.y, target.x, target.y)), nDistance)
-        << "the army did not march on its way";
+    EXPECT_LE(MATH_Round(MATH_Distance(now.x, now.y, target.x, target.y)), nWalkedDistance)
+        << "the round took the army back";
+}
+
+// An allied computer army walks far from where the player looks: with the follow option on, the
+// view goes after it a stride a frame and the army walks in view; with the option off, the view
+// stays where the player left it and the army walks out of sight at once.
+TEST_F(WorldMapOrdersWindowTest, TheViewFollowsAWalkingArmyThePlayerSeesWhenHeAsksForIt)
+{
+    for (const BYTE bFollow : {BYTE{1}, BYTE{0}})
+    {
+        SCOPED_TRACE(static_cast<int>(bFollow));
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(ORDERS_CAMPAIGN);
+        ASSERT_NE(pCampaign, nullptr);
+        FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+        // The farthest capital of another nation, whose nation is the player's ally.
+        const CPoint2i home = pCampaign->GetCastleList().FindCapitalOf(KESSOL)->GetMapPoint();
+        CCastle* pFar = nullptr;
+        int32_t nFarthest = -1;
+        for (CCastle* pCastle : pCampaign->GetCastleList())
+        {
+            const int32_t nOwner = pCastle->GetNationID();
+            const CPoint2i at = pCastle->GetMapPoint();
+            const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, at.x, at.y));
+            if (nOwner >= 0 && nOwner != KESSOL && pCastle->IsCapital() && nDistance > nFarthest)
+            {
+                pFar = pCastle;
+                nFarthest = nDistance;
+            }
+        }
+        ASSERT_NE(pFar, nullptr);
+        CNation* pAlly = pCampaign->FindNation(pFar->GetNationID());
+        CNation* pPlayer = pCampaign->FindNation(KESSOL);
+        pAlly->m_setMilitaryTreaties.insert(KESSOL);
+        pPlayer->m_setMilitaryTreaties.insert(pAlly->GetID());
+        CWorldArmy* pArmy = RaiseArmyAt(*pFar);
+        ASSERT_NE(pArmy, nullptr);
+        pArmy->m_nSupplies = 2000;
+        pArmy->StartTurn();
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+        g_pOptionsInfo->m_bScrollArmyToArmy = bFollow;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, ORDERS_CAMPAIGN);
+        ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+        auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+        ASSERT_NE(pMap, nullptr);
+        Play(1);
+        if (pMap->GetDialog())
+            pMap->CloseDialog();
+        CCampaignData* pData = pMap->GetCampaignData();
+        const CPathMapInformation& map = pData->m_PathMapInfo;
+        const CPoint2i target = map.CellToWorld(map.WorldToCell(pArmy->m_ptPosition) + CPoint2i(0, -MARCH_CELLS));
+        ASSERT_EQ(EArmyMoveOrder::Accepted, pData->OrderArmyMove(pAlly->GetID(), pArmy->GetID(), target));
+        CDDScrollScene* pScene = pMap->GetScrollScene();
+        pScene->CenterOn(home);
+        Send(WM_MOUSEMOVE, 0, At(512, 40));
+        Play(1);
+        const CPoint2i viewBefore = pScene->m_rcView.GetCenter();
+        ASSERT_FALSE(pScene->m_rcView.Contains(pArmy->m_ptPosition)) << "the army is in view already";
+        g_pOptionsInfo->m_bScrollArmyToArmy = bFollow;
+        ASSERT_TRUE(pData->GetRound().BeginWalk(*pArmy));
+        pMap->m_pMovingArmy = pArmy;
+        bool bSeenWalking = false;
+        for (int32_t n = 0; pMap->m_pMovingArmy && n < ORDERS_ROUND_FRAME_LIMIT; ++n)
+        {
+            Play(1);
+            bSeenWalking = bSeenWalking || (pMap->m_pMovingArmy && pScene->m_rcView.Contains(pArmy->m_ptPosition));
+        }
+        EXPECT_EQ(pMap->m_pMovingArmy, nullptr) << "the walk never ended";
+        const CPoint2i viewAfter = pScene->m_rcView.GetCenter();
+        if (bFollow)
+        {
+            TEST_SaveFrame(Play(1), "screens", "WorldMapFollowedArmy.png");
+            EXPECT_TRUE(bSeenWalking) << "the view did not catch up with the army";
+            EXPECT_TRUE(pScene->m_rcView.Contains(pArmy->m_ptPosition));
+        }
+        else
+        {
+            EXPECT_EQ(viewBefore, viewAfter) << "the view moved without the follow option";
+            EXPECT_FALSE(bSeenWalking);
+        }
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+    g_pOptionsInfo->m_bScrollArmyToArmy = 1;
 }

@@ -38,17 +38,15 @@ constexpr int32_t TEN_YEARS = 120;
 // of those it began with stay alive.
 constexpr int32_t MOST_PERSONS = 1176;
 // Under the sanitizers, many times slower, one seed shows the same rules at work.
-const std::vector<uint32_t> SEEDS =
-    TEST_UNDER_SANITIZER ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 2, 3};
+const std::vector<uint32_t> SEEDS = TEST_UNDER_SANITIZER ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 2, 3};
 const char* const START_LIST_PATH = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 
 struct SEditionCase
 {
     const char* pName;
     EEdition edition;
-    // The Cirn edition's nations sign no alliance of their own in fifty years on these seeds:
-    // friendliness between nations without ties drifts to the middle, where no offer reaches the
-    // boldness its ruler asks of it.
+    // The Cirn edition's nations sign no alliance of their own in fifty years on these seeds: at
+    // war with a neighbour most of the time, none is willing to ally.
     bool bSignsAlliances;
 };
 
@@ -179,7 +177,8 @@ TEST_P(CampaignFiftyYearsTest, TheWorldStaysAGameForFiftyYears)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CampaignFiftyYearsTest,
-                         testing::Values(SEditionCase{"Cirn", EDITION_CIRN, false}, SEditionCase{"Bexa", EDITION_BEXA, true},
+                         testing::Values(SEditionCase{"Cirn", EDITION_CIRN, false},
+                                         SEditionCase{"Bexa", EDITION_BEXA, true},
                                          SEditionCase{"Dolv", EDITION_DOLV, true},
                                          SEditionCase{"Yarv", EDITION_YARV, true},
                                          SEditionCase{"Jusk", EDITION_JUSK, true}),

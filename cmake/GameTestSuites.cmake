@@ -7,6 +7,7 @@
 #      DISPLAY_LAUNCHER=<script>]
 #     [-D SPLIT_SUITES=<suite>,...: these run test by test, as their tests hang on what the others
 #      of the suite leave behind, or to spread a long suite over the cores]
+#     [-D TIMEOUTS=<suite>:<seconds>,...: the TIMEOUT of these suites' tests]
 #     [-D FIXTURE=<name>: every test requires the ctest fixture, which a setup test provides]
 # A test is named <program>/<suite> without the program's "test_" (models/ArmyOrders): two programs
 # may hold suites of the same name.
@@ -56,6 +57,14 @@ foreach(entry IN LISTS long_entries)
     list(APPEND long "${suite}")
     set(cost_of_${suite} ${cost})
 endforeach()
+string(REPLACE "," ";" timeout_entries "${TIMEOUTS}")
+set(timed)
+foreach(entry IN LISTS timeout_entries)
+    if(entry MATCHES "^(.+):([0-9]+)$")
+        list(APPEND timed "${CMAKE_MATCH_1}")
+        set(timeout_of_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endif()
+endforeach()
 string(REPLACE "," ";" own_display "${OWN_DISPLAY_SUITES}")
 set(entries)
 foreach(suite IN LISTS suites)
@@ -80,6 +89,9 @@ foreach(entry IN LISTS entries)
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
     if(suite IN_LIST long)
         string(APPEND content " COST ${cost_of_${suite}}")
+    endif()
+    if(suite IN_LIST timed)
+        string(APPEND content " TIMEOUT ${timeout_of_${suite}}")
     endif()
     if(FIXTURE)
         string(APPEND content " FIXTURES_REQUIRED [==[${FIXTURE}]==]")

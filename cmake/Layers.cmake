@@ -143,15 +143,17 @@ function(game_discover_suites_ target folder environment fixture)
     # their own each.
     list(JOIN GAME_LONG_SUITES "," long)
     list(JOIN GAME_OWN_DISPLAY_SUITES "," own_display)
-    # GAME_SPLIT_SUITES run test by test.
+    # GAME_SPLIT_SUITES run test by test; GAME_SUITE_TIMEOUTS (<suite>:<seconds>) bound a suite's
+    # tests.
     list(JOIN GAME_SPLIT_SUITES "," split)
+    list(JOIN GAME_SUITE_TIMEOUTS "," timeouts)
     set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     add_custom_command(TARGET ${target} POST_BUILD
         BYPRODUCTS "${tests_file}"
         COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>" -D "TEST_WORKING_DIR=${folder}"
                 -D "TEST_ENVIRONMENT=${environment}" -D "CTEST_FILE=${tests_file}" -D "LONG_SUITES=${long}"
                 -D "OWN_DISPLAY_SUITES=${own_display}" -D "DISPLAY_LAUNCHER=${GAME_DISPLAY_LAUNCHER}"
-                -D "SPLIT_SUITES=${split}" -D "FIXTURE=${fixture}"
+                -D "SPLIT_SUITES=${split}" -D "TIMEOUTS=${timeouts}" -D "FIXTURE=${fixture}"
                 -P "${CMAKE_SOURCE_DIR}/cmake/GameTestSuites.cmake"
         VERBATIM)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")

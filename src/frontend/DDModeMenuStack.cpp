@@ -304,6 +304,7 @@ void CDDModeMenu::EnterWorldMap()
             if ((g_dwEditionFlags & EDITION_FLAG_BEXA) != 0)
                 pCampaign->m_nPlayerNationID = pCampaign->m_nCurrentNationID = BEXA_WORLD_MAP_NATION;
             FRONTEND_RateStartCastles(*pCampaign);
+            pCampaign->m_nRandomSeed = static_cast<int32_t>(FRONTEND_NewCampaignSeed());
             HandOver(CWorldInfo::NewCampaign(pCampaign, 0));
         }
     SignalModeChange(MODE_WRLD);

@@ -68,6 +68,7 @@ void CDDModeMission::BuildWorldMapHandOver()
     const EEdition edition = GAME_GetEdition();
     const bool bFlagged = edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV;
     FRONTEND_PrepareNewCampaign(*pCampaign, m_Info.m_nNationID, bFlagged ? m_nDifficulty : pCampaign->m_nDifficulty);
+    pCampaign->m_nRandomSeed = static_cast<int32_t>(FRONTEND_NewCampaignSeed());
     HandOver(CWorldInfo::NewCampaign(pCampaign, nCampaignID));
 }
 

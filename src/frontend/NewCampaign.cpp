@@ -9,12 +9,35 @@
 #include "nations/Nation.h"
 #include "shell/EditionPaths.h"
 
+#include <chrono>
+
 namespace
 {
 constexpr int32_t RATING_LOW = 60;
 constexpr int32_t RATING_HIGH = 100;
 constexpr double START_RATIO = 0.5;
+
+uint64_t SystemClock()
+{
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+NewCampaignClock s_pClock = &SystemClock;
 } // namespace
+
+uint32_t FRONTEND_NewCampaignSeed()
+{
+    // Both halves of the time count, so that campaigns started a second or a moment apart differ.
+    const uint64_t nNow = s_pClock();
+    return static_cast<uint32_t>(nNow ^ (nNow >> 32));
+}
+
+void FRONTEND_SetNewCampaignClock(NewCampaignClock pClock)
+{
+    s_pClock = pClock ? pClock : &SystemClock;
+}
 
 const char* FRONTEND_GetStartListPath()
 {

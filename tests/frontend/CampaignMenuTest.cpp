@@ -6,6 +6,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/RandStream.h"
 #include "frontend/CampaignInfo.h"
 #include "frontend/DDModeCMenuJusk.h"
 #include "frontend/DDModeMenuBexa.h"
@@ -19,6 +20,7 @@
 #include "worldmap/WorldInfo.h"
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -257,6 +259,45 @@ TEST_F(CampaignMenuTest, StartHandsTheWorldMapTheCampaignWithThePlayersNationAnd
         EXPECT_EQ(Briefing()->m_Info.m_pCampaignData, nullptr);
         CloseScreen();
     }
+}
+
+// A campaign the player starts takes its seed value from the clock, so that two campaigns started
+// at different times draw their months differently; the same time gives the same campaign.
+TEST_F(CampaignMenuTest, CampaignsStartedAtDifferentTimesDrawTheirOwnMonths)
+{
+    static uint64_t s_nNow = 0;
+    FRONTEND_SetNewCampaignClock([] { return s_nNow; });
+    const uint64_t times[] = {1767139200123456789ull, 1767139200987654321ull, 1767139200123456789ull};
+    std::vector<int32_t> seeds;
+    std::vector<std::vector<int32_t>> draws;
+    int32_t nStoredSeed = 0;
+    for (const uint64_t nTime : times)
+    {
+        s_nNow = nTime;
+        OpenBriefing(1);
+        nStoredSeed = Briefing()->m_Info.m_pCampaignData->m_nRandomSeed;
+        const CPoint2i at = FlagCentre(1);
+        Click(at.x, at.y);
+        ClickSprite(Scene()->GetSprite(MISSION_SPRITE_OK));
+        ASSERT_TRUE(IsPending(MODE_WRLD));
+        seeds.push_back(HandedOver<CWorldInfo>()->GetCampaign()->m_nRandomSeed);
+        // The first months' draws, as the campaign's month makes them from its seed value.
+        CCampaignData months;
+        months.m_nRandomSeed = seeds.back();
+        std::vector<int32_t> monthDraws;
+        for (int32_t nMonth = 0; nMonth < 12; ++nMonth)
+        {
+            months.SeedMonthStreams();
+            monthDraws.push_back(MATH_RandomInRange(1, 1000000, 0, __FILE__, __LINE__));
+        }
+        draws.push_back(monthDraws);
+        CloseScreen();
+    }
+    EXPECT_NE(seeds[0], nStoredSeed) << "the start list's stored seed would make every campaign alike";
+    EXPECT_NE(seeds[0], seeds[1]);
+    EXPECT_NE(draws[0], draws[1]);
+    EXPECT_EQ(seeds[0], seeds[2]);
+    EXPECT_EQ(draws[0], draws[2]);
 }
 
 TEST_F(CampaignMenuTest, ReturnGoesBackToTheCampaignMenuWithTheGameType)

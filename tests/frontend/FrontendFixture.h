@@ -10,6 +10,7 @@
 #include "campaigndialogs/PersonNameLookup.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "frontend/NewCampaign.h"
 #include "persons/PersonNameText.h"
 #include "platform/DirectSound.h"
 #include "platform/MessageBox.h"
@@ -82,6 +83,8 @@ struct FrontendTest : ::testing::Test
         g_frontendBoxes.clear();
         LOG_Close();
         SYS_SetTimeSource(FrontendClock);
+        // The campaigns a test starts from the menu take the set clock's seed too.
+        FRONTEND_SetNewCampaignClock([] { return uint64_t{g_dwFrontendNow}; });
         PLAT_SetMessageBoxHook(FrontendBox);
         PLAT_SetSoundOutputEnabled(false);
         PLAT_ResetMessageQueue();
@@ -101,6 +104,7 @@ struct FrontendTest : ::testing::Test
     void TearDown() override
     {
         GAME_Release();
+        FRONTEND_SetNewCampaignClock(nullptr);
         for (auto it = m_standIns.rbegin(); it != m_standIns.rend(); ++it)
             GAME_RegisterModeClass(it->first.c_str(), it->second);
         g_dwEditionFlags = m_dwSavedEdition;

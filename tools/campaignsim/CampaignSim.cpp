@@ -94,9 +94,14 @@ void CCampaignSim::RunMonth()
 void CCampaignSim::TallyChanges(bool bCount)
 {
     std::set<std::pair<int32_t, int32_t>> wars;
+    std::set<std::pair<int32_t, int32_t>> alliances;
     for (const CNation* pNation : m_pCampaign->m_NationList)
+    {
         for (int32_t nEnemyID : pNation->m_setAtWar)
             wars.insert({std::min(pNation->GetID(), nEnemyID), std::max(pNation->GetID(), nEnemyID)});
+        for (int32_t nAllyID : pNation->m_setMilitaryTreaties)
+            alliances.insert({std::min(pNation->GetID(), nAllyID), std::max(pNation->GetID(), nAllyID)});
+    }
     std::map<int32_t, int32_t> owners;
     for (const CCastle* pCastle : m_pCampaign->m_CastleList)
         owners[pCastle->m_nCastleID] = pCastle->GetNationID();
@@ -122,6 +127,10 @@ void CCampaignSim::TallyChanges(bool bCount)
                         ? 1
                         : 0;
             }
+        for (const auto& pair : alliances)
+            m_nAlliancesMade += m_alliances.count(pair) == 0 ? 1 : 0;
+        for (const auto& pair : m_alliances)
+            m_nAlliancesEnded += alliances.count(pair) == 0 ? 1 : 0;
         for (const auto& [nCastleID, nOwnerID] : owners)
         {
             auto found = m_owners.find(nCastleID);
@@ -129,6 +138,7 @@ void CCampaignSim::TallyChanges(bool bCount)
         }
     }
     m_wars.swap(wars);
+    m_alliances.swap(alliances);
     m_owners.swap(owners);
     m_livingPersonIDs.swap(living);
 }
@@ -184,9 +194,10 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
                  campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), CountAlive(), CountBorn(),
                  CountGone());
     std::fprintf(pOut,
-                 "  %d wars declared, %d ended (%d in peace), %d at war now; %d castles changed hands since the "
-                 "start\n",
-                 m_nWarsDeclared, m_nWarsEnded, m_nPeaces, static_cast<int32_t>(m_wars.size()), m_nCastlesTaken);
+                 "  %d wars declared, %d ended (%d in peace), %d at war now; %d alliances made, %d ended, %d now; "
+                 "%d castles changed hands since the start\n",
+                 m_nWarsDeclared, m_nWarsEnded, m_nPeaces, static_cast<int32_t>(m_wars.size()), m_nAlliancesMade,
+                 m_nAlliancesEnded, static_cast<int32_t>(m_alliances.size()), m_nCastlesTaken);
     PrintMissions(pOut);
     for (const CNation* pNation : campaign.m_NationList)
     {

@@ -65,6 +65,10 @@ public:
     int32_t GetWarsEnded() const { return m_nWarsEnded; }
     int32_t GetPeaces() const { return m_nPeaces; }
     int32_t GetCastlesTaken() const { return m_nCastlesTaken; }
+    // The military alliances between two nations signed and ended since the load, each pair
+    // counted once (an alliance ends when it is broken or with the last castle of one side).
+    int32_t GetAlliancesMade() const { return m_nAlliancesMade; }
+    int32_t GetAlliancesEnded() const { return m_nAlliancesEnded; }
     // The persons who came into the campaign since the load (born, or arrived as guests or new
     // generals), and every person who left it since (died, or was taken out), counted at each
     // month's end.
@@ -85,11 +89,14 @@ private:
     uint32_t m_nSeed = 0;
     // The pairs of nations at war (lower id first) and each castle's owner at the last month's end.
     std::set<std::pair<int32_t, int32_t>> m_wars;
+    std::set<std::pair<int32_t, int32_t>> m_alliances;
     std::map<int32_t, int32_t> m_owners;
     int32_t m_nWarsDeclared = 0;
     int32_t m_nWarsEnded = 0;
     int32_t m_nPeaces = 0;
     int32_t m_nCastlesTaken = 0;
+    int32_t m_nAlliancesMade = 0;
+    int32_t m_nAlliancesEnded = 0;
     // Counts what changed since the last look and remembers what stands now.
     void TallyChanges(bool bCount);
 };

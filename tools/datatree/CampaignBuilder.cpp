@@ -38,6 +38,8 @@ constexpr int32_t CAPACITY_SOLDIERS_FACTOR = 2;
 constexpr int32_t CAPACITY_SUPPLIES_FACTOR = 3;
 constexpr double OUTPUT_DIVISOR = 20.0;
 constexpr DWORD CAMPAIGN_PERSON_SEED = 4801;
+// The start list's path under an edition's root folder.
+constexpr const char* START_LIST_PATH = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 // The persons' name keys leave out the campaign, so each campaign numbers its persons' names in a
 // range of its own.
 constexpr int32_t TEXT_IDS_PER_CAMPAIGN = 1000;
@@ -489,6 +491,13 @@ void DT_BuildCampaigns(CBuildContext& context)
     if (path.empty())
         return context.Fail("the campaign start list has no file name");
     DT_BuildStartList(context, path, DT_EditionStartListKind(EDITION_CIRN));
+    // Every edition's own list under its root, so that a campaign of any edition (the game's, or
+    // campaign_sim's of another edition) begins on the list its rules expect: the Bexa player's
+    // nation 12 and its rulers without families, the Yarv list dated in the Yarv year, the player
+    // nation 7 of the edition without a flag. The Dolv edition's list is made as the Cirn one.
+    for (const EEdition edition : {EDITION_BEXA, EDITION_DOLV, EDITION_YARV, EDITION_JUSK})
+        DT_BuildStartList(context, std::string(EDITION_GetRootFolder(edition)) + START_LIST_PATH,
+                          DT_EditionStartListKind(edition));
 }
 
 SStartListKind DT_EditionStartListKind(EEdition edition)

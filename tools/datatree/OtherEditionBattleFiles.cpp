@@ -546,12 +546,6 @@ void BuildBasicPortraits(CBuildContext& context)
 
 void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
 {
-    // The start lists first, so that the Cirn list is not shared where an edition's player rules
-    // another nation: the Bexa player nation 12, the Yarv player and the one without a flag 7.
-    const char* const START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
-    DT_BuildStartList(context, std::string("Bexa\\") + START_LIST, DT_EditionStartListKind(EDITION_BEXA));
-    DT_BuildStartList(context, std::string("Yarv\\") + START_LIST, DT_EditionStartListKind(EDITION_YARV));
-    DT_BuildStartList(context, START_LIST, DT_EditionStartListKind(EDITION_JUSK));
     DT_BuildOtherEditionPalaceImages(context);
     DT_BuildGovernorPanelImages(context);
     DT_BuildOtherEditionGeneralInfoImages(context);

@@ -106,7 +106,7 @@ check_command() {
         while [[ ${#rest[@]} -gt 0 && ${rest[0]} != */* && ${rest[0]} != ctest ]]; do rest=("${rest[@]:1}"); done
         if [[ ${#rest[@]} -eq 0 ]]; then
             fail "$line: no program after xvfb-run"
-        elif [[ ${rest[0]} == ctest ]]; then check_command "${rest[*]}"; else run_program "$line" "${rest[0]}"; fi
+        else check_command "${rest[*]}"; fi
         ;;
     scripts/*.sh | bench/*.sh | */scripts/*.sh)
         [[ -x "$first" ]] || fail "$line: $first is not an executable script"

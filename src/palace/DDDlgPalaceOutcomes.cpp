@@ -62,7 +62,8 @@ HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
     if (HandleRetirementClosing(pChild) || HandlePersonnelCardClosing(pChild) || HandlePersonnelResultClosing(pChild) ||
         HandleTransferWarningClosing(pChild) || HandleGoverningDialogClosing(pChild) ||
-        HandleRankingDialogClosing(pChild) || HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild))
+        HandleRankingDialogClosing(pChild) || HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild) ||
+        HandleHelpClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");

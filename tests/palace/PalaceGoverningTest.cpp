@@ -311,6 +311,13 @@ TEST_F(PalaceGoverningTest, AnAgentDroppedOnAForeignCastleIsSentOnTheChosenMissi
 TEST_F(PalaceGoverningTest, ASuitorAndACandidateChosenAreAskedForAndABlockedMatchIsTold)
 {
     EnterTab(PALACE_TAB_MARRIAGE);
+    EXPECT_EQ(m_pPalace->m_nMarriageNationID, WORLD_TEST_NATION) << "his own nation first";
+    // Another nation's flag of the row lists its persons.
+    for (int32_t nFlag : m_pPalace->m_lstNationFlags)
+        if (const CDDSprite* pFlag = m_pPalace->GetSprite(nFlag);
+            pFlag && pFlag->IsVisible() && m_pPalace->m_nMarriageNationID == WORLD_TEST_NATION &&
+            nFlag != CDDDlgPalace::NATION_FLAG_BASE + WORLD_TEST_NATION)
+            ClickSprite(pFlag);
     ASSERT_GT(m_pPalace->m_lstMarriageList.GetCount(), 0);
     EXPECT_NE(m_pPalace->m_nMarriageNationID, WORLD_TEST_NATION);
     // The first candidate and a person of the first page made free to marry each other: a man and a
@@ -331,7 +338,7 @@ TEST_F(PalaceGoverningTest, ASuitorAndACandidateChosenAreAskedForAndABlockedMatc
     pSuitor->m_bMale = !pCandidate->m_bMale;
     pSameSex->m_bMale = pCandidate->m_bMale;
     ASSERT_EQ(pSuitor->CheckMarriage(pCandidate), MARRIAGE_ALLOWED);
-    EnterTab(PALACE_TAB_MARRIAGE);
+    m_pPalace->ShowTabPanels(true, true);
     // The candidate chosen, the suitor chosen, OK.
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID()));
     EXPECT_EQ(m_pPalace->m_nMarriageCandidateID, pCandidate->GetID());

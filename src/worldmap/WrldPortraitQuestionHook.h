@@ -43,5 +43,8 @@ PortraitQuestionBuilder WRLD_GetPortraitQuestionBuilder();
 
 struct SPortraitQuestionRegistration
 {
-    explicit SPortraitQuestionRegistration(PortraitQuestionBuilder pBuilder) { WRLD_RegisterPortraitQuestion(pBuilder); }
+    explicit SPortraitQuestionRegistration(PortraitQuestionBuilder pBuilder)
+    {
+        WRLD_RegisterPortraitQuestion(pBuilder);
+    }
 };

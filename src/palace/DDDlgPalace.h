@@ -260,6 +260,9 @@ public:
     CPerson* FindPortraitPersonAt(const CPoint2i& point) const;
     // The persons his card may page through.
     void CollectCardBrowse(const CPerson& person, CPersonList& browse) const;
+    // A card asked for is waiting in the queue or open; it is not dereferenced.
+    bool IsPersonCardWaiting() const;
+    const CDDDialog* m_pWaitingCard = nullptr;
     bool ShowPersonCard(CPerson& person);
 
     // The ruler's retirement from his card (PalaceRetirement.cpp): the card with the personnel

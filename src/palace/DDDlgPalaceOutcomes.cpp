@@ -60,6 +60,8 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
+    if (pChild == m_pWaitingCard)
+        m_pWaitingCard = nullptr;
     if (HandleRetirementClosing(pChild) || HandlePersonnelCardClosing(pChild) || HandlePersonnelResultClosing(pChild) ||
         HandleTransferWarningClosing(pChild) || HandleGoverningDialogClosing(pChild) ||
         HandleRankingDialogClosing(pChild) || HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild) ||

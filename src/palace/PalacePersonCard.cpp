@@ -17,6 +17,8 @@
 #include "ui/ImageSet.h"
 #include "worldmap/WrldPersonCardHook.h"
 
+#include <algorithm>
+
 namespace
 {
 // Each kind of portrait has an image set per person, its id the person's id after the kind's base.
@@ -93,8 +95,7 @@ bool CDDDlgPalace::ShowPersonCard(CPerson& person)
 {
     CCampaignData* pCampaign = GetCampaign();
     // One card at a time: a second click before the first card opens adds none.
-    if (!pCampaign || !m_pPlayerNation || m_pSubDialog || !m_lstPendingDialogs.empty() ||
-        !pCampaign->FindNation(person.GetNationID()))
+    if (!pCampaign || !m_pPlayerNation || IsPersonCardWaiting() || !pCampaign->FindNation(person.GetNationID()))
         return false;
     CPersonList browse;
     CollectCardBrowse(person, browse);
@@ -112,6 +113,14 @@ bool CDDDlgPalace::ShowPersonCard(CPerson& person)
     m_nCardPersonID = person.GetID();
     m_nCardSpouseID = person.m_nSpouseID;
     LOG_Message(200, "CDDDlgPalace: the card of person %d opens\n", person.GetID());
+    m_pWaitingCard = pCard;
     QueueDialog(pCard);
     return true;
+}
+
+bool CDDDlgPalace::IsPersonCardWaiting() const
+{
+    // The card is only compared with the dialogs held: the closing of it forgets it.
+    return m_pWaitingCard && (m_pSubDialog == m_pWaitingCard ||
+                              std::ranges::find(m_lstPendingDialogs, m_pWaitingCard) != m_lstPendingDialogs.end());
 }

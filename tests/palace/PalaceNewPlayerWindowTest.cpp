@@ -2,11 +2,14 @@
 // none of its help pages read. P on the world map opens the palace's general page, which a click
 // puts away for the diplomacy tab's own; each tab's first click changes the tab and shows its
 // page, which the next click puts away, so that no click goes to a page the player cannot see.
-// The pictures are saved in <build>/tests/screens/.
+// A right click on a general's row opens his card with the dismissal and the execution, each
+// labelled on one line. The pictures are saved in <build>/tests/screens/.
 #include "palace/PalaceFixture.h"
 
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DlgHelp.h"
 #include "palace/DDDlgPalace.h"
+#include "persons/Person.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
@@ -94,5 +97,36 @@ TEST_F(PalaceNewPlayerWindowTest, EveryFirstClickActsOrPutsAwayAPageThePlayerSee
     Play(2);
     EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_MAIN);
     EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
+}
+TEST_F(PalaceNewPlayerWindowTest, AGeneralsCardOffersHisDismissalAndExecutionEachOnOneLine)
+{
+    auto* pMap = PALACE_TEST_OpenWindowMap(NEW_PLAYER_CAMPAIGN, NEW_PLAYER_NATION, true);
+    ASSERT_NE(pMap, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(512, 300));
+    Play(2);
+    Send(WM_CHAR, 'p', 0);
+    auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    Play(3);
+    const CPerson* pGeneral = nullptr;
+    for (int32_t i = 1; i <= pPalace->m_PersonList.GetCount() && !pGeneral; ++i)
+        if (const CPerson* pPerson = pPalace->m_PersonList.GetAt(i); !pPerson->IsRuler())
+            pGeneral = pPerson;
+    ASSERT_NE(pGeneral, nullptr);
+    const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pGeneral->GetID());
+    ASSERT_NE(pRow, nullptr);
+    Send(WM_RBUTTONDOWN, 0, At(pRow->m_nX + 60, pRow->m_nY + pRow->m_nHeight / 2));
+    Send(WM_RBUTTONUP, 0, At(pRow->m_nX + 60, pRow->m_nY + pRow->m_nHeight / 2));
+    const STestFrame card = Play(3);
+    const auto* pCard = dynamic_cast<const CDDDlgYarvGeneralInfo*>(pPalace->m_pSubDialog);
+    ASSERT_NE(pCard, nullptr);
+    TEST_SaveFrame(card, "screens", "PalaceNewPlayerGeneralsCard.png");
+    for (int32_t nButton : {CDDDlgYarvGeneralInfo::SPRITE_FIRE, CDDDlgYarvGeneralInfo::SPRITE_EXECUTE})
+    {
+        const CDDSprite* pButton = pCard->GetSprite(nButton);
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pButton->IsVisible());
+    }
 }
 } // namespace

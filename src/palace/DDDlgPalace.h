@@ -825,6 +825,8 @@ public:
     // Hides the map's castles and armies of every other nation (the map's refresh brings them back).
     void ShowOnlyNationOnMap(int32_t nNationID);
     void DropOnDiplomacyTarget(const CPoint2i& point);
+    // Whether the menu of a dropped portrait offers the action (its own rule for corruption).
+    bool IsActionOfferedOnDrop(int32_t nGroup, int32_t nIndex, const CCastle* pCastle) const;
     void OpenDiplomacyDropMenu(bool bCastle, bool bArmy);
     void OnDiplomacyDropMenuClosed(const CDDDlgMessageWithOptions& menu);
     // The action index behind each option of the open drop menu.

@@ -176,4 +176,29 @@ TEST_F(PalaceDiplomacyDropTest, ASpyErrandConfirmedReportsTheJobsOwnLinesWithThe
     EXPECT_TRUE(lines.contains(bare(std::u16string(pFirst->GetTextString()))));
     CloseChild();
 }
+TEST_F(PalaceDiplomacyDropTest, ACastlesMenuOffersCorruptionToAnUnmarriedWomanAlone)
+{
+    CNation* pForeign = ForeignNationInView();
+    ASSERT_NE(pForeign, nullptr);
+    ASSERT_FALSE(m_pPalace->m_pPlayerNation->HasMilitaryTreatyWith(pForeign));
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pForeign->GetID()));
+    const CCastle* pCastle = m_pData->GetCastleList().FindCapitalOf(pForeign->GetID());
+    ASSERT_NE(pCastle, nullptr);
+    const struct
+    {
+        bool bMale;
+        bool bMarried;
+        size_t nOptions;
+    } cases[] = {{true, false, 3}, {false, true, 3}, {false, false, 4}};
+    for (const auto& c : cases)
+    {
+        m_pMessenger->m_bMale = c.bMale;
+        m_pMessenger->m_nSpouseID = c.bMarried ? m_pPalace->m_PersonList.GetAt(1)->GetID() : -1;
+        m_pPalace->UpdateNationCastleRows(true);
+        DragRowTo(*m_pMessenger, m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCastle->m_nCastleID));
+        ASSERT_NE(dynamic_cast<CDDDlgMessageWithOptions*>(m_pPalace->m_pSubDialog), nullptr);
+        EXPECT_EQ(m_pPalace->m_lstDropMenuActions.size(), c.nOptions) << c.bMale << c.bMarried;
+        CloseChild();
+    }
+}
 } // namespace

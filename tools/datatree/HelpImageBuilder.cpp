@@ -93,7 +93,7 @@ const SHelpPage PALACE_MAIN_PAGES[] = {
 const SHelpPage PALACE_DIPLOMACY_PAGES[] = {
     {u"Diplomacy",
      {u"Choose a nation from the row of flags, then a messenger from your persons.",
-      u"Drag the messenger onto an action: a treaty, a request, a gift or a mission.",
+      u"Press an errand, or drop his portrait on the nation's flag, castle or army.",
       u"The arrows beside the flags show the other nations.",
       u"The castles and armies of the chosen nation are listed below its flag."}},
 };
@@ -111,8 +111,8 @@ const SHelpPage PALACE_ITEMS_PAGES[] = {
 };
 const SHelpPage PALACE_MARRIAGE_PAGES[] = {
     {u"Marriages",
-     {u"Choose a member of your ruler's family, then a partner among the candidates.",
-      u"A flag of the row lists the unmarried persons of that nation.",
+     {u"Choose a suitor among your persons, then a candidate in the list, and press OK.",
+      u"A flag of the row lists that nation's candidates; your own nation comes first.",
       u"A marriage into another nation may bring peace or an alliance; a refusal may bring war."}},
 };
 const SHelpPage PALACE_TECH_PAGES[] = {

@@ -5,9 +5,17 @@
 // use also links this file, and with it the map's registration, into every program with the map.
 #include "campaigndialogs/WrldPersonCard.h"
 
+#include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
+#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "persons/Person.h"
+#include "shell/FileCatalogue.h"
 #include "worldmap/WrldPersonCardHook.h"
+#include "worldmap/WrldPortraitQuestionHook.h"
 
 CDDDialog* CAMPAIGNDLG_NewPersonCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign)
 {
@@ -23,6 +31,37 @@ CDDDialog* CAMPAIGNDLG_NewPersonnelCard(CPerson& person, const CPersonList& brow
     options.bFireButton = true;
     options.bExecuteButton = true;
     return new CDDDlgYarvGeneralInfo(CPoint2i(162, 88), &person, browse, &campaign, options);
+}
+
+CDDDialog* CAMPAIGNDLG_NewForeignPersonCard(CPerson& person, const CPersonList& browse, CCampaignData& campaign,
+                                            bool bSpiedOn)
+{
+    // No actions and no detail pages: the player neither commands nor knows another nation's man.
+    CDDDlgYarvGeneralInfo::SOptions options;
+    options.pages = {};
+    options.pages[CGeneralInfoPages::SWITCH_BIOGRAPHY] = true;
+    options.pages[CGeneralInfoPages::SWITCH_GENERALS_KILLED] = bSpiedOn;
+    return new CDDDlgYarvGeneralInfo(CPoint2i(162, 88), &person, browse, &campaign, options);
+}
+
+CDDDlgConfirm* CAMPAIGNDLG_NewPortraitQuestion(const SPortraitQuestion& question, CCampaignData& campaign)
+{
+    if (!question.pPerson)
+        return nullptr;
+    if (question.eKind == SPortraitQuestion::EKind::PortraitAndCost)
+        return new CDDDlgConfirmWithPortrait(question.pPerson, question.position, CPoint2i(36, 65),
+                                             question.pBackground, question.ptMessage, question.ptYes, question.ptNo,
+                                             question.pMessageTag, question.nCost, CONFIRM_FLAGS_YES_NO, true, false,
+                                             false);
+    // The forecast weighs the governors of his nation's castles.
+    CCastleList castles;
+    for (CCastle* pCastle : campaign.GetCastleList())
+        if (pCastle->GetNationID() == question.pPerson->GetNationID())
+            castles.Add(pCastle);
+    return new CDDDlgConfirmWithPersonInfo(
+        question.pPerson, castles, question.position, question.pBackground, FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), question.ptMessage, question.ptYes, question.ptNo,
+        question.pMessageTag, false, CONFIRM_FLAGS_YES_NO, true, false);
 }
 
 bool CAMPAIGNDLG_IsRetirementConfirmed(const CDDDialog& card)
@@ -58,6 +97,8 @@ namespace
 {
 const SPersonnelOutcomeRegistration s_personnelOutcomeRegistration(CAMPAIGNDLG_ReadPersonnelOutcome);
 const SPersonCardRegistration s_personCardRegistration(CAMPAIGNDLG_NewPersonCard);
+const SPortraitQuestionRegistration s_portraitQuestionRegistration(CAMPAIGNDLG_NewPortraitQuestion);
+const SForeignPersonCardRegistration s_foreignPersonCardRegistration(CAMPAIGNDLG_NewForeignPersonCard);
 const SPersonnelCardRegistration s_personnelCardRegistration(CAMPAIGNDLG_NewPersonnelCard,
                                                              CAMPAIGNDLG_IsRetirementConfirmed);
 } // namespace

@@ -61,8 +61,9 @@ CDlgHelp::CDlgHelp(int32_t nHelpType, bool bSlideIn)
     m_dwStartTime = SYS_GetTime();
     if (nHelpType == HELP_BATTLE)
         CentreBattlePages();
-    // Without pages there is nothing to wait for: the first click closes it.
-    if (!GetSprite(0))
+    // Without pages, or with a page that stands at once, there is nothing to wait for: the first
+    // click closes it.
+    if (!GetSprite(0) || !bSlideIn)
         m_bReadyToClose = true;
 }
 
@@ -175,8 +176,12 @@ void CDlgHelp::SlideIn()
     const int32_t x = dwElapsed < static_cast<DWORD>(SLIDE_DISTANCE)
                           ? m_ptTarget.x + static_cast<int32_t>(dwElapsed) - SLIDE_DISTANCE
                           : m_ptTarget.x;
+    // At rest the page takes the next click: the player sees it stand and clicks it away.
     if (x == m_ptTarget.x)
+    {
         m_bFinishSoundPlayed = true;
+        m_bReadyToClose = true;
+    }
     pFirst->SetPosition(x, pFirst->GetPosition().y, false);
     if (CDDSprite* pNext = GetSprite(NEXT_BUTTON_ID))
         pNext->SetPosition(x + NEXT_OFFSET.x, pNext->GetPosition().y, false);

@@ -33,29 +33,6 @@ constexpr int32_t PALACE_BUTTON_TABS[] = {PALACE_TAB_MAIN,          PALACE_TAB_M
 constexpr int32_t PALACE_PRESSED = 2;
 constexpr int32_t CASTLE_SUPPLIES_CATEGORY = 5;
 
-// The first-visit help page of each tab.
-int32_t PalaceTabHelpPage(int32_t nTab)
-{
-    switch (nTab)
-    {
-    case PALACE_TAB_MAIN:
-        return 6;
-    case PALACE_TAB_DIPLOMACY:
-        return 7;
-    case PALACE_TAB_CITIES:
-        return 8;
-    case PALACE_TAB_SPECIAL_ITEMS:
-        return 9;
-    case PALACE_TAB_MARRIAGE:
-        return 10;
-    case PALACE_TAB_TECH_TREE:
-        return 11;
-    case PALACE_TAB_NATIONS:
-        return 12;
-    default:
-        return -1;
-    }
-}
 constexpr int32_t PALACE_HELP_PAGE = 1;
 
 // The busy cursor over a slow rebuild, popped when the scope ends.
@@ -98,6 +75,28 @@ CDDDlgPalace::~CDDDlgPalace()
     m_lstPendingDialogs.clear();
 }
 
+int32_t CDDDlgPalace::TabHelpPage(int32_t nTab)
+{
+    switch (nTab)
+    {
+    case PALACE_TAB_MAIN:
+        return 6;
+    case PALACE_TAB_DIPLOMACY:
+        return 7;
+    case PALACE_TAB_CITIES:
+        return 8;
+    case PALACE_TAB_SPECIAL_ITEMS:
+        return 9;
+    case PALACE_TAB_MARRIAGE:
+        return 10;
+    case PALACE_TAB_TECH_TREE:
+        return 11;
+    case PALACE_TAB_NATIONS:
+        return 12;
+    default:
+        return -1;
+    }
+}
 CCampaignData* CDDDlgPalace::GetCampaign() const
 {
     return m_pModeWrld ? m_pModeWrld->GetCampaignData() : nullptr;
@@ -123,9 +122,31 @@ void CDDDlgPalace::ShowFirstVisitHelp(int32_t nHelpType)
         nHelpType = PALACE_HELP_PAGE;
     else if (g_pOptionsInfo->m_abHelpShown[nHelpType])
         return;
-    SetSubDialog(new CDlgHelp(nHelpType, true));
+    auto* pHelp = new CDlgHelp(nHelpType, true);
+    // The palace's general page keeps no id: its closing leads on to the tab's own page.
+    pHelp->m_nTextID = nHelpType == PALACE_HELP_PAGE ? -1 : nHelpType;
+    SetSubDialog(pHelp);
     g_pOptionsInfo->m_abHelpShown[nHelpType] = 1;
     GAME_WriteOptions();
+}
+
+bool CDDDlgPalace::HandleHelpClosing(const CDDDialog* pChild)
+{
+    if (!pChild || pChild->m_nDialogID != DIALOG_TYPE_HELP)
+        return false;
+    // A tab's own page ends the chain; the general page shows the current tab's page next.
+    const int32_t nPage = TabHelpPage(GetCurrentTab());
+    if (pChild->m_nTextID != -1 || !g_pOptionsInfo)
+        return true;
+    if (nPage != -1)
+    {
+        auto* pHelp = new CDlgHelp(nPage, false);
+        pHelp->m_nTextID = nPage;
+        SetSubDialog(pHelp);
+        g_pOptionsInfo->m_abHelpShown[nPage] = 1;
+    }
+    GAME_WriteOptions();
+    return true;
 }
 
 int32_t CDDDlgPalace::GetCurrentTab() const
@@ -212,7 +233,7 @@ bool CDDDlgPalace::EnterTab(int32_t nTab)
                               : nTab == PALACE_TAB_SPECIAL_ITEMS ? EnterSpecialItemsTab()
                               : nTab == PALACE_TAB_NATIONS       ? EnterNationsTab()
                                                                  : EnterMarriageTab();
-        ShowFirstVisitHelp(PalaceTabHelpPage(nTab));
+        ShowFirstVisitHelp(TabHelpPage(nTab));
         return bEntered;
     }
     default:
@@ -241,7 +262,7 @@ bool CDDDlgPalace::EnterMainTab()
     ShowPlayersInfo(true);
     m_bInfoPopupShown = false;
     m_nPendingPersonID = -1;
-    ShowFirstVisitHelp(PalaceTabHelpPage(PALACE_TAB_MAIN));
+    ShowFirstVisitHelp(TabHelpPage(PALACE_TAB_MAIN));
     return false;
 }
 
@@ -255,7 +276,7 @@ bool CDDDlgPalace::EnterEmptyTab(int32_t nTab)
     m_PersonList.Clear(false);
     m_nPendingPersonID = -1;
     ShowTabPanels(true, true);
-    ShowFirstVisitHelp(PalaceTabHelpPage(nTab));
+    ShowFirstVisitHelp(TabHelpPage(nTab));
     return false;
 }
 
@@ -337,7 +358,11 @@ void CDDDlgPalace::OnWorldArmyRemoved(CWorldArmy* pArmy)
 {
     CCampaignData* pCampaign = GetCampaign();
     const int32_t nTab = GetCurrentTab();
+    // The chosen nation stays chosen: its rows are shown again below.
+    const int32_t nChosenNationSprite = m_nSelectedNationSpriteID;
     LeaveCurrentTab(false, true);
+    if (nTab == PALACE_TAB_DIPLOMACY)
+        m_nSelectedNationSpriteID = nChosenNationSprite;
     // The army leaves the list while the panels are rebuilt without it, and comes back at its end:
     // what becomes of it is the map's business.
     const bool bListed = pCampaign && pArmy && pCampaign->m_WorldArmyList.FindByID(pArmy->GetID()) == pArmy;
@@ -349,6 +374,14 @@ void CDDDlgPalace::OnWorldArmyRemoved(CWorldArmy* pArmy)
     {
         RefreshPersonList(m_nPersonSortOrder);
         ShowPersonnelPanel(true);
+    }
+    if (nTab == PALACE_TAB_CITIES)
+        ShowCitiesTabPanel(true);
+    // The chosen nation's rows are drawn again without the army; the rest of the tab waits for a click.
+    if (nTab == PALACE_TAB_DIPLOMACY)
+    {
+        UpdateNationArmyRows(true);
+        ShowTargetCastleRows(true);
     }
     if (bListed)
         pCampaign->m_WorldArmyList.Add(pArmy);

@@ -164,12 +164,26 @@ public:
     void ScrollListDown(int32_t nRows);
     void NextPage();
     void PreviousPage();
+    // The tab's sheets drawn again after a page key.
+    void ShowTurnedPage();
+    // The arrow sprite the scroll keys press on the current tab, -1 for none.
+    int32_t GetListArrowOfKeys(bool bUp) const;
+    static int32_t GetRowsOfArrowKey();
+    bool KeysScrollCityTable() const;
 
     // The frame and the per-frame update (DDDlgPalaceLayout.cpp).
     void InitImagesAndSprites();
     void FadeInfoPopup();
     // Queues a dialog to open once no child dialog is open; the palace owns it until then.
     void QueueDialog(CDDDialog* pDialog) { m_lstPendingDialogs.push_back(pDialog); }
+    // The dialog at once when none is open, else after those waiting.
+    void ShowOrQueue(CDDDialog* pDialog)
+    {
+        if (m_pSubDialog)
+            QueueDialog(pDialog);
+        else
+            SetSubDialog(pDialog);
+    }
     void ShowRankingPanel(bool bShow);
 
     // The map panel and the overview (DDDlgPalaceMap.cpp).
@@ -242,6 +256,13 @@ public:
     // The person card from a right click on a list row (PalacePersonCard.cpp).
     void OnRButtonDown(LPARAM lParam);
     CPerson* FindPersonRowAt(const CPoint2i& point) const;
+    // The person whose portrait (or a mark on it) lies under the point.
+    CPerson* FindPortraitPersonAt(const CPoint2i& point) const;
+    // The persons his card may page through.
+    void CollectCardBrowse(const CPerson& person, CPersonList& browse) const;
+    // A card asked for is waiting in the queue or open; it is not dereferenced.
+    bool IsPersonCardWaiting() const;
+    const CDDDialog* m_pWaitingCard = nullptr;
     bool ShowPersonCard(CPerson& person);
 
     // The ruler's retirement from his card (PalaceRetirement.cpp): the card with the personnel
@@ -496,6 +517,9 @@ public:
     bool EnterMarriageTab();
     void InitMarriagePanel();
     void ShowMarriagePanel(bool bShow);
+    // A flag of the row chose whose candidates the marriage tab lists.
+    void ChooseMarriageNation(int32_t nNationID);
+    void ReleaseMarriageFlagArrows(const CPoint2i& point);
     void RebuildMarriageCandidates(int32_t nSortKey);
     // The candidates' column headings and cells.
     static constexpr int32_t MARRIAGE_SORT_FLAGS = 8;
@@ -801,6 +825,8 @@ public:
     // Hides the map's castles and armies of every other nation (the map's refresh brings them back).
     void ShowOnlyNationOnMap(int32_t nNationID);
     void DropOnDiplomacyTarget(const CPoint2i& point);
+    // Whether the menu of a dropped portrait offers the action (its own rule for corruption).
+    bool IsActionOfferedOnDrop(int32_t nGroup, int32_t nIndex, const CCastle* pCastle) const;
     void OpenDiplomacyDropMenu(bool bCastle, bool bArmy);
     void OnDiplomacyDropMenuClosed(const CDDDlgMessageWithOptions& menu);
     // The action index behind each option of the open drop menu.
@@ -1279,6 +1305,10 @@ public:
 private:
     // The first-visit help page of the palace or of a tab, once each.
     void ShowFirstVisitHelp(int32_t nHelpType);
+    // The first-visit help page of each tab; -1 for a tab without one.
+    static int32_t TabHelpPage(int32_t nTab);
+    // A help page closed: after the general page comes the current tab's own.
+    bool HandleHelpClosing(const CDDDialog* pChild);
     void ShowCastleSprites(bool bShow);
     void ShowMapButtons(bool bShow);
     void ShowListArrows(bool bShow);

@@ -230,6 +230,9 @@ void CDDDlgPalace::HoverCastleAtPoint(const CPoint2i& point)
         pCastle = GetCurrentTab() == PALACE_TAB_NATIONS ? pCampaign->FindCastle(m_nSelectedCastleID) : m_pCapital;
     if (!pCastle || pCastle->m_nCastleID == m_nHighlightedCastleID)
         return;
+    // The hovered castle's pop-up takes the place of the chosen city's details.
+    ShowCityViewDetails(false);
+    ShowCityGovernorDetails(false);
     m_nHighlightedCastleID = pCastle->m_nCastleID;
     RepaintRelationsForHighlight((PLAT_GetKeyState(VK_CONTROL) & PALACE_HOVER_KEY_DOWN) != 0);
     UpdateCityInfoPopup(pCastle, CPoint2i(PALACE_HOVER_POPUP_AT_X, PALACE_HOVER_POPUP_AT_Y));

@@ -227,15 +227,15 @@ void CDDDlgPalace::OnKeyDown(WPARAM wParam)
         break;
     case VK_UP:
     case VK_PRIOR:
-        if (CDDSprite* pUp = GetSprite(LIST_UP_ARROW))
+        if (CDDSprite* pUp = GetSprite(GetListArrowOfKeys(true)))
             pUp->SetCellColumn(PALACE_LOOK_PRESSED);
-        ScrollListUp(LIST_PAGE_ROWS);
+        ScrollListUp(static_cast<int32_t>(wParam) == VK_UP ? GetRowsOfArrowKey() : LIST_PAGE_ROWS);
         break;
     case VK_DOWN:
     case VK_NEXT:
-        if (CDDSprite* pDown = GetSprite(LIST_DOWN_ARROW))
+        if (CDDSprite* pDown = GetSprite(GetListArrowOfKeys(false)))
             pDown->SetCellColumn(PALACE_LOOK_PRESSED);
-        ScrollListDown(LIST_PAGE_ROWS);
+        ScrollListDown(static_cast<int32_t>(wParam) == VK_DOWN ? GetRowsOfArrowKey() : LIST_PAGE_ROWS);
         break;
     case VK_RIGHT:
         NextPage();
@@ -262,12 +262,12 @@ void CDDDlgPalace::OnKeyUp(WPARAM wParam)
     {
     case VK_UP:
     case VK_PRIOR:
-        if (CDDSprite* pUp = GetSprite(LIST_UP_ARROW))
+        if (CDDSprite* pUp = GetSprite(GetListArrowOfKeys(true)))
             pUp->SetCellColumn(PALACE_LOOK_NORMAL);
         break;
     case VK_DOWN:
     case VK_NEXT:
-        if (CDDSprite* pDown = GetSprite(LIST_DOWN_ARROW))
+        if (CDDSprite* pDown = GetSprite(GetListArrowOfKeys(false)))
             pDown->SetCellColumn(PALACE_LOOK_NORMAL);
         break;
     case VK_SHIFT:
@@ -302,10 +302,37 @@ void CDDDlgPalace::SelectPreviousTab()
     ShowTabPanels(true, true);
 }
 
+bool CDDDlgPalace::KeysScrollCityTable() const
+{
+    // The editions with the treaty mode list the cities in the cities tab's list place.
+    return HasTreatyMode() && GetCurrentTab() == PALACE_TAB_CITIES;
+}
+
+int32_t CDDDlgPalace::GetRowsOfArrowKey()
+{
+    // The editions with the treaty mode step a row a key; the others a page, as Page Up does.
+    return HasTreatyMode() ? 1 : LIST_PAGE_ROWS;
+}
+
+int32_t CDDDlgPalace::GetListArrowOfKeys(bool bUp) const
+{
+    const int32_t nTab = GetCurrentTab();
+    if (nTab == -1 || nTab == PALACE_TAB_TECH_TREE || (nTab == PALACE_TAB_NATIONS && HasTreatyMode()))
+        return -1;
+    if (KeysScrollCityTable())
+        return bUp ? PALACE_BTN_CITY_UP : PALACE_BTN_CITY_DOWN;
+    return bUp ? LIST_UP_ARROW : LIST_DOWN_ARROW;
+}
+
 void CDDDlgPalace::ScrollListUp(int32_t nRows)
 {
     if (GetCurrentTab() == -1)
         return;
+    if (KeysScrollCityTable())
+    {
+        ScrollCityTableUp(nRows);
+        return;
+    }
     const int32_t nCount = m_PersonList.GetCount();
     if (m_nListScrollPos < 1 || m_nListScrollPos - nCount + 1 >= LIST_PAGE_ROWS)
         return;
@@ -317,6 +344,11 @@ void CDDDlgPalace::ScrollListDown(int32_t nRows)
 {
     if (GetCurrentTab() == -1)
         return;
+    if (KeysScrollCityTable())
+    {
+        ScrollCityTableDown(nRows);
+        return;
+    }
     const int32_t nCount = m_PersonList.GetCount();
     if (nCount - m_nListScrollPos - 1 < LIST_PAGE_ROWS)
         return;
@@ -328,18 +360,29 @@ void CDDDlgPalace::NextPage()
 {
     m_nCityTablePage = PalaceWrapPage(m_nCityTablePage, 1);
     m_nSpreadSheetPage = PalaceWrapPage(m_nSpreadSheetPage, 1);
-    if (GetCurrentTab() == PALACE_TAB_MAIN)
-        ShowPersonnelPanel(true);
-    if (GetCurrentTab() == PALACE_TAB_MAIN || GetCurrentTab() == PALACE_TAB_CITIES)
-        ShowCityTable(true);
+    ShowTurnedPage();
 }
 
 void CDDDlgPalace::PreviousPage()
 {
     m_nCityTablePage = PalaceWrapPage(m_nCityTablePage, -1);
     m_nSpreadSheetPage = PalaceWrapPage(m_nSpreadSheetPage, -1);
-    if (GetCurrentTab() == PALACE_TAB_MAIN)
-        ShowPersonnelPanel(true);
-    if (GetCurrentTab() == PALACE_TAB_MAIN || GetCurrentTab() == PALACE_TAB_CITIES)
+    ShowTurnedPage();
+}
+
+void CDDDlgPalace::ShowTurnedPage()
+{
+    // Every tab that shows the person sheet draws its new page at once. The technology tree keeps
+    // the sheet hidden: the tree stands in its place.
+    const int32_t nTab = GetCurrentTab();
+    if (nTab == -1 || nTab == PALACE_TAB_TECH_TREE)
+        return;
+    ShowPersonnelPanel(true);
+    if (nTab == PALACE_TAB_MAIN || nTab == PALACE_TAB_CITIES)
         ShowCityTable(true);
+    if (nTab == PALACE_TAB_DIPLOMACY)
+    {
+        UpdateNationArmyRows(true);
+        ShowTargetCastleRows(true);
+    }
 }

@@ -60,9 +60,12 @@ std::vector<const char*> PalaceMarriageTexts(EMarriageProposal eOutcome)
 
 HRESULT CDDDlgPalace::HandleDialogClosing(CDDDialog* pChild)
 {
+    if (pChild == m_pWaitingCard)
+        m_pWaitingCard = nullptr;
     if (HandleRetirementClosing(pChild) || HandlePersonnelCardClosing(pChild) || HandlePersonnelResultClosing(pChild) ||
         HandleTransferWarningClosing(pChild) || HandleGoverningDialogClosing(pChild) ||
-        HandleRankingDialogClosing(pChild) || HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild))
+        HandleRankingDialogClosing(pChild) || HandleEmperorDialogClosing(pChild) || HandleItemGiftClosing(pChild) ||
+        HandleHelpClosing(pChild))
     {
         DropDraggedSprite();
         LOG_Message(100, "Exiting CDDDlgPalace::HandleDialogClosing\n");

@@ -9,12 +9,15 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DDDlgClickableImage.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "ui/LocalTextManager.h"
+
+#include <vector>
 
 namespace
 {
@@ -23,6 +26,8 @@ const CPoint2i PALACE_MISSION_OPTIONS_AT(273, 281);
 const CPoint2i PALACE_MISSION_OK_AT(333, 298);
 const CPoint2i PALACE_MISSION_CANCEL_AT(433, 298);
 const CPoint2i PALACE_MISSION_MESSAGE_AT(65, 27);
+const CPoint2i PALACE_MISSION_REPORT_AT(213, 171);
+const CPoint2i PALACE_MISSION_REPORT_TEXT_AT(65, 155);
 constexpr int32_t PALACE_MISSION_ROW_GAP = 28;
 constexpr int32_t PALACE_MISSION_LABELS_OK_CANCEL = 0x1800;
 
@@ -135,12 +140,20 @@ void CDDDlgPalace::CarryOutCovertMission(CDDDialog* pDialog)
         ShowPictureMessage(PalaceMissionRefusal(eResult), -1, false);
     else
     {
-        // The mission's report: whether it succeeded, and whether the agent was caught.
-        const int32_t nResult = pJob->GetResultKind();
-        ShowPictureMessage((nResult & JOB_MISSION_SUCCEEDED) == 0 ? "LOCALTEXT_PALACE_MISSION_FAILED"
-                           : (nResult & JOB_RESULTS_CAUGHT) != 0  ? "LOCALTEXT_PALACE_MISSION_SUCCEEDED_CAUGHT"
-                                                                  : "LOCALTEXT_PALACE_MISSION_SUCCEEDED",
-                           -1, false);
+        // The mission's report is the job's own: what it did, whom it killed, how the agent fared.
+        const std::vector<int32_t> lines(pJob->m_listDialogueTextIDs.begin(), pJob->m_listDialogueTextIDs.end());
+        if (!lines.empty())
+            ShowOrQueue(CDDDlgClickableImage::ConstructLayout7(FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                                                               PALACE_MISSION_REPORT_AT, &lines,
+                                                               PALACE_MISSION_REPORT_TEXT_AT));
+        else
+        {
+            const int32_t nResult = pJob->GetResultKind();
+            ShowPictureMessage((nResult & JOB_MISSION_SUCCEEDED) == 0 ? "LOCALTEXT_PALACE_MISSION_FAILED"
+                               : (nResult & JOB_RESULTS_CAUGHT) != 0  ? "LOCALTEXT_PALACE_MISSION_SUCCEEDED_CAUGHT"
+                                                                      : "LOCALTEXT_PALACE_MISSION_SUCCEEDED",
+                               -1, false);
+        }
     }
     RefreshPersonList(m_nPersonSortOrder);
     ShowTabPanels(true, true);

@@ -256,6 +256,7 @@ bool CDDDlgPalace::EnterDiplomacyTab()
     ShowPersonnelPanel(true);
     ShowDiplomacyPanel(true);
     ShowTabPanels(true, true);
+    ShowFirstVisitHelp(TabHelpPage(PALACE_TAB_DIPLOMACY));
     return false;
 }
 
@@ -293,8 +294,8 @@ void CDDDlgPalace::UpdateNationFlagVisibility()
 {
     const CRect2i row = GetNationFlagRowRect();
     // The player cannot send a messenger to himself: on the diplomacy tab his flag is drawn faint
-    // and ignores clicks. The nations tab lists his own nation like any other.
-    const bool bOwnFaint = GetCurrentTab() != PALACE_TAB_NATIONS;
+    // and ignores clicks. The nations and marriage tabs list his own nation like any other.
+    const bool bOwnFaint = GetCurrentTab() != PALACE_TAB_NATIONS && GetCurrentTab() != PALACE_TAB_MARRIAGE;
     const int32_t nOwnFlag = m_pPlayerNation ? NATION_FLAG_BASE + m_pPlayerNation->GetID() : -1;
     for (int32_t nFlag : m_lstNationFlags)
         if (CDDSprite* pFlag = GetSprite(nFlag))
@@ -664,6 +665,10 @@ void CDDDlgPalace::OnNegotiationClosed(const CDDDialog* pChild)
     else if (pMessenger && pOther)
         // The envoy went to the other court: he travels home from its capital, his post kept.
         CTreatyOptionRequest(*pCampaign).SendMessengerHome(*pMessenger, *pOther);
+    // A treaty made or broken shows at once on the map: its routes and the player's relations.
+    PaintTradeRoutes();
+    if (m_pPlayerNation)
+        PaintRelationsMap(m_pPlayerNation->GetID(), false);
     EndMessengerErrand();
 }
 

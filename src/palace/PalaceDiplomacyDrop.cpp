@@ -114,6 +114,18 @@ void CDDDlgPalace::DropOnDiplomacyTarget(const CPoint2i& point)
     OpenDiplomacyDropMenu(pCastle && !pArmy, pArmy != nullptr);
 }
 
+bool CDDDlgPalace::IsActionOfferedOnDrop(int32_t nGroup, int32_t nIndex, const CCastle* pCastle) const
+{
+    // The menu of a dropped portrait offers a castle's corruption to an unmarried woman alone; the
+    // errand itself asks later whether there is anyone to corrupt.
+    const bool bCastleCorruption = nIndex == ACTION_CORRUPTION && nGroup != GROUP_CASTLE_ALLY &&
+                                   nGroup >= GROUP_CASTLE_ENEMY && nGroup <= GROUP_CASTLE_NEUTRAL;
+    if (!bCastleCorruption)
+        return IsActionOffered(nGroup, nIndex, pCastle);
+    const CPerson* pMessenger = GetMessenger();
+    return pMessenger && !pMessenger->m_bMale && pMessenger->m_nSpouseID == -1;
+}
+
 void CDDDlgPalace::OpenDiplomacyDropMenu(bool bCastle, bool bArmy)
 {
     const int32_t nGroup = GetCurrentActionGroup();
@@ -123,7 +135,7 @@ void CDDDlgPalace::OpenDiplomacyDropMenu(bool bCastle, bool bArmy)
     CIntList texts;
     m_lstDropMenuActions.clear();
     for (int32_t i = 0; i < GetActionCount(nGroup); ++i)
-        if (IsActionOffered(nGroup, i, pCastle))
+        if (IsActionOfferedOnDrop(nGroup, i, pCastle))
         {
             texts.Add(g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(GetActionTag(nGroup, i)) : -1);
             m_lstDropMenuActions.push_back(i);

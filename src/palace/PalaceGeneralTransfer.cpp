@@ -39,9 +39,11 @@ bool CDDDlgPalace::TransferGeneral(CCastle* pCastle, CPerson* pPerson, CPerson* 
             pCampaign->GetPostChangeRisk(pPerson->GetID(), PERSON_JOB_GENERAL, pPerson->GetJob(), pCastle->m_nCastleID);
         if (risk.Any())
         {
-            CDDDialog* pWarning = PalaceNewYesNo(risk.bMightRebel ? "LOCALTEXT_STD_CMN_CASTLE_MIGHT_REBEL_DEMOTION_ONLY"
-                                                                  : "LOCALTEXT_Jusk_CMN_CASTLE_DEMOTION_WARNING",
-                                                 DLG_ID_GENERAL_WARNING);
+            CDDDialog* pWarning =
+                PalaceNewRisingWarning(*pCampaign, *pPerson,
+                                       risk.bMightRebel ? "LOCALTEXT_STD_CMN_CASTLE_MIGHT_REBEL_DEMOTION_ONLY"
+                                                        : "LOCALTEXT_Jusk_CMN_CASTLE_DEMOTION_WARNING",
+                                       DLG_ID_GENERAL_WARNING, true);
             m_lstGeneralMoves.push_back({pWarning, pCastle->m_nCastleID, pPerson->GetID(), bNotice});
             m_lstPendingDialogs.push_front(pWarning);
             return false;

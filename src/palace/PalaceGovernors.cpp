@@ -18,6 +18,7 @@
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "shell/FileCatalogue.h"
+#include "worldmap/WrldPortraitQuestionHook.h"
 
 #include <cmath>
 
@@ -42,6 +43,11 @@ constexpr int32_t PALACE_COST_STEP = 100;
 // The price's line under the question.
 constexpr int32_t PALACE_COST_TEXT_ID = 20;
 const CPoint2i PALACE_COST_TEXT_AT(65, 250);
+constexpr const char* PALACE_APPOINTMENT_BACKGROUND = "Images\\wrld\\dlgEngageArmy_bkgnd.bmp";
+const CPoint2i PALACE_WARNING_TEXT_AT(65, 30);
+const CPoint2i PALACE_TRANSFER_WARNING_TEXT_AT(65, 35);
+const CPoint2i PALACE_TRANSFER_WARNING_YES_AT(430, 273);
+const CPoint2i PALACE_TRANSFER_WARNING_NO_AT(505, 273);
 
 // The warning for a person who might refuse the move: by whether the castle is larger than his own
 // and whether the post is below his.
@@ -69,6 +75,61 @@ CDDDialog* PalaceNewYesNo(const char* pTag, int32_t nID)
                           CONFIRM_FLAGS_YES_NO, true);
     pQuestion->m_nTextID = nID;
     return pQuestion;
+}
+
+namespace
+{
+// The palace reads every yes/no question as one kind; its id tells what the answer is about.
+CDDDialog* PalaceAsQuestion(CDDDlgConfirm* pQuestion, int32_t nID)
+{
+    pQuestion->m_nDialogID = CDDDlgPalace::KIND_CONFIRM;
+    pQuestion->m_nTextID = nID;
+    return pQuestion;
+}
+} // namespace
+
+CDDDialog* PalaceNewPortraitQuestion(CCampaignData& campaign, CPerson& person, const char* pTag, int32_t nID,
+                                     const char* pBackground, int32_t nCost)
+{
+    SPortraitQuestion question;
+    question.eKind = SPortraitQuestion::EKind::PortraitAndCost;
+    question.pPerson = &person;
+    question.pMessageTag = pTag;
+    question.pBackground = pBackground;
+    question.position = PALACE_GOVERNING_AT;
+    question.ptMessage = PALACE_GOVERNING_TEXT_AT;
+    question.ptYes = PALACE_GOVERNING_YES_AT;
+    question.ptNo = PALACE_GOVERNING_NO_AT;
+    question.nCost = nCost;
+    if (PortraitQuestionBuilder pBuilder = WRLD_GetPortraitQuestionBuilder())
+        if (CDDDlgConfirm* pQuestion = pBuilder(question, campaign))
+            return PalaceAsQuestion(pQuestion, nID);
+    CDDDialog* pQuestion = PalaceNewYesNo(pTag, nID);
+    if (nCost != -1)
+        if (CTextBlock* pCost = pQuestion->NewTextBlock(
+                PALACE_COST_TEXT_ID, DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_COST_LABEL"),
+                PALACE_COST_TEXT_AT))
+            pCost->SetText(pCost->GetTextString() + u" " + PalaceNumber(nCost));
+    return pQuestion;
+}
+
+CDDDialog* PalaceNewRisingWarning(CCampaignData& campaign, CPerson& person, const char* pTag, int32_t nID,
+                                  bool bTransferLayout)
+{
+    SPortraitQuestion question;
+    question.eKind = SPortraitQuestion::EKind::PersonInfo;
+    question.pPerson = &person;
+    question.pMessageTag = pTag;
+    // The default picture: the forecast needs no picture of its own.
+    question.pBackground = FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT);
+    question.position = PALACE_GOVERNING_AT;
+    question.ptMessage = bTransferLayout ? PALACE_TRANSFER_WARNING_TEXT_AT : PALACE_WARNING_TEXT_AT;
+    question.ptYes = bTransferLayout ? PALACE_TRANSFER_WARNING_YES_AT : PALACE_GOVERNING_YES_AT;
+    question.ptNo = bTransferLayout ? PALACE_TRANSFER_WARNING_NO_AT : PALACE_GOVERNING_NO_AT;
+    if (PortraitQuestionBuilder pBuilder = WRLD_GetPortraitQuestionBuilder())
+        if (CDDDlgConfirm* pQuestion = pBuilder(question, campaign))
+            return PalaceAsQuestion(pQuestion, nID);
+    return PalaceNewYesNo(pTag, nID);
 }
 
 void CDDDlgPalace::ShowPictureMessage(const char* pTag, int32_t nID, bool bFirst)
@@ -141,15 +202,14 @@ void CDDDlgPalace::AskToAssignGovernor(CPerson* pPerson, CCastle* pCastle, bool 
     m_GovernorMove.nPersonID = pPerson->GetID();
     m_GovernorMove.nCastleID = pCastle->m_nCastleID;
     m_GovernorMove.nCost = GetGovernorTransferCost(pPerson, pPerson->GetCastle(), pCastle);
-    CDDDialog* pQuestion = PalaceNewYesNo(bRulerMove ? "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_RULER"
-                                                     : "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_GOVERNOR",
-                                          bRulerMove ? DLG_ID_ASSIGN_GOVERNOR_RULER : DLG_ID_ASSIGN_GOVERNOR);
-    if (m_GovernorMove.nCost != -1)
-        if (CTextBlock* pCost = pQuestion->NewTextBlock(
-                PALACE_COST_TEXT_ID, DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_COST_LABEL"),
-                PALACE_COST_TEXT_AT))
-            pCost->SetText(pCost->GetTextString() + u" " + PalaceNumber(m_GovernorMove.nCost));
-    SetSubDialog(pQuestion);
+    CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
+    SetSubDialog(PalaceNewPortraitQuestion(*pCampaign, *pPerson,
+                                           bRulerMove ? "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_RULER"
+                                                      : "LOCALTEXT_Jusk_PALACE_ASSIGN_GOVERNOR_CONFIRM_MOVE_GOVERNOR",
+                                           bRulerMove ? DLG_ID_ASSIGN_GOVERNOR_RULER : DLG_ID_ASSIGN_GOVERNOR,
+                                           PALACE_APPOINTMENT_BACKGROUND, m_GovernorMove.nCost));
 }
 
 void CDDDlgPalace::CarryOutGovernorAssignment()
@@ -197,7 +257,8 @@ int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bW
         {
             m_GovernorMove.bWarnNew = false;
             m_GovernorMove.bWarnOld = bWarnOld;
-            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), DLG_ID_GOVERNOR_WARNING));
+            m_lstPendingDialogs.push_front(
+                PalaceNewRisingWarning(*pCampaign, *pPerson, PalaceWarningText(risk), DLG_ID_GOVERNOR_WARNING, false));
             return 0;
         }
     }
@@ -209,7 +270,8 @@ int32_t CDDDlgPalace::ChangeGovernor(CCastle* pCastle, CPerson* pPerson, bool bW
         {
             m_GovernorMove.bWarnNew = false;
             m_GovernorMove.bWarnOld = false;
-            m_lstPendingDialogs.push_front(PalaceNewYesNo(PalaceWarningText(risk), DLG_ID_GOVERNOR_WARNING));
+            m_lstPendingDialogs.push_front(
+                PalaceNewRisingWarning(*pCampaign, *pOld, PalaceWarningText(risk), DLG_ID_GOVERNOR_WARNING, false));
             return 0;
         }
     }

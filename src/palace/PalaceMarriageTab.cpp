@@ -1,6 +1,6 @@
 // The marriage tab: the nation's persons on the left (the suitors), on the right the persons of
-// another nation who may marry (the candidates), six rows at a time. A click on a castle flag of
-// the map chooses the candidates' nation. The player drops a suitor's portrait on a candidate, or
+// a nation who may marry (the candidates), six rows at a time. A flag of the row above them chooses
+// the candidates' nation; the player's own is listed first. The player drops a suitor's portrait on a candidate, or
 // chooses both and presses OK: the match is checked (the reasons against it listed), two rulers do
 // not marry, and else the marriage is proposed to the candidate's nation, which decides.
 #include "palace/DDDlgPalace.h"
@@ -111,15 +111,11 @@ void CDDDlgPalace::RebuildMarriageCandidates(int32_t nSortKey)
     m_lstMarriageList.Clear(false);
     if (!pCampaign || !m_pPlayerNation)
         return;
-    // Without a choice, the first other nation that has anyone to marry.
-    if (m_nMarriageNationID == -1 || m_nMarriageNationID == m_pPlayerNation->GetID())
-        for (const CNation* pNation : pCampaign->GetNationList())
-            if (pNation->GetID() != m_pPlayerNation->GetID() &&
-                pCampaign->GetCastleList().FindCapitalOf(pNation->GetID()))
-            {
-                m_nMarriageNationID = pNation->GetID();
-                break;
-            }
+    // Without a flag chosen the player's own nation is listed: marriages within it are his to make too.
+    if (m_nMarriageNationID == -1 || !pCampaign->FindNation(m_nMarriageNationID))
+        m_nMarriageNationID = m_pPlayerNation->GetID();
+    if (HasMarriageInfoBox())
+        m_nSelectedNationSpriteID = NATION_FLAG_BASE + m_nMarriageNationID;
     for (const CCastle* pCastle : pCampaign->GetCastleList())
         if (pCastle->GetNationID() == m_nMarriageNationID)
             for (CPerson* pPerson : pCastle->m_PersonList)
@@ -128,6 +124,35 @@ void CDDDlgPalace::RebuildMarriageCandidates(int32_t nSortKey)
     SortMarriageCandidates(nSortKey);
     const int32_t nLast = std::max(0, m_lstMarriageList.GetCount() - GetMarriageRowsInView());
     m_nMarriageScrollPos = std::clamp(m_nMarriageScrollPos, 0, nLast);
+}
+
+void CDDDlgPalace::ChooseMarriageNation(int32_t nNationID)
+{
+    UpdateMarriageCandidateRows(false);
+    if (CDDSprite* pOld = GetSprite(m_nSelectedNationSpriteID))
+        pOld->SetCellColumn(0);
+    m_nMarriageNationID = nNationID;
+    m_nMarriageCandidateID = -1;
+    m_nMarriageScrollPos = 0;
+    RebuildMarriageCandidates(m_nMarriageSortOrder);
+    if (CDDSprite* pFlag = GetSprite(m_nSelectedNationSpriteID))
+        pFlag->SetCellColumn(PALACE_MARRIAGE_CHOSEN);
+    ShowTabPanels(true, true);
+}
+
+void CDDDlgPalace::ReleaseMarriageFlagArrows(const CPoint2i& point)
+{
+    // The arrows beside the row move it by one flag, as on the diplomacy tab.
+    for (const int32_t nArrow : {FLAGS_LEFT_BUTTON, FLAGS_RIGHT_BUTTON})
+        if (CDDSprite* pArrow = GetSprite(nArrow); pArrow && pArrow->m_nColumn == PALACE_MARRIAGE_CHOSEN)
+        {
+            pArrow->SetCellColumn(0);
+            if (pArrow->ContainsPoint(point, true, false, false) && !m_bNationFlagsScrolling)
+            {
+                UpdateNationFlagVisibility();
+                StartNationFlagScroll(nArrow == FLAGS_LEFT_BUTTON ? -1 : 1);
+            }
+        }
 }
 
 void CDDDlgPalace::UpdateMarriageCandidateRows(bool bShow)
@@ -167,8 +192,11 @@ void CDDDlgPalace::ShowMarriagePanel(bool bShow)
         const CNation* pNation = pCampaign ? pCampaign->FindNation(m_nMarriageNationID) : nullptr;
         pHeading->SetText(PalaceTagText("LOCALTEXT_PALACE_MARRIAGE_CANDIDATES_OF") + u" " +
                           (pNation ? PalaceWiden(pNation->GetName().GetText()) : std::u16string()));
-        pHeading->SetVisible(bShow);
+        // The row of flags tells whose candidates are listed where it stands.
+        pHeading->SetVisible(bShow && !HasMarriageInfoBox());
     }
+    if (HasMarriageInfoBox() && (bShow || GetCurrentTab() == PALACE_TAB_MARRIAGE))
+        ShowNationFlagRow(bShow);
     ShowMarriageHeadings(bShow);
     UpdateMarriageCandidateRows(bShow);
     for (int32_t nArrow : {MARRIAGE_UP_ARROW, MARRIAGE_DOWN_ARROW})
@@ -198,6 +226,7 @@ bool CDDDlgPalace::EnterMarriageTab()
         CollectRulerFamilyForMarriage(m_pPlayerNation);
     m_nMarriageCandidateID = -1;
     m_nMarriageSuitorID = -1;
+    m_nMarriageNationID = -1;
     m_nMarriageScrollPos = 0;
     m_nMarriageFamilyScrollPos = 0;
     RebuildMarriageCandidates(m_nMarriageSortOrder);
@@ -214,22 +243,17 @@ void CDDDlgPalace::MarriageLeftButtonDown(HWND hWnd, UINT nMessage, WPARAM wPara
     const CPoint2i point = DLG_PointOf(lParam);
     CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
     CCampaignData* pCampaign = GetCampaign();
-    const int32_t nCastleID = pHit ? pHit->m_nID - CASTLE_FLAG_BASE : -1;
-    if (pCampaign && nCastleID >= 0 && nCastleID < OBJECT_RANGE)
+    const int32_t nFlagNationID = pHit ? pHit->m_nID - NATION_FLAG_BASE : -1;
+    if (pCampaign && HasMarriageInfoBox() && nFlagNationID >= 0 && nFlagNationID < OBJECT_RANGE &&
+        std::ranges::find(m_lstNationFlags, pHit->m_nID) != m_lstNationFlags.end())
     {
-        // A castle of another nation chooses whose candidates are listed.
-        const CCastle* pCastle = pCampaign->FindCastle(nCastleID);
-        if (pCastle && m_pPlayerNation && pCastle->GetNationID() >= 0 &&
-            pCastle->GetNationID() != m_pPlayerNation->GetID() && pCastle->GetNationID() != m_nMarriageNationID)
-        {
-            m_nMarriageNationID = pCastle->GetNationID();
-            m_nMarriageCandidateID = -1;
-            m_nMarriageScrollPos = 0;
-            RebuildMarriageCandidates(m_nMarriageSortOrder);
-            ShowTabPanels(true, true);
-        }
+        // A flag of the row chooses whose candidates are listed, the player's own nation among them.
+        if (nFlagNationID != m_nMarriageNationID && pCampaign->FindNation(nFlagNationID))
+            ChooseMarriageNation(nFlagNationID);
         return;
     }
+    if (pHit && (pHit->m_nID == FLAGS_LEFT_BUTTON || pHit->m_nID == FLAGS_RIGHT_BUTTON))
+        pHit->SetCellColumn(PALACE_MARRIAGE_CHOSEN);
     if (PickMarriageFamilyButton(pHit, point))
         return;
     const int32_t nPersonID = pHit ? pHit->m_nID - MARRIAGE_ROW_BASE : -1;
@@ -256,6 +280,7 @@ void CDDDlgPalace::MarriageLeftButtonUp(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM
         return;
     }
     ReleaseMarriageHeading(point);
+    ReleaseMarriageFlagArrows(point);
     ReleaseMarriageFamilyHeading(point);
     ReleaseMarriageFamilyArrows(point);
     // An arrow let go over itself moves the candidates by a page of rows.

@@ -13,6 +13,7 @@
 #include "castles/CastleList.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DDDlgClickableImage.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/PalaceText.h"
@@ -22,6 +23,8 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -30,6 +33,11 @@ const CPoint2i MISSION_QUESTION_AT(213, 171);
 const CPoint2i MISSION_QUESTION_TEXT_AT(65, 27);
 const CPoint2i MISSION_YES_AT(333, 298);
 const CPoint2i MISSION_NO_AT(433, 298);
+// The report: the job's lines on the left, the messenger's portrait and his speech on the right.
+constexpr const char* MISSION_SPEECH_PICTURE = "images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
+const CPoint2i MISSION_SPEECH_PICTURE_AT(245, 60);
+const CPoint2i MISSION_SPEAKER_AT(36, 65);
+const CPoint2i MISSION_SPEECH_TEXT_AT(281, 70);
 
 constexpr const char* MISSION_CASTLE_TAGS[] = {"LOCALTEXT_PALACE_MESSENGER_SPY", "LOCALTEXT_PALACE_MESSENGER_DAMAGE",
                                                "LOCALTEXT_PALACE_MESSENGER_RUMOUR",
@@ -245,12 +253,20 @@ void CDDDlgPalace::ShowMessengerResult(const CPerson* pMessenger, const CJob* pJ
 {
     const SMessengerMission* pMission = pJob ? MissionOf(pJob->m_dwMissionType) : nullptr;
     // A messenger who did not come back tells nothing.
-    if (pMission && (!pMessenger || pMessenger->m_bAlive))
+    if (pMission && pMessenger && pMessenger->m_bAlive)
     {
         const bool bSuccess = (pJob->m_dwResultType & JOB_MISSION_SUCCEEDED) != 0;
         const bool bFailure = (pJob->m_dwResultType & (JOB_RESULTS_FAILURE | JOB_RESULTS_FAILURE_CAUGHT)) != 0;
-        if (bSuccess || bFailure)
-            ShowResultPicture({bSuccess ? pMission->pSuccessTag : pMission->pFailureTag});
+        const char* pSpeech = bSuccess ? pMission->pSuccessTag : bFailure ? pMission->pFailureTag : nullptr;
+        // The job's own lines tell what happened; the messenger speaks his report beside them.
+        const std::vector<int32_t> lines(pJob->m_listDialogueTextIDs.begin(), pJob->m_listDialogueTextIDs.end());
+        const std::string background = FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT);
+        const std::string picture = GAME_GetEditionPath(MISSION_SPEECH_PICTURE);
+        CDDDialog* pReport = CDDDlgClickableImage::ConstructLayout12(
+            background.c_str(), picture.c_str(), MISSION_QUESTION_AT, lines, MISSION_QUESTION_TEXT_AT,
+            MISSION_SPEECH_PICTURE_AT, MISSION_SPEAKER_AT, MISSION_SPEECH_TEXT_AT, pSpeech,
+            const_cast<CPerson*>(pMessenger), 0, true, false);
+        ShowOrQueue(pReport);
     }
     EndMessengerErrand();
 }

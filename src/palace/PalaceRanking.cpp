@@ -17,6 +17,7 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/EditionTexts.h"
+#include "shell/FileCatalogue.h"
 #include "shell/TextFitting.h"
 #include "ui/FontManager.h"
 #include "ui/GameFont.h"
@@ -309,7 +310,9 @@ void CDDDlgPalace::DropPersonOnRank(const CPoint2i& point)
                 // The portrait stays where it was dropped until the question is answered.
                 m_nParam1 = nRank;
                 m_nParam2 = pPerson->GetID();
-                SetSubDialog(PalaceNewYesNo(GetRankConfirmationTag(nRank).c_str(), GetRankConfirmationID(nRank)));
+                SetSubDialog(PalaceNewPortraitQuestion(*GetCampaign(), *pPerson, GetRankConfirmationTag(nRank).c_str(),
+                                                       GetRankConfirmationID(nRank),
+                                                       FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), -1));
                 return;
             }
             break;

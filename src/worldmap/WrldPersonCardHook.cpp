@@ -67,3 +67,22 @@ SPersonnelCardOutcome WRLD_ReadPersonnelOutcome(const CDDDialog& card)
 {
     return PersonnelOutcome() ? PersonnelOutcome()(card) : SPersonnelCardOutcome();
 }
+
+namespace
+{
+ForeignPersonCardBuilder& ForeignPersonCard()
+{
+    static ForeignPersonCardBuilder s_pBuilder = nullptr;
+    return s_pBuilder;
+}
+} // namespace
+
+void WRLD_RegisterForeignPersonCard(ForeignPersonCardBuilder pBuilder)
+{
+    ForeignPersonCard() = pBuilder;
+}
+
+ForeignPersonCardBuilder WRLD_GetForeignPersonCardBuilder()
+{
+    return ForeignPersonCard();
+}

@@ -21,6 +21,22 @@ struct SPersonCardRegistration
     explicit SPersonCardRegistration(PersonCardBuilder pBuilder) { WRLD_RegisterPersonCard(pBuilder); }
 };
 
+// The card of another nation's person: what the player cannot know of him stays closed; the
+// generals he killed show only where the player's nation spies on his castle.
+using ForeignPersonCardBuilder = CDDDialog* (*)(CPerson& person, const CPersonList& browse, CCampaignData& campaign,
+                                                bool bSpiedOn);
+void WRLD_RegisterForeignPersonCard(ForeignPersonCardBuilder pBuilder);
+// Null while none is registered.
+ForeignPersonCardBuilder WRLD_GetForeignPersonCardBuilder();
+
+struct SForeignPersonCardRegistration
+{
+    explicit SForeignPersonCardRegistration(ForeignPersonCardBuilder pBuilder)
+    {
+        WRLD_RegisterForeignPersonCard(pBuilder);
+    }
+};
+
 // The palace's card of one of the player's persons offers the personnel actions (the ruler's
 // retirement, a general's dismissal or execution). The card only reports a retirement: when it
 // closes, the palace asks it whether the player confirmed one, and ends the reign.

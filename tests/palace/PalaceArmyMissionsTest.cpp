@@ -263,3 +263,24 @@ TEST_F(PalaceArmyMissionsTest, ChoosingACastleLetsTheArmyGoAndALongListScrollsWi
     EXPECT_EQ(pSecond->m_nY, pFirst->m_nY + pFirst->m_nHeight);
 }
 } // namespace
+
+TEST_F(PalaceArmyMissionsTest, AnArmyGoneLeavesTheChosenNationsOtherArmiesAndCastlesListed)
+{
+    ASSERT_GT(m_lstArmies.size(), 1U);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + m_pOther->GetID()));
+    ASSERT_EQ(m_pPalace->GetDiplomacyNation(), m_pOther);
+    const size_t nCastleRows = m_pPalace->m_lstTargetCastles.size();
+    ASSERT_GT(nCastleRows, 0U);
+    m_pPalace->OnWorldArmyRemoved(m_lstArmies.front());
+    EXPECT_EQ(m_pPalace->GetCurrentTab(), -1);
+    // The rows in view are drawn again, the panel around them waiting for a tab to be clicked.
+    int32_t nShown = 0;
+    for (const int32_t nRow : m_pPalace->m_lstTargetArmies)
+        if (const CDDSprite* pRow = m_pPalace->GetSprite(nRow); pRow && pRow->IsVisible())
+            ++nShown;
+    EXPECT_GT(nShown, 0);
+    EXPECT_EQ(m_pPalace->m_lstTargetCastles.size(), nCastleRows);
+    const CDDSprite* pCastleRow = m_pPalace->GetSprite(m_pPalace->m_lstTargetCastles.front());
+    ASSERT_NE(pCastleRow, nullptr);
+    EXPECT_TRUE(pCastleRow->IsVisible());
+}

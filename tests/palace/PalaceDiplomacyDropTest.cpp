@@ -2,7 +2,8 @@
 // it: dropped on a neighbour's flag it offers the nation's four errands, on one of its castles the
 // castle's errands; the option taken is the button it stands for, pressed with OK (an alliance
 // asks which nations, a spy errand asks to confirm). Dropped on the player's own castle it is
-// refused. Every drop marks the person as one of the nation's agents, keeping his other marks.
+// refused. Every drop marks the person as one of the nation's agents, keeping his other marks. A spy
+// errand confirmed reports with the job's own lines, the messenger beside them.
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -10,9 +11,15 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "events/DDDlgClickableImage.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
+#include "palace/PalaceText.h"
 #include "persons/Person.h"
+#include "ui/TextBlock.h"
+
+#include <set>
+#include <string>
 
 namespace
 {
@@ -133,5 +140,65 @@ TEST_F(PalaceDiplomacyDropTest, ADropOnThePlayersOwnCastleIsRefusedAndOnNothingO
     DragRowTo(*m_pMessenger, m_pPalace->GetSprite(CDDDlgPalace::MESSENGER_PANEL_SPRITE));
     EXPECT_EQ(m_pPalace->m_pSubDialog, nullptr);
     EXPECT_EQ(m_pPalace->m_pDraggedSprite, nullptr);
+}
+TEST_F(PalaceDiplomacyDropTest, ASpyErrandConfirmedReportsTheJobsOwnLinesWithTheMessengerSpeaking)
+{
+    CNation* pForeign = ForeignNationInView();
+    ASSERT_NE(pForeign, nullptr);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pForeign->GetID()));
+    const CCastle* pCastle = m_pData->GetCastleList().FindCapitalOf(pForeign->GetID());
+    ASSERT_NE(pCastle, nullptr);
+    m_pPalace->UpdateNationCastleRows(true);
+    DragRowTo(*m_pMessenger, m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCastle->m_nCastleID));
+    TakeOption(1);
+    auto* pConfirm = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pConfirm, nullptr);
+    ASSERT_EQ(pConfirm->m_nTextID, CDDDlgPalace::CONFIRM_SPY);
+    pConfirm->m_bYes = 1;
+    pConfirm->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && m_pPalace->m_pSubDialog == pConfirm; ++i)
+        Pass();
+    const auto* pReport = dynamic_cast<const CDDDlgClickableImage*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_EQ(pReport->m_pPerson, m_pMessenger) << "the messenger speaks";
+    // The first line is one of the jobs' own dialogue lines (compared without the breaks its
+    // block wraps it with).
+    auto bare = [](std::u16string text)
+    {
+        std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
+        return text;
+    };
+    std::set<std::u16string> lines;
+    for (const std::string& key : CJob::GetDialogueTextKeys())
+        lines.insert(bare(PalaceTagText(key.c_str())));
+    const CTextBlock* pFirst = pReport->GetTextBlock(0);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(lines.contains(bare(std::u16string(pFirst->GetTextString()))));
+    CloseChild();
+}
+TEST_F(PalaceDiplomacyDropTest, ACastlesMenuOffersCorruptionToAnUnmarriedWomanAlone)
+{
+    CNation* pForeign = ForeignNationInView();
+    ASSERT_NE(pForeign, nullptr);
+    ASSERT_FALSE(m_pPalace->m_pPlayerNation->HasMilitaryTreatyWith(pForeign));
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pForeign->GetID()));
+    const CCastle* pCastle = m_pData->GetCastleList().FindCapitalOf(pForeign->GetID());
+    ASSERT_NE(pCastle, nullptr);
+    const struct
+    {
+        bool bMale;
+        bool bMarried;
+        size_t nOptions;
+    } cases[] = {{true, false, 3}, {false, true, 3}, {false, false, 4}};
+    for (const auto& c : cases)
+    {
+        m_pMessenger->m_bMale = c.bMale;
+        m_pMessenger->m_nSpouseID = c.bMarried ? m_pPalace->m_PersonList.GetAt(1)->GetID() : -1;
+        m_pPalace->UpdateNationCastleRows(true);
+        DragRowTo(*m_pMessenger, m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCastle->m_nCastleID));
+        ASSERT_NE(dynamic_cast<CDDDlgMessageWithOptions*>(m_pPalace->m_pSubDialog), nullptr);
+        EXPECT_EQ(m_pPalace->m_lstDropMenuActions.size(), c.nOptions) << c.bMale << c.bMarried;
+        CloseChild();
+    }
 }
 } // namespace

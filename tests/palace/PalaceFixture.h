@@ -102,6 +102,15 @@ struct PalaceFixture : WorldMapTest
         return m_pPalace;
     }
     CDDDlgPalace* OpenQuietPalace() { return OpenQuietMap() ? OpenPalaceWithKey() : nullptr; }
+    // The palace as a new player first opens it: none of its help pages read yet.
+    CDDDlgPalace* OpenPalaceUnread()
+    {
+        if (!OpenQuietMap())
+            return nullptr;
+        for (int32_t nPage : PALACE_TEST_HELP_PAGES)
+            g_pOptionsInfo->m_abHelpShown[nPage] = 0;
+        return OpenPalaceWithKey();
+    }
 
     CDDModeWrld* m_pMap = nullptr;
     CCampaignData* m_pData = nullptr;

@@ -1,11 +1,14 @@
 // The palace's governing pages over the world map of the start campaign, driven by clicks and
 // drags as the player drives them: a governor dropped on a castle row is asked and appointed on
-// Yes (the refusals and the risky moves' warnings first); an ability pressed is asked and learned
+// Yes, asked with his portrait (the refusals and the risky moves' warnings first, with the
+// portrait of the one who might rise); an ability pressed is asked and learned
 // within the points, a closed branch takes no press; an agent dropped on a foreign castle is sent
 // on the chosen mission; a suitor and a candidate chosen are asked for, a blocked match is told.
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
+#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
@@ -129,12 +132,22 @@ TEST_F(PalaceGoverningTest, AGovernorDroppedOnACastleRowIsAskedAndAppointedOnlyO
         DragRowTo(*pPerson, m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + pTown->m_nCastleID));
         ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
         EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_ASSIGN_GOVERNOR);
+        // The question shows the person appointed.
+        const auto* pAsked = dynamic_cast<const CDDDlgConfirmWithPortrait*>(m_pPalace->m_pSubDialog);
+        ASSERT_NE(pAsked, nullptr);
+        EXPECT_EQ(pAsked->GetPerson(), pPerson);
+        EXPECT_NE(pAsked->GetSprite(CDDDlgConfirmWithPortrait::SPRITE_PORTRAIT), nullptr);
         Answer(bYes);
-        // The governor that was is demoted to a general: the player is warned of it first.
+        // The governor that was is demoted to a general: the player is warned of it first, with
+        // his portrait.
         if (bYes && pOld)
         {
             ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
             EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::DLG_ID_GOVERNOR_WARNING);
+            const auto* pWarning = dynamic_cast<const CDDDlgConfirmWithPersonInfo*>(m_pPalace->m_pSubDialog);
+            ASSERT_NE(pWarning, nullptr);
+            EXPECT_EQ(pWarning->GetPerson(), pOld);
+            EXPECT_NE(pWarning->GetSprite(pOld->GetID() + CDDDlgConfirmWithPersonInfo::PORTRAIT_OFFSET), nullptr);
             EXPECT_EQ(pTown->GetGovernor(), pOld);
             Answer(true);
         }
@@ -311,6 +324,13 @@ TEST_F(PalaceGoverningTest, AnAgentDroppedOnAForeignCastleIsSentOnTheChosenMissi
 TEST_F(PalaceGoverningTest, ASuitorAndACandidateChosenAreAskedForAndABlockedMatchIsTold)
 {
     EnterTab(PALACE_TAB_MARRIAGE);
+    EXPECT_EQ(m_pPalace->m_nMarriageNationID, WORLD_TEST_NATION) << "his own nation first";
+    // Another nation's flag of the row lists its persons.
+    for (int32_t nFlag : m_pPalace->m_lstNationFlags)
+        if (const CDDSprite* pFlag = m_pPalace->GetSprite(nFlag);
+            pFlag && pFlag->IsVisible() && m_pPalace->m_nMarriageNationID == WORLD_TEST_NATION &&
+            nFlag != CDDDlgPalace::NATION_FLAG_BASE + WORLD_TEST_NATION)
+            ClickSprite(pFlag);
     ASSERT_GT(m_pPalace->m_lstMarriageList.GetCount(), 0);
     EXPECT_NE(m_pPalace->m_nMarriageNationID, WORLD_TEST_NATION);
     // The first candidate and a person of the first page made free to marry each other: a man and a
@@ -331,7 +351,7 @@ TEST_F(PalaceGoverningTest, ASuitorAndACandidateChosenAreAskedForAndABlockedMatc
     pSuitor->m_bMale = !pCandidate->m_bMale;
     pSameSex->m_bMale = pCandidate->m_bMale;
     ASSERT_EQ(pSuitor->CheckMarriage(pCandidate), MARRIAGE_ALLOWED);
-    EnterTab(PALACE_TAB_MARRIAGE);
+    m_pPalace->ShowTabPanels(true, true);
     // The candidate chosen, the suitor chosen, OK.
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID()));
     EXPECT_EQ(m_pPalace->m_nMarriageCandidateID, pCandidate->GetID());

@@ -100,18 +100,20 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     {
         const CDDSprite* pTab = pPalace->GetSprite(nTab);
         ASSERT_NE(pTab, nullptr);
+        // The help pages standing in front (the palace's first opening shows two) are read and
+        // clicked away once they stand.
+        for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+        {
+            g_dwFrontendNow += CDlgHelp::SLIDE_DISTANCE;
+            Play(2);
+            Click(500, 400);
+            Play(3);
+        }
         Send(WM_MOUSEMOVE, 0, At(pTab->m_nX + pTab->m_nWidth / 2, pTab->m_nY + pTab->m_nHeight / 2));
         Play(1);
         ClickSprite(pTab);
         Play(2);
-        // The first click after the palace opened over the map does not reach it (a quirk of the
-        // palace's opening, told to the team): the player clicks again.
-        if (pPalace->GetCurrentTab() != nTab)
-        {
-            ClickSprite(pTab);
-            Play(2);
-        }
-        ASSERT_EQ(pPalace->GetCurrentTab(), nTab);
+        ASSERT_EQ(pPalace->GetCurrentTab(), nTab) << "the first click reaches the tab";
         // A page's help the first time it is seen is read and put away.
         for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
         {
@@ -215,9 +217,21 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     closePicture();
     TEST_SaveFrame(Play(2), "screens", "PalaceLearningChosen.png");
 
-    // The marriage tab: a candidate and a suitor who may marry chosen, OK, Yes.
+    // The marriage tab: a candidate and a suitor who may marry chosen, OK, Yes. The tab lists the
+    // player's own nation first; the first other flag of the row lists its persons.
+    auto chooseForeignFlag = [&]()
+    {
+        const int32_t nOwnFlag = CDDDlgPalace::NATION_FLAG_BASE + GOVERNING_WINDOW_NATION;
+        for (int32_t nFlag : pPalace->m_lstNationFlags)
+            if (const CDDSprite* pFlag = pPalace->GetSprite(nFlag);
+                pFlag && pFlag->IsVisible() && nFlag != nOwnFlag &&
+                pPalace->m_nMarriageNationID == GOVERNING_WINDOW_NATION)
+                clickFor(pFlag, [&]() { return pPalace->m_nMarriageNationID != GOVERNING_WINDOW_NATION; });
+        ASSERT_NE(pPalace->m_nMarriageNationID, GOVERNING_WINDOW_NATION);
+    };
     openTab(PALACE_TAB_MARRIAGE);
     Play(3);
+    chooseForeignFlag();
     // The first candidate and a person of the list, a man and a woman of twenty-five free to marry.
     ASSERT_GT(pPalace->m_lstMarriageList.GetCount(), 0);
     CPerson* pCandidate = pPalace->m_lstMarriageList.GetAt(1);
@@ -238,6 +252,7 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     ASSERT_EQ(pSuitor->CheckMarriage(pCandidate), MARRIAGE_ALLOWED);
     openTab(PALACE_TAB_MARRIAGE);
     Play(2);
+    chooseForeignFlag();
     clickFor(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID()),
              [&]() { return pPalace->m_nMarriageCandidateID == pCandidate->GetID(); });
     clickFor(pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSuitor->GetID()),

@@ -423,8 +423,12 @@ TEST_F(PalaceGovernorCandidatesTest, ACandidateDroppedOrChosenWithOKIsAskedWithI
         const CTextBlock* pCost = m_pPalace->m_pSubDialog->GetTextBlock(CANDIDATES_TEST_COST_TEXT);
         if (nCost >= 0)
         {
+            // The label, and the price after it (beside the portrait, in a block of its own).
             ASSERT_NE(pCost, nullptr);
-            EXPECT_NE(pCost->GetTextString().find(PalaceNumber(nCost)), std::u16string::npos);
+            const CTextBlock* pPrice = m_pPalace->m_pSubDialog->GetTextBlock(CANDIDATES_TEST_COST_TEXT + 1);
+            const std::u16string told =
+                std::u16string(pCost->GetTextString()) + (pPrice ? std::u16string(pPrice->GetTextString()) : u"");
+            EXPECT_NE(told.find(PalaceNumber(nCost)), std::u16string::npos);
         }
         else
             EXPECT_TRUE(!pCost || !pCost->IsVisible()) << "a price told where none is asked";

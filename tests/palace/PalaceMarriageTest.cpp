@@ -1,12 +1,14 @@
 // The marriage tab's information box and the checks before a marriage is asked for, on the quiet
-// campaign: the box compares the suitor with the candidate ("?" for what the player cannot know)
-// and its button waits for both; a house that gives nobody in marriage, and nation 4's house that
+// campaign: the player's own nation is listed first and its persons marry within it; a flag of the
+// row lists another nation; the box compares the suitor with the candidate ("?" for what the
+// player cannot know) and its button waits for both; a house that gives nobody in marriage, and nation 4's house that
 // marries only high titles, refuse before the question. Also the ends a person meets from the
 // palace: sent away, killed (his row crossed out), and an agent sent as envoy unmasked or back.
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "events/DDDlgClickableImage.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -94,6 +96,19 @@ struct PalaceMarriageTest : PalaceFixture
         if (pPartner)
             person.m_bMale = !pPartner->m_bMale;
     }
+    // The first flag in view of a nation other than the player's.
+    void ChooseForeignFlag()
+    {
+        for (int32_t nFlag : m_pPalace->m_lstNationFlags)
+            if (const CDDSprite* pFlag = m_pPalace->GetSprite(nFlag);
+                pFlag && pFlag->IsVisible() && nFlag != CDDDlgPalace::NATION_FLAG_BASE + WORLD_TEST_NATION)
+            {
+                ClickSprite(pFlag);
+                ASSERT_EQ(m_pPalace->m_nMarriageNationID, nFlag - CDDDlgPalace::NATION_FLAG_BASE);
+                return;
+            }
+        FAIL() << "no foreign flag in view";
+    }
     CNation* m_pNation = nullptr;
 };
 
@@ -103,6 +118,7 @@ TEST_F(PalaceMarriageTest, TheBoxShowsTheCandidateAndTheSuitorAndItsButtonWaitsF
     CloseChild();
     ASSERT_TRUE(Shown(CDDDlgPalace::MARRIAGE_INFO_BOX));
     EXPECT_FALSE(Shown(CDDDlgPalace::MARRIAGE_OK_BUTTON));
+    ChooseForeignFlag();
     // A candidate of a castle the player's nation neither holds nor spies on.
     CPerson* pCandidate = nullptr;
     const CPersonList& candidates = m_pPalace->m_lstMarriageList;
@@ -135,6 +151,48 @@ TEST_F(PalaceMarriageTest, TheBoxShowsTheCandidateAndTheSuitorAndItsButtonWaitsF
     for (int32_t nID : {CDDDlgPalace::MARRIAGE_INFO_BOX, CDDDlgPalace::MARRIAGE_SUITOR_PORTRAIT,
                         CDDDlgPalace::MARRIAGE_CANDIDATE_PORTRAIT, CDDDlgPalace::MARRIAGE_OK_BUTTON})
         EXPECT_FALSE(Shown(nID)) << nID;
+}
+
+TEST_F(PalaceMarriageTest, ThePlayersOwnNationIsListedFirstAndAYesMarriesTwoOfHisPersons)
+{
+    EnterTab(PALACE_TAB_MARRIAGE);
+    CloseChild();
+    // His own flag stands chosen in the row, and the candidates are his own persons.
+    const CDDSprite* pOwnFlag = m_pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + WORLD_TEST_NATION);
+    ASSERT_NE(pOwnFlag, nullptr);
+    EXPECT_TRUE(pOwnFlag->IsVisible());
+    EXPECT_EQ(pOwnFlag->m_nColumn, 2);
+    const CPersonList& candidates = m_pPalace->m_lstMarriageList;
+    ASSERT_GT(candidates.GetCount(), 1);
+    for (const CPerson* pPerson : candidates)
+        EXPECT_EQ(pPerson->GetNationID(), WORLD_TEST_NATION);
+    // A suitor of the spreadsheet and another of the rows in view, free to marry.
+    CPerson* pSuitor = ListedSubject();
+    ASSERT_NE(pSuitor, nullptr);
+    MakeFree(*pSuitor, nullptr);
+    CPerson* pCandidate = nullptr;
+    for (int32_t i = 1; i <= CDDDlgPalace::MARRIAGE_VISIBLE_ROWS && i <= candidates.GetCount() && !pCandidate; ++i)
+        if (CPerson* pPerson = candidates.GetAt(i); pPerson != pSuitor && !pPerson->IsRuler())
+        {
+            MakeFree(*pPerson, pSuitor);
+            if (pSuitor->CheckMarriage(pPerson) == MARRIAGE_ALLOWED)
+                pCandidate = pPerson;
+        }
+    ASSERT_NE(pCandidate, nullptr);
+    m_pPalace->ShowTabPanels(true, true);
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_ROW_BASE + pCandidate->GetID()));
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSuitor->GetID()));
+    ASSERT_TRUE(Shown(CDDDlgPalace::MARRIAGE_OK_BUTTON));
+    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON));
+    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pQuestion, nullptr);
+    ASSERT_EQ(pQuestion->m_nTextID, CDDDlgPalace::CONFIRM_MARRIAGE);
+    pQuestion->m_bYes = 1;
+    pQuestion->m_bCloseRequested = true;
+    for (int i = 0; i < 3 && m_pPalace->m_pSubDialog == pQuestion; ++i)
+        Pass();
+    EXPECT_EQ(pCandidate->m_nSpouseID, pSuitor->GetID());
+    EXPECT_TRUE(PictureSays("LOCALTEXT_PALACE_MARRIAGE_SAME_NATION"));
 }
 
 TEST_F(PalaceMarriageTest, AHouseGivingNoneAndTheHighHouseForALowTitleRefuseBeforeTheQuestion)

@@ -49,15 +49,20 @@ TEST_F(PalaceRankingWindowTest, ARankGrantedOnTheRankingStaysAfterTheTurnAndTheN
     {
         const CDDSprite* pTab = pPalace->GetSprite(nTab);
         ASSERT_NE(pTab, nullptr);
+        // The help pages standing in front (the palace's first opening shows two) are read and
+        // clicked away once they stand.
+        for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+        {
+            g_dwFrontendNow += CDlgHelp::SLIDE_DISTANCE;
+            Play(2);
+            Click(500, 400);
+            Play(3);
+        }
         Send(WM_MOUSEMOVE, 0, At(pTab->m_nX + pTab->m_nWidth / 2, pTab->m_nY + pTab->m_nHeight / 2));
         Play(1);
-        // The first click after the palace opened over the map may not reach it: clicked again.
-        for (int32_t nTry = 0; nTry < 2 && pPalace->GetCurrentTab() != nTab; ++nTry)
-        {
-            ClickSprite(pTab);
-            Play(2);
-        }
-        ASSERT_EQ(pPalace->GetCurrentTab(), nTab);
+        ClickSprite(pTab);
+        Play(2);
+        ASSERT_EQ(pPalace->GetCurrentTab(), nTab) << "the first click reaches the tab";
         // A page's help the first time it is seen is read and put away.
         for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
         {

@@ -4,9 +4,12 @@
 // campaign-end screen as one the player left. The pictures are saved in <build>/tests/screens/.
 #include "palace/PalaceFixture.h"
 
+#include "dialogs/DlgHelp.h"
+
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DlgHelp.h"
 #include "frontend/DDModeCmpgnEnd.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -47,8 +50,24 @@ TEST_F(PalaceRetirementWindowTest, TheRulerRetiresOnHisCardAndTheCampaignEndsAsO
     Send(WM_CHAR, 'p', 0);
     auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
     ASSERT_NE(pPalace, nullptr);
+    // The help pages of a first opening, read and clicked away once they stand.
+    for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+    {
+        g_dwFrontendNow += CDlgHelp::SLIDE_DISTANCE;
+        Play(2);
+        Click(500, 400);
+        Play(3);
+    }
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
     Play(3);
+    // And the overview's own page.
+    for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+    {
+        g_dwFrontendNow += CDlgHelp::SLIDE_DISTANCE;
+        Play(2);
+        Click(500, 400);
+        Play(3);
+    }
     CPerson* pRuler = pPalace->m_pPlayerNation->GetRulerNoCheck();
     ASSERT_NE(pRuler, nullptr);
     const int32_t nRulerID = pRuler->GetID();

@@ -6,6 +6,7 @@
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "dialogs/DlgHelp.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "palace/PalaceText.h"
@@ -53,17 +54,27 @@ TEST_F(PalaceSpecialItemsWindowTest, AnArmGivenToAGeneralRaisesHisSkillAndStaysH
     auto* pPalace = dynamic_cast<CDDDlgPalace*>(pMap->GetDialog());
     ASSERT_NE(pPalace, nullptr);
     Play(2);
-    // The tab, clicked again when the first click after the palace opened does not reach it.
+    // The help pages standing in front (the palace's first opening shows two, the tab its own)
+    // are read and clicked away once they stand; the first click on the tab reaches it.
+    auto clickAwayHelp = [&]()
+    {
+        for (int32_t i = 0; i < 4 && dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog); ++i)
+        {
+            g_dwFrontendNow += CDlgHelp::SLIDE_DISTANCE;
+            Play(2);
+            Click(500, 400);
+            Play(3);
+        }
+    };
+    clickAwayHelp();
     const CDDSprite* pTab = pPalace->GetSprite(PALACE_TAB_SPECIAL_ITEMS);
     ASSERT_NE(pTab, nullptr);
-    for (int32_t nTry = 0; nTry < 3 && pPalace->GetCurrentTab() != PALACE_TAB_SPECIAL_ITEMS; ++nTry)
-    {
-        Send(WM_MOUSEMOVE, 0, At(pTab->m_nX + pTab->m_nWidth / 2, pTab->m_nY + pTab->m_nHeight / 2));
-        Play(1);
-        ClickSprite(pTab);
-        Play(2);
-    }
+    Send(WM_MOUSEMOVE, 0, At(pTab->m_nX + pTab->m_nWidth / 2, pTab->m_nY + pTab->m_nHeight / 2));
+    Play(1);
+    ClickSprite(pTab);
+    Play(2);
     ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_SPECIAL_ITEMS);
+    clickAwayHelp();
     const STestFrame tab = Play(3);
     TEST_SaveFrame(tab, "screens", "PalaceItemsTab.png");
 

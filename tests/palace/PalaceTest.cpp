@@ -5,6 +5,8 @@
 // picks up the portrait; the answers of its questions change the campaign only on Yes.
 #include "palace/PalaceFixture.h"
 
+#include "foundation/SysClock.h"
+
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
@@ -181,6 +183,61 @@ TEST_F(PalaceTest, PageKeysMoveTheListAPageAtATimeWithinItsRows)
     ListPersons(*pPalace, *m_pData, 7);
     Key(VK_NEXT);
     EXPECT_EQ(pPalace->m_nListScrollPos, 0);
+}
+
+// The person sheet's page tabs, one sprite a page after this id.
+constexpr int32_t SHEET_PAGE_TAB_BEFORE_FIRST = 7706610;
+
+int32_t ShownSheetPage(const CDDDlgPalace& palace)
+{
+    int32_t nShown = -1;
+    for (int32_t nPage = 1; nPage <= 3; ++nPage)
+        if (const CDDSprite* pTab = palace.GetSprite(SHEET_PAGE_TAB_BEFORE_FIRST + nPage);
+            pTab && pTab->IsVisible() && pTab->m_nColumn != 0)
+            nShown = nShown == -1 ? nPage : -2;
+    return nShown;
+}
+
+TEST_F(PalaceTest, ThePageKeysShowTheSheetsPageTheyTurnOnEveryTab)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    for (int32_t nTab : {PALACE_TAB_MAIN, PALACE_TAB_DIPLOMACY, PALACE_TAB_CITIES, PALACE_TAB_SPECIAL_ITEMS,
+                         PALACE_TAB_MARRIAGE, PALACE_TAB_NATIONS})
+    {
+        ClickSprite(pPalace->GetSprite(nTab));
+        ASSERT_EQ(pPalace->GetCurrentTab(), nTab);
+        const int32_t nFirst = pPalace->m_nSpreadSheetPage;
+        EXPECT_EQ(ShownSheetPage(*pPalace), nFirst) << nTab;
+        for (const auto& [wKey, nStep] : {std::pair<WPARAM, int32_t>{VK_RIGHT, 1}, {VK_RIGHT, 1}, {VK_LEFT, -1}})
+        {
+            const int32_t nBefore = pPalace->m_nSpreadSheetPage;
+            Key(wKey);
+            EXPECT_EQ(pPalace->m_nSpreadSheetPage, (nBefore - 1 + nStep + 3) % 3 + 1) << nTab;
+            EXPECT_EQ(ShownSheetPage(*pPalace), pPalace->m_nSpreadSheetPage) << nTab << " key " << wKey;
+        }
+    }
+}
+
+TEST_F(PalaceTest, UpAndDownMoveThePersonListAPageInThisEdition)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    ListPersons(*pPalace, *m_pData, 30);
+    Send(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(pPalace->GetSprite(CDDDlgPalace::LIST_DOWN_ARROW)->m_nColumn, 2);
+    Send(WM_KEYUP, VK_DOWN, 0);
+    EXPECT_EQ(pPalace->GetSprite(CDDDlgPalace::LIST_DOWN_ARROW)->m_nColumn, 0);
+    EXPECT_EQ(pPalace->m_nListScrollPos, 12);
+    Key(VK_UP);
+    EXPECT_EQ(pPalace->m_nListScrollPos, 0);
+    // The learning tab has no list for the keys: no arrow is pressed, nothing moves.
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_TECH_TREE));
+    Send(WM_KEYDOWN, VK_DOWN, 0);
+    const CDDSprite* pDown = pPalace->GetSprite(CDDDlgPalace::LIST_DOWN_ARROW);
+    EXPECT_TRUE(!pDown || pDown->m_nColumn == 0);
+    Send(WM_KEYUP, VK_DOWN, 0);
 }
 
 TEST_F(PalaceTest, RowsShowTheirPageAndTheirChoice)
@@ -471,27 +528,62 @@ TEST_F(PalaceTest, ADeathKeepsTheTabAndAnArmyGoneReleasesItLeavingTheArmyListed)
     EXPECT_EQ(pPalace->GetCurrentTab(), -1);
 }
 
-TEST_F(PalaceTest, TheFirstOpeningShowsThePalacesHelpOnceThenTheTabsOwnPage)
+// The help page in front of the palace, once it has slid in: its picture stands on the screen.
+const CDlgHelp* ShownHelpPage(const CDDDlgPalace& palace)
 {
-    g_pOptionsInfo->m_abHelpShown[1] = 0;
-    g_pOptionsInfo->m_abHelpShown[6] = 0;
-    CDDDlgPalace* pPalace = OpenPalace();
+    const auto* pHelp = dynamic_cast<const CDlgHelp*>(palace.m_pSubDialog);
+    const CDDSprite* pPage = pHelp ? pHelp->GetSprite(0) : nullptr;
+    return pPage && pPage->IsVisible() && pPage->m_nWidth > 0 ? pHelp : nullptr;
+}
+
+struct PalaceUnreadHelpTest : PalaceFixture
+{
+    // The page slides in, then the player clicks on it.
+    void ClickAwayHelpPage()
+    {
+        g_dwFrontendNow += CDlgHelp::SLIDE_DISTANCE + 100;
+        Pass();
+        const CDDDialog* pHelp = m_pPalace->m_pSubDialog;
+        Click(500, 400);
+        for (int i = 0; i < 3 && m_pPalace->m_pSubDialog == pHelp; ++i)
+            Pass();
+    }
+};
+
+TEST_F(PalaceUnreadHelpTest, EveryFirstClickActsOrClosesAPageThePlayerSees)
+{
+    CDDDlgPalace* pPalace = OpenPalaceUnread();
     ASSERT_NE(pPalace, nullptr);
-    EXPECT_NE(dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog), nullptr);
-    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[1], 1);
-    pPalace->m_pSubDialog->m_bCloseRequested = true;
-    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
-        Pass();
-    ASSERT_EQ(pPalace->m_pSubDialog, nullptr);
-    // The overview's own page comes once, on its first visit.
+    ASSERT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_DIPLOMACY);
+    // The palace's general page first, and once it is clicked away the diplomacy tab's own.
+    const CDlgHelp* pGeneral = ShownHelpPage(*pPalace);
+    ASSERT_NE(pGeneral, nullptr);
+    EXPECT_EQ(pGeneral->m_nHelpType, 1);
+    EXPECT_EQ(pGeneral->m_nTextID, -1);
+    ClickAwayHelpPage();
+    const CDlgHelp* pDiplomacy = ShownHelpPage(*pPalace);
+    ASSERT_NE(pDiplomacy, nullptr);
+    EXPECT_EQ(pDiplomacy->m_nHelpType, 7);
+    EXPECT_EQ(pDiplomacy->m_nTextID, 7);
+    ClickAwayHelpPage();
+    EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
+    // Each tab's first click changes the tab and shows its page; the next click puts it away.
+    const std::pair<int32_t, int32_t> tabs[] = {{PALACE_TAB_MAIN, 6},          {PALACE_TAB_CITIES, 8},
+                                                {PALACE_TAB_SPECIAL_ITEMS, 9}, {PALACE_TAB_MARRIAGE, 10},
+                                                {PALACE_TAB_TECH_TREE, 11},    {PALACE_TAB_NATIONS, 12}};
+    for (const auto& [nTab, nPage] : tabs)
+    {
+        ClickSprite(pPalace->GetSprite(nTab));
+        EXPECT_EQ(pPalace->GetCurrentTab(), nTab);
+        const CDlgHelp* pPage = ShownHelpPage(*pPalace);
+        ASSERT_NE(pPage, nullptr) << nTab;
+        EXPECT_EQ(pPage->m_nHelpType, nPage);
+        ClickAwayHelpPage();
+        EXPECT_EQ(pPalace->m_pSubDialog, nullptr) << nTab;
+    }
+    // The second visit acts at once.
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
-    EXPECT_NE(dynamic_cast<CDlgHelp*>(pPalace->m_pSubDialog), nullptr);
-    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[6], 1);
-    pPalace->m_pSubDialog->m_bCloseRequested = true;
-    for (int i = 0; i < 3 && pPalace->m_pSubDialog; ++i)
-        Pass();
-    ClickSprite(pPalace->GetSprite(PALACE_TAB_CITIES));
-    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    EXPECT_EQ(pPalace->GetCurrentTab(), PALACE_TAB_MAIN);
     EXPECT_EQ(pPalace->m_pSubDialog, nullptr);
 }
 

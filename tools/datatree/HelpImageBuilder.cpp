@@ -1,4 +1,4 @@
-// The help pages of the world map, the preparation screen and the battle: parchment sheets that list the
+// The help pages of the world map, the palace, the preparation screen and the battle: parchment sheets that list the
 // screen's commands, and the page buttons of every help set.
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -78,6 +78,68 @@ const SHelpPage WORLD_MAP_PAGES[] = {
       u"On the main menu, Ctrl+L: a quick battle on a map you name.",
       u"On the main menu, Ctrl+S: a mission by its number. Ctrl+R: the replays.",
       u"On the main menu, T: the tournament of the nations' capitals."}},
+};
+
+// The palace: its general pages, then one page for each tab's first visit.
+const SHelpPage PALACE_PAGES[] = {
+    {u"The palace",
+     {u"Here you govern your nation: its persons, cities, treaties, treasures and marriages.",
+      u"The buttons along the bottom choose a tab; Tab and Shift with Tab step through them.",
+      u"Every change asks you first: nothing is done until you answer Yes.",
+      u"A right click on a portrait shows the person's card.",
+      u"Up, Down, Page Up and Page Down scroll the lists; Left and Right turn their pages.",
+      u"Esc or the Return button: back to the world map. F1: these pages."}},
+    {u"Persons and portraits",
+     {u"Click a row to choose a person; Ctrl with a click adds to the choice.",
+      u"Drag a portrait onto a city of the map to send the person there.",
+      u"The advisor's button asks your counsellor about the tab in view.",
+      u"Hold Ctrl over a castle: the map shows how its nation stands with the others.",
+      u"The sort buttons above a list order it; a second click reverses the order.",
+      u"Your choices wait for your answer; a No leaves everything as it was."}},
+};
+const SHelpPage PALACE_MAIN_PAGES[] = {
+    {u"Overview",
+     {u"The map shows your cities and the routes between them.",
+      u"The table lists your cities: Left and Right show its other pages.",
+      u"Drag the chosen generals onto a city to transfer them there.",
+      u"The figures on the right count your supplies, cities, generals, soldiers and armies."}},
+};
+const SHelpPage PALACE_DIPLOMACY_PAGES[] = {
+    {u"Diplomacy",
+     {u"Choose a nation from the row of flags, then a messenger from your persons.",
+      u"Press an errand, or drop his portrait on the nation's flag, castle or army.",
+      u"The arrows beside the flags show the other nations.",
+      u"The castles and armies of the chosen nation are listed below its flag."}},
+};
+const SHelpPage PALACE_CITIES_PAGES[] = {
+    {u"Cities and governors",
+     {u"Choose one of your cities, then a candidate from the list to govern it.",
+      u"A governor who is replaced goes back to the capital.",
+      u"You are warned when a change may make a city rise against you."}},
+};
+const SHelpPage PALACE_ITEMS_PAGES[] = {
+    {u"Treasures",
+     {u"Your special items are listed with their bearers.",
+      u"Drag an item onto a person to give it to him; the card tells what it does.",
+      u"An item may also be sent to another nation as a gift."}},
+};
+const SHelpPage PALACE_MARRIAGE_PAGES[] = {
+    {u"Marriages",
+     {u"Choose a suitor among your persons, then a candidate in the list, and press OK.",
+      u"A flag of the row lists that nation's candidates; your own nation comes first.",
+      u"A marriage into another nation may bring peace or an alliance; a refusal may bring war."}},
+};
+const SHelpPage PALACE_TECH_PAGES[] = {
+    {u"Learning",
+     {u"Your nation learns one branch of abilities at a time.",
+      u"Click an ability that is open to you and confirm: it is learned at once.",
+      u"Once a branch is begun, the others stay closed."}},
+};
+const SHelpPage PALACE_NATIONS_PAGES[] = {
+    {u"Nations",
+     {u"Choose a flag to see that nation's cities, persons and figures.",
+      u"Foreign persons show only what your spies have found out.",
+      u"The map shows the chosen nation's castles and treaties."}},
 };
 
 STextStyle Style(int size, uint32_t colour)
@@ -161,7 +223,15 @@ template <size_t N> bool BuildPages(CBuildContext& context, const char* pPrefix,
 void DT_BuildHelpImages(CBuildContext& context)
 {
     if (!BuildPages(context, "wrld_mode_pg", WORLD_MAP_PAGES) ||
-        !BuildPages(context, "tctc_mode_pg", PREPARATION_PAGES) || !BuildPages(context, "bttl_mode_pg", BATTLE_PAGES))
+        !BuildPages(context, "tctc_mode_pg", PREPARATION_PAGES) || !BuildPages(context, "bttl_mode_pg", BATTLE_PAGES) ||
+        !BuildPages(context, "palace_mode_pg", PALACE_PAGES) ||
+        !BuildPages(context, "palace_mode_transfer_pg", PALACE_MAIN_PAGES) ||
+        !BuildPages(context, "palace_mode_diplomacy_pg", PALACE_DIPLOMACY_PAGES) ||
+        !BuildPages(context, "palace_mode_governor_pg", PALACE_CITIES_PAGES) ||
+        !BuildPages(context, "palace_mode_specialitem_pg", PALACE_ITEMS_PAGES) ||
+        !BuildPages(context, "palace_mode_marriage_pg", PALACE_MARRIAGE_PAGES) ||
+        !BuildPages(context, "palace_mode_techtree_pg", PALACE_TECH_PAGES) ||
+        !BuildPages(context, "palace_mode_foreign_info_pg", PALACE_NATIONS_PAGES))
         return;
     const std::string buttons = DT_EditionPath("images\\menu\\menu_btn_ToCLoad.bmp");
     if (context.IsUpToDate({buttons}, {}))

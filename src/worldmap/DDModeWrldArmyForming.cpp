@@ -71,7 +71,7 @@ const STextCell TEXT_CELLS[] = {
     {CDDModeWrld::ARMY_TITLE_SPRITE, 660, 6, 340, nullptr},
     {CDDModeWrld::ARMY_OFFICERS_LABEL_SPRITE, 18, 298, 90, "LOCALTEXT_ARMY_SELECTION_OFFICERS"},
     // Beside the row of the chosen officers' portraits and its arrows.
-    {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 480, 298, 510, nullptr},
+    {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 522, 298, 468, nullptr},
     {CDDModeWrld::ARMY_TROOP_LABEL_SPRITE, 18, 374, 90, "LOCALTEXT_ARMY_SELECTION_TROOPS"},
     {CDDModeWrld::ARMY_TROOP_TEXT_SPRITE, 320, 374, 110, nullptr},
     {CDDModeWrld::ARMY_SUPPLY_LABEL_SPRITE, 450, 374, 90, "LOCALTEXT_ARMY_SELECTION_SUPPLIES"},
@@ -423,8 +423,8 @@ void CDDModeWrld::RefreshArmyCreationControls()
     // The row shows the page of the officer being equipped.
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
-            m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
-    ShowChosenOfficerPortraits(true);
+            m_nMarshalPage = static_cast<int32_t>(i) / CHOSEN_PORTRAITS_SHOWN;
+    UpdateArmyPanelPortraits(true);
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
@@ -465,6 +465,11 @@ void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
 void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)
 {
     m_bCreateArmyMode = bOn;
+    SetArmyCreationControls(bOn, bDimCancel);
+}
+
+void CDDModeWrld::SetArmyCreationControls(bool bOn, bool bDimCancel)
+{
     if (!m_pScene)
         return;
     // The order's own controls: nothing to confirm, cancel, command or supply before an army is
@@ -475,6 +480,11 @@ void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)
             pSprite->SetVisible(bOn);
     if (bOn && bDimCancel)
         SetActive(m_pScene->GetSprite(ARMY_CANCEL_BUTTON), false);
+    // Nothing chosen, nothing to page through.
+    if (!bOn)
+        for (int32_t nID : {CHOSEN_PAGE_PREVIOUS_BUTTON, CHOSEN_PAGE_NEXT_BUTTON})
+            if (CDDSprite* pArrow = m_pScene->GetSprite(nID))
+                pArrow->SetVisible(false);
 }
 
 void CDDModeWrld::ShowTroopLabel()

@@ -494,3 +494,30 @@ void CDDModeWrld::UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol)
     pBadge->SetCellRow(GetArmyBadgeRow(dRatio));
     pBadge->SetCellColumn(GetArmyBadgeColumn(army.GetMorale()));
 }
+
+namespace
+{
+// The notice's pictures: the flag background of each colour and the flag of each nation.
+constexpr int32_t NOTICE_COLOUR_SET_BASE = 2722;
+constexpr int32_t NOTICE_FLAG_SET_BASE = 2741;
+} // namespace
+
+void CDDModeWrld::SetNoticeNationImages(const CWorldArmy& army)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    const int32_t nNation = army.GetNationID();
+    if (!pScene || nNation < 0)
+        return;
+    const auto show = [pScene, nNation](CDDSprite* pSprite, int32_t nSet)
+    {
+        CDDImageSet* pSet = pScene->GetImageSet(nSet);
+        if (!pSprite || !pSet)
+            return;
+        pSprite->m_pImageSet = pSet;
+        pSprite->m_nWidth = pSet->GetCellWidth();
+        pSprite->m_nHeight = pSet->GetCellHeight();
+        pSprite->m_nID = nNation;
+    };
+    show(m_NoticeObj.m_pColourSprite, NOTICE_COLOUR_SET_BASE + std::max(0, GetNationColorIndex(nNation)));
+    show(m_NoticeObj.m_pNationSprite, NOTICE_FLAG_SET_BASE + nNation);
+}

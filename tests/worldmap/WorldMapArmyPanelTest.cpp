@@ -138,6 +138,11 @@ TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastles
     EXPECT_EQ(m_pMap->m_nArmyPanelTab, 5);
     Key(VK_RIGHT);
     EXPECT_EQ(m_pMap->m_nArmyPanelTab, 1);
+    // The tab turns as the key goes down; its coming up turns nothing more.
+    Send(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 2);
+    Send(WM_KEYUP, VK_RIGHT, 0);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 2);
     ClickSprite(Sprite(CDDModeWrld::ARMY_PAGE_SPRITE + 3));
     EXPECT_EQ(m_pMap->m_nArmyPanelTab, 3);
 
@@ -306,15 +311,15 @@ TEST_F(WorldMapArmyPanelTest, TheChosenOfficersStandAsPortraitsAndAPressEquipsTh
     EXPECT_TRUE(portrait(*generals[0])->IsVisible());
 }
 
-TEST_F(WorldMapArmyPanelTest, ThirteenChosenOfficersFillTwoPagesOfPortraits)
+TEST_F(WorldMapArmyPanelTest, FifteenChosenOfficersFillTwoPagesOfPortraits)
 {
     OpenArmyPanel();
-    // The row shows whom the panel holds chosen: thirteen of the table's persons.
+    // The row shows whom the panel holds chosen: fifteen of the table's persons.
     std::vector<CPerson*> persons;
     for (CPerson* pPerson : m_pMap->m_PersonList)
-        if (persons.size() < 13u)
+        if (persons.size() < 15u)
             persons.push_back(pPerson);
-    if (persons.size() < 13u)
+    if (persons.size() < 15u)
         GTEST_SKIP() << "the capital holds " << persons.size() << " persons";
     for (CPerson* pPerson : persons)
         m_pMap->m_ChosenOfficers.push_back({pPerson->GetID(), 0, 1});
@@ -322,24 +327,24 @@ TEST_F(WorldMapArmyPanelTest, ThirteenChosenOfficersFillTwoPagesOfPortraits)
     m_pMap->RefreshArmyCreationControls();
     const auto shown = [&](const CPerson* pPerson)
     { return Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + pPerson->GetID())->IsVisible(); };
-    for (size_t i = 0; i < 12; ++i)
+    for (size_t i = 0; i < 14; ++i)
         EXPECT_TRUE(shown(persons[i])) << i;
-    EXPECT_FALSE(shown(persons[12]));
+    EXPECT_FALSE(shown(persons[14]));
     EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_PREVIOUS_BUTTON)->IsVisible());
     ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON));
-    EXPECT_TRUE(shown(persons[12])) << "the thirteenth alone on the second page";
+    EXPECT_TRUE(shown(persons[14])) << "the fifteenth alone on the second page";
     EXPECT_FALSE(shown(persons[0]));
-    EXPECT_EQ(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[12]->GetID())->m_nX,
+    EXPECT_EQ(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[14]->GetID())->m_nX,
               Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[0]->GetID())->m_nX)
         << "every page starts at the row's left end";
     EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON)->IsVisible());
     ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_PREVIOUS_BUTTON));
     EXPECT_TRUE(shown(persons[0]));
-    // Equipping the thirteenth turns the row to his page.
+    // Equipping the fifteenth turns the row to his page.
     ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON));
-    ClickSprite(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[12]->GetID()));
-    EXPECT_EQ(m_pMap->m_nEditedOfficerID, persons[12]->GetID());
-    EXPECT_TRUE(shown(persons[12]));
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[14]->GetID()));
+    EXPECT_EQ(m_pMap->m_nEditedOfficerID, persons[14]->GetID());
+    EXPECT_TRUE(shown(persons[14]));
 }
 
 TEST_F(WorldMapArmyPanelTest, AnArmyOpenedFromItsIconGivesAnOfficerBackOrIsDisbanded)

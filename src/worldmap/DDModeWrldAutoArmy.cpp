@@ -19,8 +19,8 @@ namespace
 {
 constexpr int32_t AUTO_ARMY_SET = 3014;
 constexpr const char* AUTO_ARMY_PATH = "images\\wrld\\wrld_btn_Auto_Army_Create.BMP";
-// Under the button that raises the castle's own panel, on the status area.
-const CPoint2i AUTO_ARMY_AT(556, 47);
+// Left of the button that raises the castle's own panel, on the status area's title row.
+const CPoint2i AUTO_ARMY_AT(514, 21);
 constexpr int32_t AUTO_MAX_ARMIES = 3;
 constexpr int32_t AUTO_MAX_DIVISIONS = 24;
 constexpr int32_t SPY_MARK_SET = 203130;

@@ -1075,6 +1075,11 @@ public:
     void BuildSpreadsheetHeadings();
     void BuildArmyCreationPanel(CDDSprite* pFrame);
     // The unit-type buttons of the officer being equipped and the captions of his skills.
+    // The unit-type selection panel over the army panel: shown while an officer is equipped, with
+    // his name and skills, the unit-type buttons and his soldiers' slider.
+    static constexpr int32_t UNIT_TYPE_PANEL_SPRITE = 904295;
+    static constexpr int32_t UNIT_TYPE_PANEL_X = 14;
+    static constexpr int32_t UNIT_TYPE_PANEL_Y = 318;
     void BuildUnitTypeSelection(CDDSprite* pFrame);
     struct SArmyPanelButton
     {
@@ -1250,6 +1255,7 @@ public:
     static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
     static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
     static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
+    static constexpr int32_t UNIT_SELECTION_UNIT_TYPE = 10;
     void BuildArmySelectionLabels(CDDSprite* pFrame);
     // The chosen officers' portraits on the army panel, fourteen to a page, then the edited army's
     // persons on their way to it (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.

@@ -33,9 +33,9 @@ constexpr int32_t LOOK_PRESSED = 2;
 void CDDModeWrld::BuildAutoArmyButton(CDDSprite& area)
 {
     CDDScrollScene* pScene = GetScrollScene();
-    CDDSprite* pButton = pScene->NewOverlayImageSetSlaveSprite(&area, GAME_GetEditionPath(AUTO_ARMY_PATH),
-                                                               AUTO_ARMY_SET, AUTO_ARMY_BUTTON, 1, 3, AUTO_ARMY_AT.x,
-                                                               AUTO_ARMY_AT.y, 2, true);
+    CDDSprite* pButton =
+        pScene->NewOverlayImageSetSlaveSprite(&area, GAME_GetEditionPath(AUTO_ARMY_PATH), AUTO_ARMY_SET,
+                                              AUTO_ARMY_BUTTON, 1, 3, AUTO_ARMY_AT.x, AUTO_ARMY_AT.y, 2, true);
     if (!pButton)
         return;
     if (const CTextBlock* pTip = DLG_GetTextTemplate("LOCALTEXT_STD_TOOLTIP_WRLD_BTN_AUTO_CREATE_ARMY"))

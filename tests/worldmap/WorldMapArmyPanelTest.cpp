@@ -237,6 +237,41 @@ TEST_F(WorldMapArmyPanelTest, TwoGeneralsChosenAndConfirmedStandAsANewArmyAtTheC
     EXPECT_NE(StatusLine().find("raised"), std::string::npos) << StatusLine();
 }
 
+TEST_F(WorldMapArmyPanelTest, TheUnitTypePanelOpensForTheChosenOfficerAndItsTypeFillsHisSoldiers)
+{
+    OpenArmyPanel();
+    const CDDSprite* pPanel = Sprite(CDDModeWrld::UNIT_TYPE_PANEL_SPRITE);
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_FALSE(pPanel->IsVisible()) << "no officer is being equipped";
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_FALSE(generals.empty());
+    ClickPerson(*generals[0]);
+    ASSERT_TRUE(pPanel->IsVisible());
+    // Its captions and buttons stand inside it: the unit type's over its buttons, the soldiers'
+    // over their slider.
+    const auto inside = [pPanel](const CDDSprite* pSprite)
+    {
+        return pSprite && pSprite->IsVisible() && pSprite->m_nX >= pPanel->m_nX && pSprite->m_nY >= pPanel->m_nY &&
+               pSprite->m_nX + pSprite->m_nWidth <= pPanel->m_nX + pPanel->m_nWidth &&
+               pSprite->m_nY + pSprite->m_nHeight <= pPanel->m_nY + pPanel->m_nHeight;
+    };
+    EXPECT_EQ(Text(CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_UNIT_TYPE), "Unit type");
+    EXPECT_TRUE(inside(Sprite(CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_UNIT_TYPE)));
+    EXPECT_EQ(Text(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE), "Soldiers");
+    EXPECT_TRUE(inside(Sprite(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE)));
+    EXPECT_TRUE(inside(Sprite(CDDModeWrld::TROOP_SLIDER_BAR)));
+    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+        EXPECT_TRUE(inside(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)))) << k;
+    // The spearmen's button gives him a full division of them from the castle's stock.
+    ClickSprite(Sprite(CDDModeWrld::GetUnitTypeSpriteID(0)));
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 1u);
+    EXPECT_EQ(m_pMap->m_ChosenOfficers[0].nUnitType, 0);
+    EXPECT_EQ(m_pMap->m_ChosenOfficers[0].nTroops, CCastle::GetDivisionFullStrength(0));
+    // Put aside, he takes the panel with him.
+    ClickPerson(*generals[0]);
+    EXPECT_FALSE(pPanel->IsVisible());
+}
+
 TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedIsNamedWithHisSkillForEachKindOfTroops)
 {
     OpenArmyPanel();

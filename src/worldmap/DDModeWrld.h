@@ -1280,7 +1280,7 @@ public:
     // show the smallest size, made for them.
     CDDImageSet* GetRowPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
-    void UpdateArmyPanelPortraits(bool bShow);
+    void ShowChosenOfficerPortraits(bool bShow);
     int32_t GetChosenOfficerPageCount() const;
     void TurnChosenOfficerPage(int32_t nStep);
     // The chosen officer whose portrait the sprite is; -1 for any other sprite.

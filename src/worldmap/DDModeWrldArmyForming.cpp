@@ -453,7 +453,7 @@ void CDDModeWrld::RefreshArmyCreationControls()
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / CHOSEN_PORTRAITS_SHOWN;
-    UpdateArmyPanelPortraits(true);
+    ShowChosenOfficerPortraits(true);
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {

@@ -74,10 +74,10 @@ int32_t CDDModeWrld::GetChosenOfficerPageCount() const
 void CDDModeWrld::TurnChosenOfficerPage(int32_t nStep)
 {
     m_nMarshalPage = std::clamp(m_nMarshalPage + nStep, 0, GetChosenOfficerPageCount() - 1);
-    UpdateArmyPanelPortraits(true);
+    ShowChosenOfficerPortraits(true);
 }
 
-void CDDModeWrld::UpdateArmyPanelPortraits(bool bShow)
+void CDDModeWrld::ShowChosenOfficerPortraits(bool bShow)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pFrame = pScene ? pScene->GetSprite(ARMY_PANEL_FRAME_SPRITE) : nullptr;

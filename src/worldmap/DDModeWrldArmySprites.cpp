@@ -362,9 +362,14 @@ void CDDModeWrld::UpdateArmySpriteFacing(const CWorldArmy& army, int32_t nDirect
     CDDSprite* pComputer = scene.GetSprite(a + ARMY_COMPUTER_SPRITE_BASE);
     PlaceCentred(pComputer, p + COMPUTER_CONTROL_AT);
     Show(pComputer, army.m_bComputerControlled && army.GetNationID() == GetPlayerNationID());
-    // No army of this campaign ever stands on the other side of its neighbours: the proximity
-    // marker stays hidden.
-    Show(scene.GetSprite(a + ARMY_PROXIMITY_SPRITE_BASE), false);
+    // An army of the other side in sight close by: the marker in the colour of this army's side.
+    if (CDDSprite* pProximity = scene.GetSprite(a + ARMY_PROXIMITY_SPRITE_BASE))
+    {
+        const bool bNear = army.IsNearOtherSideArmy();
+        Show(pProximity, bNear);
+        if (bNear)
+            pProximity->SetCellColumn(army.m_nSide != 0 ? 2 : 0);
+    }
 
     CDDSprite* pSymbol = army.IsFleet() ? UpdateFleetSymbol(army, bFirst) : UpdateLandSymbol(army, bFirst, dwNow);
     if (CDDSprite* pDot = scene.GetSprite(a + ARMY_DOT_SPRITE_BASE))

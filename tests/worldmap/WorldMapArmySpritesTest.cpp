@@ -630,6 +630,31 @@ TEST_F(WorldMapArmySpritesTest, TheNewsOfAResupplyPlaysItsTurnsAndGivesWayToTheR
     EXPECT_TRUE(pResupply->IsVisible());
 }
 
+TEST_F(WorldMapArmySpritesTest, AnArmyOfTheOtherSideCloseByRaisesTheProximityMarkerInTheSidesColour)
+{
+    CWorldArmy* pOwn = Raise(*m_pCapital);
+    CWorldArmy* pOther = Raise(*m_pCapital);
+    ASSERT_NE(pOwn, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    const CPoint2i ground = OpenGround();
+    MoveTo(*pOwn, ground);
+    MoveTo(*pOther, ground + CPoint2i(10, 0));
+    const auto marker = [this](const CWorldArmy& army)
+    { return Sprite(army.GetID() + CDDModeWrld::ARMY_PROXIMITY_SPRITE_BASE); };
+    m_pMap->UpdateArmySprite(*pOwn);
+    m_pMap->UpdateArmySprite(*pOther);
+    ASSERT_NE(marker(*pOwn), nullptr);
+    EXPECT_FALSE(marker(*pOwn)->IsVisible()) << "both of one side";
+    pOther->m_nSide = 1;
+    ASSERT_TRUE(pOwn->IsNearOtherSideArmy());
+    m_pMap->UpdateArmySprite(*pOwn);
+    m_pMap->UpdateArmySprite(*pOther);
+    EXPECT_TRUE(marker(*pOwn)->IsVisible());
+    EXPECT_EQ(marker(*pOwn)->m_nColumn, 0);
+    EXPECT_TRUE(marker(*pOther)->IsVisible());
+    EXPECT_EQ(marker(*pOther)->m_nColumn, 2) << "the marker of an army of the second side";
+}
+
 TEST_F(WorldMapArmySpritesTest, AnArmyTheCampaignDisbandsLeavesTheMap)
 {
     CWorldArmy* pArmy = Raise(*m_pCapital);

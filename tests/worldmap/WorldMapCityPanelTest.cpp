@@ -169,7 +169,16 @@ TEST_F(WorldMapCityPanelTest, ABuildingChosenOnAFreePlotStandsInTheCastleAndCost
 
 TEST_F(WorldMapCityPanelTest, TheDevelopRowHoldsOneButtonABuildingKindThenTheDemolition)
 {
-    OpenWithC();
+    // The castle arrows wait while the panel slides and come back when it rests.
+    const CDDSprite* pNextCastle = Sprite(CDDModeWrld::NEXT_CASTLE_BUTTON);
+    ASSERT_NE(pNextCastle, nullptr);
+    ASSERT_TRUE(pNextCastle->IsVisible());
+    Send(WM_CHAR, 'c', 0);
+    Pass(FRAME_MS);
+    ASSERT_TRUE(m_pMap->m_bCityPanelMoving);
+    EXPECT_FALSE(pNextCastle->IsVisible());
+    Settle();
+    EXPECT_TRUE(pNextCastle->IsVisible());
     // Barracks, smithy, library, farm, inn, sawmill, market, stables and the demolition, each its
     // own picture, a pixel apart on one row.
     const CDDSprite* pPrevious = nullptr;

@@ -8,6 +8,7 @@
 #include "campaign/ArmyMoveOrder.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/MapLoadProgress.h"
+#include "campaign/WrldAnimatedObj.h"
 #include "castles/ArmyOrder.h"
 #include "dialogs/GameSaver.h"
 #include "foundation/ColorConversionDB.h"
@@ -245,6 +246,8 @@ public:
     void UpdateTurnHeader();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
+    // The castle arrow of the Left or Right key, pressed while the key is down.
+    void ShowCastleArrowKeyLook(int32_t nKey, bool bPressed);
     void SelectCastle(int32_t nCastleID);
 
     int32_t GetPlayerNationID() const;
@@ -418,12 +421,14 @@ public:
     static constexpr int32_t RECRUIT_ICON_SPRITE_BASE = 1584444;
     // One frame of each icon, every 100 ms at most, shown while its counter runs unless a weightier
     // one plays; the counters are the campaign's and the icons never change them.
-    void AnimateArmyStatusIcons(const CWorldArmy& army);
-    void AnimateArmyDelayIcon(const CWorldArmy& army);
-    void AnimateArmyBurnSupplyIcon(const CWorldArmy& army);
-    void AnimateArmyFalseNewsIcon(const CWorldArmy& army);
-    void AnimateArmyResupplyIcon(const CWorldArmy& army);
-    void AnimateArmyRecruitIcon(const CWorldArmy& army);
+    // The notice's two sprites show the flag background and the flag of the army's nation.
+    void SetNoticeNationImages(const CWorldArmy& army);
+    void AnimateArmyStatusIcons(CWorldArmy& army);
+    void AnimateArmyDelayIcon(CWorldArmy& army);
+    void AnimateArmyBurnSupplyIcon(CWorldArmy& army);
+    void AnimateArmyFalseNewsIcon(CWorldArmy& army);
+    void AnimateArmyResupplyIcon(CWorldArmy& army);
+    void AnimateArmyRecruitIcon(CWorldArmy& army);
     static constexpr int32_t ARMY_HALTED_ROW = 8;
     static constexpr int32_t ARMY_HALTED_FLAG_ROW = 2;
     // Places and switches the army's sprites (made first when it has none); without a facing it
@@ -652,6 +657,8 @@ public:
 
     CWorldInfo m_WorldInfo;
     CCampaignData* m_pCampaignData = nullptr;
+    CWrldNoticeObj m_NoticeObj;
+    bool m_bShowNoticeArmies = false;
     CColorConversionDB m_ColorConversionDB;
     int32_t m_nBkgndWidth = 0;
     int32_t m_nBkgndHeight = 0;
@@ -700,6 +707,17 @@ public:
     static constexpr int32_t OPEN_ARMY_PANEL_BUTTON = 94091;
     static constexpr int32_t CLOSE_ARMY_PANEL_BUTTON = 94092;
     static constexpr int32_t AUTO_ARMY_BUTTON = 94093;
+    // The castle button that lets the selected castle of the player raise an army of its own
+    // choosing, as a computer castle raises one (DDModeWrldAutoArmy.cpp); null, with the reason on
+    // the status line, when it raises none.
+    void BuildAutoArmyButton(CDDSprite& area);
+    CWorldArmy* RaiseArmyAutomatically();
+    // The mini-map's spy switch: while pressed, a mark over every castle the player's spies watch.
+    static constexpr int32_t SPY_SWITCH_BUTTON = 60225;
+    static constexpr int32_t SPY_MARK_SPRITE_BASE = 1544402;
+    bool IsSpySwitchOn() const;
+    void ToggleSpySwitch();
+    void ShowSpyMarks(bool bShow);
     static constexpr int32_t PREVIOUS_CASTLE_BUTTON = 94094;
     static constexpr int32_t NEXT_CASTLE_BUTTON = 94095;
     static constexpr int32_t FIRST_BUILD_BUTTON = 1694543;
@@ -791,6 +809,8 @@ public:
     // The end-turn button: the turn ends as the Enter key ends it.
     void OnEndTurnButton();
     // The castle's name as the player reads it.
+    // The nation's localised name; by its ruler's name when the text file knows none.
+    static std::u16string GetNationDisplayName(const CNation& nation);
     static std::u16string GetCastleDisplayName(const CCastle& castle);
     // The text of a panel cell: the label of the sprite (nothing when either is missing).
     void SetPanelText(int32_t nSpriteID, const std::u16string& text);
@@ -901,7 +921,17 @@ public:
     static constexpr int32_t PORTRAIT_FAMILY_SIZE = 50000;
     static constexpr int32_t OFFICER_SLOT_COUNT = 24;
     static constexpr int32_t OFFICER_SLOTS_SHOWN = 12;
+    static constexpr int32_t NEXT_OFFICERS_BUTTON = 1694541;
+    static constexpr int32_t PREVIOUS_OFFICERS_BUTTON = 1694542;
     void BuildArmyInfoPanel();
+    // The officer row's next or previous twelve; nothing past either end.
+    void PageOfficerSlots(bool bNext);
+    // The row's two arrows: built with the panel, pressed on the button's down, turning the row
+    // when it comes up over them.
+    void BuildOfficerRowArrows(CDDSprite& frame);
+    bool HandleOfficerRowPress(CDDSprite& hit);
+    void HandleOfficerRowRelease(const CPoint2i& point);
+    void ShowOfficerRowArrows(bool bShow);
     void UpdateArmyInfo(const CWorldArmy& army);
     // The five figures as the player reads them: nation, soldiers, morale, supplies, home castle.
     std::vector<std::u16string> GetArmyInfoValues(const CWorldArmy& army) const;
@@ -1055,6 +1085,11 @@ public:
     void BuildSpreadsheetHeadings();
     void BuildArmyCreationPanel(CDDSprite* pFrame);
     // The unit-type buttons of the officer being equipped and the captions of his skills.
+    // The unit-type selection panel over the army panel: shown while an officer is equipped, with
+    // his name and skills, the unit-type buttons and his soldiers' slider.
+    static constexpr int32_t UNIT_TYPE_PANEL_SPRITE = 904295;
+    static constexpr int32_t UNIT_TYPE_PANEL_X = 14;
+    static constexpr int32_t UNIT_TYPE_PANEL_Y = 318;
     void BuildUnitTypeSelection(CDDSprite* pFrame);
     struct SArmyPanelButton
     {
@@ -1180,6 +1215,8 @@ public:
     // The controls of an army's order (OK, Cancel, the marshal, the supplies) shown while an army
     // is being formed or changed, hidden otherwise; Cancel dimmed when asked.
     void SetCreateArmyMode(bool bOn, bool bDimCancel);
+    // The controls of an order being formed shown or put away; Cancel faint when asked.
+    void SetArmyCreationControls(bool bOn, bool bDimCancel);
     bool m_bCreateArmyMode = false;
     // "%d / %d": the troops of the officer being equipped against a full division of his unit type
     // (nothing while none is), and the supplies given to the army against the castle's.
@@ -1228,12 +1265,20 @@ public:
     static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
     static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
     static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
+    static constexpr int32_t UNIT_SELECTION_UNIT_TYPE = 10;
     void BuildArmySelectionLabels(CDDSprite* pFrame);
-    // The chosen officers' portraits on the army panel, twelve to a page
-    // (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
+    // The chosen officers' portraits on the army panel, fourteen to a page, then the edited army's
+    // persons on their way to it (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
-    static constexpr int32_t CHOSEN_PAGE_PREVIOUS_BUTTON = 1705795;
-    static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705796;
+    static constexpr int32_t CHOSEN_PAGE_PREVIOUS_BUTTON = 1705395;
+    static constexpr int32_t CHOSEN_PAGE_NEXT_BUTTON = 1705394;
+    static constexpr int32_t CHOSEN_PORTRAITS_SHOWN = 14;
+    struct SChosenPortrait
+    {
+        CPerson* pPerson;
+        bool bOnTheWay;
+    };
+    std::vector<SChosenPortrait> GetChosenOfficerRow() const;
     // A person's portrait in a size ("Mini", "Tiny", ...), made from his portrait file on first use
     // and kept in the scene as the set nBase + his id (the default face where his own is missing);
     // null for an id outside the families.
@@ -1285,7 +1330,8 @@ private:
     void UpdateArmySpriteFacing(const CWorldArmy& army, int32_t nDirection);
     CDDSprite* UpdateFleetSymbol(const CWorldArmy& army, bool bFirst);
     CDDSprite* UpdateLandSymbol(const CWorldArmy& army, bool bFirst, DWORD dwNow);
-    void AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown);
+    // One frame of an icon; true when the step ended a cycle of its pictures.
+    bool AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown);
     void FaceArmySymbol(const CWorldArmy& army, CDDSprite& symbol, int32_t nDirection);
     void UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol);
     // Marks the route's steps from marker n on; returns the next free marker.

@@ -55,7 +55,7 @@ const SControl COMMAND_BUTTONS[] = {
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_CANCEL"},
     {CDDModeWrld::ARMY_DISBAND_BUTTON, 250, 398, "LOCALTEXT_ARMY_BUTTON_DISBAND",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_DISBAND"},
-    {CDDModeWrld::ARMY_MARSHAL_BUTTON, 600, 346, "LOCALTEXT_ARMY_BUTTON_MARSHAL",
+    {CDDModeWrld::ARMY_MARSHAL_BUTTON, 700, 346, "LOCALTEXT_ARMY_BUTTON_MARSHAL",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_MARSHAL"},
     {CDDModeWrld::CLOSE_ARMY_PANEL_BUTTON, 884, 398, "LOCALTEXT_ARMY_BUTTON_CLOSE",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_CLOSE"},
@@ -71,8 +71,8 @@ const STextCell TEXT_CELLS[] = {
     {CDDModeWrld::ARMY_TITLE_SPRITE, 660, 6, 340, nullptr},
     {CDDModeWrld::ARMY_OFFICERS_LABEL_SPRITE, 18, 298, 90, "LOCALTEXT_ARMY_SELECTION_OFFICERS"},
     // Beside the row of the chosen officers' portraits and its arrows.
-    {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 480, 298, 510, nullptr},
-    {CDDModeWrld::ARMY_TROOP_LABEL_SPRITE, 18, 374, 90, "LOCALTEXT_ARMY_SELECTION_TROOPS"},
+    {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 522, 298, 468, nullptr},
+    {CDDModeWrld::ARMY_TROOP_LABEL_SPRITE, 18, 374, 90, "LOCALTEXT_ARMY_SELECTION_NO_OF_SOLDIER"},
     {CDDModeWrld::ARMY_TROOP_TEXT_SPRITE, 320, 374, 110, nullptr},
     {CDDModeWrld::ARMY_SUPPLY_LABEL_SPRITE, 450, 374, 90, "LOCALTEXT_ARMY_SELECTION_SUPPLIES"},
     {CDDModeWrld::ARMY_SUPPLY_TEXT_SPRITE, 750, 374, 140, nullptr},
@@ -81,6 +81,17 @@ constexpr int32_t TROOP_BAR_X = 110;
 constexpr int32_t SUPPLY_BAR_X = 540;
 constexpr int32_t BAR_Y = 380;
 constexpr int32_t UNIT_BUTTON_Y = 346;
+// The unit-type buttons stand right of their caption.
+constexpr int32_t UNIT_BUTTON_X = 112;
+constexpr const char* UNIT_PANEL_PATH = "images\\wrld\\dlg_Army_selection.bmp";
+constexpr int32_t UNIT_PANEL_SET = 203080;
+
+// The officer's soldiers belong to the unit-type panel; the rest of the controls to the army panel.
+bool IsOnUnitTypePanel(int32_t nID)
+{
+    return nID == CDDModeWrld::ARMY_TROOP_LABEL_SPRITE || nID == CDDModeWrld::ARMY_TROOP_TEXT_SPRITE ||
+           nID == CDDModeWrld::TROOP_SLIDER_BAR || nID == CDDModeWrld::TROOP_SLIDER_KNOB;
+}
 
 std::u16string Number(int32_t n)
 {
@@ -137,14 +148,24 @@ CDDSprite* CDDModeWrld::NewArmyPanelButton(CDDSprite* pFrame, const SArmyPanelBu
 
 void CDDModeWrld::BuildUnitTypeSelection(CDDSprite* pFrame)
 {
+    CDDSprite* pPanel = GetScrollScene()->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(UNIT_PANEL_PATH),
+                                                                        UNIT_PANEL_SET, UNIT_TYPE_PANEL_SPRITE, 1, 1,
+                                                                        UNIT_TYPE_PANEL_X, UNIT_TYPE_PANEL_Y, 1, true);
+    if (!pPanel)
+        return;
+    // It opens for the officer being equipped, not with the army panel.
+    pPanel->m_bIndependent = true;
+    pPanel->m_bNoHitTest = true;
+    pPanel->SetVisible(false);
     // One button a unit type, left to right in the order of the types.
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
     {
         const std::string key = "LOCALTEXT_ARMY_UNIT_TYPE_" + std::to_string(k);
-        NewArmyPanelButton(pFrame, {UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET, 18 + k * 112, UNIT_BUTTON_Y,
+        NewArmyPanelButton(pPanel, {UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET,
+                                    UNIT_BUTTON_X + k * 112 - UNIT_TYPE_PANEL_X, UNIT_BUTTON_Y - UNIT_TYPE_PANEL_Y,
                                     key.c_str(), nullptr});
     }
-    BuildArmySelectionLabels(pFrame);
+    BuildArmySelectionLabels(pPanel);
 }
 
 void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
@@ -157,6 +178,12 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
     for (const SControl& control : COMMAND_BUTTONS)
         newButton(control.nID, BUTTON_PATH, BUTTON_SET, control.x, control.y, control.pCaption, control.pToolTip);
     BuildUnitTypeSelection(pFrame);
+    CDDSprite* pPanel = pScene->GetSprite(UNIT_TYPE_PANEL_SPRITE);
+    const auto parentOf = [&](int32_t nID) { return pPanel && IsOnUnitTypePanel(nID) ? pPanel : pFrame; };
+    const auto panelOffset = [&](int32_t nID, int32_t x, int32_t y) {
+        return pPanel && IsOnUnitTypePanel(nID) ? CPoint2i(x - UNIT_TYPE_PANEL_X, y - UNIT_TYPE_PANEL_Y)
+                                                : CPoint2i(x, y);
+    };
     newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, 940, 296, nullptr, nullptr);
     newButton(ARMY_SCROLL_DOWN_BUTTON, ARROW_DOWN_PATH, ARROW_DOWN_SET, 968, 296, nullptr, nullptr);
     for (int32_t i = 0; i < ARMY_ICON_COUNT; ++i)
@@ -165,15 +192,17 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
          {std::tuple{TROOP_SLIDER_BAR, TROOP_SLIDER_KNOB, TROOP_BAR_X, KNOB_PATH, KNOB_SET},
           std::tuple{SUPPLY_SLIDER_BAR, SUPPLY_SLIDER_KNOB, SUPPLY_BAR_X, GOLD_KNOB_PATH, GOLD_KNOB_SET}})
     {
-        pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(BAR_PATH), BAR_SET, nBar, 1, 1, x, BAR_Y, 2,
-                                              true);
-        pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(pKnobPath), nKnobSet, nKnob, 1, 1,
-                                              x - KNOB_HALF_WIDTH, BAR_Y - 4, 3, true);
+        const CPoint2i at = panelOffset(nBar, x, BAR_Y);
+        pScene->NewOverlayImageSetSlaveSprite(parentOf(nBar), GAME_GetEditionPath(BAR_PATH), BAR_SET, nBar, 1, 1, at.x,
+                                              at.y, 2, true);
+        pScene->NewOverlayImageSetSlaveSprite(parentOf(nBar), GAME_GetEditionPath(pKnobPath), nKnobSet, nKnob, 1, 1,
+                                              at.x - KNOB_HALF_WIDTH, at.y - 4, 3, true);
     }
     for (const STextCell& cell : TEXT_CELLS)
     {
-        CDDSprite* pCell = pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(TEXT_PATH), TEXT_SET,
-                                                                 cell.nID, 1, 1, cell.x, cell.y, 2, true);
+        const CPoint2i at = panelOffset(cell.nID, cell.x, cell.y);
+        CDDSprite* pCell = pScene->NewOverlayImageSetSlaveSprite(parentOf(cell.nID), GAME_GetEditionPath(TEXT_PATH),
+                                                                 TEXT_SET, cell.nID, 1, 1, at.x, at.y, 2, true);
         if (!pCell)
             continue;
         pCell->m_bNoHitTest = true;
@@ -423,7 +452,7 @@ void CDDModeWrld::RefreshArmyCreationControls()
     // The row shows the page of the officer being equipped.
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
-            m_nMarshalPage = static_cast<int32_t>(i) / OFFICER_SLOTS_SHOWN;
+            m_nMarshalPage = static_cast<int32_t>(i) / CHOSEN_PORTRAITS_SHOWN;
     ShowChosenOfficerPortraits(true);
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
@@ -451,6 +480,8 @@ void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
         return;
     // Only an officer of the army's choice is equipped: anyone else leaves the block empty.
     const SArmyOfficerOrder* pOrder = pOfficer ? FindChosenOfficer(pOfficer->GetID()) : nullptr;
+    if (CDDSprite* pPanel = m_pScene->GetSprite(UNIT_TYPE_PANEL_SPRITE))
+        pPanel->SetVisible(pOrder != nullptr && m_bArmyPanelOpen);
     ShowOfficerCaptions(pOrder ? pOfficer : nullptr);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
@@ -465,6 +496,11 @@ void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
 void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)
 {
     m_bCreateArmyMode = bOn;
+    SetArmyCreationControls(bOn, bDimCancel);
+}
+
+void CDDModeWrld::SetArmyCreationControls(bool bOn, bool bDimCancel)
+{
     if (!m_pScene)
         return;
     // The order's own controls: nothing to confirm, cancel, command or supply before an army is
@@ -475,6 +511,11 @@ void CDDModeWrld::SetCreateArmyMode(bool bOn, bool bDimCancel)
             pSprite->SetVisible(bOn);
     if (bOn && bDimCancel)
         SetActive(m_pScene->GetSprite(ARMY_CANCEL_BUTTON), false);
+    // Nothing chosen, nothing to page through.
+    if (!bOn)
+        for (int32_t nID : {CHOSEN_PAGE_PREVIOUS_BUTTON, CHOSEN_PAGE_NEXT_BUTTON})
+            if (CDDSprite* pArrow = m_pScene->GetSprite(nID))
+                pArrow->SetVisible(false);
 }
 
 void CDDModeWrld::ShowTroopLabel()

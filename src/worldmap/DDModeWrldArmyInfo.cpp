@@ -11,6 +11,7 @@
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "shell/EditionPaths.h"
 #include "shell/TextStartup.h"
 #include "ui/DDScrollScene.h"
@@ -37,6 +38,25 @@ constexpr int32_t COMMANDER_LABEL_BASE = 454286;
 const CPoint2i COMMANDER_AT(29, 28);
 constexpr int32_t OFFICER_ROW_X = 152;
 constexpr int32_t OFFICER_ROW_Y = 128;
+constexpr float ON_THE_WAY_ALPHA = 0.5f;
+
+// The arrows either side of the officer row that turn it by twelve.
+struct SOfficerArrow
+{
+    int32_t nID;
+    int32_t nSetID;
+    const char* pPath;
+    CPoint2i at;
+    const char* pToolTip;
+};
+const SOfficerArrow OFFICER_ARROWS[] = {
+    {CDDModeWrld::PREVIOUS_OFFICERS_BUTTON, 203228, "images\\wrld\\wrld_btn_ArmyMenu_prev.bmp", CPoint2i(123, 127),
+     "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_PREV_GENERAL_ARROW"},
+    {CDDModeWrld::NEXT_OFFICERS_BUTTON, 203227, "images\\wrld\\wrld_btn_ArmyMenu_next.bmp", CPoint2i(564, 127),
+     "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_NEXT_GENERAL_ARROW"},
+};
+constexpr int32_t ARROW_LOOK_NORMAL = 0;
+constexpr int32_t ARROW_LOOK_PRESSED = 2;
 
 struct SInfoRow
 {
@@ -61,13 +81,6 @@ std::u16string Widen(const char* p)
     for (; p && *p; ++p)
         text += static_cast<char16_t>(static_cast<unsigned char>(*p));
     return text;
-}
-
-// The text of a block found by its index; empty when it has none.
-std::u16string BlockText(int32_t nIndex)
-{
-    const CTextBlock* pBlock = nIndex > 0 ? DLG_GetTextTemplate(nIndex) : nullptr;
-    return pBlock ? pBlock->GetTextString() : std::u16string();
 }
 } // namespace
 
@@ -107,6 +120,55 @@ void CDDModeWrld::BuildArmyInfoPanel()
     }
     pFrame->SetVisible(false);
     BuildArmyMenu();
+    BuildOfficerRowArrows(*pFrame);
+}
+
+void CDDModeWrld::BuildOfficerRowArrows(CDDSprite& frame)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    for (const SOfficerArrow& arrow : OFFICER_ARROWS)
+    {
+        CDDSprite* pArrow = pScene->NewOverlayImageSetSlaveSprite(
+            &frame, GAME_GetEditionPath(arrow.pPath), arrow.nSetID, arrow.nID, 1, 3, arrow.at.x, arrow.at.y, 1, true);
+        if (!pArrow)
+            continue;
+        if (const CTextBlock* pTip = DLG_GetTextTemplate(arrow.pToolTip))
+            pScene->NewToolTip(pArrow, pTip, 28, 744);
+        // Foreign armies keep their officers to themselves: the arrows come and go with the row.
+        pArrow->m_bIndependent = true;
+        pArrow->SetVisible(false);
+    }
+}
+
+bool CDDModeWrld::HandleOfficerRowPress(CDDSprite& hit)
+{
+    if (hit.m_nID != NEXT_OFFICERS_BUTTON && hit.m_nID != PREVIOUS_OFFICERS_BUTTON)
+        return false;
+    if (hit.IsVisible())
+        hit.SetCellColumn(ARROW_LOOK_PRESSED);
+    return true;
+}
+
+void CDDModeWrld::HandleOfficerRowRelease(const CPoint2i& point)
+{
+    for (const SOfficerArrow& arrow : OFFICER_ARROWS)
+    {
+        CDDSprite* pArrow = m_pScene ? m_pScene->GetSprite(arrow.nID) : nullptr;
+        if (!pArrow)
+            continue;
+        const bool bAct = pArrow->m_nColumn == ARROW_LOOK_PRESSED && pArrow->IsVisible() &&
+                          pArrow->ContainsPoint(point, false, false, false);
+        pArrow->SetCellColumn(ARROW_LOOK_NORMAL);
+        if (bAct)
+            PageOfficerSlots(arrow.nID == NEXT_OFFICERS_BUTTON);
+    }
+}
+
+void CDDModeWrld::ShowOfficerRowArrows(bool bShow)
+{
+    for (const SOfficerArrow& arrow : OFFICER_ARROWS)
+        if (CDDSprite* pArrow = m_pScene ? m_pScene->GetSprite(arrow.nID) : nullptr)
+            pArrow->SetVisible(bShow);
 }
 
 std::vector<std::u16string> CDDModeWrld::GetArmyInfoValues(const CWorldArmy& army) const
@@ -114,19 +176,7 @@ std::vector<std::u16string> CDDModeWrld::GetArmyInfoValues(const CWorldArmy& arm
     const bool bOwn = army.GetNationID() == GetPlayerNationID() && GetPlayerNationID() != -1;
     std::vector<std::u16string> values(ARMY_INFO_VALUE_COUNT);
     if (const CNation* pNation = army.GetNation())
-    {
-        // The name's text block; a name the text file does not know is shown as the campaign
-        // writes it, as the castle panel shows it; a nation without a name by its ruler's.
-        const CMyString name = pNation->GetName();
-        const int32_t nNameID = GAME_LookupNationNameId(name.GetText());
-        if (nNameID >= 1 && nNameID != UNKNOWN_NATION_NAME_INDEX)
-            values[0] = BlockText(nNameID);
-        if (values[0].empty())
-            values[0] = Widen(name.GetText());
-        if (values[0].empty())
-            if (CPerson* pRuler = pNation->GetRuler(false); pRuler && pRuler->GetLocalizedName())
-                values[0] = pRuler->GetLocalizedName();
-    }
+        values[0] = GetNationDisplayName(*pNation);
     char szText[64];
     std::snprintf(szText, sizeof(szText), "%d", army.GetSoldiers(-1));
     values[1] = bOwn ? Widen(szText) : u"?";
@@ -237,6 +287,7 @@ void CDDModeWrld::ShowArmyOfficers(const CWorldArmy* pArmy, bool bShow)
     {
         // The row's portraits are those of the slots.
         ShowOfficerSlots(bShow);
+        ShowOfficerRowArrows(bShow);
         return;
     }
     ShowArmyOfficers(nullptr, false);
@@ -251,28 +302,54 @@ void CDDModeWrld::ShowArmyOfficers(const CWorldArmy* pArmy, bool bShow)
         return;
     int32_t x = OFFICER_ROW_X;
     int32_t n = 0;
-    for (CPerson* pOfficer : pArmy->m_Officers)
+    // The officers, then the castle's persons already called to the army and on their way there,
+    // drawn faint until they arrive.
+    const auto fill = [&](CPerson* pPerson, bool bOnTheWay)
     {
-        if (n >= OFFICER_SLOT_COUNT)
-            break;
-        if (!pOfficer || pOfficer->GetID() < 0 || pOfficer->GetID() >= PORTRAIT_FAMILY_SIZE)
-            continue;
-        const int32_t nID = OFFICER_PORTRAIT_BASE + pOfficer->GetID();
+        if (n >= OFFICER_SLOT_COUNT || !pPerson || pPerson->GetID() < 0 || pPerson->GetID() >= PORTRAIT_FAMILY_SIZE)
+            return;
+        const int32_t nID = OFFICER_PORTRAIT_BASE + pPerson->GetID();
         CDDSprite* pPortrait = pScene->GetSprite(nID);
         if (!pPortrait)
         {
-            CDDImageSet* pSet = GetTinyPortraitImageSet(*pOfficer);
+            CDDImageSet* pSet = GetTinyPortraitImageSet(*pPerson);
             pPortrait = pSet ? pScene->NewOverlaySprite2(pSet, nID, 0, 0, pFrame->m_nDepth + 1) : nullptr;
             if (!pPortrait)
-                continue;
+                return;
         }
+        pPortrait->SetTranslucent(bOnTheWay, false);
+        pPortrait->SetAlpha(bOnTheWay ? ON_THE_WAY_ALPHA : 1.0f);
         pPortrait->MoveTo(CPoint2i(pFrame->m_nX + x, pFrame->m_nY + OFFICER_ROW_Y), false);
-        m_aOfficerSlots[n] = {pPortrait, pOfficer};
+        m_aOfficerSlots[n] = {pPortrait, pPerson};
         ++n;
         // Every page starts at the row's left end.
         x = n % OFFICER_SLOTS_SHOWN == 0 ? OFFICER_ROW_X : x + pPortrait->m_nWidth + 1;
+    };
+    for (CPerson* pOfficer : pArmy->m_Officers)
+        fill(pOfficer, false);
+    if (const CCastle* pHome = pArmy->GetBaseCastle())
+    {
+        CPersonList persons;
+        pHome->CollectPersons(persons, false, true, -1, true, false, true);
+        for (CPerson* pPerson : persons)
+        {
+            if (!pPerson || pPerson->m_nWorldArmyID != pArmy->GetID() || pArmy->m_Officers.FindByID(pPerson->GetID()))
+                continue;
+            fill(pPerson, true);
+        }
     }
     ShowOfficerSlots(bShow);
+    ShowOfficerRowArrows(bShow);
+}
+
+void CDDModeWrld::PageOfficerSlots(bool bNext)
+{
+    const int32_t nTop = m_nOfficerSlotTop + (bNext ? OFFICER_SLOTS_SHOWN : -OFFICER_SLOTS_SHOWN);
+    if (nTop < 0 || nTop >= OFFICER_SLOT_COUNT || !m_aOfficerSlots[nTop].pPerson)
+        return;
+    ShowOfficerSlots(false);
+    m_nOfficerSlotTop = nTop;
+    ShowOfficerSlots(true);
 }
 
 void CDDModeWrld::ShowOfficerSlots(bool bShow)

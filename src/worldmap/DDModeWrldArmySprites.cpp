@@ -362,9 +362,14 @@ void CDDModeWrld::UpdateArmySpriteFacing(const CWorldArmy& army, int32_t nDirect
     CDDSprite* pComputer = scene.GetSprite(a + ARMY_COMPUTER_SPRITE_BASE);
     PlaceCentred(pComputer, p + COMPUTER_CONTROL_AT);
     Show(pComputer, army.m_bComputerControlled && army.GetNationID() == GetPlayerNationID());
-    // No army of this campaign ever stands on the other side of its neighbours: the proximity
-    // marker stays hidden.
-    Show(scene.GetSprite(a + ARMY_PROXIMITY_SPRITE_BASE), false);
+    // An army of the other side in sight close by: the marker in the colour of this army's side.
+    if (CDDSprite* pProximity = scene.GetSprite(a + ARMY_PROXIMITY_SPRITE_BASE))
+    {
+        const bool bNear = army.IsNearOtherSideArmy();
+        Show(pProximity, bNear);
+        if (bNear)
+            pProximity->SetCellColumn(army.m_nSide != 0 ? 2 : 0);
+    }
 
     CDDSprite* pSymbol = army.IsFleet() ? UpdateFleetSymbol(army, bFirst) : UpdateLandSymbol(army, bFirst, dwNow);
     if (CDDSprite* pDot = scene.GetSprite(a + ARMY_DOT_SPRITE_BASE))
@@ -493,4 +498,31 @@ void CDDModeWrld::UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol)
     const double dRatio = dFull > 0.0 ? army.GetStrength(false, false) / dFull : 0.0;
     pBadge->SetCellRow(GetArmyBadgeRow(dRatio));
     pBadge->SetCellColumn(GetArmyBadgeColumn(army.GetMorale()));
+}
+
+namespace
+{
+// The notice's pictures: the flag background of each colour and the flag of each nation.
+constexpr int32_t NOTICE_COLOUR_SET_BASE = 2722;
+constexpr int32_t NOTICE_FLAG_SET_BASE = 2741;
+} // namespace
+
+void CDDModeWrld::SetNoticeNationImages(const CWorldArmy& army)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    const int32_t nNation = army.GetNationID();
+    if (!pScene || nNation < 0)
+        return;
+    const auto show = [pScene, nNation](CDDSprite* pSprite, int32_t nSet)
+    {
+        CDDImageSet* pSet = pScene->GetImageSet(nSet);
+        if (!pSprite || !pSet)
+            return;
+        pSprite->m_pImageSet = pSet;
+        pSprite->m_nWidth = pSet->GetCellWidth();
+        pSprite->m_nHeight = pSet->GetCellHeight();
+        pSprite->m_nID = nNation;
+    };
+    show(m_NoticeObj.m_pColourSprite, NOTICE_COLOUR_SET_BASE + std::max(0, GetNationColorIndex(nNation)));
+    show(m_NoticeObj.m_pNationSprite, NOTICE_FLAG_SET_BASE + nNation);
 }

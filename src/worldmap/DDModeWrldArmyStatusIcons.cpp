@@ -17,54 +17,61 @@ namespace
 constexpr DWORD STATUS_ICON_FRAME_MS = 100;
 } // namespace
 
-void CDDModeWrld::AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown)
+bool CDDModeWrld::AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pIcon = pScene ? pScene->GetSprite(army.GetID() + nSpriteBase) : nullptr;
     if (!pIcon)
-        return;
+        return false;
     const DWORD dwNow = SYS_GetTime();
     if (dwNow - static_cast<DWORD>(pIcon->m_nUserData2) < STATUS_ICON_FRAME_MS)
-        return;
+        return false;
     if (!bShown)
     {
         pIcon->SetVisible(false);
-        return;
+        return false;
     }
     pIcon->m_nUserData2 = static_cast<int32_t>(dwNow);
     const int32_t nColumns = pIcon->GetImageSet() ? std::max(1, pIcon->GetImageSet()->GetColumns()) : 1;
     pIcon->SetCellColumn((pIcon->m_nColumn + 1) % nColumns);
     pIcon->SetVisible(true);
+    return pIcon->m_nColumn == nColumns - 1;
 }
 
-void CDDModeWrld::AnimateArmyDelayIcon(const CWorldArmy& army)
+void CDDModeWrld::AnimateArmyDelayIcon(CWorldArmy& army)
 {
     AnimateArmyStatusIcon(army, DELAY_ICON_SPRITE_BASE, army.m_nDelayTurns > 0);
 }
 
-void CDDModeWrld::AnimateArmyBurnSupplyIcon(const CWorldArmy& army)
+// The burnt-supply, resupply and recruit news each last as many plays of their icon as the
+// counter says, so that a later piece of news can take the army's place above it.
+void CDDModeWrld::AnimateArmyBurnSupplyIcon(CWorldArmy& army)
 {
-    AnimateArmyStatusIcon(army, BURN_SUPPLY_ICON_SPRITE_BASE, army.m_nBurnedSuppliesTurns > 0);
+    if (AnimateArmyStatusIcon(army, BURN_SUPPLY_ICON_SPRITE_BASE, army.m_nBurnedSuppliesTurns > 0))
+        --army.m_nBurnedSuppliesTurns;
 }
 
-void CDDModeWrld::AnimateArmyFalseNewsIcon(const CWorldArmy& army)
+void CDDModeWrld::AnimateArmyFalseNewsIcon(CWorldArmy& army)
 {
     // A delayed army shows its delay rather than the rumours.
     AnimateArmyStatusIcon(army, FALSE_NEWS_ICON_SPRITE_BASE, army.m_nResupplyCooldown > 0 && army.m_nDelayTurns <= 0);
 }
 
-void CDDModeWrld::AnimateArmyResupplyIcon(const CWorldArmy& army)
+void CDDModeWrld::AnimateArmyResupplyIcon(CWorldArmy& army)
 {
-    AnimateArmyStatusIcon(army, RESUPPLY_ICON_SPRITE_BASE,
-                          army.m_nResuppliedTurns > 0 && army.m_nBurnedSuppliesTurns <= 0);
+    if (AnimateArmyStatusIcon(army, RESUPPLY_ICON_SPRITE_BASE,
+                              army.m_nResuppliedTurns > 0 && army.m_nBurnedSuppliesTurns <= 0))
+        --army.m_nResuppliedTurns;
 }
 
-void CDDModeWrld::AnimateArmyRecruitIcon(const CWorldArmy& army)
+void CDDModeWrld::AnimateArmyRecruitIcon(CWorldArmy& army)
 {
-    AnimateArmyStatusIcon(army, RECRUIT_ICON_SPRITE_BASE, army.m_nRecruitMarker > 0 && army.m_nResuppliedTurns <= 0);
+    if (AnimateArmyStatusIcon(army, RECRUIT_ICON_SPRITE_BASE,
+                              army.m_nRecruitMarker > 0 && army.m_nResuppliedTurns <= 0))
+        --army.m_nRecruitMarker;
 }
 
-void CDDModeWrld::AnimateArmyStatusIcons(const CWorldArmy& army)
+void CDDModeWrld::AnimateArmyStatusIcons(CWorldArmy& army)
 {
     AnimateArmyDelayIcon(army);
     AnimateArmyBurnSupplyIcon(army);

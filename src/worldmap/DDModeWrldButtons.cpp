@@ -17,6 +17,8 @@
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
+#include <string>
+
 namespace
 {
 constexpr int32_t LOOK_NORMAL = 0;
@@ -61,17 +63,27 @@ const SPanelButton STATUS_AREA_BUTTONS[] = {
     {CDDModeWrld::NEXT_CASTLE_BUTTON, 3023, "images\\wrld\\wrld_btn_NextCastle.bmp", CPoint2i(468, 22),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_NEXT_CASTLE", nullptr},
 };
-constexpr int32_t BUILD_BUTTON_SET = 3024;
-constexpr const char* BUILD_BUTTON_PATH = "images\\wrld\\wrld_btn_CityBuild.bmp";
-constexpr const char* BUILD_TIPS[] = {
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_BARRACK",  "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_BLACKSMITH",
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_RESEARCH", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_FARM",
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_HOTEL",    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_LUMBERMILL",
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_MARKET",   "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_STABLE",
+// The develop row under the grounds: one button a building kind, then the demolition, each a
+// pixel right of the one before.
+struct SDevelopButton
+{
+    const char* pKind;
+    const char* pToolTip;
 };
+const SDevelopButton DEVELOP_BUTTONS[] = {
+    {"barrack", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_BARRACK"},
+    {"blacksmith", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_BLACKSMITH"},
+    {"research", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_RESEARCH"},
+    {"farm", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_FARM"},
+    {"hotel", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_HOTEL"},
+    {"lumbermill", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_LUMBERMILL"},
+    {"market", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_MARKET"},
+    {"stable", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_STABLE"},
+    {"destroy", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CASTLE_DEVELOP_DESTROY"},
+};
+constexpr int32_t DEVELOP_FIRST_SET = 203230;
+const CPoint2i DEVELOP_ROW_AT(33, 372);
 const SPanelButton FRAME_BUTTONS[] = {
-    {CDDModeWrld::DESTROY_BUTTON, 3025, "images\\wrld\\wrld_btn_CityDestroy.bmp", CPoint2i(404, 372),
-     "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_DESTROY_BUILDING", "LOCALTEXT_CITY_MANAGEMENT_DESTROY_BUTTON"},
     {CDDModeWrld::POLICY_AGGRESSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(100, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_AGGRESSIVE", "LOCALTEXT_CITY_MANAGEMENT_POLICY_AGGRESSIVE"},
     {CDDModeWrld::POLICY_DEFENSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(214, 400),
@@ -102,6 +114,7 @@ constexpr int32_t PUSH_BUTTONS[] = {60227,
                                     CDDModeWrld::CLOSE_CITY_PANEL_BUTTON,
                                     CDDModeWrld::PREVIOUS_CASTLE_BUTTON,
                                     CDDModeWrld::NEXT_CASTLE_BUTTON,
+                                    CDDModeWrld::AUTO_ARMY_BUTTON,
                                     CDDModeWrld::ADVISOR_BUTTON};
 
 // Sprite families a map click knows a castle by, in the order they are tried; the last is the mark
@@ -188,10 +201,17 @@ void CDDModeWrld::CreatePanelButtons()
     for (const SPanelButton& button : STATUS_AREA_BUTTONS)
         if (CDDSprite* pButton = newButton(pArea, button))
             pButton->SetVisible(false);
-    // The build buttons stand inside the buildings' box (its right edge at 600).
-    for (int32_t i = 0; i < BUILD_BUTTON_COUNT - 1; ++i)
-        newButton(pFrame, {FIRST_BUILD_BUTTON + i, BUILD_BUTTON_SET, BUILD_BUTTON_PATH, CPoint2i(550, 213 + 19 * i),
-                           BUILD_TIPS[i], "LOCALTEXT_CITY_MANAGEMENT_BUILD_BUTTON"});
+    if (pArea)
+        BuildAutoArmyButton(*pArea);
+    int32_t nDevelopX = DEVELOP_ROW_AT.x;
+    for (int32_t i = 0; i < BUILD_BUTTON_COUNT; ++i)
+    {
+        const std::string path = std::string("images\\wrld\\wrld_btn_develop_") + DEVELOP_BUTTONS[i].pKind + ".BMP";
+        const CDDSprite* pButton =
+            newButton(pFrame, {FIRST_BUILD_BUTTON + i, DEVELOP_FIRST_SET + i, path.c_str(),
+                               CPoint2i(nDevelopX, DEVELOP_ROW_AT.y), DEVELOP_BUTTONS[i].pToolTip, nullptr});
+        nDevelopX += (pButton ? pButton->m_nWidth : 0) + 1;
+    }
     for (const SPanelButton& button : FRAME_BUTTONS)
         newButton(pFrame, button);
     if (CDDSprite* pHighlight =
@@ -215,8 +235,9 @@ void CDDModeWrld::ShowFlipButtons(const CCastle* pCastle)
     const std::pair<int32_t, bool> shown[] = {
         {OPEN_CITY_PANEL_BUTTON, bOwn && bResting && !m_bCityPanelOpen},
         {CLOSE_CITY_PANEL_BUTTON, bOwn && bResting && m_bCityPanelOpen},
-        {PREVIOUS_CASTLE_BUTTON, bOwn},
-        {NEXT_CASTLE_BUTTON, bOwn},
+        {AUTO_ARMY_BUTTON, bOwn && bResting && !m_bCityPanelOpen},
+        {PREVIOUS_CASTLE_BUTTON, bOwn && bResting},
+        {NEXT_CASTLE_BUTTON, bOwn && bResting},
     };
     for (const auto& [nID, bShow] : shown)
         if (CDDSprite* pButton = m_pScene->GetSprite(nID))
@@ -246,6 +267,8 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     // The army menu's buttons come before everything else on the panels.
     if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0 && HandleArmyMenuPress(*pHit))
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
+    if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0 && HandleOfficerRowPress(*pHit))
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     if (pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) != 0)
     {
         const int32_t nID = pHit->m_nID;
@@ -259,7 +282,8 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
             bPress = bPanelResting && !m_bCityPanelOpen;
         else if (nID == CLOSE_CITY_PANEL_BUTTON)
             bPress = bPanelResting && m_bCityPanelOpen;
-        else if (nID == PREVIOUS_CASTLE_BUTTON || nID == NEXT_CASTLE_BUTTON || nID == ADVISOR_BUTTON)
+        else if (nID == PREVIOUS_CASTLE_BUTTON || nID == NEXT_CASTLE_BUTTON || nID == ADVISOR_BUTTON ||
+                 nID == AUTO_ARMY_BUTTON)
             bPress = true;
         if (bPress)
             pHit->SetCellColumn(LOOK_PRESSED);
@@ -316,6 +340,7 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     const CPoint2i point = DLG_PointOf(lParam);
     HandleArmyPanelRelease(point);
     HandleArmyMenuRelease(point);
+    HandleOfficerRowRelease(point);
     for (int32_t nID : PUSH_BUTTONS)
     {
         CDDSprite* pButton = pScene->GetSprite(nID);
@@ -356,6 +381,8 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
             CycleCastles(nID == NEXT_CASTLE_BUTTON);
         else if (nID == ADVISOR_BUTTON)
             ShowAdvisor();
+        else if (nID == AUTO_ARMY_BUTTON)
+            RaiseArmyAutomatically();
     }
     return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
 }

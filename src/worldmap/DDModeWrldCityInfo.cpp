@@ -116,10 +116,24 @@ std::u16string NationName(const CNation* pNation)
 {
     if (!pNation)
         return u"??";
-    const CMyString name = pNation->GetName();
-    return LocalisedName(GAME_LookupNationNameId(name.GetText()), UNKNOWN_NATION_NAME_INDEX, name.GetText());
+    return CDDModeWrld::GetNationDisplayName(*pNation);
 }
 } // namespace
+
+std::u16string CDDModeWrld::GetNationDisplayName(const CNation& nation)
+{
+    // The name's text block; a nation whose name the text file does not know is known by its
+    // ruler, and one without a ruler by the name the campaign writes.
+    const CMyString name = nation.GetName();
+    const int32_t nIndex = GAME_LookupNationNameId(name.GetText());
+    const CTextBlock* pBlock =
+        nIndex > 0 && nIndex != UNKNOWN_NATION_NAME_INDEX ? DLG_GetTextTemplate(nIndex) : nullptr;
+    if (pBlock && !pBlock->GetTextString().empty())
+        return pBlock->GetTextString();
+    if (CPerson* pRuler = nation.GetRuler(false); pRuler && pRuler->GetLocalizedName() && *pRuler->GetLocalizedName())
+        return pRuler->GetLocalizedName();
+    return Widen(name.GetText());
+}
 
 std::u16string CDDModeWrld::GetCastleDisplayName(const CCastle& castle)
 {

@@ -86,7 +86,9 @@ void CDDModeWrld::OpenCityPanel()
     m_bCityPanelMoving = true;
     // Esc closes the panel while it is up, instead of calling the game's menu.
     m_bEscMenuAllowed = 0;
-    for (int32_t nID : {OPEN_CITY_PANEL_BUTTON, CLOSE_CITY_PANEL_BUTTON})
+    // The status area's buttons wait while the panel slides; they come back when it rests.
+    for (int32_t nID : {OPEN_CITY_PANEL_BUTTON, CLOSE_CITY_PANEL_BUTTON, PREVIOUS_CASTLE_BUTTON, NEXT_CASTLE_BUTTON,
+                        AUTO_ARMY_BUTTON})
         if (CDDSprite* pButton = m_pScene->GetSprite(nID))
             pButton->SetVisible(false);
     const CNation* pPlayer = m_pCampaignData->FindNation(GetPlayerNationID());
@@ -114,7 +116,9 @@ void CDDModeWrld::CloseCityPanel()
     m_bCityPanelOpen = false;
     m_bCityPanelMoving = true;
     m_bClearCityPanelAtEnd = true;
-    for (int32_t nID : {OPEN_CITY_PANEL_BUTTON, CLOSE_CITY_PANEL_BUTTON})
+    // The status area's buttons wait while the panel slides; they come back when it rests.
+    for (int32_t nID : {OPEN_CITY_PANEL_BUTTON, CLOSE_CITY_PANEL_BUTTON, PREVIOUS_CASTLE_BUTTON, NEXT_CASTLE_BUTTON,
+                        AUTO_ARMY_BUTTON})
         if (CDDSprite* pButton = m_pScene->GetSprite(nID))
             pButton->SetVisible(false);
     if (CDDSprite* pHighlight = m_pScene->GetSprite(BUILDING_HIGHLIGHT_SPRITE))

@@ -71,7 +71,7 @@ void CDDModeWrld::UpdateWorld()
         if (m_pMovingArmy)
             AnimateMovingArmy();
     }
-    for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+    for (CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
         if (!pArmy->IsFleet())
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();

@@ -87,7 +87,8 @@ void CDDModeWrld::CreateMiniMapSwitches()
           "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_MINIMAP_SHOW_CITY_ARMY"},
          {CASTLE_SUPPLY_BUTTON, 2455, GAME_GetEditionPath("Images\\wrld\\wrld_btn_MiniMap_ShowSupply.bmp"),
           "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_MINIMAP_SHOW_CITY_SUPPLY"},
-         {-1, 0, std::string(), nullptr}}};
+         {SPY_SWITCH_BUTTON, 2461, GAME_GetEditionPath("Images\\wrld\\wrld_btn_MiniMap_ShowNinja.bmp"),
+          "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_MINIMAP_SHOW_NINJA"}}};
     const int32_t x0 = pMiniMap->m_nX + pMiniMap->m_nWidth;
     int32_t y = pMiniMap->m_nY + 3;
     for (const auto& row : rows)
@@ -124,6 +125,12 @@ bool CDDModeWrld::HandleMiniMapSwitch(int32_t nSpriteID)
 {
     const bool bCastleSwitch =
         nSpriteID == CASTLE_SUPPLY_BUTTON || nSpriteID == CASTLE_CONTROL_BUTTON || nSpriteID == CASTLE_SOLDIERS_BUTTON;
+    if (nSpriteID == SPY_SWITCH_BUTTON)
+    {
+        if (IsMapFree())
+            ToggleSpySwitch();
+        return true;
+    }
     if (nSpriteID != INFLUENCE_ZONES_BUTTON && nSpriteID != TREATY_MAP_BUTTON && !bCastleSwitch)
         return false;
     CDDScrollScene* pScene = GetScrollScene();

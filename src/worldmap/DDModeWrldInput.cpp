@@ -110,6 +110,15 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else if (m_bArmyPanelOpen)
                 CloseArmyPanel();
             break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            // The army panel's tabs turn as the key goes down; on the free map the castle arrow
+            // shows pressed until the key comes up.
+            if (IsArmyPanelActive())
+                wParam == VK_RIGHT ? NextArmyPanelTab() : PrevArmyPanelTab();
+            if (IsMapFree())
+                ShowCastleArrowKeyLook(static_cast<int32_t>(wParam), true);
+            break;
         case VK_SUBTRACT:
             if (m_bCtrlDown)
                 pScene->SetZoom(SCROLL_ZOOM_SMALLEST);
@@ -132,10 +141,10 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             break;
         case VK_LEFT:
         case VK_RIGHT:
+            // The castle turns when the key comes up, as its button does when released.
             if (IsMapFree())
                 CycleCastles(wParam == VK_RIGHT);
-            else if (m_bArmyPanelOpen)
-                wParam == VK_RIGHT ? NextArmyPanelTab() : PrevArmyPanelTab();
+            ShowCastleArrowKeyLook(static_cast<int32_t>(wParam), false);
             break;
         default:
             HandleWorldMapKeyUp(static_cast<int32_t>(wParam));
@@ -153,6 +162,15 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         break;
     }
     return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+void CDDModeWrld::ShowCastleArrowKeyLook(int32_t nKey, bool bPressed)
+{
+    constexpr int32_t LOOK_NORMAL = 0;
+    constexpr int32_t LOOK_PRESSED = 2;
+    const int32_t nID = nKey == VK_RIGHT ? NEXT_CASTLE_BUTTON : PREVIOUS_CASTLE_BUTTON;
+    if (CDDSprite* pButton = m_pScene ? m_pScene->GetSprite(nID) : nullptr)
+        pButton->SetCellColumn(bPressed ? LOOK_PRESSED : LOOK_NORMAL);
 }
 
 void CDDModeWrld::CycleCastles(bool bForward)

@@ -17,6 +17,7 @@ namespace
 constexpr const char* UNIT_SELECTION_CELL_PATH = "images\\cmn\\cmn_cell_clear.bmp";
 constexpr int32_t UNIT_SELECTION_CELL_SET = 203304;
 constexpr int32_t UNIT_SELECTION_Y = 322;
+constexpr int32_t UNIT_TYPE_CAPTION_Y = 348;
 // The unit types as the panel's type buttons number them.
 constexpr int32_t UNIT_SELECTION_TYPE_SPEARMEN = 0;
 constexpr int32_t UNIT_SELECTION_TYPE_SWORDSMEN = 1;
@@ -31,6 +32,7 @@ struct SUnitSelectionCell
     const char* pKey;
 };
 const SUnitSelectionCell UNIT_SELECTION_CELLS[] = {
+    {CDDModeWrld::UNIT_SELECTION_UNIT_TYPE, 18, 90, "LOCALTEXT_ARMY_SELECTION_UNIT_TYPE"},
     {0, 18, 70, "LOCALTEXT_ARMY_SELECTION_NAME"},
     {CDDModeWrld::UNIT_SELECTION_NAME, 92, 210, nullptr},
     {2, 310, 80, "LOCALTEXT_ARMY_SELECTION_CAVALRY_SKILL"},
@@ -69,9 +71,11 @@ void CDDModeWrld::BuildArmySelectionLabels(CDDSprite* pFrame)
     for (const SUnitSelectionCell& cell : UNIT_SELECTION_CELLS)
     {
         const int32_t nID = UNIT_SELECTION_FIRST + cell.nOffset;
-        CDDSprite* pCell = pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(UNIT_SELECTION_CELL_PATH),
-                                                                 UNIT_SELECTION_CELL_SET, nID, 1, 1, cell.x,
-                                                                 UNIT_SELECTION_Y, 2, true);
+        // The unit type's caption opens the row of its buttons, under the officer's.
+        const int32_t y = cell.nOffset == UNIT_SELECTION_UNIT_TYPE ? UNIT_TYPE_CAPTION_Y : UNIT_SELECTION_Y;
+        CDDSprite* pCell = pScene->NewOverlayImageSetSlaveSprite(
+            pFrame, GAME_GetEditionPath(UNIT_SELECTION_CELL_PATH), UNIT_SELECTION_CELL_SET, nID, 1, 1,
+            cell.x - UNIT_TYPE_PANEL_X, y - UNIT_TYPE_PANEL_Y, 2, true);
         if (!pCell)
             continue;
         pCell->m_bNoHitTest = true;

@@ -138,6 +138,11 @@ TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastles
     EXPECT_EQ(m_pMap->m_nArmyPanelTab, 5);
     Key(VK_RIGHT);
     EXPECT_EQ(m_pMap->m_nArmyPanelTab, 1);
+    // The tab turns as the key goes down; its coming up turns nothing more.
+    Send(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 2);
+    Send(WM_KEYUP, VK_RIGHT, 0);
+    EXPECT_EQ(m_pMap->m_nArmyPanelTab, 2);
     ClickSprite(Sprite(CDDModeWrld::ARMY_PAGE_SPRITE + 3));
     EXPECT_EQ(m_pMap->m_nArmyPanelTab, 3);
 
@@ -232,6 +237,41 @@ TEST_F(WorldMapArmyPanelTest, TwoGeneralsChosenAndConfirmedStandAsANewArmyAtTheC
     EXPECT_NE(StatusLine().find("raised"), std::string::npos) << StatusLine();
 }
 
+TEST_F(WorldMapArmyPanelTest, TheUnitTypePanelOpensForTheChosenOfficerAndItsTypeFillsHisSoldiers)
+{
+    OpenArmyPanel();
+    const CDDSprite* pPanel = Sprite(CDDModeWrld::UNIT_TYPE_PANEL_SPRITE);
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_FALSE(pPanel->IsVisible()) << "no officer is being equipped";
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_FALSE(generals.empty());
+    ClickPerson(*generals[0]);
+    ASSERT_TRUE(pPanel->IsVisible());
+    // Its captions and buttons stand inside it: the unit type's over its buttons, the soldiers'
+    // over their slider.
+    const auto inside = [pPanel](const CDDSprite* pSprite)
+    {
+        return pSprite && pSprite->IsVisible() && pSprite->m_nX >= pPanel->m_nX && pSprite->m_nY >= pPanel->m_nY &&
+               pSprite->m_nX + pSprite->m_nWidth <= pPanel->m_nX + pPanel->m_nWidth &&
+               pSprite->m_nY + pSprite->m_nHeight <= pPanel->m_nY + pPanel->m_nHeight;
+    };
+    EXPECT_EQ(Text(CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_UNIT_TYPE), "Unit type");
+    EXPECT_TRUE(inside(Sprite(CDDModeWrld::UNIT_SELECTION_FIRST + CDDModeWrld::UNIT_SELECTION_UNIT_TYPE)));
+    EXPECT_EQ(Text(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE), "Soldiers");
+    EXPECT_TRUE(inside(Sprite(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE)));
+    EXPECT_TRUE(inside(Sprite(CDDModeWrld::TROOP_SLIDER_BAR)));
+    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+        EXPECT_TRUE(inside(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)))) << k;
+    // The spearmen's button gives him a full division of them from the castle's stock.
+    ClickSprite(Sprite(CDDModeWrld::GetUnitTypeSpriteID(0)));
+    ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 1u);
+    EXPECT_EQ(m_pMap->m_ChosenOfficers[0].nUnitType, 0);
+    EXPECT_EQ(m_pMap->m_ChosenOfficers[0].nTroops, CCastle::GetDivisionFullStrength(0));
+    // Put aside, he takes the panel with him.
+    ClickPerson(*generals[0]);
+    EXPECT_FALSE(pPanel->IsVisible());
+}
+
 TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedIsNamedWithHisSkillForEachKindOfTroops)
 {
     OpenArmyPanel();
@@ -306,15 +346,15 @@ TEST_F(WorldMapArmyPanelTest, TheChosenOfficersStandAsPortraitsAndAPressEquipsTh
     EXPECT_TRUE(portrait(*generals[0])->IsVisible());
 }
 
-TEST_F(WorldMapArmyPanelTest, ThirteenChosenOfficersFillTwoPagesOfPortraits)
+TEST_F(WorldMapArmyPanelTest, FifteenChosenOfficersFillTwoPagesOfPortraits)
 {
     OpenArmyPanel();
-    // The row shows whom the panel holds chosen: thirteen of the table's persons.
+    // The row shows whom the panel holds chosen: fifteen of the table's persons.
     std::vector<CPerson*> persons;
     for (CPerson* pPerson : m_pMap->m_PersonList)
-        if (persons.size() < 13u)
+        if (persons.size() < 15u)
             persons.push_back(pPerson);
-    if (persons.size() < 13u)
+    if (persons.size() < 15u)
         GTEST_SKIP() << "the capital holds " << persons.size() << " persons";
     for (CPerson* pPerson : persons)
         m_pMap->m_ChosenOfficers.push_back({pPerson->GetID(), 0, 1});
@@ -322,24 +362,24 @@ TEST_F(WorldMapArmyPanelTest, ThirteenChosenOfficersFillTwoPagesOfPortraits)
     m_pMap->RefreshArmyCreationControls();
     const auto shown = [&](const CPerson* pPerson)
     { return Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + pPerson->GetID())->IsVisible(); };
-    for (size_t i = 0; i < 12; ++i)
+    for (size_t i = 0; i < 14; ++i)
         EXPECT_TRUE(shown(persons[i])) << i;
-    EXPECT_FALSE(shown(persons[12]));
+    EXPECT_FALSE(shown(persons[14]));
     EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_PREVIOUS_BUTTON)->IsVisible());
     ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON));
-    EXPECT_TRUE(shown(persons[12])) << "the thirteenth alone on the second page";
+    EXPECT_TRUE(shown(persons[14])) << "the fifteenth alone on the second page";
     EXPECT_FALSE(shown(persons[0]));
-    EXPECT_EQ(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[12]->GetID())->m_nX,
+    EXPECT_EQ(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[14]->GetID())->m_nX,
               Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[0]->GetID())->m_nX)
         << "every page starts at the row's left end";
     EXPECT_FALSE(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON)->IsVisible());
     ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_PREVIOUS_BUTTON));
     EXPECT_TRUE(shown(persons[0]));
-    // Equipping the thirteenth turns the row to his page.
+    // Equipping the fifteenth turns the row to his page.
     ClickSprite(Sprite(CDDModeWrld::CHOSEN_PAGE_NEXT_BUTTON));
-    ClickSprite(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[12]->GetID()));
-    EXPECT_EQ(m_pMap->m_nEditedOfficerID, persons[12]->GetID());
-    EXPECT_TRUE(shown(persons[12]));
+    ClickSprite(Sprite(CDDModeWrld::CHOSEN_OFFICER_PORTRAIT_BASE + persons[14]->GetID()));
+    EXPECT_EQ(m_pMap->m_nEditedOfficerID, persons[14]->GetID());
+    EXPECT_TRUE(shown(persons[14]));
 }
 
 TEST_F(WorldMapArmyPanelTest, AnArmyOpenedFromItsIconGivesAnOfficerBackOrIsDisbanded)

@@ -555,9 +555,6 @@ TEST_F(WorldMapArmySpritesTest, TheStatusIconThatMattersMostPlaysWhileItsTurnsRu
         m_pMap->AnimateArmyStatusIcons(*pArmy);
         for (int32_t i = 0; i < 5; ++i)
             EXPECT_EQ(Sprite(pArmy->GetID() + icons[i])->IsVisible(), c.shown[i]) << i;
-        // The icons play without counting the army's turns down.
-        EXPECT_EQ(pArmy->m_nBurnedSuppliesTurns, c.counters[1]);
-        EXPECT_EQ(pArmy->m_nRecruitMarker, c.counters[4]);
     }
     // A running icon steps one frame per 100 ms, not faster; it floats above the army.
     pArmy->m_nDelayTurns = 1;
@@ -574,6 +571,88 @@ TEST_F(WorldMapArmySpritesTest, TheStatusIconThatMattersMostPlaysWhileItsTurnsRu
     EXPECT_EQ(pDelay->GetRect().GetCenter(), pArmy->GetPosition(true) + CPoint2i(0, -55));
     EXPECT_EQ(Sprite(pArmy->GetID() + CDDModeWrld::RESUPPLY_ICON_SPRITE_BASE)->GetRect().GetCenter(),
               pArmy->GetPosition(true) + CPoint2i(0, -45));
+}
+
+TEST_F(WorldMapArmySpritesTest, TheNewsOfAResupplyPlaysItsTurnsAndGivesWayToTheRecruits)
+{
+    CWorldArmy* pArmy = Raise(*m_pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    MoveTo(*pArmy, OpenGround());
+    m_pMap->UpdateArmySprite(*pArmy);
+    // Food taken on where the army stands, and recruits joined the same month.
+    pArmy->m_nSupplies = 0;
+    pArmy->SeekSupplies(1.0, true);
+    ASSERT_GT(pArmy->m_nResuppliedTurns, 0);
+    const int32_t nResupplyTurns = pArmy->m_nResuppliedTurns;
+    pArmy->m_nRecruitMarker = 2;
+    const CDDSprite* pResupply = Sprite(pArmy->GetID() + CDDModeWrld::RESUPPLY_ICON_SPRITE_BASE);
+    const CDDSprite* pRecruit = Sprite(pArmy->GetID() + CDDModeWrld::RECRUIT_ICON_SPRITE_BASE);
+    const CDDSprite* pBurnt = Sprite(pArmy->GetID() + CDDModeWrld::BURN_SUPPLY_ICON_SPRITE_BASE);
+    ASSERT_NE(pResupply, nullptr);
+    ASSERT_NE(pRecruit, nullptr);
+    const int32_t nColumns = pResupply->GetImageSet()->GetColumns();
+    const auto frame = [this, pArmy]
+    {
+        g_dwFrontendNow += 150;
+        m_pMap->AnimateArmyStatusIcons(*pArmy);
+    };
+    // Each of its turns is one play of the icon through its pictures (the first from the picture
+    // it shows); the recruits wait meanwhile.
+    int32_t nFrames = 0;
+    while (pArmy->m_nResuppliedTurns > 0 && nFrames < 1000)
+    {
+        frame();
+        ++nFrames;
+        if (pArmy->m_nResuppliedTurns > 0)
+        {
+            ASSERT_TRUE(pResupply->IsVisible()) << nFrames;
+            EXPECT_FALSE(pRecruit->IsVisible()) << nFrames;
+        }
+    }
+    EXPECT_GT(nFrames, (nResupplyTurns - 1) * nColumns);
+    EXPECT_LE(nFrames, nResupplyTurns * nColumns);
+    frame();
+    EXPECT_FALSE(pResupply->IsVisible()) << "the resupply is old news";
+    EXPECT_TRUE(pRecruit->IsVisible()) << "the recruits' icon follows";
+    for (int32_t n = 0; n < 2 * pRecruit->GetImageSet()->GetColumns() + 1; ++n)
+        frame();
+    EXPECT_FALSE(pRecruit->IsVisible());
+    EXPECT_EQ(pArmy->m_nRecruitMarker, 0);
+    // Burnt supplies run out the same way, and hold the resupply back while they run.
+    pArmy->m_nBurnedSuppliesTurns = 1;
+    pArmy->m_nResuppliedTurns = 1;
+    for (nFrames = 0; pArmy->m_nBurnedSuppliesTurns > 0 && nFrames <= pBurnt->GetImageSet()->GetColumns(); ++nFrames)
+    {
+        EXPECT_FALSE(pResupply->IsVisible()) << nFrames;
+        frame();
+    }
+    EXPECT_EQ(pArmy->m_nBurnedSuppliesTurns, 0);
+    EXPECT_TRUE(pResupply->IsVisible());
+}
+
+TEST_F(WorldMapArmySpritesTest, AnArmyOfTheOtherSideCloseByRaisesTheProximityMarkerInTheSidesColour)
+{
+    CWorldArmy* pOwn = Raise(*m_pCapital);
+    CWorldArmy* pOther = Raise(*m_pCapital);
+    ASSERT_NE(pOwn, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    const CPoint2i ground = OpenGround();
+    MoveTo(*pOwn, ground);
+    MoveTo(*pOther, ground + CPoint2i(10, 0));
+    const auto marker = [this](const CWorldArmy& army)
+    { return Sprite(army.GetID() + CDDModeWrld::ARMY_PROXIMITY_SPRITE_BASE); };
+    m_pMap->UpdateArmySprite(*pOwn);
+    m_pMap->UpdateArmySprite(*pOther);
+    ASSERT_NE(marker(*pOwn), nullptr);
+    EXPECT_FALSE(marker(*pOwn)->IsVisible()) << "both of one side";
+    pOther->m_nSide = 1;
+    ASSERT_TRUE(pOwn->IsNearOtherSideArmy());
+    m_pMap->UpdateArmySprite(*pOwn);
+    m_pMap->UpdateArmySprite(*pOther);
+    EXPECT_TRUE(marker(*pOwn)->IsVisible());
+    EXPECT_EQ(marker(*pOwn)->m_nColumn, 0);
+    EXPECT_TRUE(marker(*pOther)->IsVisible());
+    EXPECT_EQ(marker(*pOther)->m_nColumn, 2) << "the marker of an army of the second side";
 }
 
 TEST_F(WorldMapArmySpritesTest, AnArmyTheCampaignDisbandsLeavesTheMap)

@@ -13,6 +13,7 @@
 #include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
@@ -164,6 +165,39 @@ TEST_F(WorldMapCityPanelTest, ABuildingChosenOnAFreePlotStandsInTheCastleAndCost
     ClickSprite(Sprite(CDDModeWrld::DESTROY_BUTTON));
     EXPECT_EQ(m_pCapital->FindDevelopmentInSlot(nSlot), nullptr);
     EXPECT_EQ(Sprite(CDDModeWrld::FIRST_FACILITY_SYMBOL + nSlot), nullptr);
+}
+
+TEST_F(WorldMapCityPanelTest, TheDevelopRowHoldsOneButtonABuildingKindThenTheDemolition)
+{
+    // The castle arrows wait while the panel slides and come back when it rests.
+    const CDDSprite* pNextCastle = Sprite(CDDModeWrld::NEXT_CASTLE_BUTTON);
+    ASSERT_NE(pNextCastle, nullptr);
+    ASSERT_TRUE(pNextCastle->IsVisible());
+    Send(WM_CHAR, 'c', 0);
+    Pass(FRAME_MS);
+    ASSERT_TRUE(m_pMap->m_bCityPanelMoving);
+    EXPECT_FALSE(pNextCastle->IsVisible());
+    Settle();
+    EXPECT_TRUE(pNextCastle->IsVisible());
+    // Barracks, smithy, library, farm, inn, sawmill, market, stables and the demolition, each its
+    // own picture, a pixel apart on one row.
+    const CDDSprite* pPrevious = nullptr;
+    for (int32_t i = 0; i < CDDModeWrld::BUILD_BUTTON_COUNT; ++i)
+    {
+        const CDDSprite* pButton = Sprite(CDDModeWrld::FIRST_BUILD_BUTTON + i);
+        ASSERT_NE(pButton, nullptr) << i;
+        ASSERT_NE(pButton->GetImageSet(), nullptr) << i;
+        EXPECT_EQ(pButton->GetImageSet()->GetID(), 203230 + i) << i;
+        EXPECT_TRUE(pButton->IsVisible()) << i;
+        if (pPrevious)
+        {
+            EXPECT_EQ(pButton->m_nY, pPrevious->m_nY) << i;
+            EXPECT_EQ(pButton->m_nX, pPrevious->m_nX + pPrevious->m_nWidth + 1) << i;
+        }
+        pPrevious = pButton;
+    }
+    EXPECT_EQ(Sprite(CDDModeWrld::FIRST_BUILD_BUTTON + CDDModeWrld::BUILD_BUTTON_COUNT - 1),
+              Sprite(CDDModeWrld::DESTROY_BUTTON));
 }
 
 TEST_F(WorldMapCityPanelTest, ThePolicyButtonsSetTheCastlesPolicy)

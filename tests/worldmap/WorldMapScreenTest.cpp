@@ -162,6 +162,15 @@ TEST_F(WorldMapScreenTest, TheArrowKeysCycleThePlayersCastlesBothWaysAndWrap)
     EXPECT_EQ(forward, expected);
     Key(VK_LEFT);
     EXPECT_EQ(pMap->m_nSelectedCastleID, castleIDs.back());
+    // The castle arrow shows pressed while the key is down; the castle turns as it comes up.
+    const CDDSprite* pNextArrow = pMap->GetScrollScene()->GetSprite(CDDModeWrld::NEXT_CASTLE_BUTTON);
+    ASSERT_NE(pNextArrow, nullptr);
+    Send(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(pMap->m_nSelectedCastleID, castleIDs.back());
+    EXPECT_EQ(pNextArrow->m_nColumn, 2);
+    Send(WM_KEYUP, VK_RIGHT, 0);
+    EXPECT_EQ(pMap->m_nSelectedCastleID, castleIDs.front());
+    EXPECT_EQ(pNextArrow->m_nColumn, 0);
 }
 
 TEST_F(WorldMapScreenTest, ThePointerAtAScreenEdgeScrollsTheMapUntilItsEdge)

@@ -18,6 +18,8 @@ constexpr int PAGE_WIDTH = 992;
 constexpr int PAGE_HEIGHT = 258;
 constexpr int ROW_WIDTH = 992;
 constexpr int ROW_HEIGHT = 19;
+constexpr int UNIT_PANEL_WIDTH = 980;
+constexpr int UNIT_PANEL_HEIGHT = 78;
 
 const SColor PARCHMENT_TOP = DT_Rgb(0x4A3A28);
 const SColor PARCHMENT_BOTTOM = DT_Rgb(0x241A12);
@@ -99,6 +101,17 @@ void DT_BuildArmyPanelImages(CBuildContext& context)
 {
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_frame.bmp"), FRAME_WIDTH,
                           FRAME_HEIGHT, PaintFrame, true);
+    // The unit-type selection panel that opens over the officers' lines for the officer equipped.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlg_Army_selection.bmp"), UNIT_PANEL_WIDTH, UNIT_PANEL_HEIGHT,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, UNIT_PANEL_WIDTH, UNIT_PANEL_HEIGHT, 6, DT_DialogGold());
+            c.FillRoundRectGradient(2, 2, UNIT_PANEL_WIDTH - 2, UNIT_PANEL_HEIGHT - 2, 5, DT_Rgb(0x2E2418),
+                                    DT_Rgb(0x1A130C));
+            DT_KeyTheEdges(c);
+        },
+        true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP"), PAGE_WIDTH,
                           PAGE_HEIGHT, PaintPage, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_info_slot.bmp"), 3 * ROW_WIDTH, ROW_HEIGHT,

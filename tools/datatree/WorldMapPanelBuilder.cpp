@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,18 @@ void BuildButtons(CBuildContext& context)
           [&](CCanvas& c, float cx, float cy, float h) { Arrow(c, cx, cy, h * 0.55f, false, ink); });
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_NextCastle.bmp"), 24, 22, 0x6A5030,
           [&](CCanvas& c, float cx, float cy, float h) { Arrow(c, cx, cy, h * 0.55f, true, ink); });
+    // The castle raises an army of its own choosing: a banner on its pole.
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_Auto_Army_Create.BMP"), 34, 22, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float)
+          {
+              c.Line(cx - 6, cy - 8, cx - 6, cy + 8, 1.5f, ink);
+              c.FillPolygon({{cx - 5, cy - 8}, {cx + 8, cy - 4}, {cx - 5, cy}}, DT_Rgb(0xC03020));
+          });
+    // The army info panel's officer row turns by these, standing either side of it.
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_ArmyMenu_prev.bmp"), 20, 32, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float) { Arrow(c, cx, cy, 14, false, ink); });
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_ArmyMenu_next.bmp"), 20, 32, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float) { Arrow(c, cx, cy, 14, true, ink); });
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityBuild.bmp"), 44, 18, 0x4A6A30, none);
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityDestroy.bmp"), 120, 22, 0x7A3020, none);
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPolicy.bmp"), 110, 22, 0x5A4A30, none);
@@ -373,10 +386,51 @@ void BuildButtons(CBuildContext& context)
               c.FillPolygon({{cx - 11, cy - 2}, {cx, cy - 13}, {cx + 11, cy - 2}}, ink);
           });
 }
+
+// The castle panel's row of develop buttons: one plate a building kind in three looks (normal,
+// pointed at, pressed) bearing that building's symbol, and the demolition's plate with a red cross.
+constexpr int DEVELOP_BUTTON_WIDTH = 34;
+constexpr int DEVELOP_BUTTON_HEIGHT = 20;
+
+void BuildDevelopButtons(CBuildContext& context)
+{
+    const char* const kinds[] = {"barrack", "blacksmith", "research", "farm",
+                                 "hotel",   "lumbermill", "market",   "stable"};
+    const std::vector<SBuildingPicture> pictures = BuildingPictures();
+    for (size_t k = 0; k < pictures.size() && k < std::size(kinds); ++k)
+    {
+        const std::string path = std::string("images\\wrld\\wrld_btn_develop_") + kinds[k] + ".BMP";
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(path.c_str()), 3 * DEVELOP_BUTTON_WIDTH, DEVELOP_BUTTON_HEIGHT,
+            [&](CCanvas& c)
+            {
+                DT_PaintDialogPlates(c, 0x4A6A30, 3);
+                for (int i = 0; i < 3; ++i)
+                    pictures[k].draw(c, float(i * DEVELOP_BUTTON_WIDTH + 2), DT_Rgb(i == 1 ? 0xFFFFFF : 0xD8D0C0));
+            },
+            true);
+    }
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\wrld_btn_develop_destroy.BMP"), 3 * DEVELOP_BUTTON_WIDTH,
+        DEVELOP_BUTTON_HEIGHT,
+        [](CCanvas& c)
+        {
+            DT_PaintDialogPlates(c, 0x7A3020, 3);
+            for (int i = 0; i < 3; ++i)
+            {
+                const float cx = i * DEVELOP_BUTTON_WIDTH + DEVELOP_BUTTON_WIDTH / 2.0f;
+                const float cy = DEVELOP_BUTTON_HEIGHT / 2.0f;
+                c.Line(cx - 6, cy - 6, cx + 6, cy + 6, 2.5f, DT_Rgb(0xF0D0C0));
+                c.Line(cx - 6, cy + 6, cx + 6, cy - 6, 2.5f, DT_Rgb(0xF0D0C0));
+            }
+        },
+        true);
+}
 } // namespace
 
 void DT_BuildWorldMapPanels(CBuildContext& context)
 {
+    BuildDevelopButtons(context);
     const std::string statusArea = DT_FilePath(2843);
     if (statusArea.empty())
         return context.Fail("the status area has no file name");

@@ -1,7 +1,7 @@
 // The mini-map's switches, each a sheet of three looks (normal, pointed at, pressed): influence
 // zones (a patchwork of nation colours), treaties (a sealed letter), and the castle icons of
-// government (a crown), soldiers (crossed swords) and supplies (a sack); and the advisor's button
-// (a scroll).
+// government (a crown), soldiers (crossed swords) and supplies (a sack), the spies (a hooded face);
+// the advisor's button (a scroll).
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "DialogPictures.h"
@@ -75,6 +75,15 @@ void PaintSupplyMark(CCanvas& c, float cx, float cy)
     c.Line(cx - 5, cy - 5, cx + 5, cy - 5, 2.0f, DT_Rgb(0x5A3A18));
 }
 
+// The spies: a hooded face whose eyes peer out of a slit.
+void PaintSpyMark(CCanvas& c, float cx, float cy)
+{
+    c.FillCircle(cx, cy, 12, DT_Rgb(0x1E1A24));
+    c.FillRoundRect(cx - 10, cy - 4, cx + 10, cy + 3, 2, DT_Rgb(0xE8C8A0));
+    c.FillCircle(cx - 4, cy - 0.5f, 2, DT_Rgb(0x201810));
+    c.FillCircle(cx + 4, cy - 0.5f, 2, DT_Rgb(0x201810));
+}
+
 // The advisor: a scroll with lines of writing and a quill across it.
 void PaintAdvisorMark(CCanvas& c, float cx, float cy)
 {
@@ -93,6 +102,11 @@ void DT_BuildWorldMapSwitches(CBuildContext& context)
     BuildSwitch(context, DT_EditionPath("images\\wrld\\wrld_btn_MiniMap_ShowGovernment.bmp"), PaintGovernmentMark);
     BuildSwitch(context, DT_EditionPath("images\\wrld\\wrld_btn_MiniMap_ShowArmy.bmp"), PaintSoldiersMark);
     BuildSwitch(context, DT_EditionPath("images\\wrld\\wrld_btn_MiniMap_ShowSupply.bmp"), PaintSupplyMark);
+    BuildSwitch(context, DT_EditionPath("Images\\wrld\\wrld_btn_MiniMap_ShowNinja.bmp"), PaintSpyMark);
+    // The mark over a castle the player's spies watch.
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\wrld_icon_NinjaSpy.bmp"), 26, 26,
+        [](CCanvas& c) { PaintSpyMark(c, 13, 13); }, true);
     // The advisor's button beside the turn header is made alike.
     BuildSwitch(context, DT_EditionPath("images\\cmn\\advisor_btn.bmp"), PaintAdvisorMark);
 }

@@ -3,6 +3,7 @@
 // through the campaign, the same order a computer nation gives its armies; the right button drops
 // it. The army walks its new path in the player's place of the round. What the campaign refuses
 // it leaves as it was, and the status line under the map says why.
+#include "foundation/CodePage1252.h"
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -91,6 +92,19 @@ void CDDModeWrld::SetStatusText(const char* pKey)
         return;
     const CTextBlock* pText = pKey ? DLG_GetTextTemplate(pKey) : nullptr;
     pLine->SetText(pText ? std::u16string(pText->GetText()) : std::u16string());
+}
+
+void CDDModeWrld::SetStatusTextWithPath(const char* pKey, const std::string& path)
+{
+    SetStatusText(pKey);
+    CTextBlock* pLine = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr;
+    if (!pLine)
+        return;
+    std::u16string line(pLine->GetText());
+    line += u' ';
+    for (const char c : path)
+        line += static_cast<char16_t>(CP1252_ToWide(static_cast<unsigned char>(c)));
+    pLine->SetText(line);
 }
 
 std::u16string CDDModeWrld::GetStatusText() const

@@ -6,11 +6,14 @@
 #include "persons/PersonCampaign.h"
 #include "persons/PersonCultures.h"
 #include "platform/FolderSearch.h"
+#include "platform/PathResolver.h"
 #include "shell/EditionPaths.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,7 @@ template <size_t N> bool IsVariant(const char* pName, const char* const (&varian
 }
 
 // The base bitmaps that match a pattern, in the order the folder search gives them.
-template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
+template <size_t N> std::vector<std::string> ListBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAA data;
@@ -48,6 +51,35 @@ template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPatter
     while (PLAT_FindNextFile(hFind, &data));
     PLAT_FindClose(hFind);
     return names;
+}
+
+// A folder's base bitmaps as last listed, and the folder's time then.
+struct SListedFolder
+{
+    std::filesystem::file_time_type changed;
+    std::vector<std::string> names;
+};
+
+// Listing the portrait folder on the disk for every new person made the months in which a campaign
+// raises many generals slow. A folder is listed again only when its time changed (a file came or
+// went); each thread keeps its own lists, as two campaigns may run side by side.
+template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
+{
+    thread_local std::map<std::string, SListedFolder> t_folders;
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(std::filesystem::path(PLAT_ResolvePath(pPattern)).parent_path(), ec);
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, ec);
+    if (ec)
+        return ListBaseBitmaps(pPattern, variants);
+    const std::string key = folder.string() + "|" + pPattern + "|" + std::to_string(N);
+    const auto found = t_folders.find(key);
+    if (found != t_folders.end() && found->second.changed == changed)
+        return found->second.names;
+    SListedFolder& listed = t_folders[key];
+    listed.changed = changed;
+    listed.names = ListBaseBitmaps(pPattern, variants);
+    return listed.names;
 }
 
 // A root given by the caller is followed by a backslash; the edition's root ends in one already.

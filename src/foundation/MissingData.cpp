@@ -16,8 +16,8 @@ void DATA_ReportMissingFile(const char* pPath, const char* pWhat)
 {
     const std::string path = pPath ? pPath : "";
     const std::string what = pWhat ? pWhat : "a file";
-    LOG_Message(200, "The game cannot go on without %s, the file \"%s\", which is missing or damaged\n",
-                what.c_str(), path.c_str());
+    LOG_Message(200, "The game cannot go on without %s, the file \"%s\", which is missing or damaged\n", what.c_str(),
+                path.c_str());
     std::lock_guard<std::mutex> lock(s_mutex);
     if (!s_path.empty())
         return;

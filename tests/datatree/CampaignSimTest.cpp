@@ -333,8 +333,14 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         int32_t nMonthsBeforeSave;
     };
     const SCase cases[] = {
-        {"Dolv", DOLV_FLAGS, 2026, 24}, {"Dolv", DOLV_FLAGS, 7, 24}, {"Cirn", cirnFlags, 2026, 24},
-        {"Cirn", cirnFlags, 7, 24},     {"Jusk", juskFlags, 3, 24},  {"Jusk", juskFlags, 7, 44},
+        {"Dolv", DOLV_FLAGS, 2026, 24},
+        {"Dolv", DOLV_FLAGS, 7, 24},
+        {"Cirn", cirnFlags, 2026, 24},
+        {"Cirn", cirnFlags, 7, 24},
+        {"Jusk", juskFlags, 3, 24},
+        {"Jusk", juskFlags, 7, 44},
+        // Saved in a month when a castle's governor stands in its general list.
+        {"Yarv", YARV_FLAGS, 5, 120},
     };
     const std::string savePath =
         (std::filesystem::temp_directory_path() / ("campaign_sim_continued_" + std::to_string(getpid()) + ".ste"))
@@ -345,6 +351,7 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         CEditionScope edition(c.dwFlags);
         // Never saved, and never hashed before its end: nothing but its months touch it.
         uint64_t nNeverSaved = 0;
+        uint64_t nSavedHash = 0;
         {
             CCampaignSim sim;
             ASSERT_TRUE(StartCampaign(sim, bytes, c.nSeed, c.dwFlags));
@@ -367,9 +374,11 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
             for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave; ++nMonth)
                 saving.RunMonth();
             ASSERT_TRUE(saving.Save(savePath.c_str()));
+            nSavedHash = saving.Hash();
         }
         CCampaignSim continued;
         ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, c.dwFlags, true));
+        EXPECT_EQ(continued.Hash(), nSavedHash) << "the campaign reads back as it was saved";
         const auto hashes = PlayWatched(continued, MONTHS_AFTER_SAVE);
         const auto mismatch = std::mismatch(hashes.begin(), hashes.end(), watched.begin());
         EXPECT_TRUE(mismatch.first == hashes.end()) << "the campaign goes another way from month "

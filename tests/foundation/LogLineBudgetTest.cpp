@@ -32,10 +32,10 @@ TEST(LogLineBudgetTest, TheClockMayWrapAndQuietLinesAreAllWritten)
         int32_t nWritten;
     };
     const SCase cases[] = {
-        {0, 600, 20, 20},          // fewer than the budget a second
-        {0xFFFFFF00u, 0, 20, 2},   // all at once just before the wrap
+        {0, 600, 20, 20},           // fewer than the budget a second
+        {0xFFFFFF00u, 0, 20, 2},    // all at once just before the wrap
         {0xFFFFFF00u, 600, 20, 20}, // across the wrap, slowly
-        {0xFFFFFC00u, 1, 2000, 4}, // two seconds across the wrap, two lines each
+        {0xFFFFFC00u, 1, 2000, 4},  // two seconds across the wrap, two lines each
     };
     for (const SCase& test : cases)
     {

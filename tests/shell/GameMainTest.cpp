@@ -3,6 +3,7 @@
 // failure exit; without a window or display the program ends with a failure code, a written log
 // line and a message.
 #include "QuietBox.h"
+#include "StartupTextFiles.h"
 #include "foundation/Log.h"
 #include "foundation/MissingData.h"
 #include "foundation/SysClock.h"
@@ -103,18 +104,6 @@ CDDMode* BuildDamagedLogo(CDDInterModeData* pRecord)
     return new CDamagedLogo(pRecord);
 }
 
-// The two text files every start-up reads: an empty tag index and one text.
-void WriteTextFiles()
-{
-    for (const std::string& gamePath :
-         {std::string(FILE_GetFileName(FILEID_LOCAL_TEXT)), GAME_GetTextDefinitionsPath()})
-    {
-        const std::filesystem::path path = FILE_GetPath(gamePath.c_str());
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write("\0\0\0\0", 4);
-    }
-}
-
 CRenderer* MakeNullRenderer(bool)
 {
     return new CNullRenderer;
@@ -169,7 +158,7 @@ struct GameMainTest : ::testing::Test
         g_dwLastActionTime = 0;
         // The null renderer shows no window, so nothing else makes the program active.
         g_bAppActive = 1;
-        WriteTextFiles();
+        TEST_WriteStartupTextFiles();
     }
     void TearDown() override
     {
@@ -347,7 +336,7 @@ TEST_F(GameMainTest, AFileTheGameCannotDoWithoutEndsItWithAFailureCodeAndItsName
         EXPECT_NE(log.find("cannot go on without"), std::string::npos) << log;
         EXPECT_NE(s_BoxText.find(c.pFile), std::string::npos) << s_BoxText;
         GAME_ClearModeClasses();
-        WriteTextFiles();
+        TEST_WriteStartupTextFiles();
         std::filesystem::remove(folder.File("result.txt"));
     }
 }

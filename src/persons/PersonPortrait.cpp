@@ -66,9 +66,13 @@ struct SListedFolder
 template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
 {
     thread_local std::map<std::string, SListedFolder> t_folders;
+    // The folder alone is resolved: the resolver lists a folder again for a name it does not find,
+    // as the pattern's last part is.
+    const std::string pattern = pPattern;
+    const size_t nSlash = pattern.find_last_of('\\');
     std::error_code ec;
-    const std::filesystem::path folder =
-        std::filesystem::absolute(std::filesystem::path(PLAT_ResolvePath(pPattern)).parent_path(), ec);
+    const std::filesystem::path folder = std::filesystem::absolute(
+        PLAT_ResolvePath(nSlash == std::string::npos ? "." : pattern.substr(0, nSlash).c_str()), ec);
     const std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, ec);
     if (ec)
         return ListBaseBitmaps(pPattern, variants);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -53,6 +54,8 @@ template <size_t N> std::vector<std::string> ListBaseBitmaps(const char* pPatter
     return names;
 }
 
+constexpr std::chrono::seconds FOLDER_SETTLED(2);
+
 // A folder's base bitmaps as last listed, and the folder's time then.
 struct SListedFolder
 {
@@ -75,6 +78,10 @@ template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPatter
         PLAT_ResolvePath(nSlash == std::string::npos ? "." : pattern.substr(0, nSlash).c_str()), ec);
     const std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, ec);
     if (ec)
+        return ListBaseBitmaps(pPattern, variants);
+    // A folder changed a moment ago may change again within the same tick of the disk's clock,
+    // which its time would not show: it is listed each time until it has been still a while.
+    if (std::filesystem::file_time_type::clock::now() - changed < FOLDER_SETTLED)
         return ListBaseBitmaps(pPattern, variants);
     const std::string key = folder.string() + "|" + pPattern + "|" + std::to_string(N);
     const auto found = t_folders.find(key);

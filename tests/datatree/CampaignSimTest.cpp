@@ -13,6 +13,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "platform/PathResolver.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -386,4 +389,33 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         EXPECT_EQ(hashes.back().first, nNeverSaved);
         std::filesystem::remove(savePath);
     }
+}
+
+TEST_F(CampaignSimTest, TheYearsMissionsCountTheAgentsTheyLost)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(YARV_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, YARV_FLAGS, false));
+    CCampaignData& campaign = *sim.GetCampaign();
+    // Three missions against armies this year, two of whose agents died; their agents are no
+    // longer among the persons, as the dead leave the campaign.
+    for (bool bKilled : {true, false, true})
+    {
+        auto* pJob = new CJob(900001, NINJA_ACTION_ARMY_ASSASSINATION, 1);
+        pJob->m_dateExecuted = campaign.m_Date;
+        pJob->m_bAttackingNinjaKilled = bKilled;
+        campaign.m_JobList.Add(pJob);
+    }
+    ASSERT_EQ(campaign.FindPerson(900001), nullptr);
+    char* pText = nullptr;
+    size_t nSize = 0;
+    std::FILE* pOut = open_memstream(&pText, &nSize);
+    ASSERT_NE(pOut, nullptr);
+    sim.PrintMissions(pOut);
+    std::fclose(pOut);
+    const std::string printed(pText, nSize);
+    std::free(pText);
+    EXPECT_NE(printed.find(", 2 agents lost"), std::string::npos) << printed;
 }

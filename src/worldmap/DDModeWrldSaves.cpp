@@ -228,8 +228,10 @@ bool CDDModeWrld::SaveCampaignAsStartList(int32_t nFileID)
     const std::string path = GetOwnStartListPath(nFileID);
     const bool bWritten = !path.empty() && list.WriteFile(path.c_str());
     list.DeleteAll(false);
+    // The line under the map holds the file's name (it lies beside the shipped list); the log the
+    // whole path.
     SetStatusTextWithPath(bWritten ? "LOCALTEXT_WRLD_START_LIST_WRITTEN" : "LOCALTEXT_WRLD_START_LIST_NOT_WRITTEN",
-                          path);
+                          std::filesystem::path(path).filename().string());
     if (!bWritten)
         LOG_Message(200, "CDDModeWrld: the campaign could not be written as a start list to %s\n", path.c_str());
     else

@@ -260,7 +260,9 @@ TEST_F(WorldMapSavesTest, ShiftSAsksAndWritesAStartListOfItsOwnBesideTheShippedO
     EXPECT_NE(pSaved->GetCurrentDate().GetMonthsSince(begun), 0) << "not as it began";
     EXPECT_EQ(pMap->GetCampaignData(), pRunning) << "the running campaign is lent, not given away";
     const std::u16string status = pMap->GetStatusText();
-    EXPECT_EQ(status.substr(status.size() - own.size()), std::u16string(own.begin(), own.end())) << "it says where";
+    const std::string name = std::filesystem::path(own).filename().string();
+    ASSERT_GE(status.size(), name.size());
+    EXPECT_EQ(status.substr(status.size() - name.size()), std::u16string(name.begin(), name.end())) << "it says where";
 
     // A file that cannot be written is reported, and the campaign plays on.
     std::filesystem::remove(own);

@@ -131,7 +131,7 @@ private:
 void InitCursors()
 {
     if (!GAME_InitCursors())
-        LOG_Message(100, "At least one cursor failed to init in GAME_InitCursors()\n");
+        LOG_Message(200, "At least one cursor failed to init in GAME_InitCursors()\n");
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
     if (g_pRenderer)
         g_pRenderer->ClearCursorStack();

@@ -277,6 +277,13 @@ void CBattleLockstep::HandleFrameData(int32_t nSlot, const BYTE* pData, DWORD nS
     auto pFrame = MakeFrameData();
     if (!pFrame->UnpackFromBuffer(pData, nSize))
     {
+        // A peer may send them as fast as the line carries them: the log takes a few a second.
+        DWORD nHeldBack = 0;
+        if (!m_UnreadableFrameLines.Take(m_Link.GetTime(), nHeldBack))
+            return;
+        if (nHeldBack > 0)
+            LOG_Message(DESYNC_LOG_LEVEL, "CBattleLockstep - %u more frames that did not read were dropped\n",
+                        nHeldBack);
         LOG_Message(DESYNC_LOG_LEVEL, "CBattleLockstep - frame data of %u bytes does not read; dropped\n", nSize);
         return;
     }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "battle/BattlePeerLink.h"
+#include "foundation/LogLineBudget.h"
 #include "shell/MultiBttlFrameData.h"
 
 #include <cstdint>
@@ -52,6 +53,8 @@ public:
     static constexpr int32_t FRAMES_AHEAD_LOG_EVERY = 1000;
     // The level of the lines a player's log must keep: a desync, a frame refused.
     static constexpr DWORD DESYNC_LOG_LEVEL = 200;
+    // Frames that do not read get a line each up to this many a second; the rest are counted.
+    static constexpr DWORD UNREADABLE_FRAME_LINES_PER_SECOND = 10;
 
     // The other player of a session slot, and the army he commands.
     struct SPeer
@@ -231,6 +234,7 @@ private:
     std::map<int32_t, int32_t> m_aRandomCallCounts[SLOTS];
     int32_t m_nDesyncs = 0;
     int32_t m_nFramesDroppedAhead = 0;
+    CLogLineBudget m_UnreadableFrameLines{UNREADABLE_FRAME_LINES_PER_SECOND};
 
     int32_t m_nMPEndStep = -1;
     bool m_abEndFrameAcked[SLOTS] = {false, false};

@@ -48,7 +48,7 @@ CCampaignData* CAMPAIGN_ReadSavedGame(const char* pPath)
     CCampaignDataList list;
     if (!list.ReadFile(pPath) || list.GetCount() < 1)
     {
-        LOG_Message(100, "CAMPAIGN_ReadSavedGame - the saved game '%s' does not read\n", pPath ? pPath : "");
+        LOG_Message(200, "CAMPAIGN_ReadSavedGame - the saved game '%s' does not read\n", pPath ? pPath : "");
         return nullptr;
     }
     CCampaignData* pCampaign = *list.begin();

@@ -76,19 +76,15 @@ void CCastle::ResolveGenerals(const std::map<int32_t, CPerson*>& persons)
         CPerson* pPerson = it != persons.end() ? it->second : nullptr;
         if (!pPerson)
             continue;
-        if (pPerson->GetJob() == PERSON_JOB_GENERAL)
+        // A governor stays in the list as he is, as the month's check keeps him there: made a
+        // general here, a saved campaign would play on otherwise than the campaign it saved.
+        if (pPerson->GetJob() == PERSON_JOB_GENERAL || (pPerson->GetJob() & PERSON_JOB_GOVERNOR) != 0)
         {
             kept.Add(pPerson);
             continue;
         }
         LOG_Message(100, "Person found in general list who wasn't general (name:%s,id:%d,campaignid:%d)\n",
                     pPerson->GetFullName(), pPerson->GetID(), m_pCampaignData ? m_pCampaignData->GetCampaignID() : 0);
-        if ((pPerson->GetJob() & PERSON_JOB_GOVERNOR) == 0)
-            continue;
-        pPerson->m_dwJob = PERSON_JOB_GENERAL;
-        if (pPerson->GetCampaign())
-            pPerson->GetCampaign()->MarkPersonChanged(*pPerson);
-        kept.Add(pPerson);
     }
     m_GeneralList.Clear(false);
     m_GeneralList.Append(&kept);

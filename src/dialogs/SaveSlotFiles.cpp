@@ -90,39 +90,106 @@ void CSaveSlotFiles::SetCampaignCheck(CampaignCheck check)
     CampaignCheckSlot() = std::move(check);
 }
 
+namespace
+{
+// What the game does at each step; the hook may fail it or stop the program before it.
+CSaveSlotFiles::EStepOutcome RunStep(const CSaveSlotFiles::StepHook& hook, CSaveSlotFiles::ESaveStep step,
+                                     const std::string& temporary, const std::function<bool()>& doStep)
+{
+    const CSaveSlotFiles::EStepOutcome outcome = hook ? hook(step, temporary) : CSaveSlotFiles::EStepOutcome::Done;
+    if (outcome != CSaveSlotFiles::EStepOutcome::Done)
+        return outcome;
+    return doStep() ? CSaveSlotFiles::EStepOutcome::Done : CSaveSlotFiles::EStepOutcome::Failed;
+}
+
+void RemoveTemporaries(const std::string& campaignTemporary, const std::string& descriptionTemporary)
+{
+    PLAT_DeleteFile(campaignTemporary.c_str());
+    PLAT_DeleteFile(descriptionTemporary.c_str());
+}
+} // namespace
+
+bool CSaveSlotFiles::FinishCutSave(int32_t nSlot)
+{
+    if (!IsValidSlot(nSlot))
+        return false;
+    const std::string campaign = GetCampaignPath(nSlot);
+    const std::string description = GetInfoPath(nSlot);
+    const std::string campaignTemporary = STREAM_GetTemporaryName(campaign.c_str());
+    const std::string descriptionTemporary = STREAM_GetTemporaryName(description.c_str());
+    if (PLAT_FileExists(campaignTemporary.c_str()))
+    {
+        LOG_Message(200, "CSaveSlotFiles - a save of slot %d was cut off; the slot keeps its old save\n", nSlot);
+        RemoveTemporaries(campaignTemporary, descriptionTemporary);
+        return true;
+    }
+    if (!PLAT_FileExists(descriptionTemporary.c_str()))
+        return true;
+    LOG_Message(200, "CSaveSlotFiles - a save of slot %d was cut off after its campaign; it is finished\n", nSlot);
+    if (PLAT_RenameFile(descriptionTemporary.c_str(), description.c_str()))
+        return true;
+    LOG_Message(200, "CSaveSlotFiles - the description of slot %d cannot be put in place\n", nSlot);
+    return false;
+}
+
 bool CSaveSlotFiles::WriteSlot(int32_t nSlot, CSavedGameSlotInfo& info,
-                               const std::function<bool(CFileStream&)>& writeCampaign, const FileWriter& writeFile)
+                               const std::function<bool(CFileStream&)>& writeCampaign, const StepHook& hook)
 {
     if (!IsValidSlot(nSlot))
     {
-        LOG_Message(100, "CSaveSlotFiles::WriteSlot - there is no slot %d\n", nSlot);
+        LOG_Message(200, "CSaveSlotFiles::WriteSlot - there is no slot %d\n", nSlot);
         return false;
     }
     if (!CSavedGameSlotInfo::IsValidSlotName(info.m_strSlotName.GetText()))
     {
-        LOG_Message(100, "CSaveSlotFiles::WriteSlot - the slot name '%s' cannot be saved\n",
+        LOG_Message(200, "CSaveSlotFiles::WriteSlot - the slot name '%s' cannot be saved\n",
                     info.m_strSlotName.GetText());
         return false;
     }
-    const FileWriter write = writeFile ? writeFile
-                                       : [](const char* pPath, const std::function<bool(CFileStream&)>& record)
-    { return STREAM_WriteFileSafely(pPath, record); };
     const std::string campaign = GetCampaignPath(nSlot);
     const std::string description = GetInfoPath(nSlot);
+    const std::string campaignTemporary = STREAM_GetTemporaryName(campaign.c_str());
+    const std::string descriptionTemporary = STREAM_GetTemporaryName(description.c_str());
     MakeFolderOf(campaign);
     MakeFolderOf(description);
-    // The campaign first: a description is never on the disk before the campaign it describes.
-    if (!write(campaign.c_str(), writeCampaign))
+    FinishCutSave(nSlot);
+    const auto failed = [&](const char* pWhat)
     {
-        LOG_Message(100, "CSaveSlotFiles::WriteSlot - the campaign of slot %d could not be saved\n", nSlot);
+        RemoveTemporaries(campaignTemporary, descriptionTemporary);
+        LOG_Message(200, "CSaveSlotFiles::WriteSlot - %s of slot %d could not be saved; the old save is kept\n", pWhat,
+                    nSlot);
         return false;
-    }
-    if (!write(description.c_str(), [&info](CFileStream& stream) { return info.Write(stream); }))
-    {
-        LOG_Message(100, "CSaveSlotFiles::WriteSlot - the description of slot %d could not be saved\n", nSlot);
-        return false;
-    }
-    return true;
+    };
+    using EStep = ESaveStep;
+    EStepOutcome outcome =
+        RunStep(hook, EStep::WriteCampaign, campaignTemporary,
+                [&] { return STREAM_WriteTemporaryFile(campaign.c_str(), campaignTemporary, writeCampaign); });
+    if (outcome == EStepOutcome::Failed)
+        return failed("the campaign");
+    if (outcome == EStepOutcome::Done)
+        outcome =
+            RunStep(hook, EStep::WriteDescription, descriptionTemporary,
+                    [&]
+                    {
+                        return STREAM_WriteTemporaryFile(description.c_str(), descriptionTemporary,
+                                                         [&info](CFileStream& stream) { return info.Write(stream); });
+                    });
+    if (outcome == EStepOutcome::Failed)
+        return failed("the description");
+    // The campaign's rename decides the save: from here on the slot holds the new pair.
+    if (outcome == EStepOutcome::Done)
+        outcome = RunStep(hook, EStep::RenameCampaign, campaignTemporary,
+                          [&] { return PLAT_RenameFile(campaignTemporary.c_str(), campaign.c_str()); });
+    if (outcome == EStepOutcome::Failed)
+        return failed("the campaign");
+    if (outcome == EStepOutcome::Done)
+        outcome = RunStep(hook, EStep::RenameDescription, descriptionTemporary,
+                          [&] { return PLAT_RenameFile(descriptionTemporary.c_str(), description.c_str()); });
+    // A description that does not go in place after its campaign did is put there when the slot is
+    // next read; until then the slot is listed as damaged, never as the old save with a new campaign.
+    if (outcome == EStepOutcome::Failed)
+        LOG_Message(200, "CSaveSlotFiles::WriteSlot - the description of slot %d could not be put in place\n", nSlot);
+    return outcome == EStepOutcome::Done;
 }
 
 CSaveSlotFiles::SSlot CSaveSlotFiles::ReadSlot(int32_t nSlot)
@@ -130,13 +197,20 @@ CSaveSlotFiles::SSlot CSaveSlotFiles::ReadSlot(int32_t nSlot)
     SSlot slot;
     CFileStream stream;
     const std::string description = GetInfoPath(nSlot);
-    if (description.empty() || !stream.Open(description.c_str(), "rb"))
+    if (description.empty())
+        return slot;
+    if (!FinishCutSave(nSlot))
+    {
+        slot.eState = ESlotState::Damaged;
+        return slot;
+    }
+    if (!stream.Open(description.c_str(), "rb"))
         return slot;
     const bool bDescribed = slot.info.Read(stream);
     stream.Close();
     slot.eState = bDescribed && CampaignReads(GetCampaignPath(nSlot)) ? ESlotState::Used : ESlotState::Damaged;
     if (slot.eState == ESlotState::Damaged)
-        LOG_Message(100, "CSaveSlotFiles::ReadSlot - slot %d is damaged and cannot be loaded\n", nSlot);
+        LOG_Message(200, "CSaveSlotFiles::ReadSlot - slot %d is damaged and cannot be loaded\n", nSlot);
     return slot;
 }
 
@@ -173,6 +247,7 @@ bool CSaveSlotFiles::DeleteSlot(int32_t nSlot)
     // The description first: a slot is never listed with its campaign gone.
     const std::string description = GetInfoPath(nSlot);
     const std::string campaign = GetCampaignPath(nSlot);
+    RemoveTemporaries(STREAM_GetTemporaryName(campaign.c_str()), STREAM_GetTemporaryName(description.c_str()));
     PLAT_DeleteFile(description.c_str());
     PLAT_DeleteFile(campaign.c_str());
     return !PLAT_FileExists(description.c_str()) && !PLAT_FileExists(campaign.c_str());

@@ -1,9 +1,12 @@
 // The five saved-game slots of the player's profile on the disk. A slot is two files: the saved
-// campaign and its description (CSavedGameSlotInfo). A save writes the campaign first and the
-// description after it, each to a temporary name that is flushed and renamed over the old file, so
-// that a save cut off at any byte leaves the slot whole (the old save, or the new campaign under
-// the old description). A slot whose description does not read, or whose campaign is missing or
-// does not read, is listed as damaged and never loaded.
+// campaign and its description (CSavedGameSlotInfo), and they belong together. A save writes both
+// to temporary names (the name with ".tmp"), each flushed to the disk, then renames the campaign
+// into place and the description after it. The campaign's rename decides the save: before it the
+// slot holds the old pair, after it the new one. A save cut off anywhere is finished or undone
+// when the slot is next read, written or deleted: a temporary campaign still there means the save
+// never got that far (both temporary files are removed), a temporary description alone means the
+// campaign is in place (the description follows it). A slot whose description does not read, or
+// whose campaign is missing or does not read, is listed as damaged and never loaded.
 #pragma once
 
 #include "dialogs/SavedGameSlotInfo.h"
@@ -33,9 +36,23 @@ public:
         CSavedGameSlotInfo info;
     };
 
-    // Writes one file of a save: the path and the record's writer. The game writes through a
-    // temporary name (STREAM_WriteFileSafely); tests put a writer here that is cut off mid-save.
-    using FileWriter = std::function<bool(const char*, const std::function<bool(CFileStream&)>&)>;
+    // The steps of a save, in their order, and what a test makes of one: done as the game does it,
+    // failed (the save reports it and cleans up), or the program killed before it (nothing after
+    // it runs, nothing is cleaned up; the test may leave a cut temporary file behind).
+    enum class ESaveStep
+    {
+        WriteCampaign,
+        WriteDescription,
+        RenameCampaign,
+        RenameDescription,
+    };
+    enum class EStepOutcome
+    {
+        Done,
+        Failed,
+        Killed,
+    };
+    using StepHook = std::function<EStepOutcome(ESaveStep, const std::string& temporary)>;
     // Tells whether a saved campaign file reads whole; the campaign screens register the
     // campaign's reader, without which a campaign file counts when it is there and not empty.
     using CampaignCheck = std::function<bool(const char*)>;
@@ -51,12 +68,14 @@ public:
 
     static void SetCampaignCheck(CampaignCheck check);
 
-    // Saves into the slot: the campaign first, then the description (whose version is set to the
-    // one written). False, with a log line, for a slot out of range, a slot name the player may not
-    // type, or a file that could not be written; the slot then keeps its old save.
+    // Saves into the slot both files, the description's version set to the one written. False,
+    // with a log line, for a slot out of range, a slot name the player may not type, or a file that
+    // could not be written; the slot then keeps its old pair.
     static bool WriteSlot(int32_t nSlot, CSavedGameSlotInfo& info,
-                          const std::function<bool(CFileStream&)>& writeCampaign,
-                          const FileWriter& writeFile = FileWriter());
+                          const std::function<bool(CFileStream&)>& writeCampaign, const StepHook& hook = StepHook());
+    // Finishes or undoes a save of the slot that was cut off (see above); false when a description
+    // that belongs in place cannot be put there.
+    static bool FinishCutSave(int32_t nSlot);
     // What the slot holds.
     static SSlot ReadSlot(int32_t nSlot);
     static std::array<SSlot, SLOT_COUNT> ReadSlots();

@@ -22,10 +22,8 @@ std::string STREAM_GetTemporaryName(const char* pPath)
     return std::string(pPath ? pPath : "") + ".tmp";
 }
 
-namespace
-{
-bool WriteThroughTemporary(const char* pPath, const std::string& temporary,
-                           const std::function<bool(CFileStream&)>& writeRecord)
+bool STREAM_WriteTemporaryFile(const char* pPath, const std::string& temporary,
+                               const std::function<bool(CFileStream&)>& writeRecord)
 {
     CFileStream stream;
     if (!stream.Open(temporary.c_str(), "wb"))
@@ -45,6 +43,16 @@ bool WriteThroughTemporary(const char* pPath, const std::string& temporary,
         return FailSave(pPath, temporary, "the file cannot be flushed to the disk");
     if (!bClosed)
         return FailSave(pPath, temporary, "closing failed");
+    return true;
+}
+
+namespace
+{
+bool WriteThroughTemporary(const char* pPath, const std::string& temporary,
+                           const std::function<bool(CFileStream&)>& writeRecord)
+{
+    if (!STREAM_WriteTemporaryFile(pPath, temporary, writeRecord))
+        return false;
     if (!PLAT_RenameFile(temporary.c_str(), pPath))
         return FailSave(pPath, temporary, "the file cannot be replaced");
     return true;

@@ -10,6 +10,12 @@
 // The temporary name used for pPath: the same name with ".tmp" appended, in the same folder.
 std::string STREAM_GetTemporaryName(const char* pPath);
 
+// Writes the record into the file at temporary (for pPath), flushed to the disk and closed, and
+// renames nothing: for a file that must be put in place together with another. False, with the
+// same log line as below and the temporary file removed, when any of it fails.
+bool STREAM_WriteTemporaryFile(const char* pPath, const std::string& temporary,
+                               const std::function<bool(CFileStream&)>& writeRecord);
+
 // Opens the temporary file, lets writeRecord fill it, flushes it to the disk, closes it and renames
 // it over pPath. False, with a level-200 log line and the old file untouched, when the open, any
 // write (writeRecord returning false), the flush, the close or the rename fails; the temporary file

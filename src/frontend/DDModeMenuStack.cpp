@@ -11,6 +11,7 @@
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
 #include "foundation/Log.h"
+#include "foundation/MissingData.h"
 #include "foundation/SysClock.h"
 #include "frontend/NewCampaign.h"
 #include "frontend/QuickBattle.h"
@@ -73,8 +74,12 @@ bool CDDModeMenu::CreateStackedScene()
 {
     auto* pScene = new CDDStaticScene;
     m_pScene = pScene;
-    if (!pScene->NewBackground(GAME_GetEditionPath("images\\menu\\Menu_Bkgnd.bmp")))
+    const std::string background = GAME_GetEditionPath("images\\menu\\Menu_Bkgnd.bmp");
+    if (!pScene->NewBackground(background.c_str()))
+    {
+        DATA_ReportMissingFile(background.c_str(), "the menu's background");
         return false;
+    }
     CDDImageSet* pSheet = m_pScene->NewImageSet(GAME_GetEditionPath("Images\\menu\\Menu_button.bmp"),
                                                 MENU_BUTTON_IMAGE_SET, 1, 3, nullptr, false);
     if (!pSheet || !m_pStack)

@@ -702,6 +702,11 @@ void CDDModeMultiSetup::ShowChatLine(const std::u16string& sender, const std::u1
     }
     if (CTextBlock* pHistory = m_pScene ? m_pScene->GetTextBlock(SETUP_TEXT_CHAT_HISTORY) : nullptr)
         pHistory->SetText(m_chatHistory);
+    DWORD nHeldBack = 0;
+    if (!m_ChatLogLines.Take(SYS_GetTime(), nHeldBack))
+        return;
+    if (nHeldBack > 0)
+        LOG_Message(200, "CDDModeMultiSetup: %u more chat lines went without a line each\n", nHeldBack);
     LOG_Message(200, "CDDModeMultiSetup: a chat line of %d characters\n", static_cast<int32_t>(text.size()));
 }
 

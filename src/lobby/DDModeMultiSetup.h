@@ -5,6 +5,7 @@
 // partner lost after the start ends the lobby with a message instead of leaving it waiting.
 #pragma once
 
+#include "foundation/LogLineBudget.h"
 #include "lobby/LobbyArmies.h"
 #include "lobby/LobbyScreenParts.h"
 #include "lobby/MultiSetupSession.h"
@@ -129,6 +130,9 @@ private:
     std::unique_ptr<CCampaignData> m_pCampaign;
     CLobbyTextBox m_ChatBox{LOBBY_FIELD_PRINTABLE, MULTISETUP_CHAT_MAX_CHARS};
     std::u16string m_chatHistory;
+    // A peer may chat as fast as the line carries it: the log takes a few chat lines a second.
+    static constexpr DWORD CHAT_LOG_LINES_PER_SECOND = 10;
+    CLogLineBudget m_ChatLogLines{CHAT_LOG_LINES_PER_SECOND};
     bool m_bHostError = false;
     bool m_bJoinError = false;
     bool m_bRefreshSlots = true;

@@ -6,11 +6,15 @@
 #include "persons/PersonCampaign.h"
 #include "persons/PersonCultures.h"
 #include "platform/FolderSearch.h"
+#include "platform/PathResolver.h"
 #include "shell/EditionPaths.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,7 @@ template <size_t N> bool IsVariant(const char* pName, const char* const (&varian
 }
 
 // The base bitmaps that match a pattern, in the order the folder search gives them.
-template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
+template <size_t N> std::vector<std::string> ListBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAA data;
@@ -48,6 +52,45 @@ template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPatter
     while (PLAT_FindNextFile(hFind, &data));
     PLAT_FindClose(hFind);
     return names;
+}
+
+constexpr std::chrono::seconds FOLDER_SETTLED(2);
+
+// A folder's base bitmaps as last listed, and the folder's time then.
+struct SListedFolder
+{
+    std::filesystem::file_time_type changed;
+    std::vector<std::string> names;
+};
+
+// Listing the portrait folder on the disk for every new person made the months in which a campaign
+// raises many generals slow. A folder is listed again only when its time changed (a file came or
+// went); each thread keeps its own lists, as two campaigns may run side by side.
+template <size_t N> std::vector<std::string> FindBaseBitmaps(const char* pPattern, const char* const (&variants)[N])
+{
+    thread_local std::map<std::string, SListedFolder> t_folders;
+    // The folder alone is resolved: the resolver lists a folder again for a name it does not find,
+    // as the pattern's last part is.
+    const std::string pattern = pPattern;
+    const size_t nSlash = pattern.find_last_of('\\');
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(
+        PLAT_ResolvePath(nSlash == std::string::npos ? "." : pattern.substr(0, nSlash).c_str()), ec);
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, ec);
+    if (ec)
+        return ListBaseBitmaps(pPattern, variants);
+    // A folder changed a moment ago may change again within the same tick of the disk's clock,
+    // which its time would not show: it is listed each time until it has been still a while.
+    if (std::filesystem::file_time_type::clock::now() - changed < FOLDER_SETTLED)
+        return ListBaseBitmaps(pPattern, variants);
+    const std::string key = folder.string() + "|" + pPattern + "|" + std::to_string(N);
+    const auto found = t_folders.find(key);
+    if (found != t_folders.end() && found->second.changed == changed)
+        return found->second.names;
+    SListedFolder& listed = t_folders[key];
+    listed.changed = changed;
+    listed.names = ListBaseBitmaps(pPattern, variants);
+    return listed.names;
 }
 
 // A root given by the caller is followed by a backslash; the edition's root ends in one already.

@@ -4,6 +4,7 @@
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/MissingData.h"
 #include "foundation/SysClock.h"
 #include "foundation/SysHooks.h"
 #include "platform/MessageBox.h"
@@ -130,7 +131,7 @@ private:
 void InitCursors()
 {
     if (!GAME_InitCursors())
-        LOG_Message(100, "At least one cursor failed to init in GAME_InitCursors()\n");
+        LOG_Message(200, "At least one cursor failed to init in GAME_InitCursors()\n");
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
     if (g_pRenderer)
         g_pRenderer->ClearCursorStack();
@@ -147,6 +148,18 @@ int32_t NoDisplayExit()
     return GAME_EXIT_NO_DISPLAY;
 }
 
+// The exit code of a failure exit: a file the game cannot do without that is missing or damaged is
+// named to the player (the log holds its line already) and ends the game with a failure code;
+// every other failure ends it with 0.
+int32_t FailureExitCode()
+{
+    const std::string message = DATA_GetMissingFileMessage();
+    if (message.empty())
+        return 0;
+    PLAT_MessageBox(nullptr, message.c_str(), GAME_GetWindowTitle(), MB_OK | MB_ICONERROR);
+    return GAME_EXIT_MISSING_DATA;
+}
+
 // Failure exit of start-up: what exists is released, in the order shutdown releases it.
 int32_t StartupFailureExit()
 {
@@ -155,7 +168,7 @@ int32_t StartupFailureExit()
     GAME_FreeSound();
     delete g_pRenderer;
     g_pRenderer = nullptr;
-    return 0;
+    return FailureExitCode();
 }
 
 void ReleaseAll()
@@ -250,7 +263,7 @@ int32_t RunMainLoop(HACCEL hAccel)
             if ((!bSteppedAhead || (g_pCurrentMode && g_pCurrentMode->m_bModeChangePending)) && !RunAction())
             {
                 ReleaseAll();
-                return 0;
+                return FailureExitCode();
             }
             bSteppedAhead = false;
             if (g_bProfiling)
@@ -263,7 +276,7 @@ int32_t RunMainLoop(HACCEL hAccel)
             if (!bStepped)
             {
                 ReleaseAll();
-                return 0;
+                return FailureExitCode();
             }
             if (nResult < 0)
             {
@@ -429,6 +442,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
 {
     GAME_SetFlagWords();
     GAME_InstallUIShellInterface();
+    DATA_ClearMissingFile();
     CInputParams inputParams;
     LOG_Open("result.txt");
     inputParams.Read(FILEID_INPUT_PARAMS);
@@ -449,6 +463,9 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     texts.Wait();
     if (!g_pRenderer)
         return NoDisplayExit();
+    // Without its texts every screen would show blank buttons: the game does not start.
+    if (!DATA_GetMissingFile().empty())
+        return StartupFailureExit();
     bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
     if (!bJusk)
     {

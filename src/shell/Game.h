@@ -38,10 +38,13 @@ constexpr int32_t GAME_SCREEN_HEIGHT = 768;
 
 // The exit code when no window or display can be made.
 constexpr int32_t GAME_EXIT_NO_DISPLAY = 1;
+// The exit code when a file the game cannot do without is missing or damaged (DATA_ReportMissingFile).
+constexpr int32_t GAME_EXIT_MISSING_DATA = 1;
 
 // The process entry: start-up, main loop and shutdown. Returns the exit code: the quit message's
 // code on a normal exit, GAME_EXIT_NO_DISPLAY when no window or display can be made (logged, and
-// told in a message box), 0 on every other failure exit.
+// told in a message box), GAME_EXIT_MISSING_DATA when a file the game cannot do without is missing
+// or damaged (named in the log and a message box), 0 on every other failure exit.
 int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow);
 
 // The window title of the running edition.

@@ -2,6 +2,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "foundation/MissingData.h"
 #include "foundation/StreamLimits.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
@@ -13,7 +14,9 @@
 #include "ui/LocalTextManager.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <strings.h>
 
 namespace
@@ -191,7 +194,9 @@ void GAME_InitLocalText()
     g_pLocalTextManager = new CLocalTextManager(LOCAL_TEXT_CAPACITY);
 
     s_pTextDefinitions = std::make_unique<CStrToIntMap>();
-    GAME_LoadTextDefinitions(*s_pTextDefinitions);
+    // Without the tag index or the texts every screen would show blank or piled-up buttons.
+    if (!GAME_ReadTextDefinitions(*s_pTextDefinitions, GAME_GetTextDefinitionsPath().c_str()))
+        DATA_ReportMissingFile(GAME_GetTextDefinitionsPath().c_str(), "the index of the text tags");
     g_pLocalTextManager->SetTextDefinitionMap(s_pTextDefinitions.get());
 
     using Loader = void (*)(CStrToIntMap&);
@@ -211,7 +216,11 @@ void GAME_InitLocalText()
     }
 
     GAME_RegisterFontStyleNames();
-    g_pLocalTextManager->Read(FILE_GetPath(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);
+    const std::string localText = FILE_GetPath(FILE_GetFileName(FILEID_LOCAL_TEXT));
+    std::error_code ec;
+    if (std::filesystem::file_size(localText, ec) == 0 || ec)
+        DATA_ReportMissingFile(FILE_GetFileName(FILEID_LOCAL_TEXT), "the game's texts");
+    g_pLocalTextManager->Read(localText.c_str(), 0);
     g_pCurrentMode = nullptr;
 }
 

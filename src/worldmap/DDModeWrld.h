@@ -285,11 +285,19 @@ public:
     bool HasUnreadDialogs(const CDDDialog* pClosing) const;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
     CCampaignData* ReadSavedCampaign() const;
-    // The running campaign written over the file of the id as a start list of its own: the next
-    // new campaign of the list begins where this one stands (Shift+S). False, with a log line and
-    // the old file kept, when the file cannot be written.
+    // The designers' key (Shift+S): after a Yes, the running campaign is written as a start list
+    // of its own, into a file beside the list of the id (GetOwnStartListPath), never over the list
+    // the game ships: New campaign goes on offering the shipped campaigns. The status line says
+    // where it went. False, with a log line and any earlier file kept, when it cannot be written.
     static constexpr int32_t START_LIST_FILE_ID = 3738;
+    static constexpr int32_t START_LIST_QUESTION_DIALOG_KIND = 23;
     bool SaveCampaignAsStartList(int32_t nFileID);
+    // The file the start list of the id is written to: its name with "_Saved" before the
+    // extension, in the same folder; "" when the id names no file.
+    static std::string GetOwnStartListPath(int32_t nFileID);
+    void AskToSaveCampaignAsStartList();
+    // True when the dialog was the start list's question.
+    bool HandleStartListDialogClosing(CDDDialog* pDialog);
     bool CanSaveGame() const override { return CanSaveCampaign(); }
     bool SaveGame(int32_t nSlot, const char* pSlotName) override { return SaveCampaign(nSlot, pSlotName); }
     // The map takes clicks and Enter only while no panel is up or on its way: a panel sliding down
@@ -894,6 +902,8 @@ public:
     CPoint2i GetMoveOrderTarget(const CPoint2i& screenPoint) const;
     // The status line under the map: a key's text, or nothing.
     void SetStatusText(const char* pKey);
+    // The key's text followed by a file's path (where something was written).
+    void SetStatusTextWithPath(const char* pKey, const std::string& path);
     std::u16string GetStatusText() const;
     static const char* GetMoveOrderTextKey(EArmyMoveOrder why);
     // The castles' name labels, shown or hidden each (the T key).

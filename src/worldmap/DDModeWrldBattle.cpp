@@ -75,6 +75,7 @@ int32_t CDDModeWrld::HandleDialogClosing(CDDDialog* pDialog)
         m_pCampaignData->AnswerCapturedPersonnel(pCaptured->GetCapturedCastleID(), pCaptured->GetCapturedChoice());
     HandleArmyMenuDialogClosing(pDialog);
     OnPalaceClosed(pDialog);
+    HandleStartListDialogClosing(pDialog);
     HandleMoraleBoostClosing(pDialog);
     // The successor the player chose (or none: the nation's rule) takes the throne.
     if (const auto* pSuccessor = dynamic_cast<const CWrldSuccessorAnswer*>(pDialog); pSuccessor && m_pCampaignData)

@@ -47,9 +47,10 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else
                 OpenCityPanel();
         }
-        // Shift+S writes the running campaign as the start list, then does what T does.
+        // Shift+S asks to write the running campaign as a start list of its own, then does what
+        // T does.
         if (wParam == 'S')
-            SaveCampaignAsStartList(START_LIST_FILE_ID);
+            AskToSaveCampaignAsStartList();
         // T shows or hides the castles' names on the map.
         if (wParam == 'T' || wParam == 't' || wParam == 'S')
             ToggleCastleNames();

@@ -4,6 +4,7 @@
 // it. The army sets out at once and walks as far as its points take it while the player watches;
 // the rest of the way waits for its next walk. What the campaign refuses it leaves as it was, and
 // the status line under the map says why.
+#include "foundation/CodePage1252.h"
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -102,6 +103,19 @@ void CDDModeWrld::SetStatusText(const char* pKey)
         return;
     const CTextBlock* pText = pKey ? DLG_GetTextTemplate(pKey) : nullptr;
     pLine->SetText(pText ? std::u16string(pText->GetText()) : std::u16string());
+}
+
+void CDDModeWrld::SetStatusTextWithPath(const char* pKey, const std::string& path)
+{
+    SetStatusText(pKey);
+    CTextBlock* pLine = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr;
+    if (!pLine)
+        return;
+    std::u16string line(pLine->GetText());
+    line += u' ';
+    for (const char c : path)
+        line += static_cast<char16_t>(CP1252_ToWide(static_cast<unsigned char>(c)));
+    pLine->SetText(line);
 }
 
 std::u16string CDDModeWrld::GetStatusText() const

@@ -7,7 +7,9 @@
 #include "campaign/CampaignDataList.h"
 #include "campaign/CampaignRound.h"
 #include "campaign/CampaignSaveFile.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgLoadGame.h"
+#include "dialogs/DialogHelpers.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "foundation/Log.h"
 #include "foundation/StringConversion.h"
@@ -15,6 +17,7 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/OptionsInfo.h"
 #include "shell/TextStartup.h"
 #include "ui/LocalTextManager.h"
@@ -26,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -179,6 +183,41 @@ CCampaignData* CDDModeWrld::ReadSavedCampaign() const
     return pCampaign;
 }
 
+std::string CDDModeWrld::GetOwnStartListPath(int32_t nFileID)
+{
+    const char* pName = FILE_GetFileName(nFileID);
+    if (!pName || !*pName)
+        return std::string();
+    const std::filesystem::path shipped(FILE_GetPath(pName));
+    std::filesystem::path own = shipped;
+    own.replace_filename(shipped.stem().string() + "_Saved" + shipped.extension().string());
+    return own.string();
+}
+
+void CDDModeWrld::AskToSaveCampaignAsStartList()
+{
+    if (!m_pCampaignData)
+        return;
+    const int32_t nQuestion =
+        g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex("LOCALTEXT_STD_WRLD_CONFIRM_WRITE_START_LIST") : -1;
+    auto* pDialog = new CDDDlgConfirm(
+        CPoint2i(213, 171), FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
+        FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(105, 30),
+        CPoint2i(333, 298), CPoint2i(433, 298), nQuestion, -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO, true);
+    pDialog->m_nDialogID = START_LIST_QUESTION_DIALOG_KIND;
+    NewDialog(pDialog);
+}
+
+bool CDDModeWrld::HandleStartListDialogClosing(CDDDialog* pDialog)
+{
+    const auto* pQuestion = dynamic_cast<const CDDDlgConfirm*>(pDialog);
+    if (!pQuestion || pDialog->m_nDialogID != START_LIST_QUESTION_DIALOG_KIND)
+        return false;
+    if (pQuestion->m_bYes)
+        SaveCampaignAsStartList(START_LIST_FILE_ID);
+    return true;
+}
+
 bool CDDModeWrld::SaveCampaignAsStartList(int32_t nFileID)
 {
     if (!m_pCampaignData)
@@ -186,13 +225,16 @@ bool CDDModeWrld::SaveCampaignAsStartList(int32_t nFileID)
     // The list only lends the running campaign to the writer: it is taken out again, not deleted.
     CCampaignDataList list;
     list.Add(m_pCampaignData);
-    const char* pPath = FILE_GetFileName(nFileID);
-    const std::string path = pPath ? pPath : "";
+    const std::string path = GetOwnStartListPath(nFileID);
     const bool bWritten = !path.empty() && list.WriteFile(path.c_str());
     list.DeleteAll(false);
+    // The line under the map holds the file's name (it lies beside the shipped list); the log the
+    // whole path.
+    SetStatusTextWithPath(bWritten ? "LOCALTEXT_WRLD_START_LIST_WRITTEN" : "LOCALTEXT_WRLD_START_LIST_NOT_WRITTEN",
+                          std::filesystem::path(path).filename().string());
     if (!bWritten)
-        LOG_Message(100, "CDDModeWrld: the campaign could not be written as the start list %s\n", path.c_str());
+        LOG_Message(200, "CDDModeWrld: the campaign could not be written as a start list to %s\n", path.c_str());
     else
-        LOG_Message(200, "CDDModeWrld: the campaign is written as the start list %s\n", path.c_str());
+        LOG_Message(200, "CDDModeWrld: the campaign is written as a start list to %s\n", path.c_str());
     return bWritten;
 }

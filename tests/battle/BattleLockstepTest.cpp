@@ -442,3 +442,36 @@ TEST_F(BattleLockstepTest, ChatIsNotSentAgainToAPlayerTheSessionNoLongerLists)
     pHost->ResendUnacknowledged();
     EXPECT_EQ(m_link.TakeTypes(), std::vector<int32_t>{DPMSG_CHAT}) << "listed again";
 }
+
+TEST_F(BattleLockstepTest, AFloodOfUnreadableFramesAddsABoundedNumberOfLogLines)
+{
+    auto pLockstep = Make(true);
+    CTempFolder folder;
+    LOG_Open("result.txt");
+    LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+    // A frame of two orders cut inside the second: long enough to be handled, too short to read.
+    auto pWhole = MakeFrame(25, 2);
+    std::vector<BYTE> bad = FrameMessage(*pWhole);
+    bad.resize(bad.size() - 3);
+    ASSERT_GT(bad.size(), 41u);
+    // 10,000 in the same second, then one a second later.
+    for (int32_t i = 0; i < 10000; ++i)
+    {
+        Receive(*pLockstep, CLIENT_ID, bad);
+        pLockstep->ProcessReceivedMessages();
+    }
+    m_link.dwNow += 1000;
+    Receive(*pLockstep, CLIENT_ID, bad);
+    pLockstep->ProcessReceivedMessages();
+    LOG_Close();
+    const std::string log = ReadLog();
+    size_t nLines = 0;
+    for (size_t at = log.find("does not read; dropped"); at != std::string::npos;
+         at = log.find("does not read; dropped", at + 1))
+        ++nLines;
+    EXPECT_EQ(nLines, CBattleLockstep::UNREADABLE_FRAME_LINES_PER_SECOND + 1);
+    EXPECT_NE(log.find(std::to_string(10000 - CBattleLockstep::UNREADABLE_FRAME_LINES_PER_SECOND) +
+                       " more frames that did not read were dropped"),
+              std::string::npos);
+    EXPECT_LT(log.size(), 4000u);
+}

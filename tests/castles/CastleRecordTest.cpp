@@ -306,20 +306,22 @@ protected:
     CTerritory m_development;
 };
 
-TEST_F(CastleLinkTest, OwnerGovernorGeneralsAndDevelopmentsResolve)
+TEST_F(CastleLinkTest, OwnerGovernorGeneralsAndDevelopmentsResolveAndAGovernorInTheGeneralListStaysAsHeIs)
 {
     CPerson* pGovernor = AddPerson(600, PERSON_JOB_GOVERNOR, m_pCastle.get(), 4);
     CPerson* pGeneral = AddPerson(601, PERSON_JOB_GENERAL, m_pCastle.get(), 4);
-    CPerson* pPromoted = AddPerson(602, PERSON_JOB_GOVERNOR | PERSON_JOB_GENERAL, m_pCastle.get(), 4);
+    // A governor in the general list, as the month's check keeps him: read back, the campaign is the
+    // one that was saved.
+    CPerson* pGoverning = AddPerson(602, PERSON_JOB_GOVERNOR, m_pCastle.get(), 4);
     Resolve();
     EXPECT_EQ(m_pCastle->GetNation(), m_campaign.NationToken(4));
     EXPECT_EQ(m_pCastle->GetNationID(), 4);
     EXPECT_EQ(m_pCastle->GetGovernor(), pGovernor);
     ASSERT_EQ(m_pCastle->m_GeneralList.GetCount(), 2);
     EXPECT_EQ(m_pCastle->m_GeneralList.GetAt(1), pGeneral);
-    EXPECT_EQ(m_pCastle->m_GeneralList.GetAt(2), pPromoted);
-    EXPECT_EQ(pPromoted->GetJob(), PERSON_JOB_GENERAL);
-    EXPECT_EQ(m_campaign.m_nChangedPersons, 1);
+    EXPECT_EQ(m_pCastle->m_GeneralList.GetAt(2), pGoverning);
+    EXPECT_EQ(pGoverning->GetJob(), PERSON_JOB_GOVERNOR) << "not made a general";
+    EXPECT_EQ(m_campaign.m_nChangedPersons, 0);
     EXPECT_TRUE(m_campaign.Nation(4).castles.Contains(m_pCastle.get()));
     ASSERT_EQ(m_pCastle->m_lstDevelopments.GetCount(), 1) << "development 32 is unknown";
     EXPECT_EQ(*m_pCastle->m_lstDevelopments.begin(), &m_development);

@@ -13,6 +13,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "platform/PathResolver.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -333,8 +336,14 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         int32_t nMonthsBeforeSave;
     };
     const SCase cases[] = {
-        {"Dolv", DOLV_FLAGS, 2026, 24}, {"Dolv", DOLV_FLAGS, 7, 24}, {"Cirn", cirnFlags, 2026, 24},
-        {"Cirn", cirnFlags, 7, 24},     {"Jusk", juskFlags, 3, 24},  {"Jusk", juskFlags, 7, 44},
+        {"Dolv", DOLV_FLAGS, 2026, 24},
+        {"Dolv", DOLV_FLAGS, 7, 24},
+        {"Cirn", cirnFlags, 2026, 24},
+        {"Cirn", cirnFlags, 7, 24},
+        {"Jusk", juskFlags, 3, 24},
+        {"Jusk", juskFlags, 7, 44},
+        // Saved in a month when a castle's governor stands in its general list.
+        {"Yarv", YARV_FLAGS, 5, 120},
     };
     const std::string savePath =
         (std::filesystem::temp_directory_path() / ("campaign_sim_continued_" + std::to_string(getpid()) + ".ste"))
@@ -345,6 +354,7 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         CEditionScope edition(c.dwFlags);
         // Never saved, and never hashed before its end: nothing but its months touch it.
         uint64_t nNeverSaved = 0;
+        uint64_t nSavedHash = 0;
         {
             CCampaignSim sim;
             ASSERT_TRUE(StartCampaign(sim, bytes, c.nSeed, c.dwFlags));
@@ -367,9 +377,11 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
             for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave; ++nMonth)
                 saving.RunMonth();
             ASSERT_TRUE(saving.Save(savePath.c_str()));
+            nSavedHash = saving.Hash();
         }
         CCampaignSim continued;
         ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, c.dwFlags, true));
+        EXPECT_EQ(continued.Hash(), nSavedHash) << "the campaign reads back as it was saved";
         const auto hashes = PlayWatched(continued, MONTHS_AFTER_SAVE);
         const auto mismatch = std::mismatch(hashes.begin(), hashes.end(), watched.begin());
         EXPECT_TRUE(mismatch.first == hashes.end()) << "the campaign goes another way from month "
@@ -377,4 +389,33 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         EXPECT_EQ(hashes.back().first, nNeverSaved);
         std::filesystem::remove(savePath);
     }
+}
+
+TEST_F(CampaignSimTest, TheYearsMissionsCountTheAgentsTheyLost)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(YARV_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, YARV_FLAGS, false));
+    CCampaignData& campaign = *sim.GetCampaign();
+    // Three missions against armies this year, two of whose agents died; their agents are no
+    // longer among the persons, as the dead leave the campaign.
+    for (bool bKilled : {true, false, true})
+    {
+        auto* pJob = new CJob(900001, NINJA_ACTION_ARMY_ASSASSINATION, 1);
+        pJob->m_dateExecuted = campaign.m_Date;
+        pJob->m_bAttackingNinjaKilled = bKilled;
+        campaign.m_JobList.Add(pJob);
+    }
+    ASSERT_EQ(campaign.FindPerson(900001), nullptr);
+    char* pText = nullptr;
+    size_t nSize = 0;
+    std::FILE* pOut = open_memstream(&pText, &nSize);
+    ASSERT_NE(pOut, nullptr);
+    sim.PrintMissions(pOut);
+    std::fclose(pOut);
+    const std::string printed(pText, nSize);
+    std::free(pText);
+    EXPECT_NE(printed.find(", 2 agents lost"), std::string::npos) << printed;
 }

@@ -171,41 +171,62 @@ TEST_F(SaveSlotFilesTest, ARefusedSaveLeavesTheOldSlot)
     EXPECT_STREQ(CSaveSlotFiles::ReadSlot(2).info.m_strSlotName.GetText(), "old");
 }
 
-TEST_F(SaveSlotFilesTest, ASaveKilledAfterAnyNumberOfBytesLeavesTheSlotLoadable)
+TEST_F(SaveSlotFilesTest, ASaveFailedOrKilledAtAnyStepLeavesTheOldPairWholeOrTheNewPairWhole)
 {
+    using EStep = CSaveSlotFiles::ESaveStep;
+    using EOutcome = CSaveSlotFiles::EStepOutcome;
     const std::string oldCampaign = "the old campaign";
     const std::string newCampaign = "the new campaign, a month later";
-    CSavedGameSlotInfo probe = Named("new", 2);
-    const size_t nTotal = newCampaign.size() + WrittenBytes(probe).size();
-    for (size_t nCut : {size_t(0), size_t(1), size_t(10), newCampaign.size() - 1, newCampaign.size(),
-                        newCampaign.size() + 1, newCampaign.size() + 20, nTotal - 1, nTotal})
+    struct SCase
     {
-        ASSERT_TRUE(Save(0, "old", oldCampaign, 1));
-        // The process dies once nCut bytes are on the disk: what it wrote stays in the temporary
-        // file, nothing is renamed after that and nothing is cleaned up.
-        size_t nLeft = nCut;
-        CSaveSlotFiles::FileWriter killed = [&nLeft](const char* pPath, const std::function<bool(CFileStream&)>& record)
+        EStep step;
+        EOutcome outcome;
+        bool bCutFileLeft; // the program died inside the write: a part of the file is on the disk
+        bool bNewPair;     // what the slot holds afterwards
+    };
+    const SCase cases[] = {
+        {EStep::WriteCampaign, EOutcome::Failed, false, false},
+        {EStep::WriteCampaign, EOutcome::Killed, false, false},
+        {EStep::WriteCampaign, EOutcome::Killed, true, false},
+        {EStep::WriteDescription, EOutcome::Failed, false, false},
+        {EStep::WriteDescription, EOutcome::Killed, false, false},
+        {EStep::WriteDescription, EOutcome::Killed, true, false},
+        {EStep::RenameCampaign, EOutcome::Failed, false, false},
+        {EStep::RenameCampaign, EOutcome::Killed, false, false},
+        {EStep::RenameDescription, EOutcome::Killed, false, true},
+    };
+    for (const SCase& test : cases)
+    {
+        const std::string name = std::to_string(static_cast<int>(test.step)) + "/" +
+                                 std::to_string(static_cast<int>(test.outcome)) + "/" +
+                                 std::to_string(test.bCutFileLeft);
+        ASSERT_TRUE(Save(0, "old", oldCampaign, 1)) << name;
+        const CSaveSlotFiles::StepHook hook = [&test](EStep step, const std::string& temporary)
         {
-            CFileStream memory;
-            memory.OpenMemoryForWrite();
-            record(memory);
-            const std::vector<BYTE>& bytes = memory.GetMemory();
-            const size_t nWritten = std::min(nLeft, bytes.size());
-            CFileStream temporary;
-            temporary.Open(STREAM_GetTemporaryName(pPath).c_str(), "wb");
-            temporary.Write(bytes.data(), static_cast<DWORD>(nWritten));
-            temporary.Close();
-            nLeft -= nWritten;
-            if (nWritten < bytes.size())
-                return false;
-            return STREAM_WriteFileSafely(pPath, record);
+            if (step != test.step)
+                return EOutcome::Done;
+            if (test.bCutFileLeft)
+            {
+                CFileStream cut;
+                cut.Open(temporary.c_str(), "wb");
+                cut.Write("the n", 5);
+                cut.Close();
+            }
+            return test.outcome;
         };
         CSavedGameSlotInfo info = Named("new", 2);
-        EXPECT_EQ(CSaveSlotFiles::WriteSlot(0, info, Campaign(newCampaign), killed), nCut >= nTotal) << nCut;
+        EXPECT_FALSE(CSaveSlotFiles::WriteSlot(0, info, Campaign(newCampaign), hook)) << name;
         const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(0);
-        EXPECT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used) << nCut;
-        const std::string campaign = FileBytes(CSaveSlotFiles::GetCampaignPath(0));
-        EXPECT_EQ(campaign, nCut >= newCampaign.size() ? newCampaign : oldCampaign) << nCut;
-        EXPECT_STREQ(slot.info.m_strSlotName.GetText(), nCut >= nTotal ? "new" : "old") << nCut;
+        EXPECT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used) << name;
+        EXPECT_EQ(FileBytes(CSaveSlotFiles::GetCampaignPath(0)), test.bNewPair ? newCampaign : oldCampaign) << name;
+        EXPECT_STREQ(slot.info.m_strSlotName.GetText(), test.bNewPair ? "new" : "old") << name;
+        EXPECT_EQ(slot.info.m_nRulerID, test.bNewPair ? 2 : 1) << name;
+        for (const std::string& path : {CSaveSlotFiles::GetCampaignPath(0), CSaveSlotFiles::GetInfoPath(0)})
+            EXPECT_FALSE(std::filesystem::exists(STREAM_GetTemporaryName(path.c_str()))) << name << " " << path;
     }
+    // Saved whole, the slot holds the new pair.
+    CSavedGameSlotInfo info = Named("new", 2);
+    ASSERT_TRUE(CSaveSlotFiles::WriteSlot(0, info, Campaign(newCampaign)));
+    EXPECT_EQ(FileBytes(CSaveSlotFiles::GetCampaignPath(0)), newCampaign);
+    EXPECT_STREQ(CSaveSlotFiles::ReadSlot(0).info.m_strSlotName.GetText(), "new");
 }

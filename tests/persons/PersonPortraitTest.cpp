@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace
 {
 const std::string PORTRAITS = "Cirn/images/cmn/portraits/";
@@ -203,4 +206,28 @@ TEST_F(PersonPortraitTest, BannerNamesByEdition)
         CEditionScope jusk(0);
         EXPECT_STREQ(person.GetBannerTextureNames(false, 1), "MeshTex_flagGeneral_Vane_Orin.bmp");
     }
+}
+
+TEST_F(PersonPortraitTest, AListedFolderIsListedAgainWhenAFileComesOrGoes)
+{
+    const std::string folder = PORTRAITS + "drovaine/male/happyFriendly/";
+    Face("drovaine/male/happyFriendly/first.bmp");
+    // Still for an hour: its list is kept.
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(m_folder.File(folder), hourAgo);
+    CPerson person(true);
+    person.m_nCulture = 6;
+    for (int32_t nTime = 0; nTime < 2; ++nTime)
+    {
+        person.ChoosePortrait(nullptr, false, false);
+        EXPECT_STREQ(person.m_szPortrait, "Cirn\\images\\cmn\\portraits\\drovaine\\male\\happyFriendly\\first.bmp");
+    }
+    std::filesystem::remove(m_folder.File(folder + "first.bmp"));
+    Face("drovaine/male/happyFriendly/second.bmp");
+    person.ChoosePortrait(nullptr, false, false);
+    EXPECT_STREQ(person.m_szPortrait, "Cirn\\images\\cmn\\portraits\\drovaine\\male\\happyFriendly\\second.bmp");
+    // Changed, then still again with another time: the new list is kept.
+    std::filesystem::last_write_time(m_folder.File(folder), hourAgo + std::chrono::minutes(1));
+    person.ChoosePortrait(nullptr, false, false);
+    EXPECT_STREQ(person.m_szPortrait, "Cirn\\images\\cmn\\portraits\\drovaine\\male\\happyFriendly\\second.bmp");
 }

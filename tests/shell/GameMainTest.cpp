@@ -3,16 +3,21 @@
 // failure exit; without a window or display the program ends with a failure code, a written log
 // line and a message.
 #include "QuietBox.h"
+#include "StartupTextFiles.h"
 #include "foundation/Log.h"
+#include "foundation/MissingData.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "shell/Cursors.h"
 #include "shell/DDMode.h"
+#include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
+#include "shell/TextStartup.h"
 #include "support/TempFolder.h"
 #include "support/TestCursors.h"
 #include "ui/LocalTextManager.h"
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace
@@ -82,6 +88,22 @@ CDDMode* BuildCursorWatchingLogo(CDDInterModeData* pRecord)
 {
     return new CCursorWatchingLogo(pRecord);
 }
+// A first screen whose background is damaged: it names the file and does not start.
+class CDamagedLogo : public CQuittingLogo
+{
+public:
+    using CQuittingLogo::CQuittingLogo;
+    int32_t Init() override
+    {
+        DATA_ReportMissingFile("images\\menu\\Menu_Bkgnd.bmp", "the menu's background");
+        return -1;
+    }
+};
+CDDMode* BuildDamagedLogo(CDDInterModeData* pRecord)
+{
+    return new CDamagedLogo(pRecord);
+}
+
 CRenderer* MakeNullRenderer(bool)
 {
     return new CNullRenderer;
@@ -136,6 +158,7 @@ struct GameMainTest : ::testing::Test
         g_dwLastActionTime = 0;
         // The null renderer shows no window, so nothing else makes the program active.
         g_bAppActive = 1;
+        TEST_WriteStartupTextFiles();
     }
     void TearDown() override
     {
@@ -279,5 +302,41 @@ TEST_F(GameMainTest, NoWindowOrDisplayEndsWithAFailureCodeTheLogLineAndAMessage)
         EXPECT_EQ(s_BoxCaption, "Cirn");
         EXPECT_NE(s_BoxText.find("result.txt"), std::string::npos) << s_BoxText;
         GAME_ClearModeClasses();
+    }
+}
+
+TEST_F(GameMainTest, AFileTheGameCannotDoWithoutEndsItWithAFailureCodeAndItsNameInTheLogAndAMessage)
+{
+    struct SCase
+    {
+        const char* pWhat;
+        ModeBuilder pBuilder;
+        bool bRemoveTexts;
+        const char* pFile;
+    };
+    const SCase cases[] = {
+        {"a damaged menu background", BuildDamagedLogo, false, "Menu_Bkgnd.bmp"},
+        {"no local texts", BuildLogo, true, FILE_GetFileName(FILEID_LOCAL_TEXT)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        GAME_RegisterModeClass("CDDModeLogo", c.pBuilder);
+        if (c.bRemoveTexts)
+            std::filesystem::remove(FILE_GetPath(FILE_GetFileName(FILEID_LOCAL_TEXT)));
+        PLAT_SetMessageBoxHook(RecordingBox);
+        s_BoxText.clear();
+        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+        EXPECT_EQ(GAME_WinMain(nullptr, "", SW_SHOW), GAME_EXIT_MISSING_DATA);
+        EXPECT_NE(GAME_EXIT_MISSING_DATA, 0);
+        EXPECT_EQ(s_nActions, 0);
+        EXPECT_EQ(g_pRenderer, nullptr);
+        const std::string log = Log();
+        EXPECT_NE(log.find(c.pFile), std::string::npos) << log;
+        EXPECT_NE(log.find("cannot go on without"), std::string::npos) << log;
+        EXPECT_NE(s_BoxText.find(c.pFile), std::string::npos) << s_BoxText;
+        GAME_ClearModeClasses();
+        TEST_WriteStartupTextFiles();
+        std::filesystem::remove(folder.File("result.txt"));
     }
 }

@@ -3,6 +3,7 @@
 // xdotool) closes the program with exit code 0. The main loop runs a screen's next pass while the
 // frame just sent is filled, when the screen allows it, after the input that came meanwhile.
 #include "QuietBox.h"
+#include "StartupTextFiles.h"
 #include "foundation/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -145,6 +146,7 @@ TEST(GameWindow, StartsTitledAndQuitsOnAltX)
     if (system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xdotool is missing (scripts/packages.txt lists it)";
     CTempFolder folder;
+    TEST_WriteStartupTextFiles();
     LOG_Close();
     PLAT_SetMessageBoxHook(QuietBox);
     PLAT_ResetMessageQueue();
@@ -188,6 +190,7 @@ TEST(GameWindow, TheNextPassRunsWhileTheFrameFillsAfterTheInputThatCameMeanwhile
     for (const auto& [bStepsAhead, pOrder] : cases)
     {
         CTempFolder folder;
+        TEST_WriteStartupTextFiles();
         LOG_Close();
         PLAT_SetMessageBoxHook(QuietBox);
         PLAT_ResetMessageQueue();

@@ -22,12 +22,20 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace
 {
 struct WorldMapSavesTest : WorldMapTest
 {
+    // A closed dialog leaves the map within a few passes.
+    void PassUntilNoDialog()
+    {
+        for (int32_t nPass = 0; nPass < 20 && Dialog(); ++nPass)
+            Pass();
+    }
     void TearDown() override
     {
         if (g_pOptionsInfo)
@@ -199,44 +207,69 @@ TEST_F(WorldMapSavesTest, ADamagedOrEmptySlotOpensNoCampaign)
     }
 }
 
-TEST_F(WorldMapSavesTest, ShiftSWritesTheRunningCampaignAsTheStartListAndLowerSDoesNot)
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST_F(WorldMapSavesTest, ShiftSAsksAndWritesAStartListOfItsOwnBesideTheShippedOneWhichStaysAsItIs)
 {
     CDDModeWrld* pMap = Open(NewCampaignRecord());
     ASSERT_NE(pMap, nullptr);
     const CDate begun = pMap->GetCampaignData()->GetCurrentDate();
     PlayRound(*pMap);
     const CCampaignData* pRunning = pMap->GetCampaignData();
-    const std::string path = FILE_GetPath(FILE_GetFileName(CDDModeWrld::START_LIST_FILE_ID));
-    const auto startList = [&]
-    {
-        auto pList = std::make_unique<CCampaignDataList>();
-        EXPECT_TRUE(pList->ReadFile(path.c_str())) << path;
-        return pList;
-    };
-    const int32_t nCampaigns = startList()->GetCount();
-    ASSERT_GT(nCampaigns, 1) << "the sample start list holds several campaigns";
+    const std::string shipped = FILE_GetPath(FILE_GetFileName(CDDModeWrld::START_LIST_FILE_ID));
+    const std::string own = CDDModeWrld::GetOwnStartListPath(CDDModeWrld::START_LIST_FILE_ID);
+    ASSERT_NE(own, shipped);
+    EXPECT_EQ(std::filesystem::path(own).parent_path(), std::filesystem::path(shipped).parent_path()) << "beside it";
+    std::filesystem::remove(own);
+    const std::string shippedBytes = FileBytes(shipped);
+    ASSERT_FALSE(shippedBytes.empty());
     const CDDSprite* pName = pMap->GetScrollScene()->GetSprite(CDDModeWrld::CASTLE_NAME_SPRITE_BASE + 1);
     ASSERT_NE(pName, nullptr);
     const bool bNameShown = pName->IsVisible();
 
     Send(WM_CHAR, 's', 0);
-    EXPECT_EQ(startList()->GetCount(), nCampaigns) << "a lower-case s writes nothing";
+    Pass();
+    EXPECT_EQ(Dialog(), nullptr) << "a lower-case s asks nothing";
     EXPECT_EQ(pName->IsVisible(), bNameShown) << "nor shows the names";
 
+    // Shift+S asks first; a No writes nothing.
     Send(WM_CHAR, 'S', 0);
-    const auto pWritten = startList();
+    EXPECT_NE(pName->IsVisible(), bNameShown) << "the names switch as T switches them";
+    ASSERT_NE(Dialog(), nullptr);
+    Send(WM_CHAR, 'n', 0);
+    PassUntilNoDialog();
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(own));
+
+    Send(WM_CHAR, 'S', 0);
+    ASSERT_NE(Dialog(), nullptr);
+    Send(WM_CHAR, 'y', 0);
+    PassUntilNoDialog();
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(FileBytes(shipped), shippedBytes) << "the shipped start list is left byte for byte";
+    auto pWritten = std::make_unique<CCampaignDataList>();
+    ASSERT_TRUE(pWritten->ReadFile(own.c_str())) << own;
     ASSERT_EQ(pWritten->GetCount(), 1) << "the running campaign alone";
     const CCampaignData* pSaved = *pWritten->begin();
     EXPECT_EQ(pSaved->GetCampaignID(), pRunning->GetCampaignID());
     EXPECT_EQ(pSaved->GetCurrentDate().GetMonthsSince(pRunning->GetCurrentDate()), 0) << "as it stands after the round";
     EXPECT_NE(pSaved->GetCurrentDate().GetMonthsSince(begun), 0) << "not as it began";
-    EXPECT_NE(pName->IsVisible(), bNameShown) << "and the names switch as T switches them";
     EXPECT_EQ(pMap->GetCampaignData(), pRunning) << "the running campaign is lent, not given away";
+    const std::u16string status = pMap->GetStatusText();
+    const std::string name = std::filesystem::path(own).filename().string();
+    ASSERT_GE(status.size(), name.size());
+    EXPECT_EQ(status.substr(status.size() - name.size()), std::u16string(name.begin(), name.end())) << "it says where";
 
-    // A start list that cannot be written over is reported, and the campaign plays on.
-    std::filesystem::remove(path);
-    std::filesystem::create_directories(std::filesystem::path(path) / "in the way");
+    // A file that cannot be written is reported, and the campaign plays on.
+    std::filesystem::remove(own);
+    std::filesystem::create_directories(std::filesystem::path(own) / "in the way");
     EXPECT_FALSE(pMap->SaveCampaignAsStartList(CDDModeWrld::START_LIST_FILE_ID));
     EXPECT_NE(pMap->GetCampaignData(), nullptr);
+    EXPECT_EQ(FileBytes(shipped), shippedBytes);
+    std::filesystem::remove_all(own);
 }
 } // namespace

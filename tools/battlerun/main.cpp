@@ -8,11 +8,14 @@
 // the options it holds, a set-up of the game folder among them; options after it override them.
 // Without --steps it runs to the end (at most --max-steps).
 // It writes its log to "battle_run_log.txt" in the game folder. Exit code 0; 1 when an input cannot
-// be read, the battle does not start or the replay cannot be written; 2 for a wrong command line.
+// be read, the battle does not start or the replay cannot be written; 2 for a wrong command line
+// (an empty name among them); --help prints the usage.
 #include "BattleRun.h"
 
 #include "foundation/Log.h"
 #include "platform/PathResolver.h"
+
+#include "ToolArguments.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -26,16 +29,10 @@ constexpr const char* LOG_FILE = "battle_run_log.txt";
 // Level-100 lines say why a file did not read.
 constexpr DWORD LOG_THRESHOLD = 100;
 
-int Usage(const char* szProgram, const char* szWhy)
-{
-    fprintf(stderr, "battle_run: %s\n", szWhy);
-    fprintf(stderr,
-            "usage: %s [--game <folder>] (--setup <file> | --replay <name> | --case <file>) [--seed <n>]\n"
-            "       [--orders <file>] [--steps <n> | --max-steps <n>] [--steps-per-pass <1..10>] [--record <name>]\n"
-            "       [--hash-every <n>]\n",
-            szProgram);
-    return 2;
-}
+constexpr const char* USAGE =
+    "battle_run [--game <folder>] (--setup <file> | --replay <name> | --case <file>) [--seed <n>]\n"
+    "       [--orders <file>] [--steps <n> | --max-steps <n>] [--steps-per-pass <1..10>] [--record <name>]\n"
+    "       [--hash-every <n>]";
 
 // Files named on the command line are found from where the runner was started.
 std::string FromStartFolder(const char* szPath)
@@ -98,6 +95,13 @@ bool ParseCommandLine(int argc, char** argv, SCommandLine& line, std::string& st
             return false;
         }
         const char* szValue = argv[i + 1];
+        // A name or a path is never empty: an empty one would run without what it names.
+        if (!*szValue && (name == "--game" || name == "--setup" || name == "--replay" || name == "--orders" ||
+                          name == "--record" || name == "--case"))
+        {
+            strWhy = name + " needs a value";
+            return false;
+        }
         bool bKnown = true;
         if (name == "--game")
             line.strGameFolder = szValue;
@@ -135,10 +139,12 @@ bool ParseCommandLine(int argc, char** argv, SCommandLine& line, std::string& st
 
 int main(int argc, char** argv)
 {
+    if (TOOL_AsksForHelp(argc, argv))
+        return TOOL_PrintUsage(USAGE);
     SCommandLine line;
     std::string strWhy;
     if (!ParseCommandLine(argc, argv, line, strWhy))
-        return Usage(argv[0], strWhy.c_str());
+        return TOOL_WrongCommandLine("battle_run", strWhy.c_str(), USAGE);
     std::error_code ec;
     if (!line.strGameFolder.empty())
         std::filesystem::current_path(line.strGameFolder, ec);

@@ -2,7 +2,8 @@
 // saved game) and prints each campaign's counts, its nations with their rulers and capitals, its
 // castles with owners and governors, its nations' wars and treaties, the persons on the road, and its
 // world armies with their base castles, every link as the campaign resolved it. With ids only those campaigns are read
-// (through the list's index). Exits with 1 when the file does not read.
+// (through the list's index). Exits with 1 when the file does not read, with 2 for a wrong command line
+// (an id that is not a whole number); --help prints the usage.
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/WorldArmy.h"
@@ -12,6 +13,8 @@
 #include "persons/Person.h"
 
 #include "foundation/Log.h"
+
+#include "ToolArguments.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,18 +112,24 @@ void PrintCampaign(const CCampaignData& campaign)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    constexpr const char* USAGE = "campaign_dump <file> [id...]";
+    if (TOOL_AsksForHelp(argc, argv))
+        return TOOL_PrintUsage(USAGE);
+    if (argc < 2 || !*argv[1])
+        return TOOL_WrongCommandLine("campaign_dump", "no campaign list file", USAGE);
+    CIntSet wanted;
+    for (int i = 2; i < argc; ++i)
     {
-        std::fprintf(stderr, "usage: campaign_dump <file> [id...]\n");
-        return 2;
+        long long nID = 0;
+        if (!TOOL_ParseWholeNumber(argv[i], 0, INT32_MAX, nID))
+            return TOOL_WrongCommandLine(
+                "campaign_dump", (std::string("no campaign id \"") + argv[i] + "\" (a whole number)").c_str(), USAGE);
+        wanted.insert(static_cast<int32_t>(nID));
     }
     // The campaign's own findings (the integrity check, failed reads: level 100) go to the console.
     // Written to the error output as it stands: "2>>file" keeps what the file held.
     LOG_Open("/dev/stderr");
     LOG_SetThreshold(100);
-    CIntSet wanted;
-    for (int i = 2; i < argc; ++i)
-        wanted.insert(static_cast<int32_t>(std::strtol(argv[i], nullptr, 10)));
     CCampaignDataList list;
     if (!list.ReadFile(argv[1], wanted.empty() ? nullptr : &wanted))
     {

@@ -3,6 +3,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
+#include "campaign/CampaignSaveFile.h"
 
 #include "castles/Castle.h"
 #include "nations/Job.h"
@@ -11,6 +12,7 @@
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "foundation/SafeFileWrite.h"
 
 #include <algorithm>
 #include <vector>
@@ -167,21 +169,9 @@ uint64_t CCampaignSim::Hash()
 
 bool CCampaignSim::Save(const char* pPath)
 {
-    // The list owns its campaign: the campaign is lent for the write and taken back.
-    std::vector<CNationalIntelligence> known;
-    for (CNation* pNation : m_pCampaign->m_NationList)
-    {
-        known.push_back(pNation->m_Intelligence);
-        pNation->m_Intelligence.Clear();
-    }
-    CCampaignDataList list;
-    list.Add(m_pCampaign);
-    const bool bOk = list.WriteFile(pPath);
-    list.Remove(m_pCampaign->GetCampaignID(), false);
-    size_t i = 0;
-    for (CNation* pNation : m_pCampaign->m_NationList)
-        pNation->m_Intelligence = known[i++];
-    return bOk;
+    // The game's own save: what the world map writes into a slot.
+    return STREAM_WriteFileSafely(pPath, [this](CFileStream& stream)
+                                  { return CAMPAIGN_WriteSavedGame(*m_pCampaign, stream); });
 }
 
 void CCampaignSim::PrintSummary(std::FILE* pOut) const
@@ -245,9 +235,8 @@ void CCampaignSim::PrintMissions(std::FILE* pOut) const
         if ((pJob->m_dwMissionType & (NINJA_ACTION_CASTLE_ASSASSINATION | NINJA_ACTION_ARMY_ASSASSINATION)) != 0 &&
             (nKind & JOB_MISSION_SUCCEEDED) != 0)
             ++nKilled;
-        if (const CPerson* pAgent = m_pCampaign->FindPerson(pJob->m_nAgentID);
-            pAgent && !pAgent->m_bAlive && pAgent->m_nKillCause == 10)
-            ++nAgentsLost;
+        // The mission remembers that its agent died: the agent himself is gone from the persons.
+        nAgentsLost += pJob->m_bAttackingNinjaKilled ? 1 : 0;
     }
     std::fprintf(pOut,
                  "  missions this year: %d against castles, %d against armies; %d succeeded, %d caught, %d "

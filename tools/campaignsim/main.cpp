@@ -1,5 +1,5 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
-//              [--no-move-costs] [--save file] [--saved] [--threads 2] [--quiet]
+//              [--no-move-costs] [--save file] [--saved] [--threads 1|2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
@@ -21,12 +21,16 @@
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 
+#include "ToolArguments.h"
+
 #include <chrono>
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 
 namespace
@@ -61,40 +65,116 @@ bool EditionFlags(const char* pCode, DWORD& dwFlags)
     return false;
 }
 
-bool ParseOptions(int argc, char** argv, SOptions& options)
+constexpr const char* USAGE = "campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] "
+                              "[--no-move-costs] [--save file] [--saved] [--threads 1|2] [--quiet]";
+
+// A numeric option's value: the whole word a number in the option's range.
+bool TakeNumber(const char* pName, const char* pValue, long long nLow, long long nHigh, long long& nValue,
+                std::string& why)
 {
+    if (TOOL_ParseWholeNumber(pValue, nLow, nHigh, nValue))
+        return true;
+    why = std::string("bad value \"") + pValue + "\" for " + pName + " (a whole number from " + std::to_string(nLow) +
+          " to " + std::to_string(nHigh) + ")";
+    return false;
+}
+
+// False, with the reason, for an unknown option, an option without its value, a value that is not
+// the option's, or no campaign list.
+bool ParseOptions(int argc, char** argv, SOptions& options, std::string& why)
+{
+    constexpr long long MAX_MONTHS = 120000; // ten thousand years
     for (int i = 1; i < argc; ++i)
     {
-        const bool bHasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--campaign") == 0 && bHasValue)
-            options.nCampaignID = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--months") == 0 && bHasValue)
-            options.nMonths = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--seed") == 0 && bHasValue)
-            options.nSeed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        else if (std::strcmp(argv[i], "--edition") == 0 && bHasValue)
+        const std::string name = argv[i];
+        const bool bTakesValue = name == "--campaign" || name == "--months" || name == "--seed" ||
+                                 name == "--edition" || name == "--save" || name == "--threads";
+        if (bTakesValue && i + 1 >= argc)
         {
-            if (!EditionFlags(argv[++i], options.dwEditionFlags))
-                return false;
+            why = name + " needs a value";
+            return false;
         }
-        else if (std::strcmp(argv[i], "--save") == 0 && bHasValue)
-            options.pSave = argv[++i];
-        else if (std::strcmp(argv[i], "--threads") == 0 && bHasValue)
-            options.nThreads = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--move-costs") == 0)
+        long long n = 0;
+        if (name == "--campaign")
+        {
+            if (!TakeNumber(argv[i], argv[i + 1], -1, INT32_MAX, n, why))
+                return false;
+            options.nCampaignID = static_cast<int32_t>(n);
+        }
+        else if (name == "--months")
+        {
+            if (!TakeNumber(argv[i], argv[i + 1], 0, MAX_MONTHS, n, why))
+                return false;
+            options.nMonths = static_cast<int32_t>(n);
+        }
+        else if (name == "--seed")
+        {
+            if (!TakeNumber(argv[i], argv[i + 1], 0, UINT32_MAX, n, why))
+                return false;
+            options.nSeed = static_cast<uint32_t>(n);
+        }
+        else if (name == "--threads")
+        {
+            if (!TakeNumber(argv[i], argv[i + 1], 1, 2, n, why))
+                return false;
+            options.nThreads = static_cast<int32_t>(n);
+        }
+        else if (name == "--edition")
+        {
+            if (!EditionFlags(argv[i + 1], options.dwEditionFlags))
+            {
+                why = std::string("no edition ") + argv[i + 1] + " (Cirn, Bexa, Dolv, Yarv or Jusk)";
+                return false;
+            }
+        }
+        else if (name == "--save")
+        {
+            if (!*argv[i + 1])
+            {
+                why = "--save needs a file name";
+                return false;
+            }
+            options.pSave = argv[i + 1];
+        }
+        else if (name == "--move-costs")
             options.bMoveCosts = true;
-        else if (std::strcmp(argv[i], "--no-move-costs") == 0)
+        else if (name == "--no-move-costs")
             options.bMoveCosts = false;
-        else if (std::strcmp(argv[i], "--saved") == 0)
+        else if (name == "--saved")
             options.bSaved = true;
-        else if (std::strcmp(argv[i], "--quiet") == 0)
+        else if (name == "--quiet")
             options.bQuiet = true;
-        else if (!options.pList && argv[i][0] != '-')
+        else if (!options.pList && !name.empty() && name[0] != '-')
             options.pList = argv[i];
         else
+        {
+            why = options.pList && !name.empty() && name[0] != '-' ? "one campaign list only: " + name
+                                                                   : "unknown option \"" + name + "\"";
             return false;
+        }
+        i += bTakesValue ? 1 : 0;
     }
-    return options.pList && options.nMonths >= 0 && (options.nThreads == 1 || options.nThreads == 2);
+    if (!options.pList)
+        why = "no campaign list";
+    return options.pList != nullptr;
+}
+
+// The list's bytes; false, with a line, when it is not a file that reads.
+bool ReadList(const char* pPath, std::string& bytes)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pPath, ec))
+    {
+        std::fprintf(stderr, "campaign_sim: %s is not a file\n", pPath);
+        return false;
+    }
+    std::ifstream in(pPath, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        bytes.clear();
+    if (bytes.empty())
+        std::fprintf(stderr, "campaign_sim: cannot read %s\n", pPath);
+    return !bytes.empty();
 }
 
 // One simulation to its end: its hash, 0 when it did not load or save.
@@ -126,21 +206,15 @@ uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint
 
 int main(int argc, char** argv)
 {
+    if (TOOL_AsksForHelp(argc, argv))
+        return TOOL_PrintUsage(USAGE);
     SOptions options;
-    if (!ParseOptions(argc, argv, options))
-    {
-        std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--no-move-costs] [--save file] "
-                             "[--saved] [--threads 2] [--quiet]\n");
-        return 2;
-    }
-    std::ifstream in(options.pList, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty())
-    {
-        std::fprintf(stderr, "cannot read %s\n", options.pList);
+    std::string why;
+    if (!ParseOptions(argc, argv, options, why))
+        return TOOL_WrongCommandLine("campaign_sim", why.c_str(), USAGE);
+    std::string bytes;
+    if (!ReadList(options.pList, bytes))
         return 1;
-    }
     uint64_t nHash = 0;
     uint64_t nOther = 0;
     if (options.nThreads == 2)

@@ -2,27 +2,29 @@
 // has seen them, so that a window test's screen opens without them:
 //     options_mark_help <options file> <help page set>
 // A missing file starts from the default options. Exits with 1 (and a line on the error stream)
-// when the file cannot be read or written.
+// when the file cannot be read or written, with 2 for a wrong command line; --help prints the usage.
 #include "foundation/FileStream.h"
 #include "shell/OptionsInfo.h"
+
+#include "ToolArguments.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    constexpr const char* USAGE = "options_mark_help <options file> <help page set>";
+    if (TOOL_AsksForHelp(argc, argv))
+        return TOOL_PrintUsage(USAGE);
+    if (argc != 3 || !*argv[1])
+        return TOOL_WrongCommandLine("options_mark_help", "give an options file and a help page set", USAGE);
+    long long nPage = 0;
+    if (!TOOL_ParseWholeNumber(argv[2], 0, NUM_HELP_PAGES - 1, nPage))
     {
-        fprintf(stderr, "usage: %s <options file> <help page set>\n", argv[0]);
-        return 2;
-    }
-    char* pEnd = nullptr;
-    const long nPage = strtol(argv[2], &pEnd, 10);
-    if (*argv[2] == '\0' || *pEnd != '\0' || nPage < 0 || nPage >= NUM_HELP_PAGES)
-    {
-        fprintf(stderr, "options_mark_help: no help page set %s\n", argv[2]);
-        return 2;
+        const std::string why = std::string("no help page set ") + argv[2];
+        return TOOL_WrongCommandLine("options_mark_help", why.c_str(), USAGE);
     }
     COptionsInfo options;
     if (std::filesystem::exists(argv[1]) && !options.LoadFromFile(argv[1]))

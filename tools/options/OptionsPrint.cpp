@@ -1,19 +1,22 @@
 // Prints the fields of an options file, one "name=value" a line, as the program reads them:
 //     options_print <options file>
-// Exits with 1 (and a line on the error stream) when the file cannot be read.
+// Exits with 1 (and a line on the error stream) when the file cannot be read, with 2 for a wrong
+// command line; --help prints the usage.
 #include "foundation/FileStream.h"
 #include "foundation/StringConversion.h"
 #include "shell/OptionsInfo.h"
+
+#include "ToolArguments.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        fprintf(stderr, "usage: %s <options file>\n", argv[0]);
-        return 2;
-    }
+    constexpr const char* USAGE = "options_print <options file>";
+    if (TOOL_AsksForHelp(argc, argv))
+        return TOOL_PrintUsage(USAGE);
+    if (argc != 2 || !*argv[1])
+        return TOOL_WrongCommandLine("options_print", "give one options file", USAGE);
     COptionsInfo options;
     CFileStream stream;
     if (!stream.Open(argv[1], "rb") || !options.Read(stream))

@@ -6,6 +6,7 @@
 #include "campaign/CampaignDataList.h"
 #include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
+#include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"

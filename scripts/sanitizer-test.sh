@@ -24,7 +24,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # thread's descriptor points to, and nothing of them is reported as leaked. Every test runs once:
 # a leak or a fault fails it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
-run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
+# Every test has a time-out of its own (cmake/Layers.cmake); --timeout is for one that would not.
+run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi

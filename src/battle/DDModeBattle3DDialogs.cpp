@@ -270,8 +270,13 @@ bool CDDModeBattle3D::ReleaseEndButton(CPoint2i ptMouse)
     if (!pButton || !pButton->IsVisible() || !pButton->ContainsPoint(ptMouse, false, false, false) || !m_pBattle)
         return false;
     pButton->SetVisible(false);
+    EndAtPlayersRequest();
+    return true;
+}
+
+void CDDModeBattle3D::EndAtPlayersRequest()
+{
     m_pBattle->m_bBattleOver = true;
     m_pBattle->m_bEndConfirmed = true;
     StopArmies();
-    return true;
 }

@@ -6,8 +6,10 @@
 # castle the player holds. The automatic deployment and OK start the battle, which is fast-forwarded
 # until it is decided; the results screen's OK hands the campaign to the briefing, which leads on to
 # the debriefing of the mission the chain names next (7) and, through its conversation, to that
-# mission's preparation screen; after a defeat (the battle's draws follow the clock) the series
-# ends and the main menu comes back (mission_after_defeat.png). Alt+X ends the program with code 0. The screenshots stay in the
+# mission's preparation screen; after a defeat the series ends and the main menu comes back
+# (mission_after_defeat.png). The battle is the test's: its seed (WINDOW_SEED) wins it for the
+# garrison in the main build within BATTLE_STEPS steps; in the sanitizer build it is cut short at
+# SHORT_BATTLE_STEPS (as by the end button), a defeat. Alt+X ends the program with code 0. The screenshots stay in the
 # screenshot folder (mission_menu.png, _prompt.png, _debriefing.png, _conversation.png,
 # _preparation.png, _battle.png, _results.png, _next_debriefing.png, _next_preparation.png); the log
 # holds no error.
@@ -17,7 +19,11 @@ support="$(dirname "$0")/../support"
 source "$support/display.sh"
 source "$support/built_tree.sh"
 WINDOW_TEST=mission_window
+WINDOW_SEED=2
 source "$support/window_game.sh"
+BATTLE_STEPS=6000
+SHORT_BATTLE_STEPS=600
+bound_battle_steps $BATTLE_STEPS $SHORT_BATTLE_STEPS
 need_display
 game=$1
 builder=$2
@@ -111,7 +117,11 @@ play_mission() {
         xdotool key --window "$window" P
     done
     xdotool mousemove --window "$window" 512 300
-    wait_log_count 1200 "the battle ends" "$try" || fail "the battle was not decided"
+    wait_log_count 900 "the battle ends" "$try" || fail "the battle was not decided"
+    echo "mission_window: the battle of seed $GAME_TEST_SEED ended after (steps, hash) $(battle_end)"
+    if [[ -z "${GAME_SHORT_BATTLES:-}" ]] && battle_ended_at_bound; then
+        fail "the battle was not decided within $GAME_TEST_BATTLE_STEPS steps"
+    fi
     wait_log_count 120 "CDDModeAfbtBexa: the results of" "$try" || fail "the results screen never opened"
     sleep 3
     grab "$shots/mission_results.png"
@@ -147,8 +157,8 @@ wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 grab "$shots/mission_menu.png"
 
 # Ctrl+S asks for the mission: the sixth, nation 8 assaulting the player's castle with half an army.
-# The battle's draws follow the clock, so the garrison may fall: then the series is over and the
-# menu is back. A win leads on to the next mission's debriefing and its preparation screen.
+# A win leads on to the next mission's debriefing and its preparation screen; a defeat (the short
+# battle) ends the series and the menu is back.
 MISSION=6
 NEXT_MISSION=7
 if ! play_mission 1; then

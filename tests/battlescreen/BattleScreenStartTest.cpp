@@ -47,6 +47,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
+#include "shell/TestRunSettings.h"
 #include "shell/TextStartup.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
@@ -62,6 +63,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -748,6 +750,37 @@ TEST_F(BattleScreenStartTest, ThePauseHoldsTheStepsUntilAKey)
     g_dwNow += screen.GetStepInterval();
     screen.Action();
     EXPECT_GT(screen.GetStepCount(), nSteps);
+}
+
+// A test run's bound on the steps (GAME_TEST_BATTLE_STEPS) stops a fast-forwarded battle at that
+// very step, whatever the pass's size, and ends it as the end button does; without it the battle
+// goes on.
+TEST_F(BattleScreenStartTest, ATestRunsBoundEndsTheBattleAtItsStepAsTheEndButtonDoes)
+{
+    for (const bool bBound : {true, false})
+    {
+        SCOPED_TRACE(bBound);
+        if (bBound)
+            setenv("GAME_TEST_BATTLE_STEPS", "23", 1);
+        GAME_ApplyTestRunSettings();
+        unsetenv("GAME_TEST_BATTLE_STEPS");
+        CDDModeBattle3D& screen = Start();
+        screen.Action();
+        for (int i = 0; i < 12; ++i)
+            screen.HandleMessage(nullptr, WM_CHAR, 'P', 0);
+        for (int i = 0; i < 6 && !screen.IsModeChangePending(); ++i)
+        {
+            g_dwNow += screen.GetStepInterval();
+            screen.Action();
+        }
+        EXPECT_EQ(screen.GetBattle()->m_bEndConfirmed, bBound);
+        EXPECT_EQ(screen.IsModeChangePending(), bBound);
+        if (bBound)
+            EXPECT_EQ(screen.GetStepCount(), 23);
+        else
+            EXPECT_GT(screen.GetStepCount(), 23);
+    }
+    GAME_ApplyTestRunSettings();
 }
 
 TEST_F(BattleScreenStartTest, TheEndDialogsAnswerEndsTheBattleOrKeepsItGoingWithTheEndButton)

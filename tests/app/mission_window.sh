@@ -22,6 +22,8 @@ WINDOW_TEST=mission_window
 WINDOW_SEED=2
 source "$support/window_game.sh"
 BATTLE_STEPS=6000
+# The main build's battle of that seed ends here (steps, hash), won by the garrison.
+BATTLE_END="4441 d9089ef1dee96139"
 SHORT_BATTLE_STEPS=600
 bound_battle_steps $BATTLE_STEPS $SHORT_BATTLE_STEPS
 need_display
@@ -119,8 +121,12 @@ play_mission() {
     xdotool mousemove --window "$window" 512 300
     wait_log_count 900 "the battle ends" "$try" || fail "the battle was not decided"
     echo "mission_window: the battle of seed $GAME_TEST_SEED ended after (steps, hash) $(battle_end)"
-    if [[ -z "${GAME_SHORT_BATTLES:-}" ]] && battle_ended_at_bound; then
-        fail "the battle was not decided within $GAME_TEST_BATTLE_STEPS steps"
+    if [[ -z "${GAME_SHORT_BATTLES:-}" ]]; then
+        battle_ended_at_bound && fail "the battle was not decided within $GAME_TEST_BATTLE_STEPS steps"
+        # The seed's battle, step for step (a change of the battle's rules on purpose changes it:
+        # take the new steps and hash from the log then).
+        [[ "$(battle_end)" == "$BATTLE_END" || "$GAME_TEST_SEED" != "$WINDOW_SEED" ]] ||
+            fail "the battle of seed $GAME_TEST_SEED ended after (steps, hash) $(battle_end), not $BATTLE_END"
     fi
     wait_log_count 120 "CDDModeAfbtBexa: the results of" "$try" || fail "the results screen never opened"
     sleep 3

@@ -837,6 +837,32 @@ TEST_F(BattleScreenStartTest, BeatenHostileArmiesBringTheVictoryDialogAfterItsDe
     EXPECT_GE(screen.GetStepCount() * CBattle::STEP_MS, CBattle::END_DIALOG_DELAY_MS);
 }
 
+// The end is looked for after every step: a fast-forwarded battle brings its end dialog at the very
+// step a battle run a step a pass does, not at the end of its pass.
+TEST_F(BattleScreenStartTest, TheEndComesAtTheSameStepAtAnySpeed)
+{
+    std::vector<int32_t> endSteps;
+    for (const int32_t nSpeed : {1, CDDModeBattle3D::MAX_STEPS_PER_PASS})
+    {
+        SCOPED_TRACE(nSpeed);
+        CDDModeBattle3D& screen = Start();
+        screen.Action();
+        CBattle& battle = *screen.GetBattle();
+        for (CArmy* pArmy : battle.GetArmyList())
+            if (pArmy->GetArmyIndex() != battle.GetObserverArmyIndex())
+                pArmy->m_bDefeated = true;
+        screen.SetStepsPerPass(nSpeed);
+        for (int nPasses = 0; !screen.IsEndDialogOpened() && nPasses < 2000; ++nPasses)
+        {
+            g_dwNow += screen.GetStepInterval();
+            screen.Action();
+        }
+        ASSERT_TRUE(screen.IsEndDialogOpened());
+        endSteps.push_back(screen.GetStepCount());
+    }
+    EXPECT_EQ(endSteps[0], endSteps[1]);
+}
+
 TEST_F(BattleScreenStartTest, RandomEventsRunEveryHundredStepsOnlyWhenSwitchedOn)
 {
     for (const bool bOn : {false, true})

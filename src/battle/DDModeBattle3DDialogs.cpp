@@ -243,6 +243,8 @@ int32_t CDDModeBattle3D::HandleDialogClosing(CDDDialog* pDialog)
         CloseLostReserveDivisions(*pPopup);
         ShowPortraitAfterPopup(*pPopup);
     }
+    else if (dynamic_cast<CDlgHelp*>(pDialog))
+        LOG_Message(200, "CDDModeBattle3D: the help pages close\n");
     return 0;
 }
 

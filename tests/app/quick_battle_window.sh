@@ -148,8 +148,7 @@ play() {
     logged "help pages open at the first battle" || fail "map $map: no help at the first battle"
     sleep 2
     grab "$shots/quick_${map}_battle_help.png"
-    click_at 512 300
-    sleep 1
+    close_battle_help
     xdotool mousemove --window "$window" 512 300
     for _ in 1 2 3 4; do
         xdotool key --window "$window" Prior

@@ -128,7 +128,7 @@ sleep 0.5
 click_at 945 721
 wait_log 120 "CDDModeBattle3D: the battle starts" || fail "the battle never started"
 sleep 2
-logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
+close_battle_help
 xdotool mousemove --window "$window" 512 300
 for _ in 1 2 3 4; do
     xdotool key --window "$window" Prior

@@ -29,6 +29,19 @@ battle_end() {
 # True when the last battle ended at the test's bound rather than by its own course.
 battle_ended_at_bound() { grep -q "the test run's bound ends the battle" result.txt 2>/dev/null; }
 
+# Puts away the battle's help pages of the player's first battle, when they opened: a click beside
+# their buttons, again until the battle screen logs that they closed (pages still sliding in, or
+# queued behind the loading screen on a slow machine, take no click; the battle waits under them).
+close_battle_help() {
+    logged "help pages open at the first battle" || return 0
+    local tries
+    for tries in 1 2 3 4 5 6 7 8 9 10; do
+        click_at 512 300
+        wait_log 6 "CDDModeBattle3D: the help pages close" && return 0
+    done
+    fail "the battle's help pages never closed"
+}
+
 # Ends the script with a message when a tool is missing.
 need_tools() {
     local tool

@@ -9,6 +9,8 @@
 #      of the suite leave behind, or to spread a long suite over the cores]
 #     [-D TIMEOUTS=<suite>:<seconds>,...: the TIMEOUT of these suites' tests]
 #     [-D FIXTURE=<name>: every test requires the ctest fixture, which a setup test provides]
+#     [-D TIMEOUT=<seconds>: each test's time-out; a long suite's is four times its COST, at least
+#      this and at most -D MAX_TIMEOUT=<seconds>]
 # A test is named <program>/<suite> without the program's "test_" (models/ArmyOrders): two programs
 # may hold suites of the same name.
 # A process per suite instead of one per test: the program start (its libraries, the sanitizers'
@@ -87,11 +89,22 @@ foreach(entry IN LISTS entries)
     string(APPEND content
         "add_test([==[${name}]==] ${launcher}[==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
+    set(timeout ${TIMEOUT})
     if(suite IN_LIST long)
         string(APPEND content " COST ${cost_of_${suite}}")
+        math(EXPR timeout "${cost_of_${suite}} * 4")
+        if(timeout LESS TIMEOUT)
+            set(timeout ${TIMEOUT})
+        endif()
+        if(MAX_TIMEOUT AND timeout GREATER MAX_TIMEOUT)
+            set(timeout ${MAX_TIMEOUT})
+        endif()
     endif()
     if(suite IN_LIST timed)
-        string(APPEND content " TIMEOUT ${timeout_of_${suite}}")
+        set(timeout ${timeout_of_${suite}})
+    endif()
+    if(timeout)
+        string(APPEND content " TIMEOUT ${timeout}")
     endif()
     if(FIXTURE)
         string(APPEND content " FIXTURES_REQUIRED [==[${FIXTURE}]==]")

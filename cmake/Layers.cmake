@@ -126,13 +126,13 @@ function(game_add_tests name)
     endif()
     set(environment)
     if(GAME_TEST_ENVIRONMENT)
-        set(environment PROPERTIES ENVIRONMENT "${GAME_TEST_ENVIRONMENT}")
+        set(environment ENVIRONMENT "${GAME_TEST_ENVIRONMENT}")
     endif()
     if(GAME_TESTS_PER_SUITE)
         game_discover_suites_(test_${name} "${CMAKE_CURRENT_BINARY_DIR}" "${GAME_TEST_ENVIRONMENT}" "${T_FIXTURE}")
     else()
         gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-                             DISCOVERY_TIMEOUT 60 ${environment})
+                             DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${GAME_TEST_TIMEOUT} ${environment})
     endif()
 endfunction()
 
@@ -154,6 +154,7 @@ function(game_discover_suites_ target folder environment fixture)
                 -D "TEST_ENVIRONMENT=${environment}" -D "CTEST_FILE=${tests_file}" -D "LONG_SUITES=${long}"
                 -D "OWN_DISPLAY_SUITES=${own_display}" -D "DISPLAY_LAUNCHER=${GAME_DISPLAY_LAUNCHER}"
                 -D "SPLIT_SUITES=${split}" -D "TIMEOUTS=${timeouts}" -D "FIXTURE=${fixture}"
+                -D "TIMEOUT=${GAME_TEST_TIMEOUT}" -D "MAX_TIMEOUT=${GAME_MAX_TEST_TIMEOUT}"
                 -P "${CMAKE_SOURCE_DIR}/cmake/GameTestSuites.cmake"
         VERBATIM)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
@@ -161,4 +162,17 @@ function(game_discover_suites_ target folder environment fixture)
          "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
          "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# Every test of the calling folder that has no time-out of its own gets GAME_TEST_TIMEOUT, so that a
+# stuck test fails in minutes with its log instead of holding the run to CI's limit. Call at the end
+# of a folder's list of tests (a test's properties are the folder's own).
+function(game_default_test_timeouts)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        get_test_property("${test}" TIMEOUT timeout)
+        if(NOT timeout)
+            set_tests_properties("${test}" PROPERTIES TIMEOUT ${GAME_TEST_TIMEOUT})
+        endif()
+    endforeach()
 endfunction()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the unit tests in the sanitizer build (see sanitizer-build.sh) and runs them there: a leak,
 # an overrun or undefined behaviour fails the test it happens in. Leaks inside the system's own
-# libraries are suppressed by tests/sanitizer/lsan.supp, which the tests of that build read.
+# libraries are suppressed by tests/sanitizer/lsan.supp, which the tests of that build read. The
+# window scripts' battles are short there (that build's tests get GAME_SHORT_BATTLES: the mission's
+# ends at step 600, the quick battles' and the tournament's at step 2,000 at the latest): the code a
+# long battle reaches is the code a short one does, stepped many times slower.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
@@ -24,7 +27,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # thread's descriptor points to, and nothing of them is reported as leaked. Every test runs once:
 # a leak or a fault fails it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
-run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
+# Every test has a time-out of its own (cmake/Layers.cmake); --timeout is for one that would not.
+run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi

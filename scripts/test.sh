@@ -18,7 +18,8 @@ trap 'kill -- -$sanitizer_build 2>/dev/null || true' EXIT
 # here a window test that still finds none fails rather than skips.
 export LIBGL_ALWAYS_SOFTWARE=1
 export GAME_REQUIRE_DISPLAY=1
-run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
+# Every test has a time-out of its own (cmake/Layers.cmake); --timeout is for one that would not.
+run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi

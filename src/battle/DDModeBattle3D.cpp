@@ -35,6 +35,7 @@
 #include "shell/NationColorName.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
+#include "shell/TestRunSettings.h"
 #include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "ui/MyImage.h"
@@ -710,10 +711,11 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     MeasurePass(dwNow);
     m_dwLastStepTime = dwNow;
     const int32_t nStepsBefore = m_nSteps;
+    CBattle::EEndSighting eEnd = CBattle::END_NONE;
     for (int32_t i = 0; i < (m_pLockstep ? 1 : m_nStepsPerPass); ++i)
     {
         // A fast-forwarded playback stops at the recorded battle's last step, not at its pass's.
-        if (m_pBattle->IsPlaybackAtEnd())
+        if (m_pBattle->IsPlaybackAtEnd() || IsAtTestStepBound())
             break;
         UpdateTimerVars();
         if (!m_pLockstep)
@@ -726,10 +728,17 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         if (m_nSteps % HASH_LOG_STEPS == 0)
             LOG_Message(200, "CDDModeBattle3D: step %d hash %016llx\n", m_nSteps,
                         static_cast<unsigned long long>(m_pBattle->Hash()));
+        // The end is looked for after every step, and a fast-forwarded pass stops at the step that
+        // ends the battle or brings its end dialog: the battle ends at the same step at any speed.
+        eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+        if (m_pBattle->m_bBattleOver || (m_pBattle->m_bEndDialogShown && eEnd != CBattle::END_NONE))
+            break;
     }
+    if (m_nSteps == nStepsBefore)
+        eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
     if (m_pInput && m_pInput->m_bRandomEventsOn && m_nSteps % CDDModeBattle3DInput::RANDOM_EVENT_STEPS == 0)
         m_pInput->RunRandomEvent();
-    const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    EndAtTestStepBound();
     AnnounceWeather();
     UpdateNightSighting();
     CopyCarrierFade();
@@ -789,6 +798,22 @@ int32_t CDDModeBattle3D::GetReachableMode(int32_t nMode)
         return nMode;
     const char* szClass = GAME_GetModeClassName(nMode);
     return szClass && GAME_IsModeClassRegistered(szClass) ? nMode : MODE_MENU;
+}
+
+bool CDDModeBattle3D::IsAtTestStepBound() const
+{
+    if (m_pLockstep || m_pBattle->IsPlayback())
+        return false;
+    const int32_t nBound = GAME_GetTestBattleStepBound();
+    return nBound > 0 && m_nSteps >= nBound;
+}
+
+void CDDModeBattle3D::EndAtTestStepBound()
+{
+    if (m_pBattle->m_bBattleOver || !IsAtTestStepBound())
+        return;
+    LOG_Message(200, "CDDModeBattle3D: the test run's bound ends the battle after %d steps\n", m_nSteps);
+    EndAtPlayersRequest();
 }
 
 void CDDModeBattle3D::HandOverAtEnd()

@@ -165,6 +165,10 @@ public:
     bool StartCommandLineNetworkBattle();
     // The command line's end: the player ends the battle after the steps it gave.
     void EndAfterCommandLineSteps();
+    // A test run's bound on the steps (GAME_TEST_BATTLE_STEPS) of a battle fought here: reached, the
+    // battle steps no further, and it ends as by the end button.
+    bool IsAtTestStepBound() const;
+    void EndAtTestStepBound();
     // The command line asked the program to end with the battle (its code says how it went).
     bool QuitsAfterBattle() const;
     // Such a program ends once the other player has left, or after a grace time.
@@ -478,6 +482,8 @@ public:
     int32_t HandleEscMenuClosing(CDDDialog* pEscMenu) override;
     // The end button's release over it: the battle ends at the player's request.
     bool ReleaseEndButton(CPoint2i ptMouse);
+    // The battle ends at the player's request: over and confirmed, the armies standing still.
+    void EndAtPlayersRequest();
     // The command panels (DDModeBattle3DCommandPanels.cpp), built once with the scene.
     void InitOrderPanels();
     // The army's buttons and the division's, at the edition's panel origin.

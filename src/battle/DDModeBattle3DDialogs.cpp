@@ -243,6 +243,8 @@ int32_t CDDModeBattle3D::HandleDialogClosing(CDDDialog* pDialog)
         CloseLostReserveDivisions(*pPopup);
         ShowPortraitAfterPopup(*pPopup);
     }
+    else if (dynamic_cast<CDlgHelp*>(pDialog))
+        LOG_Message(200, "CDDModeBattle3D: the help pages close\n");
     return 0;
 }
 
@@ -270,8 +272,13 @@ bool CDDModeBattle3D::ReleaseEndButton(CPoint2i ptMouse)
     if (!pButton || !pButton->IsVisible() || !pButton->ContainsPoint(ptMouse, false, false, false) || !m_pBattle)
         return false;
     pButton->SetVisible(false);
+    EndAtPlayersRequest();
+    return true;
+}
+
+void CDDModeBattle3D::EndAtPlayersRequest()
+{
     m_pBattle->m_bBattleOver = true;
     m_pBattle->m_bEndConfirmed = true;
     StopArmies();
-    return true;
 }

@@ -32,3 +32,11 @@ void SYS_SetCalendarSource(SysTimeSource pSource)
 {
     g_pCalendarSource.store(pSource, std::memory_order_relaxed);
 }
+
+int32_t SYS_GetCalendarSecondOfMinute()
+{
+    const time_t now = static_cast<time_t>(SYS_GetCalendarSeconds());
+    struct tm local = {};
+    localtime_r(&now, &local);
+    return local.tm_sec;
+}

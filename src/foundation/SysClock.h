@@ -17,3 +17,8 @@ DWORD SYS_GetCalendarSeconds();
 
 // Tests replace the calendar clock to fight the same battle on every run; null puts it back.
 void SYS_SetCalendarSource(SysTimeSource pSource);
+
+// The second of the minute (0 to 59) of the calendar clock in local time: the screens that seed
+// their draws from it (the debriefing, the tournament's battle, the menu) follow a replaced
+// calendar too.
+int32_t SYS_GetCalendarSecondOfMinute();

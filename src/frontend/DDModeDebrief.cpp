@@ -3,14 +3,13 @@
 #include "campaign/CampaignData.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
 #include "platform/Window.h"
 #include "shell/Cursors.h"
 #include "shell/Game.h"
 #include "shell/ModeNumbers.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
-
-#include <ctime>
 
 namespace
 {
@@ -28,10 +27,7 @@ CDDModeDebrief::CDDModeDebrief(CDDInterModeData* pRecord)
     SetModeType(MODE_DEBRIEF);
     if (m_Info.m_nSeedMode != CDebriefInfo::SEED_MODE_KEEP)
     {
-        const time_t now = time(nullptr);
-        struct tm local = {};
-        localtime_r(&now, &local);
-        MATH_SeedRandomStream(0, local.tm_sec);
+        MATH_SeedRandomStream(0, SYS_GetCalendarSecondOfMinute());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/DDDlgOptionsBexa.h"
 #include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
 #include "shell/EditionPaths.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
@@ -11,8 +12,6 @@
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/Scene.h"
-
-#include <ctime>
 
 namespace
 {
@@ -56,10 +55,7 @@ CDDModeMenuBexa::CDDModeMenuBexa(CDDInterModeData* pRecord) : CDDModeMenu(pRecor
 
 int32_t CDDModeMenuBexa::Init()
 {
-    time_t now = time(nullptr);
-    struct tm local = {};
-    localtime_r(&now, &local);
-    MATH_SeedRandomStream(0, local.tm_sec);
+    MATH_SeedRandomStream(0, SYS_GetCalendarSecondOfMinute());
     m_MenuInfo.m_nGameType = 1;
     if (!CreateStackedScene())
         return E_FAIL;

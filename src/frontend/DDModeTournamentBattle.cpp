@@ -10,11 +10,11 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
 #include "preparation/DeploymentOrigin.h"
 #include "preparation/TctcEngagementRecord.h"
 #include "preparation/TctcInfo.h"
 
-#include <ctime>
 #include <memory>
 
 namespace
@@ -51,14 +51,6 @@ constexpr STournamentStandIn TOURNAMENT_STAND_INS[] = {
     {"Yarv_Field14", "Cirn_F14"}, {"Yarv_Field15", "Cirn_F10"}, {"Yarv_Field17", "Cirn_F12"},
     {"Yarv_Field18", "Cirn_F8"},  {"Yarv_River6", "Cirn_R1"},   {"Yarv_Valley2", "Cirn_H2"},
 };
-
-int32_t TournamentLocalSeconds()
-{
-    const time_t now = time(nullptr);
-    struct tm local = {};
-    localtime_r(&now, &local);
-    return local.tm_sec;
-}
 } // namespace
 
 std::string CDDModeTournament::GetPlayedMapName(const std::string& name)
@@ -74,7 +66,7 @@ std::string CDDModeTournament::GetPlayedMapName(const std::string& name)
 
 std::string CDDModeTournament::GetBattleTerrainName(bool bCastleBattle, int32_t nOpponentNationID)
 {
-    MATH_SeedRandomStream(0, TournamentLocalSeconds());
+    MATH_SeedRandomStream(0, SYS_GetCalendarSecondOfMinute());
     if (bCastleBattle)
     {
         const int32_t nRow =

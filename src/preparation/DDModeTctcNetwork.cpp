@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace
 {
@@ -134,7 +133,7 @@ void CDDModeTctc::SubmitNetworkDeployment()
         SendFormationSet();
     if (g_pDPlayManager && g_pDPlayManager->IsHost())
     {
-        pSetup->m_anSeeds[0] = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
+        pSetup->m_anSeeds[0] = static_cast<int32_t>(SYS_GetCalendarSeconds());
         LOG_Message(100, "Host: created RSTREAM1 seed %u\n", static_cast<unsigned>(pSetup->m_anSeeds[0]));
     }
     m_pNetworkSetup = std::move(pSetup);

@@ -26,6 +26,7 @@
 #include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
+#include "shell/TestRunSettings.h"
 #include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "ui/Display.h"
@@ -445,6 +446,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
     DATA_ClearMissingFile();
     CInputParams inputParams;
     LOG_Open("result.txt");
+    GAME_ApplyTestRunSettings();
     inputParams.Read(FILEID_INPUT_PARAMS);
     CTextLoading texts;
     GAME_SetDPlayModeHandler(ForwardNetworkMessage);

@@ -6,8 +6,10 @@
 # castle the player holds. The automatic deployment and OK start the battle, which is fast-forwarded
 # until it is decided; the results screen's OK hands the campaign to the briefing, which leads on to
 # the debriefing of the mission the chain names next (7) and, through its conversation, to that
-# mission's preparation screen; after a defeat (the battle's draws follow the clock) the series
-# ends and the main menu comes back (mission_after_defeat.png). Alt+X ends the program with code 0. The screenshots stay in the
+# mission's preparation screen; after a defeat the series ends and the main menu comes back
+# (mission_after_defeat.png). The battle is the test's: its seed (WINDOW_SEED) wins it for the
+# garrison in the main build within BATTLE_STEPS steps; in the sanitizer build it is cut short at
+# SHORT_BATTLE_STEPS (as by the end button), and the results decide which way the series goes. Alt+X ends the program with code 0. The screenshots stay in the
 # screenshot folder (mission_menu.png, _prompt.png, _debriefing.png, _conversation.png,
 # _preparation.png, _battle.png, _results.png, _next_debriefing.png, _next_preparation.png); the log
 # holds no error.
@@ -17,7 +19,16 @@ support="$(dirname "$0")/../support"
 source "$support/display.sh"
 source "$support/built_tree.sh"
 WINDOW_TEST=mission_window
+WINDOW_SEED=2
 source "$support/window_game.sh"
+BATTLE_STEPS=6000
+SHORT_BATTLE_STEPS=600
+# The battle of that seed ends here (steps, hash): won by the garrison, or cut short at the bound.
+BATTLE_END="4441 d9089ef1dee96139"
+SHORT_BATTLE_END="600 97c33eeea9f1b018"
+bound=$BATTLE_STEPS
+[[ -n "${GAME_SHORT_BATTLES:-}" ]] && bound=$SHORT_BATTLE_STEPS
+bound_battle_steps $BATTLE_STEPS $SHORT_BATTLE_STEPS
 need_display
 game=$1
 builder=$2
@@ -97,7 +108,7 @@ play_mission() {
     click_at $PREPARATION_OK
     wait_log_count 120 "CDDModeBattle3D: the battle starts" "$try" || fail "the battle never started"
     sleep 2
-    logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
+    close_battle_help
     xdotool mousemove --window "$window" 512 300
     for _ in 1 2 3 4; do
         xdotool key --window "$window" Prior
@@ -111,7 +122,21 @@ play_mission() {
         xdotool key --window "$window" P
     done
     xdotool mousemove --window "$window" 512 300
-    wait_log_count 1200 "the battle ends" "$try" || fail "the battle was not decided"
+    wait_log_count 900 "the battle ends" "$try" || fail "the battle was not decided"
+    echo "mission_window: the battle of seed $GAME_TEST_SEED ended after (steps, hash) $(battle_end)"
+    local expected=$BATTLE_END
+    if [[ -n "${GAME_SHORT_BATTLES:-}" ]]; then
+        expected=$SHORT_BATTLE_END
+    elif battle_ended_at_bound; then
+        fail "the battle was not decided within $GAME_TEST_BATTLE_STEPS steps"
+    fi
+    # The seed's battle, step for step, in both builds (a change of the battle's rules on purpose
+    # changes it: take the new steps and hash from the log then); a seed or a bound given from
+    # outside fights another.
+    if [[ "$GAME_TEST_SEED" == "$WINDOW_SEED" && "$GAME_TEST_BATTLE_STEPS" == "$bound" ]]; then
+        [[ "$(battle_end)" == "$expected" ]] ||
+            fail "the battle of seed $GAME_TEST_SEED ended after (steps, hash) $(battle_end), not $expected"
+    fi
     wait_log_count 120 "CDDModeAfbtBexa: the results of" "$try" || fail "the results screen never opened"
     sleep 3
     grab "$shots/mission_results.png"
@@ -147,8 +172,8 @@ wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 grab "$shots/mission_menu.png"
 
 # Ctrl+S asks for the mission: the sixth, nation 8 assaulting the player's castle with half an army.
-# The battle's draws follow the clock, so the garrison may fall: then the series is over and the
-# menu is back. A win leads on to the next mission's debriefing and its preparation screen.
+# A win leads on to the next mission's debriefing and its preparation screen; a defeat ends the
+# series and the menu is back.
 MISSION=6
 NEXT_MISSION=7
 if ! play_mission 1; then

@@ -12,14 +12,20 @@
 # pages, which the options file remembers as shown, and Alt+X ends it in the battle. The
 # screenshots of each screen stay in the screenshot folder (quick_<map>_menu.png, _help.png,
 # _preparation.png, _battle_help.png, _battle.png, _retreat.png, _results.png, _back.png); the log
-# holds no error. ctest runs the castle map and the field map as two tests side by side.
+# holds no error. ctest runs the castle map and the field map as two tests side by side. The battle
+# is the test's (its seed, WINDOW_SEED), and the retreat ends it within BATTLE_STEPS steps; in the
+# sanitizer build it may be cut short at SHORT_BATTLE_STEPS instead (as by the end button).
 #     quick_battle_window.sh <game> <datatree_build> <data folder> <screenshot folder> <map> [again]
 set -euo pipefail
 support="$(dirname "$0")/../support"
 source "$support/display.sh"
 source "$support/built_tree.sh"
 WINDOW_TEST=quick_battle_window
+WINDOW_SEED=1
 source "$support/window_game.sh"
+BATTLE_STEPS=12000
+SHORT_BATTLE_STEPS=2000
+bound_battle_steps $BATTLE_STEPS $SHORT_BATTLE_STEPS
 need_display
 game=$1
 builder=$2
@@ -142,8 +148,7 @@ play() {
     logged "help pages open at the first battle" || fail "map $map: no help at the first battle"
     sleep 2
     grab "$shots/quick_${map}_battle_help.png"
-    click_at 512 300
-    sleep 1
+    close_battle_help
     xdotool mousemove --window "$window" 512 300
     for _ in 1 2 3 4; do
         xdotool key --window "$window" Prior
@@ -169,6 +174,10 @@ play() {
     grab "$shots/quick_${map}_retreat.png"
     # Under the sanitizers on a loaded machine a frame of the software renderer can take seconds.
     wait_log 600 "the battle ends" || fail "map $map: the battle did not end when the army retreated"
+    echo "quick_battle_window: map $map, seed $GAME_TEST_SEED: the battle ended after (steps, hash) $(battle_end)"
+    if [[ -z "${GAME_SHORT_BATTLES:-}" ]] && battle_ended_at_bound; then
+        fail "map $map: the retreat did not end the battle within $GAME_TEST_BATTLE_STEPS steps"
+    fi
 
     # The results screen, and its OK back to the menu.
     wait_log 120 "CDDModeAfbtBexa: the results of" || fail "map $map: the results screen never opened"

@@ -7,14 +7,20 @@
 # screen's OK hands the campaign back to the tournament, which opens again on the player's nation
 # with the tournament saved. Alt+X ends the program with code 0. The screenshots stay in the
 # screenshot folder (tournament_menu.png, _open.png, _ready.png, _preparation.png, _battle.png,
-# _results.png, _back.png); the log holds no error.
+# _results.png, _back.png); the log holds no error. The battle is the test's (its seed, WINDOW_SEED),
+# and it ends by the retreat within BATTLE_STEPS steps; in the sanitizer build it may be cut short
+# at SHORT_BATTLE_STEPS instead (as by the end button).
 #     tournament_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
 source "$support/display.sh"
 source "$support/built_tree.sh"
 WINDOW_TEST=tournament_window
+WINDOW_SEED=2
 source "$support/window_game.sh"
+BATTLE_STEPS=12000
+SHORT_BATTLE_STEPS=2000
+bound_battle_steps $BATTLE_STEPS $SHORT_BATTLE_STEPS
 need_display
 game=$1
 builder=$2
@@ -122,7 +128,7 @@ sleep 0.5
 click_at 945 721
 wait_log 120 "CDDModeBattle3D: the battle starts" || fail "the battle never started"
 sleep 2
-logged "help pages open at the first battle" && { click_at 512 300; sleep 1; }
+close_battle_help
 xdotool mousemove --window "$window" 512 300
 for _ in 1 2 3 4; do
     xdotool key --window "$window" Prior
@@ -141,6 +147,10 @@ for _ in 1 2 3 4 5 6 7 8 9; do
 done
 xdotool mousemove --window "$window" 512 300
 wait_log 600 "the battle ends" || fail "the battle did not end when the army retreated"
+echo "tournament_window: the battle of seed $GAME_TEST_SEED ended after (steps, hash) $(battle_end)"
+if [[ -z "${GAME_SHORT_BATTLES:-}" ]] && battle_ended_at_bound; then
+    fail "the retreat did not end the battle within $GAME_TEST_BATTLE_STEPS steps"
+fi
 
 wait_log 120 "CDDModeAfbtBexa: the results of" || fail "the results screen never opened"
 sleep 3

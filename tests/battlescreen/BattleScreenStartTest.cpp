@@ -47,6 +47,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
+#include "shell/TestRunSettings.h"
 #include "shell/TextStartup.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
@@ -62,6 +63,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -759,6 +761,37 @@ TEST_F(BattleScreenStartTest, ThePauseHoldsTheStepsUntilAKey)
     EXPECT_GT(screen.GetStepCount(), nSteps);
 }
 
+// A test run's bound on the steps (GAME_TEST_BATTLE_STEPS) stops a fast-forwarded battle at that
+// very step, whatever the pass's size, and ends it as the end button does; without it the battle
+// goes on.
+TEST_F(BattleScreenStartTest, ATestRunsBoundEndsTheBattleAtItsStepAsTheEndButtonDoes)
+{
+    for (const bool bBound : {true, false})
+    {
+        SCOPED_TRACE(bBound);
+        if (bBound)
+            setenv("GAME_TEST_BATTLE_STEPS", "23", 1);
+        GAME_ApplyTestRunSettings();
+        unsetenv("GAME_TEST_BATTLE_STEPS");
+        CDDModeBattle3D& screen = Start();
+        screen.Action();
+        for (int i = 0; i < 12; ++i)
+            screen.HandleMessage(nullptr, WM_CHAR, 'P', 0);
+        for (int i = 0; i < 6 && !screen.IsModeChangePending(); ++i)
+        {
+            g_dwNow += screen.GetStepInterval();
+            screen.Action();
+        }
+        EXPECT_EQ(screen.GetBattle()->m_bEndConfirmed, bBound);
+        EXPECT_EQ(screen.IsModeChangePending(), bBound);
+        if (bBound)
+            EXPECT_EQ(screen.GetStepCount(), 23);
+        else
+            EXPECT_GT(screen.GetStepCount(), 23);
+    }
+    GAME_ApplyTestRunSettings();
+}
+
 TEST_F(BattleScreenStartTest, TheEndDialogsAnswerEndsTheBattleOrKeepsItGoingWithTheEndButton)
 {
     struct SCase
@@ -811,6 +844,32 @@ TEST_F(BattleScreenStartTest, BeatenHostileArmiesBringTheVictoryDialogAfterItsDe
     ASSERT_TRUE(screen.IsEndDialogOpened()) << "no end dialog after " << nPasses << " passes";
     EXPECT_FALSE(screen.IsModeChangePending()) << "the end came before the player answered";
     EXPECT_GE(screen.GetStepCount() * CBattle::STEP_MS, CBattle::END_DIALOG_DELAY_MS);
+}
+
+// The end is looked for after every step: a fast-forwarded battle brings its end dialog at the very
+// step a battle run a step a pass does, not at the end of its pass.
+TEST_F(BattleScreenStartTest, TheEndComesAtTheSameStepAtAnySpeed)
+{
+    std::vector<int32_t> endSteps;
+    for (const int32_t nSpeed : {1, CDDModeBattle3D::MAX_STEPS_PER_PASS})
+    {
+        SCOPED_TRACE(nSpeed);
+        CDDModeBattle3D& screen = Start();
+        screen.Action();
+        CBattle& battle = *screen.GetBattle();
+        for (CArmy* pArmy : battle.GetArmyList())
+            if (pArmy->GetArmyIndex() != battle.GetObserverArmyIndex())
+                pArmy->m_bDefeated = true;
+        screen.SetStepsPerPass(nSpeed);
+        for (int nPasses = 0; !screen.IsEndDialogOpened() && nPasses < 2000; ++nPasses)
+        {
+            g_dwNow += screen.GetStepInterval();
+            screen.Action();
+        }
+        ASSERT_TRUE(screen.IsEndDialogOpened());
+        endSteps.push_back(screen.GetStepCount());
+    }
+    EXPECT_EQ(endSteps[0], endSteps[1]);
 }
 
 TEST_F(BattleScreenStartTest, RandomEventsRunEveryHundredStepsOnlyWhenSwitchedOn)

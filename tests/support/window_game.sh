@@ -5,6 +5,43 @@
 # The caller then makes the data tree in "$folder" and changes into it. Every wait is for something
 # seen (a window, a picture on screen, a log line) with a time-out, never a fixed pause alone.
 
+# The battles a window test fights are the test's own: the calendar clock, which seeds them in the
+# game (and the debriefing's, the tournament's and the menu's draws), stands still at the test's
+# seed (GAME_TEST_SEED; a script sets WINDOW_SEED before it sources this file, and a run by hand
+# may give another), so that every run fights the same battle.
+export GAME_TEST_SEED=${GAME_TEST_SEED:-${WINDOW_SEED:-1}}
+
+# The bound on the steps of each battle the program fights (GAME_TEST_BATTLE_STEPS): the first in
+# the main build, the second in the sanitizer build (whose tests set GAME_SHORT_BATTLES), where a
+# battle steps many times slower and what is checked there (memory, undefined behaviour) needs no
+# long battle. At the bound the battle ends as by the player's end button. A bound given from
+# outside stands.
+bound_battle_steps() {
+    local steps=$1
+    [[ -n "${GAME_SHORT_BATTLES:-}" ]] && steps=$2
+    export GAME_TEST_BATTLE_STEPS=${GAME_TEST_BATTLE_STEPS:-$steps}
+}
+# The steps and the hash of the last battle's end in the log ("<steps> <hash>"), empty before one.
+battle_end() {
+    grep "CDDModeBattle3D: the battle ends after" result.txt 2>/dev/null | tail -1 |
+        sed -E 's/.*after ([0-9]+) steps, hash ([0-9a-f]+).*/\1 \2/'
+}
+# True when the last battle ended at the test's bound rather than by its own course.
+battle_ended_at_bound() { grep -q "the test run's bound ends the battle" result.txt 2>/dev/null; }
+
+# Puts away the battle's help pages of the player's first battle, when they opened: a click beside
+# their buttons, again until the battle screen logs that they closed (pages still sliding in, or
+# queued behind the loading screen on a slow machine, take no click; the battle waits under them).
+close_battle_help() {
+    logged "help pages open at the first battle" || return 0
+    local tries
+    for tries in 1 2 3 4 5 6 7 8 9 10; do
+        click_at 512 300
+        wait_log 6 "CDDModeBattle3D: the help pages close" && return 0
+    done
+    fail "the battle's help pages never closed"
+}
+
 # Ends the script with a message when a tool is missing.
 need_tools() {
     local tool

@@ -26,7 +26,7 @@ CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
     if (!m_pPerson)
         return;
     const std::string tag = EVT_Tag("WRLD_COMINGOFAGEDLG_") + GetTagSuffix(*m_pPerson, campaign);
-    if (DLG_IsBexaFamily())
+    if (EVT_IsFlagEdition())
     {
         EVT_AddText(*this, TEXT_MESSAGE, tag, CPoint2i(65, 27));
         // The picture the nation knew of the child: the person has just grown up.

@@ -54,7 +54,7 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
     : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"), WAR_DIALOG_AT, false),
       m_pNation(campaign.FindNation(notice.nNationID)), m_nReason(notice.nReason)
 {
-    const bool bFlagged = DLG_IsBexaFamily();
+    const bool bFlagged = EVT_IsFlagEdition();
     if (bFlagged)
         AddStamp(STAMP_ID);
     const CPoint2i ptMessage = bFlagged ? CPoint2i(65, 27) : CPoint2i(57, 50);
@@ -79,7 +79,7 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
 
 void CDlgDeclarationOfWar::AddFigures(CCampaignData& campaign, const CPoint2i& point)
 {
-    const bool bFlagged = DLG_IsBexaFamily();
+    const bool bFlagged = EVT_IsFlagEdition();
     CPerson* pRuler = m_pNation->GetRuler(false);
     const int64_t nArmies = static_cast<int64_t>(campaign.GetNationArmyCount(m_pNation->GetID()));
     struct SRow
@@ -115,5 +115,6 @@ std::string CDlgDeclarationOfWar::GetWarReasonKey(int32_t nReason)
 {
     const int32_t nIndex = nReason - FIRST_REASON;
     const char* pName = nIndex >= 0 && nIndex < REASON_COUNT ? REASONS[nIndex] : "I_DONT_LIKE_YOU";
-    return std::string(DLG_IsBexaFamily() ? "LOCALTEXT_STD_DECLARE_WAR_REASON_" : "LOCALTEXT_JUSK_DOW_REASON_") + pName;
+    return std::string(EVT_IsFlagEdition() ? "LOCALTEXT_STD_DECLARE_WAR_REASON_" : "LOCALTEXT_JUSK_DOW_REASON_") +
+           pName;
 }

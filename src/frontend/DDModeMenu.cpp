@@ -134,6 +134,7 @@ void CDDModeMenu::SelectItem(int32_t nItem)
     m_bSlidingIn = 0;
     m_nChosenItem = nItem;
     m_dwSlideStartTime = SYS_GetTime();
+    LOG_Message(200, "CDDModeMenu: the main menu opens\n");
 }
 
 void CDDModeMenu::SlideIn()

@@ -24,6 +24,7 @@
 #include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
+#include "events/EventDialogParts.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
 #include "persons/SpecialItem.h"
@@ -197,6 +198,34 @@ TEST_F(EventDialogsTest, TheWarReasonReadsAsTheDeclarerGaveIt)
     EXPECT_EQ(Unwrapped(*pReason), u"Your soldiers tread our fields without leave. Enough.");
 }
 
+TEST_F(EventDialogsTest, EveryEditionWithAFlagReadsTheStandardKeysAndLayouts)
+{
+    struct SCase
+    {
+        DWORD dwEdition;
+        const char* pTag;
+        const char* pReason;
+    };
+    const SCase cases[] = {
+        {EDITION_FLAG_YARV, "LOCALTEXT_STD_WRLD_BREAK_TREATY", "LOCALTEXT_STD_DECLARE_WAR_REASON_TRESPASSING"},
+        {EDITION_FLAG_DOLV, "LOCALTEXT_STD_WRLD_BREAK_TREATY", "LOCALTEXT_STD_DECLARE_WAR_REASON_TRESPASSING"},
+        {0, "LOCALTEXT_JUSK_WRLD_BREAK_TREATY", "LOCALTEXT_JUSK_DOW_REASON_TRESPASSING"},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        EXPECT_EQ(EVT_Tag("WRLD_BREAK_TREATY"), c.pTag) << c.dwEdition;
+        EXPECT_EQ(CDlgDeclarationOfWar::GetWarReasonKey(26), c.pReason) << c.dwEdition;
+    }
+    // The Yarv coming of age: the standard message at its place.
+    UseEdition(EDITION_FLAG_YARV);
+    const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
+    CDlgComingOfAge dialog(AddChild(30001, nRuler, 0, true), m_campaign);
+    const CTextBlock* pText = dialog.GetTextBlock(CDlgComingOfAge::TEXT_MESSAGE);
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(CPoint2i(pText->m_nX, pText->m_nY) - dialog.GetTopLeft(), CPoint2i(65, 27));
+}
+
 TEST_F(EventDialogsTest, AChildComesOfAgeAsTheRulersSonOrDaughterOrAsAnyone)
 {
     const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
@@ -251,6 +280,58 @@ TEST_F(EventDialogsTest, ARefusedMarriageIsRememberedByTheNationThatOfferedIt)
     dialog.m_bYes = 0;
     dialog.ApplyAnswer(m_campaign);
     EXPECT_TRUE(m_campaign.FindNation(OTHER)->m_AIData.m_listRecentRefusals.Contains(PLAYER));
+}
+
+TEST_F(EventDialogsTest, NKeepsTheMarriageOfferOpenAndItsPanelSetsBothNationsSideBySide)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    STreatyOffer offer;
+    offer.nType = TREATY_OFFER_MARRIAGE;
+    offer.nFromNationID = OTHER;
+    offer.nToNationID = PLAYER;
+    offer.nManID = 10003;
+    offer.nWomanID = AddFixturePerson(m_campaign, 10022, OTHER, OTHER_CAPITAL, PERSON_JOB_GENERAL)->m_nID;
+    CDlgMarriageOffer dialog(offer, m_campaign);
+    ASSERT_NE(dialog.GetSprite(CDlgMarriageOffer::INFO_PANEL_ID), nullptr);
+    const CNation* pHusbands = m_campaign.FindNation(dialog.m_pHusband->m_nNationID);
+    const CNation* pWifes = m_campaign.FindNation(dialog.m_pWife->m_nNationID);
+    auto text = [&](int32_t nID)
+    {
+        const CTextBlock* pText = dialog.GetTextBlock(nID);
+        return pText ? pText->GetTextString() : u"(none)";
+    };
+    auto number = [](int32_t n)
+    {
+        const std::string digits = std::to_string(n);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    const int32_t nWife = CDlgMarriageOffer::WIFE_TEXT_OFFSET;
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_CASTLES_TEXT), number(pHusbands->GetCastleCount()));
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_CASTLES_TEXT + nWife), number(pWifes->GetCastleCount()));
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_PERSON_TEXT), std::u16string(dialog.m_pHusband->GetLocalizedName()));
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_PERSON_TEXT + nWife), std::u16string(dialog.m_pWife->GetLocalizedName()));
+    EXPECT_EQ(text(CDlgMarriageOffer::FRIENDLINESS_TEXT), number(pHusbands->GetFriendliness(pWifes)));
+    for (int32_t nID : {CDlgMarriageOffer::HUSBAND_ALLIES_LABEL, CDlgMarriageOffer::HUSBAND_ENEMIES_LABEL + nWife})
+        EXPECT_NE(dialog.GetTextBlock(nID), nullptr) << nID;
+
+    // N refuses but leaves the offer open; the no button closes it, a release over nothing does not.
+    bool bPassOn = false;
+    Send(dialog, WM_CHAR, 'n', CPoint2i(0, 0), bPassOn);
+    EXPECT_FALSE(dialog.m_bCloseRequested);
+    EXPECT_FALSE(dialog.m_bAccepted);
+    const CDDSprite* pNo = dialog.GetSprite(CONFIRM_ID_BUTTON_NO);
+    ASSERT_NE(pNo, nullptr);
+    Send(dialog, WM_LBUTTONUP, 0, CPoint2i(pNo->m_nX + 2, pNo->m_nY + 2), bPassOn);
+    EXPECT_FALSE(dialog.m_bCloseRequested) << "nothing was pressed";
+    Send(dialog, WM_LBUTTONDOWN, 0, CPoint2i(pNo->m_nX + 2, pNo->m_nY + 2), bPassOn);
+    Send(dialog, WM_LBUTTONUP, 0, CPoint2i(pNo->m_nX + 2, pNo->m_nY + 2), bPassOn);
+    EXPECT_TRUE(dialog.m_bCloseRequested);
+    EXPECT_FALSE(dialog.m_bAccepted);
+    // Y accepts at once.
+    CDlgMarriageOffer accepted(offer, m_campaign);
+    Send(accepted, WM_CHAR, 'y', CPoint2i(0, 0), bPassOn);
+    EXPECT_TRUE(accepted.m_bCloseRequested);
+    EXPECT_TRUE(accepted.m_bAccepted);
 }
 
 // Each event shows its persons' pictures of the size it was made for, labelled with their names:
@@ -661,7 +742,9 @@ TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
     CDlgNonVendorVisitor with(pGuest, 300, false);
     ASSERT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD), nullptr);
     EXPECT_EQ(Unwrapped(*with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)), u"300");
-    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 36 + 170);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 301);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nY - with.GetTopLeft().y, 210);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL)->m_nX - with.GetTopLeft().x, 151);
     EXPECT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
     EXPECT_NE(with.GetSprite(CDlgNonVendorVisitor::SPRITE_PORTRAIT), nullptr);
     // Y answers yes and closes.

@@ -173,7 +173,7 @@ if [[ $scenario == menu ]]; then
     host_pid=$!
     pid=$host_pid
     host_window=$(find_window host "$host_pid")
-    wait_side_log host 60 "the main menu opens"
+    click_until host 5 5 150 "the main menu opens"
     menu_to_join_screen host Hosta
     # Port 0: the host takes a free one and tells it.
     click host $PORT_BOX
@@ -188,7 +188,7 @@ if [[ $scenario == menu ]]; then
     DISPLAY=$guest_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" 2>stderr.txt &
     guest_pid=$!
     guest_window=$(find_window guest "$guest_pid")
-    wait_side_log guest 60 "the main menu opens"
+    click_until guest 5 5 150 "the main menu opens"
     menu_to_join_screen guest Guesto
     click guest $IP_BOX
     type_text guest 127.0.0.1

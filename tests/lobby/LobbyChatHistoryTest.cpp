@@ -66,8 +66,7 @@ CLobbyChatHistory MakeHistory()
 TEST(LobbyChatHistoryTest, WordsAndNoticesReadInTheirForm)
 {
     EXPECT_EQ(CLobbyChatHistory::SaidLine(u"Guesto", u"Good luck"), u"Guesto:\n\"Good luck\"\n");
-    EXPECT_EQ(CLobbyChatHistory::NoticeLine(u"Guesto", u"has joined the battle."),
-              u"Guesto has joined the battle.\n");
+    EXPECT_EQ(CLobbyChatHistory::NoticeLine(u"Guesto", u"has joined the battle."), u"Guesto has joined the battle.\n");
     CLobbyChatHistory history = MakeHistory();
     history.Add(CLobbyChatHistory::NoticeLine(u"Guesto", u"has joined the battle."));
     history.Add(CLobbyChatHistory::SaidLine(u"Hosta", u"Welcome"));

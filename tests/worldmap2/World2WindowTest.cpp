@@ -290,7 +290,7 @@ TEST_F(World2WindowTest, PartOneIsWonByMarchingOnItsGoalCastle)
     ASSERT_NE(pReset, nullptr);
     ASSERT_TRUE(pReset->IsVisible());
     EXPECT_FALSE(pAttack->IsVisible());
-    ClickCentre(pReset);
+    Click(pReset->m_nX + pReset->m_nWidth / 2, pReset->m_nY + pReset->m_nHeight / 2);
     ASSERT_TRUE(IsPending(MODE_WRLD)) << "on to part 2";
     auto* pNext = dynamic_cast<CWorld2Info*>(g_pCurrentMode->GetInterModeData()->m_pData);
     ASSERT_NE(pNext, nullptr);

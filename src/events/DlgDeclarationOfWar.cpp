@@ -19,6 +19,8 @@ constexpr int32_t INFO_BOX_SET = 5;
 constexpr int32_t SPEECH_SET = 10;
 constexpr int32_t ROW_HEIGHT = 20;
 constexpr int32_t VALUE_COLUMN = 115;
+// The nation's name after its title, beside the flag.
+constexpr int32_t NATION_NAME_COLUMN = 60;
 // The declaring ruler stands beside his words.
 const CPoint2i WAR_RULER_AT(410, 90);
 
@@ -67,12 +69,15 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
         NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), INFO_BOX_SET, INFO_BOX_SET,
                           1, 1, box.x, box.y, 1, true);
     EVT_AddNationFlag(*this, *m_pNation, WAR_FLAG_SET, box + CPoint2i(10, 10));
-    EVT_AddNationName(*this, 1, *m_pNation, box + CPoint2i(50, 12));
+    EVT_AddText(*this, TEXT_NATION_TITLE,
+                bFlagged ? "LOCALTEXT_STD_DECLARE_WAR_NATIONNAME_TITLE" : "LOCALTEXT_JUSK_DOW_NATIONNAME_TITLE",
+                box + CPoint2i(50, 12));
+    EVT_AddNationName(*this, 1, *m_pNation, box + CPoint2i(50 + NATION_NAME_COLUMN, 12));
     AddFigures(campaign, box + CPoint2i(10, 45));
     const CPoint2i ptSpeech = bFlagged ? CPoint2i(245, 60) : CPoint2i(182, 0);
     NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), SPEECH_SET, SPEECH_SET,
                       1, 1, ptSpeech.x, ptSpeech.y, 1, true);
-    EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(257, 70) : CPoint2i(221, 152));
+    EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(281, 70) : CPoint2i(221, 152));
     if (CPerson* pRuler = m_pNation->GetRuler(false))
         EVT_AddMediumPortrait(*this, *pRuler, WAR_PORTRAIT_SET, WAR_RULER_AT, false);
 }

@@ -134,7 +134,6 @@ void CDDModeMenu::SelectItem(int32_t nItem)
     m_bSlidingIn = 0;
     m_nChosenItem = nItem;
     m_dwSlideStartTime = SYS_GetTime();
-    LOG_Message(200, "CDDModeMenu: the main menu opens\n");
 }
 
 void CDDModeMenu::SlideIn()
@@ -323,6 +322,7 @@ void CDDModeMenu::FinishInit()
     CreateVersionTexts();
     UpdateFormationSetFile();
     m_dwSlideStartTime = SYS_GetTime();
+    LOG_Message(200, "CDDModeMenu: the main menu opens\n");
 }
 
 bool CDDModeMenu::UpdateFormationSetFile()

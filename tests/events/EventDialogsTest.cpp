@@ -651,6 +651,27 @@ TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
         ASSERT_NE(pTakerFlag, nullptr);
         EXPECT_EQ(CPoint2i(pTakerFlag->m_nX, pTakerFlag->m_nY) - origin, c.takerFlagAt);
     }
+    // The edition without a flag: the rulers' pictures wear the gold stars and the job the
+    // feature word asks for.
+    UseEdition(0);
+    CPerson* pGoneRuler = m_campaign.FindPerson(nGoneRuler);
+    pGoneRuler->AdjustRewardStars(2 - pGoneRuler->GetRewardStars());
+    const DWORD dwFeatures = g_dwFeatureFlags;
+    for (const DWORD dwWord : {DWORD(0x1), DWORD(0x3), DWORD(0)})
+    {
+        g_dwFeatureFlags = dwWord;
+        CDlgNationEliminated plain(false, pGone, pTaker, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED");
+        const CDDSprite* pStars = plain.GetSprite(nGoneRuler + CDlgNationEliminated::STAR_ICON_OFFSET);
+        EXPECT_EQ(pStars != nullptr, (dwWord & 0x1) != 0) << dwWord;
+        if (pStars)
+        {
+            EXPECT_EQ(pStars->m_nRow, 1) << "two stars";
+        }
+        EXPECT_EQ(plain.GetSprite(nGoneRuler + CDlgNationEliminated::JOB_ICON_OFFSET) != nullptr, (dwWord & 0x2) != 0)
+            << dwWord;
+        EXPECT_NE(plain.GetImageSet(CDlgNationEliminated::JOB_ICON_SET), nullptr);
+    }
+    g_dwFeatureFlags = dwFeatures;
     // A nation that took nobody's lands: its side is left out.
     UseEdition(EDITION_FLAG_CIRN);
     CDlgNationEliminated alone(true, pGone, nullptr, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ELIMINATED");

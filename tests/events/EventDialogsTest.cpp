@@ -29,6 +29,7 @@
 #include "nations/Job.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "worldmap/WrldEventHooks.h"
@@ -613,6 +614,37 @@ TEST_F(EventDialogsTest, ANationsNewColourShowsItsFiguresAndBanner)
         EXPECT_EQ(CPoint2i(pBacking->m_nX, pBacking->m_nY) - origin, CPoint2i(58, 180));
         EXPECT_NE(dialog.GetSprite(CDlgNationColorChange::BACKING_ID + 1), nullptr);
     }
+}
+
+// The new nation in the edition without a flag: each value after its measured title, and the rebel
+// ruler's card with his gold stars.
+TEST_F(EventDialogsTest, ThePlainNewNationPlacesItsValuesAfterTheirTitlesAndMarksTheRuler)
+{
+    UseEdition(0);
+    CNation* pNew = m_campaign.FindNation(OTHER);
+    CNation* pOld = m_campaign.FindNation(PLAYER);
+    CPerson* pRuler = pNew->GetRuler(false);
+    ASSERT_NE(pRuler, nullptr);
+    pRuler->AdjustRewardStars(3 - pRuler->GetRewardStars());
+    const DWORD dwFeatures = g_dwFeatureFlags;
+    g_dwFeatureFlags = 0x1;
+    CDlgNewNation dialog(pNew, pOld);
+    g_dwFeatureFlags = dwFeatures;
+    const CPoint2i origin = dialog.GetTopLeft();
+    CTextBlock* pTitle = dialog.GetTextBlock(4);
+    const CTextBlock* pName = dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_NAME);
+    ASSERT_NE(pTitle, nullptr);
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->m_nX, pTitle->m_nX + GAME_GetTextBlockSize(pTitle, pTitle->m_nWidth).cx + 90);
+    EXPECT_EQ(pName->m_nY, pTitle->m_nY);
+    const CTextBlock* pRulerTitle = dialog.GetTextBlock(2);
+    ASSERT_NE(pRulerTitle, nullptr);
+    EXPECT_EQ(pRulerTitle->m_nY, pName->m_nY + GAME_GetTextBlockSize(pTitle, pTitle->m_nWidth).cy);
+    EXPECT_EQ(pRulerTitle->m_nX - origin.x, 172);
+    const CDDSprite* pCard = dialog.GetSprite(CDlgNewNation::PORTRAIT_ID);
+    ASSERT_NE(pCard, nullptr);
+    EXPECT_EQ(CPoint2i(pCard->m_nX, pCard->m_nY) - origin, CPoint2i(58, 92));
+    EXPECT_NE(dialog.GetSprite(pRuler->m_nID + 5), nullptr) << "his gold stars";
 }
 
 // A nation gone: both nations with their rulers' names and pictures and their flags, the stamp in

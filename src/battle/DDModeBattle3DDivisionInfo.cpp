@@ -109,12 +109,11 @@ int32_t CDlgBttlDivisionInfo::BuildPanel(CUnit* pUnit)
     }
     if (pPortrait)
     {
-        if (!bFlagged && !(g_dwEditionFlags & EDITION_FLAG_DOLV))
+        // The editions without portrait bars (Dolv among them) show what the division was told.
+        if (!bFlagged)
             NewSlaveSprite2(pPortrait,
                             GetImageSet(ORDER_SET_FIRST + BTTL3D::GetOrderPictureIndex(pDivision->GetOrderType())),
                             ORDER_ICON_ID, 46, 46, 1);
-        else if (!bFlagged)
-            AddBars(*pDivision, *pPortrait, false);
         else if (g_dwEditionFlags & EDITION_FLAG_CIRN)
             AddBars(*pDivision, *pPortrait, true);
         else if (g_dwEditionFlags & EDITION_FLAG_BEXA)

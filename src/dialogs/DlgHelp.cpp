@@ -7,6 +7,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
 #include "shell/Game.h"
+#include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/Renderer.h"
@@ -37,6 +38,9 @@ const CPoint2i HINT_POINT(750, 3);
 const CPoint2i LABEL_POINT(0, 5);
 const CPoint2i PREV_OFFSET(-11, 728);
 const CPoint2i NEXT_OFFSET(800, 728);
+// The first page has slid into place.
+const char* const HELP_ARRIVAL_SOUND = "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav";
+constexpr int32_t HELP_ARRIVAL_SOUND_ID = 19;
 
 std::string HelpPath(const char* pPrefix, const char* pRest)
 {
@@ -176,15 +180,24 @@ void CDlgHelp::SlideIn()
     const int32_t x = dwElapsed < static_cast<DWORD>(SLIDE_DISTANCE)
                           ? m_ptTarget.x + static_cast<int32_t>(dwElapsed) - SLIDE_DISTANCE
                           : m_ptTarget.x;
-    // At rest the page takes the next click: the player sees it stand and clicks it away.
+    // At rest the page sounds its arrival once and takes the next click: the player sees it stand
+    // and clicks it away.
     if (x == m_ptTarget.x)
     {
-        m_bFinishSoundPlayed = true;
+        if (!m_bFinishSoundPlayed)
+            PlayArrivalSound();
         m_bReadyToClose = true;
     }
     pFirst->SetPosition(x, pFirst->GetPosition().y, false);
     if (CDDSprite* pNext = GetSprite(NEXT_BUTTON_ID))
         pNext->SetPosition(x + NEXT_OFFSET.x, pNext->GetPosition().y, false);
+}
+
+void CDlgHelp::PlayArrivalSound()
+{
+    m_bFinishSoundPlayed = true;
+    if (g_pSoundManager && g_pSoundManager->NewSound(GAME_GetEditionPath(HELP_ARRIVAL_SOUND), HELP_ARRIVAL_SOUND_ID))
+        g_pSoundManager->Play(HELP_ARRIVAL_SOUND_ID, 0, 10000, 10000, CPoint2i());
 }
 
 void CDlgHelp::TurnPage(int32_t nDelta)

@@ -52,6 +52,7 @@ private:
     void AddButtons();
     void CentreBattlePages();
     void SlideIn();
+    void PlayArrivalSound();
     // Shows the page nDelta away from the current one (a button's press).
     void TurnPage(int32_t nDelta);
 };

@@ -4,6 +4,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "events/EventDialogParts.h"
+#include "events/PersonPortraitCard.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -26,7 +27,7 @@ CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
     if (!m_pPerson)
         return;
     const std::string tag = EVT_Tag("WRLD_COMINGOFAGEDLG_") + GetTagSuffix(*m_pPerson, campaign);
-    if (DLG_IsBexaFamily())
+    if (EVT_IsFlagEdition())
     {
         EVT_AddText(*this, TEXT_MESSAGE, tag, CPoint2i(65, 27));
         // The picture the nation knew of the child: the person has just grown up.
@@ -41,11 +42,13 @@ void CDlgComingOfAge::BuildPlainLayout(const CCampaignData& campaign)
     EVT_AddText(*this, TEXT_MESSAGE, std::string("LOCALTEXT_JUSK_COMINGOFAGEDLG_") + GetTagSuffix(*m_pPerson, campaign),
                 CPoint2i(57, 50));
     EVT_AddText(*this, 103, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_TITLE", CPoint2i(57, 150));
-    EVT_AddPlainText(*this, 104, m_pPerson->GetLocalizedName(), CPoint2i(140, 150), EVENT_NAME_FONT);
+    EVT_AddPlainText(*this, 104, m_pPerson->GetLocalizedName(), CPoint2i(140, 150), 0);
     EVT_AddText(*this, 101, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_CITY_TITLE", CPoint2i(57, 170));
     if (const CCastle* pCastle = m_pPerson->GetCastle())
         EVT_AddCityName(*this, 102, *pCastle, CPoint2i(140, 170));
-    EVT_AddMediumPortrait(*this, *m_pPerson, PORTRAIT_SET, COMING_OF_AGE_PLAIN_PORTRAIT_AT, false);
+    // The standard card with the person's marks.
+    GAME_AddPersonPortraitToDialog(*this, *m_pPerson, COMING_OF_AGE_PLAIN_PORTRAIT_AT, PORTRAIT_SET, PORTRAIT_SET,
+                                   PORTRAIT_SET + 1, PORTRAIT_SET + 1);
 }
 
 const char* CDlgComingOfAge::GetTagSuffix(const CPerson& person, const CCampaignData& campaign)

@@ -19,6 +19,8 @@ constexpr int32_t INFO_BOX_SET = 5;
 constexpr int32_t SPEECH_SET = 10;
 constexpr int32_t ROW_HEIGHT = 20;
 constexpr int32_t VALUE_COLUMN = 115;
+// The nation's name after its title, beside the flag.
+constexpr int32_t NATION_NAME_COLUMN = 60;
 // The declaring ruler stands beside his words.
 const CPoint2i WAR_RULER_AT(410, 90);
 
@@ -54,7 +56,7 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
     : CDDDlgClickableImage(GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"), WAR_DIALOG_AT, false),
       m_pNation(campaign.FindNation(notice.nNationID)), m_nReason(notice.nReason)
 {
-    const bool bFlagged = DLG_IsBexaFamily();
+    const bool bFlagged = EVT_IsFlagEdition();
     if (bFlagged)
         AddStamp(STAMP_ID);
     const CPoint2i ptMessage = bFlagged ? CPoint2i(65, 27) : CPoint2i(57, 50);
@@ -67,19 +69,22 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
         NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), INFO_BOX_SET, INFO_BOX_SET,
                           1, 1, box.x, box.y, 1, true);
     EVT_AddNationFlag(*this, *m_pNation, WAR_FLAG_SET, box + CPoint2i(10, 10));
-    EVT_AddNationName(*this, 1, *m_pNation, box + CPoint2i(50, 12));
+    EVT_AddText(*this, TEXT_NATION_TITLE,
+                bFlagged ? "LOCALTEXT_STD_DECLARE_WAR_NATIONNAME_TITLE" : "LOCALTEXT_JUSK_DOW_NATIONNAME_TITLE",
+                box + CPoint2i(50, 12));
+    EVT_AddNationName(*this, 1, *m_pNation, box + CPoint2i(50 + NATION_NAME_COLUMN, 12));
     AddFigures(campaign, box + CPoint2i(10, 45));
     const CPoint2i ptSpeech = bFlagged ? CPoint2i(245, 60) : CPoint2i(182, 0);
     NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), SPEECH_SET, SPEECH_SET,
                       1, 1, ptSpeech.x, ptSpeech.y, 1, true);
-    EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(257, 70) : CPoint2i(221, 152));
+    EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(281, 70) : CPoint2i(221, 152));
     if (CPerson* pRuler = m_pNation->GetRuler(false))
         EVT_AddMediumPortrait(*this, *pRuler, WAR_PORTRAIT_SET, WAR_RULER_AT, false);
 }
 
 void CDlgDeclarationOfWar::AddFigures(CCampaignData& campaign, const CPoint2i& point)
 {
-    const bool bFlagged = DLG_IsBexaFamily();
+    const bool bFlagged = EVT_IsFlagEdition();
     CPerson* pRuler = m_pNation->GetRuler(false);
     const int64_t nArmies = static_cast<int64_t>(campaign.GetNationArmyCount(m_pNation->GetID()));
     struct SRow
@@ -115,5 +120,6 @@ std::string CDlgDeclarationOfWar::GetWarReasonKey(int32_t nReason)
 {
     const int32_t nIndex = nReason - FIRST_REASON;
     const char* pName = nIndex >= 0 && nIndex < REASON_COUNT ? REASONS[nIndex] : "I_DONT_LIKE_YOU";
-    return std::string(DLG_IsBexaFamily() ? "LOCALTEXT_STD_DECLARE_WAR_REASON_" : "LOCALTEXT_JUSK_DOW_REASON_") + pName;
+    return std::string(EVT_IsFlagEdition() ? "LOCALTEXT_STD_DECLARE_WAR_REASON_" : "LOCALTEXT_JUSK_DOW_REASON_") +
+           pName;
 }

@@ -12,6 +12,7 @@ class CDlgDeclarationOfWar : public CDDDlgClickableImage
 {
 public:
     static constexpr int32_t TEXT_REASON = 13;
+    static constexpr int32_t TEXT_NATION_TITLE = 2;
 
     CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCampaignData& campaign);
     // The text tag of a reason code; an unknown code reads as plain dislike.

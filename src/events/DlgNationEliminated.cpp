@@ -1,9 +1,13 @@
 #include "events/DlgNationEliminated.h"
 
 #include "events/EventDialogParts.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "ui/DDSprite.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -63,8 +67,25 @@ void CDlgNationEliminated::BuildContents(const char* pMessageTag)
         EVT_AddText(*this, 3, "LOCALTEXT_JUSK_WRLD_NATIONELIM_NATIONNAME_TITLE", CPoint2i(58, 112));
         EVT_AddText(*this, 4, "LOCALTEXT_JUSK_WRLD_NATIONELIM_RULER_TITLE", CPoint2i(58, 130));
     }
+    // The marks a ruler's picture may wear: gold stars, job, division type.
+    NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), STAR_ICON_SET, 5, 1, true);
+    NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_JobType.bmp"), JOB_ICON_SET, 1, 15, false);
+    NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_DivType.bmp"), 2, 5, 5, true);
     AddNation(m_pNation, 0);
     AddNation(m_pTakeoverNation, 1);
+}
+
+void CDlgNationEliminated::AddRulerMarks(CDDSprite& portrait, const CPerson& ruler)
+{
+    const int32_t nStars = std::min(ruler.GetRewardStars(), 5);
+    if ((g_dwFeatureFlags & 0x1) && nStars > 0)
+        if (CDDSprite* pStars = NewSlaveSprite2(&portrait, GetImageSet(STAR_ICON_SET), ruler.m_nID + STAR_ICON_OFFSET,
+                                                5, 53, portrait.m_nDepth))
+            pStars->SetCellRow(nStars - 1);
+    if (g_dwFeatureFlags & 0x2)
+        if (CDDSprite* pJob = NewSlaveSprite2(&portrait, GetImageSet(JOB_ICON_SET), ruler.m_nID + JOB_ICON_OFFSET, 46,
+                                              3, portrait.m_nDepth))
+            pJob->SetCellColumn(GAME_GetPersonTypeIndex(ruler.GetJob()));
 }
 
 void CDlgNationEliminated::AddNation(const CNation* pNation, int32_t nSide)
@@ -80,6 +101,16 @@ void CDlgNationEliminated::AddNation(const CNation* pNation, int32_t nSide)
         return;
     EVT_AddPlainText(*this, nSide == 0 ? TEXT_ELIMINATED_RULER : TEXT_TAKEOVER_RULER, pRuler->GetLocalizedName(),
                      side.ruler, EVENT_NAME_FONT);
-    EVT_AddPortrait(*this, *pRuler, pRuler->m_nID + PORTRAIT_OFFSET, side.portrait, false,
-                    bFlagged ? "Small" : "Medium");
+    if (bFlagged)
+    {
+        EVT_AddPortrait(*this, *pRuler, pRuler->m_nID + PORTRAIT_OFFSET, side.portrait, false, "Small");
+        return;
+    }
+    // The edition without a flag: the ruler's own picture, labelled, wearing his marks.
+    CDDSprite* pPortrait =
+        NewLabeledImageSprite(pRuler->GetPortraitFileName(false), pRuler->GetLocalizedName(),
+                              pRuler->m_nID + PORTRAIT_SET_OFFSET, pRuler->m_nID + PORTRAIT_OFFSET, EVENT_NAME_FONT, 1,
+                              1, side.portrait.x, side.portrait.y, -1, false, CPoint2i(-1, -1), true);
+    if (pPortrait)
+        AddRulerMarks(*pPortrait, *pRuler);
 }

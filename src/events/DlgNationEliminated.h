@@ -7,7 +7,9 @@
 
 #include <string>
 
+class CDDSprite;
 class CNation;
+class CPerson;
 
 class CDlgNationEliminated : public CDDDlgClickableImage
 {
@@ -21,6 +23,12 @@ public:
     static constexpr int32_t LAYOUT_STAMP_ID = 400008;
     // The rulers' pictures take the ruler's id plus this.
     static constexpr int32_t PORTRAIT_OFFSET = 4;
+    static constexpr int32_t PORTRAIT_SET_OFFSET = 7;
+    // The marks of a ruler's picture in the edition without a flag: the ruler's id plus these.
+    static constexpr int32_t STAR_ICON_OFFSET = 400005;
+    static constexpr int32_t JOB_ICON_OFFSET = 800006;
+    static constexpr int32_t STAR_ICON_SET = 0;
+    static constexpr int32_t JOB_ICON_SET = 1;
     // Each nation's colour and flag, the fallen nation's first; clear of the stamp's picture (6).
     static constexpr int32_t FIRST_FLAG_SET = 10;
 
@@ -34,4 +42,6 @@ public:
 private:
     void BuildContents(const char* pMessageTag);
     void AddNation(const CNation* pNation, int32_t nSide);
+    // The gold stars and the job on the ruler's picture, as the feature word asks.
+    void AddRulerMarks(CDDSprite& portrait, const CPerson& ruler);
 };

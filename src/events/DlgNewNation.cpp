@@ -2,9 +2,11 @@
 
 #include "castles/Castle.h"
 #include "events/EventDialogParts.h"
+#include "events/PersonPortraitCard.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
 #include "ui/TextBlock.h"
 
 #include <cmath>
@@ -31,6 +33,21 @@ std::u16string NewNationNumber(long nValue)
 int32_t NewNationRight(const CTextBlock* pBlock, int32_t nGap)
 {
     return pBlock ? pBlock->m_nX + pBlock->m_nWidth + nGap : nGap;
+}
+
+// A text's size as its font draws it, wrapped to its box.
+CSize2i NewNationMeasure(CTextBlock* pBlock)
+{
+    return pBlock ? GAME_GetTextBlockSize(pBlock, pBlock->m_nWidth) : CSize2i();
+}
+
+// The point after a text: its measured width and the gap further right, on its line (relative to
+// the dialog).
+CPoint2i NewNationAfter(CTextBlock* pBlock, int32_t nGap, const CPoint2i& origin)
+{
+    if (!pBlock)
+        return CPoint2i(nGap, 0);
+    return CPoint2i(pBlock->m_nX - origin.x + NewNationMeasure(pBlock).cx + nGap, pBlock->m_nY - origin.y);
 }
 } // namespace
 
@@ -97,12 +114,18 @@ void CDlgNewNation::AddRuler(const CNation& nation, int32_t nTextID, const CPoin
 
 void CDlgNewNation::BuildPlainLayout()
 {
-    const CTextBlock* pMain = EVT_AddText(*this, 0, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_MAINDESC", CPoint2i(72, 30));
+    CTextBlock* pMain = EVT_AddText(*this, 0, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_MAINDESC", CPoint2i(72, 30));
     const CPoint2i origin = GetTopLeft();
     if (m_pOldNation)
         EVT_AddNationName(*this, TEXT_OLD_NAME, *m_pOldNation, CPoint2i(NewNationRight(pMain, 10) - origin.x, 30));
-    EVT_AddText(*this, 4, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_REBELNATIONNAME_TITLE", CPoint2i(172, 100));
-    EVT_AddText(*this, 2, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_REBELRULER_TITLE", CPoint2i(172, 120));
+    // The new nation's name and ruler below the message, each value after its title.
+    CTextBlock* pNameTitle = EVT_AddText(*this, 4, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_REBELNATIONNAME_TITLE",
+                                         CPoint2i(172, NewNationMeasure(pMain).cy + 65));
+    const CPoint2i nameAt = NewNationAfter(pNameTitle, 90, origin);
+    const int32_t nRulerY = nameAt.y + NewNationMeasure(pNameTitle).cy;
+    CTextBlock* pRulerTitle =
+        EVT_AddText(*this, 2, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_REBELRULER_TITLE", CPoint2i(172, nRulerY));
+    const CPoint2i rulerAt = NewNationAfter(pRulerTitle, 110, origin);
     EVT_AddText(*this, 6, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_REBELNATIONDATA_TITLE", CPoint2i(58, 189));
     EVT_AddText(*this, 7, "LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_OLDNATIONDATA_TITLE", CPoint2i(380, 189));
     const char* titles[] = {"LOCALTEXT_JUSK_WRLD_NEWNATIONDLG_REBELNATIONDATA_MILITARY_TITLE",
@@ -134,10 +157,12 @@ void CDlgNewNation::BuildPlainLayout()
     }
     if (m_pNation)
     {
-        EVT_AddNationName(*this, TEXT_NEW_NAME, *m_pNation, CPoint2i(262, 100));
-        AddRuler(*m_pNation, TEXT_NEW_RULER, CPoint2i(282, 120));
+        EVT_AddNationName(*this, TEXT_NEW_NAME, *m_pNation, nameAt);
+        AddRuler(*m_pNation, TEXT_NEW_RULER, rulerAt);
+        // The rebel ruler's card with his marks: stars, job and place in the ruling family.
         if (CPerson* pRuler = m_pNation->GetRuler(false))
-            EVT_AddMediumPortrait(*this, *pRuler, PORTRAIT_ID, CPoint2i(58, 92), false);
+            GAME_AddPersonPortraitToDialog(*this, *pRuler, CPoint2i(58, 92), PORTRAIT_ID, PORTRAIT_ID, 1,
+                                           pRuler->m_nID + 5);
         EVT_AddNationFlag(*this, *m_pNation, NEW_FLAG_SET, CPoint2i(170, 170));
     }
     if (m_pOldNation)

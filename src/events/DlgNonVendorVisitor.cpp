@@ -15,10 +15,13 @@ namespace
 const CPoint2i VISITOR_DIALOG_AT(213, 171);
 const CPoint2i VISITOR_PORTRAIT_AT(36, 65);
 const CPoint2i VISITOR_PANEL_AT(245, 60);
-// Under the guest's picture, clear of his speech panel.
-const CPoint2i VISITOR_GOLD_AT(36, 250);
+// Under the guest's words, the sum 150 right of its label.
+const CPoint2i VISITOR_GOLD_AT(151, 210);
 constexpr int32_t VISITOR_PANEL_ID = 20;
-constexpr int32_t VISITOR_GOLD_COLUMN = 170;
+constexpr int32_t VISITOR_GOLD_COLUMN = 150;
+constexpr int32_t VISITOR_GOLD_FONT = 28;
+// The speech panel is the Cirn edition's in every edition.
+const char* const VISITOR_PANEL_PICTURE = "Cirn\\images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
 
 std::u16string VisitorNumber(int32_t nValue)
 {
@@ -38,8 +41,8 @@ CDlgNonVendorVisitor::CDlgNonVendorVisitor(CPerson* pVisitor, int32_t nGold, boo
     if (m_pPerson)
         EVT_AddMediumPortrait(*this, *m_pPerson, SPRITE_PORTRAIT, VISITOR_PORTRAIT_AT, true);
     // The guest's words on the speech panel beside his picture.
-    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), VISITOR_PANEL_ID,
-                      VISITOR_PANEL_ID, 1, 1, VISITOR_PANEL_AT.x, VISITOR_PANEL_AT.y, 1, true);
+    NewImageSetSprite(VISITOR_PANEL_PICTURE, VISITOR_PANEL_ID, VISITOR_PANEL_ID, 1, 1, VISITOR_PANEL_AT.x,
+                      VISITOR_PANEL_AT.y, 1, true);
     EVT_AddText(*this, TEXT_QUESTION, "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA",
                 VISITOR_PANEL_AT + CPoint2i(12, 10));
     if (nGold == NO_GOLD)
@@ -49,7 +52,7 @@ CDlgNonVendorVisitor::CDlgNonVendorVisitor(CPerson* pVisitor, int32_t nGold, boo
                                     : "LOCALTEXT_JUSK_VISITORDLG_BASICQUESTION_NINJA_PLAYERS_GOLD",
                 VISITOR_GOLD_AT);
     EVT_AddPlainText(*this, TEXT_GOLD, VisitorNumber(nGold), VISITOR_GOLD_AT + CPoint2i(VISITOR_GOLD_COLUMN, 0),
-                     EVENT_VALUE_FONT);
+                     VISITOR_GOLD_FONT);
 }
 
 void CDlgNonVendorVisitor::ApplyAnswer(CCampaignData& campaign) const

@@ -43,7 +43,8 @@ bool EVT_IsFlagEdition()
 
 std::string EVT_Tag(const char* pRest)
 {
-    return std::string(DLG_IsBexaFamily() ? "LOCALTEXT_STD_" : "LOCALTEXT_JUSK_") + pRest;
+    // Every edition with a flag reads the standard family; the edition without one its own.
+    return std::string(EVT_IsFlagEdition() ? "LOCALTEXT_STD_" : "LOCALTEXT_JUSK_") + pRest;
 }
 
 CTextBlock* EVT_AddText(CDDDialog& dialog, int32_t nID, const std::string& tag, const CPoint2i& point)

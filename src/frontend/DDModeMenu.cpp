@@ -322,6 +322,7 @@ void CDDModeMenu::FinishInit()
     CreateVersionTexts();
     UpdateFormationSetFile();
     m_dwSlideStartTime = SYS_GetTime();
+    LOG_Message(200, "CDDModeMenu: the main menu opens\n");
 }
 
 bool CDDModeMenu::UpdateFormationSetFile()

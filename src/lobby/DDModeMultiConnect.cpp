@@ -1,5 +1,6 @@
 #include "lobby/DDModeMultiConnect.h"
 
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "lobby/LobbyAttackTime.h"
@@ -22,8 +23,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -238,6 +241,7 @@ void CDDModeMultiConnect::SearchForGames(bool bShowNotice, DWORD nWaitMs)
             SFoundGame game{host.address, host.sessionName, std::make_shared<CMultiplayerGameInfo>()};
             if (host.pGameInfo)
                 game.pGameInfo->CopyFrom(*host.pGameInfo);
+            CLobbyGameList::DropForeignMapName(*game.pGameInfo);
             m_Games.push_back(std::move(game));
         });
     m_GameList.SetGameCount(static_cast<int32_t>(m_Games.size()));
@@ -355,11 +359,21 @@ void CDDModeMultiConnect::SetJoinEnabled(bool bEnabled)
 
 void CDDModeMultiConnect::ShowMessage(const char* pTag)
 {
-    CTextBlock* pMessage = m_pScene ? m_pScene->GetTextBlock(CONNECT_TEXT_MESSAGE) : nullptr;
-    const CTextBlock* pText = DLG_GetTextTemplate(pTag);
-    if (pMessage)
-        pMessage->SetText(pText ? pText->GetText() : u"");
     LOG_Message(200, "CDDModeMultiConnect: the message %s is shown\n", pTag);
+    // A notice the player clicks away; the one open is replaced.
+    const std::string tag = pTag;
+    const bool bNoDirectPlay = tag == "LOCALTEXT_MULTICONNECT_NO_DP";
+    const CPoint2i textAt = bNoDirectPlay                                       ? CPoint2i(20, 50)
+                            : tag == "LOCALTEXT_MULTICONNECT_ENTER_PLAYER_NAME" ? CPoint2i(65, 27)
+                                                                                : CPoint2i(50, 50);
+    const std::string background = bNoDirectPlay
+                                       ? std::string("Images\\wrld\\dlg_bkgnd_default.bmp")
+                                       : std::string(GAME_GetEditionPath(tag == "LOCALTEXT_MULTIPLAY_NOT_SAME_VERSION"
+                                                                             ? "Images\\multi\\dlg_bkgnd_default.bmp"
+                                                                             : "Images\\wrld\\dlg_bkgnd_default.bmp"));
+    if (m_pDialog)
+        CloseDialog();
+    NewDialog(new CDDDlgClickableMessage(CPoint2i(212, 170), pTag, background.c_str(), textAt));
 }
 
 void CDDModeMultiConnect::ChooseGameAt(const CPoint2i& point)
@@ -392,6 +406,11 @@ void CDDModeMultiConnect::ChooseGameAt(const CPoint2i& point)
         ShowGameDetails();
     else
         HideGameDetails();
+}
+
+bool CDDModeMultiConnect::LeavesFilledBox(const CLobbyTextBox& box, const CPoint2i& point) const
+{
+    return box.HasFocus() && !box.GetText().empty() && !CLobbyScreenParts::IsOn(m_pScene, box.GetBoxID(), point);
 }
 
 void CDDModeMultiConnect::FocusBoxAt(const CPoint2i& point)
@@ -428,21 +447,28 @@ LRESULT CDDModeMultiConnect::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPA
     const CPoint2i point = DLG_PointOf(lParam);
     if (m_bDPlayFailed && m_pScene)
     {
-        ShowMessage("LOCALTEXT_MULTICONNECT_NO_DP");
-        if (nMessage == WM_LBUTTONUP && CLobbyScreenParts::IsOn(m_pScene, CONNECT_BACK, point))
-            SignalModeChange(MODE_MENU);
+        // Without DirectPlay the screen only tells so; the notice's closing leads to the main menu.
+        if (!m_pDialog)
+            ShowMessage("LOCALTEXT_MULTICONNECT_NO_DP");
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
     }
     switch (nMessage)
     {
     case WM_LBUTTONUP:
-        if (m_pScene)
+        if (m_pScene && !std::exchange(m_bClickSwallowed, false))
             HandleButtonRelease(point);
         break;
     case WM_LBUTTONDOWN:
         if (m_pScene)
         {
+            // The click that leaves a filled address or port box only ends the typing there.
+            const bool bLeftAddress = LeavesFilledBox(m_IPBox, point) || LeavesFilledBox(m_PortBox, point);
             FocusBoxAt(point);
+            if (bLeftAddress)
+            {
+                m_bClickSwallowed = true;
+                return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+            }
             if (!CLobbyScreenParts::IsOn(m_pScene, CONNECT_JOIN, point))
                 ChooseGameAt(point);
         }

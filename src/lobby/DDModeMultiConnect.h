@@ -46,6 +46,8 @@ private:
     void ShowMessage(const char* pTag);
     void HandleButtonRelease(const CPoint2i& point);
     void FocusBoxAt(const CPoint2i& point);
+    // The box has the focus and holds text, and the point lies outside it.
+    bool LeavesFilledBox(const CLobbyTextBox& box, const CPoint2i& point) const;
 
     CLobbyTextBox m_IPBox{LOBBY_FIELD_ADDRESS, MULTI_HOST_IP_CHARS};
     CLobbyTextBox m_PortBox{LOBBY_FIELD_DIGITS, MULTI_PORT_CHARS};
@@ -62,6 +64,8 @@ private:
     int32_t m_nSelectedGame = -1;
     bool m_bJoinEnabled = false;
     bool m_bDPlayFailed = false;
+    // The press left a filled address box: its release presses nothing either.
+    bool m_bClickSwallowed = false;
     uint32_t m_nFileVersion = 0;
     CMultiConnectGameInfo m_ConnectInfo;
 };

@@ -1,5 +1,6 @@
 #include "lobby/DDModeMultiCreateGame.h"
 
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "lobby/LobbyAttackTime.h"
@@ -8,6 +9,7 @@
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
@@ -23,6 +25,8 @@
 
 namespace
 {
+// The background of the notice that the starting gold is too little.
+constexpr int32_t FILEID_NOT_ENOUGH_GOLD_BACKGROUND = 3457;
 enum EMultiCreateSprite
 {
     CREATE_CREATE = 0,
@@ -292,11 +296,14 @@ void CDDModeMultiCreateGame::ShowWeatherChances()
 
 void CDDModeMultiCreateGame::ShowMessage(const char* pTag)
 {
-    CTextBlock* pMessage = m_pScene ? m_pScene->GetTextBlock(CREATE_TEXT_MESSAGE) : nullptr;
-    const CTextBlock* pText = DLG_GetTextTemplate(pTag);
-    if (pMessage)
-        pMessage->SetText(pText ? pText->GetText() : u"");
     LOG_Message(200, "CDDModeMultiCreateGame: the message %s is shown\n", pTag);
+    // A notice the player clicks away; without DirectPlay its closing leads to the main menu.
+    const std::string background = std::string(pTag) == "LOCALTEXT_MULTICONNECT_NO_DP"
+                                       ? std::string(GAME_GetEditionPath("Images\\multi\\dlg_bkgnd_default.bmp"))
+                                       : std::string(FILE_GetFileName(FILEID_NOT_ENOUGH_GOLD_BACKGROUND));
+    if (m_pDialog)
+        CloseDialog();
+    NewDialog(new CDDDlgClickableMessage(CPoint2i(213, 171), pTag, background.c_str(), CPoint2i(50, 50)));
 }
 
 void CDDModeMultiCreateGame::Create()

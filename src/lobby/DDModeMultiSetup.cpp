@@ -3,6 +3,7 @@
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
@@ -30,9 +31,12 @@
 #include "shell/OptionsInfo.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
+#include "ui/GameFont.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "ui/TextWrap.h"
 
 #include <cstdio>
 #include <tuple>
@@ -89,7 +93,11 @@ constexpr int32_t SETUP_SLOT_STEP = 40;
 constexpr DWORD SETUP_MAX_PLAYERS = 2;
 // The lobby's campaign: the source of its persons and nations.
 constexpr int32_t SETUP_CAMPAIGN_ID = 1;
-constexpr size_t SETUP_CHAT_HISTORY_CHARS = 600;
+const CPoint2i SETUP_NOTICE_AT(212, 170);
+const CPoint2i SETUP_NOTICE_TEXT_AT(50, 50);
+const CPoint2i SETUP_SHORT_NOTICE_TEXT_AT(65, 27);
+// The not-ready notice of the editions whose lobby stands higher.
+const CPoint2i SETUP_HIGH_NOTICE_AT(162, 88);
 constexpr const char* SETUP_FONT_TAG = "LOCALTEXT_MULTICONNECT_FIELD_TEXT";
 
 int32_t SetupSlotY(int32_t nSlot)
@@ -109,6 +117,36 @@ std::u16string SetupTagText(const char* pTag)
 {
     const CTextBlock* pTemplate = DLG_GetTextTemplate(pTag);
     return pTemplate ? std::u16string(pTemplate->GetText()) : std::u16string();
+}
+
+// The chat history measured in the font of its text block.
+SLobbyChatMeasure SetupChatMeasure(int32_t nFontID)
+{
+    const CGameFont* pFont = UI_GetFont(nFontID);
+    if (!pFont)
+        return {};
+    SLobbyChatMeasure measure;
+    measure.wrap = [pFont](const std::u16string& text, int32_t nWidth) { return TEXT_Wrap(*pFont, text, nWidth); };
+    measure.widestLine = [pFont](const std::u16string& text) { return pFont->GetTextSize(text.c_str(), 1).cx; };
+    measure.height = [pFont](const std::u16string& text) { return pFont->GetTextSize(text.c_str(), 1).cy; };
+    return measure;
+}
+
+// Where a notice opens and where its text stands in it.
+struct SSetupNoticePlace
+{
+    CPoint2i at;
+    CPoint2i textAt;
+};
+
+SSetupNoticePlace SetupNoticePlace(const char* pTag)
+{
+    const std::string tag = pTag;
+    if (tag == "LOCALTEXT_MULTISETUP_NOT_EVERYONE_IS_READY")
+        return {DLG_IsBexaFamily() ? SETUP_HIGH_NOTICE_AT : SETUP_NOTICE_AT, SETUP_SHORT_NOTICE_TEXT_AT};
+    if (tag == "LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER" || tag == "LOCALTEXT_MULTISETUP_EMPTY_ARMY")
+        return {SETUP_NOTICE_AT, SETUP_SHORT_NOTICE_TEXT_AT};
+    return {SETUP_NOTICE_AT, SETUP_NOTICE_TEXT_AT};
 }
 } // namespace
 
@@ -203,8 +241,9 @@ int32_t CDDModeMultiSetup::Init()
     CLobbyScreenParts::MakeValue(scene, SETUP_TEXT_CHAT_HISTORY, SETUP_FONT_TAG, u"", {675, 295});
     if (CTextBlock* pHistory = scene.GetTextBlock(SETUP_TEXT_CHAT_HISTORY))
     {
-        pHistory->m_nWidth = 289;
-        pHistory->m_nHeight = 341;
+        pHistory->m_nWidth = CLobbyChatHistory::WIDTH;
+        pHistory->m_nHeight = CLobbyChatHistory::HEIGHT;
+        m_ChatHistory = CLobbyChatHistory(SetupChatMeasure(pHistory->m_nFontID));
     }
     m_ChatBox.Build(scene, "Images\\multi\\multisetup_btn_ChatMessEntry_box.bmp", SETUP_SET_CHAT_BOX, SETUP_CHAT_BOX,
                     SETUP_TEXT_CHAT_INPUT, {657, 658});
@@ -214,7 +253,7 @@ int32_t CDDModeMultiSetup::Init()
     if (g_pDPlayManager)
         g_pDPlayManager->SetHost(m_SetupInfo.m_bIsHost);
     if (!OpenSession())
-        ShowMessage(m_SetupInfo.m_bIsHost ? "LOCALTEXT_MULTICREATEGAME_HOST_ERR" : "LOCALTEXT_MULTISETUP_JOIN_ERR");
+        ShowNotice(m_SetupInfo.m_bIsHost ? "LOCALTEXT_MULTICREATEGAME_HOST_ERR" : "LOCALTEXT_MULTISETUP_JOIN_ERR");
     if (g_pRenderer)
         g_pRenderer->PopCursor();
     RefreshSlots();
@@ -272,16 +311,13 @@ HRESULT CDDModeMultiSetup::HandleDirectPlayMessage(DWORD dwMessageType, void* pM
     switch (dwMessageType)
     {
     case DPN_MSGID_CREATE_PLAYER:
-        m_bRefreshSlots = true;
-        break;
     case DPN_MSGID_DESTROY_PLAYER:
-        m_bRefreshSlots = true;
-        if (!m_pSession->GetLeftPlayerName().empty())
-            ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT", m_pSession->GetLeftPlayerName());
+        ApplyPlayerChanges(dwMessageType);
         break;
     case DPN_MSGID_TERMINATE_SESSION:
         m_bPartnerLost = true;
-        ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
+        m_bPlayerLeft = true;
+        ShowNotice("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
         break;
     case DPN_MSGID_RECEIVE:
         switch (m_pSession->GetLastReceived())
@@ -293,7 +329,7 @@ HRESULT CDDModeMultiSetup::HandleDirectPlayMessage(DWORD dwMessageType, void* pM
             ShowChatLine(m_pSession->GetMessenger().GetLastChatSender(), m_pSession->GetMessenger().GetLastChatText());
             break;
         case MULTISETUP_RECEIVED_START_REFUSED:
-            ShowMessage("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
+            ShowNotice("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
             break;
         case MULTISETUP_RECEIVED_START:
             ShowMessage("LOCALTEXT_MULTISETUP_STARTING");
@@ -306,6 +342,30 @@ HRESULT CDDModeMultiSetup::HandleDirectPlayMessage(DWORD dwMessageType, void* pM
         break;
     }
     return hr;
+}
+
+void CDDModeMultiSetup::ApplyPlayerChanges(DWORD dwMessageType)
+{
+    m_bRefreshSlots = true;
+    if (dwMessageType == DPN_MSGID_DESTROY_PLAYER)
+    {
+        const std::u16string& name = m_pSession->GetLeftPlayerName();
+        if (name.empty())
+            return;
+        m_bPlayerLeft = true;
+        ShowPlayerNotice(name, "LOCALTEXT_MULTIPLAY_PLAYER_LEFT", m_pSession->GetMessenger().IsStartRequested());
+        return;
+    }
+    const std::u16string joined = m_pSession->TakeJoinedPlayerName();
+    if (!joined.empty())
+        ShowPlayerNotice(joined, "LOCALTEXT_MULTIPLAY_PLAYER_JOINED", false);
+    // A client plays the host's game as the host describes it, whatever the list said of it.
+    if (const CMultiplayerGameInfo* pHostGame = m_pSession->GetHostGame();
+        pHostGame && m_pSession->TakeHostGameArrived())
+    {
+        m_SetupInfo.m_gameInfo.CopyFrom(*pHostGame);
+        ApplyGameInfo();
+    }
 }
 
 int32_t CDDModeMultiSetup::SpecificAction()
@@ -324,14 +384,21 @@ int32_t CDDModeMultiSetup::SpecificAction()
             m_nInfoPendingID = -1;
         if (pPending)
             ShowGeneralInfo(*pPending);
-        if (m_pSession->GetMessenger().IsStarting() && m_pSession->GetMessenger().IsArmyExchangeComplete() &&
-            !m_bBattleAsked)
+        // A partner lost after the start leaves nothing to set up: back to the main menu.
+        if (m_pSession->GetMessenger().IsStartRequested() && (m_bPlayerLeft || m_bPartnerLost))
+        {
+            LOG_Message(200, "CDDModeMultiSetup: the partner left after the start; back to the main menu\n");
+            SignalModeChange(MODE_MENU);
+        }
+        else if (m_pSession->GetMessenger().IsStarting() && m_pSession->GetMessenger().IsArmyExchangeComplete() &&
+                 !m_bBattleAsked)
         {
             m_bBattleAsked = true;
             LOG_Message(200, "CDDModeMultiSetup: both armies exchanged, the preparation begins\n");
             SignalModeChange(MODE_TCTC);
         }
     }
+    m_bPlayerLeft = false;
     return CDDMode::SpecificAction();
 }
 
@@ -340,13 +407,12 @@ void CDDModeMultiSetup::CheckPartner(DWORD dwNow)
     if (m_pSession->IsVersionRefused() && !m_bJoinError)
     {
         m_bJoinError = true;
-        ShowMessage("LOCALTEXT_MULTIPLAY_NOT_SAME_VERSION");
+        ShowNotice("LOCALTEXT_MULTIPLAY_NOT_SAME_VERSION");
     }
     if (m_pSession->GetMessenger().HasPartnerFailed(dwNow) && !m_bPartnerLost)
     {
         m_bPartnerLost = true;
         LOG_Message(200, "CDDModeMultiSetup: the partner was lost after the start\n");
-        ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
     }
 }
 
@@ -596,7 +662,7 @@ void CDDModeMultiSetup::ToggleReady()
         return;
     if (!pLocal->m_bFlag && m_Armies.GetLocalArmy().GetGenerals().GetCount() == 0)
     {
-        ShowMessage("LOCALTEXT_MULTISETUP_EMPTY_ARMY");
+        ShowNotice("LOCALTEXT_MULTISETUP_EMPTY_ARMY");
         return;
     }
     pLocal->m_bFlag = !pLocal->m_bFlag;
@@ -667,11 +733,11 @@ void CDDModeMultiSetup::PressStart()
 {
     CMultiSetupSlots& slots = m_pSession->GetSlots();
     if (!slots.AreAllHumansReady())
-        ShowMessage("LOCALTEXT_MULTISETUP_NOT_EVERYONE_IS_READY");
+        ShowNotice("LOCALTEXT_MULTISETUP_NOT_EVERYONE_IS_READY");
     else if (slots.GetHeldSlotCount() < MULTISETUP_SLOT_COUNT)
-        ShowMessage("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
+        ShowNotice("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
     else if (!m_pSession->GetMessenger().StartFromHost(SYS_GetTime()))
-        ShowMessage("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
+        ShowNotice("LOCALTEXT_MULTISETUP_ONLY_ONE_PLAYER");
     else
     {
         ShowMessage("LOCALTEXT_MULTISETUP_STARTING");
@@ -693,21 +759,52 @@ void CDDModeMultiSetup::SendChatLine()
 
 void CDDModeMultiSetup::ShowChatLine(const std::u16string& sender, const std::u16string& text)
 {
-    m_chatHistory += CPlayerNameFile::BoundName(sender.c_str(), PLAYER_NAME_MAX_CHARS) + u": " + text + u"\n";
-    // The oldest lines leave the window first.
-    if (m_chatHistory.size() > SETUP_CHAT_HISTORY_CHARS)
-    {
-        const size_t nCut = m_chatHistory.find(u'\n', m_chatHistory.size() - SETUP_CHAT_HISTORY_CHARS);
-        m_chatHistory.erase(0, nCut == std::u16string::npos ? 0 : nCut + 1);
-    }
-    if (CTextBlock* pHistory = m_pScene ? m_pScene->GetTextBlock(SETUP_TEXT_CHAT_HISTORY) : nullptr)
-        pHistory->SetText(m_chatHistory);
+    m_ChatHistory.Add(
+        CLobbyChatHistory::SaidLine(CPlayerNameFile::BoundName(sender.c_str(), PLAYER_NAME_MAX_CHARS), text));
+    ShowChatHistory();
     DWORD nHeldBack = 0;
     if (!m_ChatLogLines.Take(SYS_GetTime(), nHeldBack))
         return;
     if (nHeldBack > 0)
         LOG_Message(200, "CDDModeMultiSetup: %u more chat lines went without a line each\n", nHeldBack);
     LOG_Message(200, "CDDModeMultiSetup: a chat line of %d characters\n", static_cast<int32_t>(text.size()));
+}
+
+void CDDModeMultiSetup::ShowPlayerNotice(const std::u16string& name, const char* pTag, bool bRestart)
+{
+    const std::u16string line = CLobbyChatHistory::NoticeLine(name, SetupTagText(pTag));
+    if (bRestart)
+        m_ChatHistory.Restart(line);
+    else
+        m_ChatHistory.Add(line);
+    ShowChatHistory();
+    LOG_Message(200, "CDDModeMultiSetup: the chat tells %s\n", pTag);
+}
+
+void CDDModeMultiSetup::ShowChatHistory()
+{
+    if (CTextBlock* pHistory = m_pScene ? m_pScene->GetTextBlock(SETUP_TEXT_CHAT_HISTORY) : nullptr)
+        pHistory->SetText(m_ChatHistory.GetText());
+}
+
+void CDDModeMultiSetup::TypeChatChar(WCHAR ch)
+{
+    const CMultiPlayerInfo* pLocal = m_pSession ? m_pSession->GetSlots().GetLocalPlayer() : nullptr;
+    const std::u16string name =
+        CPlayerNameFile::BoundName(pLocal && pLocal->GetName() ? pLocal->GetName() : u"", PLAYER_NAME_MAX_CHARS);
+    if (ch >= 32 && ch <= 126 && !m_ChatHistory.AcceptsChar(name, m_ChatBox.GetText(), ch))
+        return;
+    m_ChatBox.HandleChar(m_pScene, ch);
+}
+
+void CDDModeMultiSetup::ShowNotice(const char* pTag)
+{
+    LOG_Message(200, "CDDModeMultiSetup: the notice %s is shown\n", pTag);
+    if (m_pDialog)
+        return;
+    const SSetupNoticePlace place = SetupNoticePlace(pTag);
+    NewDialog(
+        new CDDDlgClickableMessage(place.at, pTag, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT), place.textAt));
 }
 
 void CDDModeMultiSetup::ShowMessage(const char* pTag, const std::u16string& extra)
@@ -858,8 +955,8 @@ LRESULT CDDModeMultiSetup::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     case WM_CHAR:
         if (m_ChatBox.HasFocus() && (wParam == '\r' || wParam == '\n'))
             SendChatLine();
-        else
-            m_ChatBox.HandleChar(m_pScene, static_cast<WCHAR>(wParam));
+        else if (m_ChatBox.HasFocus())
+            TypeChatChar(static_cast<WCHAR>(wParam));
         break;
     default:
         break;

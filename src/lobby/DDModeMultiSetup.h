@@ -7,6 +7,7 @@
 
 #include "foundation/LogLineBudget.h"
 #include "lobby/LobbyArmies.h"
+#include "lobby/LobbyChatHistory.h"
 #include "lobby/LobbyScreenParts.h"
 #include "lobby/MultiSetupSession.h"
 #include "shell/DDMode.h"
@@ -114,7 +115,16 @@ private:
     void SendChatLine();
     void SendOwnRecord();
     void ShowMessage(const char* pTag, const std::u16string& extra = u"");
+    // A notice the player clicks away (the lobby's message dialog); the one open stays.
+    void ShowNotice(const char* pTag);
     void ShowChatLine(const std::u16string& sender, const std::u16string& text);
+    // Who came or went, in the history; after the start a departure begins it again.
+    void ShowPlayerNotice(const std::u16string& name, const char* pTag, bool bRestart);
+    void ShowChatHistory();
+    // What the session reported of players who came or went and of the host's game.
+    void ApplyPlayerChanges(DWORD dwMessageType);
+    // A character typed into the chat box; the history refuses one a word could not hold.
+    void TypeChatChar(WCHAR ch);
     void UpdateGoldText();
     void CheckPartner(DWORD dwNow);
     void LoadCampaign();
@@ -129,7 +139,7 @@ private:
     std::unique_ptr<CMultiSetupSession> m_pSession;
     std::unique_ptr<CCampaignData> m_pCampaign;
     CLobbyTextBox m_ChatBox{LOBBY_FIELD_PRINTABLE, MULTISETUP_CHAT_MAX_CHARS};
-    std::u16string m_chatHistory;
+    CLobbyChatHistory m_ChatHistory{SLobbyChatMeasure{}};
     // A peer may chat as fast as the line carries it: the log takes a few chat lines a second.
     static constexpr DWORD CHAT_LOG_LINES_PER_SECOND = 10;
     CLogLineBudget m_ChatLogLines{CHAT_LOG_LINES_PER_SECOND};
@@ -137,6 +147,8 @@ private:
     bool m_bJoinError = false;
     bool m_bRefreshSlots = true;
     bool m_bPartnerLost = false;
+    // A player left since the last frame.
+    bool m_bPlayerLeft = false;
     bool m_bBattleAsked = false;
     bool m_bProfileLoaded = false;
     // The cards shown, by sprite id.

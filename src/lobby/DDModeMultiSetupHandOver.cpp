@@ -166,7 +166,7 @@ void CDDModeMultiSetup::SignalModeChange(int32_t nMode)
         CTctcInfo* pRecord = BuildTctcInfo();
         if (!pRecord)
         {
-            ShowMessage("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
+            ShowNotice("LOCALTEXT_MULTIPLAY_PLAYER_LEFT");
             m_bPartnerLost = true;
             return;
         }

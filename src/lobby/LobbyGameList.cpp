@@ -1,5 +1,9 @@
 #include "lobby/LobbyGameList.h"
 
+#include "divisions/BattleMapCatalogue.h"
+#include "foundation/Log.h"
+#include "shell/MultiplayerGameInfo.h"
+
 #include <algorithm>
 
 namespace
@@ -53,4 +57,13 @@ DWORD CLobbyGameList::GetSearchPort(const std::u16string& portText)
             return GAME_LIST_DEFAULT_PORT;
     }
     return nPort;
+}
+
+void CLobbyGameList::DropForeignMapName(CMultiplayerGameInfo& game)
+{
+    const char* pName = game.m_mapName.GetText();
+    if (!pName || !*pName || BATTLE_IsPlainMapName(pName))
+        return;
+    LOG_Message(75, "A host's game names a battle map outside the terrain folder; the name is dropped\n");
+    game.m_mapName.SetText("");
 }

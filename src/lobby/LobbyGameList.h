@@ -7,6 +7,8 @@
 
 #include <string>
 
+class CMultiplayerGameInfo;
+
 constexpr int32_t LOBBY_GAME_LIST_MAX = 100;
 constexpr int32_t LOBBY_GAME_LIST_ROWS = 6;
 
@@ -28,6 +30,9 @@ public:
 
     // The port a search asks on: the port text's value, 8080 when it is empty.
     static DWORD GetSearchPort(const std::u16string& portText);
+    // A host's game names its battle map; a name that is not a plain map name of the terrain
+    // folder (a path out of it) is dropped, and the game has no map.
+    static void DropForeignMapName(CMultiplayerGameInfo& game);
 
 private:
     int32_t m_nGameCount = 0;

@@ -1,6 +1,7 @@
 #include "lobby/MultiSetupSession.h"
 
 #include "foundation/Log.h"
+#include "lobby/LobbyGameList.h"
 #include "lobby/MultiSetupMessage.h"
 #include "lobby/PlayerNameFile.h"
 #include "shell/DPlayManager.h"
@@ -34,6 +35,7 @@ HRESULT CMultiSetupSession::HandleDirectPlayMessage(DWORD dwMessageId, void* pMe
     {
         const DPNID dpnid = static_cast<const SDPNMsgDestroyPlayer*>(pMessage)->dpnidPlayer;
         const CMultiPlayerInfo* pPlayer = m_Slots.FindPlayerByID(dpnid);
+        m_leftPlayerName.clear();
         if (pPlayer && pPlayer != m_Slots.GetLocalPlayer())
             m_leftPlayerName = CPlayerNameFile::BoundName(pPlayer->GetName(), PLAYER_NAME_MAX_CHARS);
         m_Messenger.OnPlayerLeft(dpnid);
@@ -69,6 +71,8 @@ HRESULT CMultiSetupSession::OnCreatePlayer(const SDPNMsgCreatePlayer& message)
     if (m_Slots.FindPlayerByID(message.dpnidPlayer))
         return 0;
     m_Slots.AddHumanPlayer(*pInfo, message.dpnidPlayer, bLocal, m_bIsHost);
+    if (!bLocal && !(pInfo->dwPlayerFlags & DPNPLAYER_HOST))
+        m_joinedPlayerName = CPlayerNameFile::BoundName(pInfo->pwszName, PLAYER_NAME_MAX_CHARS);
     if (bLocal)
         m_Manager.SetLocalPlayerId(message.dpnidPlayer);
     else if (m_bIsHost)
@@ -81,6 +85,8 @@ HRESULT CMultiSetupSession::OnCreatePlayer(const SDPNMsgCreatePlayer& message)
 void CMultiSetupSession::ReadHostGame(const SDPNPlayerInfo& info)
 {
     m_bHostGameKnown = info.pvData && info.dwDataSize && m_HostGame.UnpackFromBuffer(info.pvData, info.dwDataSize);
+    CLobbyGameList::DropForeignMapName(m_HostGame);
+    m_bHostGameArrived = m_bHostGameKnown;
     m_bVersionRefused = !m_bHostGameKnown || !MULTISETUP_IsSameVersion(m_HostGame.m_versionText, m_localVersion);
     if (m_bVersionRefused)
         LOG_Message(75, "Set-up lobby: the host's game was made by another version of the program\n");

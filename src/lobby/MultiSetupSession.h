@@ -8,6 +8,8 @@
 #include "shell/MultiplayerGameInfo.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 class CDPlayManager;
 
@@ -33,8 +35,14 @@ public:
     const CMultiplayerGameInfo* GetHostGame() const { return m_bHostGameKnown ? &m_HostGame : nullptr; }
     // The host runs another version of the program: the client must leave.
     bool IsVersionRefused() const { return m_bVersionRefused; }
-    // The name (bounded) of the last player who left; empty when none left.
+    // The name (bounded) of the player the last report of a departure named; empty when it named
+    // none other than the local player.
     const std::u16string& GetLeftPlayerName() const { return m_leftPlayerName; }
+    // The name (bounded) of a player who joined since the last call, the host's own entry apart;
+    // empty when none.
+    std::u16string TakeJoinedPlayerName() { return std::exchange(m_joinedPlayerName, std::u16string()); }
+    // The host's game description arrived since the last call (a client only).
+    bool TakeHostGameArrived() { return std::exchange(m_bHostGameArrived, false); }
 
 private:
     HRESULT OnCreatePlayer(const SDPNMsgCreatePlayer& message);
@@ -51,4 +59,6 @@ private:
     bool m_bHostGameKnown = false;
     bool m_bVersionRefused = false;
     std::u16string m_leftPlayerName;
+    std::u16string m_joinedPlayerName;
+    bool m_bHostGameArrived = false;
 };

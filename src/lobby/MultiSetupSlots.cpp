@@ -225,6 +225,19 @@ void CMultiSetupSlots::ChangeColour(CMultiPlayerInfo& player, bool bUp)
     TakeColour(nNew);
 }
 
+bool CMultiSetupSlots::IsColourFreeFor(int32_t nColour, const CMultiPlayerInfo& player) const
+{
+    if (nColour < 0 || nColour >= MULTISETUP_COLOUR_COUNT || !IsOffered(nColour))
+        return false;
+    for (const CMultiPlayerInfo* pOther : m_Players)
+        if (pOther != &player && pOther->m_nColour == nColour)
+            return false;
+    for (const CMultiPlayerInfo* pOther : m_ComputerPlayers)
+        if (pOther->m_nColour == nColour)
+            return false;
+    return true;
+}
+
 void CMultiSetupSlots::TakeColour(int32_t nColour)
 {
     if (nColour >= 0 && !IsTaken(nColour))
@@ -344,11 +357,16 @@ void CMultiSetupSlots::ApplyPlayers(const CMultiPlayerInfoList& received, bool b
         CMultiPlayerInfo* pOwn = FindPlayerByID(pReceived->m_dpnid);
         if (!pOwn)
             continue;
-        // The host gives the slots: a client's list cannot move him to another one.
+        // The host gives the slots: a client's list cannot move him to another one, nor onto a
+        // colour another side holds or the edition does not offer.
         const int32_t nSlot = pOwn->m_nOrderKey;
+        const int32_t nColour = pOwn->m_nColour;
         pOwn->CopyFrom(*pReceived);
-        if (bLocalIsHost)
-            pOwn->m_nOrderKey = nSlot;
+        if (!bLocalIsHost)
+            continue;
+        pOwn->m_nOrderKey = nSlot;
+        if (pOwn->m_nColour != nColour && !IsColourFreeFor(pOwn->m_nColour, *pOwn))
+            pOwn->m_nColour = nColour;
     }
     for (CMultiPlayerInfo* pPlayer : m_Players)
         if (pPlayer != m_pLocalPlayer)

@@ -87,6 +87,8 @@ public:
 private:
     bool IsOffered(int32_t nColour) const;
     bool IsTaken(int32_t nColour) const { return m_TakenColors.Contains(nColour); }
+    // A colour the edition offers that no side but this player's holds.
+    bool IsColourFreeFor(int32_t nColour, const CMultiPlayerInfo& player) const;
     void TakeColour(int32_t nColour);
     void FreeColour(int32_t nColour);
     void AddComputerPlayer(int32_t nSlot);

@@ -9,10 +9,12 @@
 
 bool CCauseEffect::Write(CFileStream& stream)
 {
+    // The dates follow the cause: version, id, cause, the two dates, the two nations, the amount.
     return CRecordFieldWriter(stream)
-        .Values(WRITE_VERSION, m_nID, m_dwCause, m_nNationID, m_nOtherNationID, m_nAmount)
+        .Values(WRITE_VERSION, m_nID, m_dwCause)
         .Record(m_date1)
         .Record(m_date2)
+        .Values(m_nNationID, m_nOtherNationID, m_nAmount)
         .IsOk();
 }
 
@@ -27,9 +29,10 @@ bool CCauseEffect::Read(CFileStream& stream)
         return false;
     }
     return CRecordFieldReader(stream)
-        .Values(m_nID, m_dwCause, m_nNationID, m_nOtherNationID, m_nAmount)
+        .Values(m_nID, m_dwCause)
         .Record(m_date1)
         .Record(m_date2)
+        .Values(m_nNationID, m_nOtherNationID, m_nAmount)
         .IsOk();
 }
 
@@ -59,7 +62,8 @@ bool CCauseEffectList::Read(CFileStream& stream)
     for (CCauseEffect& record : records)
         if (!record.Read(stream))
             return false;
-    m_records.swap(records);
+    // A list read into one that holds records comes after them.
+    m_records.insert(m_records.end(), records.begin(), records.end());
     return true;
 }
 

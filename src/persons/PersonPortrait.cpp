@@ -110,6 +110,27 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
     return Lower(text.substr(0, prefix.size())) == Lower(prefix);
 }
+
+// A portrait path a saved game or the network peer gave that would reach outside the game folder:
+// from the root, with a drive, or through a ".." step.
+bool LeavesGameFolder(const std::string& path)
+{
+    if (!path.empty() && (path[0] == '\\' || path[0] == '/'))
+        return true;
+    if (path.find(':') != std::string::npos)
+        return true;
+    size_t nStart = 0;
+    while (nStart <= path.size())
+    {
+        size_t nEnd = path.find_first_of("\\/", nStart);
+        if (nEnd == std::string::npos)
+            nEnd = path.size();
+        if (path.compare(nStart, nEnd - nStart, "..") == 0)
+            return true;
+        nStart = nEnd + 1;
+    }
+    return false;
+}
 } // namespace
 
 void CPerson::ChoosePortrait(const char* pRoot, bool bChild, bool bRulerChild)
@@ -180,7 +201,7 @@ const char* CPerson::GetPortraitFileName(bool bChildIcon)
 {
     const std::string edition = GAME_GetEditionDir();
     std::string path = m_szPortrait;
-    if (path.empty())
+    if (path.empty() || LeavesGameFolder(path))
         path = DefaultPortrait(edition, 0);
     else if (!edition.empty() && !StartsWithNoCase(path, edition))
         path = edition + path;

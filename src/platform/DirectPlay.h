@@ -23,6 +23,22 @@ struct SGuid
     bool operator!=(const SGuid& other) const { return !(*this == other); }
 };
 
+// For sets of identifiers: the bytes folded into one word.
+struct SGuidHash
+{
+    size_t operator()(const SGuid& guid) const
+    {
+        size_t h = 14695981039346656037ull;
+        for (BYTE b : guid.bytes)
+            h = (h ^ b) * 1099511628211ull;
+        return h;
+    }
+};
+
+// The most hosts one search reports: a flood of replies from made-up sessions grows neither the
+// session's queue nor the list a join screen shows.
+constexpr size_t PEER_MAX_ENUMERATED_HOSTS = 100;
+
 // Where a session is: a host name or IPv4 text and a port, each optional.
 class CPeerAddress
 {

@@ -85,6 +85,9 @@ void CPeerEnumerator::HandleResponse(SOp& op, size_t n)
         return m_network.Drop("a reply to a search that does not read, from " + op.from.address().to_string());
     if (response.desc.guidApplication != op.guidApplication)
         return;
+    if (op.reported.count(response.desc.guidInstance) || op.reported.size() >= PEER_MAX_ENUMERATED_HOSTS)
+        return;
+    op.reported.insert(response.desc.guidInstance);
     auto p = std::make_unique<SPeerQueuedMessage>();
     p->dwMessageId = DPN_MSGID_ENUM_HOSTS_RESPONSE;
     p->desc = std::move(response.desc);

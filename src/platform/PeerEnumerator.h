@@ -1,6 +1,6 @@
 // The searching side of host enumeration: each search sends queries for one application to its
-// targets until cancelled or timed out, and queues every matching host's response. Lives on the
-// session's thread only.
+// targets until cancelled or timed out, and queues each matching session's first response, for at
+// most PEER_MAX_ENUMERATED_HOSTS sessions. Lives on the session's thread only.
 #pragma once
 
 #include "platform/DirectPlay.h"
@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class CPeerNetwork;
@@ -44,6 +45,9 @@ private:
         std::vector<BYTE> rx;
         asio::ip::udp::endpoint from;
         bool bDone = false;
+        // The sessions this search has reported; a session answers every query, and is
+        // reported once.
+        std::unordered_set<SGuid, SGuidHash> reported;
     };
 
     void SendQueries(const std::shared_ptr<SOp>& pOp);

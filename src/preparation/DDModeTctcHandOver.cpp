@@ -215,7 +215,7 @@ void CDDModeTctc::AddBattlePersons(CBattleInfo& info, CPersonList* pFrom)
                 LOG_Message(100, "CDDModeTctc::AddBattlePersons - general %d is not on the roster\n", nID);
                 continue;
             }
-            if (pPerson->GetUnitType() > HIGHEST_BATTLE_UNIT_TYPE)
+            if (pPerson->GetUnitType() < 0 || pPerson->GetUnitType() > HIGHEST_BATTLE_UNIT_TYPE)
                 pPerson->SetUnitType(0);
             if (pFrom)
             {

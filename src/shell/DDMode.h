@@ -19,6 +19,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 class CDDDialog;
 class CDDSprite;
@@ -166,4 +167,6 @@ protected:
 private:
     std::mutex m_hostListLock;
     std::list<SEnumeratedHost> m_HostList;
+    // The sessions m_HostList holds, so that a reply already listed is found at once.
+    std::unordered_set<SGuid, SGuidHash> m_listedInstances;
 };

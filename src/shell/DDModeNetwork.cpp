@@ -33,9 +33,9 @@ void CDDMode::AddEnumeratedHost(const SDPNMsgEnumHostsResponse* pResponse)
         return;
     const SDPNAppDesc& desc = *pResponse->pApplicationDescription;
     std::lock_guard<std::mutex> lock(m_hostListLock);
-    for (const SEnumeratedHost& host : m_HostList)
-        if (host.description.guidInstance == desc.guidInstance)
-            return;
+    if (m_listedInstances.count(desc.guidInstance) || m_listedInstances.size() >= PEER_MAX_ENUMERATED_HOSTS)
+        return;
+    m_listedInstances.insert(desc.guidInstance);
     SEnumeratedHost entry;
     entry.address = *pResponse->pAddressSender;
     entry.description = desc;
@@ -56,6 +56,7 @@ void CDDMode::FreeHostList()
 {
     std::lock_guard<std::mutex> lock(m_hostListLock);
     m_HostList.clear();
+    m_listedInstances.clear();
 }
 
 HRESULT CDDMode::SearchForHosts(const SGuid& guidApplication, const WCHAR* pwszHostIPAddr, DWORD dwPort)

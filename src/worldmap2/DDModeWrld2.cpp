@@ -234,6 +234,28 @@ void CDDModeWrld2::PlayTurn()
     }
 }
 
+void CDDModeWrld2::ChooseAttackTarget(int32_t nTerritoryID)
+{
+    const bool bCan = m_pWorld && m_pWorld->CanAttack(nTerritoryID) && !m_pWorld->IsSubCampaignGoalReached();
+    m_nAttackTargetID = bCan ? nTerritoryID : -1;
+    if (m_pAttackButton)
+        m_pAttackButton->SetVisible(bCan);
+}
+
+void CDDModeWrld2::AttackChosenTerritory()
+{
+    if (!m_pWorld || m_nAttackTargetID == -1)
+        return;
+    const SWorld2AttackResult result = m_pWorld->Attack(m_nAttackTargetID);
+    LOG_Message(200, "CDDModeWrld2: the attack on territory %d was %s\n", m_nAttackTargetID,
+                !result.bFought ? "not made"
+                : result.bWon   ? "won"
+                                : "beaten off");
+    ChooseAttackTarget(-1);
+    // The march takes the month: the map plays it, or ends the part when its castle was taken.
+    PlayTurn();
+}
+
 void CDDModeWrld2::ShowSubCampaignEnd(const std::vector<SWorld2Event>& events)
 {
     ShowEvents(events);
@@ -396,9 +418,16 @@ void CDDModeWrld2::ClickAt(const CPoint2i& point, bool bRight)
         return;
     }
     CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
+    // The coins are a picture of the gold: a click on the pile does nothing.
+    if (std::find(m_lstGoldCoins.begin(), m_lstGoldCoins.end(), pHit) != m_lstGoldCoins.end())
+        return;
     const int32_t nID = pHit ? pHit->m_nID : -1;
     if (nID == BUTTON_REST && m_pRestButton && m_pRestButton->IsVisible())
         PlayTurn();
+    else if (nID == BUTTON_ATTACK && m_pAttackButton && m_pAttackButton->IsVisible())
+        AttackChosenTerritory();
+    else if (nID == BUTTON_RESET && m_pResetButton && m_pResetButton->IsVisible())
+        SignalModeChange(MODE_WRLD);
     else if (nID == 1248)
         ShowNinjaUpgrade(false);
     else if (nID == 1250 || nID == 1249 || nID == 1251 || nID == 1252)
@@ -432,7 +461,10 @@ void CDDModeWrld2::ClickAt(const CPoint2i& point, bool bRight)
             if (bRight)
                 ShowNationInfo(m_pCampaignData->FindNation(pTerritory->m_nNationID));
             else
+            {
                 ShowTerritoryValues(*pTerritory);
+                ChooseAttackTarget(nTerritory);
+            }
         }
     }
     else if (pHit && pHit == m_pNationPanel)

@@ -33,6 +33,9 @@ public:
     // Ninja icons are this plus the person's id; coins are numbered from COIN_BASE.
     static constexpr int32_t NINJA_ICON_BASE = 1078;
     static constexpr int32_t COIN_BASE = 1179;
+    // The pile shows at most this many coins: their ids stop below the capital's sprites (1235 on)
+    // and the upgrade buttons, which a click must still find. The clan panel tells the whole sum.
+    static constexpr int32_t COIN_MAX = 1235 - COIN_BASE;
 
     explicit CDDModeWrld2(CDDInterModeData* pRecord);
     ~CDDModeWrld2() override;
@@ -141,12 +144,17 @@ public:
     double m_dGoldFactor = 1.0;
     int32_t m_nFrameCounter = 0;
     int32_t m_nShownTerritoryID = -1;
+    int32_t m_nAttackTargetID = -1;
 
 private:
     void CreateButtons();
     void CreateShrineButtons();
     void PlayMusic();
     void ClickAt(const CPoint2i& point, bool bRight);
+    // A territory clicked becomes the attack's target when the capital can attack it; the Attack
+    // button shows while there is one.
+    void ChooseAttackTarget(int32_t nTerritoryID);
+    void AttackChosenTerritory();
     void SetValueText(int32_t nID, const std::u16string& text);
     void MakeLabelText(int32_t nID, const char* pTag, const CPoint2i& at, int32_t nDepth);
     void MakeValueText(int32_t nID, const CPoint2i& at, int32_t nDepth);

@@ -717,7 +717,7 @@ void CDDModeWrld2::CreateGoldCoins(const CPoint2i& at)
     for (CDDSprite* pCoin : m_lstGoldCoins)
         m_pScene->RemoveSprite(pCoin->m_nID, true);
     m_lstGoldCoins.clear();
-    for (int32_t i = 0; i < m_nGoldIncome; ++i)
+    for (int32_t i = 0; i < std::min(m_nGoldIncome, COIN_MAX); ++i)
         if (CDDCmdBtn* pCoin = m_pScene->NewCmb2(COIN_SET, COIN_BASE + i, at.x, at.y, 106))
         {
             pCoin->SetActive(false);
@@ -730,7 +730,7 @@ void CDDModeWrld2::LayoutListSprites()
 {
     // The coins follow the gold the capital holds now.
     const int32_t nGold = m_pEconomy ? m_pEconomy->GetGold() : 0;
-    if (nGold != static_cast<int32_t>(m_lstGoldCoins.size()) && m_pScene->GetImageSet(COIN_SET))
+    if (std::min(nGold, COIN_MAX) != static_cast<int32_t>(m_lstGoldCoins.size()) && m_pScene->GetImageSet(COIN_SET))
     {
         m_nGoldIncome = nGold;
         CreateGoldCoins(COIN_POINT);

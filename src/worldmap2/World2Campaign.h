@@ -18,6 +18,15 @@ class CCampaignData;
 class CCastle;
 class CNation;
 
+// What an attack of the player's capital on a territory came to.
+struct SWorld2AttackResult
+{
+    bool bFought = false;
+    bool bWon = false;
+    int32_t nAttackersLeft = 0;
+    int32_t nDefendersLeft = 0;
+};
+
 class CWorld2Campaign
 {
 public:
@@ -60,6 +69,16 @@ public:
     bool PlayVisit(std::vector<SWorld2Event>& events);
     // The story's checks (World2Events.cpp): each event at most once, its bit set when it happens.
     void CheckForEvents(std::vector<SWorld2Event>& events);
+
+    // The player's capital can attack the territory (World2Attack.cpp): it is on the current
+    // part's map, another nation owns it (and no lock keeps it), it borders land of the player's
+    // nation, and the capital has soldiers.
+    bool CanAttack(int32_t nTerritoryID) const;
+    // The capital's soldiers against those of the castle that guards the territory (its own, or
+    // for a field the castle it lies by), reckoned as the world map reckons a battle it does not
+    // fight; the two nations are at war from then on. The survivors stay at their castles; a won
+    // territory passes, with its castle, to the player's nation.
+    SWorld2AttackResult Attack(int32_t nTerritoryID);
 
     // The player's nation and its capital; null without them.
     CNation* GetPlayerNation() const;

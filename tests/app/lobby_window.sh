@@ -15,6 +15,12 @@
 #   scenario "computer": no guest; the host gives the second slot to a computer side (its state
 #                      arrow), sets its team and nation, buys his army, starts, and goes through the
 #                      preparation screen with the computer's army to the battle's start.
+#   scenario "menu":   both programs start at the main menu and go to the network screens by its
+#                      Multiplayer entry: the host types a free port on the join screen and hosts,
+#                      the guest types the host's address and port, searches and joins. The host's
+#                      chat tells of the guest's coming; the guest says a line long enough to wrap.
+#                      Both are ready, the guest's program stops answering and the host starts:
+#                      the guest's program then dies, and the host goes back to the main menu.
 # Screenshots of every screen on both sides are kept in the screenshot folder.
 #     lobby_window.sh <game> <datatree_build> <data folder> <screenshot folder> <options_mark_help> <scenario>
 set -euo pipefail
@@ -136,6 +142,105 @@ find_window() {
     [[ -n "$found" ]] || fail_both "no window for the $side"
     echo "$found"
 }
+
+# The main menu's Multiplayer button (the third of the column); the join screen's name, address
+# and port boxes, its search, join and host buttons and its first listed game; the host screen's
+# create button; the lobby's chat box, preset-army, ready and start buttons.
+MULTIPLAYER="512 549"
+NAME_BOX="460 76"
+IP_BOX="260 149"
+PORT_BOX="220 188"
+SEARCH="288 695"
+JOIN="390 695"
+HOST="491 695"
+FIRST_GAME="171 260"
+CREATE="799 724"
+CHAT_BOX="760 672"
+PRESET_ARMY="437 632"
+READY="706 724"
+START="834 724"
+# A side's program from the main menu to the join screen, its player's name typed.
+menu_to_join_screen() {
+    local side=$1 name=$2
+    click_until "$side" $MULTIPLAYER 90 "the join screen opens"
+    sleep 1
+    click "$side" $NAME_BOX
+    type_text "$side" "$name"
+}
+if [[ $scenario == menu ]]; then
+    cd "$folder/host"
+    DISPLAY=$host_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" 2>stderr.txt &
+    host_pid=$!
+    pid=$host_pid
+    host_window=$(find_window host "$host_pid")
+    click_until host 5 5 150 "the main menu opens"
+    menu_to_join_screen host Hosta
+    # Port 0: the host takes a free one and tells it.
+    click host $PORT_BOX
+    type_text host 0
+    click_until host $HOST 30 "the host screen opens"
+    sleep 1
+    click_until host $CREATE 60 "hosting the lobby on port"
+    port=$(sed -n 's/.*hosting the lobby on port \([0-9]*\).*/\1/p' result.txt | head -1)
+    [[ -n "$port" && "$port" != 0 ]] || fail_both "the host told no port"
+
+    cd "$folder/guest"
+    DISPLAY=$guest_display GAME_NO_MESSAGE_BOX=1 timeout 400 "$game" 2>stderr.txt &
+    guest_pid=$!
+    guest_window=$(find_window guest "$guest_pid")
+    click_until guest 5 5 150 "the main menu opens"
+    menu_to_join_screen guest Guesto
+    click guest $IP_BOX
+    type_text guest 127.0.0.1
+    click guest $PORT_BOX
+    type_text guest "$port"
+    sleep 1
+    shot guest 1_join_screen_typed
+    click_until guest $SEARCH 60 "the search found"
+    side_logged guest "the search found 1 games" || fail_both "the search did not find the one game"
+    click guest $FIRST_GAME
+    sleep 1
+    click_until guest $JOIN 60 "joined the lobby"
+    # The host's chat tells who came.
+    wait_side_log host 30 "the chat tells LOCALTEXT_MULTIPLAY_PLAYER_JOINED"
+    sleep 2
+    # A line longer than the history is wide: it wraps into several lines on both sides.
+    click guest $CHAT_BOX
+    long_line="We meet at dawn by the river ford and the one who holds the bridge at noon holds the valley"
+    type_text guest "$long_line"
+    press_key guest Return
+    wait_side_log host 30 "a chat line of ${#long_line} characters"
+    sleep 1
+    shot host 2_lobby_chat
+    shot guest 2_lobby_chat
+    click_until guest $PRESET_ARMY 30 "a preset army of"
+    click_until host $PRESET_ARMY 30 "a preset army of"
+    click_until guest 555 138 30 "the local player is on team 1"
+    click_until guest $READY 30 "the local player is ready"
+    click_until host $READY 30 "the local player is ready"
+    # The guest's program stops answering; the host starts and waits for his army, which never
+    # comes; then the guest's program dies.
+    guest_game=$(pgrep -P "$guest_pid" | head -1) || true
+    [[ -n "$guest_game" ]] || fail_both "the guest's game process is not found"
+    kill -STOP "$guest_game"
+    click_until host $START 60 "the host starts the battle"
+    kill -9 "$guest_game"
+    kill -CONT "$guest_game" 2>/dev/null || true
+    wait "$guest_pid" 2>/dev/null || true
+    guest_pid=
+    wait_side_log host 90 "the partner left after the start; back to the main menu"
+    deadline=$((SECONDS + 30))
+    until (($(side_count host "the main menu opens") >= 2)); do
+        ((SECONDS < deadline)) || fail_both "the host did not come back to the main menu"
+        sleep 0.3
+    done
+    side_logged host "the preparation screen opens" && fail_both "the host went on to the preparation alone"
+    sleep 2
+    shot host 3_back_at_menu
+    kill -0 "$host_pid" 2>/dev/null || fail_both "the host ended"
+    echo "lobby_window (menu): both joined through the main menu, chatted, and the host went back to the menu"
+    exit 0
+fi
 
 # The host: its host screen, then its lobby.
 cd "$folder/host"

@@ -1388,6 +1388,16 @@ TEST_F(BattleScreenStartTest, TheDivisionPanelShowsTheSoldiersGeneralBarsAndNumb
     }
     EXPECT_EQ(values[3], pDivision->GetUnitCount(false, true));
     EXPECT_EQ(values[0], pDivision->CalculateMorale() / 30);
+    // The editions without the portrait bars, the Dolv edition among them, show the order picture.
+    for (DWORD dwEdition : {DWORD(EDITION_FLAG_DOLV), DWORD(0)})
+    {
+        const DWORD dwSaved = g_dwEditionFlags;
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | dwEdition;
+        CDlgBttlDivisionInfo plain(pUnit, "", CPoint2i(0, 0));
+        g_dwEditionFlags = dwSaved;
+        EXPECT_NE(plain.GetSprite(CDlgBttlDivisionInfo::ORDER_ICON_ID), nullptr) << dwEdition;
+        EXPECT_EQ(plain.GetSprite(CDlgBttlDivisionInfo::STRENGTH_BAR_ID), nullptr) << dwEdition;
+    }
     // A press anywhere closes it; the battle is unchanged by it.
     screen.HandleMessage(nullptr, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
     screen.Action();

@@ -4,6 +4,9 @@
 #include "DialogFixtures.h"
 
 #include "dialogs/DlgHelp.h"
+#include "platform/DirectSound.h"
+#include "shell/Game.h"
+#include "shell/SoundX.h"
 #include "ui/DDSprite.h"
 
 #include <memory>
@@ -94,4 +97,53 @@ TEST_F(DlgHelpTest, ASetWithoutPagesClosesAtTheFirstClickAndAnUnknownSetHasNoPre
     EXPECT_STREQ(CDlgHelp::GetPagePrefix(4), "bttl_mode_pg");
     EXPECT_STREQ(CDlgHelp::GetPagePrefix(13), "");
     EXPECT_STREQ(CDlgHelp::GetPagePrefix(-1), "");
+}
+
+TEST_F(DlgHelpTest, TheArrivalSoundPlaysOnceWhenTheFirstPageComesToRest)
+{
+    AddPages("tctc_mode_pg", 1);
+    // A short silent wave of 16-bit mono samples.
+    std::string wave = "RIFF";
+    auto word = [&](uint32_t n, int nBytes)
+    {
+        for (int i = 0; i < nBytes; ++i)
+            wave += static_cast<char>((n >> (8 * i)) & 0xFF);
+    };
+    word(36 + 64, 4);
+    wave += "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);
+    word(1, 2);
+    word(22050, 4);
+    word(44100, 4);
+    word(2, 2);
+    word(16, 2);
+    wave += "data";
+    word(64, 4);
+    wave += std::string(64, '\0');
+    m_folder.WriteBytes("Cirn/sound/cmn/effects/cmnl_sfx_AnimatedPopUpFinishMoving.wav", wave);
+    PLAT_SetSoundOutputEnabled(false);
+    CSoundX sound;
+    ASSERT_EQ(sound.Init(nullptr, true), S_OK);
+    struct SInstalled
+    {
+        explicit SInstalled(CSoundX* pSound) { g_pSoundManager = pSound; }
+        ~SInstalled() { g_pSoundManager = nullptr; }
+    } installed(&sound);
+    constexpr int32_t ARRIVAL_SOUND_ID = 19;
+    auto loaded = [&] { return sound.GetSounds().Find(ARRIVAL_SOUND_ID) != nullptr; };
+
+    CDlgHelp still(CDlgHelp::HELP_PREPARATION, false);
+    Frame(still, 10);
+    EXPECT_FALSE(loaded()) << "a page that does not slide makes no sound";
+
+    CDlgHelp help(CDlgHelp::HELP_PREPARATION, true);
+    Frame(help, 500);
+    EXPECT_FALSE(loaded()) << "still sliding";
+    Frame(help, 600);
+    EXPECT_TRUE(loaded()) << "at rest";
+    sound.StopAndFreeSound(ARRIVAL_SOUND_ID, true);
+    for (int32_t k = 0; k < 5; ++k)
+        Frame(help, 100);
+    EXPECT_FALSE(loaded()) << "once";
 }

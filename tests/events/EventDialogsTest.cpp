@@ -24,10 +24,12 @@
 #include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
+#include "events/EventDialogParts.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "worldmap/WrldEventHooks.h"
@@ -197,6 +199,34 @@ TEST_F(EventDialogsTest, TheWarReasonReadsAsTheDeclarerGaveIt)
     EXPECT_EQ(Unwrapped(*pReason), u"Your soldiers tread our fields without leave. Enough.");
 }
 
+TEST_F(EventDialogsTest, EveryEditionWithAFlagReadsTheStandardKeysAndLayouts)
+{
+    struct SCase
+    {
+        DWORD dwEdition;
+        const char* pTag;
+        const char* pReason;
+    };
+    const SCase cases[] = {
+        {EDITION_FLAG_YARV, "LOCALTEXT_STD_WRLD_BREAK_TREATY", "LOCALTEXT_STD_DECLARE_WAR_REASON_TRESPASSING"},
+        {EDITION_FLAG_DOLV, "LOCALTEXT_STD_WRLD_BREAK_TREATY", "LOCALTEXT_STD_DECLARE_WAR_REASON_TRESPASSING"},
+        {0, "LOCALTEXT_JUSK_WRLD_BREAK_TREATY", "LOCALTEXT_JUSK_DOW_REASON_TRESPASSING"},
+    };
+    for (const SCase& c : cases)
+    {
+        UseEdition(c.dwEdition);
+        EXPECT_EQ(EVT_Tag("WRLD_BREAK_TREATY"), c.pTag) << c.dwEdition;
+        EXPECT_EQ(CDlgDeclarationOfWar::GetWarReasonKey(26), c.pReason) << c.dwEdition;
+    }
+    // The Yarv coming of age: the standard message at its place.
+    UseEdition(EDITION_FLAG_YARV);
+    const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
+    CDlgComingOfAge dialog(AddChild(30001, nRuler, 0, true), m_campaign);
+    const CTextBlock* pText = dialog.GetTextBlock(CDlgComingOfAge::TEXT_MESSAGE);
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(CPoint2i(pText->m_nX, pText->m_nY) - dialog.GetTopLeft(), CPoint2i(65, 27));
+}
+
 TEST_F(EventDialogsTest, AChildComesOfAgeAsTheRulersSonOrDaughterOrAsAnyone)
 {
     const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
@@ -251,6 +281,58 @@ TEST_F(EventDialogsTest, ARefusedMarriageIsRememberedByTheNationThatOfferedIt)
     dialog.m_bYes = 0;
     dialog.ApplyAnswer(m_campaign);
     EXPECT_TRUE(m_campaign.FindNation(OTHER)->m_AIData.m_listRecentRefusals.Contains(PLAYER));
+}
+
+TEST_F(EventDialogsTest, NKeepsTheMarriageOfferOpenAndItsPanelSetsBothNationsSideBySide)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    STreatyOffer offer;
+    offer.nType = TREATY_OFFER_MARRIAGE;
+    offer.nFromNationID = OTHER;
+    offer.nToNationID = PLAYER;
+    offer.nManID = 10003;
+    offer.nWomanID = AddFixturePerson(m_campaign, 10022, OTHER, OTHER_CAPITAL, PERSON_JOB_GENERAL)->m_nID;
+    CDlgMarriageOffer dialog(offer, m_campaign);
+    ASSERT_NE(dialog.GetSprite(CDlgMarriageOffer::INFO_PANEL_ID), nullptr);
+    const CNation* pHusbands = m_campaign.FindNation(dialog.m_pHusband->m_nNationID);
+    const CNation* pWifes = m_campaign.FindNation(dialog.m_pWife->m_nNationID);
+    auto text = [&](int32_t nID)
+    {
+        const CTextBlock* pText = dialog.GetTextBlock(nID);
+        return pText ? pText->GetTextString() : u"(none)";
+    };
+    auto number = [](int32_t n)
+    {
+        const std::string digits = std::to_string(n);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    const int32_t nWife = CDlgMarriageOffer::WIFE_TEXT_OFFSET;
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_CASTLES_TEXT), number(pHusbands->GetCastleCount()));
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_CASTLES_TEXT + nWife), number(pWifes->GetCastleCount()));
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_PERSON_TEXT), std::u16string(dialog.m_pHusband->GetLocalizedName()));
+    EXPECT_EQ(text(CDlgMarriageOffer::HUSBAND_PERSON_TEXT + nWife), std::u16string(dialog.m_pWife->GetLocalizedName()));
+    EXPECT_EQ(text(CDlgMarriageOffer::FRIENDLINESS_TEXT), number(pHusbands->GetFriendliness(pWifes)));
+    for (int32_t nID : {CDlgMarriageOffer::HUSBAND_ALLIES_LABEL, CDlgMarriageOffer::HUSBAND_ENEMIES_LABEL + nWife})
+        EXPECT_NE(dialog.GetTextBlock(nID), nullptr) << nID;
+
+    // N refuses but leaves the offer open; the no button closes it, a release over nothing does not.
+    bool bPassOn = false;
+    Send(dialog, WM_CHAR, 'n', CPoint2i(0, 0), bPassOn);
+    EXPECT_FALSE(dialog.m_bCloseRequested);
+    EXPECT_FALSE(dialog.m_bAccepted);
+    const CDDSprite* pNo = dialog.GetSprite(CONFIRM_ID_BUTTON_NO);
+    ASSERT_NE(pNo, nullptr);
+    Send(dialog, WM_LBUTTONUP, 0, CPoint2i(pNo->m_nX + 2, pNo->m_nY + 2), bPassOn);
+    EXPECT_FALSE(dialog.m_bCloseRequested) << "nothing was pressed";
+    Send(dialog, WM_LBUTTONDOWN, 0, CPoint2i(pNo->m_nX + 2, pNo->m_nY + 2), bPassOn);
+    Send(dialog, WM_LBUTTONUP, 0, CPoint2i(pNo->m_nX + 2, pNo->m_nY + 2), bPassOn);
+    EXPECT_TRUE(dialog.m_bCloseRequested);
+    EXPECT_FALSE(dialog.m_bAccepted);
+    // Y accepts at once.
+    CDlgMarriageOffer accepted(offer, m_campaign);
+    Send(accepted, WM_CHAR, 'y', CPoint2i(0, 0), bPassOn);
+    EXPECT_TRUE(accepted.m_bCloseRequested);
+    EXPECT_TRUE(accepted.m_bAccepted);
 }
 
 // Each event shows its persons' pictures of the size it was made for, labelled with their names:
@@ -534,6 +616,37 @@ TEST_F(EventDialogsTest, ANationsNewColourShowsItsFiguresAndBanner)
     }
 }
 
+// The new nation in the edition without a flag: each value after its measured title, and the rebel
+// ruler's card with his gold stars.
+TEST_F(EventDialogsTest, ThePlainNewNationPlacesItsValuesAfterTheirTitlesAndMarksTheRuler)
+{
+    UseEdition(0);
+    CNation* pNew = m_campaign.FindNation(OTHER);
+    CNation* pOld = m_campaign.FindNation(PLAYER);
+    CPerson* pRuler = pNew->GetRuler(false);
+    ASSERT_NE(pRuler, nullptr);
+    pRuler->AdjustRewardStars(3 - pRuler->GetRewardStars());
+    const DWORD dwFeatures = g_dwFeatureFlags;
+    g_dwFeatureFlags = 0x1;
+    CDlgNewNation dialog(pNew, pOld);
+    g_dwFeatureFlags = dwFeatures;
+    const CPoint2i origin = dialog.GetTopLeft();
+    CTextBlock* pTitle = dialog.GetTextBlock(4);
+    const CTextBlock* pName = dialog.GetTextBlock(CDlgNewNation::TEXT_NEW_NAME);
+    ASSERT_NE(pTitle, nullptr);
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->m_nX, pTitle->m_nX + GAME_GetTextBlockSize(pTitle, pTitle->m_nWidth).cx + 90);
+    EXPECT_EQ(pName->m_nY, pTitle->m_nY);
+    const CTextBlock* pRulerTitle = dialog.GetTextBlock(2);
+    ASSERT_NE(pRulerTitle, nullptr);
+    EXPECT_EQ(pRulerTitle->m_nY, pName->m_nY + GAME_GetTextBlockSize(pTitle, pTitle->m_nWidth).cy);
+    EXPECT_EQ(pRulerTitle->m_nX - origin.x, 172);
+    const CDDSprite* pCard = dialog.GetSprite(CDlgNewNation::PORTRAIT_ID);
+    ASSERT_NE(pCard, nullptr);
+    EXPECT_EQ(CPoint2i(pCard->m_nX, pCard->m_nY) - origin, CPoint2i(58, 92));
+    EXPECT_NE(dialog.GetSprite(pRuler->m_nID + 5), nullptr) << "his gold stars";
+}
+
 // A nation gone: both nations with their rulers' names and pictures and their flags, the stamp in
 // every edition.
 TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
@@ -570,6 +683,27 @@ TEST_F(EventDialogsTest, ANationGoneShowsBothNationsAndTheirRulers)
         ASSERT_NE(pTakerFlag, nullptr);
         EXPECT_EQ(CPoint2i(pTakerFlag->m_nX, pTakerFlag->m_nY) - origin, c.takerFlagAt);
     }
+    // The edition without a flag: the rulers' pictures wear the gold stars and the job the
+    // feature word asks for.
+    UseEdition(0);
+    CPerson* pGoneRuler = m_campaign.FindPerson(nGoneRuler);
+    pGoneRuler->AdjustRewardStars(2 - pGoneRuler->GetRewardStars());
+    const DWORD dwFeatures = g_dwFeatureFlags;
+    for (const DWORD dwWord : {DWORD(0x1), DWORD(0x3), DWORD(0)})
+    {
+        g_dwFeatureFlags = dwWord;
+        CDlgNationEliminated plain(false, pGone, pTaker, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ANNEXED");
+        const CDDSprite* pStars = plain.GetSprite(nGoneRuler + CDlgNationEliminated::STAR_ICON_OFFSET);
+        EXPECT_EQ(pStars != nullptr, (dwWord & 0x1) != 0) << dwWord;
+        if (pStars)
+        {
+            EXPECT_EQ(pStars->m_nRow, 1) << "two stars";
+        }
+        EXPECT_EQ(plain.GetSprite(nGoneRuler + CDlgNationEliminated::JOB_ICON_OFFSET) != nullptr, (dwWord & 0x2) != 0)
+            << dwWord;
+        EXPECT_NE(plain.GetImageSet(CDlgNationEliminated::JOB_ICON_SET), nullptr);
+    }
+    g_dwFeatureFlags = dwFeatures;
     // A nation that took nobody's lands: its side is left out.
     UseEdition(EDITION_FLAG_CIRN);
     CDlgNationEliminated alone(true, pGone, nullptr, "LOCALTEXT_STD_WRLD_NATIONELIM_MSG_ELIMINATED");
@@ -661,7 +795,9 @@ TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
     CDlgNonVendorVisitor with(pGuest, 300, false);
     ASSERT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD), nullptr);
     EXPECT_EQ(Unwrapped(*with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)), u"300");
-    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 36 + 170);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nX - with.GetTopLeft().x, 301);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD)->m_nY - with.GetTopLeft().y, 210);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL)->m_nX - with.GetTopLeft().x, 151);
     EXPECT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
     EXPECT_NE(with.GetSprite(CDlgNonVendorVisitor::SPRITE_PORTRAIT), nullptr);
     // Y answers yes and closes.

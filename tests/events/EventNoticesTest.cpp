@@ -18,8 +18,11 @@
 #include "events/DlgSpecialItem.h"
 #include "events/DlgStoryEvent.h"
 #include "foundation/Edition.h"
+#include "nations/Nation.h"
 #include "persons/PersonCauses.h"
 #include "persons/SpecialItem.h"
+#include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 #include "worldmap/WrldNoticeHooks.h"
@@ -342,4 +345,46 @@ TEST_F(EventNoticesTest, ANoticeOfANationOrCastleTheCampaignDoesNotHoldIsNotMade
     EXPECT_EQ(Build(request), nullptr) << "no such new capital";
     request.capital = {101, 102, NOTICE_PLAYER, NOTICE_OTHER};
     EXPECT_NE(Build(request), nullptr);
+}
+
+TEST_F(EventNoticesTest, TheRebellionShowsTheGovernorsBoxWithBothClansAndSpeaksOnce)
+{
+    AddPerson(20002, NOTICE_OTHER, 40, true);
+    CNation* pFormer = m_campaign.FindNation(NOTICE_PLAYER);
+    ASSERT_NE(pFormer, nullptr);
+    pFormer->m_nNationFlagID = -1;
+    SRebellionNotice notice{20002, 102, NOTICE_PLAYER, NOTICE_OTHER, false};
+    CDlgRebellion dialog(notice, m_campaign);
+    EXPECT_EQ(dialog.m_nDialogID, CDlgRebellion::DIALOG_TYPE);
+    const CPoint2i origin = dialog.GetTopLeft();
+    const CDDSprite* pBox = dialog.GetSprite(CDlgRebellion::GOVERNOR_BOX_ID);
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(CPoint2i(pBox->m_nX, pBox->m_nY) - origin, CPoint2i(275, 148));
+    const struct
+    {
+        int32_t nID;
+        CPoint2i at;
+    } texts[] = {{1002, {285, 153}}, {1003, {425, 153}}, {1008, {285, 173}}, {1009, {425, 173}},
+                 {1004, {285, 198}}, {1005, {425, 198}}, {1006, {285, 263}}, {1007, {425, 263}}};
+    for (const auto& t : texts)
+    {
+        const CTextBlock* pText = dialog.GetTextBlock(t.nID);
+        ASSERT_NE(pText, nullptr) << t.nID;
+        EXPECT_EQ(CPoint2i(pText->m_nX, pText->m_nY) - origin, t.at) << t.nID;
+        EXPECT_FALSE(pText->GetTextString().empty()) << t.nID;
+    }
+    EXPECT_EQ(dialog.GetTextBlock(1006)->GetTextString(), u"Joins the clan:");
+    // The former clan's flag in the box, the one without a number showing flag 62.
+    const CDDSprite* pFormerFlag = dialog.GetSprite(CDlgRebellion::FORMER_FLAG_ID);
+    ASSERT_NE(pFormerFlag, nullptr);
+    EXPECT_EQ(CPoint2i(pFormerFlag->m_nX, pFormerFlag->m_nY) - origin, CPoint2i(279, 220));
+    ASSERT_NE(dialog.GetSprite(CDlgRebellion::NEW_FLAG_ID), nullptr);
+    EXPECT_GT(pFormerFlag->GetImageSet()->GetCellWidth(), 4) << "flag 62 is a picture of the tree";
+    // The voice of the message, once.
+    EXPECT_STREQ(CDlgRebellion::GetVoiceFile(CDlgRebellion::GetMessageKey(notice, NOTICE_PLAYER)),
+                 "sound\\dlg\\sfx_jusk_wrld_rebelliondlg_msg_defect_to_enemy.wav");
+    EXPECT_STREQ(CDlgRebellion::GetVoiceFile("LOCALTEXT_STD_OTHER"), "sound\\dlg\\sfx_jusk_wrld_rebelliondlg_msg.wav");
+    EXPECT_FALSE(dialog.m_bVoicePlayed);
+    dialog.UpdateRollover();
+    EXPECT_TRUE(dialog.m_bVoicePlayed);
 }

@@ -248,3 +248,26 @@ TEST(MultiSetupSlotsTest, APlayersNameFromTheSessionIsBounded)
     ASSERT_NE(pPlayer->GetName(), nullptr);
     EXPECT_EQ(std::u16string(pPlayer->GetName()), u"A name far");
 }
+
+TEST(MultiSetupSlotsTest, AClientCannotClaimAColourAnotherSideHoldsOrOneNotOffered)
+{
+    struct SCase
+    {
+        int32_t nClaimed;
+        int32_t nKept;
+    };
+    const SCase cases[] = {{4, 0}, {2, 0}, {-3, 0}, {99, 0}, {7, 7}};
+    for (const SCase& c : cases)
+    {
+        SHostLobby host(true, true);
+        CMultiPlayerInfoList received;
+        auto* pClaim = new CMultiPlayerInfo;
+        pClaim->CopyFrom(*host.pGuest);
+        pClaim->m_nColour = c.nClaimed;
+        received.InsertSorted(pClaim);
+        host.slots.ApplyPlayers(received, true);
+        EXPECT_EQ(host.pGuest->m_nColour, c.nKept) << c.nClaimed;
+        EXPECT_EQ(host.pHost->m_nColour, 4);
+        received.Clear(true);
+    }
+}

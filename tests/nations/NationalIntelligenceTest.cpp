@@ -211,15 +211,24 @@ TEST(NationAIDataTest, RoundTripsByteForByteAndOlderVersionsStopWhereTheyEnded)
     }
     CNationAIData unknown;
     EXPECT_FALSE(ReadFromBytes(unknown, history + Le32({7}) + bytes.substr(history.size() + 4)));
-    // A friendliness change of another record version fails the list, and the list the AI data.
+    // A friendliness change: version, id, cause, the two dates, the two nations and the amount. One
+    // of another record version fails the list, and the list the AI data.
     CCauseEffectList changes;
-    const std::string change = Le32({2, 1, 0x400, 3, 4, 2}) + Le32({2, 1550, 1, 1, 0, 0, 2, 1550, 1, 1, 0, 0});
+    const std::string change = Le32({2, 1, 0x400}) + Le32({2, 1550, 1, 1, 0, 0, 2, 1550, 2, 1, 0, 0}) + Le32({3, 4, 2});
     ASSERT_TRUE(ReadFromBytes(changes, Le32({1, 1}) + change));
-    EXPECT_EQ(changes.GetRecords()[0].m_nAmount, 2);
+    const CCauseEffect& read = changes.GetRecords()[0];
+    EXPECT_EQ(read.m_nAmount, 2);
+    EXPECT_EQ(read.m_nNationID, 3);
+    EXPECT_EQ(read.m_nOtherNationID, 4);
+    EXPECT_EQ(read.m_date1.GetMonth(), 1);
+    EXPECT_EQ(read.m_date2.GetMonth(), 2);
     EXPECT_EQ(WrittenBytes(changes), Le32({1, 1}) + change);
     EXPECT_FALSE(ReadFromBytes(changes, Le32({1, 1, 3}) + change.substr(4)));
     EXPECT_FALSE(ReadFromBytes(changes, Le32({2, 1}) + change));
     EXPECT_EQ(changes.GetCount(), 1);
+    // A list read into one that holds records comes after them.
+    ASSERT_TRUE(ReadFromBytes(changes, Le32({1, 1}) + change));
+    EXPECT_EQ(changes.GetCount(), 2);
 }
 
 TEST(NationAIDataTest, NewTurnAgesTheRecentListsAndForgetsChangesOlderThanSixMonths)

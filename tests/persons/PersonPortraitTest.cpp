@@ -138,6 +138,19 @@ TEST_F(PersonPortraitTest, PortraitFileNameTurnsVariantsBackAndAddsTheRoot)
     EXPECT_STREQ(person.GetPortraitFileName(true), "Cirn\\x\\one.bmp") << "a free-standing person gets no icon";
 }
 
+TEST_F(PersonPortraitTest, APortraitPathOutOfTheGameFolderGivesTheDefault)
+{
+    CPerson person(true);
+    for (const char* pPath : {"..\\..\\secret.bmp", "images\\..\\..\\x.bmp", "images/../../x.bmp", "\\etc\\x.bmp",
+                              "/etc/x.bmp", "C:\\x.bmp", "images\\cmn\\.."})
+    {
+        CPerson::SetText(person.m_szPortrait, pPath);
+        EXPECT_STREQ(person.GetPortraitFileName(), "Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0.bmp") << pPath;
+    }
+    CPerson::SetText(person.m_szPortrait, "images\\a..b\\face.bmp");
+    EXPECT_STREQ(person.GetPortraitFileName(), "Cirn\\images\\a..b\\face.bmp") << "dots inside a name stay";
+}
+
 TEST_F(PersonPortraitTest, ChildIconOnlyForAChildOfACampaign)
 {
     CGenerationCampaign campaign;

@@ -494,3 +494,41 @@ TEST(PeerSessionDefences, AFloodOfStrayDatagramsIsLoggedAtABoundedRate)
     EXPECT_GE(nLines, 1u);
     EXPECT_EQ(nLines + nCounted, nDropped) << "every drop has its line or is counted in one";
 }
+
+TEST(PeerSessionDefences, AFloodOfMadeUpSessionsReachesTheGameAsABoundedList)
+{
+    asio::io_context io;
+    asio::ip::udp::socket fake(io, asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), 0));
+    CTestPeer client(u"Joiner");
+    CPeerAddress at;
+    at.SetHostName("127.0.0.1");
+    at.SetPort(fake.local_endpoint().port());
+    DPNHANDLE hEnum = 0;
+    ASSERT_EQ(client.m_session.EnumHosts(APP, at, 1000, DPNENUM_INFINITE, &hEnum), S_OK);
+
+    // The search's first query tells the fake where to answer: 10,000 sessions, each its own.
+    std::vector<BYTE> query(PEER_MAX_DATAGRAM);
+    asio::ip::udp::endpoint searcher;
+    fake.receive_from(asio::buffer(query), searcher);
+    SPeerEnumResponse response;
+    response.desc.guidApplication = APP;
+    response.desc.sessionName = u"Flood";
+    response.nPort = 1;
+    for (uint32_t i = 0; i < 10000; ++i)
+    {
+        memcpy(response.desc.guidInstance.bytes, &i, sizeof i);
+        fake.send_to(asio::buffer(response.ToDatagram()), searcher);
+    }
+    auto found = [&]
+    {
+        return std::count_if(client.m_events.begin(), client.m_events.end(),
+                             [](const SEvent& e)
+                             { return e.dwId == static_cast<DWORD>(DPN_MSGID_ENUM_HOSTS_RESPONSE); });
+    };
+    ASSERT_TRUE(PumpUntil({&client}, [&] { return found() >= static_cast<long>(PEER_MAX_ENUMERATED_HOSTS); }));
+    // What is still on its way would show now.
+    std::this_thread::sleep_for(milliseconds(300));
+    client.m_session.DispatchMessages();
+    EXPECT_EQ(found(), static_cast<long>(PEER_MAX_ENUMERATED_HOSTS));
+    EXPECT_EQ(client.m_session.CancelAsyncOperation(hEnum, 0), S_OK);
+}

@@ -559,6 +559,36 @@ TEST_F(ModeFrameworkTest, NetworkMessagesStopAtShutdownAndModeChange)
     EXPECT_EQ(pMode->nHandled, 4);
 }
 
+TEST_F(ModeFrameworkTest, AFloodOfMadeUpHostsLeavesTheHostListBounded)
+{
+    auto* pMode = new CTestMode(nullptr, MODE_MCONN, true);
+    g_pCurrentMode = pMode;
+    CPeerAddress address;
+    SDPNAppDesc desc;
+    SDPNMsgEnumHostsResponse response{&address, &desc, 0};
+    auto replyFrom = [&](uint32_t nInstance)
+    {
+        memcpy(desc.guidInstance.bytes, &nInstance, sizeof nInstance);
+        pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_RESPONSE, &response);
+    };
+    auto listed = [&]
+    {
+        size_t n = 0;
+        pMode->ForEachHost([&](const SEnumeratedHost&) { ++n; });
+        return n;
+    };
+    for (uint32_t i = 0; i < 10000; ++i)
+        replyFrom(i);
+    EXPECT_EQ(listed(), PEER_MAX_ENUMERATED_HOSTS);
+    replyFrom(0);
+    EXPECT_EQ(listed(), PEER_MAX_ENUMERATED_HOSTS);
+    // A new search starts an empty list.
+    pMode->FreeHostList();
+    replyFrom(20000);
+    replyFrom(20000);
+    EXPECT_EQ(listed(), 1u);
+}
+
 TEST_F(ModeFrameworkTest, EveryDialogGivesBackTheCursorItFound)
 {
     // The edition with standard cursors: the dialogs' pointer is the arrow.

@@ -216,3 +216,49 @@ TEST_F(World2Test, AVisitWithThePartWonCompletesItInsteadOfPlayingAMonth)
     EXPECT_EQ(m_pCampaign->GetTerritoryList().FindByID(2)->m_nNationID, WORLD2_CLAN_NATION_ID);
     EXPECT_EQ(Castle(11)->GetNationID(), WORLD2_CLAN_NATION_ID);
 }
+
+TEST_F(World2Test, TheCapitalAttacksOnlyBorderingForeignLandOfThePartsMap)
+{
+    Castle(12)->m_Resource.m_nSoldiers0 = 300;
+    struct SCase
+    {
+        int32_t nTerritory;
+        bool bCan;
+        const char* pWhy;
+    };
+    const SCase cases[] = {{17, true, "a field of clan 10 beside the capital's land"},
+                           {1, false, "the player's own"},
+                           {3, false, "no land of the player borders it"},
+                           {22, false, "not on part 1's map"},
+                           {25, false, "locked"},
+                           {99, false, "no such territory"}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(m_pWorld->CanAttack(c.nTerritory), c.bCan) << c.nTerritory << ": " << c.pWhy;
+    Castle(12)->m_Resource.m_nSoldiers0 = 0;
+    EXPECT_FALSE(m_pWorld->CanAttack(17)) << "a capital without soldiers stays home";
+}
+
+TEST_F(World2Test, AnAttackTakesUnguardedLandAndIsBeatenOffByAStrongGarrison)
+{
+    Castle(12)->m_Resource.m_nSoldiers0 = 300;
+    // Field 17 lies by castle 11 of its own clan; emptied, it falls without a fight.
+    Castle(11)->m_Resource.m_nSoldiers0 = 0;
+    SWorld2AttackResult taken = m_pWorld->Attack(17);
+    EXPECT_TRUE(taken.bFought && taken.bWon);
+    EXPECT_EQ(m_pCampaign->GetTerritoryList().FindByID(17)->m_nNationID, WORLD2_CLAN_NATION_ID);
+    EXPECT_EQ(Castle(12)->m_Resource.m_nSoldiers0, 300) << "nobody fell";
+    EXPECT_TRUE(m_pCampaign->FindNation(7)->m_setAtWar.Contains(10));
+    // Territory 2 is castle 11 itself: ten thousand men beat three hundred off.
+    Castle(11)->m_Resource.m_nSoldiers0 = 10000;
+    SWorld2AttackResult beaten = m_pWorld->Attack(2);
+    EXPECT_TRUE(beaten.bFought);
+    EXPECT_FALSE(beaten.bWon);
+    EXPECT_EQ(Castle(11)->m_nOwnerNationID, 10);
+    EXPECT_LT(Castle(12)->m_Resource.m_nSoldiers0, 300) << "the attackers' losses stay lost";
+    // Castle 11 emptied and the capital's garrison filled again: taken, with its territory.
+    Castle(11)->m_Resource.m_nSoldiers0 = 0;
+    Castle(12)->m_Resource.m_nSoldiers0 = 300;
+    EXPECT_TRUE(m_pWorld->Attack(2).bWon);
+    EXPECT_EQ(Castle(11)->m_nOwnerNationID, WORLD2_CLAN_NATION_ID);
+    EXPECT_FALSE(m_pWorld->Attack(2).bFought) << "the player's own now";
+}

@@ -34,13 +34,15 @@ namespace
 struct World2WindowTest : TGameWindowTest<FrontendTest>
 {
     static void Save(const STestFrame& frame, const std::string& name) { TEST_SaveFrame(frame, "screens", name); }
-    CDDModeWrld2* Open()
+    // nGold: the capital's gold before the visit adds its three.
+    CDDModeWrld2* Open(int32_t nGold = 7)
     {
         UseEdition(WINDOW_BEXA_FLAGS);
         g_bFirstWorldMap = 0;
         auto* pInfo = new CWorld2Info;
         pInfo->m_nType = 2;
         pInfo->m_pCampaign = NewSubCampaign();
+        pInfo->m_pCampaign->FindCastle(12)->m_Resource.m_nGold = nGold;
         pInfo->m_nValue1 = 3000;
         auto* pRecord = new CDDInterModeData;
         pRecord->m_pData = pInfo;
@@ -56,6 +58,12 @@ struct World2WindowTest : TGameWindowTest<FrontendTest>
                 pMap->CloseDialog();
             Play(2);
         }
+    }
+    void ClickCentre(const CDDSprite* pSprite)
+    {
+        ASSERT_NE(pSprite, nullptr);
+        Click(pSprite->m_nX + pSprite->m_nWidth / 2, pSprite->m_nY + pSprite->m_nHeight / 2);
+        Play(1);
     }
 };
 } // namespace
@@ -224,4 +232,70 @@ TEST_F(World2WindowTest, AMonthIsPlayedTheFarmBuiltAndTheMerchantVisited)
     ClickSprite(pNation);
     Play(1);
     EXPECT_FALSE(pNation->IsVisible());
+}
+
+TEST_F(World2WindowTest, ThePileOfCoinsIsAPictureOfTheGold)
+{
+    CDDModeWrld2* pMap = Open(77);
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_EQ(pMap->m_pEconomy->GetGold(), 80);
+    ASSERT_EQ(pMap->m_lstGoldCoins.size(), static_cast<size_t>(CDDModeWrld2::COIN_MAX)) << "a full pile";
+    for (const CDDSprite* pCoin : pMap->m_lstGoldCoins)
+        EXPECT_LT(pCoin->m_nID, 1235) << "no coin takes the id of a capital's sprite or an upgrade button";
+    Click(500, 300);
+    Play(80);
+    const size_t nNinjas = pMap->m_lstNinjaIcons.size();
+    // Every coin of the pile clicked, the topmost last: nothing is built or bought.
+    for (const CDDSprite* pCoin : pMap->m_lstGoldCoins)
+        ClickCentre(pCoin);
+    EXPECT_EQ(pMap->m_pEconomy->GetGold(), 80);
+    EXPECT_EQ(pMap->m_lstNinjaIcons.size(), nNinjas) << "no ninja house trained anyone";
+    for (int32_t nBuilding : {WORLD2_BUILDING_BARRACKS, WORLD2_BUILDING_CITY_HALL, WORLD2_BUILDING_FARM,
+                              WORLD2_BUILDING_BLACKSMITH, WORLD2_BUILDING_NINJA_HOUSE})
+        EXPECT_EQ(pMap->m_pEconomy->GetLevel(nBuilding), 0) << nBuilding;
+    Save(Play(1), "World2GoldPile.png");
+}
+
+TEST_F(World2WindowTest, PartOneIsWonByMarchingOnItsGoalCastle)
+{
+    CDDModeWrld2* pMap = Open();
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData* pCampaign = pMap->m_pCampaignData;
+    Click(500, 300);
+    Play(80);
+    const CDDSprite* pAttack = Scene()->GetSprite(1);
+    ASSERT_NE(pAttack, nullptr);
+    EXPECT_FALSE(pAttack->IsVisible());
+    // The goal, castle 9, stands in territory 3, beyond the fields 17 and 18 and castle 11's land.
+    ClickCentre(Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + 3));
+    EXPECT_FALSE(pAttack->IsVisible()) << "territory 3 does not border the clan's land yet";
+    if (pMap->m_pTerritoryPanel->IsVisible())
+        ClickCentre(pMap->m_pTerritoryPanel);
+    for (int32_t nTerritory : {17, 2, 18, 3})
+    {
+        ClickCentre(Scene()->GetSprite(WORLD2_FLAG_SPRITE_BASE + nTerritory));
+        ASSERT_TRUE(pAttack->IsVisible()) << nTerritory;
+        if (nTerritory == 3)
+            Save(Play(1), "World2AttackChosen.png");
+        ClickCentre(pAttack);
+        EXPECT_EQ(pCampaign->GetTerritoryList().FindByID(nTerritory)->m_nNationID, WORLD2_CLAN_NATION_ID) << nTerritory;
+        if (nTerritory != 3)
+            CloseDialogs(pMap);
+    }
+    EXPECT_EQ(pCampaign->FindCastle(9)->m_nOwnerNationID, WORLD2_CLAN_NATION_ID);
+    EXPECT_TRUE(pMap->m_bSubCampaignEndShown) << "the part's end picture";
+    Save(Play(1), "World2PartWon.png");
+    CloseDialogs(pMap);
+    const CDDSprite* pReset = Scene()->GetSprite(3);
+    ASSERT_NE(pReset, nullptr);
+    ASSERT_TRUE(pReset->IsVisible());
+    EXPECT_FALSE(pAttack->IsVisible());
+    Click(pReset->m_nX + pReset->m_nWidth / 2, pReset->m_nY + pReset->m_nHeight / 2);
+    ASSERT_TRUE(IsPending(MODE_WRLD)) << "on to part 2";
+    auto* pNext = dynamic_cast<CWorld2Info*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->m_nType, 5);
+    EXPECT_EQ(pCampaign->m_dwWorld2Flags, WORLD2_PART_2);
+    delete g_pCurrentMode->TakeInterModeData();
+    delete pCampaign;
 }

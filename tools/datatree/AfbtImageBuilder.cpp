@@ -382,6 +382,9 @@ void DT_BuildAfbtImages(CBuildContext& context)
         DT_BuildPicture(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
                         [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
     }
+    // The flag of a nation that has no number of its own: plain grey cloth.
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag062.bmp"), 3 * FLAG_WIDTH,
+                    FLAG_HEIGHT, [](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, 0x808078, false); });
     // The banners of a network battle's sides, by the colour each player took in the lobby.
     for (const SAfbtColourBanner& banner : AFBT_COLOUR_BANNERS)
     {

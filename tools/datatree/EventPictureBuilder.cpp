@@ -142,6 +142,9 @@ void DT_BuildEventPictures(CBuildContext& context)
                           SHEET_HEIGHT, PaintRings, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), 200, 170, PaintInfoBox,
                           true);
+    // The two nations of a marriage offer side by side.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgMarriageOffer_info_box_panel.BMP"), 562, 186,
+                          PaintInfoBox, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgRetreatArmy_bkgnd.bmp"), SHEET_WIDTH, SHEET_HEIGHT,
                           PaintMovedKeep, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndRiseNation.bmp"), SHEET_WIDTH,
@@ -166,6 +169,9 @@ void DT_BuildEventPictures(CBuildContext& context)
                           SHEET_HEIGHT, PaintBanners, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgNewNation_Rebel_Info_Box_Panel.BMP"), 312, 240,
                           PaintInfoBox, true);
+    // The rebel governor's rows beside his portrait, the two clans' flags in it.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_governor_rebel_box.BMP"), 300, 140, PaintInfoBox,
+                          true);
     // Both nations side by side over the capitals' rows.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_nation_flee_box.BMP"), 530, 75, PaintInfoBox, true);
 }

@@ -9,6 +9,7 @@
 #include "foundation/Edition.h"
 #include "frontend/DDModeCLoad.h"
 #include "shell/DDInterModeData.h"
+#include "shell/EditionPaths.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/LocalTextManager.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 namespace
 {
@@ -35,10 +37,14 @@ struct CampaignLoadScreenTest : FrontendTest
         CSaveSlotFiles::SetCampaignCheck([](const char* pPath) { return CAMPAIGN_IsSavedGameReadable(pPath); });
         FrontendTest::TearDown();
     }
-    static void Save(int32_t nSlot, const char* pName, int32_t nSeconds)
+    static void Save(int32_t nSlot, const char* pName, int32_t nSeconds, int32_t nNationID = -1)
     {
         CSavedGameSlotInfo info;
         info.m_strSlotName.SetText(pName);
+        info.m_nNationID = nNationID;
+        const std::string flag =
+            std::string(GAME_GetEditionDir()) + "images\\cmn\\nationflags\\cmn_btn_NationFlag012.bmp";
+        info.m_strFlagImage.SetText(flag.c_str());
         info.m_wstrRulerName.SetText(u"Aldric");
         ASSERT_TRUE(CSaveSlotFiles::WriteSlot(nSlot, info, [](CFileStream& s) { return s.Write("game", 4); }));
         std::filesystem::last_write_time(CSaveSlotFiles::GetInfoPath(nSlot),
@@ -140,5 +146,19 @@ TEST_F(CampaignLoadScreenTest, DeleteAsksAndAYesEmptiesTheSlotAndMovesTheMarkThe
 
     ClickSprite(Scene()->GetSprite(CDDModeCLoad::BACK_ID));
     EXPECT_TRUE(IsPending(MODE_MENU));
+}
+
+TEST_F(CampaignLoadScreenTest, ANationIdPastTheFlagSetsShowsTheSlotWithoutAFlag)
+{
+    Save(0, "Loyal", 10, 12);
+    Save(1, "Forged", 20, 2000000000);
+    ASSERT_EQ(GAME_Init(nullptr, MODE_CLOAD), 0);
+    EXPECT_EQ(Text(1), u"Loyal");
+    EXPECT_EQ(Text(2), u"Forged") << "the slot itself is still listed";
+    const CDDSprite* pLoyalFlag = Scene()->GetSprite(CDDModeCLoad::FIRST_FLAG_ID);
+    ASSERT_NE(pLoyalFlag, nullptr);
+    EXPECT_TRUE(pLoyalFlag->IsVisible());
+    const CDDSprite* pForgedFlag = Scene()->GetSprite(CDDModeCLoad::FIRST_FLAG_ID + 1);
+    EXPECT_TRUE(!pForgedFlag || !pForgedFlag->IsVisible()) << "no flag set is made for a nation id that large";
 }
 } // namespace

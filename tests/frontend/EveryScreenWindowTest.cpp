@@ -8,6 +8,7 @@
 #include "BuildContext.h"
 #include "FrontendFixture.h"
 
+#include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
 #include "campaign/EventInfo.h"
 
@@ -37,6 +38,7 @@ constexpr DWORD EditionWord(DWORD dwEdition)
 }
 constexpr DWORD CIRN = EditionWord(EDITION_FLAG_CIRN);
 constexpr DWORD YARV = EditionWord(EDITION_FLAG_YARV);
+constexpr DWORD BEXA = EditionWord(EDITION_FLAG_BEXA);
 constexpr DWORD JUSK = EditionWord(0);
 
 struct SScreenRow
@@ -171,6 +173,7 @@ const SScreenRow SCREENS[] = {
     {"CDDModeDebriefYarv", MODE_DEBRIEF, CIRN, NewDebriefRecord},
     {"CDDModeEventYarv", MODE_EVENT, CIRN, NewEventRecord},
     {"CDDModeCMenuYarv", MODE_CMENU, YARV},
+    {"CDDModeCMenuBexa", MODE_CMENU, BEXA},
     {"CDDModeMissionYarv", MODE_MISSION, YARV, NewMissionSeriesRecord},
     {"CDDModeMultiConnect", MODE_MCONN, CIRN},
     {"CDDModeMultiCreateGame", MODE_MCREATEGAME, CIRN},

@@ -95,7 +95,8 @@ void CMENU_CreateDifficulty(CScene* pScene, const SCMenuDifficultyIDs& ids)
     };
     for (const SRadio& r : radios)
     {
-        CDDSprite* pRadio = pScene->NewSprite2(pScene->GetImageSet(ids.nRadioSet), r.nSprite, r.at.x, r.at.y, ids.nDepth);
+        CDDSprite* pRadio =
+            pScene->NewSprite2(pScene->GetImageSet(ids.nRadioSet), r.nSprite, r.at.x, r.at.y, ids.nDepth);
         if (!pRadio)
             continue;
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(r.pTag))
@@ -116,7 +117,8 @@ void CMENU_ShowDifficulty(CScene* pScene, const SCMenuDifficultyIDs& ids, int32_
 
 int32_t CMENU_DifficultyAt(CScene* pScene, const SCMenuDifficultyIDs& ids, const CPoint2i& point)
 {
-    auto isOn = [&](int32_t nID) {
+    auto isOn = [&](int32_t nID)
+    {
         const CDDSprite* pSprite = pScene->GetSprite(nID);
         return pSprite && pSprite->IsVisible() && pSprite->ContainsPoint(point, false, false, false);
     };

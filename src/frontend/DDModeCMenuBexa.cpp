@@ -97,9 +97,9 @@ void CDDModeCMenuBexa::CreatePanels()
 {
     m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\menu\\CMenu_Bkgrnd.bmp"), CMENU_BEXA_BACK_PANEL_SET,
                                 CMENU_BEXA_SPRITE_BACK_PANEL, 1, 1, 0, CMENU_BEXA_BACK_START_Y, 2, false);
-    if (CDDSprite* pLower = m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\menu\\Cmenu1_3.BMP"),
-                                                        CMENU_BEXA_LOWER_PANEL_SET, CMENU_BEXA_SPRITE_LOWER_PANEL, 1, 1,
-                                                        0, CMENU_BEXA_LOWER_START_Y, 5, true))
+    if (CDDSprite* pLower =
+            m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\menu\\Cmenu1_3.BMP"), CMENU_BEXA_LOWER_PANEL_SET,
+                                        CMENU_BEXA_SPRITE_LOWER_PANEL, 1, 1, 0, CMENU_BEXA_LOWER_START_Y, 5, true))
         pLower->SetVisible(false);
     m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\menu\\Cmenu1_1.BMP"), CMENU_BEXA_LEFT_PANEL_SET,
                                 CMENU_BEXA_SPRITE_LEFT_PANEL, 1, 1, CMENU_BEXA_LEFT_START_X, 0, 4, true);
@@ -167,8 +167,7 @@ void CDDModeCMenuBexa::SlideLeftPanel()
 void CDDModeCMenuBexa::FadeInFront()
 {
     m_bFrontPanelShown = CMENU_FadeIn(m_pScene->GetSprite(CMENU_BEXA_SPRITE_FRONT_PANEL), CMENU_BEXA_FADE);
-    for (int32_t nID :
-         {CMENU_SPRITE_RETURN, CMENU_BEXA_SPRITE_OK, CMENU_BEXA_SPRITE_HARD, CMENU_BEXA_SPRITE_NORMAL})
+    for (int32_t nID : {CMENU_SPRITE_RETURN, CMENU_BEXA_SPRITE_OK, CMENU_BEXA_SPRITE_HARD, CMENU_BEXA_SPRITE_NORMAL})
         CMENU_FadeIn(m_pScene->GetSprite(nID), CMENU_BEXA_FADE);
     if (CTextBlock* pTitle = m_pScene->GetTextBlock(CMENU_BEXA_TEXT_TITLE))
         pTitle->SetAlpha(std::min(1.0f, pTitle->GetAlpha() + CMENU_BEXA_FADE));

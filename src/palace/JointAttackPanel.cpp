@@ -35,7 +35,7 @@ std::u16string PALACE_GetPanelNationName(CNation& nation)
 }
 
 CDDDlgMessageWithOptions::SJointAttackPanel PALACE_GetJointAttackPanel(const CCampaignData& campaign, CNation& own,
-                                                                   CNation& requested)
+                                                                       CNation& requested)
 {
     CDDDlgMessageWithOptions::SJointAttackPanel panel;
     panel.requested = PanelNation(requested);

@@ -9,6 +9,6 @@ class CCampaignData;
 class CNation;
 
 CDDDlgMessageWithOptions::SJointAttackPanel PALACE_GetJointAttackPanel(const CCampaignData& campaign, CNation& own,
-                                                                   CNation& requested);
+                                                                       CNation& requested);
 // A nation's name as the panel shows it: its own text, or else its ruler's name.
 std::u16string PALACE_GetPanelNationName(CNation& nation);

@@ -85,12 +85,13 @@ std::u16string WRLD_GetSlotCampaignDate(int32_t nYear, int32_t nMonth)
     const EEdition edition = GAME_GetEdition();
     const bool bJuskWords = edition == EDITION_JUSK || edition == EDITION_YARV;
     const bool bBce = nYear < 0;
-    const char* pEra = bJuskWords
-                           ? (bBce ? "LOCALTEXT_Jusk_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_Jusk_WRLD_GAMEMENU_AD_PREFIX")
-                           : (bBce ? "LOCALTEXT_Bexa_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_Bexa_WRLD_GAMEMENU_AD_PREFIX");
+    const char* pEra =
+        bJuskWords ? (bBce ? "LOCALTEXT_Jusk_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_Jusk_WRLD_GAMEMENU_AD_PREFIX")
+                   : (bBce ? "LOCALTEXT_Bexa_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_Bexa_WRLD_GAMEMENU_AD_PREFIX");
     // The text variants join the words without blanks.
     const bool bTight = (g_dwEditionFlags & EDITION_FLAG_TEXT_VARIANTS) != 0;
-    std::u16string date = SlotTagText(pEra) + (bTight ? u"" : u" ") + SlotWidened(std::to_string(std::abs(nYear)).c_str());
+    std::u16string date =
+        SlotTagText(pEra) + (bTight ? u"" : u" ") + SlotWidened(std::to_string(std::abs(nYear)).c_str());
     if (edition != EDITION_JUSK || nMonth < 0 || nMonth >= SLOT_MONTHS)
         return date;
     const std::string monthTag = "LOCALTEXT_Jusk_WRLD_GAMEMENU_MONTH" + std::to_string(nMonth + 1);

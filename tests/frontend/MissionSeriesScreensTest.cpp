@@ -240,6 +240,11 @@ TEST_F(MissionSeriesScreensTest, TheStartBriefingTurnsPagesTheMapToggleDoesNotAn
 TEST_F(MissionSeriesScreensTest, AfterMissionSixteenOkLeadsToTheStoryEventAndTheBriefingWasSavedAutomatically)
 {
     // Our Yarv start list gives its player the nation 7 (the series' nation 1 is not in it).
+    // The Yarv load dialog's pictures.
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildOtherEditionBattleFiles(context);
+    ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+    PLAT_ClearPathCache();
     constexpr int32_t nYarvPlayer = 7;
     OpenBriefing(17, 16, nYarvPlayer);
     const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
@@ -284,9 +289,10 @@ void ChooseSlotInLoadDialog(FrontendTest& test, int32_t nSlot)
     ASSERT_NE(pLoad, nullptr);
     EXPECT_EQ(pLoad->m_nLoadKind, CDDDlgLoadGame::LOAD_KIND_MISSION);
     for (int i = 0; i < 150; ++i)
-        test.Pass(20);
+        test.Pass(GAME_FRAME_INTERVAL_MS + 1);
     const CDDSprite* pRow = pLoad->GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + nSlot);
     ASSERT_NE(pRow, nullptr);
+
     const LPARAM at = FrontendTest::At(pRow->m_nX + pRow->m_nWidth / 2, pRow->m_nY + pRow->m_nHeight / 2);
     FrontendTest::Send(WM_LBUTTONDOWN, 0, at);
     FrontendTest::Send(WM_LBUTTONDBLCLK, 0, at);
@@ -296,6 +302,11 @@ void ChooseSlotInLoadDialog(FrontendTest& test, int32_t nSlot)
 
 TEST_F(MissionSeriesScreensTest, ABriefingsSaveShowsItsRowAndLoadedFromTheMenuOrTheBriefingOpensThatMission)
 {
+    // The Yarv load dialog's pictures.
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildOtherEditionBattleFiles(context);
+    ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+    PLAT_ClearPathCache();
     constexpr int32_t nYarvPlayer = 7;
     OpenBriefing(17, 16, nYarvPlayer);
     const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
@@ -327,6 +338,7 @@ TEST_F(MissionSeriesScreensTest, ABriefingsSaveShowsItsRowAndLoadedFromTheMenuOr
         Pass();
     ChooseSlotInLoadDialog(*this, CSaveSlotFiles::AUTO_SAVE_SLOT);
     auto* pChosen = dynamic_cast<CDDDlgLoadGame*>(Dialog());
+
     if (pChosen)
     {
         EXPECT_TRUE(pChosen->m_bGameChosen) << "the saved mission is chosen";
@@ -340,14 +352,18 @@ TEST_F(MissionSeriesScreensTest, ABriefingsSaveShowsItsRowAndLoadedFromTheMenuOr
     // From the briefing's own Load: the briefing opens again on the loaded mission.
     Briefing()->m_Info.m_pCampaignData->m_nMissionNumber = 3;
     Release(Centre(Sprite(MISSION_YARV_SPRITE_LOAD)));
+    ASSERT_NE(dynamic_cast<CDDDlgLoadGameYarv*>(Dialog()), nullptr);
     ChooseSlotInLoadDialog(*this, CSaveSlotFiles::AUTO_SAVE_SLOT);
-    Pass();
+    for (int i = 0; i < 5 && !IsPending(MODE_MISSION); ++i)
+        Pass();
     ASSERT_TRUE(IsPending(MODE_MISSION));
     auto* pLoaded = Payload<CMissionInfo>();
     ASSERT_NE(pLoaded, nullptr);
     ASSERT_NE(pLoaded->m_pSaveSlotRef, nullptr);
     EXPECT_EQ(pLoaded->m_pSaveSlotRef->nFileID, CSaveSlotFiles::GetCampaignFileID(CSaveSlotFiles::AUTO_SAVE_SLOT));
-    ASSERT_TRUE(PassUntilMode(MODE_MISSION));
+    // The briefing opens again (the old one gave its campaign away).
+    for (int i = 0; i < 5 && !(Briefing() && Briefing()->m_Info.m_pCampaignData); ++i)
+        Pass();
     ASSERT_NE(Briefing(), nullptr);
     ASSERT_NE(Briefing()->m_Info.m_pCampaignData, nullptr);
     EXPECT_EQ(Briefing()->GetMission(), 17) << "the saved mission, not the one shown before";

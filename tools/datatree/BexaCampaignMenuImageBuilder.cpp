@@ -42,8 +42,8 @@ void PaintBackPanel(CCanvas& c)
 // A stone ledge across the foot of the screen with a plate under OK.
 void PaintLowerPanel(CCanvas& c)
 {
-    c.FillRoundRectGradient(0, 30, static_cast<float>(c.Width()), static_cast<float>(c.Height()), 18,
-                            DT_Rgb(0x5A4A38), DT_Rgb(0x2A2018));
+    c.FillRoundRectGradient(0, 30, static_cast<float>(c.Width()), static_cast<float>(c.Height()), 18, DT_Rgb(0x5A4A38),
+                            DT_Rgb(0x2A2018));
     c.Bevel(0, 30, c.Width(), c.Height(), 4, 0.5f);
     DT_PaintPanel(c, 700, 228, 1010, 292, 0.8f);
     DT_KeyTheEdges(c);
@@ -122,13 +122,13 @@ void DT_BuildBexaCampaignMenuImages(CBuildContext& context)
                           true);
     DT_BuildDialogPicture(context, BexaMenuPath("Cmenu1_1.BMP"), BEXA_LEFT_WIDTH, BEXA_LEFT_HEIGHT, PaintLeftPanel,
                           true);
-    DT_BuildDialogPicture(context, BexaMenuPath("Cmenu1_2.BMP"), BEXA_SCREEN_WIDTH, BEXA_SCREEN_HEIGHT,
-                          PaintFrontPanel, true);
+    DT_BuildDialogPicture(context, BexaMenuPath("Cmenu1_2.BMP"), BEXA_SCREEN_WIDTH, BEXA_SCREEN_HEIGHT, PaintFrontPanel,
+                          true);
     DT_BuildPicture(context, BexaMenuPath("avi_bkgrnd.bmp"), BEXA_SCREEN_WIDTH, BEXA_SCREEN_HEIGHT, PaintBackdrop);
     DT_BuildPicture(context, BexaMenuPath("Menu_Bkgnd.bmp"), BEXA_SCREEN_WIDTH, BEXA_SCREEN_HEIGHT,
                     PaintMenuBackground);
-    DT_BuildDialogPicture(context, BexaMenuPath("Menu_button.bmp"), 3 * BEXA_MENU_BUTTON_WIDTH,
-                          BEXA_MENU_BUTTON_HEIGHT, PaintMenuButtons, false);
+    DT_BuildDialogPicture(context, BexaMenuPath("Menu_button.bmp"), 3 * BEXA_MENU_BUTTON_WIDTH, BEXA_MENU_BUTTON_HEIGHT,
+                          PaintMenuButtons, false);
     DT_BuildDialogPicture(context, "Bexa\\images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, PaintReturn, true);
     DT_BuildDialogPicture(context, "Bexa\\Images\\wrld\\wrld_btn_selection_button.BMP", 2 * BEXA_RADIO_SIZE,
                           BEXA_RADIO_SIZE, PaintRadio, true);

@@ -14,6 +14,7 @@
 #include "ui/DDSprite.h"
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
+#include "worldmap/SaveSlotDescription.h"
 #include "worldmap/WorldInfo.h"
 
 #include <chrono>
@@ -160,5 +161,34 @@ TEST_F(CampaignLoadScreenTest, ANationIdPastTheFlagSetsShowsTheSlotWithoutAFlag)
     EXPECT_TRUE(pLoyalFlag->IsVisible());
     const CDDSprite* pForgedFlag = Scene()->GetSprite(CDDModeCLoad::FIRST_FLAG_ID + 1);
     EXPECT_TRUE(!pForgedFlag || !pForgedFlag->IsVisible()) << "no flag set is made for a nation id that large";
+}
+} // namespace
+
+namespace
+{
+struct SlotCampaignDateTest : FrontendTest
+{
+};
+
+TEST_F(SlotCampaignDateTest, EachEditionWordsTheCampaignDateOfItsSlotsItsOwnWay)
+{
+    const struct
+    {
+        DWORD dwEdition;
+        int32_t nYear;
+        int32_t nMonth;
+        const char16_t* pShown;
+    } cases[] = {{EDITION_FLAG_CIRN, 1204, 4, u"AD1204"},
+                 {EDITION_FLAG_YARV, -30, 4, u"BC30"},
+                 {0, 1204, 4, u"AD1204,May"},
+                 {0, 1204, 12, u"AD1204"}};
+    for (const auto& c : cases)
+    {
+        UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | c.dwEdition);
+        EXPECT_EQ(WRLD_GetSlotCampaignDate(c.nYear, c.nMonth), std::u16string(c.pShown)) << std::hex << c.dwEdition;
+    }
+    // Without the text variants the words stand apart.
+    UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED & ~EDITION_FLAG_TEXT_VARIANTS));
+    EXPECT_EQ(WRLD_GetSlotCampaignDate(1204, 4), u"AD 1204, May");
 }
 } // namespace

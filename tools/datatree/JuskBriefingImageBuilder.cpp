@@ -30,6 +30,7 @@ void PaintPopUp(CCanvas& c)
 {
     DT_PaintParchment(c, 60, 40, JUSK_SCREEN_WIDTH - 60, 560);
     c.DrawTextCentred(u"The clan's road", JUSK_SCREEN_WIDTH / 2, 120, DT_TitleStyle(46));
+    c.Emblem(JUSK_SCREEN_WIDTH / 2.0f, 330, 170, DT_Rgb(0xC8A860), DT_Rgb(0x3A2A1A));
     DT_PaintPanel(c, 80, 590, JUSK_SCREEN_WIDTH - 20, 760, 0.9f);
     DT_KeyTheEdges(c);
 }

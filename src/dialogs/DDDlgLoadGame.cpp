@@ -13,6 +13,7 @@
 namespace
 {
 std::atomic<LoadedCampaignBuilder> g_pLoadedCampaignBuilder{nullptr};
+std::atomic<LoadedCampaignBuilder> g_pLoadedMissionBuilder{nullptr};
 // The rows of a load dialog slide this far a frame.
 constexpr int32_t LOAD_ROW_STEP = 55;
 constexpr int32_t LOAD_START_SOUND_ID = 20;
@@ -21,6 +22,11 @@ constexpr int32_t LOAD_START_SOUND_ID = 20;
 void DLG_SetLoadedCampaignBuilder(LoadedCampaignBuilder pBuilder)
 {
     g_pLoadedCampaignBuilder = pBuilder;
+}
+
+void DLG_SetLoadedMissionBuilder(LoadedCampaignBuilder pBuilder)
+{
+    g_pLoadedMissionBuilder = pBuilder;
 }
 
 CDDInterModeDataObj* DLG_BuildLoadedCampaign(int32_t nFileID)
@@ -37,11 +43,17 @@ CDDDlgLoadGame::CDDDlgLoadGame(bool bShowBackground) : CDDDlgSaveSlots(DIALOG_TY
 CDDDlgLoadGame::~CDDDlgLoadGame()
 {
     delete m_pWorldInfo;
+    delete m_pMissionInfo;
 }
 
 CDDInterModeDataObj* CDDDlgLoadGame::GetWorldInfo()
 {
     return std::exchange(m_pWorldInfo, nullptr);
+}
+
+CDDInterModeDataObj* CDDDlgLoadGame::GetMissionInfo()
+{
+    return std::exchange(m_pMissionInfo, nullptr);
 }
 
 void CDDDlgLoadGame::OnSlotChosen(int32_t nSlot)
@@ -51,11 +63,19 @@ void CDDDlgLoadGame::OnSlotChosen(int32_t nSlot)
         return;
     m_bGameChosen = 1;
     m_bCloseRequested = true;
-    const LoadedCampaignBuilder pBuilder = g_pLoadedCampaignBuilder;
-    if (m_nLoadKind == LOAD_KIND_CAMPAIGN && pBuilder)
+    const int32_t nFileID = CSaveSlotFiles::GetCampaignFileID(nSlot);
+    const LoadedCampaignBuilder pCampaignBuilder = g_pLoadedCampaignBuilder;
+    const LoadedCampaignBuilder pMissionBuilder = g_pLoadedMissionBuilder;
+    // Another load kind builds nothing: the slot still counts as chosen.
+    if (m_nLoadKind == LOAD_KIND_CAMPAIGN && pCampaignBuilder)
     {
         delete m_pWorldInfo;
-        m_pWorldInfo = pBuilder(CSaveSlotFiles::GetCampaignFileID(nSlot));
+        m_pWorldInfo = pCampaignBuilder(nFileID);
+    }
+    else if (m_nLoadKind == LOAD_KIND_MISSION && pMissionBuilder)
+    {
+        delete m_pMissionInfo;
+        m_pMissionInfo = pMissionBuilder(nFileID);
     }
     LOG_Message(200, "CDDDlgLoadGame: slot %d is chosen for loading\n", nSlot + 1);
 }

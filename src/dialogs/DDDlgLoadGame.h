@@ -16,17 +16,23 @@ using LoadedCampaignBuilder = CDDInterModeDataObj* (*)(int32_t nFileID);
 void DLG_SetLoadedCampaignBuilder(LoadedCampaignBuilder pBuilder);
 // The record that opens the saved campaign of a file id; null while no builder is registered.
 CDDInterModeDataObj* DLG_BuildLoadedCampaign(int32_t nFileID);
+// Builds the record that opens a saved mission of the series (a file id) on its briefing; the
+// briefing's layer registers it.
+void DLG_SetLoadedMissionBuilder(LoadedCampaignBuilder pBuilder);
 
 class CDDDlgLoadGame : public CDDDlgSaveSlots
 {
 public:
     static constexpr int32_t LOAD_KIND_CAMPAIGN = 1;
+    static constexpr int32_t LOAD_KIND_MISSION = 3;
 
     explicit CDDDlgLoadGame(bool bShowBackground);
     ~CDDDlgLoadGame() override;
 
     // The record built for the chosen slot, given to the caller (null when none was built).
     CDDInterModeDataObj* GetWorldInfo();
+    // The mission record built for the chosen slot (load kind 3), given to the caller.
+    CDDInterModeDataObj* GetMissionInfo();
     // The load dialog's word for its slots' panels: every row has left the screen (true when there
     // are none).
     bool AreSlotRowsOut() const { return AreSlotPanelsOut(); }
@@ -39,6 +45,7 @@ protected:
 
 private:
     CDDInterModeDataObj* m_pWorldInfo = nullptr;
+    CDDInterModeDataObj* m_pMissionInfo = nullptr;
 };
 
 // The load dialog of the Cirn, Bexa and Dolv editions.

@@ -170,6 +170,9 @@ void CDDDlgMessageWithOptions::AddFrame()
         GAME_GetEditionPath(bTarget ? "images\\cmn\\cmn_panel_messageWithOptions_Frame.BMP"
                                     : "images\\cmn\\cmn_panel_messageWithOptions_JointAttack_Frame.BMP"),
         505, FRAME_SPRITE_ID, 1, 1, at.x, at.y, 1, true);
+    if (m_nKind == KIND_JOINT_ATTACK)
+        NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\cmn_panel_JointAttack_Info.BMP"), 506, INFO_PANEL_SPRITE_ID,
+                          1, 1, 37, 55, 1, true);
     if (!bTarget || !pFrame)
         return;
     const char* pTitle = m_nKind == KIND_DECLARE_WAR_TARGET

@@ -9,6 +9,7 @@
 #include "foundation/IntList.h"
 #include "ui/DDDialog.h"
 
+#include <string>
 #include <vector>
 
 class CTextBlockList;
@@ -44,8 +45,37 @@ public:
         int32_t nNationID = -1;
         int32_t nFlagNumber = 0;
     };
+    // A nation of the joint-attack panel: its flag and the texts that name it and its ruler.
+    struct SPanelNation
+    {
+        int32_t nNationID = -1;
+        int32_t nFlagNumber = 0;
+        std::u16string name;
+        std::u16string ruler;
+    };
+    // What the joint-attack layout shows beside its options: the nation leading the attack (the
+    // own nation when its attack has no leader the campaign knows), the members of the leader's
+    // attack, how long it still runs, and the nation asked to join.
+    struct SJointAttackPanel
+    {
+        SPanelNation leader;
+        std::vector<SPanelNation> members;
+        int32_t nDuration = 12;
+        SPanelNation requested;
+    };
     static constexpr int32_t FIRST_FLAG_SPRITE = 23;
+    static constexpr int32_t LEADER_FLAG_SPRITE = 524;
+    static constexpr int32_t FIRST_MEMBER_FLAG_SPRITE = 525;
+    static constexpr int32_t REQUESTED_FLAG_SPRITE = 529;
+    static constexpr int32_t MAX_PANEL_MEMBERS = 3;
+    static constexpr int32_t LEADER_NAME_TEXT = 57;
+    static constexpr int32_t LEADER_RULER_TEXT = 58;
+    static constexpr int32_t FIRST_MEMBER_TEXT = 59;
+    static constexpr int32_t REQUESTED_NAME_TEXT = 62;
+    static constexpr int32_t REQUESTED_RULER_TEXT = 63;
+    static constexpr int32_t DURATION_TEXT = 64;
     static constexpr int32_t FRAME_SPRITE_ID = 531;
+    static constexpr int32_t INFO_PANEL_SPRITE_ID = 532;
     static constexpr int32_t TITLE_TEXT_ID = 1;
 
     // The message by its tag, the options by their text indices (null: none); (-1, -1) points take
@@ -86,6 +116,9 @@ public:
         const CPoint2i& ptMessage, int32_t nKind, int32_t nOptionsPerPage, int32_t nOptionFlags, int32_t nLabelFlags);
 
     HRESULT Init() override { return 0; }
+    // The joint-attack layout's information panel (DDDlgMessageWithOptionsPanel.cpp); the labels
+    // always, the nations when the panel names them.
+    void AddJointAttackPanel(const SJointAttackPanel& panel);
     // Presses and releases on the options select one; a release over OK accepts, over Cancel
     // declines.
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
@@ -116,6 +149,13 @@ private:
     void AddOption(const CTextBlock* pCaption, const CPoint2i& point);
     void AddFrame();
     void AddNationFlag(const SNationOption& nation, const CPoint2i& point);
+
+    void AddPanelLabels();
+    // A nation's flag at the point.
+    bool AddPanelFlag(const SPanelNation& nation, int32_t nSpriteID, const CPoint2i& point, int32_t nDepth);
+    // The nation's flag stands among the options or on the panel already.
+    bool IsNationShown(int32_t nNationID) const;
+    void AddPanelText(int32_t nID, const std::u16string& text, const CPoint2i& point);
 
     std::vector<SNationOption> m_Nations;
     CDDCmdBtn* GetOption(int32_t nNumber) const;

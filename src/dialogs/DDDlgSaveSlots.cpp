@@ -12,6 +12,7 @@
 #include "shell/Game.h"
 #include "shell/NationColorName.h"
 #include "shell/SoundX.h"
+#include "shell/TextFitting.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
@@ -216,13 +217,25 @@ void CDDDlgSaveSlots::RemoveSlotTexts(int32_t nSlot)
         delete m_TextBlocks.Remove(nBase + nSlot);
 }
 
-void CDDDlgSaveSlots::AddText(int32_t nID, const char* pTag, const std::u16string* pText, int32_t nFont,
-                              const CPoint2i& position)
+CTextBlock* CDDDlgSaveSlots::AddText(int32_t nID, const char* pTag, const std::u16string* pText, int32_t nFont,
+                                     const CPoint2i& position)
 {
     CTextBlock* pBlock = pTag ? NewTextBlock(nID, DLG_GetTextTemplate(pTag), position)
                               : NewTextBlockFromText(nID, nFont, pText ? pText->c_str() : u"", position);
     if (pBlock)
         pBlock->m_nDepth = TEXT_DEPTH;
+    return pBlock;
+}
+
+void CDDDlgSaveSlots::FitToOneLine(CTextBlock* pBlock, int32_t nWidth, int32_t nDots)
+{
+    // Measured wrapped, a long text would only take a second line, which the row has no room for:
+    // it is cut to the height of one.
+    const std::u16string text = pBlock->GetTextString();
+    pBlock->SetText(u"M");
+    const int32_t nLine = GAME_GetTextBlockSize(pBlock, nWidth).cy;
+    pBlock->SetText(text);
+    GAME_FitTextToWidth(pBlock, nWidth, nLine, nDots);
 }
 
 void CDDDlgSaveSlots::PaintSlot(int32_t s)
@@ -248,7 +261,9 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
         const std::u16string name = Widened(info.m_strSlotName.GetText());
         const std::u16string date = Widened(info.m_strSaveDate.GetText());
         const std::u16string time = Widened(info.m_strSaveTime.GetText());
-        AddText(TEXT_NAME + s, nullptr, &name, FONT_NAME, at + CPoint2i(20, 12));
+        // A long name or date is cut to its place on the row (the sliding panel's rows with one dot).
+        if (CTextBlock* pName = AddText(TEXT_NAME + s, nullptr, &name, FONT_NAME, at + CPoint2i(20, 12)))
+            FitToOneLine(pName, NAME_FIT_WIDTH, layout.bPanelSlides ? 1 : 3);
         AddText(TEXT_DATE + s, nullptr, &date, FONT_SMALL, at + CPoint2i(20, 42));
         AddText(TEXT_TIME + s, nullptr, &time, FONT_SMALL, at + CPoint2i(125, 42));
         AddText(TEXT_NATION_LABEL + s, layout.pNationLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 20));
@@ -256,8 +271,9 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
         AddText(TEXT_RULER_LABEL + s, layout.pRulerLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 40));
         AddText(TEXT_RULER + s, nullptr, &info.m_wstrRulerName.GetStdString(), FONT_SMALL, at + CPoint2i(340, 40));
         AddText(TEXT_CAMPAIGN_DATE_LABEL + s, layout.pDateLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 60));
-        AddText(TEXT_CAMPAIGN_DATE + s, nullptr, &info.m_wstrCampaignDate.GetStdString(), FONT_SMALL,
-                at + CPoint2i(340, 60));
+        if (CTextBlock* pDate = AddText(TEXT_CAMPAIGN_DATE + s, nullptr, &info.m_wstrCampaignDate.GetStdString(),
+                                        FONT_SMALL, at + CPoint2i(340, 60)))
+            FitToOneLine(pDate, CAMPAIGN_DATE_FIT_WIDTH, 1);
         // A save made in a mission names it; a mission number out of range finds no name.
         if (layout.bMissionName && info.m_nMissionNumber != -1)
             if (const char* pMission = GAME_GetMissionNameTag(info.m_nMissionNumber); *pMission)
@@ -522,6 +538,24 @@ void CDDDlgSaveSlots::SelectSlot(int32_t nSlot)
     UpdateDeleteButton();
 }
 
+void CDDDlgSaveSlots::HoverAt(const CPoint2i& point)
+{
+    const int32_t nHovered = GetSlotAt(point);
+    for (int32_t s = 0; s < CSaveSlotFiles::SLOT_COUNT; ++s)
+        if (CDDSprite* pRow = GetRow(s); pRow && s != m_nSelectedSlot)
+            pRow->SetCellColumn(s == nHovered ? 1 : 0);
+    for (int32_t nID : {RETURN_ID, DELETE_ID})
+    {
+        auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID));
+        if (!pButton || pButton->IsTranslucent())
+            continue;
+        if (!pButton->ContainsPoint(point, false, false, false))
+            pButton->SetActive(false);
+        else if (pButton->m_nColumn != BUTTON_COLUMN_PRESSED)
+            pButton->SetHighlight(true);
+    }
+}
+
 void CDDDlgSaveSlots::UpdateDeleteButton()
 {
     // Only a slot that holds something can be deleted, a damaged one too.
@@ -579,6 +613,11 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
     const bool bDeleteUsable = m_nSelectedSlot >= 0 && !IsSlotEmpty(m_nSelectedSlot);
     switch (nMessage)
     {
+    case WM_MOUSEMOVE:
+        // The panel that drops in whole has no roll-over.
+        if (!m_pLayout->bPanelSlides)
+            HoverAt(point);
+        break;
     case WM_LBUTTONDOWN:
         m_nPressedButton = -1;
         if (pReturn && pReturn->ContainsPoint(point, false, false, false))

@@ -47,6 +47,9 @@ public:
     static constexpr int32_t FIRST_PORTRAIT_ID = 76;
     static constexpr int32_t FIRST_FLAG_GROUND_ID = 82;
     static constexpr int32_t FIRST_FLAG_ID = 88;
+    // The widths a slot's name and its campaign date are cut to.
+    static constexpr int32_t NAME_FIT_WIDTH = 180;
+    static constexpr int32_t CAMPAIGN_DATE_FIT_WIDTH = 115;
     // The mission's name of slot s, in the edition that plays missions.
     static constexpr int32_t TEXT_MISSION = 64;
     // Image sets: the flag grounds 5 + colour, a nation's flag 500 + nation id, a ruler's portrait
@@ -153,7 +156,12 @@ protected:
 private:
     void PaintSlot(int32_t nSlot);
     void RemoveSlotTexts(int32_t nSlot);
-    void AddText(int32_t nID, const char* pTag, const std::u16string* pText, int32_t nFont, const CPoint2i& position);
+    CTextBlock* AddText(int32_t nID, const char* pTag, const std::u16string* pText, int32_t nFont,
+                        const CPoint2i& position);
+    // The text cut to one line of the width, its end marked with dots.
+    static void FitToOneLine(CTextBlock* pBlock, int32_t nWidth, int32_t nDots);
+    // The mouse moved: the row and the button under it lit (the dialogs whose rows slide in).
+    void HoverAt(const CPoint2i& point);
     void PaintPictures(int32_t nSlot);
     int32_t GetPictureSet(const char* pPath, int32_t nSetID, int32_t nColumns);
     // Moves a row with its pictures and its texts.

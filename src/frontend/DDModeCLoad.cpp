@@ -33,6 +33,9 @@ constexpr int32_t CLOAD_DEPTH = 2000;
 constexpr int32_t CLOAD_FRAME_GAP = 15;
 constexpr int32_t CLOAD_GROUND_SETS = 50010;
 constexpr int32_t CLOAD_FLAG_SETS = 50029;
+// Nation ids run far below this; a description's id at or above it names no flag set, so an id
+// from a damaged file can neither reach past the flag sets nor overflow.
+constexpr int32_t CLOAD_FLAG_NATIONS = 1000;
 constexpr int32_t CLOAD_PORTRAIT_SETS = 9;
 constexpr int32_t CLOAD_COLOURS = 18;
 constexpr int32_t CLOAD_DELETE_SET = 2;
@@ -201,7 +204,8 @@ void CDDModeCLoad::PaintPictures(int32_t nSlot, const CSavedGameSlotInfo& info)
         pSprite->m_bIndependent = pSet == nullptr;
         pSprite->SetVisible(pSet != nullptr);
     };
-    const bool bFlag = info.m_nNationID >= 0 && info.m_strFlagImage.GetLength() > 0;
+    const bool bFlag =
+        info.m_nNationID >= 0 && info.m_nNationID < CLOAD_FLAG_NATIONS && info.m_strFlagImage.GetLength() > 0;
     place(FIRST_FLAG_ID + nSlot, bFlag ? CLOAD_FLAG_SETS + info.m_nNationID : -1, info.m_strFlagImage.GetText(), 3,
           CPoint2i(310, 15), 5);
     const bool bGround = info.m_nNationColor >= 0 && info.m_nNationColor < CLOAD_COLOURS;

@@ -6,6 +6,7 @@
 #include "foundation/SysClock.h"
 #include "frontend/MissionInfo.h"
 #include "frontend/NewCampaign.h"
+#include "nations/Nation.h"
 #include "shell/Cursors.h"
 #include "shell/Game.h"
 #include "shell/ModeNumbers.h"
@@ -13,6 +14,7 @@
 #include "ui/DDSprite.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
+#include "worldmap/WorldInfo.h"
 
 namespace
 {
@@ -194,14 +196,25 @@ void CDDModeCMenu::BuildHandOverData()
             pPayload = pMission;
         }
     }
-    else if (m_Info.m_nGameType == CCampaignInfo::GAME_TYPE_CAMPAIGN && edition != EDITION_BEXA)
+    else if (m_Info.m_nGameType == CCampaignInfo::GAME_TYPE_CAMPAIGN && edition == EDITION_BEXA)
+    {
+        // The edition's one campaign goes straight to the world map, played by the chosen nation;
+        // without a start list nothing goes on.
+        if (CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(START_CAMPAIGN_ID))
+        {
+            pCampaign->m_nPlayerNationID = m_nChosenNation;
+            if (CNation* pNation = pCampaign->m_NationList.FindByID(m_nChosenNation))
+                pNation->m_bComputerControlled = false;
+            pPayload = CWorldInfo::NewCampaign(pCampaign, START_CAMPAIGN_ID);
+        }
+    }
+    else if (m_Info.m_nGameType == CCampaignInfo::GAME_TYPE_CAMPAIGN)
     {
         auto* pMission = new CMissionInfo;
         pMission->m_nGameType = CCampaignInfo::GAME_TYPE_CAMPAIGN;
         pMission->m_nNationID = m_nChosenNation;
         pPayload = pMission;
     }
-    // The Bexa edition's menu goes straight to its own world map; it is not part of this program.
     if (pPayload)
         HandOver(pPayload);
 }

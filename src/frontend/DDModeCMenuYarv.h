@@ -48,12 +48,8 @@ public:
     int32_t m_nDifficulty = 2;
 
 private:
-    void CreateButtons();
-    void CreateDifficulty();
     void CreateBackdrop();
     void FadeInPieces();
     void FadeInBackdrop();
     void ChooseDifficulty(int32_t nDifficulty);
-    // The sprite's picture is not transparent at the point.
-    bool IsOnOpaquePixel(int32_t nID, const CPoint2i& point) const;
 };

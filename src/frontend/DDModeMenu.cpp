@@ -157,7 +157,12 @@ void CDDModeMenu::CarryOutItem(int32_t nItem)
     {
         // The buttons stay away until the dialog's closing brings them back (or a game starts).
         m_nChosenItem = MENU_ITEM_NONE;
-        NewDialog(DLG_NewLoadGameDialog(true));
+        CDDDlgLoadGame* pLoad = DLG_NewLoadGameDialog(true);
+        // A menu of missions loads missions (their briefing), any other saved campaigns.
+        pLoad->m_nLoadKind = m_MenuInfo.m_nGameType == CCampaignInfo::GAME_TYPE_MISSIONS
+                                 ? CDDDlgLoadGame::LOAD_KIND_MISSION
+                                 : CDDDlgLoadGame::LOAD_KIND_CAMPAIGN;
+        NewDialog(pLoad);
         return;
     }
     int32_t nMode = GetItemMode(nItem);

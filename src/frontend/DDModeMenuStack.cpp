@@ -410,13 +410,19 @@ int32_t CDDModeMenu::HandleDialogClosing(CDDDialog* pDialog)
 
 void CDDModeMenu::CloseLoadDialog(CDDDlgLoadGame& dialog)
 {
-    CDDInterModeDataObj* pRecord = dialog.m_bGameChosen ? dialog.GetWorldInfo() : nullptr;
-    if (!pRecord || !IsModeAvailable(MODE_WRLD))
+    const bool bMission = dialog.m_nLoadKind == CDDDlgLoadGame::LOAD_KIND_MISSION;
+    const int32_t nMode = bMission ? MODE_MISSION : MODE_WRLD;
+    CDDInterModeDataObj* pRecord = nullptr;
+    if (dialog.m_bGameChosen)
+        pRecord = bMission ? dialog.GetMissionInfo() : dialog.GetWorldInfo();
+    if (!pRecord || !IsModeAvailable(nMode))
     {
         delete pRecord;
         SlideIn();
         return;
     }
+    if (g_pSoundManager)
+        g_pSoundManager->StopAndFreeSound(MENU_MUSIC_SOUND_ID, true);
     HandOver(pRecord);
-    SignalModeChange(MODE_WRLD);
+    SignalModeChange(nMode);
 }

@@ -6,6 +6,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/CodePage1252.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "frontend/CampaignInfo.h"
 #include "frontend/NationNameText.h"
@@ -126,6 +127,8 @@ CPoint2i CDDModeMissionJusk::GetCastleScreenPoint(const CPoint2i& mapPoint)
 
 int32_t CDDModeMissionJusk::Init()
 {
+    if (IsPopUpEdition())
+        return InitPopUp();
     auto* pScene = new CDDStaticScene;
     m_pScene = pScene;
     if (!pScene->NewBackground(GAME_GetEditionPath("images\\mission\\mission_BkgndAllies.BMP")))
@@ -148,6 +151,11 @@ int32_t CDDModeMissionJusk::Init()
     return 0;
 }
 
+bool CDDModeMissionJusk::IsPopUpEdition()
+{
+    return GAME_GetEdition() == EDITION_JUSK;
+}
+
 bool CDDModeMissionJusk::IsMissionSeriesReturn() const
 {
     return m_Info.m_pCampaignData && m_Info.m_nGameType == CCampaignInfo::GAME_TYPE_MISSIONS;
@@ -157,6 +165,8 @@ void CDDModeMissionJusk::AnimatePopUp()
 {
     if (m_nPendingAction == MISSION_ACTION_STORY_EVENT && IsMissionSeriesReturn())
         GoOnWithMissionSeries();
+    else if (IsPopUpEdition())
+        SlidePopUp();
 }
 
 void CDDModeMissionJusk::GoOnWithMissionSeries()
@@ -359,12 +369,19 @@ void CDDModeMissionJusk::StartGame()
     m_nPendingAction = MISSION_ACTION_WORLD_MAP;
     LOG_Message(200, "CDDModeMission: the campaign starts with nation %d at difficulty %d\n", m_Info.m_nNationID,
                 m_nDifficulty);
-    SignalModeChange(MODE_WRLD);
+    // The pop-up slides away first.
+    if (IsPopUpEdition())
+        StartSlideOut(MISSION_ACTION_WORLD_MAP);
+    else
+        SignalModeChange(MODE_WRLD);
 }
 
 void CDDModeMissionJusk::GoBack()
 {
-    SignalModeChange(MODE_CMENU);
+    if (IsPopUpEdition())
+        StartSlideOut(MISSION_ACTION_CAMPAIGN_MENU);
+    else
+        SignalModeChange(MODE_CMENU);
 }
 
 void CDDModeMissionJusk::PressDifficulty(const CDDSprite* pRadio)
@@ -409,8 +426,9 @@ LRESULT CDDModeMissionJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPAR
         }
         break;
     case WM_LBUTTONDOWN:
+        // The pop-up's buttons have two looks, the flagged editions' OK three.
         if (bButton)
-            pHit->SetCellColumn(nHit == MISSION_SPRITE_OK ? 2 : 1);
+            pHit->SetCellColumn(nHit == MISSION_SPRITE_OK && !IsPopUpEdition() ? 2 : 1);
         else if (nHit >= MISSION_SPRITE_HARD && nHit <= MISSION_SPRITE_EASY &&
                  !pHit->PtIsTransparent(point.x - pHit->m_nX, point.y - pHit->m_nY))
             PressDifficulty(pHit);

@@ -5,6 +5,7 @@
 #include "campaign/CampaignSaveFile.h"
 #include "campaign/DebriefInfo.h"
 #include "campaign/EventInfo.h"
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoadGame.h"
 #include "dialogs/DDDlgSaveGame.h"
 #include "dialogs/DialogHelpers.h"
@@ -12,6 +13,7 @@
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
+#include "frontend/CampaignInfo.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
@@ -25,6 +27,7 @@
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "worldmap/SaveSlotDescription.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +36,10 @@
 namespace
 {
 constexpr int32_t MISSION_YARV_BUTTON_SET = 1;
+// The notice that a saved mission does not read: the common message background, in mid-screen.
+constexpr int32_t MISSION_YARV_NOTICE_BACKGROUND_FILE_ID = 3723;
+const CPoint2i MISSION_YARV_NOTICE_AT(213, 171);
+const CPoint2i MISSION_YARV_NOTICE_TEXT_AT(65, 27);
 constexpr int32_t MISSION_YARV_STRIP_SET = 51013;
 constexpr int32_t MISSION_YARV_PICTURE_SET = 51014;
 constexpr int32_t MISSION_YARV_BORDER_SET = 51016;
@@ -186,10 +193,19 @@ int32_t CDDModeMissionYarv::Init()
 {
     auto* pScene = new CDDStaticScene;
     m_pScene = pScene;
+    const bool bFromSlot = !m_Info.m_pCampaignData && m_Info.m_pSaveSlotRef;
     if (!m_Info.m_pCampaignData && !LoadCampaignFromSlot())
     {
         LOG_Message(75, "CDDModeMissionYarv: no campaign to brief\n");
-        return E_FAIL;
+        if (!bFromSlot)
+            return E_FAIL;
+        // A save that does not read is the player's loss, not the program's end: he is told so and
+        // goes back to the main menu.
+        m_bSaveUnreadable = true;
+        const std::string notice = FILE_GetFileName(MISSION_YARV_NOTICE_BACKGROUND_FILE_ID);
+        NewDialog(new CDDDlgClickableMessage(MISSION_YARV_NOTICE_AT, "LOCALTEXT_Yarv_MISSION_SAVE_UNREADABLE",
+                                             notice.c_str(), MISSION_YARV_NOTICE_TEXT_AT));
+        return 0;
     }
     const std::string background = GetBackgroundPath();
     if (!pScene->NewBackground(background.c_str()))
@@ -331,10 +347,9 @@ bool CDDModeMissionYarv::SaveGame(int32_t nSlot, const char* pSlotName)
     if (!CanSaveGame())
         return false;
     CCampaignData& campaign = *m_Info.m_pCampaignData;
+    // The slot shows what a world-map save shows: the date, the flag, the ruler and the mission.
     CSavedGameSlotInfo info;
-    info.m_strSlotName.SetText(pSlotName);
-    info.m_nNationID = campaign.m_nPlayerNationID;
-    info.m_nMissionNumber = campaign.m_nMissionNumber;
+    WRLD_FillSlotInfo(info, campaign, campaign.m_nPlayerNationID, pSlotName);
     return CSaveSlotFiles::WriteSlot(
         nSlot, info, [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
 }
@@ -455,13 +470,18 @@ LRESULT CDDModeMissionYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPAR
 
 int32_t CDDModeMissionYarv::HandleDialogClosing(CDDDialog* pDialog)
 {
+    if (m_bSaveUnreadable)
+    {
+        SignalModeChange(MODE_MENU);
+        return CDDModeMission::HandleDialogClosing(pDialog);
+    }
     auto* pLoad = dynamic_cast<CDDDlgLoadGame*>(pDialog);
-    CDDInterModeDataObj* pLoaded = pLoad && pLoad->m_bGameChosen ? pLoad->GetWorldInfo() : nullptr;
+    CDDInterModeDataObj* pLoaded = pLoad && pLoad->m_bGameChosen ? pLoad->GetMissionInfo() : nullptr;
     if (pLoaded)
     {
         if (g_pSoundManager)
             g_pSoundManager->StopAndFreeSound(MISSION_YARV_MUSIC_SOUND_ID, true);
-        if (m_Info.m_nGameType == 3 && dynamic_cast<CMissionInfo*>(pLoaded))
+        if (m_Info.m_nGameType == CCampaignInfo::GAME_TYPE_MISSIONS && dynamic_cast<CMissionInfo*>(pLoaded))
         {
             HandOver(pLoaded);
             m_Info.Clear();
@@ -487,4 +507,19 @@ CDDMode* BuildMissionYarv(CDDInterModeData* pRecord)
     return new CDDModeMissionYarv(pRecord);
 }
 const SModeClassRegistration s_missionYarvRegistration("CDDModeMissionYarv", BuildMissionYarv);
+// A mission of the series chosen in a load dialog opens its briefing, which reads the slot's
+// campaign itself.
+const bool s_bLoadedMissionBuilderRegistered = []
+{
+    DLG_SetLoadedMissionBuilder(
+        [](int32_t nFileID) -> CDDInterModeDataObj*
+        {
+            auto* pMission = new CMissionInfo;
+            pMission->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+            pMission->m_pSaveSlotRef = new SSaveSlotRef;
+            pMission->m_pSaveSlotRef->nFileID = nFileID;
+            return pMission;
+        });
+    return true;
+}();
 } // namespace

@@ -77,6 +77,8 @@ public:
 
     bool m_bDialogShown = true;
     bool m_bMapLayerShown = false;
+    // The save-slot reference named a save that does not read: a notice, then the main menu.
+    bool m_bSaveUnreadable = false;
     CDDRolloverCmdBtn* m_pOkButton = nullptr; // the scene's
     CTextBlock* m_pDescriptionText = nullptr; // the scene's
     CMyWideStringList m_Pages;

@@ -4,6 +4,7 @@
 #include "campaign/CampaignDataList.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/CodePage1252.h"
 #include "foundation/FlagWords.h"
@@ -18,6 +19,7 @@
 #include "platform/Window.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
@@ -50,6 +52,10 @@ const CPoint2i TOURNAMENT_TEXT_SHIFT(0, 160);
 constexpr int32_t TOURNAMENT_VALUE_X = 92;
 constexpr int32_t TOURNAMENT_ROW_STEP = 20;
 const CPoint2i TOURNAMENT_TOOLTIP_AT(10, 710);
+// The notice that a saved tournament was lost: the common message background, in mid-screen.
+constexpr int32_t TOURNAMENT_NOTICE_BACKGROUND_FILE_ID = 3723;
+const CPoint2i TOURNAMENT_NOTICE_AT(213, 171);
+const CPoint2i TOURNAMENT_NOTICE_TEXT_AT(65, 27);
 const CPoint2i TOURNAMENT_PLAYER_BANNER_AT(5, 83);
 const CPoint2i TOURNAMENT_OPPONENT_BANNER_AT(515, 83);
 const CPoint2i TOURNAMENT_LABEL_OFFSET(0, 3);
@@ -174,6 +180,8 @@ void CDDModeTournament::TakeStartCampaign(bool bRestart)
             pCampaign = saved.Find(0);
             saved.Remove(0, false);
         }
+        // A saved tournament that cannot be taken up is lost to the player: he is told so.
+        m_bSaveListDamaged = bSaved && !pCampaign;
     }
     const bool bFresh = pCampaign == nullptr;
     if (bFresh)
@@ -192,6 +200,14 @@ void CDDModeTournament::TakeStartCampaign(bool bRestart)
     }
     LOG_Message(100, "CDDModeTournament: %s tournament, the player's nation %d\n", bFresh ? "a new" : "the saved",
                 pCampaign->m_nPlayerNationID);
+}
+
+void CDDModeTournament::ShowSaveListDamaged()
+{
+    LOG_Message(75, "CDDModeTournament: the saved tournament cannot be read; a new one begins\n");
+    const std::string background = FILE_GetFileName(TOURNAMENT_NOTICE_BACKGROUND_FILE_ID);
+    NewDialog(new CDDDlgClickableMessage(TOURNAMENT_NOTICE_AT, "LOCALTEXT_Yarv_TOURNAMENT_SAVE_LIST_DAMAGED",
+                                         background.c_str(), TOURNAMENT_NOTICE_TEXT_AT));
 }
 
 void CDDModeTournament::SaveTournament()
@@ -235,6 +251,8 @@ int32_t CDDModeTournament::Init()
         g_pRenderer->PopCursor();
     LOG_Message(200, "CDDModeTournament: the tournament opens, %d nations out\n", m_nEliminatedNations);
     CheckTournamentEnd();
+    if (m_bSaveListDamaged)
+        ShowSaveListDamaged();
     return 0;
 }
 

@@ -100,10 +100,14 @@ public:
     bool m_bPopUpFinished = false;
     CTournamentInfo m_Info;
     bool m_bTournamentWon = false;
+    // A save list was there but held no tournament that could be read.
+    bool m_bSaveListDamaged = false;
 
 private:
     void TakeStartCampaign(bool bFresh);
     void SaveTournament();
+    // Tells the player that the saved tournament was lost and a new one begins.
+    void ShowSaveListDamaged();
     void CreateButtons();
     CDDRolloverCmdBtn* CreateButton(int32_t nID, const char* pImage, int32_t nImageSet, const CPoint2i& at,
                                     const char* pLabelTag);

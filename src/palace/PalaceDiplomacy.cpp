@@ -15,6 +15,7 @@
 #include "foundation/IntList.h"
 #include "nations/Nation.h"
 #include "nations/NationList.h"
+#include "palace/JointAttackPanel.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "persons/PersonCauses.h"
@@ -577,13 +578,29 @@ void CDDDlgPalace::OpenTreatyRequestMenu(ETreatyOptionRequest eKind, CNation* pA
         m_lstRequestNationIDs.push_back(pThird->GetID());
     }
     const SDiplomacyRequest& request = DiplomacyRequestOf(eKind);
-    const bool bFull = eKind == ETreatyOptionRequest::JointAttack && requests.IsJointAttackFull(*m_pPlayerNation);
-    auto* pMenu = new CDDDlgMessageWithOptions(
-        DIPLOMACY_QUESTION_AT,
-        bFull ? "LOCALTEXT_STD_TREATY_OPTION_JOINT_MILITARY_ATTACK_MAX_JOINED_NATIONS" : request.pTitleTag, &texts,
-        GAME_GetEditionPath(DIPLOMACY_REQUEST_BACKGROUND), DIPLOMACY_MENU_OPTIONS_AT, 5, nullptr,
-        CTreatyOptionRequest::JOINT_ATTACK_LIST_MAX, DIPLOMACY_YES_AT, DIPLOMACY_NO_AT, !bFull, true, 195,
-        DIPLOMACY_QUESTION_TEXT_AT, 2, DIPLOMACY_MENU_LABELS);
+    const bool bJoint = eKind == ETreatyOptionRequest::JointAttack;
+    const bool bFull = bJoint && requests.IsJointAttackFull(*m_pPlayerNation);
+    const char* pMessage =
+        bFull ? "LOCALTEXT_STD_TREATY_OPTION_JOINT_MILITARY_ATTACK_MAX_JOINED_NATIONS" : request.pTitleTag;
+    CDDDlgMessageWithOptions* pMenu = nullptr;
+    if (bJoint)
+    {
+        // The joint attack's targets stand with their flags beside the panel of the attack.
+        std::vector<CDDDlgMessageWithOptions::SNationOption> nations;
+        for (const CNation* pThird : thirds)
+            nations.push_back({pThird->GetID(), pThird->m_nNationFlagID});
+        pMenu = CDDDlgMessageWithOptions::CDDDlgMessageWithOptionsForNations(
+            nations, DIPLOMACY_QUESTION_AT, pMessage, &texts, nullptr,
+            GAME_GetEditionPath(DIPLOMACY_REQUEST_BACKGROUND), CPoint2i(-1, -1), 5, nullptr,
+            CTreatyOptionRequest::JOINT_ATTACK_LIST_MAX, DIPLOMACY_YES_AT, DIPLOMACY_NO_AT, !bFull, true, 195,
+            CPoint2i(-1, -1), CDDDlgMessageWithOptions::KIND_JOINT_ATTACK, -1, 2, DIPLOMACY_MENU_LABELS);
+        pMenu->AddJointAttackPanel(PALACE_GetJointAttackPanel(*pCampaign, *m_pPlayerNation, *pAsked));
+    }
+    else
+        pMenu = new CDDDlgMessageWithOptions(
+            DIPLOMACY_QUESTION_AT, pMessage, &texts, GAME_GetEditionPath(DIPLOMACY_REQUEST_BACKGROUND),
+            DIPLOMACY_MENU_OPTIONS_AT, 5, nullptr, CTreatyOptionRequest::JOINT_ATTACK_LIST_MAX, DIPLOMACY_YES_AT,
+            DIPLOMACY_NO_AT, !bFull, true, 195, DIPLOMACY_QUESTION_TEXT_AT, 2, DIPLOMACY_MENU_LABELS);
     pMenu->m_nTextID = request.nMenuID;
     m_nParam1 = pAsked->GetID();
     m_nParam2 = pMessenger->GetID();

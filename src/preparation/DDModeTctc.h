@@ -167,8 +167,13 @@ public:
     void PickUp(const CPoint2i& ptMouse);
     // The confirmed deletion of the current custom formation.
     void DeleteCurrentFormation();
-    // Rewrites the player's custom formation list when he has one.
-    void SaveCustomFormations();
+    // The file of the player's custom formations for the own army's civilization; empty where the
+    // catalogue names none.
+    std::string GetCustomFormationPath() const;
+    // Rewrites the player's custom formation list when he has one (or, with bCreate, always).
+    void SaveCustomFormations(bool bCreate = false);
+    // The player's custom formations join the formation set, each after the one it came from.
+    void LoadCustomFormations();
 
     // The computer's deployment (DDModeTctcComputer.cpp).
     int32_t ChooseComputerFormation(int32_t nMapNumber, int32_t nUnused, CPerson* pLord, int32_t nCivilization,

@@ -207,6 +207,10 @@ public:
     bool CanDropInSlot(int32_t nSlot, int32_t nEntry) const;
     // OK: the headquarters must hold a general; then the behaviours are read and the battle asked for.
     bool ConfirmDeployment();
+    // The formation as the player changed it becomes a formation of the list (after the one it
+    // came from) and the selected one; the list owns it.
+    CArmyFormation* AddChangedFormation();
+    // The changed formation is kept for this battle, then the asked-for neighbour or OK follows.
     void KeepChangedFormation();
     void SelectNeighbourFormation(bool bNext);
     // A message box of the screen with the text of the tag.

@@ -113,6 +113,9 @@ void CDDModeTctcBexa::LoadArmySetup()
     m_nProfileNumber = 1;
     if (m_pBattlefield)
         m_pBattlefield->SetMapID(m_TctcInfo.m_nBattleMapID);
+    // A castle's or a siege's formation is the map's: the player's own formations are not offered.
+    if (!IsFormationLocked())
+        LoadCustomFormations();
 }
 
 bool CDDModeTctcBexa::LoadWorldArmyPersons()

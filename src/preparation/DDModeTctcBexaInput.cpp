@@ -234,7 +234,7 @@ bool CDDModeTctcBexa::ConfirmDeployment()
     return true;
 }
 
-void CDDModeTctcBexa::KeepChangedFormation()
+CArmyFormation* CDDModeTctcBexa::AddChangedFormation()
 {
     CArmyFormationList& list = m_FormationSet.m_ArmyFormations;
     auto* pKept = new CArmyFormation(list.GetHighestID() + CUSTOM_FORMATION_ID_STEP);
@@ -247,6 +247,12 @@ void CDDModeTctcBexa::KeepChangedFormation()
     m_ArmyFormation.m_BattleConditions.DeleteAll(true);
     CopyArmyFormation(m_ArmyFormation, *pKept);
     m_bFormationModified = false;
+    return pKept;
+}
+
+void CDDModeTctcBexa::KeepChangedFormation()
+{
+    AddChangedFormation();
     if (m_bNextFormationRequested || m_bPrevFormationRequested)
         SelectNeighbourFormation(m_bNextFormationRequested);
     m_bNextFormationRequested = m_bPrevFormationRequested = false;

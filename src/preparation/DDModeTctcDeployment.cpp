@@ -15,6 +15,7 @@
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -622,17 +624,57 @@ void CDDModeTctc::DeleteCurrentFormation()
     m_bFormationModified = false;
 }
 
-void CDDModeTctc::SaveCustomFormations()
+std::string CDDModeTctc::GetCustomFormationPath() const
 {
     const int32_t nArmyCivilization =
         m_nOwnArmy >= 0 && m_nOwnArmy < CTctcInfo::ARMY_COUNT ? m_TctcInfo.m_aCivilization[m_nOwnArmy] : 0;
     const char* pPath = FILE_GetFileName(nArmyCivilization + 9 * m_nProfileNumber - 3);
+    // Where the catalogue holds no custom formation list at that id, the id names another file,
+    // which must stay whole.
+    return pPath && strstr(pPath, "customized_army_formation") ? std::string(pPath) : std::string();
+}
+
+void CDDModeTctc::SaveCustomFormations(bool bCreate)
+{
+    const std::string path = GetCustomFormationPath();
+    if (path.empty())
+        return;
     CFileStream probe;
-    // Only a list the player has is rewritten, and only a custom formation list: where the
-    // catalogue holds no such file at that id, the id names another file, which must stay whole.
-    if (!pPath || !strstr(pPath, "customized_army_formation") || !probe.Open(pPath, "rb"))
+    // A deletion rewrites only a list the player has; a formation he saves starts one.
+    if (!bCreate && !probe.Open(path.c_str(), "rb"))
         return;
     probe.Close();
-    if (!STREAM_WriteFileSafely(pPath, [this](CFileStream& s) { return m_lstCustomFormations.Write(s); }))
+    if (bCreate)
+    {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(FILE_GetPath(path.c_str())).parent_path(), error);
+    }
+    if (!STREAM_WriteFileSafely(path.c_str(), [this](CFileStream& s) { return m_lstCustomFormations.Write(s); }))
         LOG_Message(100, "CDDModeTctc: the custom formation list cannot be written\n");
+}
+
+void CDDModeTctc::LoadCustomFormations()
+{
+    const std::string path = GetCustomFormationPath();
+    CFileStream stream;
+    if (path.empty() || !stream.Open(path.c_str(), "rb"))
+        return;
+    CArmyFormationList read(false);
+    if (!read.Read(stream))
+        LOG_Message(100, "CDDModeTctc: the custom formation list does not read whole\n");
+    CArmyFormationList& armies = m_FormationSet.m_ArmyFormations;
+    for (CArmyFormation* pFormation : read)
+    {
+        // An id the set already holds would make two formations one: such a formation is dropped.
+        if (!pFormation || armies.GetFormation(pFormation->m_nID))
+        {
+            delete pFormation;
+            continue;
+        }
+        if (!armies.InsertAfterID(pFormation->m_nParentID, pFormation))
+            armies.AddSorted(pFormation);
+        m_lstCustomFormations.AddSorted(pFormation);
+    }
+    read.DeleteAll(false);
+    m_bFormationModified = false;
 }

@@ -47,4 +47,9 @@ private:
     void ReleaseJuskButton(const CPoint2i& ptMouse);
     void AskReplayName();
     void AskDeleteFormation();
+    // A formation changed by hand: a press on next, previous or OK asks whether to save it first
+    // (DDModeTctcJuskFormations.cpp). True when the question opened.
+    bool AskSaveFormation(const CPoint2i& ptMouse);
+    // The answer: saved as the player's own, or dropped (kept for this battle when OK asked).
+    void AnswerSaveFormation(bool bSave);
 };

@@ -4,6 +4,7 @@
 #include "preparation/DDModeTctcJusk.h"
 
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgSaveTaticForm.h"
 #include "dialogs/DDDlgUserInput.h"
 #include "foundation/Log.h"
 #include "shell/EditionPaths.h"
@@ -172,7 +173,10 @@ LRESULT CDDModeTctcJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
     if (m_pScene && !m_bInputFrozen)
     {
         if (nMessage == WM_LBUTTONDOWN)
+        {
             PressJuskButton(ptMouse);
+            AskSaveFormation(ptMouse);
+        }
         else if (nMessage == WM_LBUTTONUP)
             ReleaseJuskButton(ptMouse);
     }
@@ -181,6 +185,8 @@ LRESULT CDDModeTctcJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
 
 int32_t CDDModeTctcJusk::HandleDialogClosing(CDDDialog* pDialog)
 {
+    if (auto* pQuestion = dynamic_cast<CDDDlgSaveTaticForm*>(pDialog))
+        AnswerSaveFormation(pQuestion->m_bYes != 0);
     // The name entry: recording while a name stands (Cancel leaves it empty).
     if (dynamic_cast<CDDDlgUserInput*>(pDialog) && m_pReplayButton)
     {

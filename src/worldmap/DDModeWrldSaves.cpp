@@ -23,6 +23,7 @@
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
+#include "worldmap/SaveSlotDescription.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -44,35 +45,6 @@ const bool g_bCampaignCheckRegistered = []
                                  { return CWorldInfo::LoadCampaign(nFileID, -1); });
     return true;
 }();
-
-std::u16string TagText(const char* pTag)
-{
-    const CTextBlock* pBlock = g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag(pTag) : nullptr;
-    return pBlock ? std::u16string(pBlock->GetText()) : std::u16string();
-}
-
-std::u16string Widened(const char* pText)
-{
-    const size_t nLength = pText ? std::strlen(pText) : 0;
-    std::u16string wide(nLength + 1, u'\0');
-    STR_NarrowToWide(wide.data(), pText ? pText : "", static_cast<int32_t>(nLength + 1));
-    wide.resize(nLength);
-    return wide;
-}
-
-// The local date "MM/DD/YY" and time "HH:MM:SS" of the save.
-void FillSaveTime(CSavedGameSlotInfo& info)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char szDate[32] = {};
-    char szTime[32] = {};
-    std::snprintf(szDate, sizeof(szDate), "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
-    std::snprintf(szTime, sizeof(szTime), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    info.m_strSaveDate.SetText(szDate);
-    info.m_strSaveTime.SetText(szTime);
-}
 } // namespace
 
 bool CDDModeWrld::CanSaveCampaign() const
@@ -91,41 +63,7 @@ CDate CDDModeWrld::GetCampaignDate() const
 
 void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const
 {
-    CNation* pNation = m_pCampaignData->FindNation(GetPlayerNationID());
-    CPerson* pRuler = pNation ? pNation->GetRulerNoCheck() : nullptr;
-    info.m_strSlotName.SetText(pSlotName);
-    FillSaveTime(info);
-    char szFlag[260] = {};
-    std::snprintf(szFlag, sizeof(szFlag), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",
-                  GAME_GetEditionDir(), pNation && pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : 62);
-    info.m_strFlagImage.SetText(szFlag);
-    std::string portrait = pRuler ? pRuler->GetPortraitFileName() : "";
-    if (portrait.size() >= 4)
-        portrait = portrait.substr(0, portrait.size() - 4) + "Mini.bmp";
-    info.m_strPortraitImage.SetText(portrait.c_str());
-    if (pNation)
-    {
-        const CTextBlock* pBlock =
-            g_pLocalTextManager
-                ? g_pLocalTextManager->GetTextBlock(GAME_LookupNationNameId(pNation->GetName().GetText()))
-                : nullptr;
-        const std::u16string text = pBlock ? std::u16string(pBlock->GetText()) : std::u16string();
-        // A name without a text of its own finds the unknown text ("?"): the stored name is shown.
-        const bool bOwnText = !text.empty() && text != u"?";
-        info.m_wstrNationName.SetText(bOwnText ? text.c_str() : Widened(pNation->GetName().GetText()).c_str());
-        info.m_nNationColor = pNation->m_nColorIndex;
-        info.m_nNationID = pNation->GetID();
-    }
-    if (pRuler)
-    {
-        info.m_wstrRulerName.SetText(pRuler->GetLocalizedName());
-        info.m_nRulerID = pRuler->GetID();
-    }
-    const int32_t nYear = GetCampaignDate().GetYear();
-    const std::u16string era =
-        TagText(nYear < 0 ? "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
-    info.m_wstrCampaignDate.SetText((era + Widened((" " + std::to_string(std::abs(nYear))).c_str())).c_str());
-    info.m_nMissionNumber = m_pCampaignData->GetMissionNumber();
+    WRLD_FillSlotInfo(info, *m_pCampaignData, GetPlayerNationID(), pSlotName);
 }
 
 bool CDDModeWrld::SaveCampaign(int32_t nSlot, const char* pSlotName)

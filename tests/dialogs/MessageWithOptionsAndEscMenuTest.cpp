@@ -291,3 +291,43 @@ TEST_F(MessageWithOptionsTest, AJointAttackShowsItsFirstPageOnly)
         EXPECT_EQ(dialog.GetSprite(20 + n - 1 + CDDDlgMessageWithOptions::FIRST_FLAG_SPRITE)->IsVisible(), n <= 2) << n;
     }
 }
+
+TEST_F(MessageWithOptionsTest, AJointAttackShowsItsLeaderMembersDurationAndTheNationAsked)
+{
+    const std::vector<CDDDlgMessageWithOptions::SNationOption> nations = {{20, 1}, {21, 2}};
+    CIntList options;
+    options.Add(m_nFirst);
+    options.Add(m_nFirst + 1);
+    CDDDlgMessageWithOptions dialog(nations, CPoint2i(100, 50), "MESSAGE", &options, nullptr, kBattleEndBackground,
+                                    CPoint2i(-1, -1), 10, nullptr, 5, CPoint2i(153, 400), CPoint2i(300, 400), true,
+                                    true, 125, CPoint2i(-1, -1), CDDDlgMessageWithOptions::KIND_JOINT_ATTACK, -1, 1,
+                                    0x1800);
+    CDDDlgMessageWithOptions::SJointAttackPanel panel;
+    panel.leader = {5, 3, u"Varn", u"Odo"};
+    // Nation 20 stands among the options already: its row stays empty.
+    panel.members = {{6, 4, u"Hesk", u"Ulf"}, {20, 1, u"North", u"Bran"}};
+    panel.nDuration = 7;
+    panel.requested = {8, 5, u"Ulvreth", u"Aldric"};
+    dialog.AddJointAttackPanel(panel);
+    using D = CDDDlgMessageWithOptions;
+    const struct
+    {
+        int32_t nText;
+        const char16_t* pShown;
+    } texts[] = {{D::LEADER_NAME_TEXT, u"Varn"},       {D::LEADER_RULER_TEXT, u"Odo"},
+                 {D::FIRST_MEMBER_TEXT, u"Hesk"},      {D::DURATION_TEXT, u"7"},
+                 {D::REQUESTED_NAME_TEXT, u"Ulvreth"}, {D::REQUESTED_RULER_TEXT, u"Aldric"}};
+    for (const auto& t : texts)
+    {
+        const CTextBlock* pText = dialog.GetTextBlock(t.nText);
+        ASSERT_NE(pText, nullptr) << t.nText;
+        EXPECT_EQ(std::u16string(pText->GetText()), std::u16string(t.pShown)) << t.nText;
+    }
+    EXPECT_EQ(dialog.GetTextBlock(D::FIRST_MEMBER_TEXT + 1), nullptr) << "a nation is shown once";
+    for (int32_t nSprite : {D::LEADER_FLAG_SPRITE, D::FIRST_MEMBER_FLAG_SPRITE, D::REQUESTED_FLAG_SPRITE})
+        EXPECT_NE(dialog.GetSprite(nSprite), nullptr) << nSprite;
+    EXPECT_EQ(dialog.GetSprite(D::FIRST_MEMBER_FLAG_SPRITE + 1), nullptr);
+    // The labels of the panel (the leading nation's first).
+    EXPECT_NE(dialog.GetTextBlock(45), nullptr);
+    EXPECT_NE(dialog.GetTextBlock(54), nullptr);
+}

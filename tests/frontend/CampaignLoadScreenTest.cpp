@@ -9,14 +9,17 @@
 #include "foundation/Edition.h"
 #include "frontend/DDModeCLoad.h"
 #include "shell/DDInterModeData.h"
+#include "shell/EditionPaths.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
+#include "worldmap/SaveSlotDescription.h"
 #include "worldmap/WorldInfo.h"
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 namespace
 {
@@ -35,10 +38,14 @@ struct CampaignLoadScreenTest : FrontendTest
         CSaveSlotFiles::SetCampaignCheck([](const char* pPath) { return CAMPAIGN_IsSavedGameReadable(pPath); });
         FrontendTest::TearDown();
     }
-    static void Save(int32_t nSlot, const char* pName, int32_t nSeconds)
+    static void Save(int32_t nSlot, const char* pName, int32_t nSeconds, int32_t nNationID = -1)
     {
         CSavedGameSlotInfo info;
         info.m_strSlotName.SetText(pName);
+        info.m_nNationID = nNationID;
+        const std::string flag =
+            std::string(GAME_GetEditionDir()) + "images\\cmn\\nationflags\\cmn_btn_NationFlag012.bmp";
+        info.m_strFlagImage.SetText(flag.c_str());
         info.m_wstrRulerName.SetText(u"Aldric");
         ASSERT_TRUE(CSaveSlotFiles::WriteSlot(nSlot, info, [](CFileStream& s) { return s.Write("game", 4); }));
         std::filesystem::last_write_time(CSaveSlotFiles::GetInfoPath(nSlot),
@@ -140,5 +147,48 @@ TEST_F(CampaignLoadScreenTest, DeleteAsksAndAYesEmptiesTheSlotAndMovesTheMarkThe
 
     ClickSprite(Scene()->GetSprite(CDDModeCLoad::BACK_ID));
     EXPECT_TRUE(IsPending(MODE_MENU));
+}
+
+TEST_F(CampaignLoadScreenTest, ANationIdPastTheFlagSetsShowsTheSlotWithoutAFlag)
+{
+    Save(0, "Loyal", 10, 12);
+    Save(1, "Forged", 20, 2000000000);
+    ASSERT_EQ(GAME_Init(nullptr, MODE_CLOAD), 0);
+    EXPECT_EQ(Text(1), u"Loyal");
+    EXPECT_EQ(Text(2), u"Forged") << "the slot itself is still listed";
+    const CDDSprite* pLoyalFlag = Scene()->GetSprite(CDDModeCLoad::FIRST_FLAG_ID);
+    ASSERT_NE(pLoyalFlag, nullptr);
+    EXPECT_TRUE(pLoyalFlag->IsVisible());
+    const CDDSprite* pForgedFlag = Scene()->GetSprite(CDDModeCLoad::FIRST_FLAG_ID + 1);
+    EXPECT_TRUE(!pForgedFlag || !pForgedFlag->IsVisible()) << "no flag set is made for a nation id that large";
+}
+} // namespace
+
+namespace
+{
+struct SlotCampaignDateTest : FrontendTest
+{
+};
+
+TEST_F(SlotCampaignDateTest, EachEditionWordsTheCampaignDateOfItsSlotsItsOwnWay)
+{
+    const struct
+    {
+        DWORD dwEdition;
+        int32_t nYear;
+        int32_t nMonth;
+        const char16_t* pShown;
+    } cases[] = {{EDITION_FLAG_CIRN, 1204, 4, u"AD1204"},
+                 {EDITION_FLAG_YARV, -30, 4, u"BC30"},
+                 {0, 1204, 4, u"AD1204,May"},
+                 {0, 1204, 12, u"AD1204"}};
+    for (const auto& c : cases)
+    {
+        UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | c.dwEdition);
+        EXPECT_EQ(WRLD_GetSlotCampaignDate(c.nYear, c.nMonth), std::u16string(c.pShown)) << std::hex << c.dwEdition;
+    }
+    // Without the text variants the words stand apart.
+    UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED & ~EDITION_FLAG_TEXT_VARIANTS));
+    EXPECT_EQ(WRLD_GetSlotCampaignDate(1204, 4), u"AD 1204, May");
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include "worldmap/DDModeWrld.h"
 #include "worldmap/WorldInfo.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -349,4 +350,54 @@ TEST(MissionInfoTest, TheCampaignChangesHandsAndGoesWithTheLastHolder)
     std::unique_ptr<CCampaignData> taken(to.TakeCampaignData());
     EXPECT_EQ(taken.get(), pCampaign);
     EXPECT_EQ(to.m_pCampaignData, nullptr);
+}
+
+TEST_F(CampaignMenuTest, WithoutAFlagTheClansPopUpSlidesDownAndReturnSlidesItUpBeforeLeaving)
+{
+    UseEdition(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    const struct
+    {
+        int32_t nNation;
+        const char* pDescription;
+    } clans[] = {{12, "LOCALTEXT_Jusk_CMPG1_DESCRIPTION"},
+                 {9, "LOCALTEXT_Jusk_CMPG2_DESCRIPTION"},
+                 {22, "LOCALTEXT_Jusk_CMPG3_DESCRIPTION"}};
+    for (const auto& clan : clans)
+    {
+        auto* pInfo = new CMissionInfo;
+        pInfo->m_nGameType = CCampaignInfo::GAME_TYPE_CAMPAIGN;
+        pInfo->m_nNationID = clan.nNation;
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pInfo;
+        ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0) << clan.nNation;
+        ASSERT_NE(Briefing(), nullptr);
+        CDDSprite* pPopUp = Scene()->GetSprite(MISSION_SPRITE_POPUP);
+        ASSERT_NE(pPopUp, nullptr) << "the clan's briefing is a pop-up";
+        EXPECT_EQ(pPopUp->m_nY, -1000);
+        const CTextBlock* pStory = Scene()->GetTextBlock(MISSION_TEXT_DESCRIPTION);
+        ASSERT_NE(pStory, nullptr);
+        // The story as the text file tells it, wrapped to the pop-up's width.
+        std::u16string story = pStory->GetTextString();
+        std::replace(story.begin(), story.end(), u'\n', u' ');
+        EXPECT_EQ(story, DLG_GetTextTemplate(clan.pDescription)->GetTextString()) << clan.nNation;
+        // A pixel a millisecond; the buttons and the story ride on it.
+        Pass(400);
+        EXPECT_EQ(pPopUp->m_nY, -600);
+        EXPECT_EQ(Scene()->GetSprite(MISSION_SPRITE_OK)->m_nY, 720 - 600);
+        EXPECT_EQ(pStory->m_nY, 610 - 600);
+        Pass(700);
+        EXPECT_EQ(pPopUp->m_nY, 0);
+        const CDDSprite* pReturn = Scene()->GetSprite(MISSION_SPRITE_RETURN);
+        ASSERT_NE(pReturn, nullptr);
+        ClickSprite(pReturn);
+        Pass(300);
+        EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "the pop-up leaves first";
+        EXPECT_EQ(pPopUp->m_nY, -300);
+        Pass(1000);
+        Pass();
+        EXPECT_TRUE(IsPending(MODE_CMENU)) << clan.nNation;
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
 }

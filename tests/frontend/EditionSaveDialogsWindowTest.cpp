@@ -48,10 +48,10 @@ struct EditionSaveDialogsWindowTest : TGameWindowTest<FrontendTest>
         TGameWindowTest<FrontendTest>::TearDown();
     }
     // A save of the edition's slot 2, described as the world map describes one.
-    static void SaveDescribed()
+    static void SaveDescribed(const char* pName = "Before the siege")
     {
         CSavedGameSlotInfo info;
-        info.m_strSlotName.SetText("Before the siege");
+        info.m_strSlotName.SetText(pName);
         info.m_strSaveDate.SetText("12/18/26");
         info.m_strSaveTime.SetText("07:10:00");
         info.m_strPortraitImage.SetText("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp");
@@ -97,6 +97,44 @@ TEST_F(EditionSaveDialogsWindowTest, EachEditionsDialogsSlideInOverItsMenuWithTh
             EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
             g_pCurrentMode->CloseDialog();
         }
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+}
+
+TEST_F(EditionSaveDialogsWindowTest, ALongNameIsCutToItsPlaceAndTheRowUnderThePointerLights)
+{
+    const std::filesystem::path screens = TEST_PictureFolder("screens");
+    for (const SDialogEdition& edition : SAVE_DIALOG_EDITIONS)
+    {
+        SCOPED_TRACE(edition.pName);
+        UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | edition.dwFlag);
+        const bool bRollover = edition.dwFlag != 0;
+        ASSERT_NO_FATAL_FAILURE(SaveDescribed("WINTER WAR AT WESTMARCH"));
+        ASSERT_EQ(GAME_Init(nullptr, MODE_MENU), 0);
+        Play(30);
+        CDDDialog* pDialog = DLG_NewLoadGameDialog(true);
+        g_pCurrentMode->NewDialog(pDialog);
+        Play(90);
+        const CTextBlock* pName = pDialog->GetTextBlock(CDDDlgSaveSlots::TEXT_NAME + 1);
+        ASSERT_NE(pName, nullptr);
+        const std::u16string name = pName->GetTextString();
+        // The text variants the program runs with mark every cut with one dot.
+        const std::u16string dots = u".";
+        ASSERT_GE(name.size(), dots.size());
+        EXPECT_EQ(name.substr(name.size() - dots.size()), dots) << "the name is cut with its dots";
+        EXPECT_LT(name.size(), std::u16string(u"WINTER WAR AT WESTMARCH").size());
+        const CDDSprite* pRow = pDialog->GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 2);
+        ASSERT_NE(pRow, nullptr);
+        const CPoint2i over(pRow->m_nX + pRow->m_nWidth / 2, pRow->m_nY + pRow->m_nHeight / 2);
+        Send(WM_MOUSEMOVE, 0, At(over.x, over.y));
+        const STestFrame frame = Play(2);
+        EXPECT_EQ(pRow->m_nColumn, bRollover ? 1 : 0) << "the row under the pointer lights where rows roll over";
+        EXPECT_EQ(pDialog->GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 1)->m_nColumn, 0);
+        const std::string path = (screens / (std::string("savedialogs_") + edition.pName + "_hover.png")).string();
+        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        g_pCurrentMode->CloseDialog();
         delete g_pCurrentMode->TakeInterModeData();
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;

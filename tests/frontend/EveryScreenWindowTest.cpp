@@ -8,6 +8,7 @@
 #include "BuildContext.h"
 #include "FrontendFixture.h"
 
+#include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
 #include "campaign/EventInfo.h"
 
@@ -37,6 +38,7 @@ constexpr DWORD EditionWord(DWORD dwEdition)
 }
 constexpr DWORD CIRN = EditionWord(EDITION_FLAG_CIRN);
 constexpr DWORD YARV = EditionWord(EDITION_FLAG_YARV);
+constexpr DWORD BEXA = EditionWord(EDITION_FLAG_BEXA);
 constexpr DWORD JUSK = EditionWord(0);
 
 struct SScreenRow
@@ -46,6 +48,9 @@ struct SScreenRow
     DWORD dwEditionFlags;
     // The hand-over record of a screen that is only ever entered with one (null: none).
     CDDInterModeData* (*pMakeRecord)() = nullptr;
+    // The screenshot's name where a class has rows in two editions (null: the class's name).
+    const char* pShotName = nullptr;
+    std::string ShotName() const { return pShotName ? pShotName : pClassName; }
 };
 
 // The world map as the briefing enters it: the second campaign, begun by its fifth nation.
@@ -100,6 +105,17 @@ CDDInterModeData* NewEventRecord()
 // The mission series' briefing as its menu enters it: the Yarv start list's first campaign before
 // its first mission, played by the series' nation. The tree holds the Cirn list only; the Yarv
 // one is made here, by the builder as the program it runs in (the Cirn edition) makes it.
+// The briefing of the edition without a flag as its campaign menu opens it: the northern clan.
+CDDInterModeData* NewClanBriefingRecord()
+{
+    auto* pInfo = new CMissionInfo;
+    pInfo->m_nGameType = CCampaignInfo::GAME_TYPE_CAMPAIGN;
+    pInfo->m_nNationID = 22;
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = pInfo;
+    return pRecord;
+}
+
 CDDInterModeData* NewMissionSeriesRecord()
 {
     const DWORD dwRowEdition = g_dwEditionFlags;
@@ -163,6 +179,7 @@ const SScreenRow SCREENS[] = {
     {"CDDModeExit", MODE_EXIT, CIRN},
     {"CDDModeCMenuJusk", MODE_CMENU, CIRN},
     {"CDDModeMissionJusk", MODE_MISSION, CIRN},
+    {"CDDModeMissionJusk", MODE_MISSION, JUSK, NewClanBriefingRecord, "CDDModeMissionJusk_clan"},
     {"CDDModeWrld", MODE_WRLD, CIRN, NewCampaignRecord},
     {"CDDModeCLoad", MODE_CLOAD, JUSK},
     {"CDDModeCmpgnEndYarv", MODE_CMPGNEND, CIRN, CampaignEndRecord},
@@ -171,6 +188,7 @@ const SScreenRow SCREENS[] = {
     {"CDDModeDebriefYarv", MODE_DEBRIEF, CIRN, NewDebriefRecord},
     {"CDDModeEventYarv", MODE_EVENT, CIRN, NewEventRecord},
     {"CDDModeCMenuYarv", MODE_CMENU, YARV},
+    {"CDDModeCMenuBexa", MODE_CMENU, BEXA},
     {"CDDModeMissionYarv", MODE_MISSION, YARV, NewMissionSeriesRecord},
     {"CDDModeMultiConnect", MODE_MCONN, CIRN},
     {"CDDModeMultiCreateGame", MODE_MCREATEGAME, CIRN},
@@ -213,7 +231,7 @@ struct EveryScreenWindowTest : TGameWindowTest<FrontendTest>
             ASSERT_GE(GAME_DrawScene(), 0);
         }
         std::vector<BYTE> aFrame = TEST_ReadFrame().rgb;
-        std::string path = (screensFolder / (std::string(row.pClassName) + ".png")).string();
+        std::string path = (screensFolder / (row.ShotName() + ".png")).string();
         EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << "the frame is (nearly) one colour: " << path;
         EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
@@ -304,7 +322,7 @@ TEST_F(EveryScreenWindowTest, TheEscMenuOpensOnEachScreenThatHasOne)
         }
         EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "the open menu changed the screen";
         std::vector<BYTE> aFrame = TEST_ReadFrame().rgb;
-        const std::string path = (screensFolder / (std::string(row.pClassName) + "_escmenu.png")).string();
+        const std::string path = (screensFolder / (row.ShotName() + "_escmenu.png")).string();
         EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << path;
         ++nOpened;

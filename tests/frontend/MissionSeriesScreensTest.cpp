@@ -9,15 +9,19 @@
 #include "campaign/CampaignData.h"
 #include "campaign/DebriefInfo.h"
 #include "campaign/EventInfo.h"
+#include "dialogs/DDDlgClickableMessage.h"
+#include "dialogs/DDDlgLoadGame.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "frontend/CampaignInfo.h"
 #include "frontend/DDModeCMenuYarv.h"
+#include "frontend/DDModeMenu.h"
 #include "frontend/DDModeMissionYarv.h"
 #include "frontend/MissionInfo.h"
 #include "frontend/NewCampaign.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -236,6 +240,11 @@ TEST_F(MissionSeriesScreensTest, TheStartBriefingTurnsPagesTheMapToggleDoesNotAn
 TEST_F(MissionSeriesScreensTest, AfterMissionSixteenOkLeadsToTheStoryEventAndTheBriefingWasSavedAutomatically)
 {
     // Our Yarv start list gives its player the nation 7 (the series' nation 1 is not in it).
+    // The Yarv load dialog's pictures.
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildOtherEditionBattleFiles(context);
+    ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+    PLAT_ClearPathCache();
     constexpr int32_t nYarvPlayer = 7;
     OpenBriefing(17, 16, nYarvPlayer);
     const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
@@ -268,4 +277,113 @@ TEST_F(MissionSeriesScreensTest, WithoutACampaignOrASaveToLoadTheBriefingDoesNot
     auto* pRecord = new CDDInterModeData;
     pRecord->m_pData = pInfo;
     EXPECT_LT(GAME_InitMode(MODE_MISSION, pRecord), 0);
+}
+
+namespace
+{
+// A briefing's save is chosen in the Yarv load dialog that stands as the screen's dialog: the rows
+// settle, then a double click on the slot's row.
+void ChooseSlotInLoadDialog(FrontendTest& test, int32_t nSlot)
+{
+    auto* pLoad = dynamic_cast<CDDDlgLoadGameYarv*>(FrontendTest::Dialog());
+    ASSERT_NE(pLoad, nullptr);
+    EXPECT_EQ(pLoad->m_nLoadKind, CDDDlgLoadGame::LOAD_KIND_MISSION);
+    for (int i = 0; i < 150; ++i)
+        test.Pass(GAME_FRAME_INTERVAL_MS + 1);
+    const CDDSprite* pRow = pLoad->GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + nSlot);
+    ASSERT_NE(pRow, nullptr);
+
+    const LPARAM at = FrontendTest::At(pRow->m_nX + pRow->m_nWidth / 2, pRow->m_nY + pRow->m_nHeight / 2);
+    FrontendTest::Send(WM_LBUTTONDOWN, 0, at);
+    FrontendTest::Send(WM_LBUTTONDBLCLK, 0, at);
+    FrontendTest::Send(WM_LBUTTONUP, 0, at);
+}
+} // namespace
+
+TEST_F(MissionSeriesScreensTest, ABriefingsSaveShowsItsRowAndLoadedFromTheMenuOrTheBriefingOpensThatMission)
+{
+    // The Yarv load dialog's pictures.
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildOtherEditionBattleFiles(context);
+    ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+    PLAT_ClearPathCache();
+    constexpr int32_t nYarvPlayer = 7;
+    OpenBriefing(17, 16, nYarvPlayer);
+    const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
+    ASSERT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used);
+    // The row a world-map save shows: when, the ruler, the flag, the campaign's date.
+    EXPECT_EQ(slot.info.m_strSaveDate.GetLength(), 8);
+    EXPECT_EQ(slot.info.m_strSaveTime.GetLength(), 8);
+    EXPECT_FALSE(slot.info.m_wstrRulerName.GetStdString().empty());
+    EXPECT_NE(std::string(slot.info.m_strFlagImage.GetText()).find("cmn_btn_NationFlag"), std::string::npos);
+    EXPECT_FALSE(slot.info.m_wstrNationName.GetStdString().empty());
+    const std::u16string date = slot.info.m_wstrCampaignDate.GetStdString();
+    const int32_t nYear = Briefing()->m_Info.m_pCampaignData->GetCurrentDate().GetYear();
+    const std::string year = std::to_string(std::abs(nYear));
+    ASSERT_GE(date.size(), year.size() + 1);
+    EXPECT_EQ(date.substr(date.size() - year.size()), std::u16string(year.begin(), year.end()));
+    // The screen put away (the text start-up stays).
+    g_pCurrentMode->Release();
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+
+    // From the Yarv main menu: the save opens the briefing of its mission.
+    UseEdition(EDITION_FLAG_YARV);
+    ASSERT_GE(GAME_InitMode(MODE_MENU, nullptr), 0);
+    auto* pMenu = dynamic_cast<CDDModeMenu*>(g_pCurrentMode);
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->SelectLoad();
+    for (int i = 0; i < 200 && !Dialog(); ++i)
+        Pass();
+    ChooseSlotInLoadDialog(*this, CSaveSlotFiles::AUTO_SAVE_SLOT);
+    auto* pChosen = dynamic_cast<CDDDlgLoadGame*>(Dialog());
+
+    if (pChosen)
+    {
+        EXPECT_TRUE(pChosen->m_bGameChosen) << "the saved mission is chosen";
+    }
+    ASSERT_TRUE(PassUntilMode(MODE_MISSION));
+    ASSERT_NE(Briefing(), nullptr) << "a mission series' save opens its briefing, not the world map";
+    ASSERT_NE(Briefing()->m_Info.m_pCampaignData, nullptr);
+    EXPECT_EQ(Briefing()->GetMission(), 17);
+    EXPECT_EQ(Briefing()->m_Info.m_pCampaignData->m_nPlayerNationID, nYarvPlayer);
+
+    // From the briefing's own Load: the briefing opens again on the loaded mission.
+    Briefing()->m_Info.m_pCampaignData->m_nMissionNumber = 3;
+    Release(Centre(Sprite(MISSION_YARV_SPRITE_LOAD)));
+    ASSERT_NE(dynamic_cast<CDDDlgLoadGameYarv*>(Dialog()), nullptr);
+    ChooseSlotInLoadDialog(*this, CSaveSlotFiles::AUTO_SAVE_SLOT);
+    for (int i = 0; i < 5 && !IsPending(MODE_MISSION); ++i)
+        Pass();
+    ASSERT_TRUE(IsPending(MODE_MISSION));
+    auto* pLoaded = Payload<CMissionInfo>();
+    ASSERT_NE(pLoaded, nullptr);
+    ASSERT_NE(pLoaded->m_pSaveSlotRef, nullptr);
+    EXPECT_EQ(pLoaded->m_pSaveSlotRef->nFileID, CSaveSlotFiles::GetCampaignFileID(CSaveSlotFiles::AUTO_SAVE_SLOT));
+    // The briefing opens again (the old one gave its campaign away).
+    for (int i = 0; i < 5 && !(Briefing() && Briefing()->m_Info.m_pCampaignData); ++i)
+        Pass();
+    ASSERT_NE(Briefing(), nullptr);
+    ASSERT_NE(Briefing()->m_Info.m_pCampaignData, nullptr);
+    EXPECT_EQ(Briefing()->GetMission(), 17) << "the saved mission, not the one shown before";
+}
+
+TEST_F(MissionSeriesScreensTest, ASaveThatDoesNotReadIsToldAndLeadsBackToTheMainMenu)
+{
+    UseEdition(EDITION_FLAG_YARV);
+    auto* pInfo = new CMissionInfo;
+    pInfo->m_nGameType = CCampaignInfo::GAME_TYPE_MISSIONS;
+    pInfo->m_pSaveSlotRef = new SSaveSlotRef;
+    pInfo->m_pSaveSlotRef->nFileID = CSaveSlotFiles::GetCampaignFileID(2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = pInfo;
+    ASSERT_GE(GAME_InitMode(MODE_MISSION, pRecord), 0) << "the program goes on";
+    auto* pNotice = dynamic_cast<CDDDlgClickableMessage*>(Dialog());
+    ASSERT_NE(pNotice, nullptr);
+    RegisterStandIn("CDDModeMenuYarv");
+    Send(WM_LBUTTONDOWN, 0, At(400, 300));
+    Send(WM_LBUTTONUP, 0, At(400, 300));
+    Pass();
+    EXPECT_TRUE(IsPending(MODE_MENU) || g_nCurrentModeType == MODE_MENU);
 }

@@ -10,8 +10,10 @@
 #include "campaign/CampaignDataList.h"
 #include "campaign/TournamentInfo.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableMessage.h"
 #include "foundation/FileStream.h"
 #include "frontend/DDModeTournament.h"
+#include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "preparation/TctcInfo.h"
 #include "shell/EditionPaths.h"
@@ -244,6 +246,32 @@ TEST_F(TournamentScreenTest, ACampaignBackFromBattleIsSavedAndTakenUpAgainFromTh
     OpenFromMenu(true);
     ASSERT_NE(Campaign(), nullptr);
     EXPECT_EQ(Campaign()->m_nPlayerNationID, -1);
+}
+
+TEST_F(TournamentScreenTest, ADamagedSaveListIsToldToThePlayerAndANewTournamentBegins)
+{
+    OpenFromMenu();
+    EXPECT_EQ(Dialog(), nullptr) << "no saved tournament yet is no fault";
+    // The screen put away (the text start-up stays).
+    g_pCurrentMode->Release();
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+    const std::filesystem::path path(FILE_GetPath(CDDModeTournament::GetSaveListPath().c_str()));
+    std::filesystem::create_directories(path.parent_path());
+    {
+        CFileStream stream;
+        ASSERT_TRUE(stream.Open(path.string().c_str(), "wb"));
+        ASSERT_TRUE(stream.Write("not a tournament", 16));
+    }
+    OpenFromMenu();
+    ASSERT_NE(Campaign(), nullptr);
+    EXPECT_EQ(Campaign()->m_nPlayerNationID, -1) << "a new tournament";
+    auto* pNotice = dynamic_cast<CDDDlgClickableMessage*>(Dialog());
+    ASSERT_NE(pNotice, nullptr) << "the player is told that his tournament is lost";
+    const CTextBlock* pText = pNotice->GetTextBlock(CLICKABLE_MESSAGE_TEXT);
+    ASSERT_NE(pText, nullptr);
+    EXPECT_NE(pText->GetTextString().find(u"cannot"), std::u16string::npos) << "the saved tournament is named lost";
 }
 
 TEST_F(TournamentScreenTest, TheTournamentEndsWhenOnlyOneSideIsLeft)

@@ -9,15 +9,18 @@
 #include "army/ArmyInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgSaveTaticForm.h"
 #include "dialogs/DDDlgUserInput.h"
 #include "foundation/FlagWords.h"
 #include "preparation/DDModeTctcJusk.h"
+#include "shell/FilePath.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 using namespace prep;
@@ -210,4 +213,63 @@ TEST_F(PreparationJuskTest, TheFormationIconTheRecordingAndTheDeletion)
     pScreen->m_bFormationModified = true;
     ClickSprite(pDelete);
     EXPECT_NE(dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog()), nullptr);
+}
+
+TEST_F(PreparationJuskTest, AChangedFormationAsksToBeSavedAndYesMakesItOneTheNextBattleOffers)
+{
+    const struct
+    {
+        bool bYes;
+        bool bWritten;
+    } answers[] = {{false, false}, {true, true}};
+    for (const auto& answer : answers)
+    {
+        Jusk* pScreen = OpenJusk(MakeRecord());
+        ASSERT_NE(pScreen, nullptr);
+        const std::string path = pScreen->GetCustomFormationPath();
+        ASSERT_FALSE(path.empty()) << "the catalogue names the player's custom formation file";
+        std::filesystem::remove(FILE_GetPath(path.c_str()));
+        // Unchanged, next formation just moves on.
+        const int32_t nFirst = pScreen->m_ArmyFormation.m_nID;
+        ClickSprite(Sprite(pScreen, Jusk::SPRITE_NEXT_FORMATION));
+        EXPECT_EQ(pScreen->GetDialog(), nullptr) << answer.bYes;
+        ASSERT_NE(pScreen->m_ArmyFormation.m_nID, nFirst) << answer.bYes;
+        // Changed by hand, it asks first.
+        const int32_t nChanged = pScreen->m_ArmyFormation.m_nID;
+        pScreen->m_ArmyFormation.m_anSlotValueA[1] += 1;
+        pScreen->m_bFormationModified = true;
+        ClickSprite(Sprite(pScreen, Jusk::SPRITE_NEXT_FORMATION));
+        auto* pQuestion = dynamic_cast<CDDDlgSaveTaticForm*>(pScreen->GetDialog());
+        ASSERT_NE(pQuestion, nullptr) << answer.bYes;
+        EXPECT_EQ(pScreen->m_ArmyFormation.m_nID, nChanged) << "nothing moves before the answer";
+        Send(WM_CHAR, answer.bYes ? 'y' : 'n', 0);
+        for (int i = 0; i < 3; ++i)
+            Pass(GAME_FRAME_INTERVAL_MS + 1);
+        EXPECT_EQ(pScreen->GetDialog(), nullptr) << answer.bYes;
+        EXPECT_FALSE(pScreen->m_bFormationModified) << answer.bYes;
+        EXPECT_EQ(std::filesystem::exists(FILE_GetPath(path.c_str())), answer.bWritten) << answer.bYes;
+        EXPECT_EQ(pScreen->m_lstCustomFormations.GetCount(), answer.bWritten ? 1 : 0) << answer.bYes;
+        const int32_t nSaved = answer.bWritten ? (*pScreen->m_lstCustomFormations.begin())->m_nID : -1;
+        if (answer.bWritten)
+        {
+            EXPECT_EQ((*pScreen->m_lstCustomFormations.begin())->m_nParentID, nChanged);
+            EXPECT_EQ((*pScreen->m_lstCustomFormations.begin())->m_anSlotValueA[1],
+                      pScreen->m_FormationSet.m_ArmyFormations.GetFormation(nChanged)->m_anSlotValueA[1] + 1);
+        }
+        CloseScreen();
+        // The next battle offers the player's own formation after the one it came from.
+        Jusk* pNext = OpenJusk(MakeRecord());
+        ASSERT_NE(pNext, nullptr);
+        EXPECT_EQ(pNext->m_lstCustomFormations.GetCount(), answer.bWritten ? 1 : 0) << answer.bYes;
+        if (answer.bWritten)
+        {
+            EXPECT_NE(pNext->m_FormationSet.m_ArmyFormations.GetFormation(nSaved), nullptr);
+            const CArmyFormation* pAfter = pNext->m_FormationSet.m_ArmyFormations.GetNextFormation(
+                nChanged, pNext->m_TctcInfo.m_nBattleMapID, pNext->m_nOwnArmy);
+            ASSERT_NE(pAfter, nullptr);
+            EXPECT_EQ(pAfter->m_nID, nSaved);
+        }
+        std::filesystem::remove(FILE_GetPath(path.c_str()));
+        CloseScreen();
+    }
 }

@@ -91,6 +91,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMapDialogImages(context);
     DT_BuildCampaignMenuImages(context);
     DT_BuildMissionSeriesImages(context);
+    DT_BuildBexaCampaignMenuImages(context);
+    DT_BuildJuskBriefingImages(context);
     DT_BuildCmpgnEndImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);

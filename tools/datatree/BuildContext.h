@@ -66,6 +66,10 @@ void DT_BuildWorldMapDialogImages(CBuildContext& context);
 void DT_BuildCampaignMenuImages(CBuildContext& context);
 // The mission series' menu and briefing (MissionSeriesImageBuilder.cpp).
 void DT_BuildMissionSeriesImages(CBuildContext& context);
+// The Bexa edition's campaign menu (BexaCampaignMenuImageBuilder.cpp).
+void DT_BuildBexaCampaignMenuImages(CBuildContext& context);
+// The briefing of the edition without a flag (JuskBriefingImageBuilder.cpp).
+void DT_BuildJuskBriefingImages(CBuildContext& context);
 void DT_BuildCmpgnEndImages(CBuildContext& context);
 // The person card's background, icons and buttons.
 void DT_BuildPersonCardImages(CBuildContext& context);

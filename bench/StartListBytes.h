@@ -11,14 +11,14 @@
 #include <iterator>
 #include <string>
 
-// Empty when the built data tree or its start list is missing.
-inline std::string BENCH_StartListBytes()
+// The start list of an edition (each edition's own stands under its root folder); empty when the
+// built data tree or the list is missing.
+inline std::string BENCH_StartListBytes(EEdition edition = GAME_GetEdition())
 {
-    // Under the edition's root folder.
     static constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
     if (!TEST_EnterBuiltTree())
         return {};
-    const std::string path = std::string(EDITION_GetRootFolder(GAME_GetEdition())) + START_LIST;
+    const std::string path = std::string(EDITION_GetRootFolder(edition)) + START_LIST;
     std::ifstream in(PLAT_ResolvePath(path.c_str()), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }

@@ -6,9 +6,9 @@
 // The same campaign grown to its limits: every castle owned (a castle of no nation goes to the
 // nation of the nearest owned castle) and every castle's person list full (as many persons as a
 // castle raises generals of its own).
-// Fifty years of each edition's rules (BM_CampaignFiftyYears/<edition>): one campaign prepared for a
-// new game and played for 600 months, each month timed (processor time); the counters give the slowest month and the
-// living persons at the end and at most, which the campaign keeps bounded.
+// Fifty years of each edition's rules on its own start list (BM_CampaignFiftyYears/<edition>): one
+// campaign prepared for a new game and played for 600 months, each month timed (processor time); the counters give the
+// slowest month and the living persons at the end and at most, which the campaign keeps bounded.
 #include "CampaignSim.h"
 #include "StartListBytes.h"
 
@@ -127,8 +127,9 @@ double ThreadMilliseconds()
 
 void BM_CampaignFiftyYears(benchmark::State& state)
 {
-    static const std::string bytes = BENCH_StartListBytes();
+    // Each edition plays its own start list, as campaign_sim --edition plays it.
     const auto edition = static_cast<EEdition>(state.range(0));
+    const std::string bytes = BENCH_StartListBytes(edition);
     state.SetLabel(EDITION_GetCode(edition));
     const DWORD dwFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(edition);
     // The data tree's own edition's map data, whichever edition the last run left in the flags.

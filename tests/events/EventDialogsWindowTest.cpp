@@ -17,6 +17,7 @@
 #include "campaigndialogs/DlgTreatyOffer.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
@@ -780,8 +781,13 @@ TEST_F(EventDialogsWindowTest, ThePlayerAnswersATreatyAMarriageAndAGuestHimself)
     request.offer.nWomanID = bChildIsMale ? pSuitor->GetRulerID(false) : pChild->m_nID;
     ASSERT_TRUE(pMap->QueueEventDialog(request));
     Play(4);
-    ASSERT_NE(pMap->GetDialog(), nullptr);
+    CDDDialog* pMarriage = pMap->GetDialog();
+    ASSERT_NE(pMarriage, nullptr);
+    // N leaves the offer open; the No button answers it.
     Send(WM_CHAR, 'n', 0);
+    Play(2);
+    ASSERT_EQ(pMap->GetDialog(), pMarriage);
+    ClickSprite(pMarriage->GetSprite(CONFIRM_ID_BUTTON_NO));
     const STestFrame told = Play(4);
     EXPECT_TRUE(pSuitor->IsAtWarWithNation(pPlayer)) << "the refused house did not go to war";
     ASSERT_NE(dynamic_cast<CDDDlgClickableImage*>(pMap->GetDialog()), nullptr) << "the war was not told";

@@ -428,6 +428,17 @@ bool CDDModeBattle3DInput::HandleEscKey()
         CancelDivOrderRequest();
         return true;
     }
+    // Markers left on the ground (no order waits for them any more) go before anything else.
+    if (m_bDestMarkerShown)
+    {
+        ShowDestinationMarker(false);
+        return true;
+    }
+    if (IsSpecialAbilityChoiceOpen())
+    {
+        CloseSpecialAbilityChoice();
+        return true;
+    }
     if (IsSpecialAbilitiesRadiusVisible())
     {
         ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);

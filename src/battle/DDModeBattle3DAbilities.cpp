@@ -206,6 +206,13 @@ void CDDModeBattle3DInput::HideOrderSubMenus(bool bKeep)
         ShowSubOrderMenu(false, ABILITY_BUTTON_ID);
 }
 
+void CDDModeBattle3DInput::CloseSpecialAbilityChoice()
+{
+    ShowSubOrderMenu(false, ABILITY_BUTTON_ID);
+    ShowAbilityDirectionArrow(false);
+    m_nHoveredAbility = 0;
+}
+
 void CDDModeBattle3DInput::ShowSubOrderMenu(bool bShow, int32_t nButtonID)
 {
     m_bSubOrderMenuShown = false;

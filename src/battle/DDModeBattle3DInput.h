@@ -181,8 +181,9 @@ public:
     void Init();
     // A window message; true when the battle screen took it (the base's handling runs anyway).
     bool HandleMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
-    // The Esc key's battle chain: cancels a waiting order, hides the range ring or closes an open
-    // formation panel; false when there is nothing to cancel (the Esc menu's turn).
+    // The Esc key's battle chain: cancels a waiting order, hides the target markers, closes the
+    // ability menu, hides the range ring or closes an open formation panel; false when there is nothing to cancel (the
+    // Esc menu's turn).
     bool HandleEscKey();
     // The player confirmed the retreat question: every selected division retreats to a point of
     // its own.
@@ -237,7 +238,7 @@ public:
     void IssueDivisionOrders(bool bKeepLayout);
     void CancelDivOrderRequest();
     // The local army's or the friendly army's army-wide request given up.
-    void CancelArmyOrderRequest();
+    void CancelPendingOrder();
     void CancelFriendArmyOrderRequest();
     // The army-wide request with the flag set, the local army's first; null when neither has it.
     COrderRequest* FindArmyRequest(BYTE COrderRequest::*pFlag);
@@ -316,6 +317,10 @@ public:
     void SetSubOrderMenuSide(bool bRight);
     // Closes the ability sub-menu unless the click keeps it.
     void HideOrderSubMenus(bool bKeep);
+    // The ability menu is open, or an ability taken from it waits for its direction.
+    bool IsSpecialAbilityChoiceOpen() const { return m_bSubOrderMenuShown || m_bAbilityDirectionMode; }
+    // Closes the ability menu and gives up the ability taken from it.
+    void CloseSpecialAbilityChoice();
     // The screen area above the HUD bar ends this far above the screen's bottom.
     static constexpr int32_t HUD_BAR_HEIGHT = 159;
     // The marker (the destination marker's or the wind arrow's top id) turns to look at the

@@ -98,7 +98,7 @@ bool CFlag::IsUnderAttack() const
     return g_nFrame - m_nLastHitFrame <= ATTACK_MEMORY && IsStill();
 }
 
-bool CFlag::IsUnderSustainedAttack() const
+bool CFlag::IsUnderAttackForAWhile() const
 {
     return IsUnderAttack() && m_nLastHitFrame - m_nPrevHitFrame <= ATTACK_MEMORY;
 }

@@ -143,7 +143,7 @@ void CArmy::GiveUpFormationPlan()
 
 // --- Dispatch ---
 
-void CArmy::DoFormationPlan()
+void CArmy::RunFormationPlan()
 {
     if (m_nStance == STANCE_ALL_OUT)
     {

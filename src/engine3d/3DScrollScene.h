@@ -50,15 +50,15 @@ public:
     ~C3DScrollScene() override;
 
     // Camera and view. Those that move the view recompute the camera and the mini-map marker.
-    void SetFreeCamera(bool bFree);
+    void SetCameraLimits(bool bFree);
     void Zoom(int32_t nDelta);
-    void SetZoom(int32_t nLevel, bool bKeepTarget);
+    void SetDistance(int32_t nLevel, bool bKeepTarget);
     // Recomputes the camera only; the marker does not change.
-    void AddTilt(float fDelta);
+    void Tilt(float fDelta);
     void SetViewOrientation(const COrientation& orientation);
     const COrientation& GetViewOrientation() const { return m_orientation; }
     void Scroll(CPoint2i delta, bool bAlongView);
-    void CenterViewOn(CPoint2i ptField);
+    void CentreOn(CPoint2i ptField);
     void CenterViewOnScreenPoint(CPoint2i ptScreen);
     void CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset);
     float GetCameraHeightAt(CPoint2i ptField) const;

@@ -10,8 +10,11 @@
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "nations/Nation.h"
+#include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
 #include "ui/TextBlock.h"
+
+#include <typeinfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +53,7 @@ int32_t CDDModeWrld::SpecificAction()
             {
                 CDDDialog* pDialog = m_DialogQueue.front();
                 m_DialogQueue.pop_front();
-                LOG_Message(200, "CDDModeWrld: a waiting dialog opens over the map\n");
+                LOG_Message(200, "CDDModeWrld: a waiting dialog opens over the map (%s)\n", typeid(*pDialog).name());
                 NewDialog(pDialog);
             }
         }

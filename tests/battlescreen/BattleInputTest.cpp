@@ -1130,6 +1130,37 @@ TEST_F(BattleInputPanelsTest, TheAbilityButtonOpensTheGeneralsMenuBesideIt)
     EXPECT_FALSE(Shown(22357));
 }
 
+TEST_F(BattleInputPanelsTest, EscHidesLeftMarkersAndClosesTheAbilityChoiceBeforeTheMenuMayOpen)
+{
+    // Markers still on the ground with no order waiting for them.
+    m_pInput->ShowDestinationMarker(true);
+    EXPECT_TRUE(m_pInput->HandleEscKey());
+    EXPECT_FALSE(m_pInput->m_bDestMarkerShown);
+    EXPECT_FALSE(m_pInput->HandleEscKey()) << "nothing left: the Esc menu's turn";
+    // The general's ability menu, open beside its button.
+    Division(1).GetGeneral()->m_dwAbilities = 0x1 | 0x2;
+    m_pInput->SelectDivision(1, true, true);
+    m_pInput->ShowSubOrderMenu(true, CDDModeBattle3DInput::ABILITY_BUTTON_ID);
+    ASSERT_TRUE(m_pInput->m_bSubOrderMenuShown);
+    EXPECT_TRUE(m_pInput->HandleEscKey());
+    EXPECT_FALSE(m_pInput->m_bSubOrderMenuShown);
+    EXPECT_FALSE(Shown(22357));
+    EXPECT_FALSE(Shown(22358));
+    EXPECT_FALSE(m_pInput->HandleEscKey()) << "the menu closed: the Esc menu's turn";
+    // The wind taken from the menu waits for its direction: Esc gives it up.
+    m_pInput->ShowSubOrderMenu(true, CDDModeBattle3DInput::ABILITY_BUTTON_ID);
+    m_Picker.bSprite = true;
+    m_Picker.sprite.nID = 22357;
+    m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+    Press(WM_LBUTTONDOWN, CPoint2i(760, 300));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(760, 300));
+    ASSERT_TRUE(m_pInput->m_bAbilityDirectionMode);
+    EXPECT_TRUE(m_pInput->HandleEscKey());
+    EXPECT_FALSE(m_pInput->m_bAbilityDirectionMode);
+    EXPECT_FALSE(m_pInput->HandleEscKey());
+    EXPECT_TRUE(Pending().empty()) << "nothing was ordered";
+}
+
 TEST_F(BattleInputTest, MiddleDragPresetsNumpadAndViewSwitches)
 {
     // A drag across the whole width turns the view by 180 degrees, to the right decreasing it.

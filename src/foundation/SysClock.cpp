@@ -33,6 +33,11 @@ void SYS_SetCalendarSource(SysTimeSource pSource)
     g_pCalendarSource.store(pSource, std::memory_order_relaxed);
 }
 
+bool SYS_IsCalendarReplaced()
+{
+    return g_pCalendarSource.load(std::memory_order_relaxed) != nullptr;
+}
+
 int32_t SYS_GetCalendarSecondOfMinute()
 {
     const time_t now = static_cast<time_t>(SYS_GetCalendarSeconds());

@@ -17,6 +17,8 @@ DWORD SYS_GetCalendarSeconds();
 
 // Tests replace the calendar clock to fight the same battle on every run; null puts it back.
 void SYS_SetCalendarSource(SysTimeSource pSource);
+// Whether the calendar clock is replaced: what draws finer time than its seconds follows it then.
+bool SYS_IsCalendarReplaced();
 
 // The second of the minute (0 to 59) of the calendar clock in local time: the screens that seed
 // their draws from it (the debriefing, the tournament's battle, the menu) follow a replaced

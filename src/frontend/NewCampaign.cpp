@@ -6,6 +6,7 @@
 #include "foundation/IntSet.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
 #include "nations/Nation.h"
 #include "shell/EditionPaths.h"
 
@@ -19,6 +20,9 @@ constexpr double START_RATIO = 0.5;
 
 uint64_t SystemClock()
 {
+    // A test run that stopped the calendar starts the same campaign every time.
+    if (SYS_IsCalendarReplaced())
+        return SYS_GetCalendarSeconds();
     return static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());

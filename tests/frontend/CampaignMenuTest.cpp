@@ -7,6 +7,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
 #include "frontend/CampaignInfo.h"
 #include "frontend/DDModeCMenuJusk.h"
 #include "frontend/DDModeMenuBexa.h"
@@ -20,7 +21,9 @@
 #include "worldmap/WorldInfo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -400,4 +403,18 @@ TEST_F(CampaignMenuTest, WithoutAFlagTheClansPopUpSlidesDownAndReturnSlidesItUpB
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;
     }
+}
+
+// A test run that stops the calendar (the window tests' seed) starts the same campaign every time,
+// whatever the finer clock says; with the calendar running, the seed follows the finer clock.
+TEST_F(CampaignMenuTest, AStoppedCalendarStartsTheSameCampaignEveryTime)
+{
+    FRONTEND_SetNewCampaignClock(nullptr);
+    SYS_SetCalendarSource([]() -> DWORD { return 7; });
+    const uint32_t nFirst = FRONTEND_NewCampaignSeed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(FRONTEND_NewCampaignSeed(), nFirst);
+    EXPECT_EQ(nFirst, 7u);
+    SYS_SetCalendarSource(nullptr);
+    EXPECT_NE(FRONTEND_NewCampaignSeed(), 7u);
 }

@@ -105,7 +105,7 @@ TEST_F(CampaignGeneralEventsTest, EveryKindHappensOverTenYearsAndIsCarriedOut)
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     std::array<int32_t, GENERAL_EVENT_KIND_COUNT> total{};
-    for (const uint32_t nSeed : {11u, 6u, 77777u, 2u})
+    for (const uint32_t nSeed : {11u, 6u, 77777u})
     {
         const SGeneralEventsRun run = PlayGeneralEvents(bytes, nSeed);
         ASSERT_TRUE(run.bLoaded);

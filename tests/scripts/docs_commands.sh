@@ -41,9 +41,11 @@ extract_commands() {
         grep -v '[<\[]' | sed 's/^/span\t/'
 }
 
-# Whether a target of the build exists.
+# Whether a target of the build exists (the list is read once; grep -q on a pipe would cut it short
+# and fail the pipe).
+targets=$(cmake --build "$build" --target help 2>/dev/null)
 has_target() {
-    cmake --build "$build" --target help 2>/dev/null | grep -qE "^$1(:| )"
+    grep -qE "^$1(:| )" <<<"$targets"
 }
 
 run_program() {

@@ -29,12 +29,12 @@ const CPoint2i INFO_PANEL_AT(18, 106);
 const CPoint2i SIDE_FLAG_OFFSET(0, 70);
 constexpr int32_t ROWS_X = 64;
 constexpr int32_t VALUE_X = 160;
-constexpr int32_t ROW_HEIGHT = 18;
+constexpr int32_t OFFER_ROW_HEIGHT = 18;
 constexpr int32_t FLAG_STEP = 30;
 constexpr int32_t ALLY_MASK = 16;
 constexpr int32_t LAST_ANSWER_BUTTON = 4;
 
-std::u16string Number(int64_t n)
+std::u16string OfferNumber(int64_t n)
 {
     const std::string digits = std::to_string(n);
     return std::u16string(digits.begin(), digits.end());
@@ -83,9 +83,9 @@ void CDlgMarriageOffer::AddInfoPanel(CCampaignData& campaign)
         AddSide(*m_pWife, *pWifeNation, campaign, true);
     if (!pHusbandNation || !pWifeNation)
         return;
-    const CPoint2i at = HUSBAND_AT + CPoint2i(ROWS_X, 8 * ROW_HEIGHT + 8);
+    const CPoint2i at = HUSBAND_AT + CPoint2i(ROWS_X, 8 * OFFER_ROW_HEIGHT + 8);
     EVT_AddText(*this, FRIENDLINESS_TEXT - 1, "LOCALTEXT_STD_PALACE_MARRIAGEMODE_FRIENDLINESS_LABEL", at);
-    EVT_AddPlainText(*this, FRIENDLINESS_TEXT, Number(pHusbandNation->GetFriendliness(pWifeNation)),
+    EVT_AddPlainText(*this, FRIENDLINESS_TEXT, OfferNumber(pHusbandNation->GetFriendliness(pWifeNation)),
                      at + CPoint2i(VALUE_X, 0), 0);
 }
 
@@ -96,7 +96,7 @@ void CDlgMarriageOffer::AddSide(CPerson& person, const CNation& nation, CCampaig
     const char* pSide = bWife ? "WIFE" : "HUSBAND";
     auto row = [&](int32_t nValueID, const std::string& tag, const std::u16string& value, int32_t nRow)
     {
-        const CPoint2i at = column + CPoint2i(0, nRow * ROW_HEIGHT);
+        const CPoint2i at = column + CPoint2i(0, nRow * OFFER_ROW_HEIGHT);
         EVT_AddText(*this, nValueID - 1 + nShift, tag, at);
         if (!value.empty())
             EVT_AddPlainText(*this, nValueID + nShift, value, at + CPoint2i(VALUE_X - ROWS_X, 0), 0);
@@ -105,18 +105,19 @@ void CDlgMarriageOffer::AddSide(CPerson& person, const CNation& nation, CCampaig
     row(HUSBAND_RULER_TEXT, "LOCALTEXT_STD_PALACE_MARRIAGEMODE_MARRIAGE_NATION_NAME",
         pRuler ? std::u16string(pRuler->GetLocalizedName()) : u"-", 0);
     row(HUSBAND_CASTLES_TEXT, std::string("LOCALTEXT_JUSK_PALACE_MARRIAGEMODE_") + pSide + "_NUM_CASTLES",
-        Number(nation.GetCastleCount()), 1);
+        OfferNumber(nation.GetCastleCount()), 1);
     row(HUSBAND_PERSON_TEXT, "LOCALTEXT_STD_PALACE_MARRIAGEMODE_MARRIAGE_PERSON_NAME",
         std::u16string(person.GetLocalizedName()), 2);
     const int32_t nFlags = FIRST_FLAG_ID + (bWife ? 4 * MAX_FLAGS : 0);
-    const CPoint2i alliesAt = column + CPoint2i(0, 3 * ROW_HEIGHT);
+    const CPoint2i alliesAt = column + CPoint2i(0, 3 * OFFER_ROW_HEIGHT);
     EVT_AddText(*this, HUSBAND_ALLIES_LABEL + nShift,
                 std::string("LOCALTEXT_JUSK_PALACE_MARRIAGEMODE_") + pSide + "_TOP_ALLIES", alliesAt);
-    AddRelationFlags(nation, campaign, ALLY_MASK, nFlags, alliesAt + CPoint2i(0, ROW_HEIGHT));
+    AddRelationFlags(nation, campaign, ALLY_MASK, nFlags, alliesAt + CPoint2i(0, OFFER_ROW_HEIGHT));
     const CPoint2i enemiesAt = alliesAt + CPoint2i(VALUE_X - ROWS_X, 0);
     EVT_AddText(*this, HUSBAND_ENEMIES_LABEL + nShift,
                 std::string("LOCALTEXT_JUSK_PALACE_MARRIAGEMODE_") + pSide + "_TOP_ENEMIES", enemiesAt);
-    AddRelationFlags(nation, campaign, RELATION_MASK_WAR, nFlags + 2 * MAX_FLAGS, enemiesAt + CPoint2i(0, ROW_HEIGHT));
+    AddRelationFlags(nation, campaign, RELATION_MASK_WAR, nFlags + 2 * MAX_FLAGS,
+                     enemiesAt + CPoint2i(0, OFFER_ROW_HEIGHT));
 }
 
 void CDlgMarriageOffer::AddRelationFlags(const CNation& nation, CCampaignData& campaign, int32_t nMask,

@@ -23,8 +23,8 @@
 
 namespace
 {
-constexpr int32_t LOOK_NORMAL = 0;
-constexpr int32_t LOOK_PRESSED = 2;
+constexpr int32_t FORMING_LOOK_NORMAL = 0;
+constexpr int32_t FORMING_LOOK_PRESSED = 2;
 constexpr float INACTIVE_ALPHA = 0.35f;
 constexpr const char* BUTTON_PATH = "images\\wrld\\wrld_btn_ArmyCommand.bmp";
 constexpr const char* ARROW_UP_PATH = "images\\wrld\\wrld_btn_ArmyListUp.bmp";
@@ -420,7 +420,7 @@ void CDDModeWrld::LayoutArmyIcons()
             continue;
         const CWorldArmy* pArmy = m_pCampaignData->FindWorldArmy(m_anArmyIconIDs[i]);
         pIcon->SetVisible(pArmy != nullptr);
-        pIcon->SetCellColumn(pArmy && pArmy->GetID() == m_nEditedArmyID ? LOOK_PRESSED : LOOK_NORMAL);
+        pIcon->SetCellColumn(pArmy && pArmy->GetID() == m_nEditedArmyID ? FORMING_LOOK_PRESSED : FORMING_LOOK_NORMAL);
         if (CPerson* pCommander = pArmy ? pArmy->GetCommander() : nullptr)
         {
             if (!pIcon->GetLabel())
@@ -487,7 +487,7 @@ void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {
             SetActive(pButton, pOrder && m_pSelectedCastle->IsDivTypeAvailable(k));
-            pButton->SetCellColumn(pOrder && pOrder->nUnitType == k ? LOOK_PRESSED : LOOK_NORMAL);
+            pButton->SetCellColumn(pOrder && pOrder->nUnitType == k ? FORMING_LOOK_PRESSED : FORMING_LOOK_NORMAL);
         }
     ShowTroopLabel();
     UpdateSlider(TROOP_SLIDER_KNOB);

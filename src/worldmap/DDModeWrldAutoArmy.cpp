@@ -26,8 +26,8 @@ constexpr int32_t AUTO_MAX_DIVISIONS = 24;
 constexpr int32_t SPY_MARK_SET = 203130;
 // The mark stands below-left of the castle's flag.
 const CPoint2i SPY_MARK_FROM_FLAG(-20, 60);
-constexpr int32_t LOOK_NORMAL = 0;
-constexpr int32_t LOOK_PRESSED = 2;
+constexpr int32_t AUTO_ARMY_LOOK_NORMAL = 0;
+constexpr int32_t AUTO_ARMY_LOOK_PRESSED = 2;
 } // namespace
 
 void CDDModeWrld::BuildAutoArmyButton(CDDSprite& area)
@@ -71,7 +71,7 @@ CWorldArmy* CDDModeWrld::RaiseArmyAutomatically()
 bool CDDModeWrld::IsSpySwitchOn() const
 {
     const CDDSprite* pSwitch = m_pScene ? m_pScene->GetSprite(SPY_SWITCH_BUTTON) : nullptr;
-    return pSwitch && pSwitch->m_nColumn == LOOK_PRESSED;
+    return pSwitch && pSwitch->m_nColumn == AUTO_ARMY_LOOK_PRESSED;
 }
 
 void CDDModeWrld::ToggleSpySwitch()
@@ -79,7 +79,7 @@ void CDDModeWrld::ToggleSpySwitch()
     CDDSprite* pSwitch = m_pScene ? m_pScene->GetSprite(SPY_SWITCH_BUTTON) : nullptr;
     if (!pSwitch)
         return;
-    pSwitch->SetCellColumn(IsSpySwitchOn() ? LOOK_NORMAL : LOOK_PRESSED);
+    pSwitch->SetCellColumn(IsSpySwitchOn() ? AUTO_ARMY_LOOK_NORMAL : AUTO_ARMY_LOOK_PRESSED);
     ShowSpyMarks(IsSpySwitchOn());
 }
 

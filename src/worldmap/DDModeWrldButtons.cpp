@@ -21,9 +21,9 @@
 
 namespace
 {
-constexpr int32_t LOOK_NORMAL = 0;
+constexpr int32_t BUTTONS_LOOK_NORMAL = 0;
 constexpr int32_t LOOK_ROLLOVER = 1;
-constexpr int32_t LOOK_PRESSED = 2;
+constexpr int32_t BUTTONS_LOOK_PRESSED = 2;
 constexpr int32_t BUTTON_DEPTH = 32667;
 constexpr int32_t ZOOM_X = 11;
 constexpr int32_t ZOOM_FIRST_Y = 577 + 12;
@@ -286,7 +286,7 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
                  nID == AUTO_ARMY_BUTTON)
             bPress = true;
         if (bPress)
-            pHit->SetCellColumn(LOOK_PRESSED);
+            pHit->SetCellColumn(BUTTONS_LOOK_PRESSED);
         else if (IsMapFree() && pScene->m_rcMiniMap.Contains(point))
         {
             // A click on the mini-map takes the view there.
@@ -346,9 +346,9 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
         CDDSprite* pButton = pScene->GetSprite(nID);
         if (!pButton)
             continue;
-        const bool bAct = pButton->m_nColumn == LOOK_PRESSED && pButton->IsVisible() &&
+        const bool bAct = pButton->m_nColumn == BUTTONS_LOOK_PRESSED && pButton->IsVisible() &&
                           pButton->ContainsPoint(point, false, false, false);
-        pButton->SetCellColumn(LOOK_NORMAL);
+        pButton->SetCellColumn(BUTTONS_LOOK_NORMAL);
         if (!bAct)
             continue;
         if (nID >= FIRST_ZOOM_BUTTON && nID < FIRST_ZOOM_BUTTON + ZOOM_BUTTON_COUNT && IsMapFree())
@@ -401,8 +401,8 @@ int32_t CDDModeWrld::HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     CDDScrollScene* pScene = GetScrollScene();
     const CDDSprite* pHit = pScene->GetSpriteAtPoint(point, false, false, false);
     for (int32_t nID : PUSH_BUTTONS)
-        if (CDDSprite* pButton = pScene->GetSprite(nID); pButton && pButton->m_nColumn != LOOK_PRESSED)
-            pButton->SetCellColumn(pButton == pHit ? LOOK_ROLLOVER : LOOK_NORMAL);
+        if (CDDSprite* pButton = pScene->GetSprite(nID); pButton && pButton->m_nColumn != BUTTONS_LOOK_PRESSED)
+            pButton->SetCellColumn(pButton == pHit ? LOOK_ROLLOVER : BUTTONS_LOOK_NORMAL);
     // The castle under the pointer is ringed in its standing's colour.
     const int32_t nHoverBefore = m_nHoverCastleID;
     m_nHoverCastleID = pHit && (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) == 0 ? FindCastleAtPoint(point) : -1;

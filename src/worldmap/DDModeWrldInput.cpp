@@ -167,11 +167,11 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
 
 void CDDModeWrld::ShowCastleArrowKeyLook(int32_t nKey, bool bPressed)
 {
-    constexpr int32_t LOOK_NORMAL = 0;
-    constexpr int32_t LOOK_PRESSED = 2;
+    constexpr int32_t KEY_LOOK_NORMAL = 0;
+    constexpr int32_t KEY_LOOK_PRESSED = 2;
     const int32_t nID = nKey == VK_RIGHT ? NEXT_CASTLE_BUTTON : PREVIOUS_CASTLE_BUTTON;
     if (CDDSprite* pButton = m_pScene ? m_pScene->GetSprite(nID) : nullptr)
-        pButton->SetCellColumn(bPressed ? LOOK_PRESSED : LOOK_NORMAL);
+        pButton->SetCellColumn(bPressed ? KEY_LOOK_PRESSED : KEY_LOOK_NORMAL);
 }
 
 void CDDModeWrld::CycleCastles(bool bForward)

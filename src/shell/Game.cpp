@@ -161,9 +161,16 @@ int32_t FailureExitCode()
     return GAME_EXIT_MISSING_DATA;
 }
 
-// Failure exit of start-up: what exists is released, in the order shutdown releases it.
+// Failure exit of start-up: what exists is released, in the order shutdown releases it (a screen
+// whose start failed, with its record, first).
 int32_t StartupFailureExit()
 {
+    if (g_pCurrentMode)
+    {
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
     if (g_pRenderer)
         g_pRenderer->Shutdown();
     GAME_FreeSound();

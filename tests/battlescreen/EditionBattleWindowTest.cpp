@@ -297,10 +297,14 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
         Pass();
     Shot("edition_jusk_stranger_words");
     EXPECT_EQ(MissingFileLines(nLogStart), "");
-    // Ctrl with the right button on his portrait opens his division's panel: his card with its
-    // marks and the picture of the division's order.
-    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 7500 / PASS_MS + 50));
+    // A click on the words closes them; Ctrl with the right button on his portrait then opens his
+    // division's panel: his card with its marks and the picture of the division's order.
     const HWND hWnd = g_pRenderer->GetWindow();
+    const LPARAM lWords = MAKELPARAM(pPopup->GetTopLeft().x + 20, pPopup->GetTopLeft().y + 20);
+    PLAT_PostMessage(hWnd, WM_MOUSEMOVE, 0, lWords);
+    PLAT_PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lWords);
+    PLAT_PostMessage(hWnd, WM_LBUTTONUP, 0, lWords);
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 20)) << "the words stay";
     const CRect2i face = pPortrait->GetRect();
     const LPARAM lParam = MAKELPARAM((face.left + face.right) / 2, (face.top + face.bottom) / 2);
     PLAT_PostMessage(hWnd, WM_MOUSEMOVE, 0, lParam);

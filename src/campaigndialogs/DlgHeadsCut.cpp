@@ -309,16 +309,16 @@ void CDlgHeadsCut::SortBy(int32_t nColumn)
     switch (nColumn)
     {
     case COLUMN_NAME:
-        bAscending ? m_Records.SortByNameAsc() : m_Records.SortByNameDesc();
+        bAscending ? m_Records.SortByNameAscending() : m_Records.SortByNameDescending();
         break;
     case COLUMN_YEAR:
-        bAscending ? m_Records.SortByDateAsc() : m_Records.SortByDateDesc();
+        bAscending ? m_Records.SortByTimeAscending() : m_Records.SortByTimeDescending();
         break;
     case COLUMN_TITLE:
-        bAscending ? m_Records.SortByTitleAsc() : m_Records.SortByTitleDesc();
+        bAscending ? m_Records.SortByTitleAscending() : m_Records.SortByTitleDescending();
         break;
     default:
-        bAscending ? m_Records.SortByNationAsc() : m_Records.SortByNationDesc();
+        bAscending ? m_Records.SortByNationAscending() : m_Records.SortByNationDescending();
         break;
     }
     m_nSortColumn = nColumn;

@@ -7,11 +7,11 @@
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "persons/Person.h"
 #include "shell/FileCatalogue.h"
 #include "worldmap/WrldPersonCardHook.h"

@@ -95,13 +95,18 @@ void EVT_AddMediumPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSet
     EVT_AddPortrait(dialog, person, nImageSetID, point, bChildPicture, "Medium");
 }
 
-void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,
-                     const char* pSize)
+std::string EVT_GetSizedPortraitPath(CPerson& person, const char* pSize, bool bChildPicture)
 {
     std::string path = person.GetPortraitFileName(bChildPicture);
     if (path.size() >= EXTENSION_LENGTH)
         path.resize(path.size() - EXTENSION_LENGTH);
-    path += std::string(pSize ? pSize : "") + ".bmp";
+    return path + (pSize ? pSize : "") + ".bmp";
+}
+
+void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,
+                     const char* pSize)
+{
+    const std::string path = EVT_GetSizedPortraitPath(person, pSize, bChildPicture);
     // The localized name lives in a buffer the next name overwrites: the label copies it at once.
     dialog.NewLabeledImageSprite(path.c_str(), person.GetLocalizedName(), nImageSetID, nImageSetID, EVENT_NAME_FONT, 1,
                                  1, point.x, point.y, -1, false, CPoint2i(-1, -1), true);

@@ -32,6 +32,8 @@ void EVT_AddNationFlag(CDDDialog& dialog, const CNation& nation, int32_t nImageS
 // The nation's name from the text tables; its ruler's name when the tables have none.
 CTextBlock* EVT_AddNationName(CDDDialog& dialog, int32_t nID, const CNation& nation, const CPoint2i& point);
 CTextBlock* EVT_AddCityName(CDDDialog& dialog, int32_t nID, const CCastle& castle, const CPoint2i& point);
+// The path of the person's picture of the size ("" the full picture, "Medium", "Small", "Mini").
+std::string EVT_GetSizedPortraitPath(CPerson& person, const char* pSize, bool bChildPicture = true);
 // The person's picture of the size ("" the full picture, "Medium", "Small") labelled with his name;
 // the child's picture when asked.
 void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,

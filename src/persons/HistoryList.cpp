@@ -192,43 +192,43 @@ int32_t CompareBytes(const std::string& a, const std::string& b)
 }
 } // namespace
 
-void CHistoryList::SortByNameAsc()
+void CHistoryList::SortByNameAscending()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return CompareWide(r.m_Details.m_wstrName.GetStdString(), e.m_Details.m_wstrName.GetStdString()) < 0; });
 }
 
-void CHistoryList::SortByNameDesc()
+void CHistoryList::SortByNameDescending()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return CompareWide(r.m_Details.m_wstrName.GetStdString(), e.m_Details.m_wstrName.GetStdString()) > 0; });
 }
 
-void CHistoryList::SortByDateAsc()
+void CHistoryList::SortByTimeAscending()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_dateDeath.IsLaterThan(r.m_Details.m_dateDeath); });
 }
 
-void CHistoryList::SortByDateDesc()
+void CHistoryList::SortByTimeDescending()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_dateDeath.IsEarlierThan(r.m_Details.m_dateDeath); });
 }
 
-void CHistoryList::SortByTitleAsc()
+void CHistoryList::SortByTitleAscending()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_nTitle > r.m_Details.m_nTitle; });
 }
 
-void CHistoryList::SortByTitleDesc()
+void CHistoryList::SortByTitleDescending()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_nTitle < r.m_Details.m_nTitle; });
 }
 
-void CHistoryList::SortByNationAsc()
+void CHistoryList::SortByNationAscending()
 {
     ReSort(
         [](const CHistoryRecord& r, const CHistoryRecord& e) {
@@ -237,7 +237,7 @@ void CHistoryList::SortByNationAsc()
         });
 }
 
-void CHistoryList::SortByNationDesc()
+void CHistoryList::SortByNationDescending()
 {
     ReSort(
         [](const CHistoryRecord& r, const CHistoryRecord& e) {

@@ -5,7 +5,7 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "events/PersonPortraitCard.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -127,7 +127,7 @@ TEST_F(PortraitConfirmationsTest, TheCardNamesItsTargetAndHisCastle)
 {
     CDDDlgConfirmWithPortrait::SCard card;
     card.ptPanel = CPoint2i(130, 50);
-    card.pPanelPicture = "images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
+    card.pPanelPicture = "Cirn\\images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
     card.pCardTag = "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA";
     CDDDlgConfirmWithPortrait alone(&P(PC_GENERAL), CPoint2i(213, 171), CPoint2i(36, 65), "", CPoint2i(65, 27),
                                     CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",

@@ -13,7 +13,6 @@
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DlgTreatyOffer.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
@@ -21,6 +20,7 @@
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
@@ -461,7 +461,7 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
          {
              CDDDlgConfirmWithPortrait::SCard card;
              card.ptPanel = CPoint2i(110, 62);
-             card.pPanelPicture = "images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
+             card.pPanelPicture = "Cirn\\images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
              card.pCardTag = "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA";
              card.pTarget = pOther->GetRuler(false);
              card.ptTargetPortrait = CPoint2i(250, 185);

@@ -54,11 +54,11 @@ TEST(NationTest, FriendlinessIsSharedByBothSidesAndRecordedWithItsCause)
 
     const auto& records = pA->m_AIData.m_CauseEffects.GetRecords();
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[2].m_dwCause, static_cast<DWORD>(FRIEND_CAUSE_ALLIANCE));
+    EXPECT_EQ(records[2].m_nCause, static_cast<int32_t>(FRIEND_CAUSE_ALLIANCE));
     EXPECT_EQ(records[2].m_nAmount, 30);
     EXPECT_EQ(records[2].m_nOtherNationID, 2);
-    EXPECT_EQ(records[2].m_date1.GetYear(), 1552);
-    EXPECT_EQ(records[2].m_date2.GetMonth(), 4);
+    EXPECT_EQ(records[2].m_dateCause.GetYear(), 1552);
+    EXPECT_EQ(records[2].m_dateEffect.GetMonth(), 4);
     EXPECT_EQ(pA->m_AIData.SumCauseEffects(0, FRIEND_CAUSE_ALLIANCE | FRIEND_CAUSE_ATTACK, CDate(), 2), -120);
     EXPECT_EQ(pB->m_AIData.m_CauseEffects.GetCount(), 0);
 }

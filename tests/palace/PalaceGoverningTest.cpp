@@ -8,12 +8,12 @@
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"

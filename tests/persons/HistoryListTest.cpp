@@ -197,20 +197,20 @@ TEST(HistoryListTest, TheHeadsCutOrders)
     owned.list.AddTail(MakeHead(3, u"\u00c9m", 1550, 5, "\xc9ry"));
     owned.list.AddTail(MakeHead(4, u"Ado", 1549, 9, "Ami"));
     CHistoryList& list = owned.list;
-    list.SortByNameAsc();
+    list.SortByNameAscending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 4, 1, 3}));
-    list.SortByNameDesc();
+    list.SortByNameDescending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{3, 1, 2, 4}));
-    list.SortByDateAsc();
+    list.SortByTimeAscending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 3, 1, 2})) << "equal dates keep their order";
-    list.SortByDateDesc();
+    list.SortByTimeDescending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 3, 1, 4}));
-    list.SortByTitleAsc();
+    list.SortByTitleAscending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 3, 1, 4}));
-    list.SortByTitleDesc();
+    list.SortByTitleDescending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 3, 1, 2}));
-    list.SortByNationAsc();
+    list.SortByNationAscending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 2, 1, 3})) << "bytes compare unsigned";
-    list.SortByNationDesc();
+    list.SortByNationDescending();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{3, 1, 4, 2}));
 }

@@ -196,7 +196,7 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     // The abilities' tab names each ability over its column.
     ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 4));
     EXPECT_EQ(PanelText(*pMap, 104252), "Wind");
-    EXPECT_EQ(PanelText(*pMap, 104259), "Paralyse");
+    EXPECT_EQ(PanelText(*pMap, 104259), "Stun");
     TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage4.png");
 
     // The fame tab names each row's spouse, an unmarried person's cell left empty; the third row's

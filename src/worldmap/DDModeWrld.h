@@ -800,6 +800,8 @@ public:
     CTerritory* StartCityDevelopment(CCastle* pCastle, int32_t nType, const CDate& date, int32_t nSlot, bool bFree);
     void OpenCityPanel();
     void LowerCityPanel();
+    // The C key's and the close button's name for lowering the panel.
+    void CloseCityPanel() { LowerCityPanel(); }
     // One slide step of the management panel toward where it rests.
     void SlideCityPanel();
     bool IsCityPanelActive() const { return IsCityPanelIdle(); }
@@ -1310,6 +1312,8 @@ public:
     CDDImageSet* GetRowPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
     void UpdateArmyPanelPortraits(bool bShow);
+    // The army's forming lays the strip out under this name.
+    void ShowChosenOfficerPortraits(bool bShow) { UpdateArmyPanelPortraits(bShow); }
     int32_t GetChosenOfficerPageCount() const;
     void TurnChosenOfficerPage(int32_t nStep);
     // The chosen officer whose portrait the sprite is; -1 for any other sprite.
@@ -1318,6 +1322,8 @@ public:
     int32_t m_nMarshalPage = 0;
     // Fills the block for the officer, or empties it (null).
     void ShowUnitSelectionGeneral(CPerson* pPerson);
+    // The officer's equipping fills the block under this name.
+    void ShowOfficerCaptions(CPerson* pPerson) { ShowUnitSelectionGeneral(pPerson); }
     void ShowUnitSelectionPortrait(CPerson* pPerson);
 
     CPersonList m_PersonList;

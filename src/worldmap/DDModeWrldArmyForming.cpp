@@ -480,7 +480,7 @@ void CDDModeWrld::RefreshArmyCreationControls()
     for (size_t i = 0; i < m_ChosenOfficers.size(); ++i)
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / CHOSEN_PORTRAITS_SHOWN;
-    UpdateArmyPanelPortraits(true);
+    ShowChosenOfficerPortraits(true);
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
@@ -509,7 +509,7 @@ void CDDModeWrld::ShowOfficerTroops(CPerson* pOfficer)
     const SArmyOfficerOrder* pOrder = pOfficer ? FindChosenOfficer(pOfficer->GetID()) : nullptr;
     if (CDDSprite* pPanel = m_pScene->GetSprite(UNIT_TYPE_PANEL_SPRITE))
         pPanel->SetVisible(pOrder != nullptr && m_bArmyPanelOpen);
-    ShowUnitSelectionGeneral(pOrder ? pOfficer : nullptr);
+    ShowOfficerCaptions(pOrder ? pOfficer : nullptr);
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
         if (CDDSprite* pButton = m_pScene->GetSprite(GetUnitTypeSpriteID(k)))
         {

@@ -415,7 +415,7 @@ void CDDModeWrld::OpenArmyPanel()
     if (m_pSelectedCastle->GetNationID() != GetPlayerNationID())
         return;
     if (m_bCityPanelOpen && !m_bCityPanelMoving)
-        LowerCityPanel();
+        CloseCityPanel();
     LOG_Message(200, "CDDModeWrld: the army panel of castle %d opens\n", m_pSelectedCastle->m_nCastleID);
     m_bArmyPanelOpen = true;
     m_bEscMenuAllowed = 0;

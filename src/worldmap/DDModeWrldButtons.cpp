@@ -385,7 +385,7 @@ int32_t CDDModeWrld::HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LP
         else if (nID == OPEN_CITY_PANEL_BUTTON)
             OpenCityPanel();
         else if (nID == CLOSE_CITY_PANEL_BUTTON)
-            LowerCityPanel();
+            CloseCityPanel();
         else if ((nID == PREVIOUS_CASTLE_BUTTON || nID == NEXT_CASTLE_BUTTON) && IsMapFree())
             CycleCastles(nID == NEXT_CASTLE_BUTTON);
         else if (nID == ADVISOR_BUTTON)

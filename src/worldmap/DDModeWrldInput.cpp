@@ -43,7 +43,7 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         if ((wParam == 'C' || wParam == 'c') && !m_bCityPanelMoving)
         {
             if (IsCityPanelActive())
-                LowerCityPanel();
+                CloseCityPanel();
             else
                 OpenCityPanel();
         }
@@ -107,7 +107,7 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         case VK_ESCAPE:
             // While the management panel is up, Esc puts it away.
             if (IsCityPanelActive())
-                LowerCityPanel();
+                CloseCityPanel();
             else if (m_bArmyPanelOpen)
                 CloseArmyPanel();
             break;

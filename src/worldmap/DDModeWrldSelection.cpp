@@ -45,7 +45,7 @@ void CDDModeWrld::PickWorldArmy(int32_t nArmyID)
     SetStatusText(pArmy->GetNationID() == GetPlayerNationID() && !m_bMoveMode ? GetMoveOrderTextKey(why) : nullptr);
     // The castle's management panel gives way to the army.
     if (m_bCityPanelOpen && !m_bCityPanelMoving)
-        LowerCityPanel();
+        CloseCityPanel();
     // The menu's buttons follow what the army may do now, move mode included.
     ShowArmyMenu(pArmy);
 }

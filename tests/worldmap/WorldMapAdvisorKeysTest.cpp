@@ -145,7 +145,7 @@ TEST_F(WorldMapAdvisorKeysTest, EnterEndsTheTurnOnlyOnceTheManagementPanelHasSli
     Key(VK_RETURN);
     EXPECT_FALSE(pMap->m_bEndTurnRequested) << "Enter ended the turn under the raised panel";
 
-    pMap->LowerCityPanel();
+    pMap->CloseCityPanel();
     ASSERT_EQ(Pass(), 0);
     ASSERT_TRUE(pMap->m_bCityPanelMoving) << "the panel went at once: nothing to test";
     EXPECT_FALSE(pMap->IsCityPanelIdle());

@@ -10,6 +10,8 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -43,6 +45,7 @@ constexpr int32_t BAR_SET = 203313;
 constexpr int32_t KNOB_SET = 203314;
 constexpr int32_t GOLD_KNOB_SET = 203315;
 constexpr int32_t TEXT_SET = 203304;
+constexpr int32_t FORMING_RIFLEMEN_TYPE = 3;
 // The command row under the unit-type panel.
 constexpr int32_t COMMAND_ROW_Y = 446;
 constexpr int32_t KNOB_HALF_WIDTH = 5;
@@ -186,9 +189,13 @@ void CDDModeWrld::BuildUnitTypeSelection(CDDSprite* pFrame)
     pPanel->m_bIndependent = true;
     pPanel->m_bNoHitTest = true;
     pPanel->SetVisible(false);
+    // Riflemen serve in the two editions that know them.
+    const EEdition edition = GAME_GetEdition();
+    const bool bRiflemen = edition == EDITION_BEXA || edition == EDITION_JUSK;
     for (const SUnitTypeButton& button : UNIT_TYPE_BUTTONS)
-        NewArmyPanelButton(pPanel, {GetUnitTypeSpriteID(button.nType), button.pPath, button.nSet, button.x, button.y,
-                                    nullptr, button.pToolTip});
+        if (button.nType != FORMING_RIFLEMEN_TYPE || bRiflemen)
+            NewArmyPanelButton(pPanel, {GetUnitTypeSpriteID(button.nType), button.pPath, button.nSet, button.x,
+                                        button.y, nullptr, button.pToolTip});
     BuildArmySelectionLabels(pPanel);
 }
 

@@ -260,8 +260,14 @@ TEST_F(WorldMapArmyPanelTest, TheUnitTypePanelOpensForTheChosenOfficerAndItsType
     EXPECT_EQ(Text(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE), "Soldiers");
     EXPECT_TRUE(inside(Sprite(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE)));
     EXPECT_TRUE(inside(Sprite(CDDModeWrld::TROOP_SLIDER_BAR)));
+    // One picture a unit type; the riflemen's only in the editions that know riflemen.
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+    {
+        if (k == 3)
+            continue;
         EXPECT_TRUE(inside(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)))) << k;
+    }
+    EXPECT_EQ(Sprite(CDDModeWrld::GetUnitTypeSpriteID(3)), nullptr) << "riflemen in this edition";
     // The spearmen's button gives him a full division of them from the castle's stock.
     ClickSprite(Sprite(CDDModeWrld::GetUnitTypeSpriteID(0)));
     ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 1u);
@@ -572,8 +578,9 @@ TEST_F(WorldMapArmyPanelTest, TheUnitTypeButtonUnderThePointerLightsUpUnlessItIs
     ClickPerson(*generals[0]);
     auto hover = [](const CDDSprite& sprite)
     { Send(WM_MOUSEMOVE, 0, At(sprite.m_nX + sprite.m_nWidth / 2, sprite.m_nY + sprite.m_nHeight / 2)); };
+    // The unit types of this edition, riflemen not among them.
     std::vector<CDDSprite*> buttons;
-    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+    for (const int32_t k : {0, 1, 2, 4})
         buttons.push_back(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)));
     ASSERT_TRUE(std::all_of(buttons.begin(), buttons.end(), [](const CDDSprite* p) { return p != nullptr; }));
     // The officer is given the first unit type the castle can raise: its button shows pressed.

@@ -216,10 +216,11 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
                                                 : CPoint2i(x, y);
     };
     // The list's arrows stand right of the table, the down arrow under the up arrow.
-    CDDSprite* pUp =
-        newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, LIST_ARROW_X, LIST_ARROW_Y, nullptr, nullptr);
+    CDDSprite* pUp = newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, LIST_ARROW_X, LIST_ARROW_Y, nullptr,
+                               "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MANAGEMENT_UP_ARROW");
     newButton(ARMY_SCROLL_DOWN_BUTTON, ARROW_DOWN_PATH, ARROW_DOWN_SET, LIST_ARROW_X,
-              LIST_ARROW_Y + (pUp ? pUp->m_nHeight : 0), nullptr, nullptr);
+              LIST_ARROW_Y + (pUp ? pUp->m_nHeight : 0), nullptr,
+              "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MANAGEMENT_DN_ARROW");
     for (int32_t i = 0; i < ARMY_ICON_COUNT; ++i)
         newButton(ARMY_ICON_FIRST + i, BUTTON_PATH, BUTTON_SET, 400 + i * 116, COMMAND_ROW_Y, nullptr, nullptr);
     for (const auto& [nBar, nKnob, x, y, pKnobPath, nKnobSet] :

@@ -37,13 +37,12 @@ constexpr const char* TAB_PATH = "images\\wrld\\dlgArmyManagement_tab_top.BMP";
 constexpr const char* PAGE_PATH = "images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP";
 constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
 constexpr const char* STATUS_ICON_PATH = "images\\wrld\\wrld_person_status.bmp";
-// The panel's picture sets take ids of their own: the numbers of the tool bar's sets are taken.
-constexpr int32_t TAB_SET = 203301;
-constexpr int32_t PAGE_SET = 203302;
-constexpr int32_t ROW_SET = 203303;
+// The table's own picture sets: the page, the tabs and the rows under 3061 to 3063.
+constexpr int32_t TAB_SET = 3062;
+constexpr int32_t PAGE_SET = 3061;
+constexpr int32_t ROW_SET = 3063;
 constexpr int32_t STATUS_ICON_SET = 203320;
-// The status mark stands at the left edge of its column and its text right after it, on the tabs
-// whose status column is wider than the first tab's: there "at home" needs the whole column.
+// The status mark stands at the left edge of its column and its text right after it.
 constexpr int32_t STATUS_ICON_X = 1;
 constexpr int32_t STATUS_TEXT_X = 15;
 constexpr int32_t STATUS_ICON_Y = 2;

@@ -772,6 +772,8 @@ public:
     static const char* GetCityStatusFramePath(int32_t nCastleID);
     void SetCityStatusFrame(const CCastle* pCastle);
     void BuildCityStatusArea();
+    // The symbols of the troop kinds and the supplies and the check box, made once for the panels.
+    void BuildUnitSymbolImageSets();
     void BuildCityInfoPanel();
     void UpdateCityInfoPanel(const CCastle* pCastle);
     void ShowForeignCastleInfo(const CCastle* pCastle);
@@ -797,7 +799,9 @@ public:
     // it; a player who cannot pay is told so. The date is the campaign's own.
     CTerritory* StartCityDevelopment(CCastle* pCastle, int32_t nType, const CDate& date, int32_t nSlot, bool bFree);
     void OpenCityPanel();
-    void CloseCityPanel();
+    void LowerCityPanel();
+    // The C key's and the close button's name for lowering the panel.
+    void CloseCityPanel() { LowerCityPanel(); }
     // One slide step of the management panel toward where it rests.
     void SlideCityPanel();
     bool IsCityPanelActive() const { return IsCityPanelIdle(); }
@@ -1035,7 +1039,7 @@ public:
     static constexpr int32_t ARMY_PANEL_FRAME_SPRITE = 93784;
     static constexpr int32_t ARMY_PANEL_FRAME_SET = 203300;
     static constexpr int32_t ARMY_PANEL_X = 7;
-    static constexpr int32_t ARMY_PANEL_Y = 140;
+    static constexpr int32_t ARMY_PANEL_Y = 96;
     static constexpr int32_t ARMY_PAGE_SPRITE = 104270;
     static constexpr int32_t ARMY_TAB_COUNT = 5;
     static constexpr int32_t ARMY_VISIBLE_ROWS = 12;
@@ -1075,13 +1079,14 @@ public:
     static constexpr int32_t ARMY_ICON_FIRST = 94096;
     // One icon for each of the castle's armies, at most four.
     static constexpr int32_t ARMY_ICON_COUNT = 4;
-    static constexpr int32_t ARMY_TITLE_SPRITE = 1705382;
-    static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705384;
-    static constexpr int32_t ARMY_TROOP_TEXT_SPRITE = 1705385;
-    static constexpr int32_t ARMY_SUPPLY_TEXT_SPRITE = 1705386;
-    static constexpr int32_t ARMY_TROOP_LABEL_SPRITE = 1705387;
-    static constexpr int32_t ARMY_SUPPLY_LABEL_SPRITE = 1705388;
-    static constexpr int32_t ARMY_OFFICERS_LABEL_SPRITE = 1705389;
+    static constexpr int32_t ARMY_TITLE_SPRITE = 1705782;
+    static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705784;
+    static constexpr int32_t ARMY_TROOP_TEXT_SPRITE = 1705785;
+    static constexpr int32_t ARMY_SUPPLY_TEXT_SPRITE = 1705786;
+    // The soldiers' caption is the last cell of the unit-type panel's block.
+    static constexpr int32_t ARMY_TROOP_LABEL_SPRITE = 1705392;
+    static constexpr int32_t ARMY_SUPPLY_LABEL_SPRITE = 1705788;
+    static constexpr int32_t ARMY_OFFICERS_LABEL_SPRITE = 1705789;
     // Sort keys: one direction flag per key, the keys 0 to 45.
     static constexpr int32_t SORT_KEY_COUNT = 46;
     static constexpr int32_t SORT_KEY_JOB_RANK = 2;
@@ -1254,6 +1259,8 @@ public:
     };
     SSpreadsheetStatus GetSpreadsheetStatus(const CPerson& person) const;
     std::u16string GetSpreadsheetStatusText(const CPerson& person) const;
+    // The status cell's text after its mark: the turns left on the road, empty for the others.
+    std::u16string GetSpreadsheetStatusTurns(const CPerson& person) const;
     // The panel's rules (DDModeWrldUnitSelection.cpp). The button of a unit type (0 to 4), -1 for
     // any other.
     static int32_t GetUnitTypeSpriteID(int32_t nUnitType);
@@ -1269,14 +1276,18 @@ public:
     void ResetArmyManagement();
     // The officer being equipped, named with his skill for each kind of troops
     // (DDModeWrldUnitSelectionInfo.cpp): cells of their own ids, the value cells at these offsets.
-    static constexpr int32_t UNIT_SELECTION_FIRST = 1705781;
-    static constexpr int32_t UNIT_SELECTION_NAME = 1;
-    static constexpr int32_t UNIT_SELECTION_CAVALRY = 3;
-    static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
-    static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
-    static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
-    static constexpr int32_t UNIT_SELECTION_UNIT_TYPE = 10;
-    void BuildArmySelectionLabels(CDDSprite* pFrame);
+    static constexpr int32_t UNIT_SELECTION_FIRST = 1705381;
+    static constexpr int32_t UNIT_SELECTION_UNIT_TYPE = 0;
+    static constexpr int32_t UNIT_SELECTION_NAME = 2;
+    static constexpr int32_t UNIT_SELECTION_CAVALRY = 4;
+    static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 6;
+    static constexpr int32_t UNIT_SELECTION_SPEARMEN = 8;
+    static constexpr int32_t UNIT_SELECTION_ARCHERS = 10;
+    static constexpr int32_t UNIT_SELECTION_NO_OF_SOLDIER = 11;
+    // The large portrait of the officer being equipped, his id above this, on the unit-type panel.
+    static constexpr int32_t UNIT_SELECTION_PORTRAIT_BASE = 354284;
+    void BuildArmySelectionLabels(CDDSprite* pPanel);
+    void BuildUnitSelectionInfo(CDDSprite* pPanel);
     // The chosen officers' portraits on the army panel, fourteen to a page, then the edited army's
     // persons on their way to it (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
@@ -1300,7 +1311,9 @@ public:
     // show the smallest size, made for them.
     CDDImageSet* GetRowPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
-    void ShowChosenOfficerPortraits(bool bShow);
+    void UpdateArmyPanelPortraits(bool bShow);
+    // The army's forming lays the strip out under this name.
+    void ShowChosenOfficerPortraits(bool bShow) { UpdateArmyPanelPortraits(bShow); }
     int32_t GetChosenOfficerPageCount() const;
     void TurnChosenOfficerPage(int32_t nStep);
     // The chosen officer whose portrait the sprite is; -1 for any other sprite.
@@ -1308,7 +1321,10 @@ public:
     // The page of the chosen officers' row on show.
     int32_t m_nMarshalPage = 0;
     // Fills the block for the officer, or empties it (null).
-    void ShowOfficerCaptions(CPerson* pPerson);
+    void ShowUnitSelectionGeneral(CPerson* pPerson);
+    // The officer's equipping fills the block under this name.
+    void ShowOfficerCaptions(CPerson* pPerson) { ShowUnitSelectionGeneral(pPerson); }
+    void ShowUnitSelectionPortrait(CPerson* pPerson);
 
     CPersonList m_PersonList;
     int32_t m_nPersonListTop = 0;

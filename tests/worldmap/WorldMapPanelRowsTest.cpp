@@ -324,30 +324,32 @@ TEST_F(WorldMapPanelRowsTest, TheStatusColumnTellsTheRoadWithItsTurnsTheArmyOrTh
     m_pMap->SelectCastle(m_pCapital->m_nCastleID);
     m_pMap->OpenArmyPanel();
     ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
-    // Each row's status mark has the look of its person's case: road, castle or army; the first
-    // tab's narrow status column has the text only.
-    EXPECT_EQ(SHEET_StatusLook(*m_pMap, 0), -1);
-    m_pMap->SetArmyPanelTab(2);
+    // Each row's status mark has the look of its person's case, on every tab: road, castle or army.
     int32_t nMarked = 0;
-    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
-        for (const SCase& c : cases)
-            if (m_pMap->GetPersonInWindowRow(r) == c.pPerson)
-            {
-                const std::string expected = c.pExpected;
-                const int32_t nLook = expected.rfind("away", 0) == 0 ? CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING
-                                      : expected == "in army"        ? CDDModeWrld::ARMY_STATUS_LOOK_IN_ARMY
-                                                                     : CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE;
-                bool bOne = false;
-                EXPECT_EQ(SHEET_StatusLook(*m_pMap, r, &bOne), nLook) << c.pExpected;
-                EXPECT_TRUE(bOne) << "row " << r << " shows more than one mark";
-                ++nMarked;
-            }
-    EXPECT_GE(nMarked, 3) << "the cases on the road and at home stand in the first rows";
+    for (const int32_t nTab : {1, 2})
+    {
+        m_pMap->SetArmyPanelTab(nTab);
+        for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+            for (const SCase& c : cases)
+                if (m_pMap->GetPersonInWindowRow(r) == c.pPerson)
+                {
+                    const std::string expected = c.pExpected;
+                    const int32_t nLook = expected.rfind("away", 0) == 0 ? CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING
+                                          : expected == "in army"        ? CDDModeWrld::ARMY_STATUS_LOOK_IN_ARMY
+                                                                         : CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE;
+                    bool bOne = false;
+                    EXPECT_EQ(SHEET_StatusLook(*m_pMap, r, &bOne), nLook) << c.pExpected << " on tab " << nTab;
+                    EXPECT_TRUE(bOne) << "row " << r << " shows more than one mark";
+                    ++nMarked;
+                }
+    }
+    EXPECT_GE(nMarked, 6) << "the cases on the road and at home stand in the first rows";
     m_pMap->SetArmyPanelTab(1);
     for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
         if (m_pMap->GetPersonInWindowRow(r) == persons[1])
         {
-            EXPECT_EQ(SHEET_CellText(*m_pMap, r, 10), "away 3");
+            // After its mark the cell counts the turns left on the road.
+            EXPECT_EQ(SHEET_CellText(*m_pMap, r, 10), "3");
             return;
         }
     ADD_FAILURE() << "the person away is not among the first rows";

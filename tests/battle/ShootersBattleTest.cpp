@@ -100,8 +100,8 @@ TEST_F(ShootersBattleTest, BattlesWithShootersOnBothSidesEndAndTheirLossesByCaus
                     return true;
                 },
                 nStepsPerPass);
-            const std::string what = "seed " + std::to_string(dwSeed) + ", " + std::to_string(nStepsPerPass) +
-                                     " steps a pass";
+            const std::string what =
+                "seed " + std::to_string(dwSeed) + ", " + std::to_string(nStepsPerPass) + " steps a pass";
             EXPECT_TRUE(end.bBattleOver) << what;
             EXPECT_EQ(1u, end.winners.size()) << what;
             EXPECT_GT(losses.nLaunches, 0) << what;

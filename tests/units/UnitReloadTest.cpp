@@ -72,8 +72,8 @@ TEST_F(UnitReloadTest, TheShotLeavesAtTheReleaseFrameOfTheFiringAnimation)
         bool bRelease;
     };
     // An archer's ranges start at 10 and 30, a gunner's first at 10.
-    const SCase aCases[] = {{6, 19, true},  {6, 39, true},  {6, 18, false}, {6, 13, false},
-                            {9, 13, true},  {9, 19, false}, {9, 33, false}, {6, 10, false}};
+    const SCase aCases[] = {{6, 19, true}, {6, 39, true},  {6, 18, false}, {6, 13, false},
+                            {9, 13, true}, {9, 19, false}, {9, 33, false}, {6, 10, false}};
     for (const SCase& c : aCases)
     {
         auto pUnit = MakeShooter(c.nType, 10, 30);

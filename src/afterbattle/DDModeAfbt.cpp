@@ -1,6 +1,7 @@
 #include "afterbattle/DDModeAfbt.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
 #include "campaign/MissionInfo.h"
 #include "campaign/TournamentInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
@@ -25,6 +26,7 @@
 
 namespace
 {
+const char* const AFBT_START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t SOUND_VICTORY = 47;
 constexpr int32_t SOUND_DEFEAT = 48;
 constexpr int32_t MUSIC_VOLUME = 10000;
@@ -75,16 +77,33 @@ CDDModeAfbt::CDDModeAfbt(CDDInterModeData* pRecord)
         LOG_Message(100, "CDDModeAfbt: the hand-over holds no after-battle record\n");
     delete pPayload;
     delete pRecord;
-    // A network battle keeps no campaign of its own, and a quick battle may have none: the screen
-    // then skips every campaign step.
+    // A network battle keeps no campaign of its own: its results stand on the start list's first.
+    // A quick battle may have none: the screen then skips every campaign step.
+    const bool bNetwork = m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK;
+    if (bNetwork && !m_AfbtInfo.m_pCampaignData)
+        m_AfbtInfo.m_pCampaignData = LoadStartListCampaign(NETWORK_RESULTS_CAMPAIGN);
     if (CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData)
     {
-        pCampaign->m_bLastBattleLocalArmyOnField = m_AfbtInfo.m_bVictory != 0;
+        if (!bNetwork)
+            pCampaign->m_bLastBattleLocalArmyOnField = m_AfbtInfo.m_bVictory != 0;
         // The items the fallen leave behind are looked for among the campaign's.
         if (const CSpecialItemList* pItems = pCampaign->GetSpecialItems())
             m_CampaignItems = *pItems;
     }
     CountVictoriesAndDefeats();
+}
+
+CCampaignData* CDDModeAfbt::LoadStartListCampaign(int32_t nCampaignID)
+{
+    CIntSet wanted;
+    wanted.insert(nCampaignID);
+    CCampaignDataList list;
+    if (!list.ReadFile(GAME_GetEditionPath(AFBT_START_LIST), &wanted))
+        return nullptr;
+    CCampaignData* pCampaign = list.Find(nCampaignID);
+    if (pCampaign)
+        list.Remove(nCampaignID, false);
+    return pCampaign;
 }
 
 CDDModeAfbt::~CDDModeAfbt()

@@ -95,6 +95,10 @@ public:
     // The shared operations.
     void ApplyBattleResults() { CAfbtRules::ApplyBattleResults(m_AfbtInfo); }
     void CountVictoriesAndDefeats() { CAfbtRules::CountVictoriesAndDefeats(m_AfbtInfo); }
+    // The campaign of the id from the edition's campaign start list, the caller's to delete; null
+    // when the list does not read or lacks it. A network game's results stand on campaign 0.
+    static CCampaignData* LoadStartListCampaign(int32_t nCampaignID);
+    static constexpr int32_t NETWORK_RESULTS_CAMPAIGN = 0;
     void ComputeRewardCount();
     void PlayResultMusic();
     CDDCmdBtn* GetTabButton(int32_t nTab) const;

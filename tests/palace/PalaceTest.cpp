@@ -262,7 +262,8 @@ TEST_F(PalaceTest, RowsShowTheirPageAndTheirChoice)
     {
         const CPerson& person = *pPalace->m_PersonList.GetAt(i + 1);
         const bool bHome = person.GetCastle() && person.GetCastle()->GetNationID() == WORLD_TEST_NATION;
-        EXPECT_EQ(row(i)->IsTranslucent(), !(bHome && person.IsFreeForPost() && person.GetJob() == PERSON_JOB_GENERAL))
+        EXPECT_EQ(row(i)->IsTranslucent(),
+                  !(bHome && person.IsAvailableAtHome() && person.GetJob() == PERSON_JOB_GENERAL))
             << "row " << i;
     }
     const int32_t a = 0, b = 1, c = nOffered - 1, nFaint = nOffered;
@@ -296,7 +297,7 @@ TEST_F(PalaceTest, EachTabDrawsFaintThePersonsItCannotActOn)
     for (CPerson* pPerson : m_pData->GetPersonList())
     {
         const CCastle* pCastle = pPerson->GetCastle();
-        if (!pCastle || pPerson->GetJob() != PERSON_JOB_GENERAL || !pPerson->IsFreeForPost())
+        if (!pCastle || pPerson->GetJob() != PERSON_JOB_GENERAL || !pPerson->IsAvailableAtHome())
             continue;
         if (pCastle->GetNationID() == WORLD_TEST_NATION && pPerson->GetNationID() == WORLD_TEST_NATION)
             own.push_back(pPerson);

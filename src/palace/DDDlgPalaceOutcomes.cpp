@@ -137,8 +137,9 @@ void CDDDlgPalace::AddTransferDestination(CDDDlgConfirm& question) const
     CTextBlock* pMessage = question.GetTextBlock(CONFIRM_ID_MESSAGE);
     if (!pCastle || !pMessage)
         return;
-    const int32_t nBottom = pMessage->m_nY + GAME_GetTextBlockSize(pMessage, -1).cy;
-    const CPoint2i labelAt(pMessage->m_nX, nBottom + PALACE_DESTINATION_GAP);
+    // (The message stands where the question put it, measured from the question's corner.)
+    const int32_t nBottom = PALACE_QUESTION_TEXT_AT.y + GAME_GetTextBlockSize(pMessage, -1).cy;
+    const CPoint2i labelAt(PALACE_QUESTION_TEXT_AT.x, nBottom + PALACE_DESTINATION_GAP);
     question.NewTextBlock(PALACE_DESTINATION_LABEL_ID,
                           DLG_GetTextTemplate("LOCALTEXT_STD_PALACEMODE_TRANSFER_CITY_LABEL"), labelAt);
     const std::u16string name = CDDModeWrld::GetCastleDisplayName(*pCastle);

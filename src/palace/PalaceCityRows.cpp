@@ -78,11 +78,11 @@ struct SCityRowsColumn
 };
 // Troops in the order the headings give them: heavy and light infantry, archers, cavalry.
 constexpr SCityRowsColumn CITYROWS_COLUMNS[] = {
-    {1, 1, 2477875, "LOCALTEXT_STD_PALACE_CITYMODE_GOVERNOR", 112709, 100, ECityRowsValue::Governor, 0},
-    {1, 1, 2477876, "LOCALTEXT_PALACE_CITYMODE_KIND", 113210, 166, ECityRowsValue::Kind, 0},
+    {1, 1, 2477875, "LOCALTEXT_STD_PALACE_CITYMODE_GOVERNOR", 112709, 96, ECityRowsValue::Governor, 0},
+    {1, 1, 2477876, "LOCALTEXT_PALACE_CITYMODE_KIND", 113210, 164, ECityRowsValue::Kind, 0},
     {1, 1, 2477877, "LOCALTEXT_STD_PALACE_CITYMODE_NUM_GENS", 113711, 214, ECityRowsValue::Persons, 0},
-    {1, 1, 2477878, "LOCALTEXT_PALACE_CITYMODE_SOLDIERS", 114212, 250, ECityRowsValue::Soldiers, 0},
-    {1, 1, 2477879, "LOCALTEXT_Cirn_PALACE_CITYMODE_NUM_FACILITIES", 114713, 336, ECityRowsValue::Developments, 0},
+    {1, 1, 2477878, "LOCALTEXT_PALACE_CITYMODE_SOLDIERS", 114212, 248, ECityRowsValue::Soldiers, 0},
+    {1, 1, 2477879, "LOCALTEXT_Cirn_PALACE_CITYMODE_NUM_FACILITIES", 114713, 340, ECityRowsValue::Developments, 0},
     {2, 1, 2477882, "LOCALTEXT_STD_PALACE_CITYMODE_HINF", 115716, 120, ECityRowsValue::Production, 0},
     {2, 1, 2477883, "LOCALTEXT_STD_PALACE_CITYMODE_LINF", 116217, 180, ECityRowsValue::Production, 1},
     {2, 1, 2477884, "LOCALTEXT_STD_PALACE_CITYMODE_ARC", 116718, 240, ECityRowsValue::Production, 3},

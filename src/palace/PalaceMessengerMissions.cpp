@@ -40,6 +40,8 @@ const CPoint2i MISSION_SPEECH_PICTURE_AT(245, 60);
 const CPoint2i MISSION_SPEAKER_AT(36, 65);
 const CPoint2i MISSION_SPEECH_TEXT_AT(281, 70);
 // The question: the messenger on the left, the person his errand aims at below his words.
+// His words in a panel short enough to leave room for the person aimed at below it.
+constexpr const char* MISSION_QUESTION_SPEECH_PICTURE = "images\\wrld\\dlgPalace_messenger_speech.BMP";
 constexpr const char* MISSION_QUESTION_BACKGROUND = "Images\\wrld\\dlgEngageArmy_bkgnd.bmp";
 const CPoint2i MISSION_AIMED_AT(504, 162);
 
@@ -123,7 +125,7 @@ CDDDlgConfirm* MissionNewQuestion(const SMessengerMission& mission, CCampaignDat
     question.ptMessage = MISSION_QUESTION_TEXT_AT;
     question.ptYes = MISSION_YES_AT;
     question.ptNo = MISSION_NO_AT;
-    question.pCardPicture = MISSION_SPEECH_PICTURE;
+    question.pCardPicture = MISSION_QUESTION_SPEECH_PICTURE;
     question.pCardTag = mission.pSpeechTag;
     question.ptCard = MISSION_SPEECH_PICTURE_AT;
     question.pTarget = pAimedAt;

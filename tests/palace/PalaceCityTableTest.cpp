@@ -12,6 +12,7 @@
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
 #include <string>
@@ -215,7 +216,16 @@ TEST_F(PalaceCityTableTest, ARowClickedWithAGeneralChosenAndOKAnsweredYesSendsHi
     EXPECT_TRUE(pRing->IsVisible());
     ASSERT_TRUE(pOk->IsVisible());
     ClickSprite(pOk);
-    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog), nullptr);
+    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pQuestion, nullptr);
+    // The question names the city under it.
+    const CTextBlock* pLabel = pQuestion->GetTextBlock(10);
+    const CTextBlock* pCity = pQuestion->GetTextBlock(11);
+    ASSERT_TRUE(pLabel && pCity);
+    EXPECT_EQ(pLabel->GetTextString(), PalaceTagText("LOCALTEXT_STD_PALACEMODE_TRANSFER_CITY_LABEL"));
+    EXPECT_EQ(pCity->GetTextString(), CDDModeWrld::GetCastleDisplayName(*pDestination));
+    EXPECT_EQ(pCity->m_nY, pLabel->m_nY);
+    EXPECT_GT(pLabel->m_nY, pQuestion->GetTextBlock(CONFIRM_ID_MESSAGE)->m_nY);
     Send(WM_CHAR, 'y', 0);
     for (int i = 0; i < 3 && m_pPalace->m_pSubDialog; ++i)
         Pass();

@@ -78,6 +78,44 @@ TEST_F(PalaceTest, PKeyOpensItOnTheDiplomacyTabForThePlayersNationAndCapital)
     EXPECT_EQ(m_pMap->GetDialog(), nullptr);
 }
 
+TEST_F(PalaceTest, TheListHoldsWhomThePlayerMayAppointOverHisWholeNationWhateverTheMapShows)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    // A visitor, a nameless man anyone could stand for and an outstanding one are of the nation
+    // but not the list's; a person named in the persons' file is.
+    std::vector<CPerson*> own;
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (pPerson->GetNationID() == WORLD_TEST_NATION && pPerson->IsAppointable() && !pPerson->IsRuler() &&
+            !m_pData->IsCastleGovernor(*pPerson) && pPerson->m_nFatherID == -1 && pPerson->GetCastle())
+            own.push_back(pPerson);
+    ASSERT_GE(own.size(), 4u);
+    CPerson* pVisitor = own[0];
+    CPerson* pNameless = own[1];
+    CPerson* pNamed = own[2];
+    pVisitor->m_bListed = true;
+    pVisitor->m_dwJob = PERSON_JOB_VISITOR;
+    pNameless->m_bListed = false;
+    pNamed->m_bListed = true;
+    pPalace->RefreshPersonList(pPalace->m_nPersonSortOrder);
+    const CPersonList& listed = pPalace->m_PersonList;
+    EXPECT_EQ(listed.FindByID(pVisitor->GetID()), nullptr);
+    EXPECT_EQ(listed.FindByID(pNameless->GetID()), nullptr);
+    EXPECT_NE(listed.FindByID(pNamed->GetID()), nullptr);
+    for (const CPerson* pPerson : listed)
+    {
+        EXPECT_EQ(pPerson->GetNationID(), WORLD_TEST_NATION);
+        EXPECT_TRUE(pPerson->IsAppointable() && !pPerson->CanBeReassigned(true)) << pPerson->GetID();
+    }
+    // The map's city view of one castle lists the same whole nation.
+    const int32_t nCount = listed.GetCount();
+    pPalace->m_nMapViewMode = 1;
+    pPalace->m_nSelectedCastleID = pNamed->GetCastle()->m_nCastleID;
+    pPalace->RefreshPersonList(pPalace->m_nPersonSortOrder);
+    EXPECT_EQ(listed.GetCount(), nCount);
+}
+
 TEST_F(PalaceTest, EachTabButtonMakesItsTabTheOnlyCurrentOne)
 {
     CDDDlgPalace* pPalace = OpenPalace();

@@ -449,7 +449,7 @@ public:
     static ERulerFamilyTie GetRulerFamilyTie(const CPerson& person, const CNation* pNation);
     // The members of the family (the ruler and his grown relatives wherever they serve, not his
     // spouse) married to a person born to the other nation.
-    int32_t CountMarriageTies(const CNation* pOther) const;
+    int32_t CountMarriageTiesWith(const CNation* pOther) const;
     // The least charming member of the family (male only when asked) free to marry the partner.
     CPerson* FindMarriageCandidate(bool bMaleOnly, const CPerson* pPartner) const;
     // Appends a member of this family and, when the other family has one for him or her, the

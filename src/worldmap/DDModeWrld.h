@@ -270,7 +270,7 @@ public:
     CCampaignData* GetCampaignData() const { return m_pCampaignData; }
     // A copy of the campaign's current date; the first day of year 1 while the screen holds no
     // campaign.
-    CDate GetCampaignDate() const;
+    CDate GetCurrentDate() const;
     // Saved games (DDModeWrldSaves.cpp): the campaign into a slot under a name, the automatic save
     // into slot 5 at the end of a turn while the options' switch is on, and the campaign of a
     // load's record read from its slot.

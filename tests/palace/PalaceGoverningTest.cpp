@@ -398,6 +398,11 @@ TEST_F(PalaceGoverningTest, EachGoverningPageOpensItsHelpOnTheFirstVisitOnly)
 
 TEST_F(PalaceGoverningTest, TheCitiesTabsListArrowsTurnThePersonListsPagesWithinItsRows)
 {
+    // Enough of the nation's persons named in the persons' file (the list leaves out the nameless
+    // men anyone could stand for) to fill more than two pages.
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (pPerson->GetNationID() == WORLD_TEST_NATION)
+            pPerson->m_bListed = true;
     EnterTab(PALACE_TAB_CITIES);
     ASSERT_GT(m_pPalace->m_PersonList.GetCount(), CDDDlgPalace::LIST_PAGE_ROWS);
     const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::LIST_DOWN_ARROW);

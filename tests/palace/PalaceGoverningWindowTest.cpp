@@ -9,6 +9,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DlgMarriageOffer.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -274,7 +275,12 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     ASSERT_NE(pCandidateName, nullptr);
     EXPECT_EQ(pCandidateName->GetTextString(), std::u16string(pCandidate->GetLocalizedName()));
     clickFor(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON), childOpen);
-    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    // The offer shows the couple, the man on the left, and their nations side by side.
+    const auto* pOffer = dynamic_cast<const CDlgMarriageOffer*>(pPalace->m_pSubDialog);
+    ASSERT_NE(pOffer, nullptr);
+    EXPECT_EQ(pOffer->m_pHusband, pSuitor->m_bMale ? pSuitor : pCandidate);
+    EXPECT_EQ(pOffer->m_pWife, pSuitor->m_bMale ? pCandidate : pSuitor);
+    TEST_SaveFrame(Play(2), "screens", "PalaceMarriageOffer.png");
     answer('y');
     const bool bMarried = pSuitor->m_nSpouseID == pCandidate->GetID();
     // The asked nation decides, and the suitor's charm wins it.

@@ -6,10 +6,13 @@
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "nations/NationList.h"
+#include "persons/Person.h"
 #include "ui/TextBlock.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace treaty_confirmation_test
@@ -46,9 +49,9 @@ struct TreatyConfirmationTest : FrontendTest
             ids.push_back(nations.GetAt(i)->GetID());
         return ids;
     }
-    CDDDlgConfirmTreaty* Confirm()
+    CDDDlgConfirmTreaty* Confirm(CPerson* pEnvoy = nullptr, int32_t nOffering = TREATY_OWN)
     {
-        return new CDDDlgConfirmTreaty(nullptr, &N(TREATY_OWN), &N(TREATY_OTHER), CPoint2i(213, 171), "", "", "",
+        return new CDDDlgConfirmTreaty(pEnvoy, &N(nOffering), &N(TREATY_OTHER), CPoint2i(213, 171), "", "", "",
                                        CPoint2i(65, 35), CPoint2i(333, 298), CPoint2i(433, 298),
                                        "LOCALTEXT_STD_TREATY_NEGOTIATE_CONFIRM_SIGN_MILITARY", false,
                                        CONFIRM_FLAGS_YES_NO);
@@ -78,15 +81,39 @@ TEST_F(TreatyConfirmationTest, APanelWithoutAlliesOrEnemiesSaysNone)
 {
     Allies(TREATY_OWN, 4);
     std::unique_ptr<CDDDlgConfirmTreaty> pDialog(Confirm());
-    // The offering nation has its ally named and no "none"; it has no enemy.
-    EXPECT_NE(pDialog->GetTextBlock(TREATY_OWN + CDDDlgConfirmTreaty::ID_FIRST_ALLY), nullptr);
+    // The offering nation shows its ally's flag and no "none"; it has no enemy.
+    EXPECT_NE(pDialog->GetSprite(4 + CDDDlgConfirmTreaty::FLAG_LEFT), nullptr);
     EXPECT_EQ(pDialog->GetTextBlock(TREATY_OWN + CDDDlgConfirmTreaty::ID_NO_ALLY), nullptr);
     EXPECT_NE(pDialog->GetTextBlock(TREATY_OWN + CDDDlgConfirmTreaty::ID_NO_ENEMY), nullptr);
     // The receiving nation's ids lie apart from the offering nation's.
     const int32_t nRight = TREATY_OTHER + 1002;
     EXPECT_NE(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_NO_ALLY), nullptr);
     EXPECT_NE(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_NO_ENEMY), nullptr);
-    EXPECT_EQ(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_FIRST_ALLY), nullptr);
+    EXPECT_EQ(pDialog->GetSprite(4 + CDDDlgConfirmTreaty::FLAG_RIGHT), nullptr);
     EXPECT_NE(pDialog->GetTextBlock(nRight + CDDDlgConfirmTreaty::ID_NAME), nullptr);
+}
+
+TEST_F(TreatyConfirmationTest, ANationWithoutANameTextIsNamedByItsRuler)
+{
+    // "Nation 3" is no name the texts know.
+    std::unique_ptr<CDDDlgConfirmTreaty> pDialog(Confirm(nullptr, 3));
+    const CTextBlock* pName = pDialog->GetTextBlock(3 + CDDDlgConfirmTreaty::ID_NAME);
+    ASSERT_NE(pName, nullptr);
+    CPerson* pRuler = N(3).GetRuler(false);
+    ASSERT_NE(pRuler, nullptr);
+    EXPECT_EQ(pName->GetTextString(), std::u16string(pRuler->GetLocalizedName()));
+}
+
+TEST_F(TreatyConfirmationTest, OnlyAnEnvoyBringsHisPortraitAndThePointerToHisWords)
+{
+    std::unique_ptr<CDDDlgConfirmTreaty> pPlain(Confirm());
+    EXPECT_EQ(pPlain->GetSprite(CDDDlgConfirmTreaty::ENVOY_POINTER), nullptr);
+    EXPECT_NE(pPlain->GetSprite(CDDDlgConfirmTreaty::INFO_BOX), nullptr);
+    CPerson* pEnvoy = m_campaign.FindPerson(10003);
+    ASSERT_NE(pEnvoy, nullptr);
+    std::unique_ptr<CDDDlgConfirmTreaty> pBrought(Confirm(pEnvoy));
+    EXPECT_NE(pBrought->GetSprite(CDDDlgConfirmTreaty::ENVOY_POINTER), nullptr);
+    EXPECT_NE(pBrought->GetSprite(pEnvoy->GetID() + CDDDlgConfirmTreaty::ENVOY_PORTRAIT), nullptr);
+    EXPECT_NE(pBrought->GetTextBlock(pEnvoy->GetID() + CDDDlgConfirmTreaty::ENVOY_TEXT), nullptr);
 }
 } // namespace treaty_confirmation_test

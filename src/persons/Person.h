@@ -463,7 +463,7 @@ public:
     void MarkChanged();
 
     // Life events (PersonLifeEvents.cpp).
-    int32_t CollectLivingChildren(CPersonList* pList) const;
+    int32_t CollectChildren(CPersonList* pList) const;
     int32_t CheckMarriage(const CPerson* pPartner) const;
     void SetSpouseID(int32_t nID) { m_nSpouseID = nID; }
     void Marry(CPerson* pPartner);

@@ -1,9 +1,12 @@
 #include "campaigndialogs/DDDlgPopularityReward.h"
 
+#include "campaigndialogs/WrldPersonCard.h"
+
 #include "events/DDDlgClickableImage.h"
 #include "events/EventDialogParts.h"
 #include "events/PersonPortraitCard.h"
 
+#include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
@@ -277,6 +280,14 @@ LRESULT CDDDlgPopularityReward::SpecificHandleMessage(HWND hWnd, UINT nMessage, 
                 m_DragGrab = CPoint2i(point.x - pToken->m_nX, point.y - pToken->m_nY);
                 break;
             }
+    }
+    else if (nMessage == WM_RBUTTONDOWN && !m_pSubDialog && !m_pDraggedToken)
+    {
+        // The player may look at an official before he rewards him.
+        const CDDSprite* pPortrait = FindPortraitAt(point);
+        CPerson* pPerson = pPortrait ? m_Persons.FindByID(pPortrait->m_nUserData1) : nullptr;
+        if (auto* pCampaign = pPerson ? dynamic_cast<CCampaignData*>(pPerson->GetCampaign()) : nullptr)
+            SetSubDialog(CAMPAIGNDLG_NewPersonCard(*pPerson, m_Persons, *pCampaign));
     }
     else if (nMessage == WM_LBUTTONUP)
     {

@@ -207,3 +207,16 @@ TEST_F(CivilRewardTest, EachPortraitWearsItsStarsAndFamilyMark)
     }
 }
 } // namespace civil_reward_test
+
+namespace civil_reward_test
+{
+TEST_F(CivilRewardTest, ARightClickOnAPortraitOpensThatPersonsCardAndElsewhereNothing)
+{
+    AddGovernors(2);
+    auto pDialog = Open(2);
+    Send(*pDialog, WM_RBUTTONDOWN, CPoint2i(2, 2));
+    EXPECT_EQ(pDialog->m_pSubDialog, nullptr) << "no portrait there";
+    Send(*pDialog, WM_RBUTTONDOWN, PortraitOf(*pDialog, FIRST_GOVERNOR));
+    EXPECT_NE(pDialog->m_pSubDialog, nullptr) << "the governor's card";
+}
+} // namespace civil_reward_test

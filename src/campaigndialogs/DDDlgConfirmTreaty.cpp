@@ -12,6 +12,7 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/NationColorName.h"
+#include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "ui/DDSprite.h"
 #include "ui/LocalTextManager.h"
@@ -32,6 +33,7 @@ const CPoint2i TREATY_INFO_BOX_AT(36, 77);
 constexpr int32_t TREATY_INFO_BOX_DEPTH = 32617;
 constexpr int32_t TREATY_VALUE_X = 165;
 constexpr int32_t TREATY_FLAG_GAP = 12;
+constexpr int32_t TREATY_NAME_GAP = 8;
 const CPoint2i TREATY_ENVOY_AT(10, 32);
 const CPoint2i TREATY_ENVOY_TEXT_AT(145, 50);
 const CPoint2i TREATY_ENVOY_POINTER_AT(70, 32);
@@ -229,8 +231,12 @@ void CDDDlgConfirmTreaty::BuildNationPanel(CNation& nation, const CPoint2i& poin
     const int32_t nBase = nation.GetID() + (bLeft ? 0 : RIGHT_PANEL_SHIFT);
     const STreatyTags& tags = TreatyTags();
     const int32_t nFlagWidth = AddFlag(nation, point, bLeft);
-    if (CTextBlock* pName = EVT_AddPlainText(*this, nBase + ID_NAME, GetShownName(nation),
-                                             point + CPoint2i(TREATY_VALUE_X, -20), EVENT_NAME_FONT))
+    // The name stands right of the panel's title, clear of a long title.
+    CPoint2i nameAt = point + CPoint2i(TREATY_VALUE_X, -20);
+    if (CTextBlock* pTitle = GetTextBlock(bLeft ? 1 : 2))
+        nameAt.x =
+            std::max(nameAt.x, pTitle->m_nX - GetTopLeft().x + GAME_GetTextBlockSize(pTitle, -1).cx + TREATY_NAME_GAP);
+    if (CTextBlock* pName = EVT_AddPlainText(*this, nBase + ID_NAME, GetShownName(nation), nameAt, EVENT_NAME_FONT))
         pName->m_nDepth = PANEL_TEXT_DEPTH;
     const int32_t nLabelX = nFlagWidth + 10;
     AddPanelText(nBase + ID_MILITARY_LABEL, tags.pMilitary, point + CPoint2i(nLabelX, 0));

@@ -257,7 +257,7 @@ void CDDDlgTreaties::AskForGold(int32_t nPrice)
         const std::string price = std::to_string(nPrice);
         if (CTextBlock* pPrice = pRequest->NewTextBlockFromText(
                 TREATIES_PRICE_TEXT_ID, pMessage->m_nFontID, std::u16string(price.begin(), price.end()).c_str(),
-                CPoint2i(pMessage->m_nX, pMessage->m_nY + nHeight + 10)))
+                CPoint2i(pMessage->m_nX, pMessage->m_nY + nHeight + 10) - pRequest->GetTopLeft()))
             pPrice->m_nDepth = pMessage->m_nDepth;
     }
     m_pGoldRequest = pRequest;

@@ -4,7 +4,13 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
+#include "campaigndialogs/DDDlgTreaties.h"
+#include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/RandStream.h"
 #include "nations/NationList.h"
 #include "persons/Person.h"
 #include "ui/TextBlock.h"
@@ -115,5 +121,55 @@ TEST_F(TreatyConfirmationTest, OnlyAnEnvoyBringsHisPortraitAndThePointerToHisWor
     EXPECT_NE(pBrought->GetSprite(CDDDlgConfirmTreaty::ENVOY_POINTER), nullptr);
     EXPECT_NE(pBrought->GetSprite(pEnvoy->GetID() + CDDDlgConfirmTreaty::ENVOY_PORTRAIT), nullptr);
     EXPECT_NE(pBrought->GetTextBlock(pEnvoy->GetID() + CDDDlgConfirmTreaty::ENVOY_TEXT), nullptr);
+}
+
+// A Yarv nation that accepts peace names its price first: the question shows it under its
+// message, and the player's yes pays it from the capital and makes the peace.
+TEST_F(TreatyConfirmationTest, APeaceThatIsAcceptedAsksItsPriceAndAYesPaysIt)
+{
+    UseEdition((g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV);
+    N(TREATY_OWN).m_setAtWar.insert(TREATY_OTHER);
+    N(TREATY_OTHER).m_setAtWar.insert(TREATY_OWN);
+    // Each ruler keeps the other among his friends: the peace is certain.
+    CPerson* pOwnRuler = N(TREATY_OWN).GetRuler(false);
+    CPerson* pOtherRuler = N(TREATY_OTHER).GetRuler(false);
+    ASSERT_TRUE(pOwnRuler && pOtherRuler);
+    pOwnRuler->m_Memory.m_lstFriendIDs.Add(pOtherRuler->GetID());
+    pOtherRuler->m_Memory.m_lstFriendIDs.Add(pOwnRuler->GetID());
+    CCastle* pCapital = N(TREATY_OWN).GetCapital();
+    ASSERT_NE(pCapital, nullptr);
+    pCapital->m_Resource.m_nGold = 5000;
+    MATH_SeedRandomStream(0, 1);
+    CDDDlgTreaties treaties(m_campaign, &N(TREATY_OWN), &N(TREATY_OTHER), nullptr);
+    // The player's answers, each closing the dialog that asked.
+    const auto answer = [&treaties](auto fill)
+    {
+        std::unique_ptr<CDDDialog> pChild(treaties.m_pSubDialog);
+        treaties.m_pSubDialog = nullptr;
+        fill(*pChild);
+        treaties.HandleDialogClosing(pChild.get());
+    };
+    answer(
+        [](CDDDialog& offers)
+        {
+            auto& options = dynamic_cast<CDDDlgMessageWithOptions&>(offers);
+            options.m_nChosenOption = 1;
+            options.m_bAccepted = 1;
+        });
+    ASSERT_NE(dynamic_cast<CDDDlgConfirmTreaty*>(treaties.m_pSubDialog), nullptr);
+    answer([](CDDDialog& question) { dynamic_cast<CDDDlgConfirm&>(question).m_bYes = 1; });
+    auto* pRequest = dynamic_cast<CDDDlgConfirm*>(treaties.m_pSubDialog);
+    ASSERT_NE(pRequest, nullptr) << "the price is asked";
+    EXPECT_EQ(treaties.m_Outcome.eResult, ETreatyResult::GoldRequested);
+    const CTextBlock* pPrice = pRequest->GetTextBlock(10);
+    ASSERT_NE(pPrice, nullptr);
+    EXPECT_EQ(pPrice->GetTextString(), u"3000");
+    EXPECT_TRUE(N(TREATY_OWN).IsAtWarWithNation(&N(TREATY_OTHER))) << "nothing is made before the yes";
+    answer([](CDDDialog& question) { dynamic_cast<CDDDlgConfirm&>(question).m_bYes = 1; });
+    EXPECT_EQ(treaties.m_Outcome.eResult, ETreatyResult::PeaceMade);
+    EXPECT_FALSE(N(TREATY_OWN).IsAtWarWithNation(&N(TREATY_OTHER)));
+    EXPECT_EQ(pCapital->m_Resource.m_nGold, 2000);
+    delete treaties.m_pSubDialog;
+    treaties.m_pSubDialog = nullptr;
 }
 } // namespace treaty_confirmation_test

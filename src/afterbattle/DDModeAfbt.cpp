@@ -178,7 +178,7 @@ void CDDModeAfbt::OpenGeneralInfo(CPerson* pPerson)
     NewDialog(new CDDDlgPersonnelInfo(GAME_GetEditionPath(CARD_BACKGROUND), CARD_AT, pPerson, options));
 }
 
-void CDDModeAfbt::ComputeRewardCount()
+void CDDModeAfbt::ComputeRewardButtonCount()
 {
     m_nRewardCount = CAfbtRules::ComputeRewardCount(m_AfbtInfo.m_OwnResults.m_nScore, g_dwEditionFlags);
 }
@@ -243,18 +243,18 @@ void CDDModeAfbt::ShowArmyTotals(const CBattleResultsArmy& results, int32_t nFir
     AddNumber(nFirstID + 4, results.m_nScore, CPoint2i(x, point.y + 3 * TOTALS_ROW_STEP));
 }
 
-void CDDModeAfbt::ShowOwnArmyTotals(const CPoint2i& point)
+void CDDModeAfbt::BuildOwnTotals(const CPoint2i& point)
 {
     ShowArmyTotals(m_AfbtInfo.m_OwnResults, TEXT_OWN_TOTALS, point);
 }
 
-void CDDModeAfbt::ShowAllyArmyTotals(const CPoint2i& point)
+void CDDModeAfbt::BuildAllyTotals(const CPoint2i& point)
 {
     if (m_bAllyPresent)
         ShowArmyTotals(m_AfbtInfo.m_aAllyResults[0], TEXT_ALLY_TOTALS, CPoint2i(point.x, point.y + SECOND_ARMY_Y));
 }
 
-void CDDModeAfbt::ShowEnemyArmyTotals(int32_t nSlot, const CPoint2i& point)
+void CDDModeAfbt::BuildEnemyTotals(int32_t nSlot, const CPoint2i& point)
 {
     if (nSlot < 0 || nSlot > 1)
         return;
@@ -268,13 +268,13 @@ void CDDModeAfbt::ShowSpriteList(int32_t nList, bool bShow)
         pSprite->SetVisible(bShow);
 }
 
-void CDDModeAfbt::ShowAllySideSprites(bool bShow)
+void CDDModeAfbt::ShowAllyArmyPanel(bool bShow)
 {
     if (m_bAllyPresent)
         ShowSpriteList(LIST_ALLY_SIDE, bShow);
 }
 
-void CDDModeAfbt::ShowSecondEnemySideSprites(bool bShow)
+void CDDModeAfbt::ShowEnemy2ArmyPanel(bool bShow)
 {
     if (m_bSecondEnemyPresent)
         ShowSpriteList(LIST_SECOND_ENEMY_SIDE, bShow);
@@ -299,19 +299,19 @@ void CDDModeAfbt::ShowDivisionPanel(int32_t nSide, bool bShow, int32_t k)
     m_anCurrentPanel[nSide] = bShow ? k : -1;
 }
 
-void CDDModeAfbt::ShowAllyDivisionPanel(bool bShow, int32_t k)
+void CDDModeAfbt::ShowAllyDivisionPage(bool bShow, int32_t k)
 {
     if (m_bAllyPresent)
         ShowDivisionPanel(1, bShow, k);
 }
 
-void CDDModeAfbt::ShowSecondEnemyDivisionPanel(bool bShow, int32_t k)
+void CDDModeAfbt::ShowEnemy2DivisionPage(bool bShow, int32_t k)
 {
     if (m_bSecondEnemyPresent)
         ShowDivisionPanel(3, bShow, k);
 }
 
-void CDDModeAfbt::ShowItemButtons(bool bShow)
+void CDDModeAfbt::ShowRewardItemPanel(bool bShow)
 {
     ShowSpriteList(LIST_ITEMS, bShow);
     if (CTextBlock* pText = m_pScene ? m_pScene->GetTextBlock(TEXT_ITEMS) : nullptr)
@@ -396,21 +396,21 @@ void CDDModeAfbt::ShowTab(int32_t nTab, bool bShow)
     {
     case TAB_OWN:
         ShowOwnSidePanel(bShow);
-        ShowOwnSideSprites(bShow);
+        ShowOwnArmyPanel(bShow);
         ShowRewardButtons(bShow);
-        ShowItemButtons(bShow);
+        ShowRewardItemPanel(bShow);
         break;
     case TAB_ALLY:
         ShowOwnSidePanel2(bShow);
-        ShowAllySideSprites(bShow);
+        ShowAllyArmyPanel(bShow);
         break;
     case TAB_ENEMY:
         ShowEnemySidePanel(bShow);
-        ShowEnemySideSprites(bShow);
+        ShowEnemyArmyPanel(bShow);
         break;
     case TAB_SECOND_ENEMY:
         ShowEnemySidePanel2(bShow);
-        ShowSecondEnemySideSprites(bShow);
+        ShowEnemy2ArmyPanel(bShow);
         break;
     default:
         break;

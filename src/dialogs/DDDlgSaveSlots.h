@@ -88,6 +88,14 @@ public:
         bool bFlags;
         // The mission's name of a save made in a mission.
         bool bMissionName;
+        // The questions and the name prompt: their picture (a file id), where the message (the
+        // prompt's title) and the two buttons stand, and whether the buttons light up under the
+        // pointer.
+        int32_t nQuestionBackground;
+        CPoint2i ptQuestionMessage;
+        CPoint2i ptQuestionYes;
+        CPoint2i ptQuestionNo;
+        bool bQuestionRollover;
     };
     static const SLayout& BexaLayout();
     static const SLayout& YarvLayout();

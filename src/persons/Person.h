@@ -274,7 +274,7 @@ public:
     void MakeShortName();
     // The name keys of the name texts, each in a buffer of its own (valid until the next call).
     const char* GetNameTextKey() const;
-    const char* GetCampaignEndNameKey() const;
+    const char* GetNameTag() const;
     const char* GetOtherNameKey() const;
     const char* GetCommonNameKey() const;
     const char* GetShortNameKey() const;
@@ -463,7 +463,7 @@ public:
     void MarkChanged();
 
     // Life events (PersonLifeEvents.cpp).
-    int32_t CollectLivingChildren(CPersonList* pList) const;
+    int32_t CollectChildren(CPersonList* pList) const;
     int32_t CheckMarriage(const CPerson* pPartner) const;
     void SetSpouseID(int32_t nID) { m_nSpouseID = nID; }
     void Marry(CPerson* pPartner);

@@ -595,7 +595,7 @@ void CSoundX::RescalePlaying(int32_t nEffectsVolume, int32_t nPreviousEffectsVol
 }
 
 // A category switched off plays at volume 0 while its volume stays what the player chose.
-void CSoundX::EnableMusic(bool bOn)
+void CSoundX::SetMusicOn(bool bOn)
 {
     m_bMusicOn = bOn;
     int32_t E = GetEffectsVolume(), M = GetMusicVolume();
@@ -607,7 +607,7 @@ void CSoundX::EnableMusic(bool bOn)
         RescalePlaying(0, 0, M);
 }
 
-void CSoundX::EnableEffects(bool bOn)
+void CSoundX::SetEffectsOn(bool bOn)
 {
     m_bEffectsOn = bOn;
     int32_t E = GetEffectsVolume(), M = GetMusicVolume();

@@ -5,6 +5,7 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
+#include "campaigndialogs/DDDlgSuccessorSel.h"
 #include "events/DDDlgConfirmWithPortrait.h"
 #include "events/PersonPortraitCard.h"
 #include "ui/DDSprite.h"
@@ -207,5 +208,18 @@ TEST_F(PersonInfoConfirmationTest, APersonWithoutANationShowsNoForecast)
     auto pDialog = Ask(P(PC_STRAY), CDDDlgConfirmWithPersonInfo::NEW_GOVERNOR_WARNING);
     EXPECT_NE(pDialog->GetSprite(PC_STRAY + CDDDlgConfirmWithPersonInfo::PORTRAIT_OFFSET), nullptr);
     EXPECT_EQ(pDialog->GetTextBlock(CDDDlgConfirmWithPersonInfo::TEXT_OPPOSING), nullptr);
+}
+TEST_F(PortraitConfirmationsTest, ASuccessorsChildrenAreHisLivingChildrenOfHisOwnNation)
+{
+    // The son counts; a dead daughter and the son serving no nation do not.
+    AddFixturePerson(m_campaign, 10015, PC_NATION, 101, PERSON_JOB_GENERAL)->m_nFatherID = PC_RULER;
+    m_campaign.SetOwnerPointers();
+    m_campaign.ConvertLinkIDsToRealPointers();
+    P(10015).m_bAlive = false;
+    CPersonList candidates;
+    candidates.Add(&P(PC_RULER));
+    CDDDlgSuccessorSel choice(candidates, m_campaign);
+    EXPECT_EQ(Text(choice, PC_RULER + CDDDlgSuccessorSel::ID_CHILDREN), Number(1));
+    candidates.Clear(false);
 }
 } // namespace portrait_confirmations_test

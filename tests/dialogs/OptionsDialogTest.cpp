@@ -45,7 +45,7 @@ struct OptionsDialogTest : DialogTestBase
         g_nNumDisplayModes = 3;
         g_nDisplayModeIndex = 0;
         m_options.m_nStepInterval = 60;
-        m_options.SetScrollLevel(3);
+        m_options.SetScrollSpeed(3);
     }
     void TearDown() override
     {

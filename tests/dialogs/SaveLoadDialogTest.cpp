@@ -531,3 +531,31 @@ TEST_F(SaveLoadDialogTest, ADeletedSavesPortraitLeavesWithIt)
     EXPECT_FALSE(pPortrait->IsVisible());
 }
 } // namespace
+
+TEST_F(SaveLoadDialogTest, EachEscMenuHandsOnTheChosenLoadAsAMissionForMissionLoadsElseAsACampaign)
+{
+    Save(1, "Spring");
+    DLG_SetLoadedMissionBuilder(BuildTestRecord);
+    for (const int32_t nKind : {CDDDlgLoadGame::LOAD_KIND_CAMPAIGN, CDDDlgLoadGame::LOAD_KIND_MISSION})
+        for (const bool bJusk : {false, true})
+        {
+            std::unique_ptr<CDDDlgEscMenu> pMenu;
+            if (bJusk)
+                pMenu = std::make_unique<CDDDlgEscMenuJusk>(false, true, nullptr);
+            else
+                pMenu = std::make_unique<CDDDlgEscMenuBexa>(false, true, nullptr, 0);
+            pMenu->m_nLoadKind = nKind;
+            CDDDlgLoadGameBexa load(false);
+            load.m_nLoadKind = nKind;
+            Settle(load);
+            DoubleClick(load, 1);
+            ASSERT_TRUE(load.m_bGameChosen);
+            pMenu->HandleDialogClosing(&load);
+            EXPECT_TRUE(pMenu->m_bCloseRequested) << nKind << bJusk;
+            std::unique_ptr<CDDInterModeDataObj> pCampaign(pMenu->TakeLoadedCampaign());
+            std::unique_ptr<CDDInterModeDataObj> pMission(pMenu->TakeLoadedMission());
+            EXPECT_EQ(pMission != nullptr, nKind == CDDDlgLoadGame::LOAD_KIND_MISSION) << nKind << bJusk;
+            EXPECT_EQ(pCampaign != nullptr, nKind == CDDDlgLoadGame::LOAD_KIND_CAMPAIGN) << nKind << bJusk;
+        }
+    DLG_SetLoadedMissionBuilder(nullptr);
+}

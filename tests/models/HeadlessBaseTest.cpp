@@ -77,7 +77,7 @@ TEST(HeadlessBase, EditionFilesAndOptionsRecord)
 
     CTempFolder folder;
     COptionsInfo options;
-    options.SetScrollLevel(3);
+    options.SetScrollSpeed(3);
     options.AddShownTip(1200);
     ASSERT_TRUE(options.SaveToFile("options.dat"));
     COptionsInfo read;

@@ -8,7 +8,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/SaveSlotFiles.h"

@@ -7,7 +7,7 @@
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"

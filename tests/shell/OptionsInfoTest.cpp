@@ -123,7 +123,7 @@ TEST(OptionsInfo, DefaultsAndScrollLevels)
     EXPECT_EQ(o.m_bHighDetailUnits, 1);
     EXPECT_EQ(o.m_bSwitch4, 0);
     EXPECT_EQ(o.m_bAutoSave, 0);
-    o.SetScrollLevel(3);
+    o.SetScrollSpeed(3);
     EXPECT_EQ(o.m_nScrollDelay, 150);
     o.m_nScrollDelay = 149;
     EXPECT_EQ(o.GetScrollSpeed(), 2);

@@ -352,6 +352,8 @@ void DT_BuildDialogImages(CBuildContext& context)
     }
     DT_BuildDialogPicture(context, "images\\options\\options_btn_MenuItem.bmp", 2 * 180, 28, PaintCaptionFrames, true);
     DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, buttons(0x5A3A20, 2), true);
+    // The delete button beside it on the save and load panel of the edition without a folder.
+    DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_delete_save.bmp", 2 * 90, 36, buttons(0x5A2020, 2), true);
     // The battle's command panels.
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,

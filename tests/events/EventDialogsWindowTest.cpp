@@ -23,6 +23,7 @@
 #include "events/DDDlgClickableImage.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
+#include "events/DlgStoryEvent.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmRaiseMaxInventory.h"
@@ -421,9 +422,20 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
     {
         const char* pName;
         std::function<CDDDialog*()> make;
+        // Closed by Esc instead of a click.
+        bool bByEscape = false;
     };
     const SNotice notices[] = {
-        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); }},
+        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); },
+         true},
+        // The story event of the same name, with what the ruler must do.
+        {"EventStoryCapitalMoves",
+         [&]
+         {
+             return new CDlgStoryEvent(u"The capital moves",
+                                       {u"The court of Kessol now sits at Kessol Spire: its walls want a stronger guard."});
+         },
+         true},
         {"EventCastleTakenByTactic", [&] { return new CDlgCastleTakenByTacticAbility(pOtherCapital, pChild); }},
         {"EventAgentsMissionResult",
          [&]
@@ -535,14 +547,16 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         ExpectShown(*pDialog, shown, map);
         TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
         // A left click closes each notice; the guest's question is answered no.
-        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
+        if (notice.bByEscape)
+            Send(WM_KEYDOWN, VK_ESCAPE, 0);
+        else if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
             Send(WM_CHAR, 'n', 0);
         else if (dynamic_cast<CDDDlgMessageWithOptions*>(pDialog))
             pMap->CloseDialog();
         else
             Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
         Play(2);
-        EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
+        EXPECT_EQ(pMap->GetDialog(), nullptr) << (notice.bByEscape ? "Esc" : "a click") << " did not close the notice";
     }
     CloseAndTearDown();
 }

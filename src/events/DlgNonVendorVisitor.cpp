@@ -14,7 +14,7 @@ namespace
 {
 const CPoint2i VISITOR_DIALOG_AT(213, 171);
 const CPoint2i VISITOR_PORTRAIT_AT(36, 65);
-const CPoint2i VISITOR_PANEL_AT(245, 60);
+const CPoint2i VISITOR_PANEL_AT(360, 60);
 // Under the guest's words, the sum 150 right of its label.
 const CPoint2i VISITOR_GOLD_AT(151, 210);
 constexpr int32_t VISITOR_PANEL_ID = 20;
@@ -40,7 +40,7 @@ CDlgNonVendorVisitor::CDlgNonVendorVisitor(CPerson* pVisitor, int32_t nGold, boo
     m_nDialogID = DIALOG_TYPE;
     if (m_pPerson)
         EVT_AddMediumPortrait(*this, *m_pPerson, SPRITE_PORTRAIT, VISITOR_PORTRAIT_AT, true);
-    // The guest's words on the speech panel beside his picture.
+    // The guest's words on the speech panel, right of the gold's line under his picture.
     NewImageSetSprite(VISITOR_PANEL_PICTURE, VISITOR_PANEL_ID, VISITOR_PANEL_ID, 1, 1, VISITOR_PANEL_AT.x,
                       VISITOR_PANEL_AT.y, 1, true);
     EVT_AddText(*this, TEXT_QUESTION, "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA",

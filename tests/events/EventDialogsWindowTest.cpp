@@ -23,7 +23,6 @@
 #include "events/DDDlgClickableImage.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
-#include "events/DlgStoryEvent.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgComingOfAge.h"
 #include "events/DlgConfirmRaiseMaxInventory.h"
@@ -34,8 +33,10 @@
 #include "events/DlgNationEliminated.h"
 #include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
+#include "events/DlgPersonDeath.h"
 #include "events/DlgSpecialItem.h"
 #include "events/DlgSpecialItemInfo.h"
+#include "events/DlgStoryEvent.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
 #include "foundation/RandStream.h"
@@ -51,6 +52,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "support/TextOverlaps.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
@@ -61,6 +63,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -182,6 +185,8 @@ struct EventDialogsWindowTest : TGameWindowTest<FrontendTest>
         const CPoint2i at = dialog.GetTopLeft();
         const CRect2i area(at.x + 10, at.y + 10, at.x + 500, at.y + 300);
         EXPECT_GT(shown.Difference(map, area), 10.0) << "the dialog does not show";
+        for (const std::string& fault : TEST_TextOverlaps(dialog))
+            ADD_FAILURE() << fault;
     }
     static void CloseAndTearDown()
     {
@@ -428,12 +433,22 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
     const SNotice notices[] = {
         {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); },
          true},
+        // A court official's death: his job is the longest of the notice's line with his age.
+        {"EventCourtOfficialDied",
+         [&]
+         {
+             const DWORD dwJob = std::exchange(pChild->m_dwJob, DWORD{PERSON_JOB_PRIME_MINISTER});
+             CDDDialog* pDeath = new CDlgPersonDeath(pChild, 9, campaign);
+             pChild->m_dwJob = dwJob;
+             return pDeath;
+         }},
         // The story event of the same name, with what the ruler must do.
         {"EventStoryCapitalMoves",
          [&]
          {
-             return new CDlgStoryEvent(u"The capital moves",
-                                       {u"The court of Kessol now sits at Kessol Spire: its walls want a stronger guard."});
+             return new CDlgStoryEvent(
+                 u"The capital moves",
+                 {u"The court of Kessol now sits at Kessol Spire: its walls want a stronger guard."});
          },
          true},
         {"EventCastleTakenByTactic", [&] { return new CDlgCastleTakenByTacticAbility(pOtherCapital, pChild); }},

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -654,7 +655,10 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         else if (pDelete && bDeleteUsable && pDelete->ContainsPoint(point, false, false, false))
             m_nPressedButton = DELETE_ID;
         else if (const int32_t nSlot = GetSlotAt(point); nSlot >= 0)
+        {
             SelectSlot(nSlot);
+            m_nSlotForReturn = nSlot;
+        }
         if (pReturn)
             pReturn->SetActive(m_nPressedButton == RETURN_ID);
         if (pDelete)
@@ -676,11 +680,19 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         if (const int32_t nSlot = GetSlotAt(point); nSlot >= 0)
         {
             SelectSlot(nSlot);
+            m_nSlotForReturn = -1;
             OnSlotChosen(nSlot);
         }
         break;
     case WM_KEYDOWN:
+        // A key a question or the name prompt lets by is theirs, not the slots'.
+        if (m_pSubDialog)
+            break;
         if (wParam == VK_ESCAPE)
+            StartClosing();
+        else if (wParam == VK_RETURN && m_nSlotForReturn >= 0)
+            OnSlotChosen(std::exchange(m_nSlotForReturn, -1));
+        else if (wParam == VK_RETURN)
             StartClosing();
         break;
     default:

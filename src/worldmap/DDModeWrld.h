@@ -777,6 +777,8 @@ public:
     void BuildCityInfoPanel();
     void UpdateCityInfoPanel(const CCastle* pCastle);
     void ShowForeignCastleInfo(const CCastle* pCastle);
+    // No castle chosen: the status area shows neither a name nor the figures of the castle chosen last.
+    void ClearCityInfoPanel();
     // The castle buttons that fit the castle (all hidden for null or a foreign castle), the policy
     // button of its policy pressed.
     void ShowFlipButtons(const CCastle* pCastle);
@@ -908,7 +910,10 @@ public:
     void SetStatusText(const char* pKey);
     // The key's text followed by a file's path (where something was written).
     void SetStatusTextWithPath(const char* pKey, const std::string& path);
-    std::u16string GetStatusText() const;
+    void ShowStatusLine(const std::u16string& line);
+    std::u16string m_strStatusLine;
+    // The whole line as said; the slot shows as much of it as fits, the cut marked with dots.
+    std::u16string GetStatusText() const { return m_strStatusLine; }
     static const char* GetMoveOrderTextKey(EArmyMoveOrder why);
     // The castles' name labels, shown or hidden each (the T key).
     static constexpr int32_t HIGHEST_CASTLE_NAME_ID = 36;
@@ -1207,6 +1212,8 @@ public:
     void SetOfficerUnitType(int32_t nUnitType);
     void SetOfficerTroops(int32_t nTroops);
     void SetArmySupplies(int32_t nSupplies);
+    // What the army being formed can still carry from the castle (the supplies knob's full way).
+    int32_t GetArmySupplyRoom() const;
     // The officer being equipped becomes the marshal (the ruler or governor among the chosen
     // keeps the command).
     void AssignMarshal();
@@ -1335,6 +1342,8 @@ public:
     int32_t m_nEditedOfficerID = -1;
     int32_t m_nMarshalID = -1;
     int32_t m_nArmySupplies = 0;
+    // Until the player moves the supplies knob the army takes all it can carry.
+    bool m_bArmySuppliesChosen = false;
     int32_t m_nEditedArmyID = -1;
     int32_t m_nDraggedSliderID = -1;
     // The armies of the castle behind the four army icons, -1 for an empty icon.

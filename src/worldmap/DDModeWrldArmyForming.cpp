@@ -271,8 +271,7 @@ SArmyOrder CDDModeWrld::GetArmyOrder() const
 
 void CDDModeWrld::ShowArmyOrderStatus(const char* pKey)
 {
-    if (CTextBlock* pText = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr)
-        pText->SetText(KeyText(pKey));
+    ShowStatusLine(KeyText(pKey));
 }
 
 void CDDModeWrld::TogglePersonChosen(CPerson& person)
@@ -346,8 +345,18 @@ void CDDModeWrld::SetArmySupplies(int32_t nSupplies)
 {
     if (!m_pSelectedCastle)
         return;
-    m_nArmySupplies = std::clamp(nSupplies, 0, std::max(0, m_pSelectedCastle->m_Resource.m_nSupplies));
+    m_bArmySuppliesChosen = true;
+    m_nArmySupplies = std::clamp(nSupplies, 0, GetArmySupplyRoom());
     RefreshArmyCreationControls();
+}
+
+int32_t CDDModeWrld::GetArmySupplyRoom() const
+{
+    if (!m_pSelectedCastle)
+        return 0;
+    SArmyOrder order = GetArmyOrder();
+    const CWorldArmy* pEdited = m_nEditedArmyID != -1 ? m_pCampaignData->FindWorldArmy(m_nEditedArmyID) : nullptr;
+    return m_pSelectedCastle->GetArmySupplyRoom(order, pEdited);
 }
 
 void CDDModeWrld::AssignMarshal()
@@ -382,6 +391,7 @@ void CDDModeWrld::OpenArmyForEditing(int32_t nArmyID)
     m_nMarshalID = pCommander ? pCommander->GetID() : -1;
     m_nEditedOfficerID = m_nMarshalID;
     m_nArmySupplies = 0;
+    m_bArmySuppliesChosen = false;
     m_nEditedArmyID = nArmyID;
     RefreshArmyPanelTab();
     RefreshArmyCreationControls();
@@ -393,6 +403,7 @@ void CDDModeWrld::CancelArmyChoice()
     m_nEditedOfficerID = -1;
     m_nMarshalID = -1;
     m_nArmySupplies = 0;
+    m_bArmySuppliesChosen = false;
     m_nEditedArmyID = -1;
     RefreshArmyPanelTab();
     RefreshArmyCreationControls();
@@ -489,6 +500,10 @@ void CDDModeWrld::RefreshArmyCreationControls()
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / CHOSEN_PORTRAITS_SHOWN;
     ShowChosenOfficerPortraits(true);
+    // The supplies follow the officers: all the army can carry until the player sets them, and
+    // never more than that.
+    const int32_t nRoom = GetArmySupplyRoom();
+    m_nArmySupplies = m_bArmySuppliesChosen ? std::min(m_nArmySupplies, nRoom) : nRoom;
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
@@ -564,8 +579,7 @@ void CDDModeWrld::ShowTroopLabel()
 void CDDModeWrld::ShowSuppliesLabel()
 {
     if (m_pSelectedCastle)
-        SetPanelText(ARMY_SUPPLY_TEXT_SPRITE,
-                     Number(m_nArmySupplies) + u" / " + Number(std::max(0, m_pSelectedCastle->m_Resource.m_nSupplies)));
+        SetPanelText(ARMY_SUPPLY_TEXT_SPRITE, Number(m_nArmySupplies) + u" / " + Number(GetArmySupplyRoom()));
 }
 
 void CDDModeWrld::UpdateSlider(int32_t nKnobID)
@@ -582,8 +596,8 @@ void CDDModeWrld::UpdateSlider(int32_t nKnobID)
         if (pEdited)
             dFraction = static_cast<double>(pEdited->nTroops) / CCastle::GetDivisionFullStrength(pEdited->nUnitType);
     }
-    else if (m_pSelectedCastle && m_pSelectedCastle->m_Resource.m_nSupplies > 0)
-        dFraction = static_cast<double>(m_nArmySupplies) / m_pSelectedCastle->m_Resource.m_nSupplies;
+    else if (const int32_t nRoom = GetArmySupplyRoom(); nRoom > 0)
+        dFraction = static_cast<double>(m_nArmySupplies) / nRoom;
     pKnob->SetPosition(pBar->m_nX + static_cast<int32_t>(dFraction * pBar->m_nWidth) - KNOB_HALF_WIDTH, pKnob->m_nY,
                        false);
 }

@@ -337,8 +337,7 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
         SelectWorldArmy(nullptr);
         m_nSelectedCastleID = -1;
         ShowFlipButtons(nullptr);
-        if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE))
-            pTitle->SetVisible(false);
+        ClearCityInfoPanel();
     }
     return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
 }

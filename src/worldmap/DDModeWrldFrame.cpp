@@ -12,6 +12,7 @@
 #include "nations/Nation.h"
 #include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
 #include <typeinfo>
@@ -59,7 +60,12 @@ int32_t CDDModeWrld::SpecificAction()
         }
         m_nFrameCounter = (m_nFrameCounter + 1) % 8;
     }
-    return CDDMode::SpecificAction();
+    const int32_t nResult = CDDMode::SpecificAction();
+    // A tip is shown in the status line's place: the line steps aside while it is up.
+    if (m_pScene)
+        if (CTextBlock* pLine = m_pScene->GetTextBlock(INFO_SLOT_TEXT))
+            pLine->SetVisible(!(m_pScene->m_pToolTip && m_pScene->m_pToolTip->IsVisible()));
+    return nResult;
 }
 
 void CDDModeWrld::UpdateWorld()

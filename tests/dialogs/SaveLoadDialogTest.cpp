@@ -11,6 +11,7 @@
 #include "dialogs/GameSaver.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WinWindow.h"
 #include "shell/DDInterModeData.h"
 #include "ui/DDSprite.h"
@@ -344,6 +345,28 @@ void SaveDescribed(int32_t nSlot, int32_t nRuler, int32_t nNation, int32_t nColo
 int32_t RowX(const CDDDialog& dialog, int32_t nSlot)
 {
     return dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + nSlot)->m_nX;
+}
+
+// Return takes the row a click chose as a double click would, and once that is done Return leaves
+// the dialog as its return button does.
+TEST_F(SaveLoadDialogTest, ReturnSavesIntoTheClickedRowAndThenLeaves)
+{
+    STestSaver saver;
+    CDDDlgSaveGameBexa dialog(&saver, false);
+    Settle(dialog);
+    Click(dialog, ROW_X, RowY(2));
+    Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
+    ASSERT_NE(dynamic_cast<CDDDlgUserInput*>(dialog.m_pSubDialog), nullptr) << "Return did not take the row";
+    Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
+    Type(dialog, "Spring\r");
+    Frame(dialog, 20);
+    EXPECT_EQ(saver.nSaves, 1);
+    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME + 2), u"Spring");
+    EXPECT_FALSE(dialog.m_bCloseRequested) << "the prompt's Return is the prompt's";
+    Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
+    Settle(dialog);
+    EXPECT_EQ(saver.nSaves, 1);
+    EXPECT_TRUE(dialog.m_bCloseRequested) << "Return after the save does not leave";
 }
 
 TEST_F(SaveLoadDialogTest, TheRowsSlideInOneAfterAnotherAndLeaveBeforeTheDialogCloses)

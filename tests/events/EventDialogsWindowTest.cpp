@@ -33,8 +33,10 @@
 #include "events/DlgNationEliminated.h"
 #include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
+#include "events/DlgPersonDeath.h"
 #include "events/DlgSpecialItem.h"
 #include "events/DlgSpecialItemInfo.h"
+#include "events/DlgStoryEvent.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
 #include "foundation/RandStream.h"
@@ -50,6 +52,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "support/TextOverlaps.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
@@ -60,6 +63,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -181,6 +185,8 @@ struct EventDialogsWindowTest : TGameWindowTest<FrontendTest>
         const CPoint2i at = dialog.GetTopLeft();
         const CRect2i area(at.x + 10, at.y + 10, at.x + 500, at.y + 300);
         EXPECT_GT(shown.Difference(map, area), 10.0) << "the dialog does not show";
+        for (const std::string& fault : TEST_TextOverlaps(dialog))
+            ADD_FAILURE() << fault;
     }
     static void CloseAndTearDown()
     {
@@ -421,9 +427,30 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
     {
         const char* pName;
         std::function<CDDDialog*()> make;
+        // Closed by Esc instead of a click.
+        bool bByEscape = false;
     };
     const SNotice notices[] = {
-        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); }},
+        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); },
+         true},
+        // A court official's death: his job is the longest of the notice's line with his age.
+        {"EventCourtOfficialDied",
+         [&]
+         {
+             const DWORD dwJob = std::exchange(pChild->m_dwJob, DWORD{PERSON_JOB_PRIME_MINISTER});
+             CDDDialog* pDeath = new CDlgPersonDeath(pChild, 9, campaign);
+             pChild->m_dwJob = dwJob;
+             return pDeath;
+         }},
+        // The story event of the same name, with what the ruler must do.
+        {"EventStoryCapitalMoves",
+         [&]
+         {
+             return new CDlgStoryEvent(
+                 u"The capital moves",
+                 {u"The court of Kessol now sits at Kessol Spire: its walls want a stronger guard."});
+         },
+         true},
         {"EventCastleTakenByTactic", [&] { return new CDlgCastleTakenByTacticAbility(pOtherCapital, pChild); }},
         {"EventAgentsMissionResult",
          [&]
@@ -535,14 +562,16 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         ExpectShown(*pDialog, shown, map);
         TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
         // A left click closes each notice; the guest's question is answered no.
-        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
+        if (notice.bByEscape)
+            Send(WM_KEYDOWN, VK_ESCAPE, 0);
+        else if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
             Send(WM_CHAR, 'n', 0);
         else if (dynamic_cast<CDDDlgMessageWithOptions*>(pDialog))
             pMap->CloseDialog();
         else
             Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
         Play(2);
-        EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
+        EXPECT_EQ(pMap->GetDialog(), nullptr) << (notice.bByEscape ? "Esc" : "a click") << " did not close the notice";
     }
     CloseAndTearDown();
 }

@@ -274,7 +274,7 @@ public:
     void MakeShortName();
     // The name keys of the name texts, each in a buffer of its own (valid until the next call).
     const char* GetNameTextKey() const;
-    const char* GetNameTag() const;
+    const char* GetCampaignEndNameKey() const;
     const char* GetOtherNameKey() const;
     const char* GetCommonNameKey() const;
     const char* GetShortNameKey() const;

@@ -199,7 +199,7 @@ const char* CPerson::GetNameTextKey() const
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID > 0 ? m_nTextID : m_nID, "06", *this);
 }
 
-const char* CPerson::GetNameTag() const
+const char* CPerson::GetCampaignEndNameKey() const
 {
     thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "01", *this);

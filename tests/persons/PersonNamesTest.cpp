@@ -87,7 +87,7 @@ TEST_F(PersonNamesTest, NameKeysUseTheTextIdOrTheId)
     EXPECT_STREQ(person.GetShortNameKey(), "0050");
     EXPECT_STREQ(person.GetCommonNameKey(), "0040");
     EXPECT_STREQ(person.GetOtherNameKey(), "0030");
-    EXPECT_STREQ(person.GetNameTag(), "0010");
+    EXPECT_STREQ(person.GetCampaignEndNameKey(), "0010");
 }
 
 TEST_F(PersonNamesTest, ShortNameKeepsSevenAndCutsEight)

@@ -44,7 +44,7 @@ void CollectKeys(CPerson& person, std::map<std::string, std::string>& keys)
 {
     person.MakeShortName();
     const std::pair<std::string, std::string> named[] = {
-        {person.GetNameTag(), person.GetFullName()},        {person.GetOtherNameKey(), person.m_szOtherName},
+        {person.GetCampaignEndNameKey(), person.GetFullName()},        {person.GetOtherNameKey(), person.m_szOtherName},
         {person.GetCommonNameKey(), person.m_szCommonName}, {person.GetShortNameKey(), person.m_strShortName.GetText()},
         {person.GetNameTextKey(), person.GetFullName()},
     };

@@ -74,6 +74,7 @@ int32_t CDDModeWrld::Init()
     InitImageSets();
     InitClouds();
     InitSprites();
+    CreateGameStatusArea();
     BuildCityStatusArea();
     CreateMiniMapSwitches();
     CreateCitySelectionMarkers();

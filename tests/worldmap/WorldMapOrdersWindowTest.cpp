@@ -2,7 +2,8 @@
 // briefing hands over with an army raised at Kessol's capital: a click on the army picks it (its
 // reach tints the ground, its panel covers the status area), the pointer on the plain five cells
 // north draws the route there, a click gives the order and the army sets out at once, walking as the
-// player watches; Enter ends the turn and the round plays on. The pictures are saved in <build>/tests/screens/ for a
+// player watches; Enter ends the turn and the round plays on, and the header at the top left shows
+// the new month's season. The pictures are saved in <build>/tests/screens/ for a
 // person to look at.
 #include "frontend/FrontendFixture.h"
 
@@ -129,6 +130,11 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesA
     ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
     const STestFrame marched = Play(2);
     TEST_SaveFrame(marched, "screens", "WorldMapOrderMarched.png");
+    // The header at the top left shows the new month's season and the player's turn again.
+    const int32_t nSeason = CDDModeWrld::GetSeasonSpriteID(pData->GetCurrentDate().GetMonth());
+    const CDDSprite* pSeason = pMap->GetScrollScene()->GetSprite(nSeason);
+    ASSERT_NE(pSeason, nullptr);
+    EXPECT_TRUE(pSeason->IsVisible());
     const CWorldArmy* pAfter = pData->m_WorldArmyList.FindByID(nArmyID);
     ASSERT_NE(pAfter, nullptr);
     const CPoint2i now = pAfter->m_ptPosition;

@@ -704,6 +704,8 @@ public:
     int32_t m_nCastleSelectedAtEndTurn = -1;
     CCastle* m_pSelectedCastle = nullptr;
     std::deque<CDDDialog*> m_DialogQueue;
+    // The month whose seasonal terrain grid the header read last (-1 none).
+    int32_t m_nTerrainMonth = -1;
     // Notices waiting at a castle (its id, the notice); the screen owns them until they move to
     // the queue.
     std::vector<std::pair<int32_t, CDDDialog*>> m_CastleEventDialogs;

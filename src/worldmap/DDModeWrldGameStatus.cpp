@@ -5,8 +5,8 @@
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
-#include "dialogs/DialogHelpers.h"
 #include "dialogs/DDDlgClickableMessage.h"
+#include "dialogs/DialogHelpers.h"
 #include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -165,8 +165,9 @@ void CDDModeWrld::UpdateTurnHeader()
     ShowTechPoints();
     const int32_t nYear = m_pCampaignData->GetCurrentYear();
     const bool bJusk = IsGameStatusJusk();
-    const char* pEra = nYear < 0 ? (bJusk ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX")
-                                 : (bJusk ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_AD_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
+    const char* pEra =
+        nYear < 0 ? (bJusk ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX")
+                  : (bJusk ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_AD_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
     const char* pTurn = m_bEndTurnRequested ? (bJusk ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_WRLD_GAMEMENU_COMPUTER_TURN"
                                                      : "LOCALTEXT_STD_WRLD_GAMEMENU_COMPUTER_TURN")
                                             : (bJusk ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_PLAYERS_TURN"
@@ -194,9 +195,13 @@ void CDDModeWrld::ShowSeason(int32_t nMonth)
     for (const SSeasonIcon& icon : SEASON_ICONS)
         if (CDDSprite* pSeason = m_pScene->GetSprite(icon.nSpriteID))
             pSeason->SetVisible(false);
-    // The ground's winter and summer classes change with the first months of the year.
-    if (nMonth <= 5)
+    // The ground's winter and summer classes change with the first months of the year; read once
+    // a month, as the grid of a month is always the same.
+    if (nMonth <= 5 && nMonth != m_nTerrainMonth)
+    {
         m_pCampaignData->InitTerrainMapData();
+        m_nTerrainMonth = nMonth;
+    }
     if (CDDSprite* pSeason = m_pScene->GetSprite(GetSeasonSpriteID(nMonth)))
         pSeason->SetVisible(true);
 }
@@ -223,8 +228,8 @@ bool CDDModeWrld::ShowOldAgeWarning()
         return false;
     m_pCampaignData->m_bOldAgeWarningShown = true;
     // The picture closed by a click, with the warning's text.
-    auto* pWarning = new CDDDlgClickableMessage(OLD_AGE_AT, OLD_AGE_KEY, GAME_GetEditionPath(OLD_AGE_BACKGROUND),
-                                                OLD_AGE_TEXT_AT);
+    auto* pWarning =
+        new CDDDlgClickableMessage(OLD_AGE_AT, OLD_AGE_KEY, GAME_GetEditionPath(OLD_AGE_BACKGROUND), OLD_AGE_TEXT_AT);
     pWarning->m_strName = OLD_AGE_KEY;
     // First in the queue, so that the frame pass opens it before the month's notices and after a
     // dialog already open (the help pages of a first campaign).

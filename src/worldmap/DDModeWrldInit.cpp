@@ -34,7 +34,6 @@ const CPoint2i MINIMAP_FRAME_AT(0, 577);
 const CPoint2i INFO_SLOT_AT(0, 747);
 const CPoint2i INFO_TEXT_OFFSET(50, 5);
 const CPoint2i LOADING_TEXT_AT(20, 20);
-constexpr int32_t INFO_TEXT_DEPTH = 110;
 
 // The loading texts' keys: the stage's word after the edition's prefix.
 std::string LoadingKey(const char* pStage)
@@ -147,7 +146,7 @@ bool CDDModeWrld::InitFrame()
     pScene->NewOverlayImageSprite(GAME_GetEditionPath(INFO_SLOT_PATH), INFO_SLOT_SET, INFO_SLOT_SPRITE, 1, 1,
                                   INFO_SLOT_AT.x, INFO_SLOT_AT.y, nFrameDepth, true);
     if (CTextBlock* pText = pScene->NewTextBlockFromText(INFO_SLOT_TEXT, 0, u"", INFO_SLOT_AT + INFO_TEXT_OFFSET))
-        pText->m_nDepth = INFO_TEXT_DEPTH;
+        pText->m_nDepth = nFrameDepth + 1; // on the slot's picture, not under it
     return true;
 }
 

@@ -117,6 +117,9 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesA
     ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the walk began the round";
     const STestFrame ordered = Play(2);
     TEST_SaveFrame(ordered, "screens", "WorldMapOrderGiven.png");
+    // The status line under the map says the order was taken, in light letters on its dark slot.
+    const CRect2i statusLine(40, 750, 400, 768);
+    EXPECT_GT(ordered.CountNear(statusLine, 0xE8, 0xDC, 0xC0, 40), 20) << "the status line shows no text";
     const CPoint2i walked = pArmy->m_ptPosition;
     const int32_t nWalkedDistance = MATH_Round(MATH_Distance(walked.x, walked.y, target.x, target.y));
     EXPECT_LT(nWalkedDistance, nDistance) << "the army did not walk at the order";

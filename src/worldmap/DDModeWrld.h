@@ -80,6 +80,15 @@ public:
     static constexpr int32_t YEAR_TEXT = 12;
     static constexpr int32_t ERA_TEXT = 13;
     static constexpr int32_t TURN_TEXT = 2350243;
+    // The game-status area and its children (DDModeWrldGameStatus.cpp).
+    static constexpr int32_t GAME_STATUS_SET = 3009;
+    static constexpr int32_t GAME_STATUS_SPRITE = 94080;
+    static constexpr int32_t TECH_POINTS_SPRITE = 1705396;
+    static constexpr int32_t TECH_NUMBER_SPRITE = 1705397;
+    static constexpr int32_t FALL_SPRITE = 1504382;
+    static constexpr int32_t WINTER_SPRITE = 1504383;
+    static constexpr int32_t SPRING_SPRITE = 1504384;
+    static constexpr int32_t SUMMER_SPRITE = 1504385;
     static constexpr int32_t INFLUENCE_AREA_SPRITE = 90275;
 
     // Takes the hand-over record's payload into its own copy and deletes the record.
@@ -194,6 +203,7 @@ public:
     static bool IsCaptureNoticed(const CPerson& person, int32_t nPlayerNationID);
     // A child of his nation's ruler, whoever the other parent is.
     static bool IsBirthNoticed(const CPerson& baby, const CCampaignData& campaign);
+    static bool IsComingOfAgeNoticed(const CPerson& person, const CCampaignData& campaign);
     // The campaign dialogs (DDModeWrldTreaty.cpp): N on a castle of another nation opens the
     // negotiation with that nation, through the campaign dialogs' builder. False when nothing
     // opened: no other nation, a dialog already open, the round running, or no builder.
@@ -243,7 +253,18 @@ public:
     void ReplanArmyPath(CWorldArmy& army);
     void TryTacticAbility(CPerson* pPerson);
     bool RollTacticAbility(const CCastle* pCastle) const;
+    // The header of the turn: era, year, whose turn, the month's season and the player's technology
+    // (the progress row and the points-to-spend column the indicators show).
     void UpdateTurnHeader();
+    void CreateGameStatusArea();
+    static int32_t GetSeasonSpriteID(int32_t nMonth);
+    static CPoint2i GetTechPointsCells(int32_t nFinePoints, int32_t nPoints, int32_t nSpentPoints);
+    static int32_t GetTurnTextX();
+    void SetHeaderText(int32_t nTextID, const char* pKey, int32_t x);
+    void ShowSeason(int32_t nMonth);
+    void ShowTechPoints();
+    // Once a campaign, in the player's turn: his ruler has grown old; true when the warning opened.
+    bool ShowOldAgeWarning();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
     // The castle arrow of the Left or Right key, pressed while the key is down.
@@ -683,6 +704,8 @@ public:
     int32_t m_nCastleSelectedAtEndTurn = -1;
     CCastle* m_pSelectedCastle = nullptr;
     std::deque<CDDDialog*> m_DialogQueue;
+    // The month whose seasonal terrain grid the header read last (-1 none).
+    int32_t m_nTerrainMonth = -1;
     // Notices waiting at a castle (its id, the notice); the screen owns them until they move to
     // the queue.
     std::vector<std::pair<int32_t, CDDDialog*>> m_CastleEventDialogs;

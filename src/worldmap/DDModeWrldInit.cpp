@@ -80,6 +80,7 @@ int32_t CDDModeWrld::Init()
     InitImageSets();
     InitClouds();
     InitSprites();
+    CreateGameStatusArea();
     BuildCityStatusArea();
     CreateMiniMapSwitches();
     CreateCitySelectionMarkers();

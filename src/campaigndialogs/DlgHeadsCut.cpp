@@ -309,16 +309,16 @@ void CDlgHeadsCut::SortBy(int32_t nColumn)
     switch (nColumn)
     {
     case COLUMN_NAME:
-        bAscending ? m_Records.SortByNameAscending() : m_Records.SortByNameDescending();
+        bAscending ? m_Records.SortByNameAsc() : m_Records.SortByNameDesc();
         break;
     case COLUMN_YEAR:
-        bAscending ? m_Records.SortByTimeAscending() : m_Records.SortByTimeDescending();
+        bAscending ? m_Records.SortByDateAsc() : m_Records.SortByDateDesc();
         break;
     case COLUMN_TITLE:
-        bAscending ? m_Records.SortByTitleAscending() : m_Records.SortByTitleDescending();
+        bAscending ? m_Records.SortByTitleAsc() : m_Records.SortByTitleDesc();
         break;
     default:
-        bAscending ? m_Records.SortByNationAscending() : m_Records.SortByNationDescending();
+        bAscending ? m_Records.SortByNationAsc() : m_Records.SortByNationDesc();
         break;
     }
     m_nSortColumn = nColumn;

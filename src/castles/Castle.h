@@ -274,7 +274,7 @@ public:
     int32_t GetReserveSoldiers(int32_t nKind) const;
     bool CanRaiseFleet(int32_t nArmyCode, double dKeep, int32_t nReserve) const;
     double GetStrengthRatio(int32_t nRange, int32_t* pHostile, int32_t* pOwn) const;
-    bool IsReadyToAttack(double dAggression) const;
+    bool IsReadyForWar(double dAggression) const;
     bool ShouldRaiseArmy(bool bWithReserve, bool bNationLeader) const;
     bool IsArmyRaisingBlocked() const { return !ShouldRaiseArmy(true, false); }
     bool HasFleetReady() const;

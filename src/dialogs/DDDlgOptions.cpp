@@ -213,8 +213,8 @@ void CDDDlgOptions::ApplyGameplayOptions()
     if (!g_pOptionsInfo)
         return;
     g_pOptionsInfo->m_nStepInterval = m_nGameSpeed;
-    if (m_nScrollLevel != g_pOptionsInfo->GetScrollSpeed())
-        g_pOptionsInfo->SetScrollSpeed(m_nScrollLevel);
+    if (m_nScrollLevel != g_pOptionsInfo->GetScrollLevel())
+        g_pOptionsInfo->SetScrollLevel(m_nScrollLevel);
     if (HasSprite(OPTIONS_BOX_SCROLL_ARMY_TO_ARMY))
         g_pOptionsInfo->m_bScrollArmyToArmy = IsBoxTicked(OPTIONS_BOX_SCROLL_ARMY_TO_ARMY) ? 1 : 0;
     if (HasSprite(OPTIONS_BOX_AUTO_SAVE))

@@ -162,10 +162,10 @@ void OPTIONS_ApplyVolumeLevels(CSoundX* pSound, COptionsInfo& options, int32_t n
 void OPTIONS_ApplySoundSwitches(CSoundX* pSound, COptionsInfo& options, bool bMusicOn, bool bEffectsOn)
 {
     if (pSound)
-        pSound->SetEffectsOn(bEffectsOn);
+        pSound->EnableEffects(bEffectsOn);
     options.m_bSoundEffects = bEffectsOn ? 1 : 0;
     if (pSound)
-        pSound->SetMusicOn(bMusicOn);
+        pSound->EnableMusic(bMusicOn);
     options.m_bMusic = bMusicOn ? 1 : 0;
 }
 

@@ -676,7 +676,7 @@ public:
     // ability chooses the branch. Nothing changes on a refusal.
     ETechLearning LearnAbility(int32_t nBit);
     // A castle's contribution, shared by the nation's castles, kept within 0..180000.
-    void AddWealth(int32_t nAmount);
+    void AddTechExperience(int32_t nAmount);
     void AI_LearnAbilities();
     void AI_VisitingEmperor();
     // The computer's government personnel (NationPersonnel.cpp): every castle of the nation (or

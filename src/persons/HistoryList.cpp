@@ -192,43 +192,43 @@ int32_t CompareBytes(const std::string& a, const std::string& b)
 }
 } // namespace
 
-void CHistoryList::SortByNameAscending()
+void CHistoryList::SortByNameAsc()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return CompareWide(r.m_Details.m_wstrName.GetStdString(), e.m_Details.m_wstrName.GetStdString()) < 0; });
 }
 
-void CHistoryList::SortByNameDescending()
+void CHistoryList::SortByNameDesc()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return CompareWide(r.m_Details.m_wstrName.GetStdString(), e.m_Details.m_wstrName.GetStdString()) > 0; });
 }
 
-void CHistoryList::SortByTimeAscending()
+void CHistoryList::SortByDateAsc()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_dateDeath.IsLaterThan(r.m_Details.m_dateDeath); });
 }
 
-void CHistoryList::SortByTimeDescending()
+void CHistoryList::SortByDateDesc()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_dateDeath.IsEarlierThan(r.m_Details.m_dateDeath); });
 }
 
-void CHistoryList::SortByTitleAscending()
+void CHistoryList::SortByTitleAsc()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_nTitle > r.m_Details.m_nTitle; });
 }
 
-void CHistoryList::SortByTitleDescending()
+void CHistoryList::SortByTitleDesc()
 {
     ReSort([](const CHistoryRecord& r, const CHistoryRecord& e)
            { return e.m_Details.m_nTitle < r.m_Details.m_nTitle; });
 }
 
-void CHistoryList::SortByNationAscending()
+void CHistoryList::SortByNationAsc()
 {
     ReSort(
         [](const CHistoryRecord& r, const CHistoryRecord& e) {
@@ -237,7 +237,7 @@ void CHistoryList::SortByNationAscending()
         });
 }
 
-void CHistoryList::SortByNationDescending()
+void CHistoryList::SortByNationDesc()
 {
     ReSort(
         [](const CHistoryRecord& r, const CHistoryRecord& e) {

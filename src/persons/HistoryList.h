@@ -50,14 +50,14 @@ public:
     const std::vector<int32_t>& GetIDs() const { return m_ids; }
 
     // The heads-cut dialog's eight orders; equal keys keep their order.
-    void SortByNameAscending();
-    void SortByNameDescending();
-    void SortByTimeAscending();
-    void SortByTimeDescending();
-    void SortByTitleAscending();
-    void SortByTitleDescending();
-    void SortByNationAscending();
-    void SortByNationDescending();
+    void SortByNameAsc();
+    void SortByNameDesc();
+    void SortByDateAsc();
+    void SortByDateDesc();
+    void SortByTitleAsc();
+    void SortByTitleDesc();
+    void SortByNationAsc();
+    void SortByNationDesc();
 
 private:
     // Re-inserts every entry: before the first entry for which bGoesBefore(new, entry) holds, else

@@ -390,8 +390,8 @@ void ApplySoundOptions()
     if (!g_pSoundManager || !g_pOptionsInfo)
         return;
     g_pSoundManager->SetOptions(g_pOptionsInfo);
-    g_pSoundManager->SetEffectsOn(g_pOptionsInfo->m_bSoundEffects != 0);
-    g_pSoundManager->SetMusicOn(g_pOptionsInfo->m_bMusic != 0);
+    g_pSoundManager->EnableEffects(g_pOptionsInfo->m_bSoundEffects != 0);
+    g_pSoundManager->EnableMusic(g_pOptionsInfo->m_bMusic != 0);
     g_pSoundManager->SetVolumes(g_pOptionsInfo->m_nEffectsVolume, g_pOptionsInfo->m_nEffectsVolume,
                                 g_pOptionsInfo->m_nMusicVolume);
 }

@@ -595,7 +595,7 @@ void CSoundX::RescalePlaying(int32_t nEffectsVolume, int32_t nPreviousEffectsVol
 }
 
 // A category switched off plays at volume 0 while its volume stays what the player chose.
-void CSoundX::SetMusicOn(bool bOn)
+void CSoundX::EnableMusic(bool bOn)
 {
     m_bMusicOn = bOn;
     int32_t E = GetEffectsVolume(), M = GetMusicVolume();
@@ -607,7 +607,7 @@ void CSoundX::SetMusicOn(bool bOn)
         RescalePlaying(0, 0, M);
 }
 
-void CSoundX::SetEffectsOn(bool bOn)
+void CSoundX::EnableEffects(bool bOn)
 {
     m_bEffectsOn = bOn;
     int32_t E = GetEffectsVolume(), M = GetMusicVolume();

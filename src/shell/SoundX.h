@@ -57,8 +57,8 @@ public:
     void FreeAllSounds();
     // Stores the volumes in the options record and, once started, rescales the sounds playing.
     void SetVolumes(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume, int32_t nMusicVolume);
-    void SetMusicOn(bool bOn);
-    void SetEffectsOn(bool bOn);
+    void EnableMusic(bool bOn);
+    void EnableEffects(bool bOn);
     // Every frame: refills the streaming sounds whose blocks have been played.
     void Update();
 

@@ -444,7 +444,7 @@ TEST_F(EditionBattleWindowTest, TheCameraButtonsZoomTurnAndShowTheArmyAgain)
     EXPECT_EQ(scene.m_nZoom, 95);
     // The compass buttons stay hidden under the panels; pressed and released, one turns the view
     // to its side about the ground seen in the middle of the screen (looked at from above).
-    scene.Tilt(90.0f);
+    scene.AddTilt(90.0f);
     const CBattlefield& field = *Screen()->GetBattle()->GetBattlefield();
     Screen()->GetInput()->CentreOnField(CPoint2i(field.GetWidth() / 2, field.GetHeight() / 2));
     auto groundInTheMiddle = [&scene]

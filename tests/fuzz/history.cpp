@@ -32,10 +32,10 @@ void CheckList(const SFuzzSelected& input, bool bIDsOnly)
         volatile uint32_t nSum = static_cast<uint32_t>(list.GetHighestID());
         if (CHistoryRecord* pLatest = list.FindLatestForNation(input.nSelector))
             nSum = nSum + static_cast<uint32_t>(pLatest->m_nID);
-        list.SortByNameDescending();
-        list.SortByTimeAscending();
-        list.SortByTitleDescending();
-        list.SortByNationAscending();
+        list.SortByNameDesc();
+        list.SortByDateAsc();
+        list.SortByTitleDesc();
+        list.SortByNationAsc();
     }
     list.Clear(true);
     copy.Clear(true);

@@ -77,11 +77,11 @@ TEST(HeadlessBase, EditionFilesAndOptionsRecord)
 
     CTempFolder folder;
     COptionsInfo options;
-    options.SetScrollSpeed(3);
+    options.SetScrollLevel(3);
     options.AddShownTip(1200);
     ASSERT_TRUE(options.SaveToFile("options.dat"));
     COptionsInfo read;
     ASSERT_TRUE(read.LoadFromFile("options.dat"));
-    EXPECT_EQ(read.GetScrollSpeed(), 3);
+    EXPECT_EQ(read.GetScrollLevel(), 3);
     EXPECT_TRUE(read.WasTipShown(1200));
 }

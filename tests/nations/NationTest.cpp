@@ -117,16 +117,16 @@ TEST(NationTest, TechnologyExperienceIsSharedByTheCastlesAndStaysInItsRange)
     campaign.m_castles[1].nNationID = 3;
     campaign.m_castles[2].nNationID = 3;
     auto pNation = MakeNation(3, &campaign);
-    pNation->AddWealth(1001);
+    pNation->AddTechExperience(1001);
     EXPECT_EQ(pNation->m_nTechExperience, 500);
-    pNation->AddWealth(-5000);
+    pNation->AddTechExperience(-5000);
     EXPECT_EQ(pNation->m_nTechExperience, 0);
     pNation->m_nTechExperience = 179999;
-    pNation->AddWealth(2147483647);
+    pNation->AddTechExperience(2147483647);
     EXPECT_EQ(pNation->m_nTechExperience, 180000);
     // Without castles the whole amount counts, where the division had no divisor.
     auto pLandless = MakeNation(4, &campaign);
-    pLandless->AddWealth(700);
+    pLandless->AddTechExperience(700);
     EXPECT_EQ(pLandless->m_nTechExperience, 700);
 }
 

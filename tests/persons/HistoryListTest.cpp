@@ -197,20 +197,20 @@ TEST(HistoryListTest, TheHeadsCutOrders)
     owned.list.AddTail(MakeHead(3, u"\u00c9m", 1550, 5, "\xc9ry"));
     owned.list.AddTail(MakeHead(4, u"Ado", 1549, 9, "Ami"));
     CHistoryList& list = owned.list;
-    list.SortByNameAscending();
+    list.SortByNameAsc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 4, 1, 3}));
-    list.SortByNameDescending();
+    list.SortByNameDesc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{3, 1, 2, 4}));
-    list.SortByTimeAscending();
+    list.SortByDateAsc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 3, 1, 2})) << "equal dates keep their order";
-    list.SortByTimeDescending();
+    list.SortByDateDesc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 3, 1, 4}));
-    list.SortByTitleAscending();
+    list.SortByTitleAsc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 3, 1, 4}));
-    list.SortByTitleDescending();
+    list.SortByTitleDesc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 3, 1, 2}));
-    list.SortByNationAscending();
+    list.SortByNationAsc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 2, 1, 3})) << "bytes compare unsigned";
-    list.SortByNationDescending();
+    list.SortByNationDesc();
     EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{3, 1, 4, 2}));
 }

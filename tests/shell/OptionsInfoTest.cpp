@@ -123,10 +123,10 @@ TEST(OptionsInfo, DefaultsAndScrollLevels)
     EXPECT_EQ(o.m_bHighDetailUnits, 1);
     EXPECT_EQ(o.m_bSwitch4, 0);
     EXPECT_EQ(o.m_bAutoSave, 0);
-    o.SetScrollSpeed(3);
+    o.SetScrollLevel(3);
     EXPECT_EQ(o.m_nScrollDelay, 150);
     o.m_nScrollDelay = 149;
-    EXPECT_EQ(o.GetScrollSpeed(), 2);
+    EXPECT_EQ(o.GetScrollLevel(), 2);
     o.AddShownTip(5);
     o.AddShownTip(5);
     o.AddShownTip(6);

@@ -150,7 +150,7 @@ TEST_F(SoundTest, CategoryVolumesSwitchesAndRestarts)
     EXPECT_EQ(VolumeOf(19), -2000);
 
     // With the effects off, effects play silent; the stored volume comes back with them.
-    m_sound.SetEffectsOn(false);
+    m_sound.EnableEffects(false);
     EXPECT_EQ(m_sound.GetEffectsVolume(), 9000);
     EXPECT_EQ(VolumeOf(19), -10000) << "a playing effect is silenced";
     m_sound.GetSounds().Find(52)->Stop();
@@ -158,12 +158,12 @@ TEST_F(SoundTest, CategoryVolumesSwitchesAndRestarts)
     EXPECT_EQ(VolumeOf(52), -10000);
     EXPECT_EQ(m_sound.GetLoopVolume(11), -10000);
     EXPECT_EQ(VolumeOf(47), -2000) << "music goes on";
-    m_sound.SetEffectsOn(true);
+    m_sound.EnableEffects(true);
     EXPECT_EQ(VolumeOf(19), -1000);
-    m_sound.SetMusicOn(false);
+    m_sound.EnableMusic(false);
     EXPECT_EQ(VolumeOf(47), -10000);
     EXPECT_EQ(m_sound.GetMusicVolume(), 8000);
-    m_sound.SetMusicOn(true);
+    m_sound.EnableMusic(true);
     EXPECT_EQ(VolumeOf(47), -2000);
 
     EXPECT_EQ(CSoundX::GetVolumeForLevel(1), 8200);

@@ -10,6 +10,7 @@
 #include "shell/NationColorName.h"
 #include "shell/TextStartup.h"
 #include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
 #include <cstdio>
@@ -50,6 +51,21 @@ std::string EVT_Tag(const char* pRest)
 CTextBlock* EVT_AddText(CDDDialog& dialog, int32_t nID, const std::string& tag, const CPoint2i& point)
 {
     return OnTop(dialog.NewTextBlock(nID, DLG_GetTextTemplate(tag.c_str()), point));
+}
+
+CTextBlock* EVT_AddTextOnPanel(CDDDialog& dialog, int32_t nID, const CTextBlock* pTemplate, const CPoint2i& point,
+                               const CDDSprite* pPanel, int32_t nRightMargin)
+{
+    CTextBlock text;
+    if (pTemplate)
+        text.CopyFrom(*pTemplate);
+    // The size is set before the block is made, as the block wraps its words when it is made.
+    if (pPanel)
+    {
+        text.m_nWidth = pPanel->m_nWidth - nRightMargin;
+        text.m_nHeight = pPanel->m_nHeight;
+    }
+    return OnTop(dialog.NewTextBlock(nID, &text, point));
 }
 
 CTextBlock* EVT_AddPlainText(CDDDialog& dialog, int32_t nID, const std::u16string& text, const CPoint2i& point,

@@ -20,6 +20,7 @@
 #include "ui/FontManager.h"
 #include "ui/GameFont.h"
 #include "ui/ImageSet.h"
+#include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
 #include <algorithm>
@@ -277,13 +278,19 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
     return tabs[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
 }
 
-const char* const TAB_LABELS[CDDModeWrld::ARMY_TAB_COUNT] = {
-    "LOCALTEXT_ARMY_TAB_GENERAL", "LOCALTEXT_ARMY_TAB_MILITARY", "LOCALTEXT_ARMY_TAB_FAME",
-    "LOCALTEXT_ARMY_TAB_ABILITIES_1", "LOCALTEXT_ARMY_TAB_ABILITIES_2"};
-const char* const TAB_TIPS[CDDModeWrld::ARMY_TAB_COUNT] = {
-    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_GENERAL", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_MILITARY",
-    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_FAME", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_1",
-    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_2"};
+// Each tab's label and tool tip, by their numbers in the text table.
+struct SArmyTabTexts
+{
+    int32_t nLabel;
+    int32_t nToolTip;
+};
+const SArmyTabTexts ARMY_TAB_TEXTS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    {3768, 4246}, {3769, 4247}, {4515, 4559}, {4516, 4557}, {4517, 4558}};
+
+const CTextBlock* ArmyTabText(int32_t nIndex)
+{
+    return g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(nIndex) : nullptr;
+}
 
 // The tool tip of a column is named after the column's subject.
 std::string ArmyColumnToolTipKey(const char* pCaption)
@@ -513,13 +520,15 @@ void CDDModeWrld::BuildArmyManagementTabs(CDDSprite* pFrame)
         CDDSprite* pTab =
             pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(TAB_PATH), TAB_SET, ARMY_PAGE_SPRITE + k,
                                                   1, 3, 18 + (k - 1) * (TAB_WIDTH + TAB_GAP), 6, 2, true);
-        AttachLabel(pTab, 130, TAB_LABELS[k - 1]);
+        if (pTab)
+            pTab->SetLabel(
+                DLG_CopyTextBlock(ArmyTabText(ARMY_TAB_TEXTS[k - 1].nLabel), 130, CPoint2i(0, 0), pTab->m_nDepth + 1));
         if (CRenderObj* pLabel = pTab ? pTab->GetLabel() : nullptr)
         {
             pLabel->m_nX = 4;
             pLabel->m_nY = 2;
         }
-        if (const CTextBlock* pTip = pTab ? DLG_GetTextTemplate(TAB_TIPS[k - 1]) : nullptr)
+        if (const CTextBlock* pTip = pTab ? ArmyTabText(ARMY_TAB_TEXTS[k - 1].nToolTip) : nullptr)
             pScene->NewToolTip(pTab, pTip, 28, 744);
     }
     CDDSprite* pPage = pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(PAGE_PATH), PAGE_SET,

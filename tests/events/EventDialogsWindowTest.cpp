@@ -55,7 +55,9 @@
 #include "support/TextOverlaps.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/GameFont.h"
 #include "ui/ImageSet.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 #include "worldmap/WrldEventHooks.h"
@@ -727,6 +729,13 @@ TEST_F(EventDialogsWindowTest, APersonStepsForwardWhenThePlayerOpensHisCastle)
         ASSERT_NE(pSpeech, nullptr);
         EXPECT_GT(pSpeech->GetTextLength(), 20) << SHOTS[i] << ": the speaker says nothing";
         EXPECT_NE(pSpeech->GetTextString(), u"?");
+        // The words wrap across the speech panel, not in a strip of it, and stay on it.
+        ASSERT_NE(pTalk->m_pPictureSprite, nullptr);
+        const CGameFont* pSpeechFont = UI_GetFont(pSpeech->m_nFontID);
+        ASSERT_NE(pSpeechFont, nullptr);
+        const CSize2i speechSize = pSpeechFont->GetTextSize(pSpeech->GetTextString().c_str(), 1);
+        EXPECT_GT(speechSize.cx, pTalk->m_pPictureSprite->m_nWidth / 2) << SHOTS[i];
+        EXPECT_LE(speechSize.cy, pTalk->m_pPictureSprite->m_nHeight) << SHOTS[i];
         const CTextBlock* pHeading = pTalk->GetTextBlock(0);
         ASSERT_NE(pHeading, nullptr);
         EXPECT_NE(pHeading->GetTextString(), u"?");

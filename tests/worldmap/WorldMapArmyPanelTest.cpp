@@ -126,6 +126,10 @@ TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastles
     EXPECT_FALSE(m_pMap->IsMapFree());
     EXPECT_TRUE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
     EXPECT_FALSE(Sprite(104230)->IsVisible()) << "the second tab's headers wait";
+    // The tabs read their labels by their numbers in the text table.
+    const char* const tabLabels[] = {"Persons", "Military", "Fame", "Abilities I", "Abilities II"};
+    for (int32_t k = 1; k <= CDDModeWrld::ARMY_TAB_COUNT; ++k)
+        EXPECT_EQ(Text(CDDModeWrld::ARMY_PAGE_SPRITE + k), tabLabels[k - 1]) << "tab " << k;
 
     // The arrow keys turn the tabs, wrapping at both ends.
     Key(VK_RIGHT);

@@ -54,8 +54,8 @@ double WalkCost(const CPathMapInformation& map, const CPoint2i& from, const CPt2
 
 TEST_P(CampaignHighwayPathTreeTest, AMarchBeyondTheSearchsBudgetFollowsTheHighwayGraph)
 {
-    const std::string bytes = FileBytes(
-        PLAT_ResolvePath((std::string(EDITION_GetRootFolder(GetParam())) + HIGHWAY_START_LIST_PATH).c_str()));
+    const std::string bytes =
+        FileBytes(PLAT_ResolvePath((std::string(EDITION_GetRootFolder(GetParam())) + HIGHWAY_START_LIST_PATH).c_str()));
     ASSERT_FALSE(bytes.empty());
     const DWORD dwFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(GetParam());
     CEditionScope edition(dwFlags);
@@ -90,8 +90,8 @@ TEST_P(CampaignHighwayPathTreeTest, AMarchBeyondTheSearchsBudgetFollowsTheHighwa
         const CPoint2i target = pCastle->GetMapPoint();
         CPt2iList near;
         int32_t nNodes = 0;
-        if (pCastle == pCapital || finder.FindPath(pArmy->m_ptPosition, target, false, &near, &map,
-                                                   CWorldArmyTurn::PATH_NODE_LIMIT, &nNodes))
+        if (pCastle == pCapital ||
+            finder.FindPath(pArmy->m_ptPosition, target, false, &near, &map, CWorldArmyTurn::PATH_NODE_LIMIT, &nNodes))
             continue;
         CPt2iList best;
         if (!finder.FindPath(pArmy->m_ptPosition, target, false, &best, &map, grid.cx * grid.cy, &nNodes))

@@ -8,11 +8,11 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
-#include "events/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "nations/Job.h"
 #include "nations/JobList.h"
 #include "nations/Nation.h"

@@ -7,11 +7,11 @@
 #include "palace/PalaceFixture.h"
 
 #include "campaign/CampaignData.h"
-#include "events/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"

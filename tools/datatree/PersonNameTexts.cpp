@@ -44,8 +44,10 @@ void CollectKeys(CPerson& person, std::map<std::string, std::string>& keys)
 {
     person.MakeShortName();
     const std::pair<std::string, std::string> named[] = {
-        {person.GetCampaignEndNameKey(), person.GetFullName()},        {person.GetOtherNameKey(), person.m_szOtherName},
-        {person.GetCommonNameKey(), person.m_szCommonName}, {person.GetShortNameKey(), person.m_strShortName.GetText()},
+        {person.GetCampaignEndNameKey(), person.GetFullName()},
+        {person.GetOtherNameKey(), person.m_szOtherName},
+        {person.GetCommonNameKey(), person.m_szCommonName},
+        {person.GetShortNameKey(), person.m_strShortName.GetText()},
         {person.GetNameTextKey(), person.GetFullName()},
     };
     for (const auto& [key, text] : named)

@@ -5,7 +5,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-packages.sh"
 # The sources are formatted by the project's .clang-format (scripts/check-format.sh --fix formats them).
 "$top/scripts/check-format.sh"
-"$top/scripts/build.sh"
+# The whole build from nothing, as CI makes it, costs half the processor time in batches.
+GAME_UNITY_BUILD=${GAME_UNITY_BUILD:-ON} "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
 # The sanitizer build compiles beside the tests of this build, at the lowest priority: it takes the
 # cores that the tests leave idle (their tail of single long tests) and gives them back at once

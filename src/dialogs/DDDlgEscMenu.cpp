@@ -124,7 +124,6 @@ void CDDDlgEscMenu::CarryOutSelection()
     switch (m_nSelection)
     {
     case SELECT_OPTIONS:
-        delete m_pSubDialog;
         SetSubDialog(MakeOptions());
         break;
     case SELECT_MAIN_MENU:
@@ -138,7 +137,6 @@ void CDDDlgEscMenu::CarryOutSelection()
     case SELECT_SAVE:
     case SELECT_LOAD:
         // The dialog opens over the menu's panel, which stays in place.
-        delete m_pSubDialog;
         SetSubDialog(m_nSelection == SELECT_SAVE ? MakeSaveDialog() : MakeLoadDialog());
         break;
     default:
@@ -278,7 +276,6 @@ void CDDDlgEscMenuBexa::AskMainMenu()
                                   : CPoint2i(213, 171);
     CDDDialog* pQuestion = MakeQuestion(position);
     pQuestion->m_nTextID = GetMainMenuQuestionIndex();
-    delete m_pSubDialog;
     SetSubDialog(pQuestion);
 }
 
@@ -577,7 +574,6 @@ LRESULT CDDDlgEscMenuJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
                                   FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(50, 50), CPoint2i(430, 273),
                                   CPoint2i(505, 273), JuskQuestionIndex(), -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO, false);
             pQuestion->m_nTextID = JuskQuestionIndex();
-            delete m_pSubDialog;
             SetSubDialog(pQuestion);
         }
         if (pReturn && pReturn == pHit)

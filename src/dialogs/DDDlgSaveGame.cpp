@@ -66,7 +66,6 @@ void CDDDlgSaveGame::AskName()
                             m_pLayout->ptQuestionMessage, CPoint2i(50, 80), m_szSaveName, sizeof(m_szSaveName),
                             m_pLayout->pNamePromptTag, FILE_GetFileName(m_pLayout->nQuestionBackground), bar.c_str());
     pPrompt->m_nTextID = TextIndex(m_pLayout->pNamePromptTag);
-    delete m_pSubDialog;
     SetSubDialog(pPrompt);
 }
 

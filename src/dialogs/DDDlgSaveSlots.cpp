@@ -615,7 +615,6 @@ void CDDDlgSaveSlots::Ask(const char* pTag, int32_t dwFlags)
         FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), layout.ptQuestionMessage, layout.ptQuestionYes,
         layout.ptQuestionNo, nIndex, -1, -1, -1, -1, dwFlags, layout.bQuestionRollover);
     pQuestion->m_nTextID = nIndex;
-    delete m_pSubDialog;
     SetSubDialog(pQuestion);
 }
 

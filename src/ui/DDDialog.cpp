@@ -113,6 +113,14 @@ LRESULT CDDDialog::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam
     return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
 }
 
+void CDDDialog::SetSubDialog(CDDDialog* pDialog)
+{
+    if (pDialog == m_pSubDialog)
+        return;
+    delete m_pSubDialog;
+    m_pSubDialog = pDialog;
+}
+
 LRESULT CDDDialog::HandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     LOG_Message(25, "Entering CDDDiaglog::HandleMessage\n");

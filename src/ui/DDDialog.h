@@ -61,7 +61,8 @@ public:
     // 0 for the first name, 1 for the second, and the same id again for a name already entered.
     int32_t GetImageId(const char* pName);
     // Takes ownership of the child (null: none).
-    void SetSubDialog(CDDDialog* pDialog) { m_pSubDialog = pDialog; }
+    // The child is owned: one put in its place (or none) deletes the one open before.
+    void SetSubDialog(CDDDialog* pDialog);
     // The dialog's text id is the index of the key the shell builds from the name.
     bool IsTextKey(const char* pName, bool bPlain) const;
     CPoint2i GetTopLeft() const { return CPoint2i(m_rcDialog.left, m_rcDialog.top); }

@@ -105,7 +105,6 @@ TEST_F(CivilRewardTest, TheRulerAndAnOfficialRewardedOnceAreRefusedAndTheTokenKe
     EXPECT_EQ(m_campaign.FindPerson(REWARD_MINISTER)->m_nPopularity, nPopularity);
     EXPECT_TRUE(pDialog->GetSprite(CDDDlgPopularityReward::FIRST_TOKEN + 1)->IsVisible());
     // The refusal read and put away.
-    delete pDialog->m_pSubDialog;
     pDialog->SetSubDialog(nullptr);
     const int32_t nRulerPopularity = m_campaign.FindPerson(REWARD_RULER)->m_nPopularity;
     Drag(*pDialog, 1, PortraitOf(*pDialog, REWARD_RULER));

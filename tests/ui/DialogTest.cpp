@@ -106,6 +106,32 @@ TEST_F(DialogTest, ChildGetsMessagesFirst)
     EXPECT_EQ(parent.m_pSubDialog, nullptr);
 }
 
+TEST_F(DialogTest, AChildPutInThePlaceOfAnotherDeletesIt)
+{
+    // A dialog that says when it is deleted.
+    struct CCountedDialog : CTestDialog
+    {
+        CCountedDialog(int* pDeleted) : CTestDialog(0, 0, nullptr), m_pDeleted(pDeleted) {}
+        ~CCountedDialog() override { ++*m_pDeleted; }
+        int* m_pDeleted;
+    };
+    int nDeleted = 0;
+    {
+        CTestDialog parent(0, 0, nullptr);
+        auto* pFirst = new CCountedDialog(&nDeleted);
+        parent.SetSubDialog(pFirst);
+        parent.SetSubDialog(pFirst);
+        EXPECT_EQ(nDeleted, 0) << "the same child again stays";
+        parent.SetSubDialog(new CCountedDialog(&nDeleted));
+        EXPECT_EQ(nDeleted, 1) << "the child replaced is deleted";
+        parent.SetSubDialog(nullptr);
+        EXPECT_EQ(nDeleted, 2) << "the child closed by none in its place is deleted";
+        EXPECT_EQ(parent.m_pSubDialog, nullptr);
+        parent.SetSubDialog(new CCountedDialog(&nDeleted));
+    }
+    EXPECT_EQ(nDeleted, 3) << "the parent deletes the child it holds";
+}
+
 TEST_F(DialogTest, ToolTipAfterItsDelayAndModalChildren)
 {
     CTestDialog dialog(100, 50, nullptr);

@@ -74,6 +74,7 @@ void CCampaignData::Reset(bool bDelete)
     // The notices waiting for the player (declarations of war) are the campaign's own.
     m_TreatyList.DeleteAll(bDelete);
     m_DeadPersonList.Clear(false);
+    m_ChangedPersonList.Clear(false);
     m_strCampaignName = CMyString();
     m_strCampaignDescription = CMyString();
     for (auto& entry : m_aCampaignTexts)

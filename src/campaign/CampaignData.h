@@ -188,6 +188,12 @@ public:
     // those of the castle he leaves); his job stays.
     void MovePersonToCastle(CPerson& person, int32_t nCastleID) override;
     void AddToCastlePresent(CPerson& person, int32_t nCastleID) override;
+    // Notes a person whose portrait the open screens should draw again (his troops, unit, job,
+    // stars or family changed); only while the world map runs the campaign, the one screen that
+    // reads the list. A person is noted once until the list is emptied.
+    void MarkPersonChanged(CPerson& person) override;
+    const CPersonList& GetChangedPersons() const { return m_ChangedPersonList; }
+    void ClearChangedPersons() { m_ChangedPersonList.Clear(false); }
     void RemoveFromCastleGenerals(CPerson& person, int32_t nCastleID) override;
 
     // What the nations ask of their campaign (CampaignDataNations.cpp): their castles by id and the
@@ -871,6 +877,8 @@ public:
     CUIntMap m_NearestPassableCell;
     // Persons killed since the campaign was loaded (a view).
     CPersonList m_DeadPersonList;
+    // Persons changed since the world map's screens last drew them again (a view).
+    CPersonList m_ChangedPersonList;
     int32_t m_nFallenPlayerPersonID = -1;   // stored 114
     bool m_bEvilFactorEventEnabled = false; // stored 116
     CIntList m_AdviceOrder;                 // stored 117

@@ -637,5 +637,14 @@ void CCampaignData::DeletePerson(CPerson& person)
         if (CWorldArmy* pArmy = m_WorldArmyList.FindByID(nArmyID); pArmy && pArmy->m_Officers.FindByID(person.GetID()))
             pArmy->RemoveOfficer(&person, true);
     m_DeadPersonList.Remove(&person, false);
+    m_ChangedPersonList.Remove(&person, false);
     m_PersonList.Remove(&person, true);
+}
+
+void CCampaignData::MarkPersonChanged(CPerson& person)
+{
+    // The world map is the one sink the campaign does not own: set while it runs the campaign.
+    const bool bWorldMapRuns = m_pCampaignInterface && !m_bOwnsCampaignInterface;
+    if (bWorldMapRuns && !m_ChangedPersonList.FindByID(person.GetID()))
+        m_ChangedPersonList.Add(&person);
 }

@@ -102,6 +102,13 @@ public:
     // The governor's portrait on the map, where one is drawn (+ castle id).
     static constexpr int32_t MAP_GOVERNOR_PORTRAIT_BASE = 710079;
     static constexpr int32_t CASTLE_RING_BASE = 305560;
+    // The governor's mini portrait that follows the pointer over a castle (+ castle id), the city
+    // flag of the Yarv and Jusk city view (+ castle id), each nation's ruler in miniature and the
+    // mark of a ruler on his way (+ nation id).
+    static constexpr int32_t MAP_GOVERNOR_MINI_BASE = 306563;
+    static constexpr int32_t MAP_CITY_FLAG_BASE = 1211593;
+    static constexpr int32_t RULER_MINI_PORTRAIT_BASE = 307064;
+    static constexpr int32_t RULER_ARRIVAL_MARK_BASE = 1566703;
     static constexpr int32_t ARMY_ICON_BASE = 1563697;
     static constexpr int32_t OBJECT_RANGE = 501;
     static constexpr int32_t ARMY_RANGE = 1501;
@@ -219,6 +226,22 @@ public:
     CDDImageSet* GetMapGovernorImageSet(CPerson* pPerson);
     void NewMapGovernorPortrait(const CCastle& castle, const CPoint2i& at);
     void ShowMapGovernorPortraits(bool bShow);
+    // The city view's number: 1, or 2 in the editions whose city view shows the governors with their
+    // loyalty (PalaceMapGovernors.cpp).
+    static int32_t GetCityViewMode();
+    void NewMapCityFlag(const CCastle& castle, const CPoint2i& at);
+    void NewMapGovernorMiniPortrait(const CCastle& castle, const CPoint2i& at);
+    // The mini portrait of the highlighted castle's governor beside the pointer (Yarv and Jusk).
+    void ShowMapGovernorMiniPortraits(bool bShow);
+    // Each nation's ruler in miniature, faint while away, with a mark while on his way.
+    void NewRulerMiniPortraits();
+    // The frame's hover of the map's castles in the Yarv and Jusk editions: a castle is
+    // highlighted once the pointer has rested on its flag or its governor.
+    void UpdateHoveredMapCastle();
+    // The castle a map sprite stands for once the pointer has rested on it that long; -1 none.
+    static int32_t GetRestedMapCastle(int32_t nSpriteID, DWORD dwRestedMs);
+    // The decorations of the portraits of persons the campaign changed since the last frame.
+    void RedecorateChangedPersons();
     CDDImageSet* GetTinyPortraitImageSet(CPerson& person)
     {
         return GetPortraitSet(person, TINY_PORTRAIT_SET_BASE, "Tiny");
@@ -234,12 +257,18 @@ public:
     CDDImageSet* GetPortraitImageSet(CPerson& person) { return GetPortraitSet(person, FULL_PORTRAIT_SET_BASE, ""); }
     // The castle whose persons the list shows, or the nation's: the scope the map view chooses.
     void CollectScopePersons(CPersonList& out) const;
+    // The Yarv and Jusk marriage tab's persons: the chosen nation's ruling family that may marry,
+    // the last found first, then the player's outstanding generals while the list offers them.
+    void CollectMarriageFamilyPersons(CPersonList& out);
 
     // Selection (DDDlgPalaceSelection.cpp).
     void HandleListAndMapClick(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bHandled,
                                bool bAllowDeselect);
     bool ClampListScrollPositions();
     void PickPersonRow(CPerson& person, bool bMultiple);
+    // A castle clicked on the map of the Yarv and Jusk editions becomes the map's choice: its
+    // nation's relations, its persons and its city are listed.
+    void SelectMapCastle(const CCastle& castle);
     void ClearSelection();
     bool IsRowSelected(int32_t nRow) const;
 
@@ -288,6 +317,8 @@ public:
     // Drops from the person list whoever the campaign no longer holds (an execution frees the
     // person), without reading them.
     void ForgetPersonsGoneFromCampaign();
+    // A person who rose against a decision of the palace founds a nation of his own, as its ruler.
+    void FoundRebelNation(CPerson& person);
     void RefreshAfterPersonnelAct(bool bExecution, int32_t nPersonID);
     void QueuePersonnelResult(const char* pTag, int32_t nID);
 
@@ -529,6 +560,8 @@ public:
     static constexpr int32_t MARRIAGE_SORT_FLAGS = 8;
     BYTE m_abMarriageSortFlags[MARRIAGE_SORT_FLAGS] = {0, 1, 1, 1, 1, 1, 1, 1};
     int32_t m_nMarriageSortOrder = 2;
+    // The Yarv and Jusk marriage list also offers the player's outstanding generals.
+    bool m_bMarriageListAddsGenerals = true;
     void InitMarriageHeadings();
     void ShowMarriageHeadings(bool bShow);
     bool PressMarriageHeading(CDDSprite* pHit);
@@ -701,6 +734,9 @@ public:
     int32_t m_nSelectedCastleID = -1;
     int32_t m_nSelectedNationID = -1;
     int32_t m_nHighlightedCastleID = -1;
+    // The sprite under the pointer at the last frame and when the pointer came onto it.
+    int32_t m_nRestingSpriteID = -1;
+    DWORD m_dwRestingSince = 0;
     std::vector<int32_t> m_lstSelectedArmyIDs;
     int32_t m_nArmyCastleID = -1;
     CDDSprite* m_pDraggedSprite = nullptr;

@@ -38,11 +38,15 @@ bool PalaceIsLargePortrait(int32_t nID)
 
 void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
+    // The Yarv and Jusk editions light the castles of these tabs' maps in the frame's update, once
+    // the pointer rests on one.
+    const bool bHoverByFrame = HasTreatyMode();
     switch (GetCurrentTab())
     {
     case PALACE_TAB_MAIN:
         DragPersonPortraits(DLG_PointOf(lParam));
-        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        if (!bHoverByFrame)
+            MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_CITIES:
         // A pressed candidate's row is what the player carries off; where the candidates take the
@@ -51,16 +55,18 @@ void CDDDlgPalace::OnMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
             CitiesMouseMove(hWnd, nMessage, wParam, lParam);
         else
             DragPersonPortraits(DLG_PointOf(lParam));
-        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        if (!bHoverByFrame)
+            MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_MARRIAGE:
         MarriageMouseMove(hWnd, nMessage, wParam, lParam);
-        MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
+        if (!bHoverByFrame)
+            MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_SPECIAL_ITEMS:
         SpecialItemsMouseMove(hWnd, nMessage, wParam, lParam);
         // The item list and its card cover the map where the editions list the items.
-        if (!HasItemList())
+        if (!HasItemList() && !bHoverByFrame)
             MapHoverMouseMove(hWnd, nMessage, wParam, lParam);
         break;
     case PALACE_TAB_TECH_TREE:

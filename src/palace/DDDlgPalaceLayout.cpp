@@ -84,6 +84,9 @@ void PalaceAddToolTip(CDDDialog& dialog, CDDSprite* pButton, const char* pTag)
 
 void CDDDlgPalace::InitImagesAndSprites()
 {
+    // What changed before the palace opened is drawn as it now stands.
+    if (CCampaignData* pCampaign = GetCampaign())
+        pCampaign->ClearChangedPersons();
     NewBackground(GAME_GetEditionPath(PALACE_BACKGROUND));
     NewImageSetSprite(GAME_GetEditionPath(PALACE_ACTION_PANEL), PALACE_ACTION_PANEL_SET, ACTION_PANEL_SPRITE, 1, 1,
                       PALACE_ACTION_PANEL_AT.x, PALACE_ACTION_PANEL_AT.y, 0, true);
@@ -147,6 +150,9 @@ HRESULT CDDDlgPalace::UpdateRollover()
     FadeInfoPopup();
     StepItemRowScroll();
     StepNationFlagScroll();
+    RedecorateChangedPersons();
+    if (HasTreatyMode())
+        UpdateHoveredMapCastle();
     // The framework runs this only while no modal child is open: queued dialogs open one by one.
     if (!m_lstPendingDialogs.empty() && !m_pSubDialog)
     {

@@ -24,7 +24,7 @@ constexpr const char* PALACE_CASTLE_RING = "images\\wrld\\dlgPalace_icon_CityRin
 constexpr const char* PALACE_ARMY_ICON = "images\\wrld\\dlgPalace_btn_ArmySmallGeneric.bmp";
 constexpr int32_t PALACE_CASTLE_FLAG_SET_BASE = 200549;
 constexpr int32_t PALACE_CASTLE_RING_SET = 200548;
-constexpr int32_t PALACE_ARMY_ICON_SET_BASE = 201050;
+constexpr int32_t PALACE_ARMY_ICON_SET_BASE = 201576;
 constexpr int32_t PALACE_MAP_SPRITE_DEPTH = 1200;
 const CPoint2i PALACE_MAP_SPRITE_OFFSET(8, 8);
 
@@ -82,6 +82,7 @@ void CDDDlgPalace::InitMapImagesAndSprites()
     CCampaignData* pCampaign = GetCampaign();
     if (!pCampaign)
         return;
+    NewRulerMiniPortraits();
     CDDImageSet* pRingSet = NewImageSet(GAME_GetEditionPath(PALACE_CASTLE_RING), PALACE_CASTLE_RING_SET, 1, 1, true);
     for (const CCastle* pCastle : pCampaign->GetCastleList())
     {
@@ -95,12 +96,14 @@ void CDDDlgPalace::InitMapImagesAndSprites()
         m_pModeWrld->RecolorImageSet(pFlag, m_pModeWrld->GetNationColorIndex(n));
         NewSprite2(pFlag, CASTLE_FLAG_BASE + c, at.x, at.y, PALACE_MAP_SPRITE_DEPTH);
         NewMapGovernorPortrait(*pCastle, at);
+        NewMapGovernorMiniPortrait(*pCastle, at);
         if (CDDSprite* pMark =
                 NewSprite2(pRingSet, CASTLE_RING_BASE + c, at.x - 4, at.y - 4, PALACE_MAP_SPRITE_DEPTH - 1))
         {
             pMark->m_bNoHitTest = true;
             pMark->SetVisible(false);
         }
+        NewMapCityFlag(*pCastle, at);
     }
     for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
     {
@@ -223,11 +226,15 @@ void CDDDlgPalace::ShowCastleSprites(bool bShow)
         return;
     for (const CCastle* pCastle : pCampaign->GetCastleList())
     {
-        // The city view shows the governors in the flags' places.
+        // The city view shows the governors in the flags' places; the view that tells their
+        // loyalty keeps the cities' own flags under them.
         if (CDDSprite* pFlag = GetSprite(CASTLE_FLAG_BASE + pCastle->m_nCastleID))
-            pFlag->SetVisible(bShow && m_nMapViewMode != 1);
+            pFlag->SetVisible(bShow && m_nMapViewMode != GetCityViewMode());
+        if (CDDSprite* pCityFlag = GetSprite(MAP_CITY_FLAG_BASE + pCastle->m_nCastleID))
+            pCityFlag->SetVisible(bShow && m_nMapViewMode == 2);
     }
     ShowMapGovernorPortraits(bShow);
+    ShowMapGovernorMiniPortraits(bShow);
     for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
         if (CDDSprite* pIcon = GetSprite(ARMY_ICON_BASE + pArmy->GetID()))
         {
@@ -251,7 +258,7 @@ void CDDDlgPalace::SetMapViewNation()
 
 void CDDDlgPalace::SetMapViewCity()
 {
-    m_nMapViewMode = 1;
+    m_nMapViewMode = GetCityViewMode();
     if (m_nSelectedCastleID == -1 && m_pCapital)
         m_nSelectedCastleID = m_pCapital->m_nCastleID;
     RefreshPersonList(m_nPersonSortOrder);

@@ -10,6 +10,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
+#include "nations/NationCampaign.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -102,6 +103,36 @@ void CDDDlgPalace::CollectScopePersons(CPersonList& out) const
     }
 }
 
+void CDDDlgPalace::CollectMarriageFamilyPersons(CPersonList& out)
+{
+    CCampaignData* pCampaign = GetCampaign();
+    CNation* pNation = pCampaign ? pCampaign->FindNation(m_nSelectedNationID) : nullptr;
+    if (!pNation)
+        return;
+    const CPerson* pRuler = pCampaign->FindPerson(pNation->GetRulerID(false));
+    CollectRulerFamilyForMarriage(pNation);
+    const int32_t nYear = pCampaign->GetCurrentYear();
+    for (CPerson* pCandidate : m_lstMarriageCandidates)
+    {
+        if (pCandidate->CanBeReassigned(false) || pCandidate->GetAge(nYear) < 0)
+            continue;
+        const bool bOfTheRuler = !pRuler || (pCandidate->GetNationID() == pRuler->GetNationID() &&
+                                             (pCandidate == pRuler || pRuler->m_nSpouseID == pCandidate->GetID() ||
+                                              pCandidate->IsChildOf(pRuler->GetID())));
+        if (bOfTheRuler)
+            out.AddFront(pCandidate);
+    }
+    if (!m_bMarriageListAddsGenerals || pNation != m_pPlayerNation)
+        return;
+    // Everyone of the nation's castles but its visitors and agents, the plain and the outstanding.
+    CPersonList persons;
+    pNation->CollectCastlePersons(persons, SNationPersonFilter());
+    for (CPerson* pPerson : persons)
+        if (pPerson->GetJob() == PERSON_JOB_GENERAL && (pPerson->HasStatAbove(90) || pPerson->m_bListed) &&
+            !out.FindByID(pPerson->GetID()))
+            out.Add(pPerson);
+}
+
 void CDDDlgPalace::ListPlayersPersonsAnew()
 {
     m_nMapViewMode = 0;
@@ -118,7 +149,10 @@ void CDDDlgPalace::RefreshPersonList(int32_t nSortOrder)
 {
     UpdatePersonRows(false);
     m_PersonList.Clear(false);
-    CollectScopePersons(m_PersonList);
+    if (HasTreatyMode() && GetCurrentTab() == PALACE_TAB_MARRIAGE)
+        CollectMarriageFamilyPersons(m_PersonList);
+    else
+        CollectScopePersons(m_PersonList);
     SortPersonList(nSortOrder);
     // The selection follows its persons to their new rows; those no longer listed drop out.
     m_lstSelectedRows.clear();

@@ -6,6 +6,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "persons/Person.h"
 #include "platform/WinWindow.h"
@@ -50,6 +51,8 @@ void CDDDlgPalace::HandleListAndMapClick(HWND /*hWnd*/, UINT /*nMessage*/, WPARA
         RefreshPersonList(m_nPersonSortOrder);
         ShowTabPanels(true, true);
     }
+    else if (const CCastle* pCastle = FindHoveredCastle(pHit); pCastle && HasTreatyMode() && nTab != PALACE_TAB_NATIONS)
+        SelectMapCastle(*pCastle);
     else if (bDropMap)
     {
         m_lstSelectedArmyIDs.clear();
@@ -77,6 +80,24 @@ void CDDDlgPalace::HandleListAndMapClick(HWND /*hWnd*/, UINT /*nMessage*/, WPARA
         SetMapViewArmies();
     else if (pHit->m_nID == RELATIONS_TOGGLE || pHit->m_nID == INFLUENCE_TOGGLE)
         OnMapOverlayToggle(pHit->m_nID);
+}
+
+void CDDDlgPalace::SelectMapCastle(const CCastle& castle)
+{
+    ShowCityViewDetails(false);
+    ShowCityGovernorDetails(false);
+    m_nSelectedNationID = m_nRelationsNationID = castle.GetNationID();
+    m_nSelectedCastleID = m_nArmyCastleID = castle.m_nCastleID;
+    PaintRelationsMap(m_nRelationsNationID, false);
+    PaintTradeRoutes();
+    m_nListScrollPos = m_nCityListScrollPos = 0;
+    m_lstSelectedRows.clear();
+    m_lstSelectedPersonIDs.clear();
+    RefreshPersonList(m_nPersonSortOrder);
+    RefreshCityList(m_nCastleSortOrder);
+    ShowTabPanels(true, true);
+    if (GetCurrentTab() == PALACE_TAB_MAIN)
+        ShowPersonnelPanel(true);
 }
 
 void CDDDlgPalace::PickPersonRow(CPerson& person, bool bMultiple)

@@ -25,7 +25,8 @@ namespace
 {
 constexpr const char* MAPDETAILS_BOX_PICTURE = "images\\wrld\\dlgPalace_panel_mapDetails.bmp";
 constexpr const char* MAPDETAILS_EMPTY_PORTRAIT = "images\\wrld\\dlgPalace_icon_noGovernorPortraitMini.bmp";
-constexpr int32_t MAPDETAILS_BOX_SET = 203108;
+// Not the arriving mark's set (203108), which the lists and the map load for their marks.
+constexpr int32_t MAPDETAILS_BOX_SET = 203111;
 constexpr int32_t MAPDETAILS_EMPTY_PORTRAIT_SET = 203107;
 // Where a box stands (relative to the dialog) and where its parts stand in it.
 const CPoint2i MAPDETAILS_BOX_AT(676, 226);

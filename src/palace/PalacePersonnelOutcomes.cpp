@@ -66,13 +66,20 @@ bool CDDDlgPalace::HandlePersonnelCardClosing(CDDDialog* pChild)
     else if (outcome.bRebelled && pPerson && pCampaign)
     {
         m_PersonList.Remove(pPerson, false);
-        pCampaign->CreateANewNationWithRuler(*pPerson);
+        FoundRebelNation(*pPerson);
         UpdatePlayersInfo();
         QueuePersonnelResult("LOCALTEXT_STD_PERSONNEL_ACTION_FAIL_REBEL", RESULT_REBELLED);
     }
     else
         return false;
     return true;
+}
+
+void CDDDlgPalace::FoundRebelNation(CPerson& person)
+{
+    // The campaign raises his nation, as it does for any rising.
+    if (CCampaignData* pCampaign = GetCampaign())
+        pCampaign->CreateANewNationWithRuler(person);
 }
 
 void CDDDlgPalace::ForgetPersonsGoneFromCampaign()

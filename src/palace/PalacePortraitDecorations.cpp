@@ -4,6 +4,7 @@
 // three are drawn is switched by the feature flags (the job kind is off in our game).
 #include "palace/DDDlgPalace.h"
 
+#include "campaign/CampaignData.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
@@ -162,4 +163,23 @@ void CDDDlgPalace::DecorateMiniPortrait(CDDSprite* pParent, int32_t nIndex, cons
         return;
     }
     DecorateWith(pParent, nIndex, *pPerson, false);
+}
+
+void CDDDlgPalace::RedecorateChangedPersons()
+{
+    CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign || pCampaign->GetChangedPersons().GetCount() == 0)
+        return;
+    for (const CPerson* pPerson : pCampaign->GetChangedPersons())
+        for (const auto& [nID, pSprite] : m_Sprites)
+        {
+            // Only a portrait that already carries decorations is drawn again.
+            if (pSprite->m_nUserData1 != pPerson->GetID() || pSprite->m_Children.IsEmpty())
+                continue;
+            if (nID >= LARGE_PORTRAIT_BASE && nID <= LARGE_PORTRAIT_LAST)
+                DecoratePortrait(pSprite, nID - LARGE_PORTRAIT_BASE, *pPerson);
+            else if (nID >= MINI_PORTRAIT_BASE && nID <= MINI_PORTRAIT_LAST)
+                DecorateMiniPortrait(pSprite, nID - MINI_PORTRAIT_BASE, pPerson);
+        }
+    pCampaign->ClearChangedPersons();
 }

@@ -12,9 +12,11 @@
 #include "castles/Castle.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "shell/TextFitting.h"
 #include "support/PersonSheetRows.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/FontManager.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
@@ -829,6 +831,85 @@ TEST_F(WorldMapArmyPanelTest, TheHeadersStandSideBySideInTheWidthsOfTheirPicture
     ASSERT_NE(pOpen, nullptr);
     for (int32_t nSet = 3020; nSet <= 3060; ++nSet)
         EXPECT_NE(pOpen->GetImageSet(), m_pMap->GetScrollScene()->GetImageSet(nSet)) << nSet;
+}
+
+namespace
+{
+// The first header of each page; the others follow it id by id.
+constexpr int32_t FIRST_HEADER_OF_PAGE[CDDModeWrld::ARMY_TAB_COUNT] = {104218, 104230, 104241, 104251, 104262};
+// The castle column of the first page: a castle's name too long for it is cut short with a dot.
+constexpr int32_t LOCATION_PAGE = 1;
+constexpr int32_t LOCATION_COLUMN = 7;
+
+// The width of the block's text on one line, measured in its own font; -1 without the font.
+int32_t OneLineWidth(const CTextBlock& block)
+{
+    if (block.m_nFontID < 0 || !FONT_GetManager().GetFont(block.m_nFontID))
+        return -1;
+    CTextBlock measured;
+    measured.CopyFrom(block);
+    return GAME_GetTextBlockSize(&measured, 0).cx;
+}
+
+std::string Narrowed(const std::u16string& wide)
+{
+    std::string text;
+    for (const char16_t c : wide)
+        text += c < 128 ? static_cast<char>(c) : '?';
+    return text;
+}
+} // namespace
+
+TEST_F(WorldMapArmyPanelTest, EveryHeadingAndCellOfEveryPageShowsItsWholeTextInsideItsColumn)
+{
+    OpenArmyPanel();
+    const int32_t nRows = std::min(m_pMap->m_PersonList.GetCount(), CDDModeWrld::ARMY_VISIBLE_ROWS);
+    ASSERT_GE(nRows, 4);
+    // The longest posts among the rows: a governor, a courtier, one without a post.
+    const std::pair<int32_t, int32_t> posts[] = {
+        {2, PERSON_JOB_GOVERNOR}, {3, PERSON_JOB_PRIME_MINISTER}, {4, PERSON_JOB_UNASSIGNED}};
+    for (const auto& [nRow, nJob] : posts)
+    {
+        CPerson* pPerson = m_pMap->m_PersonList.GetAt(nRow);
+        pPerson->m_bListed = true;
+        pPerson->m_dwJob = nJob;
+    }
+    for (int32_t nPage = 1; nPage <= CDDModeWrld::ARMY_TAB_COUNT; ++nPage)
+    {
+        m_pMap->SetArmyPanelTab(nPage);
+        for (int32_t c = 0; c < CDDModeWrld::GetSpreadsheetColumnCount(nPage); ++c)
+        {
+            const CDDSprite* pHeader = Sprite(FIRST_HEADER_OF_PAGE[nPage - 1] + c);
+            ASSERT_NE(pHeader, nullptr) << "page " << nPage << " column " << c;
+            const auto* pHeading = dynamic_cast<const CTextBlock*>(pHeader->GetLabel());
+            ASSERT_NE(pHeading, nullptr) << "page " << nPage << " column " << c;
+            const std::string heading = Narrowed(pHeading->GetTextString());
+            const int32_t nHeadingWidth = OneLineWidth(*pHeading);
+            ASSERT_GE(nHeadingWidth, 0) << "the headings' font is not loaded";
+            // The heading, whole, within its block and its block within the header's picture.
+            EXPECT_LE(nHeadingWidth, pHeading->m_nWidth) << heading << ", page " << nPage;
+            EXPECT_GE(pHeading->m_nX, 0) << heading;
+            EXPECT_LE(pHeading->m_nX + pHeading->m_nWidth, pHeader->m_nWidth) << heading << ", page " << nPage;
+            for (int32_t r = 0; r < nRows; ++r)
+            {
+                const CTextBlock* pCell = SHEET_Cell(*m_pMap, r, c);
+                if (!pCell || pCell->GetTextLength() == 0)
+                    continue;
+                const std::string text = Narrowed(pCell->GetTextString());
+                const int32_t nWidth = OneLineWidth(*pCell);
+                ASSERT_GE(nWidth, 0) << "the font of " << text << " is not loaded";
+                // The cell lies inside its header's column and its text inside the cell.
+                EXPECT_GE(pCell->m_nX, pHeader->m_nX) << text << " under " << heading;
+                EXPECT_LE(pCell->m_nX + pCell->m_nWidth, pHeader->m_nX + pHeader->m_nWidth)
+                    << text << " under " << heading;
+                EXPECT_LE(nWidth, pCell->m_nWidth) << text << " under " << heading;
+                // Whole: nothing cut short but a castle's long name.
+                const bool bCut = text.size() > 1 && text.back() == '.';
+                EXPECT_TRUE(!bCut || (nPage == LOCATION_PAGE && c == LOCATION_COLUMN))
+                    << text << " is cut short under " << heading << ", page " << nPage << " row " << r;
+            }
+        }
+    }
 }
 
 TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedShowsHisLargePortraitOnTheUnitTypePanel)

@@ -12,11 +12,13 @@
 #include "castles/Castle.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "shell/PortraitLooks.h"
 #include "shell/TextFitting.h"
 #include "support/PersonSheetRows.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/FontManager.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
@@ -32,6 +34,8 @@ constexpr int32_t ARMY_PANEL_NATION = WORLD_TEST_NATION;
 constexpr DWORD ARMY_PANEL_FRAME_MS = 40;
 constexpr int32_t NAME_HEADER_TAB_1 = 104218;
 constexpr int32_t AGE_HEADER_TAB_1 = 104220;
+// The width of one look of a tiny face in the data tree.
+constexpr int32_t TINY_FACE_WIDTH = 24;
 
 struct WorldMapArmyPanelTest : WorldMapTest
 {
@@ -343,6 +347,11 @@ TEST_F(WorldMapArmyPanelTest, TheChosenOfficersStandAsPortraitsAndAPressEquipsTh
     EXPECT_TRUE(portrait(*generals[0])->IsVisible());
     EXPECT_TRUE(portrait(*generals[1])->IsVisible());
     EXPECT_LT(portrait(*generals[0])->m_nX, portrait(*generals[1])->m_nX) << "in the order chosen";
+    // The tiny face's picture holds its looks side by side: a portrait shows one of them.
+    const CDDImageSet* pFaces = portrait(*generals[0])->GetImageSet();
+    ASSERT_NE(pFaces, nullptr);
+    EXPECT_EQ(pFaces->GetColumns(), PORTRAIT_SMALL_LOOKS);
+    EXPECT_EQ(portrait(*generals[0])->m_nWidth, TINY_FACE_WIDTH);
     // The last chosen is equipped: he stands out, the other is dimmed.
     EXPECT_FALSE(portrait(*generals[1])->IsTranslucent());
     EXPECT_TRUE(portrait(*generals[0])->IsTranslucent());

@@ -10,6 +10,7 @@
 #include "platform/File.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
@@ -290,14 +291,18 @@ void CDDModeAfbtJusk::BuildBattalionRow(int32_t nSide, int32_t s, int32_t k, con
     {
         const int32_t nPortrait = PAGE_FIRST_PORTRAIT[nSide] + 4 * s + k;
         std::string picture = pCommander->GetPortraitFileName();
+        int32_t nLooks = 1;
         if (picture.size() > 4)
         {
             const std::string mini = picture.substr(0, picture.size() - 4) + "Mini.bmp";
             if (PLAT_FileExists(mini.c_str()))
+            {
                 picture = mini;
+                nLooks = PORTRAIT_SMALL_LOOKS;
+            }
         }
         CDDImageSet* pSet =
-            m_pScene->NewImageSet(picture.c_str(), nPortrait - PAGE_PORTRAIT_SET_OFFSET, 1, 1, nullptr, false);
+            m_pScene->NewImageSet(picture.c_str(), nPortrait - PAGE_PORTRAIT_SET_OFFSET, 1, nLooks, nullptr, false);
         if (CDDSprite* pPortrait =
                 pSet ? m_pScene->NewPortraitSprite(pSet, nPortrait, pCommander->GetName(), PAGE_NAME_FONT, at.x, at.y,
                                                    PAGE_PORTRAIT_DEPTH, CPoint2i(-1, -1), true)

@@ -10,6 +10,7 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "persons/Person.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDSprite.h"
 
 #include <algorithm>
@@ -45,9 +46,8 @@ void CDDModeBattle3D::InitFriendPortraits()
         std::string file = pGeneral->GetPortraitFileName(true);
         file = (file.size() > 4 ? file.substr(0, file.size() - 4) : file) + "Mini.bmp";
         const int32_t nSetID = GetImageId(file.c_str()) + BTTL3D::FRIEND_PORTRAIT_SET_OFFSET;
-        // Our mini portraits carry one picture: the button has no pressed look of its own.
         if (!m_p3DScene->GetImageSet(nSetID))
-            m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, 1, nullptr, false);
+            m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, PORTRAIT_SMALL_LOOKS, nullptr, false);
         const CPoint2i at = BTTL3D::GetFriendPortraitPosition(nCount++);
         CDDSprite* pPortrait =
             m_p3DScene->NewOverlaySprite1(nSetID, BTTL3D::FRIEND_PORTRAIT_BASE + n, at.x, at.y, BTTL3D::PORTRAIT_DEPTH);

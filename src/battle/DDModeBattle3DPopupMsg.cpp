@@ -8,6 +8,7 @@
 #include "persons/Person.h"
 #include "platform/WinWindow.h"
 #include "shell/FilePath.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
@@ -90,9 +91,10 @@ bool CDlgBttlArmyPopupMsg::SetPortraitPicture(const char* pPortrait, const CPoin
 
 CDDSprite* CDlgBttlArmyPopupMsg::AddMiniPortrait(const char* pStrip)
 {
-    // Our small portraits hold one picture each, in every edition: the strip is one cell wide.
-    m_pPortraitSprite = NewImageSetSprite(FILE_GetPath(pStrip).c_str(), MINI_PORTRAIT_ID, MINI_PORTRAIT_ID, 1, 1,
-                                          MINI_PORTRAIT_INSET, MINI_PORTRAIT_INSET, MINI_PORTRAIT_DEPTH, false);
+    // The strip holds the portrait's looks side by side, in every edition.
+    m_pPortraitSprite =
+        NewImageSetSprite(FILE_GetPath(pStrip).c_str(), MINI_PORTRAIT_ID, MINI_PORTRAIT_ID, 1, PORTRAIT_SMALL_LOOKS,
+                          MINI_PORTRAIT_INSET, MINI_PORTRAIT_INSET, MINI_PORTRAIT_DEPTH, false);
     return m_pPortraitSprite;
 }
 

@@ -157,7 +157,7 @@ public:
     void UpdateReachMap(CPathFinder& finder);
     // The same cells into a table of the caller's (the world map's display of the picked army),
     // the army unchanged.
-    void ComputeReachMap(CPathFinder& finder, CUIntMap& out) const;
+    void ComputeReachCostTable(CPathFinder& finder, CUIntMap& out) const;
     // Whether the army may step into the cell of its grid: a passable cell where no army of its own
     // nation or of a military ally stands (unless bIgnoreFriends); its own cell counts as free.
     bool CanEnterCell(const CPoint2i& cell, bool bIgnoreFriends) const;

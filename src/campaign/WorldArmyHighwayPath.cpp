@@ -116,7 +116,7 @@ void CWorldArmyTurn::AlignPathWithReachMap(const CWorldArmy& army, CPt2iList& ro
         return;
     const CPathMapInformation& map = *army.m_pPathMap;
     CUIntMap reach;
-    army.ComputeReachMap(m_PathFinder, reach);
+    army.ComputeReachCostTable(m_PathFinder, reach);
     const DWORD nArmyCell = static_cast<DWORD>(map.CellToIndex(map.WorldToCell(army.m_ptPosition)));
     const std::vector<CPoint2i> points(route.begin(), route.end());
     const CSize2i grid = map.GetGridSize();

@@ -202,10 +202,10 @@ void CWorldArmy::UpdateReachMap(CPathFinder& finder)
 {
     if (!m_pPathMap)
         return;
-    ComputeReachMap(finder, m_ReachMap);
+    ComputeReachCostTable(finder, m_ReachMap);
 }
 
-void CWorldArmy::ComputeReachMap(CPathFinder& finder, CUIntMap& out) const
+void CWorldArmy::ComputeReachCostTable(CPathFinder& finder, CUIntMap& out) const
 {
     out.Clear();
     if (!m_pPathMap)

@@ -11,6 +11,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/NationColorName.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDBkgnd.h"
 #include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
@@ -233,8 +234,9 @@ void CDDDlgBattleReportJusk::AddArmySummary(CWorldArmy* pArmy, const CPoint2i& p
             portrait.resize(portrait.size() - 4);
         portrait += IsFlaggedEdition() ? "Small.bmp" : "Mini.bmp";
         const int32_t nPortrait = GetSummaryID(n, PART_MARSHAL_PORTRAIT);
-        NewImageSetSprite(portrait.c_str(), nPortrait, nPortrait, 1, 1, portraitAt.x, portraitAt.y, PORTRAIT_DEPTH,
-                          false);
+        NewImageSetSprite(portrait.c_str(), nPortrait, nPortrait, 1,
+                          GAME_GetPortraitLooks(IsFlaggedEdition() ? "Small" : "Mini"), portraitAt.x, portraitAt.y,
+                          PORTRAIT_DEPTH, false);
         if (CTextBlock* pName =
                 NewTextBlockFromText(GetSummaryID(n, PART_MARSHAL_NAME), 0, pMarshal->GetLocalizedName(),
                                      CPoint2i(marshalRow.x + NAME_DX, marshalRow.y)))

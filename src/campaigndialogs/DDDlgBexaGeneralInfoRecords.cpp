@@ -7,6 +7,7 @@
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/PortraitLooks.h"
 #include "ui/TextBlock.h"
 
 #include <cstdio>
@@ -85,8 +86,8 @@ void CDDDlgBexaGeneralInfo::BuildKilledRow(int32_t nPersonIndex, int32_t nRecord
     if (!pRow)
         return;
     const int32_t nPortrait = nRowID - KILLED_ROW + KILLED_PORTRAIT;
-    NewSlaveSprite2(pRow, NewImageSet(GetMiniPortraitPath(record).c_str(), nPortrait, 1, 1, false), nPortrait,
-                    BEXA_PORTRAIT_IN_ROW.x, BEXA_PORTRAIT_IN_ROW.y, 1);
+    NewSlaveSprite2(pRow, NewImageSet(GetMiniPortraitPath(record).c_str(), nPortrait, 1, PORTRAIT_SMALL_LOOKS, false),
+                    nPortrait, BEXA_PORTRAIT_IN_ROW.x, BEXA_PORTRAIT_IN_ROW.y, 1);
     MakeLabelOf(*pRow,
                 NewTextBlockFromText(nRowID - KILLED_ROW + BEXA_KILLED_NAME, 0, record.m_Details.m_wstrName.GetText(),
                                      BEXA_NAME_IN_ROW),

@@ -11,6 +11,7 @@
 #include "foundation/FlagWords.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
@@ -139,8 +140,8 @@ int32_t CDDDlgSuccessorSel::LoadSizedPortrait(CPerson& person, int32_t nSetID, c
 {
     // A candidate shown again keeps the picture loaded the first time.
     if (!GetImageSet(nSetID))
-        NewImageSet(CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(person, pSize).c_str(), nSetID, 1, 1,
-                    false);
+        NewImageSet(CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(person, pSize).c_str(), nSetID, 1,
+                    GAME_GetPortraitLooks(pSize), false);
     return nSetID;
 }
 

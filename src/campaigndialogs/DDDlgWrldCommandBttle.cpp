@@ -13,6 +13,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/NationColorName.h"
+#include "shell/PortraitLooks.h"
 #include "shell/TextStartup.h"
 #include "ui/DDSprite.h"
 #include "ui/LocalTextManager.h"
@@ -210,15 +211,16 @@ void CDDDlgWrldCommandBttleJusk::BuildSidesPanel(CWorldArmy* pArmy, const CPoint
         if (portrait.size() >= 4)
             portrait.resize(portrait.size() - 4);
         portrait += IsFlaggedEdition() ? "Small.bmp" : "Mini.bmp";
-        // Our faces are one picture in every edition; a face that is missing is replaced by the
-        // common one of the size.
-        CDDImageSet* pFace = NewImageSet(portrait.c_str(), c + PORTRAIT_SET_BASE, 1, 1, false);
+        // A small face is one picture, a mini one its looks side by side; a face that is missing
+        // is replaced by the common one of the size.
+        const int32_t nLooks = GAME_GetPortraitLooks(IsFlaggedEdition() ? "Small" : "Mini");
+        CDDImageSet* pFace = NewImageSet(portrait.c_str(), c + PORTRAIT_SET_BASE, 1, nLooks, false);
         if (!pFace)
         {
             const std::string common =
                 GAME_GetEditionPath(IsFlaggedEdition() ? "images\\cmn\\portraits\\cmn_icon_Portrait0Small.bmp"
                                                        : "images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp");
-            pFace = NewImageSet(common.c_str(), c + PORTRAIT_SET_BASE, 1, 1, false);
+            pFace = NewImageSet(common.c_str(), c + PORTRAIT_SET_BASE, 1, nLooks, false);
         }
         if (pFace)
             NewSprite2(pFace, c + PORTRAIT_SPRITE_BASE, portraitAt.x, portraitAt.y, PORTRAIT_DEPTH);

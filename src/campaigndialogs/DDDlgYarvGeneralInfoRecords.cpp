@@ -9,6 +9,7 @@
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/PortraitLooks.h"
 #include "ui/TextBlock.h"
 
 #include <cstdio>
@@ -102,8 +103,8 @@ void CDDDlgYarvGeneralInfo::BuildKilledRow(int32_t nPersonIndex, int32_t nRecord
         return;
     NewSlaveSprite2(pRow, pFlagSet, nRowID - ROW_SPRITE + ROW_FLAG, FLAG_IN_ROW.x, FLAG_IN_ROW.y, 1);
     const int32_t nPortrait = nRowID - ROW_SPRITE + ROW_PORTRAIT;
-    NewSlaveSprite2(pRow, NewImageSet(GetMiniPortraitPath(record).c_str(), nPortrait, 1, 1, false), nPortrait,
-                    PORTRAIT_IN_ROW.x, PORTRAIT_IN_ROW.y, 1);
+    NewSlaveSprite2(pRow, NewImageSet(GetMiniPortraitPath(record).c_str(), nPortrait, 1, PORTRAIT_SMALL_LOOKS, false),
+                    nPortrait, PORTRAIT_IN_ROW.x, PORTRAIT_IN_ROW.y, 1);
     // The name travels with the row as its label.
     MakeLabelOf(*pRow,
                 NewTextBlockFromText(nRowID - ROW_SPRITE + ROW_NAME, RECORDS_TEXT_FONT,

@@ -8,6 +8,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/EditionTexts.h"
 #include "shell/Game.h"
+#include "shell/PortraitLooks.h"
 #include "shell/TextFitting.h"
 #include "ui/Renderer.h"
 #include "ui/TextBlock.h"
@@ -212,7 +213,7 @@ void CDlgHeadsCut::BuildRow(int32_t nIndex)
 
     const int32_t nTinySet = nKey + SET_TINY_PORTRAIT;
     if (!GetImageSet(nTinySet))
-        NewImageSet(TinyPortraitPath(record).c_str(), nTinySet, 1, 1, false);
+        NewImageSet(TinyPortraitPath(record).c_str(), nTinySet, 1, PORTRAIT_SMALL_LOOKS, false);
     const CDDSprite* pTiny = NewSprite2(GetImageSet(nTinySet), nKey + ROW_TINY_PORTRAIT, HEADERS_AT.x + 3, y, 2);
     const int32_t nNameX = HEADERS_AT.x + 3 + (pTiny ? pTiny->m_nWidth : 0) + NAME_GAP;
     if (CTextBlock* pName = NewTextBlockFromText(nKey + ROW_NAME, ROW_TEXT_FONT, record.m_Details.m_wstrName.GetText(),

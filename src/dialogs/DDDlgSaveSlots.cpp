@@ -11,6 +11,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/NationColorName.h"
+#include "shell/PortraitLooks.h"
 #include "shell/SoundX.h"
 #include "shell/TextFitting.h"
 #include "ui/DDCmdBtn.h"
@@ -322,8 +323,8 @@ void CDDDlgSaveSlots::MarkLatestSaveSlot()
 
 int32_t CDDDlgSaveSlots::GetPortraitImageSet(const char* pPath, int32_t nPersonID)
 {
-    // Our portraits are one picture each.
-    return GetPictureSet(pPath, FIRST_PORTRAIT_SET + nPersonID, 1);
+    // The ruler's mini portrait, its looks side by side.
+    return GetPictureSet(pPath, FIRST_PORTRAIT_SET + nPersonID, PORTRAIT_SMALL_LOOKS);
 }
 
 int32_t CDDDlgSaveSlots::GetFlagImageSet(const char* pPath, int32_t nNationID)

@@ -13,6 +13,7 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/NationColorName.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
@@ -216,7 +217,7 @@ void CDDModeCLoad::PaintPictures(int32_t nSlot, const CSavedGameSlotInfo& info)
     const bool bPortrait = info.m_nRulerID >= 0 && CLOAD_PORTRAIT_SETS + info.m_nRulerID < CLOAD_GROUND_SETS &&
                            info.m_strPortraitImage.GetLength() > 0;
     place(FIRST_PORTRAIT_ID + nSlot, bPortrait ? CLOAD_PORTRAIT_SETS + info.m_nRulerID : -1,
-          info.m_strPortraitImage.GetText(), 1, CPoint2i(315 + nFlagWidth, 15), 1);
+          info.m_strPortraitImage.GetText(), PORTRAIT_SMALL_LOOKS, CPoint2i(315 + nFlagWidth, 15), 1);
 }
 
 void CDDModeCLoad::BuildButtons()

@@ -10,6 +10,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
+#include "shell/PortraitLooks.h"
 #include "ui/Renderer.h"
 
 #include <string>
@@ -226,7 +227,8 @@ void CDDDlgMultisetupAvailableGenerals::InitRow(CDDSprite* pRow, CPerson& genera
     {
         CDDImageSet* pSet = GetImageSet(p + GENERALS_PORTRAIT_SET_OFFSET);
         if (!pSet)
-            pSet = NewImageSet(GeneralsTinyPortrait(general).c_str(), p + GENERALS_PORTRAIT_SET_OFFSET, 1, 1, false);
+            pSet = NewImageSet(GeneralsTinyPortrait(general).c_str(), p + GENERALS_PORTRAIT_SET_OFFSET, 1,
+                               PORTRAIT_SMALL_LOOKS, false);
         pPortrait = NewSlaveSprite2(pRow, pSet, p + PORTRAIT_SPRITE_OFFSET, 1, 1, 1);
     }
     if (pPortrait)

@@ -14,6 +14,7 @@
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/PortraitLooks.h"
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
@@ -288,13 +289,14 @@ CDDImageSet* CDDDlgPalace::GetPortraitSet(CPerson& person, int32_t nBase, const 
     if (CDDImageSet* pSet = GetImageSet(nSetID))
         return pSet;
     const std::string own = PalaceSizedPath(person.GetPortraitFileName(false), pSize);
-    CDDImageSet* pSet = NewImageSet(own.c_str(), nSetID, 1, 1, false);
+    const int32_t nLooks = GAME_GetPortraitLooks(pSize);
+    CDDImageSet* pSet = NewImageSet(own.c_str(), nSetID, 1, nLooks, false);
     // A missing picture comes back as a blank set: the default face takes its place.
     if (pSet && pSet->GetCellWidth() <= 4)
     {
         m_ImageSets.Remove(pSet);
-        pSet = NewImageSet(PalaceSizedPath(GAME_GetEditionPath(PALACE_DEFAULT_PORTRAIT), pSize).c_str(), nSetID, 1, 1,
-                           false);
+        pSet = NewImageSet(PalaceSizedPath(GAME_GetEditionPath(PALACE_DEFAULT_PORTRAIT), pSize).c_str(), nSetID, 1,
+                           nLooks, false);
     }
     return pSet;
 }

@@ -18,6 +18,7 @@
 #include "preparation/TctcScreenConstants.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
@@ -189,10 +190,10 @@ void CDDModeTctcBexa::LoadPortraitImages(int32_t nEntry)
         m_pScene->NewImageSet(big.c_str(), SET_FIRST_BIG_PORTRAIT + nEntry, 1, 1, nullptr, false);
     }
     // The small picture must fit between the slot markers of a formation on the map.
-    if (!m_pScene->NewImageSet(SizedPortraitPath(big, "Tiny").c_str(), SET_FIRST_SMALL_PORTRAIT + nEntry, 1, 1, nullptr,
-                               false))
+    if (!m_pScene->NewImageSet(SizedPortraitPath(big, "Tiny").c_str(), SET_FIRST_SMALL_PORTRAIT + nEntry, 1,
+                               PORTRAIT_SMALL_LOOKS, nullptr, false))
         m_pScene->NewImageSet(SizedPortraitPath(GAME_GetEditionPath(DEFAULT_PORTRAIT), "Tiny").c_str(),
-                              SET_FIRST_SMALL_PORTRAIT + nEntry, 1, 1, nullptr, false);
+                              SET_FIRST_SMALL_PORTRAIT + nEntry, 1, PORTRAIT_SMALL_LOOKS, nullptr, false);
 }
 
 void CDDModeTctcBexa::CreateRosterEntry(int32_t nEntry)

@@ -252,7 +252,8 @@ public:
     void UpdateNationCastles(int32_t nNationID);
     void ReplanArmyPath(CWorldArmy& army);
     void TryTacticAbility(CPerson* pPerson);
-    bool RollTacticAbility(const CCastle* pCastle) const;
+    bool RollCastleTakenByTactic(const CCastle* pCastle) const;
+    bool RollTacticAbility(const CCastle* pCastle) const { return RollCastleTakenByTactic(pCastle); }
     // The header of the turn: era, year, whose turn, the month's season and the player's technology
     // (the progress row and the points-to-spend column the indicators show).
     void UpdateTurnHeader();
@@ -291,7 +292,8 @@ public:
     CCampaignData* GetCampaignData() const { return m_pCampaignData; }
     // A copy of the campaign's current date; the first day of year 1 while the screen holds no
     // campaign.
-    CDate GetCurrentDate() const;
+    CDate GetCampaignDate() const;
+    CDate GetCurrentDate() const { return GetCampaignDate(); }
     // Saved games (DDModeWrldSaves.cpp): the campaign into a slot under a name, the automatic save
     // into slot 5 at the end of a turn while the options' switch is on, and the campaign of a
     // load's record read from its slot.
@@ -530,8 +532,8 @@ public:
     // territory of the campaign, made anew with the screen's sprites. Their ids are of their own: the
     // castle panel's building symbols take the range above 1694565.
     static constexpr int32_t TERRITORY_MARKER_SPRITE_BASE = 1720000;
-    void CreateGateMarkers();
-    void CreateVillageMarkers();
+    void CreateTerritoryGateSprites();
+    void CreateVillageSprites();
     // The buildings' symbols and their fires, and the stones (DDModeWrldDevelopmentSymbols.cpp):
     // made for every building of the campaign, kept in step with it every frame. Their ids are of
     // their own, above the gates' and villages' marks.
@@ -543,7 +545,7 @@ public:
     CDDSprite* CreateDevelopmentSymbol(int32_t nType, const CTerritory& development);
     // One frame of the fire over a raided building (shown while it burns) and its symbol's look.
     void AnimateDevelopmentFire(const CTerritory& development);
-    void UpdateDevelopmentMarkers();
+    void UpdateFacilitySymbols();
     std::set<int32_t> m_DevelopmentSymbolIDs;
     CDDSprite* CreateStoneSymbol(int32_t nType, const CTerritory& stone);
     void CreateStoneSymbols();
@@ -805,6 +807,8 @@ public:
     // The castle buttons that fit the castle (all hidden for null or a foreign castle), the policy
     // button of its policy pressed.
     void ShowFlipButtons(const CCastle* pCastle);
+    // The castle buttons by the chosen castle, as the turn sets them.
+    void SetTurnButtons(const CCastle* pCastle) { ShowFlipButtons(pCastle); }
     void BuildCityManagementPanel(CCastle* pCastle);
     void BuildDevelopmentSlotIcons(CCastle* pCastle);
     void ClearCityPanelContents();

@@ -55,9 +55,12 @@ constexpr int32_t ROW_HEIGHT = 19;
 // The first row lies this far below the page's top edge, under the headers.
 constexpr int32_t FIRST_ROW_OFFSET = 22;
 constexpr int32_t CELL_FONT = 0;
+// The words of a row (names, posts, castles) are written in the headings' small letters: in the
+// screen's default letters a post or a castle's name does not fit the narrow columns.
+constexpr int32_t CELL_WORD_FONT = 30;
 constexpr int32_t CELL_DEPTH = 3;
-// A cell's text stands this far inside its column and below its row's top edge.
-constexpr int32_t CELL_MARGIN = 4;
+// A cell's text stands this far inside its column on either side.
+constexpr int32_t CELL_MARGIN = 1;
 constexpr int32_t CELL_DY = 1;
 constexpr int32_t CELL_HEIGHT = 18;
 // A header's heading is the text block of the header's id less this (134 to 184).
@@ -79,7 +82,7 @@ struct SColumn
     const char* pCaption;
     int32_t nSortKey;
     CCellValue value;
-    int32_t nFont = CELL_FONT;
+    int32_t nFont = CELL_WORD_FONT;
 };
 
 std::u16string CellNumber(int32_t n)

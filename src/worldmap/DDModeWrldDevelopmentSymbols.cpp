@@ -123,7 +123,7 @@ void CDDModeWrld::AnimateDevelopmentFire(const CTerritory& development)
         pSymbol->SetCellColumn(GetSymbolLook(development));
 }
 
-void CDDModeWrld::UpdateDevelopmentMarkers()
+void CDDModeWrld::UpdateFacilitySymbols()
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !m_pCampaignData)

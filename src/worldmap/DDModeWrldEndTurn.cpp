@@ -138,7 +138,7 @@ void CDDModeWrld::TryTacticAbility(CPerson* pPerson)
     m_pCampaignData->TryTacticAbility(pPerson);
 }
 
-bool CDDModeWrld::RollTacticAbility(const CCastle* pCastle) const
+bool CDDModeWrld::RollCastleTakenByTactic(const CCastle* pCastle) const
 {
     return m_pCampaignData && m_pCampaignData->RollTacticAbility(pCastle);
 }

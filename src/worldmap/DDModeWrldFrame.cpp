@@ -77,7 +77,7 @@ void CDDModeWrld::UpdateWorld()
             AnimateArmyStatusIcons(*pArmy);
     AnimateBattleArmies();
     AnimateCastleMarks();
-    UpdateDevelopmentMarkers();
+    UpdateFacilitySymbols();
     UpdateHoverCastleRelationMarker();
     // The clouds drift every frame, stepped or not.
     DriftEffectLevel();

@@ -97,8 +97,8 @@ int32_t CDDModeWrld::Init()
         GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
         m_pCampaignData->BeginNewCampaign();
         // The new campaign's gates and villages are set as it begins: their marks follow.
-        CreateGateMarkers();
-        CreateVillageMarkers();
+        CreateTerritoryGateSprites();
+        CreateVillageSprites();
         CreateMissingArmySprites();
         if (g_pRenderer)
             g_pRenderer->PopCursor();

@@ -6,6 +6,7 @@
 
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/PortraitLooks.h"
 #include "ui/DDScrollScene.h"
 #include "ui/ImageSet.h"
 
@@ -39,15 +40,16 @@ CDDImageSet* CDDModeWrld::GetPortraitImageSet(CPerson& person, int32_t nBase, co
     const int32_t nSetID = nBase + person.GetID();
     if (CDDImageSet* pSet = pScene->GetImageSet(nSetID))
         return pSet;
+    const int32_t nLooks = GAME_GetPortraitLooks(pSize);
     CDDImageSet* pSet = pScene->NewImageSet(SizedPortraitFile(person.GetPortraitFileName(false), pSize).c_str(), nSetID,
-                                            1, 1, nullptr, false);
+                                            1, nLooks, nullptr, false);
     // A missing picture comes back as a blank set, or none.
     if (pSet && pSet->GetCellWidth() > PORTRAIT_SETS_BLANK_WIDTH)
         return pSet;
     if (pSet)
         pScene->RemoveImageSet(nSetID, true);
     return pScene->NewImageSet(SizedPortraitFile(GAME_GetEditionPath(PORTRAIT_SETS_DEFAULT_FACE), pSize).c_str(),
-                               nSetID, 1, 1, nullptr, false);
+                               nSetID, 1, nLooks, nullptr, false);
 }
 
 CDDImageSet* CDDModeWrld::GetMiniPortraitImageSet(CPerson& person)

@@ -56,7 +56,7 @@ bool CDDModeWrld::CanSaveCampaign() const
            m_pCampaignData->FindNation(GetPlayerNationID()) != nullptr;
 }
 
-CDate CDDModeWrld::GetCurrentDate() const
+CDate CDDModeWrld::GetCampaignDate() const
 {
     return m_pCampaignData ? m_pCampaignData->GetCurrentDate() : CDate(1, 0, 1, 0, 0);
 }

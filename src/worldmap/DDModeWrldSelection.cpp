@@ -62,7 +62,7 @@ void CDDModeWrld::SelectWorldArmy(CWorldArmy* pArmy, bool bCenter)
         if (CDDScrollScene* pScene = GetScrollScene())
             pScene->CenterOn(pArmy->GetPosition(true));
     CPathFinder finder(PATH_FINDER_NODES);
-    pArmy->ComputeReachMap(finder, m_PickedArmyReach);
+    pArmy->ComputeReachCostTable(finder, m_PickedArmyReach);
     m_nPickedReachArmyID = pArmy->GetID();
     UpdateArmySprite(*pArmy);
     ShowSelectedArmyMarkers();

@@ -135,9 +135,9 @@ int32_t CDDModeWrld::InitSprites()
         CreateCastleSprites(*pCastle);
     }
     UpdateCastleStatusSprites();
-    CreateGateMarkers();
-    CreateVillageMarkers();
-    UpdateDevelopmentMarkers();
+    CreateTerritoryGateSprites();
+    CreateVillageSprites();
+    UpdateFacilitySymbols();
     CreateStoneSymbols();
     CreateMarkerPools();
     if ((g_dwEditionFlags & HEXAGON_GRID_FLAG) != 0)

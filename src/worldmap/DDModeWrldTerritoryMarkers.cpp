@@ -35,7 +35,7 @@ CDDSprite* NewTerritoryMarker(CDDScrollScene& scene, const CTerritory& territory
 }
 } // namespace
 
-void CDDModeWrld::CreateGateMarkers()
+void CDDModeWrld::CreateTerritoryGateSprites()
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !m_pCampaignData)
@@ -49,7 +49,7 @@ void CDDModeWrld::CreateGateMarkers()
             pMarker->SetTranslucent(true, true);
 }
 
-void CDDModeWrld::CreateVillageMarkers()
+void CDDModeWrld::CreateVillageSprites()
 {
     CDDScrollScene* pScene = GetScrollScene();
     if (!pScene || !m_pCampaignData)

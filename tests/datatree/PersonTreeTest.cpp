@@ -74,12 +74,13 @@ TEST_F(PersonTreeTest, EveryPortraitFolderHoldsFacesWithTheirSizes)
                 EXPECT_TRUE(LoadsAt(folder + "Face01.bmp", 80, 100)) << folder;
                 EXPECT_TRUE(LoadsAt(folder + "Face01Medium.bmp", 64, 80)) << folder;
                 EXPECT_TRUE(LoadsAt(folder + "Face01Small.bmp", 56, 70)) << folder;
-                EXPECT_TRUE(LoadsAt(folder + "Face01Mini.bmp", 40, 50)) << folder;
-                EXPECT_TRUE(LoadsAt(folder + "Face01Tiny.bmp", 24, 30)) << folder;
+                // The mini and tiny faces hold their three looks side by side.
+                EXPECT_TRUE(LoadsAt(folder + "Face01Mini.bmp", 3 * 40, 50)) << folder;
+                EXPECT_TRUE(LoadsAt(folder + "Face01Tiny.bmp", 3 * 24, 30)) << folder;
             }
         }
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\!Guests\\female\\Face02.bmp", 80, 100));
-    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp", 40, 50));
+    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp", 3 * 40, 50));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp", 64, 80));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait12.bmp", 80, 100));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_PortraitChild.bmp", 80, 100));
@@ -131,7 +132,7 @@ TEST_F(PersonTreeTest, GeneratedPersonLoadsHisPortraitAndBanner)
         EXPECT_EQ(portrait.find("cmn_icon_Portrait0"), std::string::npos) << "a face of the culture's folder";
         EXPECT_TRUE(LoadsAt(portrait, 80, 100)) << portrait;
         // The world map's small sizes beside it.
-        EXPECT_TRUE(LoadsAt(portrait.substr(0, portrait.size() - 4) + "Mini.bmp", 40, 50)) << portrait;
+        EXPECT_TRUE(LoadsAt(portrait.substr(0, portrait.size() - 4) + "Mini.bmp", 3 * 40, 50)) << portrait;
         std::string banner = std::string("Cirn\\Terrain\\") + person.GetBannerTextureNames(false, -1);
         EXPECT_TRUE(LoadsAt(banner, 128, 64)) << banner;
     }

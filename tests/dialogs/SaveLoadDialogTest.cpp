@@ -491,7 +491,7 @@ TEST_F(SaveLoadDialogTest, TheJuskPanelDropsWithItsRowsAndEachRowShowsItsFlagAnd
     AddImage("Images\\options\\options_PopUp.bmp", 720, 768);
     AddImage("images\\options\\options_btn_default.bmp", 600, 44);
     AddImage("Images\\options\\options_save_slots.bmp", 3 * 594, 90);
-    AddImage("Cirn\\images\\cmn\\portraits\\rulerMini.bmp", 40, 50);
+    AddImage("Cirn\\images\\cmn\\portraits\\rulerMini.bmp", 3 * 40, 50);
     AddImage("Cirn\\images\\cmn\\nationflags\\cmn_btn_NationFlag003.bmp", 3 * 40, 36);
     SaveDescribed(0, 7, 3, 2, -1);
     // Colour 18 has no ground of its own.
@@ -538,7 +538,7 @@ TEST_F(SaveLoadDialogTest, TheJuskPanelDropsWithItsRowsAndEachRowShowsItsFlagAnd
 
 TEST_F(SaveLoadDialogTest, ADeletedSavesPortraitLeavesWithIt)
 {
-    AddImage("Cirn\\images\\cmn\\portraits\\rulerMini.bmp", 40, 50);
+    AddImage("Cirn\\images\\cmn\\portraits\\rulerMini.bmp", 3 * 40, 50);
     SaveDescribed(2, 4, 1, 1, -1);
     CDDDlgLoadGameBexa dialog(true);
     Settle(dialog);

@@ -12,9 +12,13 @@
 #include "castles/Castle.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "shell/PortraitLooks.h"
+#include "shell/TextFitting.h"
 #include "support/PersonSheetRows.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/FontManager.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
@@ -30,6 +34,8 @@ constexpr int32_t ARMY_PANEL_NATION = WORLD_TEST_NATION;
 constexpr DWORD ARMY_PANEL_FRAME_MS = 40;
 constexpr int32_t NAME_HEADER_TAB_1 = 104218;
 constexpr int32_t AGE_HEADER_TAB_1 = 104220;
+// The width of one look of a tiny face in the data tree.
+constexpr int32_t TINY_FACE_WIDTH = 24;
 
 struct WorldMapArmyPanelTest : WorldMapTest
 {
@@ -341,6 +347,11 @@ TEST_F(WorldMapArmyPanelTest, TheChosenOfficersStandAsPortraitsAndAPressEquipsTh
     EXPECT_TRUE(portrait(*generals[0])->IsVisible());
     EXPECT_TRUE(portrait(*generals[1])->IsVisible());
     EXPECT_LT(portrait(*generals[0])->m_nX, portrait(*generals[1])->m_nX) << "in the order chosen";
+    // The tiny face's picture holds its looks side by side: a portrait shows one of them.
+    const CDDImageSet* pFaces = portrait(*generals[0])->GetImageSet();
+    ASSERT_NE(pFaces, nullptr);
+    EXPECT_EQ(pFaces->GetColumns(), PORTRAIT_SMALL_LOOKS);
+    EXPECT_EQ(portrait(*generals[0])->m_nWidth, TINY_FACE_WIDTH);
     // The last chosen is equipped: he stands out, the other is dimmed.
     EXPECT_FALSE(portrait(*generals[1])->IsTranslucent());
     EXPECT_TRUE(portrait(*generals[0])->IsTranslucent());
@@ -829,6 +840,85 @@ TEST_F(WorldMapArmyPanelTest, TheHeadersStandSideBySideInTheWidthsOfTheirPicture
     ASSERT_NE(pOpen, nullptr);
     for (int32_t nSet = 3020; nSet <= 3060; ++nSet)
         EXPECT_NE(pOpen->GetImageSet(), m_pMap->GetScrollScene()->GetImageSet(nSet)) << nSet;
+}
+
+namespace
+{
+// The first header of each page; the others follow it id by id.
+constexpr int32_t FIRST_HEADER_OF_PAGE[CDDModeWrld::ARMY_TAB_COUNT] = {104218, 104230, 104241, 104251, 104262};
+// The castle column of the first page: a castle's name too long for it is cut short with a dot.
+constexpr int32_t LOCATION_PAGE = 1;
+constexpr int32_t LOCATION_COLUMN = 7;
+
+// The width of the block's text on one line, measured in its own font; -1 without the font.
+int32_t OneLineWidth(const CTextBlock& block)
+{
+    if (block.m_nFontID < 0 || !FONT_GetManager().GetFont(block.m_nFontID))
+        return -1;
+    CTextBlock measured;
+    measured.CopyFrom(block);
+    return GAME_GetTextBlockSize(&measured, 0).cx;
+}
+
+std::string Narrowed(const std::u16string& wide)
+{
+    std::string text;
+    for (const char16_t c : wide)
+        text += c < 128 ? static_cast<char>(c) : '?';
+    return text;
+}
+} // namespace
+
+TEST_F(WorldMapArmyPanelTest, EveryHeadingAndCellOfEveryPageShowsItsWholeTextInsideItsColumn)
+{
+    OpenArmyPanel();
+    const int32_t nRows = std::min(m_pMap->m_PersonList.GetCount(), CDDModeWrld::ARMY_VISIBLE_ROWS);
+    ASSERT_GE(nRows, 4);
+    // The longest posts among the rows: a governor, a courtier, one without a post.
+    const std::pair<int32_t, int32_t> posts[] = {
+        {2, PERSON_JOB_GOVERNOR}, {3, PERSON_JOB_PRIME_MINISTER}, {4, PERSON_JOB_UNASSIGNED}};
+    for (const auto& [nRow, nJob] : posts)
+    {
+        CPerson* pPerson = m_pMap->m_PersonList.GetAt(nRow);
+        pPerson->m_bListed = true;
+        pPerson->m_dwJob = nJob;
+    }
+    for (int32_t nPage = 1; nPage <= CDDModeWrld::ARMY_TAB_COUNT; ++nPage)
+    {
+        m_pMap->SetArmyPanelTab(nPage);
+        for (int32_t c = 0; c < CDDModeWrld::GetSpreadsheetColumnCount(nPage); ++c)
+        {
+            const CDDSprite* pHeader = Sprite(FIRST_HEADER_OF_PAGE[nPage - 1] + c);
+            ASSERT_NE(pHeader, nullptr) << "page " << nPage << " column " << c;
+            const auto* pHeading = dynamic_cast<const CTextBlock*>(pHeader->GetLabel());
+            ASSERT_NE(pHeading, nullptr) << "page " << nPage << " column " << c;
+            const std::string heading = Narrowed(pHeading->GetTextString());
+            const int32_t nHeadingWidth = OneLineWidth(*pHeading);
+            ASSERT_GE(nHeadingWidth, 0) << "the headings' font is not loaded";
+            // The heading, whole, within its block and its block within the header's picture.
+            EXPECT_LE(nHeadingWidth, pHeading->m_nWidth) << heading << ", page " << nPage;
+            EXPECT_GE(pHeading->m_nX, 0) << heading;
+            EXPECT_LE(pHeading->m_nX + pHeading->m_nWidth, pHeader->m_nWidth) << heading << ", page " << nPage;
+            for (int32_t r = 0; r < nRows; ++r)
+            {
+                const CTextBlock* pCell = SHEET_Cell(*m_pMap, r, c);
+                if (!pCell || pCell->GetTextLength() == 0)
+                    continue;
+                const std::string text = Narrowed(pCell->GetTextString());
+                const int32_t nWidth = OneLineWidth(*pCell);
+                ASSERT_GE(nWidth, 0) << "the font of " << text << " is not loaded";
+                // The cell lies inside its header's column and its text inside the cell.
+                EXPECT_GE(pCell->m_nX, pHeader->m_nX) << text << " under " << heading;
+                EXPECT_LE(pCell->m_nX + pCell->m_nWidth, pHeader->m_nX + pHeader->m_nWidth)
+                    << text << " under " << heading;
+                EXPECT_LE(nWidth, pCell->m_nWidth) << text << " under " << heading;
+                // Whole: nothing cut short but a castle's long name.
+                const bool bCut = text.size() > 1 && text.back() == '.';
+                EXPECT_TRUE(!bCut || (nPage == LOCATION_PAGE && c == LOCATION_COLUMN))
+                    << text << " is cut short under " << heading << ", page " << nPage << " row " << r;
+            }
+        }
+    }
 }
 
 TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedShowsHisLargePortraitOnTheUnitTypePanel)

@@ -324,8 +324,8 @@ TEST_F(WorldMapMarksTest, EachGateAndVillageOfTheCampaignHasItsMarkerWithItsTool
     // Made twice, as a screen built again makes them: one marker each, where it was.
     for (int nPass = 0; nPass < 2; ++nPass)
     {
-        m_pMap->CreateGateMarkers();
-        m_pMap->CreateVillageMarkers();
+        m_pMap->CreateTerritoryGateSprites();
+        m_pMap->CreateVillageSprites();
     }
     for (size_t i = 0; i < std::size(cases); ++i)
     {

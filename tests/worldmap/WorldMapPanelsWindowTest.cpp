@@ -216,6 +216,12 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     EXPECT_EQ(PanelText(*pMap, 104259), "Stun");
     TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage4.png");
 
+    // The second abilities' tab, the world's arts.
+    ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 5));
+    EXPECT_EQ(pMap->m_nArmyPanelTab, 5);
+    EXPECT_EQ(PanelText(*pMap, 104264), "Propag.");
+    TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage5.png");
+
     // The fame tab names each row's spouse, an unmarried person's cell left empty; the third row's
     // person, sent on an errand of two turns, shows the road's mark beside his status.
     pMap->m_PersonList.GetAt(3)->m_nAwayState = 2;

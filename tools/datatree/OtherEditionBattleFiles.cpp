@@ -10,6 +10,7 @@
 #include "BuildContext.h"
 #include "DrawingConstants.h"
 #include "PictureFile.h"
+#include "PortraitLookStrip.h"
 #include "Scenery.h"
 
 #include "foundation/FlagWords.h"
@@ -569,7 +570,7 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
     BuildDrawnPicture(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_Captain.bmp",
                       [] { return GenericCaptain(80, 100); });
     BuildDrawnPicture(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_CaptainMini.bmp",
-                      [] { return GenericCaptain(40, 50); });
+                      [] { return DT_PortraitLooks(GenericCaptain(40, 50)); });
     BuildBasicPortraits(context);
     ShareStoredPortraits(context);
     // The armies' flags as each edition names them.

@@ -1,11 +1,13 @@
 // The portraits of persons, drawn by code: a face for every folder the portrait choice searches
 // (each culture's men and women in both moods, its children, the guests), the numbered default
 // portraits and the child's default, each base bitmap with its "Medium", "Small", "Mini", "Tiny" and "TinyRow" sizes
-// beside it, named as the world map derives them from the base ("<base>Mini.bmp").
+// beside it, named as the world map derives them from the base ("<base>Mini.bmp"); the "Mini" and
+// "Tiny" pictures hold three looks side by side (resting, lit, pressed).
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
+#include "PortraitLookStrip.h"
 
 #include "persons/PersonCultures.h"
 
@@ -26,15 +28,12 @@ struct SSize
     const char* pSuffix;
     int nWidth;
     int nHeight;
+    bool bLooks = false;
 };
 // "Medium" is what dialogs and the battle show beside a general; the world map uses the smaller
 // ones, "TinyRow" at the head of a person's row in its tables (a row is 19 pixels high).
-constexpr SSize SIZES[] = {{"", BASE_WIDTH, BASE_HEIGHT},
-                           {"Medium", 64, 80},
-                           {"Small", 56, 70},
-                           {"Mini", 40, 50},
-                           {"Tiny", 24, 30},
-                           {"TinyRow", 14, 17}};
+constexpr SSize SIZES[] = {{"", BASE_WIDTH, BASE_HEIGHT}, {"Medium", 64, 80},     {"Small", 56, 70},
+                           {"Mini", 40, 50, true},        {"Tiny", 24, 30, true}, {"TinyRow", 14, 17}};
 
 enum EFaceKind
 {
@@ -246,7 +245,7 @@ void BuildPortrait(CBuildContext& context, const std::string& treePath, const SP
             continue;
         CCanvas canvas(size.nWidth, size.nHeight);
         PaintFace(canvas, face);
-        if (!DT_SavePicture(context, path, canvas))
+        if (!DT_SavePicture(context, path, size.bLooks ? DT_PortraitLooks(canvas) : canvas))
             return;
     }
 }

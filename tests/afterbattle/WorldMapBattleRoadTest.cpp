@@ -232,6 +232,12 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     EXPECT_FALSE(pCampaign->GetRound().IsRunning());
     EXPECT_FALSE(pWorld->m_bEndTurnRequested);
 
+    // He looks at his army's battle half zoomed out before he answers.
+    pScene->SetZoom(-1);
+    pScene->CenterOn(waitingAt);
+    const CPoint2i viewBefore = pScene->m_rcView.GetCenter();
+    const double dZoomBefore = pScene->m_dZoom;
+    ASSERT_NE(dZoomBefore, 1.0);
     Send(WM_CHAR, 'Y', 0);
     Pass();
     ASSERT_TRUE(IsPending(MODE_TCTC));
@@ -240,6 +246,9 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     CDDModeWrld* pBack = WorldMap();
     ASSERT_NE(pBack, nullptr);
     ASSERT_EQ(pBack->GetCampaignData(), pCampaign);
+    // The map opens where he left it, at his zoom.
+    EXPECT_EQ(pBack->GetScrollScene()->m_rcView.GetCenter(), viewBefore);
+    EXPECT_EQ(pBack->GetScrollScene()->m_dZoom, dZoomBefore);
     EXPECT_FALSE(pCampaign->HasPendingEngagement());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0) << "the battle came at the order";
     EXPECT_FALSE(pBack->m_bEndTurnRequested) << "the battle came in the player's turn";
@@ -269,6 +278,8 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     }
     EXPECT_TRUE(bReported) << "the battle's report was never shown";
     EXPECT_FALSE(pBack->m_bEndTurnRequested);
+    // His next turn opens where he ended this one.
+    EXPECT_EQ(pBack->GetScrollScene()->m_rcView.GetCenter(), viewBefore);
     EXPECT_FALSE(pCampaign->GetRound().IsRunning());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1);
 }

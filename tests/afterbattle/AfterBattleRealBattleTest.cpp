@@ -8,13 +8,13 @@
 #include "preparation/PreparationFixture.h"
 
 #include "afterbattle/DDModeAfbtBexa.h"
+#include "army/Army.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
 #include "campaign/WorldArmy.h"
+#include "divisions/Division.h"
 #include "frontend/QuickBattle.h"
 #include "nations/Nation.h"
-#include "army/Army.h"
-#include "divisions/Division.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 

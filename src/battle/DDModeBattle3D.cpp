@@ -504,13 +504,31 @@ void CDDModeBattle3D::LoadBillboard(int32_t nFileId)
     // Our sheets carry no shrink data: their cells are a regular grid.
     pType->LoadGrid(desc.m_nColumns, desc.m_nRows, szPath);
     pType->m_ptPivot = desc.m_ptAnchor;
-    if (desc.m_nRecolourColour >= 0 && m_pColourTable)
+    if (const int32_t nColour = GetSheetColour(nFileId); nColour >= 0 && m_pColourTable)
     {
-        const std::string name = std::string("Purple to ") + GAME_GetNationColorName(desc.m_nRecolourColour);
+        const std::string name = std::string("Purple to ") + GAME_GetNationColorName(nColour);
         if (const CColorConversion* pEntry = m_pColourTable->GetEntry(m_pColourTable->FindByName(name.c_str())))
             BTTL3D::RecolourImage(image, *pEntry);
     }
     C3DScene::CreateCellTextures(*pType, *g_pRenderer, &image);
+}
+
+int32_t CDDModeBattle3D::GetSheetColour(int32_t nFileId) const
+{
+    CBillboardDesc desc;
+    BTTL3D::GetBillboardDesc(nFileId, desc);
+    if (desc.m_nRecolourColour >= 0)
+        return desc.m_nRecolourColour;
+    return BTTL3D::GetSideSheetColour(nFileId, GetOwnSideColour());
+}
+
+int32_t CDDModeBattle3D::GetOwnSideColour() const
+{
+    for (int32_t nArmy = 0; nArmy < CBattleInfo::ARMY_COUNT; ++nArmy)
+        if (m_pBattle->m_BattleInfo.m_aArmies[nArmy].m_nNationID >= 0 &&
+            GetCivilization6Side(nArmy) == BTTL3D::CIVILIZATION_6_OWN)
+            return m_pBattle->m_BattleInfo.m_aArmies[nArmy].m_nNationColor;
+    return -1;
 }
 
 int32_t CDDModeBattle3D::GetUnitBillboardFileId(const CUnit& unit) const

@@ -274,6 +274,12 @@ public:
     BTTL3D::ECivilization6Side GetCivilization6Side(int32_t nArmy) const;
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
+    // The nation colour a sheet is recoloured into as it loads (-1: drawn as it is): its
+    // descriptor's, or for civilization 6's side sheets the colour of the side's army.
+    int32_t GetSheetColour(int32_t nFileId) const;
+    // The nation colour of the player's side (the first army civilization 6 counts as his), -1
+    // without one.
+    int32_t GetOwnSideColour() const;
     // Loads the image set of a file id into the scene (once), recoloured when its descriptor says.
     void LoadImageSet(int32_t nFileId);
     // The battle map's own objects (trees, bushes; DDModeBattle3DTerrainIcons.cpp): the picture of

@@ -224,6 +224,21 @@ int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, in
     return (within(9370, 9388) || within(9351, 9369)) ? nTableSheet : nSheet;
 }
 
+bool IsCivilization6SideSheet(int32_t nFileId)
+{
+    return nFileId >= 9343 && nFileId <= 9483 && nFileId != CIVILIZATION_6_SIDES_SHARED_SHEET && nFileId != 9350;
+}
+
+int32_t GetSideSheetColour(int32_t nFileId, int32_t nOwnColour)
+{
+    if (!IsCivilization6SideSheet(nFileId))
+        return -1;
+    if (nFileId <= 9349)
+        return nOwnColour >= 0 && nOwnColour < NATION_COLOURS ? nOwnColour : -1;
+    const SSheetRun* pRun = FindRun(nFileId);
+    return pRun ? nFileId - pRun->nFirst : -1;
+}
+
 bool HasWallSheet(int32_t nUnitType)
 {
     return nUnitType == 0 || nUnitType == 1 || nUnitType == 2 || nUnitType == 7;

@@ -112,6 +112,15 @@ constexpr DWORD WALL_SHEET_STATES = 0x3a;
 int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, int32_t nTableSheet);
 // Whether a soldier of the type changes his sheet on a wall (Cirn, Dolv and Yarv editions).
 bool HasWallSheet(int32_t nUnitType);
+// Civilization 6's side sheets of the Yarv and Cirn editions (the player's side's single sheets and
+// the other sides' runs) are drawn in the purple base colour and take their army's nation colour as
+// they load, like every other civilization's, so that a nation's soldiers wear the colour of its
+// dots on the minimap, its flags and the world map. The sheet both sides share (9345) stays as it
+// is drawn. The colour a sheet is recoloured into: nOwnColour for a sheet of the player's side, the
+// run's colour for one of the other sides', -1 for every other sheet.
+constexpr int32_t CIVILIZATION_6_SIDES_SHARED_SHEET = 9345;
+bool IsCivilization6SideSheet(int32_t nFileId);
+int32_t GetSideSheetColour(int32_t nFileId, int32_t nOwnColour);
 // The unit's number N from its indices (army 0-3, division 0-24, battalion 0-3, unit 0-19).
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit);
 // The facing row of a sheet of nRows rows for the unit's facing relative to the view (already

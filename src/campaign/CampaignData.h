@@ -902,6 +902,10 @@ public:
     int32_t m_nBattleNationID = 0;
     int32_t m_nBattleNationID2 = 0;
     bool m_bBattleFlag = false;
+    // The world map's view when the player left it for a battle (not stored): the map opens there
+    // again on his return. A zoom of 0 means none was kept.
+    CPoint2i m_ptWorldViewCenter{0, 0};
+    double m_dWorldViewZoom = 0.0;
     CIntList m_TransferredPersonIDs;                  // stored 141
     int32_t m_nWorld2Value1 = 0, m_nWorld2Value2 = 0; // stored 143
     int32_t m_nWorld2Value3 = 0;                      // stored 144

@@ -11,8 +11,10 @@
 #include "shell/FileCatalogue.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "ui/TextWrap.h"
 
 #include <cmath>
 #include <numbers>
@@ -50,6 +52,8 @@ const CPoint2i DESCRIPTION_AT(643, 212);
 constexpr int32_t BUTTON_DEPTH = 1000;
 constexpr int32_t HANDLE_DEPTH = 32667;
 constexpr int32_t DESCRIPTION_FONT = 0;
+// The description's lines end within the panel, above its lower arrow.
+constexpr int32_t DESCRIPTION_WIDTH = 340;
 
 const char* const BEHAVIOUR_TAGS[] = {
     "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_PREDEFINED", "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_AGGRESSIVE",
@@ -503,7 +507,10 @@ std::u16string CDDModeTctcBexa::GetFormationDescription(int32_t nFormationID)
     const CTextBlock* pTemplate = DLG_GetTextTemplate(tag.c_str());
     const std::u16string text = pTemplate ? std::u16string(pTemplate->GetText()) : std::u16string();
     if (!text.empty() && text != u"?")
-        return text;
+    {
+        const CGameFont* pFont = UI_GetFont(DESCRIPTION_FONT);
+        return pFont ? TEXT_Wrap(*pFont, text, DESCRIPTION_WIDTH) : text;
+    }
     // A formation without its own text shows its name.
     const CArmyFormation* pFormation = m_FormationSet.m_ArmyFormations.GetFormation(nID);
     return pFormation ? Widen(pFormation->GetName()) : std::u16string();

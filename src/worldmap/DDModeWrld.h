@@ -242,6 +242,10 @@ public:
     bool IsFollowingArmy(const CWorldArmy& army) const;
     // Back from a battle fought during the round: the round goes on where it stopped.
     void ResumeRoundAfterBattle();
+    // The view goes with the campaign to the battle and comes back with it: the map reopens where
+    // the player left it, at the same zoom, not on the new scene's first corner.
+    void KeepViewForBattle();
+    void RestoreViewAfterBattle();
     // Sprites for the armies raised since the map was drawn.
     void CreateMissingArmySprites();
     // The round's parts, as the campaign plays them; the production and spending pass itself runs

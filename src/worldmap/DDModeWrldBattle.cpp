@@ -14,6 +14,7 @@
 #include "shell/DDInterModeData.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDDialog.h"
+#include "ui/DDScrollScene.h"
 #include "ui/LocalTextManager.h"
 #include "worldmap/WrldBattleHooks.h"
 #include "worldmap/WrldNoticeHooks.h"
@@ -104,6 +105,7 @@ void CDDModeWrld::HandleCommandBattleAnswer(bool bCommands, int32_t nSelectedArm
 bool CDDModeWrld::HandleEngagement()
 {
     LOG_Message(100, "CDDModeWrld::HandleEngagement - start\n");
+    KeepViewForBattle();
     const EngagementRecordBuilder pBuilder = WRLD_GetEngagementRecordBuilder();
     CDDInterModeDataObj* pRecord = pBuilder && m_pInterModeData ? pBuilder(*m_pCampaignData) : nullptr;
     if (!pRecord)
@@ -124,6 +126,26 @@ bool CDDModeWrld::HandleEngagement()
     SignalModeChange(MODE_TCTC);
     LOG_Message(100, "CDDModeWrld::HandleEngagement - end (go to battle)\n");
     return true;
+}
+
+void CDDModeWrld::KeepViewForBattle()
+{
+    const CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !m_pCampaignData)
+        return;
+    m_pCampaignData->m_ptWorldViewCenter = pScene->m_rcView.GetCenter();
+    m_pCampaignData->m_dWorldViewZoom = pScene->m_dZoom;
+}
+
+void CDDModeWrld::RestoreViewAfterBattle()
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !m_pCampaignData || m_pCampaignData->m_dWorldViewZoom <= 0.0)
+        return;
+    pScene->SetZoom(m_pCampaignData->m_dWorldViewZoom);
+    m_ptViewCenter = m_pCampaignData->m_ptWorldViewCenter;
+    pScene->CenterOn(m_ptViewCenter);
+    m_pCampaignData->m_dWorldViewZoom = 0.0;
 }
 
 bool CDDModeWrld::ApplyBattleResultToCampaign()

@@ -66,6 +66,9 @@ void CDDModeWrld::ResumeRoundAfterBattle()
     // The battle was fought in the middle of the round: the rest of the round follows, a step a
     // frame, as if the map had never been left.
     m_bEndTurnRequested = true;
+    // The rest of the round is watched from where the player was; his turn opens there too.
+    if (CDDScrollScene* pScene = GetScrollScene(); pScene && m_ptViewCenter.x != -999999999)
+        pScene->CenterOn(m_ptViewCenter);
     UpdateTurnHeader();
 }
 

@@ -89,6 +89,8 @@ int32_t CDDModeWrld::Init()
         LOG_Message(100, "warning: a castle of the campaign stands on a port or water cell of the map\n");
     if (m_pSelectedCastle)
         m_ptViewCenter = m_pSelectedCastle->GetMapPoint();
+    if (m_WorldInfo.m_nType == CWorldInfo::TYPE_AFTER_BATTLE)
+        RestoreViewAfterBattle();
     if (CDDSprite* pInfluence = m_pScene->GetSprite(INFLUENCE_AREA_SPRITE))
         pInfluence->SetVisible(false);
     if (m_WorldInfo.m_nType == CWorldInfo::TYPE_NEW_CAMPAIGN)

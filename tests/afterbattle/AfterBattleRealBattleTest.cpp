@@ -8,11 +8,15 @@
 #include "preparation/PreparationFixture.h"
 
 #include "afterbattle/DDModeAfbtBexa.h"
+#include "army/Army.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
 #include "campaign/WorldArmy.h"
+#include "divisions/Division.h"
 #include "frontend/QuickBattle.h"
 #include "nations/Nation.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
 
 #include <memory>
 
@@ -23,7 +27,9 @@ struct AfterBattleRealBattleTest : prep::PreparationTest
     // Deploys, fights a while and ends the battle as its end tests leave it; the screen's next pass
     // hands over at the end. Without bKeepCampaign the campaign is taken out of the battle before
     // the end and deleted as soon as the record is built, persons and all.
-    CDDModeAfbtBexa* FightToTheResults(bool bKeepCampaign)
+    // bLosses: before the end the first division of each side loses a third of its men through the
+    // battle's own casualty rule.
+    CDDModeAfbtBexa* FightToTheResults(bool bKeepCampaign, bool bLosses = false)
     {
         CDDModeTctcBexa* pPreparation = Open(prep::MakeRecord(prep::SArmyChoice{4, -1}, prep::SArmyChoice{6, -1}));
         if (!pPreparation)
@@ -44,6 +50,10 @@ struct AfterBattleRealBattleTest : prep::PreparationTest
             pCampaign.reset(battle.m_BattleInfo.m_pCampaignData);
             battle.m_BattleInfo.m_pCampaignData = nullptr;
         }
+        if (bLosses)
+            for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+                if (CArmy* pArmy = battle.GetArmy(nArmy); pArmy && pArmy->GetDivision(0, false))
+                    pArmy->GetDivision(0, false)->ApplyCasualties(0.35, 0.0);
         battle.m_bBattleOver = true;
         Pass(GAME_FRAME_INTERVAL_MS + 1);
         pCampaign.reset();
@@ -183,5 +193,41 @@ TEST_F(AfterBattleRealBattleTest, TheWinnerWhoseNationMakesSoldiersOfPrisonersTa
         EXPECT_EQ(troops(*pPlayer) - nPlayerBefore, c.bPlayerArmyGrows ? LOST : 0);
         EXPECT_EQ(troops(*pOpponent) - nOpponentBefore, c.bOpponentArmyGrows ? LOST : 0);
         info.m_pCampaignData = nullptr;
+    }
+}
+
+// Each division's panel tells what the battle did to it: the men its battalions lost, counted as the
+// battle ends, stand in its casualties row and add up to its side's.
+TEST_F(AfterBattleRealBattleTest, EachDivisionsPanelShowsTheCasualtiesItsBattalionsCounted)
+{
+    CDDModeAfbtBexa* pScreen = FightToTheResults(true, true);
+    ASSERT_NE(pScreen, nullptr);
+    const CAfbtInfo& info = pScreen->GetAfbtInfo();
+    const struct
+    {
+        const CBattleResultsArmy& side;
+        int32_t nFirstValue;
+    } sides[] = {{info.m_OwnResults, 213}, {info.m_aEnemyResults[0], 510}};
+    for (const auto& s : sides)
+    {
+        int32_t nCasualties = 0;
+        for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
+        {
+            const CBattleResultsDiv* pDivision = s.side.m_apDivisionResults[d];
+            if (!pDivision)
+                continue;
+            const int32_t nDivision = pDivision->m_nKilled + pDivision->m_nLost;
+            nCasualties += nDivision;
+            const CTextBlock* pShown = pScreen->GetScene()->GetTextBlock(s.nFirstValue + d);
+            ASSERT_NE(pShown, nullptr) << d;
+            // The figure stands right-aligned in five places.
+            std::u16string figure = pShown->GetText();
+            figure.erase(0, figure.find_first_not_of(u' '));
+            const std::string expected = std::to_string(nDivision);
+            EXPECT_EQ(figure, std::u16string(expected.begin(), expected.end())) << "division " << d;
+        }
+        EXPECT_GT(s.side.m_apDivisionResults[0] ? s.side.m_apDivisionResults[0]->m_nKilled : 0, 0)
+            << "the first division's fallen";
+        EXPECT_EQ(nCasualties, s.side.m_nKilled + s.side.m_nLost);
     }
 }

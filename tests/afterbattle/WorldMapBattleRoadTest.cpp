@@ -25,6 +25,7 @@
 #include "ui/DDScrollScene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -232,6 +233,12 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     EXPECT_FALSE(pCampaign->GetRound().IsRunning());
     EXPECT_FALSE(pWorld->m_bEndTurnRequested);
 
+    // He looks at his army's battle half zoomed out before he answers.
+    pScene->SetZoom(-1);
+    pScene->CenterOn(waitingAt);
+    const CPoint2i viewBefore = pScene->m_rcView.GetCenter();
+    const double dZoomBefore = pScene->m_dZoom;
+    ASSERT_NE(dZoomBefore, 1.0);
     Send(WM_CHAR, 'Y', 0);
     Pass();
     ASSERT_TRUE(IsPending(MODE_TCTC));
@@ -240,6 +247,9 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     CDDModeWrld* pBack = WorldMap();
     ASSERT_NE(pBack, nullptr);
     ASSERT_EQ(pBack->GetCampaignData(), pCampaign);
+    // The map opens where he left it, at his zoom.
+    EXPECT_EQ(pBack->GetScrollScene()->m_rcView.GetCenter(), viewBefore);
+    EXPECT_EQ(pBack->GetScrollScene()->m_dZoom, dZoomBefore);
     EXPECT_FALSE(pCampaign->HasPendingEngagement());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0) << "the battle came at the order";
     EXPECT_FALSE(pBack->m_bEndTurnRequested) << "the battle came in the player's turn";
@@ -269,6 +279,8 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     }
     EXPECT_TRUE(bReported) << "the battle's report was never shown";
     EXPECT_FALSE(pBack->m_bEndTurnRequested);
+    // His next turn opens where he ended this one.
+    EXPECT_EQ(pBack->GetScrollScene()->m_rcView.GetCenter(), viewBefore);
     EXPECT_FALSE(pCampaign->GetRound().IsRunning());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1);
 }
@@ -324,5 +336,32 @@ TEST_F(WorldMapBattleRoadTest, AResultThatMatchesNoEngagementIsLeftAsideAndTheMa
     EXPECT_EQ(pWorld->GetCampaignData(), pCampaign);
     EXPECT_FALSE(IsPending(MODE_MENU)) << "the map goes on";
     EXPECT_EQ(pCampaign->m_WorldArmyList.GetCount(), nArmies);
+}
+} // namespace
+
+namespace
+{
+// A battle fought in the computer nations' part of the round: back on the map the rest of the round
+// is watched from where the player left the map, at his zoom, not from the new scene's first
+// corner out at sea.
+TEST_F(WorldMapBattleRoadTest, ABattleOfTheComputersRoundReopensTheMapWhereThePlayerLeftIt)
+{
+    CCampaignData* pCampaign = StartCampaign();
+    ASSERT_NE(pCampaign, nullptr);
+    pCampaign->GetRound().BeginRound();
+    ASSERT_TRUE(pCampaign->GetRound().IsRunning());
+    // The view the map kept as the battle began, away from the player's capital.
+    const CPoint2i kept(700, 450);
+    pCampaign->m_ptWorldViewCenter = kept;
+    pCampaign->m_dWorldViewZoom = 0.9;
+    CDDModeWrld* pWorld = Open(Record(CWorldInfo::AfterBattle(pCampaign, new CWorldBattleResult)));
+    ASSERT_NE(pWorld, nullptr);
+    EXPECT_TRUE(pWorld->m_bEndTurnRequested) << "the round goes on";
+    const CDDScrollScene* pScene = pWorld->GetScrollScene();
+    ASSERT_NE(pScene, nullptr);
+    EXPECT_DOUBLE_EQ(pScene->m_dZoom, 0.9);
+    EXPECT_LE(std::abs(pScene->m_rcView.GetCenter().x - kept.x), 1);
+    EXPECT_LE(std::abs(pScene->m_rcView.GetCenter().y - kept.y), 1);
+    EXPECT_LE(std::abs(pWorld->m_ptViewCenter.x - kept.x), 1) << "the player's next turn opens there too";
 }
 } // namespace

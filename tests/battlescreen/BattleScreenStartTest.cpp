@@ -19,6 +19,7 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherParams.h"
+#include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
@@ -362,6 +363,45 @@ TEST_F(BattleScreenStartTest, EverySoldierHasADotOfHisNationsColourOnTheMinimapT
         EXPECT_NE(adwCentre[nArmy], 0xA82080u) << nArmy;
     }
     EXPECT_NE(adwCentre[0], adwCentre[1]);
+}
+
+// A nation has one colour on the field: civilization 6's soldiers of the player's side (his
+// nation's army in a campaign) and of the other side take their army's nation colour as their
+// sheets load, the colour of their dots on the minimap, in place of a fixed blue and red.
+TEST_F(BattleScreenStartTest, EachSidesSoldiersWearTheirNationsColourAsTheirDotsDo)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nCivilization = 6;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    // The player's nation is purple, his enemy's green: neither the own sheets' blue nor red.
+    const int32_t anColours[2] = {5, 11};
+    for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+        pSetup->m_aArmies[nArmy].m_nNationColor = anColours[nArmy];
+    auto* pCampaign = new CCampaignData();
+    pCampaign->m_nPlayerNationID = pSetup->m_aArmies[0].m_nNationID;
+    pSetup->m_pCampaignData = pCampaign;
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_EQ(screen.GetCivilization6Side(0), BTTL3D::CIVILIZATION_6_OWN);
+    ASSERT_EQ(screen.GetCivilization6Side(1), BTTL3D::CIVILIZATION_6_OTHER);
+    int32_t anSoldiers[2] = {0, 0};
+    for (const CBattlefieldUnit* pFieldUnit : screen.GetBattle()->GetBattlefield()->GetUnitList())
+    {
+        const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
+        ASSERT_NE(pUnit, nullptr);
+        const int32_t nArmy = pUnit->GetArmyNo();
+        ASSERT_TRUE(nArmy == 0 || nArmy == 1) << nArmy;
+        const int32_t nSheet = screen.GetUnitBillboardFileId(*pUnit);
+        if (nSheet == BTTL3D::CIVILIZATION_6_SIDES_SHARED_SHEET)
+            continue;
+        ++anSoldiers[nArmy];
+        EXPECT_EQ(screen.GetSheetColour(nSheet), anColours[nArmy]) << "sheet " << nSheet << " of army " << nArmy;
+        EXPECT_EQ(screen.GetUnitDotColour(*pUnit), anColours[nArmy]) << nArmy;
+    }
+    EXPECT_GT(anSoldiers[0], 0);
+    EXPECT_GT(anSoldiers[1], 0);
 }
 
 // A soldier who falls goes to the layer drawn under the living (the renderer keeps that layer out

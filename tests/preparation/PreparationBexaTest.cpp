@@ -753,3 +753,29 @@ TEST_F(PreparationTest, TheHelpPagesOpenOnTheFirstVisitOnceThenByF1OrTheirButton
     ASSERT_NE(pScreen, nullptr);
     EXPECT_EQ(pScreen->GetDialog(), nullptr);
 }
+
+// Beside the formation stands what it does, not its name again: every army formation a player's
+// army can take (the open field's, the sieges' and the castle holders' of each castle map) has its
+// description, and the one the screen opens on is shown.
+TEST_F(PreparationTest, EveryArmyFormationIsDescribedBesideItByWhatItDoes)
+{
+    Screen* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    int32_t nDescribed = 0;
+    for (const CArmyFormation* pFormation : pScreen->m_FormationSet.m_ArmyFormations)
+    {
+        if (pFormation->m_nID <= 0 || pFormation->m_nID > 1000 || pFormation->m_dwUnitTypeMask == 0)
+            continue;
+        SCOPED_TRACE(pFormation->GetName());
+        const std::u16string description = pScreen->GetFormationDescription(pFormation->m_nID);
+        EXPECT_FALSE(description.empty());
+        EXPECT_NE(description, u"?");
+        const std::string name = pFormation->GetName();
+        EXPECT_NE(description, std::u16string(name.begin(), name.end()));
+        ++nDescribed;
+    }
+    EXPECT_GT(nDescribed, 40) << "the castle holders' formations among them";
+    const CTextBlock* pShown = pScreen->GetScene()->GetTextBlock(CDDModeTctc::TEXT_FORMATION_DESCRIPTION);
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(std::u16string(pShown->GetText()), pScreen->GetFormationDescription(pScreen->m_ArmyFormation.m_nID));
+}

@@ -88,6 +88,21 @@ public:
         }
     }
 
+    // A ridge tent over x0..x1 (its width) and z0..z1 (its length, the ridge along z): two sloping
+    // sides of canvas meeting at the ridge, a triangular gable at each end.
+    void Tent(float x0, float z0, float x1, float z1, float fHeight)
+    {
+        const float xm = (x0 + x1) * 0.5f;
+        const float fHalf = (x1 - x0) * 0.5f;
+        const float fSlope = std::sqrt(fHalf * fHalf + fHeight * fHeight);
+        const float nx = fHeight / fSlope, ny = fHalf / fSlope;
+        Quad({{x0, 0, z0}, {x0, 0, z1}, {xm, fHeight, z1}, {xm, fHeight, z0}}, -nx, ny, 0, 2, 1);
+        Quad({{x1, 0, z1}, {x1, 0, z0}, {xm, fHeight, z0}, {xm, fHeight, z1}}, nx, ny, 0, 2, 1);
+        // A gable is a quad whose top two corners meet at the ridge.
+        Quad({{x1, 0, z0}, {x0, 0, z0}, {xm, fHeight, z0}, {xm, fHeight, z0}}, 0, 0, -1, 0, 1);
+        Quad({{x0, 0, z1}, {x1, 0, z1}, {xm, fHeight, z1}, {xm, fHeight, z1}}, 0, 0, 1, 0, 1);
+    }
+
 private:
     // uAxis, vAxis: which coordinates (0 x, 1 y, 2 z) give the texture's u and v.
     void Quad(const std::vector<std::vector<float>>& corners, float nx, float ny, float nz, int uAxis, int vAxis)
@@ -211,17 +226,28 @@ CBoxMesh Stairs()
     return m;
 }
 
-// A camp: two tents and a fire place, opening to the south (S) or north (N).
+// A camp: two ridge tents of canvas, their poles standing out at the ridge's ends, and between
+// them the fire place, a ring of stones round crossed logs, opening to the south (S) or north (N).
 CBoxMesh Camp(bool bSouth)
 {
     CBoxMesh m;
     const float s = bSouth ? 1.0f : -1.0f;
-    for (float x : {-60.0f, 30.0f})
+    constexpr float TENT_HEIGHT = 46.0f;
+    for (float x : {-78.0f, 22.0f})
     {
-        m.Box(x, 0, -30, x + 40, 30, 30);
-        m.Box(x + 8, 30, -30, x + 32, 44, 30);
+        m.Tent(x, -36, x + 56, 36, TENT_HEIGHT);
+        for (float z : {-38.0f, 36.0f})
+            m.Box(x + 27, 0, z, x + 29, TENT_HEIGHT + 8, z + 2);
     }
-    m.Box(-8, 0, 50 * s - 8, 8, 4, 50 * s + 8);
+    const float zFire = 46 * s;
+    for (int i = 0; i < 8; ++i)
+    {
+        const float a = static_cast<float>(i) * 0.7853982f;
+        const float x = 12.0f * std::cos(a), z = zFire + 12.0f * std::sin(a);
+        m.Box(x - 3, 0, z - 3, x + 3, 4, z + 3);
+    }
+    m.Box(-9, 0, zFire - 1.5f, 9, 3, zFire + 1.5f);
+    m.Box(-1.5f, 0, zFire - 9, 1.5f, 3, zFire + 9);
     return m;
 }
 
@@ -316,6 +342,18 @@ CCanvas Wood(uint32_t rgb, uint32_t seed)
     return c;
 }
 
+// Tent canvas: pale cloth sewn in breadths, each seam a darker line.
+CCanvas TentCanvas()
+{
+    constexpr uint32_t CLOTH = 0xE4DCC4;
+    CCanvas c(64, 64, DT_Rgb(CLOTH));
+    for (int x = 0; x < 64; x += 16)
+        for (int y = 0; y < 64; ++y)
+            c.Set(x, y, DT_Mix(DT_Rgb(CLOTH), DT_Rgb(0x5A4A30), 0.35f));
+    c.Grain(0.05f, 10);
+    return c;
+}
+
 CCanvas Plain(uint32_t rgb, uint32_t seed)
 {
     CCanvas c(32, 32, DT_Rgb(rgb));
@@ -381,7 +419,7 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         {"MeshTex_gate.bmp", [] { return Wood(0x6A4424, 7); }},
         {"MeshTex_Lddr1.bmp", [] { return Wood(0x9A7444, 8); }},
         {"MeshTex_bridge.bmp", [] { return Wood(0x7A5A34, 9); }},
-        {"MeshTex_camp.bmp", [] { return Plain(0xD8CCA8, 10); }},
+        {"MeshTex_camp.bmp", TentCanvas},
         {"MeshTex_oil.bmp", [] { return Plain(0x3A2E22, 11); }},
         {"MeshTex_arrow.bmp", [] { return Plain(0xE8D8B0, 14); }},
         {"MeshTex_bullet.bmp", [] { return Plain(0x303034, 15); }},

@@ -359,10 +359,9 @@ const SKind TYPE_LOOKS[10] = {
     {"", 0, 0, WEAPON_BOW, false, false, false},   {"", 0, 0, WEAPON_SWORD, true, true, true},
     {"", 0, 0, WEAPON_SWORD, false, false, false}, {"", 0, 0, WEAPON_GUN, false, false, false},
 };
-// Civilization 6's own-side sheets are blue, its other sides' red (neither is recoloured).
-constexpr uint32_t OWN_SIDE_RGB = 0x2850C8;
-constexpr uint32_t OTHER_SIDE_RGB = 0xB82828;
-constexpr int32_t OWN_SIDE_FIRST = 9343, OWN_SIDE_LAST = 9350;
+// Civilization 6's side sheets are drawn purple, as every recoloured sheet is: the battle dresses
+// each side's soldiers in their nation's colour. The sheet both sides share wears a neutral dress.
+constexpr uint32_t SIDES_SHARED_SHEET_RGB = 0x7A6A58;
 constexpr int32_t CIVILIZATION_9_FIRST = 8990, CIVILIZATION_9_LAST = 9142;
 
 struct SSheetPlan
@@ -411,8 +410,8 @@ void BuildCivilizationSheets(CBuildContext& context)
         SKind kind = TYPE_LOOKS[plan.nUnitType];
         kind.nRows = desc.m_nRows;
         kind.nColumns = desc.m_nColumns;
-        const bool bOwn = plan.nFileId >= OWN_SIDE_FIRST && plan.nFileId <= OWN_SIDE_LAST;
-        const uint32_t dress = desc.m_nRecolourColour >= 0 ? PURPLE_MID : bOwn ? OWN_SIDE_RGB : OTHER_SIDE_RGB;
+        const bool bPurple = desc.m_nRecolourColour >= 0 || BTTL3D::IsCivilization6SideSheet(plan.nFileId);
+        const uint32_t dress = bPurple ? PURPLE_MID : SIDES_SHARED_SHEET_RGB;
         const std::string high = path.substr(0, path.size() - 4) + "_High.bmp";
         if (context.IsUpToDate({path, high}, {}))
             continue;

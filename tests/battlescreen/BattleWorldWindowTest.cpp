@@ -189,7 +189,9 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
         for (int32_t n = 0; n < CArmy::FLAGS_PER_ARMY; ++n)
             nFlags += pArmy->GetFlag(n) ? 1 : 0;
     EXPECT_GT(nFlags, 0);
-    EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags);
+    // The battalions' banners wave with them.
+    EXPECT_GT(Screen()->GetBannerViewCount(), 0);
+    EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags + Screen()->GetBannerViewCount());
     EXPECT_GE(Screen()->GetCampCount(), 1);
     EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_clan_Vrass_Tembrel_campFlag.jpg"), 0u);
     EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_clan_Drath_Drath_campFlag.jpg"), 0u);

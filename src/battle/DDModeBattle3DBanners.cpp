@@ -78,7 +78,8 @@ void CDDModeBattle3D::DressBattalionBanners()
         const auto* pBearer = pBanner ? dynamic_cast<const CUnit*>(pBanner->m_pCarrier) : nullptr;
         if (!pBearer || !(pBanner->m_dwTypeFlags & TERRAIN_CARRIED_BANNER))
             continue;
-        const std::string mesh = BTTL3D::GetBannerMesh(edition, pBearer->GetBattalionNo() == 0, pBanner->m_dwExtraFlags);
+        const std::string mesh =
+            BTTL3D::GetBannerMesh(edition, pBearer->GetBattalionNo() == 0, pBanner->m_dwExtraFlags);
         const CMesh* pMesh = GetFlagMesh(mesh, BTTL3D::BANNER_MESH_ID + BannerMeshOffset(mesh));
         const int32_t nInstId = BTTL3D::BANNER_INST_BASE + i;
         CMeshInst* pInst = pMesh ? m_p3DScene->NewMeshInst(nInstId, pMesh->GetId(), false, false) : nullptr;

@@ -21,8 +21,8 @@ const CNationArmyReach* NATION_GetArmyReach()
     return InstalledArmyReach();
 }
 
-bool CNation::CollectArmiesReaching(const CPoint2i& pt, CWorldArmyList* pOut, const CNationList* pNations,
-                                    bool bWater, int32_t nDistance) const
+bool CNation::CollectArmiesReaching(const CPoint2i& pt, CWorldArmyList* pOut, const CNationList* pNations, bool bWater,
+                                    int32_t nDistance) const
 {
     const CNationArmyReach* pReach = NATION_GetArmyReach();
     return pReach && pNations && pReach->CollectArmiesReaching(*this, pt, pOut, *pNations, bWater, nDistance);

@@ -113,6 +113,11 @@ public:
     void InitFlags();
     // The assailants' climbers of a castle battle take up their ladders (BattleLadders.cpp).
     void HandOutSiegeLadders();
+    // The first unit of every battalion takes up its banner, and a general's leading battalion
+    // his motto banner when he owns a motto treasure (BattleBanners.cpp).
+    void RaiseBattalionBanners();
+    // The extra flags of the motto banner a general carries, 0 when he owns no motto treasure.
+    static DWORD GetMottoFlags(const CPerson& general);
     // Every army that does not hold the castle pitches its camp behind its first division
     // (BattleCamps.cpp).
     void CreateCamps();
@@ -359,6 +364,7 @@ private:
     void SetUpProjectiles();
     void PlantArmyFlags(CArmy& army);
     void GiveLadder(const CArmy& army, CUnit& carrier, int32_t nID);
+    void RaiseBanner(const CArmy& army, CUnit& bearer, DWORD dwMotto);
     // The id a new terrain object of the battle takes: one above every id on the field.
     int32_t GetNextTerrainID() const;
     bool HasOilPots(const CArmy& army) const;

@@ -1,5 +1,6 @@
 #include "battle/BattleFlagTextures.h"
 
+#include "battlefield/Terrain.h"
 #include "nations/Nation.h"
 #include "nations/NationList.h"
 #include "platform/File.h"
@@ -157,5 +158,28 @@ std::string GetArmyFlagTexture(const SFlagSetup& setup, const SArmyFlagFacts& fa
     default:
         return FamilyFlag(facts.strFamily, nFlag);
     }
+}
+
+std::string GetBannerMesh(EEdition eEdition, bool bLeading, DWORD dwMotto)
+{
+    if (dwMotto & TERRAIN_MASK_MOTTOS)
+        return "MeshObjFlag_HulvQuomTorvPlonFlag_00.obj";
+    if (bLeading)
+        return "MeshObjFlag_BigFlag1_00.obj";
+    return eEdition == EDITION_YARV || eEdition == EDITION_CIRN ? "MeshObjFlag_CastleSmallFlag2_00.obj"
+                                                                : "MeshObjFlag_General_A00.obj";
+}
+
+std::string GetMottoTexture(DWORD dwMotto)
+{
+    if (dwMotto & TERRAIN_MOTTO_HULV)
+        return "MeshTex_Flag_Hulv.bmp";
+    if (dwMotto & TERRAIN_MOTTO_QUOM)
+        return "MeshTex_Flag_Quom.bmp";
+    if (dwMotto & TERRAIN_MOTTO_TORV)
+        return "MeshTex_Flag_Torv.bmp";
+    if (dwMotto & TERRAIN_MOTTO_PLON)
+        return "MeshTex_Flag_Plon.bmp";
+    return "";
 }
 } // namespace BTTL3D

@@ -83,4 +83,12 @@ std::string GetFlagFamily(const char* szRulerFamily, bool bCommanderHasNation, b
                           int32_t nSetupNationID);
 // The texture of flag 0 or 1 of an army in the edition ("" when the edition names none).
 std::string GetArmyFlagTexture(const SFlagSetup& setup, const SArmyFlagFacts& facts, int32_t nFlag);
+
+// The battalions' banners: the mesh (five frames, the first named) of a leading battalion's banner,
+// another battalion's, or a motto banner (a banner with motto extra flags); the texture of a
+// motto ("" for none); and the cloth the Yarv edition gives every banner of a nation-7 general.
+std::string GetBannerMesh(EEdition eEdition, bool bLeading, DWORD dwMotto);
+std::string GetMottoTexture(DWORD dwMotto);
+constexpr int32_t YELLOW_BANNER_NATION = 7;
+constexpr const char* YELLOW_BANNER = "MeshTex_Flag_Yellow.bmp";
 } // namespace BTTL3D

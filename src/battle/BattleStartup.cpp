@@ -86,6 +86,7 @@ bool CBattle::Init()
     PlaceOilPots();
     InitMisc();
     SettleArmies();
+    RaiseBattalionBanners();
     HandOutSiegeLadders();
     if (!InitAI())
         LOG_Message(75, "CBattle::Init - the AI set-up reported a failure\n");

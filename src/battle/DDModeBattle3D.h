@@ -388,6 +388,9 @@ public:
     float GetGateAngle(int32_t nIndex) const;
     // The flags' meshes and the camps (DDModeBattle3DFlags.cpp).
     int32_t GetFlagViewCount() const { return static_cast<int32_t>(m_FlagViews.size()); }
+    // The meshes of the battalions' banners (motto banners among them), by the banners' objects.
+    int32_t GetBannerViewCount() const { return m_nBannerViews; }
+    int32_t GetBannerInstId(const CTerrain& banner) const;
     // What the flags' textures are chosen by in the running edition, and the texture of an army's
     // flag 0 or 1: the edition's choice when its file is in the tree, else the army's colour flag.
     BTTL3D::SFlagSetup GetFlagSetup() const;
@@ -659,7 +662,14 @@ private:
     CMeshInst* GetProjectileInst(int32_t nInstId, bool bBullet);
     void CreateCamps();
     void UpdateFlagMeshInsts();
-    CMesh* GetFlagMesh();
+    CMesh* GetFlagMesh(const std::string& strMesh, int32_t nMeshId);
+    // The battalions' banners and the generals' motto banners the battle raised, each a waving
+    // mesh in its general's cloth that follows its bearer with the flags (DDModeBattle3DBanners.cpp).
+    void DressBattalionBanners();
+    std::string GetBannerTexture(const CTerrain& banner, const CUnit& bearer) const;
+    // Where a flag's mesh stands: a carried banner at its bearer's height in the editions that
+    // raise soldiers onto walls, every other flag on the ground.
+    float GetBannerHeight(const CTerrain& flag, const CPoint2i& ptScene) const;
     // A number from the screen's own generator of looks, both bounds included.
     int32_t DrawLooksNumber(int32_t nLow, int32_t nHigh);
     // Leaves for the main menu with a message in the log (a start that failed).
@@ -710,6 +720,7 @@ private:
     std::vector<SStructureView> m_StructureViews;
     std::map<std::string, int32_t> m_MeshTextureIDs;
     std::vector<SFlagView> m_FlagViews;
+    int32_t m_nBannerViews = 0;
     int32_t m_nCamps = 0;
     int32_t m_nTerrainIcons = 0;
     // The pass timer's registry when the screen made it (none was installed), and the last pass's time.

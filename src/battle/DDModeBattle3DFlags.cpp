@@ -38,22 +38,22 @@ int32_t CDDModeBattle3D::DrawLooksNumber(int32_t nLow, int32_t nHigh)
     return nSpan <= 0 ? nLow : nLow + static_cast<int32_t>((m_dwLooksSeed >> 16) % static_cast<DWORD>(nSpan));
 }
 
-CMesh* CDDModeBattle3D::GetFlagMesh()
+CMesh* CDDModeBattle3D::GetFlagMesh(const std::string& strMesh, int32_t nMeshId)
 {
     const std::string path =
-        FILE_GetPath((std::string(GAME_GetEditionPath(BTTL3D::STRUCTURE_FOLDER)) + BTTL3D::FLAG_MESH).c_str());
+        FILE_GetPath((std::string(GAME_GetEditionPath(BTTL3D::STRUCTURE_FOLDER)) + strMesh).c_str());
     if (CMesh* pShared = m_p3DScene->GetMeshByFileName(path.c_str()))
         return pShared;
-    if (m_FailedMeshes.count(BTTL3D::FLAG_MESH))
+    if (m_FailedMeshes.count(strMesh))
         return nullptr;
-    CMesh* pMesh = m_p3DScene->NewMesh(BTTL3D::FLAG_MESH_ID);
+    CMesh* pMesh = m_p3DScene->NewMesh(nMeshId);
     if (pMesh)
         pMesh->SetFrameCount(BTTL3D::FLAG_FRAMES);
     if (!pMesh || !m_p3DScene->AddMeshFile(pMesh, path.c_str(), 0))
     {
         LOG_Message(200, "CDDModeBattle3D: the flag mesh %s cannot be loaded\n", path.c_str());
-        m_p3DScene->RemoveMesh(BTTL3D::FLAG_MESH_ID, true);
-        m_FailedMeshes.insert(BTTL3D::FLAG_MESH);
+        m_p3DScene->RemoveMesh(nMeshId, true);
+        m_FailedMeshes.insert(strMesh);
         return nullptr;
     }
     pMesh->LoadFrameSequence(path.c_str(), BTTL3D::FLAG_FRAMES, nullptr);
@@ -129,7 +129,7 @@ void CDDModeBattle3D::InitFlags()
             for (int32_t i = 0; i < objects.GetCount() && nIndex < 0; ++i)
                 if (objects.GetAt(i) == pFlag)
                     nIndex = i;
-            const CMesh* pMesh = pFlag && nIndex >= 0 ? GetFlagMesh() : nullptr;
+            const CMesh* pMesh = pFlag && nIndex >= 0 ? GetFlagMesh(BTTL3D::FLAG_MESH, BTTL3D::FLAG_MESH_ID) : nullptr;
             const int32_t nInstId = BTTL3D::FLAG_INST_BASE + nArmy * CArmy::FLAGS_PER_ARMY + nFlag;
             CMeshInst* pInst = pMesh ? m_p3DScene->NewMeshInst(nInstId, pMesh->GetId(), false, false) : nullptr;
             if (!pInst)
@@ -151,6 +151,7 @@ void CDDModeBattle3D::InitFlags()
             m_FlagViews.push_back(view);
         }
     }
+    DressBattalionBanners();
     UpdateFlagMeshInsts();
 }
 
@@ -185,7 +186,7 @@ void CDDModeBattle3D::UpdateFlagMeshInsts()
         pInst->m_bVisible = view.fFade > 0.5f ? 1 : 0;
         const CPoint2i ptScene(rcField.left + pos.x, rcField.top + pos.y);
         pInst->m_vPosition =
-            CVector3f(static_cast<float>(ptScene.x), m_p3DScene->GetHeightAt(ptScene), static_cast<float>(ptScene.y));
+            CVector3f(static_cast<float>(ptScene.x), GetBannerHeight(*pFlag, ptScene), static_cast<float>(ptScene.y));
         // Every pass draws once per flag, whether or not it steps on.
         pInst->m_nFrameA = ((pFlag->m_nFrame % BTTL3D::FLAG_FRAMES) + BTTL3D::FLAG_FRAMES) % BTTL3D::FLAG_FRAMES;
         pInst->m_nFrameB = BTTL3D::GetFlagNextFrame(pInst->m_nFrameA, DrawLooksNumber(1, 100), BTTL3D::FLAG_FRAMES);

@@ -60,6 +60,10 @@ constexpr const char* FLAG_MESH = "MeshObjFlag_BigFlag2_00.obj";
 constexpr int32_t FLAG_FRAMES = 5;
 constexpr int32_t FLAG_MESH_ID = 35090;
 constexpr int32_t FLAG_INST_BASE = 95106;
+// The battalions' banners: their meshes' ids by mesh (leading, other, small, motto) and their
+// instances' by the banner's place in the battlefield's objects.
+constexpr int32_t BANNER_MESH_ID = 35091;
+constexpr int32_t BANNER_INST_BASE = 96106;
 std::string GetFlagTexture(const char* szColour, int32_t nFlag);
 // A flag's frame after nFrame in a pass: held when the draw (1 to 100) is at most 75, else the next
 // of the mesh's frames.

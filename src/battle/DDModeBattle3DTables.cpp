@@ -207,7 +207,8 @@ int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, in
 {
     const auto within = [nSheet](int32_t nFirst, int32_t nLast) { return nSheet >= nFirst && nSheet <= nLast; };
     if (bOnWall && bLocal)
-        return (nSheet == 9349 || nSheet == 9348 || nSheet == 9346) ? (bLeader ? 9343 : 9344) : nSheet;
+        return (nSheet == 9349 || nSheet == 9348 || nSheet == 9346) ? (bLeader ? WALL_LEADERS_SHEET : WALL_MEN_SHEET)
+                                                                    : nSheet;
     if (bOnWall)
     {
         // Each run of nineteen colours onto the wall run's, colour kept.
@@ -220,7 +221,7 @@ int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, in
         return nSheet;
     }
     if (bLocal)
-        return (nSheet == 9344 || nSheet == 9343) ? nTableSheet : nSheet;
+        return (nSheet == WALL_MEN_SHEET || nSheet == WALL_LEADERS_SHEET) ? nTableSheet : nSheet;
     return (within(9370, 9388) || within(9351, 9369)) ? nTableSheet : nSheet;
 }
 

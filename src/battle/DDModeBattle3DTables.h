@@ -109,6 +109,8 @@ int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t
 // run of 9370 to 9388 in place of 9465, 9446 and 9408 (the colour kept). Off the wall each goes back
 // to the table's sheet. The sheet to show, or nSheet when it does not change.
 constexpr DWORD WALL_SHEET_STATES = 0x3a;
+constexpr int32_t WALL_LEADERS_SHEET = 9343;
+constexpr int32_t WALL_MEN_SHEET = 9344;
 int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, int32_t nTableSheet);
 // Whether a soldier of the type changes his sheet on a wall (Cirn, Dolv and Yarv editions).
 bool HasWallSheet(int32_t nUnitType);

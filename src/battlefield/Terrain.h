@@ -58,6 +58,14 @@ constexpr DWORD TERRAIN_MASK_WALLS = 0x1C000000;
 constexpr DWORD TERRAIN_MASK_GATES = 0x300000;
 constexpr DWORD TERRAIN_MASK_BANNERS = 0x1001000;
 constexpr DWORD TERRAIN_MASK_BURNABLE = 0xB000C2;
+// A carried banner's extra flags: the motto it shows (none for a battalion's own banner). A motto
+// banner rides this far behind its bearer.
+constexpr DWORD TERRAIN_MOTTO_HULV = 0x80000;
+constexpr DWORD TERRAIN_MOTTO_QUOM = 0x100000;
+constexpr DWORD TERRAIN_MOTTO_TORV = 0x200000;
+constexpr DWORD TERRAIN_MOTTO_PLON = 0x400000;
+constexpr DWORD TERRAIN_MASK_MOTTOS = 0x780000;
+constexpr int32_t TERRAIN_MOTTO_OFFSET = 20;
 constexpr DWORD TERRAIN_MASK_BUILT_IN_STATES = 0x13010C2;
 // The type id of a kind defined by its type bits alone.
 constexpr int32_t TERRAIN_BUILT_IN_TYPE = 1001;
@@ -279,6 +287,8 @@ public:
     // Bit 0: the gate is locked; an army's own units open it only when their division's route passes it.
     BYTE m_bGateFlags = 0;
     int32_t m_nKnockedOutSteps = 0;
+    // The numbers a carried banner's looks are drawn on (DrawBannerLooks); 0 before the first.
+    DWORD m_dwBannerLooks = 0;
     int32_t m_nMeshInstID = -1;
     CTerrainUnit* m_pCarrier = nullptr; // not owned
     // The unit whose fire set the object alight (not owned).
@@ -326,6 +336,7 @@ private:
 
     // The step's parts.
     void TurnBannerWithWind();
+    int32_t DrawBannerLooks(int32_t nLow, int32_t nHigh);
     void RunKindStep();
     void UpdateGate();
     void UpdateTower();

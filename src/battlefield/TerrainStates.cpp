@@ -173,13 +173,14 @@ void CTerrain::LoadBuiltInStates()
     }
     else if (t & TERRAIN_CARRIED_BANNER)
     {
+        // A carried banner's poses are looks, drawn on its own numbers (DrawBannerLooks).
         CTerrainState& rest = put(0, MakeState(0, 1, 1, 1000, 1, f8));
         SetFrames(rest, 0, 3);
         SetSpeeds(rest, 3, 5, 4);
         for (int32_t i : {1, 3})
         {
-            DrawStateRandom(0, 1);
-            DrawStateRandom(0, 1);
+            DrawBannerLooks(0, 1);
+            DrawBannerLooks(0, 1);
             CTerrainState& state = put(i, MakeState(i, 1, 1, 1000, 1, f8));
             SetFrames(state, 0, 3);
             state.m_fTilt = 45.0f;
@@ -188,9 +189,9 @@ void CTerrain::LoadBuiltInStates()
         CTerrainState& fallen = put(4, MakeState(4, 0, 1, 1000, 1, f8));
         SetFrames(fallen, 1, 1);
         SetSpeeds(fallen, 3, 5, 4);
-        fallen.m_fTilt = static_cast<float>(DrawStateRandom(91, 179));
-        DrawStateRandom(1, 360);
-        fallen.m_fRoll = DrawStateRandom(0, 1) == 1 ? 85.0f : 275.0f;
+        fallen.m_fTilt = static_cast<float>(DrawBannerLooks(91, 179));
+        DrawBannerLooks(1, 360);
+        fallen.m_fRoll = DrawBannerLooks(0, 1) == 1 ? 85.0f : 275.0f;
         kindValues(250, 500);
     }
     else if (t & TERRAIN_CAMP)

@@ -140,7 +140,20 @@ void CTerrain::TurnBannerWithWind()
         return;
     const CPoint2i wind = m_pBattlefield->GetWeather().GetWindVector();
     const float fWind = wind.GetOrientation(true).GetAngle();
-    pTarget->m_fHeading = fWind - 180.0f + static_cast<float>(DrawStepRandom(-3, 3, __LINE__));
+    const int32_t nWobble =
+        (m_dwTypeFlags & TERRAIN_CARRIED_BANNER) ? DrawBannerLooks(-3, 3) : DrawStepRandom(-3, 3, __LINE__);
+    pTarget->m_fHeading = fWind - 180.0f + static_cast<float>(nWobble);
+}
+
+int32_t CTerrain::DrawBannerLooks(int32_t nLow, int32_t nHigh)
+{
+    // The battalions' banners sway and fall on numbers of their own, seeded by their ids, not on the
+    // battle's stream: they are looks, and raising them leaves how a battle goes as it was.
+    if (m_dwBannerLooks == 0)
+        m_dwBannerLooks = 2166136261u ^ static_cast<DWORD>(m_nID);
+    m_dwBannerLooks = m_dwBannerLooks * 1103515245u + 12345u;
+    const int32_t nSpan = nHigh - nLow + 1;
+    return nSpan <= 0 ? nLow : nLow + static_cast<int32_t>((m_dwBannerLooks >> 16) % static_cast<DWORD>(nSpan));
 }
 
 void CTerrain::RunKindStep()
@@ -317,8 +330,8 @@ void CTerrain::FollowCarrier()
         return;
     }
     CPoint2i place = m_pCarrier->GetPosition();
-    if (m_dwExtraFlags & 0x780000)
-        place.y += 20;
+    if (m_dwExtraFlags & TERRAIN_MASK_MOTTOS)
+        place.y += TERRAIN_MOTTO_OFFSET;
     SetPosition(place);
     if (m_pCarrier->IsHeld())
     {

@@ -167,6 +167,12 @@ public:
     int32_t GetMarchSupplyNeed() const;
     // Whether an army of a nation at war with this one, on the same ground, can reach the point.
     bool IsPointThreatened(const CPoint2i& pt) const;
+    // Whether an army of the nations, on the same ground as this one and not of its nation, can
+    // reach the point or (nDistance other than -1) stands closer than nDistance to it; the armies
+    // found go to pOut (WorldArmyReach.cpp). The second form keeps no list.
+    bool IsPointThreatened(const CPoint2i& pt, CWorldArmyList* pOut, const CNationList* pNations,
+                           int32_t nDistance) const;
+    bool IsPointThreatenedBy(const CPoint2i& pt, const CNationList* pNations, int32_t nDistance) const;
 
     // Orders (WorldArmyMovement.cpp).
     void SetTarget(const CPoint2i& pt, CCastle* pCastle);

@@ -43,14 +43,6 @@ int32_t GetSightRange()
 {
     return IsDistanceReachEdition() ? SIGHT_RANGE_HEXAGON_MAP : SIGHT_RANGE;
 }
-
-// The relation level of the other army's nation toward this army's; -1 when either has none.
-int32_t RelationOf(const CWorldArmy& army, const CWorldArmy& other)
-{
-    const CNation* pOwn = army.GetNation();
-    const CNation* pOther = other.GetNation();
-    return pOwn && pOther ? pOther->GetRelationLevel(pOwn) : -1;
-}
 } // namespace
 
 void CWorldArmy::StartTurn()
@@ -227,18 +219,6 @@ bool CWorldArmy::CanEnterCell(const CPoint2i& cell, bool bIgnoreFriends) const
             return false;
     }
     return m_pPathMap->IsPassable(cell);
-}
-
-bool CWorldArmy::IsPointThreatened(const CPoint2i& pt) const
-{
-    if (!m_pCampaignData)
-        return false;
-    const bool bWater = IsOnWater();
-    for (const CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
-        if (pOther && pOther != this && RelationOf(*this, *pOther) == RELATION_AT_WAR &&
-            pOther->IsOnWater() == bWater && pOther->CanReach(pt))
-            return true;
-    return false;
 }
 
 double CWorldArmy::GetPathCost() const

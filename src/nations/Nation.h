@@ -322,6 +322,11 @@ public:
     void CollectNeighbourNations(CNationList& out, int32_t nRelationMask) const;
     void CollectNearNations(CNationList& out, int32_t nRelationMask, int32_t nLimit) const;
     void CollectBorderingNations(CNationList& out, int32_t nRelationMask) const;
+    // Whether a world army of one of the nations, not of this one, on water exactly when bWater, can
+    // reach the point or (a distance other than -1) stands closer than it; the armies found are
+    // appended to pOut when given. The world armies answer (NationArmyReach.h).
+    bool CollectArmiesReaching(const CPoint2i& pt, CWorldArmyList* pOut, const CNationList* pNations, bool bWater,
+                               int32_t nDistance) const;
 
     // A computer nation asked by the requester to join its war against the target
     // (NationWarDecisions.cpp). On a refusal nRefusal becomes -10 and the requester loses 10 of

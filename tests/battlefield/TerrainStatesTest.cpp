@@ -129,18 +129,30 @@ TEST(TerrainStates, BuiltInKindsTakeTheirRowOfTheTable)
 
 TEST(TerrainStates, BannersDrawTheirCountOfValuesOthersNone)
 {
+    // An army's flag draws its poses from the battle's stream; a battalion's carried banner draws
+    // its own on its looks numbers, leaving the battle's stream alone.
     struct SCase
     {
         DWORD dwType;
         int32_t nDraws;
+        bool bOwnLooks;
     };
-    for (const SCase& c : {SCase{TERRAIN_CARRIED_BANNER, 7}, SCase{TERRAIN_BANNER, 2}, SCase{TERRAIN_GATE_B, 0},
-                           SCase{TERRAIN_LADDER, 0}})
+    for (const SCase& c : {SCase{TERRAIN_CARRIED_BANNER, 0, true}, SCase{TERRAIN_BANNER, 2, false},
+                           SCase{TERRAIN_GATE_B, 0, false}, SCase{TERRAIN_LADDER, 0, false}})
     {
         MATH_SeedRandomStream(0, 99);
         const int32_t nBefore = MATH_GetRandomStream(0).GetDraws();
-        BuiltIn(c.dwType);
+        const auto p = BuiltIn(c.dwType);
         EXPECT_EQ(MATH_GetRandomStream(0).GetDraws() - nBefore, c.nDraws) << c.dwType;
+        EXPECT_EQ(p->m_dwBannerLooks != 0, c.bOwnLooks) << c.dwType;
+        if (c.bOwnLooks)
+        {
+            // The fallen pose of its own numbers, the same for the same banner.
+            ASSERT_NE(p->GetStateAt(4), nullptr);
+            EXPECT_GE(p->GetStateAt(4)->m_fTilt, 91.0f);
+            EXPECT_LE(p->GetStateAt(4)->m_fTilt, 179.0f);
+            EXPECT_EQ(BuiltIn(c.dwType)->GetStateAt(4)->m_fTilt, p->GetStateAt(4)->m_fTilt);
+        }
     }
 }
 

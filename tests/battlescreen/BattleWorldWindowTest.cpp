@@ -189,7 +189,9 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
         for (int32_t n = 0; n < CArmy::FLAGS_PER_ARMY; ++n)
             nFlags += pArmy->GetFlag(n) ? 1 : 0;
     EXPECT_GT(nFlags, 0);
-    EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags);
+    // The battalions' banners wave with them.
+    EXPECT_GT(Screen()->GetBannerViewCount(), 0);
+    EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags + Screen()->GetBannerViewCount());
     EXPECT_GE(Screen()->GetCampCount(), 1);
     EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_clan_Vrass_Tembrel_campFlag.jpg"), 0u);
     EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_clan_Drath_Drath_campFlag.jpg"), 0u);
@@ -825,4 +827,58 @@ TEST_F(BattleWorldWindowTest, TheBattleMusicFollowsThePlayersArmyInTheFight)
             << stage.szName << ": " << (nId == -1 ? std::string("no track") : "track " + std::to_string(nTrack))
             << " plays";
     }
+}
+
+// A horseman of civilization 6 on a wall goes on foot: the player's rider standing on the wall (the
+// state the wall gives him) shows the civilization's wall sheet, walks at the wall's pace and takes
+// his own sheet back on the ground. The screenshots (sheet_swap_*.png) show him over his line.
+TEST_F(BattleWorldWindowTest, ARiderOfCivilizationSixOnAWallShowsTheWallSheet)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_command");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    auto* pSetup = dynamic_cast<CBattleInfo*>(pRecord->m_pData);
+    for (CArmyInfo& army : pSetup->m_aArmies)
+    {
+        army.m_eCivilization = 6;
+        if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+            g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+    }
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CBattle& battle = *Screen()->GetBattle();
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    // The player's first rider who is no leader.
+    CUnit* pRider = nullptr;
+    for (CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit); pUnit && !pRider && pUnit->GetArmyNo() == 0 &&
+                                                            BTTL3D::HasWallSheet(pUnit->GetUnitType()) &&
+                                                            !pUnit->IsBattalionLeader() && !pUnit->IsDivisionLeader())
+            pRider = pUnit;
+    ASSERT_NE(pRider, nullptr) << "the player has no riders";
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.CenterViewOn(pRider->GetPosition() + scene.m_rcField.GetTopLeft());
+    const CBillboardInst* pInst = scene.GetBillboardInst(CDDModeBattle3D::GetUnitBillboardId(*pRider));
+    ASSERT_TRUE(pInst && pInst->m_pType);
+    const int32_t nOwnSheet = pInst->m_pType->m_nId + BTTL3D::UNIT_SHEET_FIRST_FILE_ID;
+    ASSERT_NE(nOwnSheet, BTTL3D::WALL_MEN_SHEET);
+    Pass();
+    Shot("sheet_swap_riding");
+    // Up on the wall; each pass the battle's steps keep him there (as the wall would).
+    for (int i = 0; i < 3; ++i)
+    {
+        pRider->m_dwState |= CUnit::STATE_ON_WALL;
+        Pass();
+    }
+    EXPECT_EQ(pInst->m_pType->m_nId + BTTL3D::UNIT_SHEET_FIRST_FILE_ID, BTTL3D::WALL_MEN_SHEET);
+    EXPECT_DOUBLE_EQ(pRider->GetWalkSpeed(), 4.0);
+    Shot("sheet_swap_on_foot");
+    // Down again: his own sheet.
+    pRider->m_dwState &= ~CUnit::STATE_ON_WALL;
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    EXPECT_EQ(pInst->m_pType->m_nId + BTTL3D::UNIT_SHEET_FIRST_FILE_ID, nOwnSheet);
+    Shot("sheet_swap_riding_again");
 }

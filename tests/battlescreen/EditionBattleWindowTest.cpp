@@ -15,14 +15,19 @@
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
+#include "campaign/CampaignData.h"
 #include "dialogs/DlgHelp.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "engine3d/MeshInst.h"
 #include "foundation/FlagWords.h"
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "persons/Person.h"
+#include "persons/SpecialItem.h"
+#include "persons/SpecialItemList.h"
 #include "platform/DirectSound.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -47,11 +52,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -101,13 +108,22 @@ protected:
         CBattleWindowTest::TearDown();
     }
 
-    // The sample set-up as the preparation screen hands it over.
-    static CDDInterModeData* MakeRecord()
+    // The sample set-up as the preparation screen hands it over; with a treasure type, the first
+    // general of the player's army owns a treasure of that type.
+    static CDDInterModeData* MakeRecord(int32_t nTreasureType = -1)
     {
         CBattleSetupFile file;
         if (!ReadSample(file, "field_command"))
             return nullptr;
         TakeHumanPlayer(file);
+        for (const CArmyInfo& army : file.m_Setup.m_aArmies)
+            if (nTreasureType >= 0 && army.m_nNationID != -1 && army.m_Player.IsHuman())
+            {
+                auto* pItem = new CSpecialItem;
+                pItem->m_nType = nTreasureType;
+                pItem->m_nOwnerID = army.m_nGeneralIDs[0];
+                file.m_pCampaignData->m_SpecialItemList.Add(pItem);
+            }
         return HandOver(file);
     }
     template <class F> static bool PassUntil(F condition, int n)
@@ -156,12 +172,12 @@ protected:
         return ec ? 0 : static_cast<size_t>(n);
     }
     // The battle opens in the edition and runs for a few seconds.
-    void OpenBattle(const SEditionRow& row)
+    void OpenBattle(const SEditionRow& row, int32_t nTreasureType = -1)
     {
         g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | row.dwFlag;
         // Not the player's first battle: the battle's help pages stay closed.
         ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
-        CDDInterModeData* pRecord = MakeRecord();
+        CDDInterModeData* pRecord = MakeRecord(nTreasureType);
         ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
         ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
         ASSERT_NE(Screen(), nullptr);
@@ -320,6 +336,78 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     for (int i = 0; i < 3; ++i)
         Pass();
     Shot("edition_jusk_division_panel");
+    EXPECT_EQ(MissingFileLines(nLogStart), "");
+    Close();
+}
+
+// Every battalion's first soldier carries his battalion's banner, and in the Bexa edition the general
+// who owns a motto treasure (the second of the four) has his leading battalion carry its motto
+// banner behind: each banner is a mesh in its cloth that stands where its bearer does. The
+// screenshots show the player's first division with its banners, and the same frame without them.
+TEST_F(EditionBattleWindowTest, TheBattalionsCarryTheirBannersAndAGeneralHisMottoBanner)
+{
+    const size_t nLogStart = LogLength();
+    OpenBattle(EDITIONS[1], 41);
+    if (HasFatalFailure())
+        return;
+    CBattle& battle = *Screen()->GetBattle();
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    int32_t nBanners = 0;
+    const CTerrain* pMotto = nullptr;
+    for (const CBattlefieldTerrain* pEntry : battle.GetBattlefield()->GetTerrainObjects())
+    {
+        const auto* pBanner = dynamic_cast<const CTerrain*>(pEntry);
+        if (!pBanner || !(pBanner->m_dwTypeFlags & TERRAIN_CARRIED_BANNER))
+            continue;
+        ++nBanners;
+        const CMeshInst* pInst = scene.GetMeshInst(Screen()->GetBannerInstId(*pBanner));
+        ASSERT_NE(pInst, nullptr) << "a banner without its mesh";
+        if (pBanner->m_dwExtraFlags & TERRAIN_MASK_MOTTOS)
+        {
+            EXPECT_EQ(pMotto, nullptr) << "two motto banners";
+            pMotto = pBanner;
+            EXPECT_EQ(pInst->m_material.m_nTextureId, Screen()->GetMeshTextureIDs().at("MeshTex_Flag_Quom.bmp"));
+        }
+        // The banner stands over its bearer's place on the field.
+        const CPoint2i at = pBanner->GetPosition() + scene.m_rcField.GetTopLeft();
+        if (pBanner->m_pCarrier->IsAlive())
+        {
+            EXPECT_NEAR(pInst->m_vPosition.x, static_cast<float>(at.x), 0.5f);
+            EXPECT_NEAR(pInst->m_vPosition.z, static_cast<float>(at.y), 0.5f);
+        }
+    }
+    EXPECT_GT(nBanners, 8);
+    EXPECT_EQ(Screen()->GetBannerViewCount(), nBanners);
+    ASSERT_NE(pMotto, nullptr) << "no motto banner";
+    // Close over the motto's bearer.
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.CenterViewOn(pMotto->GetPosition() + scene.m_rcField.GetTopLeft());
+    Pass();
+    const std::vector<BYTE> shown = Shot("edition_bexa_banners");
+    std::vector<CMeshInst*> hidden;
+    for (const CBattlefieldTerrain* pEntry : battle.GetBattlefield()->GetTerrainObjects())
+        if (const auto* pBanner = dynamic_cast<const CTerrain*>(pEntry))
+            if (CMeshInst* pInst = scene.GetMeshInst(Screen()->GetBannerInstId(*pBanner)))
+                hidden.push_back(pInst);
+    // The same frame again with the banners hidden, and with the motto banner alone: the logic
+    // stands still while the frames are drawn.
+    for (CMeshInst* pInst : hidden)
+        pInst->m_bVisible = 0;
+    GAME_DrawScene();
+    const std::vector<BYTE> bare = Shot("edition_bexa_banners_hidden");
+    scene.GetMeshInst(Screen()->GetBannerInstId(*pMotto))->m_bVisible = 1;
+    GAME_DrawScene();
+    const std::vector<BYTE> motto = Shot("edition_bexa_motto_alone");
+    auto differing = [](const std::vector<BYTE>& a, const std::vector<BYTE>& b)
+    {
+        size_t n = 0;
+        for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+            n += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30;
+        return n;
+    };
+    const size_t nDiffering = differing(shown, bare);
+    EXPECT_GT(differing(motto, bare), 30u) << "the motto banner does not show";
+    EXPECT_GT(nDiffering, 300u) << "the banners do not show";
     EXPECT_EQ(MissingFileLines(nLogStart), "");
     Close();
 }

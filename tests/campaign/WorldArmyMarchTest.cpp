@@ -265,3 +265,93 @@ TEST_F(WorldArmyMarchTest, AnArmySeeksFoodFromVillagesAndItsNationsCastles)
     EXPECT_EQ(1 + nConsumption, pArmy->m_nSupplies) << "the nearest own castle within reach";
 }
 } // namespace
+
+namespace
+{
+// A second nation with a castle (id 20) and an army of its own there; the campaign knows both
+// nations for as long as the test runs.
+class WorldArmyThreatTest : public WorldArmyMarchTest
+{
+protected:
+    static constexpr int32_t ENEMY_ID = 2;
+    static constexpr int32_t ENEMY_CASTLE_ID = 20;
+
+    WorldArmyThreatTest()
+    {
+        m_Enemy.m_nID = ENEMY_ID;
+        m_World.AddCastle(ENEMY_CASTLE_ID, CPoint2i(305, 105), &m_Enemy);
+        for (CNation* pNation : {&m_World.m_Nation, &m_Enemy})
+        {
+            pNation->SetCampaign(&m_World.m_Campaign);
+            m_World.m_Campaign.m_NationList.Add(pNation);
+        }
+    }
+    ~WorldArmyThreatTest() override { m_World.m_Campaign.m_NationList.Clear(false); }
+
+    CWorldArmy* EnemyArmyAt(const CPoint2i& pt, int32_t nKind)
+    {
+        CWorldArmy* pArmy = m_World.m_Campaign.CreateWorldArmy(-1);
+        pArmy->m_pArmyCampaign = &m_World.m_ArmyCampaign;
+        pArmy->Init(ENEMY_CASTLE_ID, pt, -1, CWorldArmy::KIND_LAND);
+        // (A fleet without a port: only its kind matters here.)
+        pArmy->m_nKind = nKind;
+        return pArmy;
+    }
+
+    CNation m_Enemy;
+};
+
+TEST_F(WorldArmyThreatTest, TheNationFindsTheArmiesOfTheNationsThatReachAPointOnItsGround)
+{
+    // Armies reach about a cell (10) around them in this edition; the enemy's land army stands 50
+    // east of the point, its fleet beside the point.
+    CWorldArmy* pOwn = ArmyWithTroops(40);
+    const CPoint2i point(155, 105);
+    CWorldArmy* pEnemy = EnemyArmyAt(CPoint2i(205, 105), CWorldArmy::KIND_LAND);
+    EnemyArmyAt(CPoint2i(156, 105), CWorldArmy::KIND_FLEET);
+    ASSERT_EQ(pEnemy->GetNation(), &m_Enemy);
+    CNationList enemies;
+    enemies.Add(&m_Enemy);
+    struct SCase
+    {
+        int32_t nDistance;
+        bool bFound;
+    };
+    // Strictly closer than the distance; without one only what can reach the point.
+    for (const SCase& c : {SCase{-1, false}, SCase{50, false}, SCase{51, true}})
+    {
+        CWorldArmyList found;
+        EXPECT_EQ(m_World.m_Nation.CollectArmiesReaching(point, &found, &enemies, false, c.nDistance), c.bFound)
+            << c.nDistance;
+        EXPECT_EQ(found.GetCount(), c.bFound ? 1 : 0);
+        EXPECT_EQ(pOwn->IsPointThreatened(point, nullptr, &enemies, c.nDistance), c.bFound);
+        EXPECT_EQ(pOwn->IsPointThreatenedBy(point, &enemies, c.nDistance), c.bFound);
+    }
+    // The fleet (a step from the point) is found only by the question for the water; the nation's
+    // own armies never, nor a nation left out of the list.
+    CWorldArmyList found;
+    EXPECT_TRUE(m_World.m_Nation.CollectArmiesReaching(point, &found, &enemies, true, 10));
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_TRUE(found.GetFirst()->IsFleet());
+    CNationList own;
+    own.Add(&m_World.m_Nation);
+    EXPECT_FALSE(m_World.m_Nation.CollectArmiesReaching(CPoint2i(105, 105), nullptr, &own, false, 100));
+    CNationList none;
+    EXPECT_FALSE(m_World.m_Nation.CollectArmiesReaching(point, nullptr, &none, false, 100));
+}
+
+TEST_F(WorldArmyThreatTest, AStepAnEnemyAtWarCanReachCostsFourTimes)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    pArmy->m_PathPoints.AddTail(CPoint2i(105, 105));
+    pArmy->m_PathPoints.AddTail(CPoint2i(115, 105));
+    EnemyArmyAt(CPoint2i(120, 105), CWorldArmy::KIND_LAND);
+    // At peace the enemy's army is no threat.
+    EXPECT_DOUBLE_EQ(4.0 / 10 * 16, pArmy->GetPathCost());
+    EXPECT_FALSE(pArmy->IsPointThreatened(CPoint2i(115, 105)));
+    m_Enemy.m_setAtWar.insert(CArmyWorld::NATION_ID);
+    m_World.m_Nation.m_setAtWar.insert(ENEMY_ID);
+    EXPECT_TRUE(pArmy->IsPointThreatened(CPoint2i(115, 105)));
+    EXPECT_DOUBLE_EQ(16.0 / 10 * 16, pArmy->GetPathCost());
+}
+} // namespace

@@ -213,4 +213,12 @@ void DT_BuildOtherEditionFlags(CBuildContext& context)
         BuildFamilyFlags(context, terrain, CNation::GetDefaultClanName(EXTRA_CLAN_ID), EXTRA_CLAN_ID);
     }
     BuildFlag(context, std::string("Bexa\\terrain\\") + OWN_BANNER_FLAG, COLOUR_RGB[YELLOW], 2);
+    // The four motto banners of the Bexa generals, each in a colour and sign of its own.
+    int nMotto = 0;
+    for (const char* pMotto : {"Hulv", "Quom", "Torv", "Plon"})
+    {
+        BuildFlag(context, std::string("Bexa\\terrain\\MeshTex_Flag_") + pMotto + ".bmp",
+                  COLOUR_RGB[(nMotto * 4 + 3) % NUM_NATION_COLORS], nMotto + 4, nMotto % 2 == 1);
+        ++nMotto;
+    }
 }

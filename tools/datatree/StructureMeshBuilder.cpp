@@ -261,6 +261,30 @@ CBoxMesh Flag(int nFrame)
     return m;
 }
 
+// A battalion's banner on its bearer's pole: a smaller flag of the same waving, in one of its frames.
+CBoxMesh Banner(int nFrame, float fPole, float fWidth, float fHeight)
+{
+    CBoxMesh m;
+    m.Box(-1, 0, -1, 1, fPole, 1);
+    m.Cloth(fWidth, fHeight, fPole - 2.0f, static_cast<float>(nFrame) * 1.2566371f);
+    return m;
+}
+
+// The banners' meshes, named as the screen loads them (five frames from the first name's "00"),
+// with their poles and cloths: the leading battalion's big banner, the other battalions' small
+// ones (under both names the editions give them) and the tall motto banner.
+struct SBannerMesh
+{
+    const char* szStem;
+    float fPole;
+    float fWidth;
+    float fHeight;
+};
+constexpr SBannerMesh BANNER_MESHES[] = {{"MeshObjFlag_BigFlag1_", 120, 44, 28},
+                                         {"MeshObjFlag_General_A", 95, 30, 20},
+                                         {"MeshObjFlag_CastleSmallFlag2_", 95, 30, 20},
+                                         {"MeshObjFlag_HulvQuomTorvPlonFlag_", 110, 24, 40}};
+
 // The colours of the nation colour indexes, as the unit sheets dress them.
 constexpr uint32_t FLAG_RGB[] = {0xC02020, 0xE07820, 0xE0C820, 0x20A890, 0x2040C0, 0x7030A0,
                                  0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
@@ -400,6 +424,15 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         if (!context.IsUpToDate({path}, {}) && !Flag(nFrame).Write(context, path))
             return;
     }
+    for (const SBannerMesh& banner : BANNER_MESHES)
+        for (int nFrame = 0; nFrame < 5; ++nFrame)
+        {
+            const std::string path =
+                DT_EditionPath((folder + banner.szStem + "0" + std::to_string(nFrame) + ".obj").c_str());
+            if (!context.IsUpToDate({path}, {}) &&
+                !Banner(nFrame, banner.fPole, banner.fWidth, banner.fHeight).Write(context, path))
+                return;
+        }
     for (int nColour = 0; nColour < NUM_NATION_COLORS; ++nColour)
         for (int nFlag = 1; nFlag <= 2; ++nFlag)
         {

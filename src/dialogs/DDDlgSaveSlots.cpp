@@ -37,6 +37,11 @@ constexpr int32_t FONT_NAME = 0;
 constexpr int32_t FONT_SMALL = 28;
 constexpr int32_t TEXT_TITLE = 70;
 const CPoint2i QUESTION_AT(213, 171);
+// The Jusk question's buttons stand on its lower row with No at the box's right-hand side: our
+// buttons are 96 px wide in a 598 px box, so No ends 12 px inside the frame and Yes stands 4 px
+// left of it (at 430 and 505 they lay over one another and No left the box).
+const CPoint2i SLOTS_JUSK_QUESTION_YES(390, 273);
+const CPoint2i SLOTS_JUSK_QUESTION_NO(490, 273);
 // The pictures of a row, right of the texts: the flag on its coloured ground, then the portrait.
 const CPoint2i SLOTS_FLAG_AT(478, 34);
 const CPoint2i SLOTS_PORTRAIT_AT(530, 30);
@@ -142,8 +147,8 @@ const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::JuskLayout()
                                   false,
                                   FILEID_DIALOG_BACKGROUND_DEFAULT,
                                   CPoint2i(50, 50),
-                                  CPoint2i(430, 273),
-                                  CPoint2i(505, 273),
+                                  SLOTS_JUSK_QUESTION_YES,
+                                  SLOTS_JUSK_QUESTION_NO,
                                   false};
     return s_layout;
 }

@@ -27,8 +27,8 @@ HRESULT CDDDlgClickableImage::Init()
 
 void CDDDlgClickableImage::AddStamp(int32_t nImageSetID)
 {
-    NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), nImageSetID, nImageSetID, 1, 1, CLICKABLE_IMAGE_STAMP_AT.x, CLICKABLE_IMAGE_STAMP_AT.y,
-                      1, true);
+    NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), nImageSetID, nImageSetID, 1, 1,
+                      CLICKABLE_IMAGE_STAMP_AT.x, CLICKABLE_IMAGE_STAMP_AT.y, 1, true);
 }
 
 void CDDDlgClickableImage::AddEditionStamp()

@@ -118,7 +118,9 @@ TEST_F(EditionSaveDialogsWindowTest, ALongNameIsCutToItsPlaceAndTheRowUnderThePo
         CDDDialog* pDialog = DLG_NewLoadGameDialog(true);
         g_pCurrentMode->NewDialog(pDialog);
         Play(90);
-        const CTextBlock* pName = pDialog->GetTextBlock(CDDDlgSaveSlots::TEXT_NAME + 1);
+        const auto* pSlots = dynamic_cast<const CDDDlgSaveSlots*>(pDialog);
+        ASSERT_NE(pSlots, nullptr);
+        const CTextBlock* pName = pSlots->GetSlotText(CDDDlgSaveSlots::TEXT_NAME, 1);
         ASSERT_NE(pName, nullptr);
         const std::u16string name = pName->GetTextString();
         // The text variants the program runs with mark every cut with one dot.

@@ -33,7 +33,6 @@ constexpr int32_t PORTRAIT_FONT = 30;
 constexpr int32_t VALUE_FONT = 28;
 constexpr int32_t HEALTH_FULL = 1000;
 const CPoint2i PORTRAIT_LABEL_OFFSET(4, 81);
-const CPoint2i DIVISION_INFO_STAMP_AT(30, 25);
 
 bool IsFlagged()
 {
@@ -76,15 +75,10 @@ std::array<int32_t, DIVISION_INFO_LINES> GetDivisionInfoValues(CDivision& divisi
 } // namespace BTTL3D
 
 CDlgBttlDivisionInfo::CDlgBttlDivisionInfo(CUnit* pUnit, const char* pBackground, const CPoint2i& position)
-    : CDDDialog(position, DIALOG_TYPE_CLICKABLE_IMAGE, false)
+    : CDDDlgClickableImage(FILE_GetPath(pBackground).c_str(), position, true)
 {
     // The battle goes on under the panel.
     m_bModal = false;
-    NewBackground(FILE_GetPath(pBackground).c_str());
-    // The picture dialogs' stamp, in the editions that stamp them.
-    if (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY)
-        NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), STAMP_ID, STAMP_ID, 1, 1, DIVISION_INFO_STAMP_AT.x,
-                          DIVISION_INFO_STAMP_AT.y, 1, true);
     BuildPanel(pUnit);
 }
 

@@ -5,8 +5,8 @@
 // the division as it stood when opened and closes at a press of either button.
 #pragma once
 
+#include "dialogs/DDDlgClickableImage.h"
 #include "foundation/Point2i.h"
-#include "ui/DDDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -30,10 +30,9 @@ int32_t GetInfoHealthColumn(bool bHasLeader, int32_t nHitPoints, int32_t nColumn
 std::array<int32_t, DIVISION_INFO_LINES> GetDivisionInfoValues(CDivision& division);
 } // namespace BTTL3D
 
-class CDlgBttlDivisionInfo : public CDDDialog
+class CDlgBttlDivisionInfo : public CDDDlgClickableImage
 {
 public:
-    static constexpr int32_t STAMP_ID = 6;
     static constexpr int32_t PORTRAIT_ID = 12;
     // The general's marks take the image sets and sprites from this id on.
     static constexpr int32_t ICON_FIRST_ID = 13;
@@ -47,9 +46,9 @@ public:
     static constexpr int32_t FATIGUE_BAR_SET = 31;
     static constexpr int32_t LABEL_FIRST_ID = 1001;
 
-    // The panel on the background (a path used as given) at the position, for the unit's division.
+    // The picture dialog of the background (a path used as given) at the position, stamped in the
+    // editions that stamp their picture dialogs, with the panel of the unit's division.
     CDlgBttlDivisionInfo(CUnit* pUnit, const char* pBackground, const CPoint2i& position);
-    HRESULT Init() override { return 0; }
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
     // Adds the general, the bars or the order icon and the lines; nothing for a unit without a
     // division. Returns 0.

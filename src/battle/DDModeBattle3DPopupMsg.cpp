@@ -21,12 +21,13 @@ const CPoint2i POPUP_CARD_AT(15, 50);
 } // namespace
 
 CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
-                                           const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText)
-    : CDDDialog(position, DIALOG_TYPE_CLICKABLE_IMAGE, false), m_nTextIndex(nTextIndex)
+                                           const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText,
+                                           bool bStamp)
+    : CDDDlgClickableImage(FILE_GetPath(pBackground).c_str(), position, bStamp), m_nTextIndex(nTextIndex)
 {
     m_nTextID = BTTL3D::POPUP_DIALOG_ID;
+    // The battle runs on under its generals' words.
     m_bModal = false;
-    NewBackground(FILE_GetPath(pBackground).c_str());
     if (pPortrait && *pPortrait)
         SetPortraitPicture(pPortrait, ptPortrait);
     CTextBlock* pText = nullptr;
@@ -42,7 +43,8 @@ CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant3(const char* pBackg
                                                               const CPoint2i& position, const CPoint2i& ptPortrait,
                                                               int32_t nTextIndex, const CPoint2i& ptText)
 {
-    return new CDlgBttlArmyPopupMsg(pBackground, pPortrait, position, ptPortrait, nTextIndex, ptText);
+    // The talk bubble beside the face carries no stamp.
+    return new CDlgBttlArmyPopupMsg(pBackground, pPortrait, position, ptPortrait, nTextIndex, ptText, false);
 }
 
 CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant2(CPerson& person, CDDSprite& anchor,

@@ -4,12 +4,12 @@
 // goes on to the battle.
 #pragma once
 
-#include "ui/DDDialog.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CDDSprite;
 class CPerson;
 
-class CDlgBttlArmyPopupMsg : public CDDDialog
+class CDlgBttlArmyPopupMsg : public CDDDlgClickableImage
 {
 public:
     static constexpr int32_t PORTRAIT_SPRITE_ID = 2;
@@ -22,11 +22,12 @@ public:
     // Where the small portrait sits in the plain pop-up's corner.
     static constexpr int32_t MINI_PORTRAIT_INSET = 3;
 
-    // The bubble picture at the position, the portrait picture at its screen point (none for an
+    // The picture dialog of the bubble at the position (with the stamp of the editions that stamp
+    // their picture dialogs when asked), the portrait picture at its screen point (none for an
     // empty path) and the text of the text index at its point inside the dialog; a text index the
     // text file lacks gives an empty text.
     CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
-                         const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText);
+                         const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText, bool bStamp = true);
     // The talk bubble: the background at its position, the portrait picture at its screen point,
     // the text at its point inside the bubble.
     static CDlgBttlArmyPopupMsg* ConstructVariant3(const char* pBackground, const char* pPortrait,
@@ -54,7 +55,6 @@ public:
     // One more picture at its screen point (the speaking general's bubble beside his face): it takes
     // the clicks as the background does. False when it does not load.
     bool AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen);
-    HRESULT Init() override { return 0; }
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 
     // What the closing handler reads: the text shown and the division it concerns (-1 none).

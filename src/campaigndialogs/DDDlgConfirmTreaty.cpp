@@ -35,6 +35,9 @@ constexpr int32_t TREATY_VALUE_X = 165;
 constexpr int32_t TREATY_FLAG_GAP = 12;
 constexpr int32_t TREATY_NAME_GAP = 8;
 const CPoint2i TREATY_ENVOY_AT(10, 32);
+// The envoy stands in the corner above the offering nation's title and left of his words: the
+// picture that fits there (the full-sized card would cover the title and the flag).
+const char* const TREATY_ENVOY_PICTURE_SIZE = "Mini";
 const CPoint2i TREATY_ENVOY_TEXT_AT(145, 50);
 const CPoint2i TREATY_ENVOY_POINTER_AT(70, 32);
 
@@ -137,8 +140,8 @@ void CDDDlgConfirmTreaty::AddEnvoy(const char* pMessageTag)
     // The envoy and his words stand in the strip above the two nations' panels, a pointer from him
     // to what he says.
     const int32_t nID = m_pEnvoy->GetID();
-    GAME_AddPersonPortraitToDialog(*this, *m_pEnvoy, TREATY_ENVOY_AT, ENVOY_PORTRAIT_SET, nID + ENVOY_PORTRAIT,
-                                   ENVOY_ICON_SET, nID + ENVOY_ICON);
+    GAME_AddSizedPersonPortraitToDialog(*this, *m_pEnvoy, TREATY_ENVOY_AT, TREATY_ENVOY_PICTURE_SIZE,
+                                        ENVOY_PORTRAIT_SET, nID + ENVOY_PORTRAIT, ENVOY_ICON_SET, nID + ENVOY_ICON);
     if (CTextBlock* pText =
             NewTextBlock(nID + ENVOY_TEXT, DLG_GetTextTemplate(pMessageTag ? pMessageTag : TreatyTags().pAcceptOffer),
                          TREATY_ENVOY_TEXT_AT))

@@ -2,7 +2,7 @@
 
 #include "campaigndialogs/WrldPersonCard.h"
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "events/EventDialogParts.h"
 #include "events/PersonPortraitCard.h"
 

@@ -1,7 +1,7 @@
 #include "campaigndialogs/DDDlgTreaties.h"
 
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "events/EventDialogParts.h"
 
 #include "campaign/CampaignData.h"

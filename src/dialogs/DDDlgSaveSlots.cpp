@@ -32,12 +32,18 @@ constexpr int32_t SET_BACKGROUND = 0;
 constexpr int32_t SET_RETURN = 1;
 constexpr int32_t SET_DELETE = 2;
 constexpr int32_t SET_ROW = 3;
+constexpr int32_t SET_HOLDER = 4;
 constexpr int32_t ROW_DEPTH = 2;
 constexpr int32_t TEXT_DEPTH = 40;
 constexpr int32_t FONT_NAME = 0;
 constexpr int32_t FONT_SMALL = 28;
 constexpr int32_t TEXT_TITLE = 70;
 const CPoint2i QUESTION_AT(213, 171);
+// The Jusk question's buttons stand on its lower row with No at the box's right-hand side: our
+// buttons are 96 px wide in a 598 px box, so No ends 12 px inside the frame and Yes stands 4 px
+// left of it (at 430 and 505 they lay over one another and No left the box).
+const CPoint2i SLOTS_JUSK_QUESTION_YES(390, 273);
+const CPoint2i SLOTS_JUSK_QUESTION_NO(490, 273);
 // The pictures of a row, right of the texts: the flag on its coloured ground, then the portrait.
 const CPoint2i SLOTS_FLAG_AT(478, 34);
 const CPoint2i SLOTS_PORTRAIT_AT(530, 30);
@@ -143,8 +149,8 @@ const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::JuskLayout()
                                   false,
                                   FILEID_DIALOG_BACKGROUND_DEFAULT,
                                   CPoint2i(50, 50),
-                                  CPoint2i(430, 273),
-                                  CPoint2i(505, 273),
+                                  SLOTS_JUSK_QUESTION_YES,
+                                  SLOTS_JUSK_QUESTION_NO,
                                   false};
     return s_layout;
 }
@@ -177,6 +183,7 @@ void CDDDlgSaveSlots::LoadImageSets()
             NewButtonImageSet(GAME_GetEditionPath(szGround), FIRST_FLAG_GROUND_SET + c, 3, false);
         }
     NewImageSet(path("Images\\options\\options_save_slots.bmp").c_str(), SET_ROW, 1, 3, true);
+    NewImageSet(path("images\\options\\options_btn_MenuItem.bmp").c_str(), SET_HOLDER, 1, 2, true);
 }
 
 void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
@@ -240,11 +247,74 @@ void CDDDlgSaveSlots::ReadAndPaintSlots()
     UpdateDeleteButton();
 }
 
+namespace
+{
+// Which holders carry which texts: the name's text id serves the empty slot's text too.
+struct SSlotsHeldText
+{
+    int32_t nTextBase;
+    int32_t nHolderBase;
+};
+constexpr SSlotsHeldText SLOTS_HELD_TEXTS[] = {
+    {CDDDlgSaveSlots::TEXT_NAME, CDDDlgSaveSlots::HOLDER_NAME},
+    {CDDDlgSaveSlots::TEXT_NAME, CDDDlgSaveSlots::HOLDER_EMPTY},
+    {CDDDlgSaveSlots::TEXT_LATEST, CDDDlgSaveSlots::HOLDER_LATEST},
+    {CDDDlgSaveSlots::TEXT_DATE, CDDDlgSaveSlots::HOLDER_DATE},
+    {CDDDlgSaveSlots::TEXT_TIME, CDDDlgSaveSlots::HOLDER_TIME},
+    {CDDDlgSaveSlots::TEXT_NATION_LABEL, CDDDlgSaveSlots::HOLDER_NATION_LABEL},
+    {CDDDlgSaveSlots::TEXT_NATION, CDDDlgSaveSlots::HOLDER_NATION},
+    {CDDDlgSaveSlots::TEXT_RULER_LABEL, CDDDlgSaveSlots::HOLDER_RULER_LABEL},
+    {CDDDlgSaveSlots::TEXT_RULER, CDDDlgSaveSlots::HOLDER_RULER},
+    {CDDDlgSaveSlots::TEXT_CAMPAIGN_DATE_LABEL, CDDDlgSaveSlots::HOLDER_CAMPAIGN_DATE_LABEL},
+    {CDDDlgSaveSlots::TEXT_CAMPAIGN_DATE, CDDDlgSaveSlots::HOLDER_CAMPAIGN_DATE},
+    {CDDDlgSaveSlots::TEXT_MISSION, CDDDlgSaveSlots::HOLDER_MISSION}};
+} // namespace
+
+const CTextBlock* CDDDlgSaveSlots::GetSlotText(int32_t nTextBase, int32_t nSlot) const
+{
+    for (const SSlotsHeldText& held : SLOTS_HELD_TEXTS)
+        if (held.nTextBase == nTextBase)
+            if (const CDDSprite* pHolder = GetSprite(held.nHolderBase + nSlot);
+                pHolder && pHolder->GetLabel() && pHolder->GetLabel()->IsText())
+                return static_cast<const CTextBlock*>(pHolder->GetLabel());
+    return nullptr;
+}
+
 void CDDDlgSaveSlots::RemoveSlotTexts(int32_t nSlot)
 {
-    for (int32_t nBase : {TEXT_LATEST, TEXT_NAME, TEXT_NATION, TEXT_NATION_LABEL, TEXT_DATE, TEXT_TIME, TEXT_RULER,
-                          TEXT_RULER_LABEL, TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL, TEXT_MISSION})
-        delete m_TextBlocks.Remove(nBase + nSlot);
+    for (const SSlotsHeldText& held : SLOTS_HELD_TEXTS)
+        if (CDDSprite* pHolder = GetSprite(held.nHolderBase + nSlot))
+        {
+            delete pHolder->GetLabel();
+            pHolder->SetLabel(nullptr);
+        }
+}
+
+CTextBlock* CDDDlgSaveSlots::AddHeldText(int32_t nSlot, int32_t nTextBase, int32_t nHolderBase, const char* pTag,
+                                         const std::u16string* pText, int32_t nFont, const CPoint2i& ptInRow)
+{
+    CDDSprite* pRow = GetRow(nSlot);
+    CDDSprite* pHolder = GetSprite(nHolderBase + nSlot);
+    if (!pHolder && pRow)
+        if (CDDImageSet* pSet = GetImageSet(SET_HOLDER))
+        {
+            pHolder = NewSlaveSprite2(pRow, pSet, nHolderBase + nSlot, ptInRow.x, ptInRow.y, TEXT_DEPTH);
+            // The holder carries its text; its own picture (a caption frame) is not drawn.
+            if (pHolder)
+            {
+                pHolder->SetTranslucent(true, false);
+                pHolder->SetAlpha(0.0f);
+            }
+        }
+    if (!pHolder)
+        return nullptr;
+    pHolder->SetVisible(pRow && pRow->IsVisible());
+    if (!AddText(nTextBase + nSlot, pTag, pText, nFont, CPoint2i(0, 0)))
+        return nullptr;
+    CTextBlock* pBlock = m_TextBlocks.Remove(nTextBase + nSlot);
+    delete pHolder->GetLabel();
+    pHolder->SetLabel(pBlock);
+    return pBlock;
 }
 
 CTextBlock* CDDDlgSaveSlots::AddText(int32_t nID, const char* pTag, const std::u16string* pText, int32_t nFont,
@@ -275,15 +345,13 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
     if (!pRow)
         return;
     const SLayout& layout = *m_pLayout;
-    const CPoint2i at(pRow->m_nX, pRow->m_nY);
-    m_aPaintedAt[static_cast<size_t>(s)] = at;
     const CSaveSlotFiles::SSlot& slot = m_slots[static_cast<size_t>(s)];
     if (slot.eState != CSaveSlotFiles::ESlotState::Used)
     {
         const char* pTag = slot.eState == CSaveSlotFiles::ESlotState::Empty
                                ? layout.pEmptyTag
                                : "LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_DAMAGED";
-        AddText(TEXT_NAME + s, pTag, nullptr, FONT_NAME, at + CPoint2i(78, 35));
+        AddHeldText(s, TEXT_NAME, HOLDER_EMPTY, pTag, nullptr, FONT_NAME, CPoint2i(78, 35));
     }
     else
     {
@@ -292,25 +360,30 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
         const std::u16string date = Widened(info.m_strSaveDate.GetText());
         const std::u16string time = Widened(info.m_strSaveTime.GetText());
         // A long name or date is cut to its place on the row (the sliding panel's rows with one dot).
-        if (CTextBlock* pName = AddText(TEXT_NAME + s, nullptr, &name, FONT_NAME, at + CPoint2i(20, 12)))
+        if (CTextBlock* pName = AddHeldText(s, TEXT_NAME, HOLDER_NAME, nullptr, &name, FONT_NAME, CPoint2i(20, 12)))
             FitToOneLine(pName, NAME_FIT_WIDTH, layout.bPanelSlides ? 1 : 3);
-        AddText(TEXT_DATE + s, nullptr, &date, FONT_SMALL, at + CPoint2i(20, 42));
-        AddText(TEXT_TIME + s, nullptr, &time, FONT_SMALL, at + CPoint2i(125, 42));
-        AddText(TEXT_NATION_LABEL + s, layout.pNationLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 20));
-        AddText(TEXT_NATION + s, nullptr, &info.m_wstrNationName.GetStdString(), FONT_SMALL, at + CPoint2i(340, 20));
-        AddText(TEXT_RULER_LABEL + s, layout.pRulerLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 40));
-        AddText(TEXT_RULER + s, nullptr, &info.m_wstrRulerName.GetStdString(), FONT_SMALL, at + CPoint2i(340, 40));
-        AddText(TEXT_CAMPAIGN_DATE_LABEL + s, layout.pDateLabelTag, nullptr, FONT_SMALL, at + CPoint2i(250, 60));
-        if (CTextBlock* pDate = AddText(TEXT_CAMPAIGN_DATE + s, nullptr, &info.m_wstrCampaignDate.GetStdString(),
-                                        FONT_SMALL, at + CPoint2i(340, 60)))
+        AddHeldText(s, TEXT_DATE, HOLDER_DATE, nullptr, &date, FONT_SMALL, CPoint2i(20, 42));
+        AddHeldText(s, TEXT_TIME, HOLDER_TIME, nullptr, &time, FONT_SMALL, CPoint2i(125, 42));
+        AddHeldText(s, TEXT_NATION_LABEL, HOLDER_NATION_LABEL, layout.pNationLabelTag, nullptr, FONT_SMALL,
+                    CPoint2i(250, 20));
+        AddHeldText(s, TEXT_NATION, HOLDER_NATION, nullptr, &info.m_wstrNationName.GetStdString(), FONT_SMALL,
+                    CPoint2i(340, 20));
+        AddHeldText(s, TEXT_RULER_LABEL, HOLDER_RULER_LABEL, layout.pRulerLabelTag, nullptr, FONT_SMALL,
+                    CPoint2i(250, 40));
+        AddHeldText(s, TEXT_RULER, HOLDER_RULER, nullptr, &info.m_wstrRulerName.GetStdString(), FONT_SMALL,
+                    CPoint2i(340, 40));
+        AddHeldText(s, TEXT_CAMPAIGN_DATE_LABEL, HOLDER_CAMPAIGN_DATE_LABEL, layout.pDateLabelTag, nullptr, FONT_SMALL,
+                    CPoint2i(250, 60));
+        if (CTextBlock* pDate = AddHeldText(s, TEXT_CAMPAIGN_DATE, HOLDER_CAMPAIGN_DATE, nullptr,
+                                            &info.m_wstrCampaignDate.GetStdString(), FONT_SMALL, CPoint2i(340, 60)))
             FitToOneLine(pDate, CAMPAIGN_DATE_FIT_WIDTH, 1);
         // A save made in a mission names it; a mission number out of range finds no name.
         if (layout.bMissionName && info.m_nMissionNumber != -1)
             if (const char* pMission = GAME_GetMissionNameTag(info.m_nMissionNumber); *pMission)
-                AddText(TEXT_MISSION + s, pMission, nullptr, FONT_SMALL, at + CPoint2i(250, 80));
+                AddHeldText(s, TEXT_MISSION, HOLDER_MISSION, pMission, nullptr, FONT_SMALL, CPoint2i(250, 80));
     }
     if (s == m_nLatestSlot)
-        AddText(TEXT_LATEST + s, layout.pLatestTag, nullptr, FONT_SMALL, at + CPoint2i(20, 66));
+        AddHeldText(s, TEXT_LATEST, HOLDER_LATEST, layout.pLatestTag, nullptr, FONT_SMALL, CPoint2i(20, 66));
     PaintPictures(s);
 }
 
@@ -383,23 +456,9 @@ void CDDDlgSaveSlots::PaintPictures(int32_t s)
 
 void CDDDlgSaveSlots::MoveRow(int32_t nSlot, int32_t x, int32_t y)
 {
-    CDDSprite* pRow = GetRow(nSlot);
-    if (!pRow)
-        return;
-    pRow->SetPosition(x, y, false);
-    // The slot's texts stand in the dialog's list, placed from the row: they keep their place on it.
-    CPoint2i& painted = m_aPaintedAt[static_cast<size_t>(nSlot)];
-    const CPoint2i delta(x - painted.x, y - painted.y);
-    if (delta.x == 0 && delta.y == 0)
-        return;
-    for (int32_t nBase : {TEXT_LATEST, TEXT_NAME, TEXT_NATION, TEXT_NATION_LABEL, TEXT_DATE, TEXT_TIME, TEXT_RULER,
-                          TEXT_RULER_LABEL, TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL, TEXT_MISSION})
-        if (CTextBlock* pText = GetTextBlock(nBase + nSlot))
-        {
-            pText->m_nX += delta.x;
-            pText->m_nY += delta.y;
-        }
-    painted = CPoint2i(x, y);
+    // The slot's texts ride on their holders, children of the row.
+    if (CDDSprite* pRow = GetRow(nSlot))
+        pRow->SetPosition(x, y, false);
 }
 
 bool CDDDlgSaveSlots::AreSlotPanelsIn() const

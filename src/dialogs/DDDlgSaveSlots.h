@@ -52,6 +52,26 @@ public:
     static constexpr int32_t CAMPAIGN_DATE_FIT_WIDTH = 115;
     // The mission's name of slot s, in the edition that plays missions.
     static constexpr int32_t TEXT_MISSION = 64;
+    // Each text of slot s is the label of its holder, a child sprite of the row, so that it moves,
+    // shows and hides with the row: the empty (or damaged) slot's text on 9 + s, the latest mark on
+    // 15 + s, the name on 21 + s, save date 27 + s, save time 33 + s, nation label 39 + s, nation
+    // 45 + s, ruler label 51 + s, ruler 57 + s, campaign date label 63 + s, campaign date 69 + s and
+    // the mission's name 96 + s. A text leaves the dialog's text list once it is a label.
+    static constexpr int32_t HOLDER_EMPTY = 9;
+    static constexpr int32_t HOLDER_LATEST = 15;
+    static constexpr int32_t HOLDER_NAME = 21;
+    static constexpr int32_t HOLDER_DATE = 27;
+    static constexpr int32_t HOLDER_TIME = 33;
+    static constexpr int32_t HOLDER_NATION_LABEL = 39;
+    static constexpr int32_t HOLDER_NATION = 45;
+    static constexpr int32_t HOLDER_RULER_LABEL = 51;
+    static constexpr int32_t HOLDER_RULER = 57;
+    static constexpr int32_t HOLDER_CAMPAIGN_DATE_LABEL = 63;
+    static constexpr int32_t HOLDER_CAMPAIGN_DATE = 69;
+    static constexpr int32_t HOLDER_MISSION = 96;
+    // The text of the slot's element (a TEXT_ id above without the slot) its holder shows; null
+    // when the slot shows none.
+    const CTextBlock* GetSlotText(int32_t nTextBase, int32_t nSlot) const;
     // Image sets: the flag grounds 5 + colour, a nation's flag 500 + nation id, a ruler's portrait
     // 1000 + person id (two slots of one ruler or nation share theirs). The three ranges stay apart,
     // so that no ruler is shown with a flag's picture.
@@ -163,7 +183,12 @@ protected:
 
 private:
     void PaintSlot(int32_t nSlot);
+    // Takes every text off the slot's holders.
     void RemoveSlotTexts(int32_t nSlot);
+    // The text (of the tag, or the text given) made the label of its holder at its place on the
+    // slot's row; the holder is made on first use. Returns the text, null when none was made.
+    CTextBlock* AddHeldText(int32_t nSlot, int32_t nTextBase, int32_t nHolderBase, const char* pTag,
+                            const std::u16string* pText, int32_t nFont, const CPoint2i& ptInRow);
     CTextBlock* AddText(int32_t nID, const char* pTag, const std::u16string* pText, int32_t nFont,
                         const CPoint2i& position);
     // The text cut to one line of the width, its end marked with dots.
@@ -186,5 +211,4 @@ private:
     // and with none waiting Return leaves the dialog as its return button does.
     int32_t m_nSlotForReturn = -1;
     // Where each row stood when its texts were placed.
-    std::array<CPoint2i, CSaveSlotFiles::SLOT_COUNT> m_aPaintedAt{};
 };

@@ -1,7 +1,7 @@
 // The plainest of the picture dialogs: a column of texts by their keys over the background, each a
 // little below the wrapped height of the one before, closed by a click. Notices that say one thing
 // and then list its reasons use it.
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include "dialogs/DialogHelpers.h"
 #include "ui/GameFont.h"

@@ -3,7 +3,7 @@
 // closes on a click like every picture dialog.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 #include <vector>

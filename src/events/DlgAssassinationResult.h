@@ -2,7 +2,7 @@
 // the guards, by a body double or by the ruler himself. It only closes: the dead are dead already.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CDlgAssassinationResult : public CDDDlgClickableImage
 {

@@ -1,7 +1,7 @@
 // A child was born to the player's ruler: the newborn's picture and name.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CCampaignData;
 

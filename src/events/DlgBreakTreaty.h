@@ -2,7 +2,7 @@
 // kind of treaty it broke (military, political, trade).
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "foundation/IntList.h"
 
 class CNation;

@@ -3,7 +3,7 @@
 // that the player knows what to wait for. It only tells, and closes on a click or Esc.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // loss reads as his.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CCastle;
 class CNation;

@@ -3,7 +3,7 @@
 // him. Closed by a click.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CPerson;
 

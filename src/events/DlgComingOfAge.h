@@ -2,7 +2,7 @@
 // of the nation, with his or her picture and name.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 

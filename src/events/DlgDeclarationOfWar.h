@@ -2,7 +2,7 @@
 // castles, armies, strength and economy, and the ruler's reason in his own words.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CCampaignData;
 class CNation;

@@ -3,7 +3,7 @@
 // sent one (the item's name, and the daughter's portrait).
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include "campaign/CampaignInterface.h"
 

@@ -2,7 +2,7 @@
 // second text under it, and the portrait of the person it names.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include "campaign/StoryEventNotice.h"
 

@@ -2,7 +2,7 @@
 // only tells; the army's battle picture plays on the map once it is closed.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "worldmap/WrldNoticeHooks.h"
 
 class CDlgMoraleBoost : public CDDDlgClickableImage, public CWrldMoraleBoostNotice

@@ -1,7 +1,7 @@
 // A nation took a new colour: its name, castles and people, and its banner on the new colour.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CNation;
 

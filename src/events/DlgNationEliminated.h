@@ -3,7 +3,7 @@
 // threatened.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // from, each with its castles, capital and flag, and the new ruler's picture.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CNation;
 

@@ -2,7 +2,7 @@
 // job, age, city), his portrait and, for a death, its cause.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 

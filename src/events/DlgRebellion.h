@@ -4,7 +4,7 @@
 // the one he went to, each nation with its flag, and speaks its message once.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include "campaign/CampaignInterface.h"
 #include "foundation/MyString.h"

@@ -3,7 +3,7 @@
 // The opener of the citizen's gift writes its own message as text 0.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // items won in a battle opens it for the item clicked.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 class CSpecialItem;
 

@@ -3,7 +3,7 @@
 // in place of their placeholders. It only closes: the event has been carried out.
 #pragma once
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The story-event dialogs the world map asks for, registered at start-up.
 #include "campaign/CampaignData.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
 #include "events/DlgCastleTalk.h"

@@ -19,6 +19,8 @@ namespace
 constexpr int32_t PORTRAIT_CARD_LABEL_FONT = 30;
 constexpr int32_t PORTRAIT_CARD_MAX_STARS = 5;
 constexpr size_t PORTRAIT_CARD_EXTENSION = 4;
+// The full-sized card's height, for which the marks' places are given.
+constexpr int32_t PORTRAIT_CARD_FULL_HEIGHT = 100;
 // Offsets of each mark's image set and sprite from the bases.
 enum
 {
@@ -49,6 +51,11 @@ void PortraitCardLoadMarks(CDDDialog& dialog, int32_t nBase)
                            true);
     for (int32_t i = 0; i < 4; ++i)
         dialog.NewImageSet(GAME_GetEditionPath(PORTRAIT_CARD_FAMILY_MARKS[i]), nBase + CARD_RULER + i, 1, 1, true);
+}
+
+CPoint2i PortraitCardScaled(const CPoint2i& at, int32_t nPercent)
+{
+    return CPoint2i(at.x * nPercent / 100, at.y * nPercent / 100);
 }
 
 CDDSprite* PortraitCardMark(CDDDialog& dialog, CDDSprite& portrait, int32_t nSetID, int32_t nSpriteID,
@@ -93,12 +100,13 @@ CPoint2i GAME_GetUnitGradeIconPoint()
 }
 
 void GAME_AddPersonStatusIcons(CDDDialog& dialog, CDDSprite& portrait, const CPerson& person, int32_t nIconSetBase,
-                               int32_t nIconSpriteBase, const CPoint2i& ptUnitGrade)
+                               int32_t nIconSpriteBase, const CPoint2i& ptUnitGrade, int32_t nPercent)
 {
     PortraitCardLoadMarks(dialog, nIconSetBase);
     if (const int32_t nStars = person.GetRewardStars(); nStars > 0)
-        if (CDDSprite* pStars = PortraitCardMark(dialog, portrait, nIconSetBase + CARD_STARS,
-                                                 nIconSpriteBase + CARD_STARS, CPoint2i(5, 53)))
+        if (CDDSprite* pStars =
+                PortraitCardMark(dialog, portrait, nIconSetBase + CARD_STARS, nIconSpriteBase + CARD_STARS,
+                                 PortraitCardScaled(CPoint2i(5, 53), nPercent)))
             pStars->SetCellColumn(std::min(nStars, PORTRAIT_CARD_MAX_STARS) - 1);
     const EFamilyMark mark = GAME_GetFamilyMark(person);
     if (mark != EFamilyMark::None)
@@ -109,8 +117,9 @@ void GAME_AddPersonStatusIcons(CDDDialog& dialog, CDDSprite& portrait, const CPe
             pMark->SetVisible(portrait.IsVisible());
     }
     if (person.IsGeneralWithUnit())
-        if (CDDSprite* pGrade = PortraitCardMark(dialog, portrait, nIconSetBase + CARD_UNIT_GRADE,
-                                                 nIconSpriteBase + CARD_UNIT_GRADE, ptUnitGrade))
+        if (CDDSprite* pGrade =
+                PortraitCardMark(dialog, portrait, nIconSetBase + CARD_UNIT_GRADE, nIconSpriteBase + CARD_UNIT_GRADE,
+                                 PortraitCardScaled(ptUnitGrade, nPercent)))
         {
             const int32_t nType = person.GetUnitType();
             const CPoint2i cell = GAME_GetGradeIconCell(nType, person.GetDivisionTypeSkill(nType));
@@ -135,6 +144,23 @@ CDDSprite* GAME_AddPersonPortraitToDialog(CDDDialog& dialog, CPerson& person, co
     if (pPortrait)
         GAME_AddPersonStatusIcons(dialog, *pPortrait, person, nIconSetBase, nIconSpriteBase,
                                   GAME_GetUnitGradeIconPoint());
+    return pPortrait;
+}
+
+CDDSprite* GAME_AddSizedPersonPortraitToDialog(CDDDialog& dialog, CPerson& person, const CPoint2i& point,
+                                               const char* pSize, int32_t nPortraitSetID, int32_t nPortraitSpriteID,
+                                               int32_t nIconSetBase, int32_t nIconSpriteBase)
+{
+    std::string path = person.GetPortraitFileName(true);
+    if (path.size() >= PORTRAIT_CARD_EXTENSION)
+        path = path.substr(0, path.size() - PORTRAIT_CARD_EXTENSION) + (pSize ? pSize : "") + ".bmp";
+    // The name on the picture, fitted to its width: below it there is no room.
+    CDDSprite* pPortrait = dialog.NewLabeledImageSprite(path.c_str(), person.GetName(), nPortraitSetID,
+                                                        nPortraitSpriteID, PORTRAIT_CARD_LABEL_FONT, 1, 1, point.x,
+                                                        point.y, -1, false, CPoint2i(-1, -1), true);
+    if (pPortrait)
+        GAME_AddPersonStatusIcons(dialog, *pPortrait, person, nIconSetBase, nIconSpriteBase,
+                                  GAME_GetUnitGradeIconPoint(), pPortrait->m_nHeight * 100 / PORTRAIT_CARD_FULL_HEIGHT);
     return pPortrait;
 }
 

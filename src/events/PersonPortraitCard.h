@@ -29,8 +29,15 @@ EFamilyMark GAME_GetFamilyMark(const CPerson& person);
 CDDSprite* GAME_AddPersonPortraitToDialog(CDDDialog& dialog, CPerson& person, const CPoint2i& point,
                                           int32_t nPortraitSetID, int32_t nPortraitSpriteID, int32_t nIconSetBase,
                                           int32_t nIconSpriteBase);
-// The marks alone, on a portrait the dialog already shows.
+// The same card from a smaller picture of the person ("Medium", "Small", "Mini"), for a dialog
+// whose corner holds no full-sized card: the marks keep their places in proportion to the picture
+// and the name stays within it.
+CDDSprite* GAME_AddSizedPersonPortraitToDialog(CDDDialog& dialog, CPerson& person, const CPoint2i& point,
+                                               const char* pSize, int32_t nPortraitSetID, int32_t nPortraitSpriteID,
+                                               int32_t nIconSetBase, int32_t nIconSpriteBase);
+// The marks alone, on a portrait the dialog already shows; nPercent is the portrait's height
+// against the full-sized card's, which the marks' places are given for.
 void GAME_AddPersonStatusIcons(CDDDialog& dialog, CDDSprite& portrait, const CPerson& person, int32_t nIconSetBase,
-                               int32_t nIconSpriteBase, const CPoint2i& ptUnitGrade);
+                               int32_t nIconSpriteBase, const CPoint2i& ptUnitGrade, int32_t nPercent = 100);
 // Where the unit grade stands on a portrait in the running edition.
 CPoint2i GAME_GetUnitGradeIconPoint();

@@ -5,9 +5,9 @@
 #include "palace/DDDlgPalace.h"
 
 #include "campaign/CampaignData.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "events/DlgMarriageOffer.h"
 #include "foundation/Log.h"
 #include "palace/PalaceText.h"

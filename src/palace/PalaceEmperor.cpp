@@ -6,9 +6,9 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "nations/Nation.h"
 #include "shell/FileCatalogue.h"
 

@@ -8,10 +8,10 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "palace/PalaceQuestion.h"

@@ -7,8 +7,8 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "palace/PalaceText.h"

@@ -5,8 +5,8 @@
 // every other caller uses; the screen only shows what they decided.
 #include "palace/DDDlgPalace.h"
 
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "persons/SpecialItem.h"

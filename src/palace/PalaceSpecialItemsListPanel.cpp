@@ -6,8 +6,8 @@
 // once, when the tab is first entered.
 #include "palace/DDDlgPalace.h"
 
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "persons/SpecialItem.h"

@@ -9,8 +9,8 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "nations/NationList.h"

@@ -16,7 +16,7 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "platform/VirtualKeys.h"

@@ -20,6 +20,7 @@
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherParams.h"
 #include "campaign/CampaignData.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
@@ -1320,6 +1321,34 @@ TEST_F(BattleScreenStartTest, APlainPopupTakesItsPortraitAtItsScreenPoint)
     ASSERT_NE(pPortrait, nullptr);
     EXPECT_EQ(pPortrait->m_nX, 766);
     EXPECT_EQ(pPortrait->m_nY, 500);
+}
+
+// The battle's pop-ups and its division panel are the campaign's picture dialogs: the plain
+// pop-up, the general's card and the panel carry the stamp in the editions that stamp their picture
+// dialogs, the talk bubble beside a face never.
+TEST_F(BattleScreenStartTest, ThePopupsAndThePanelArePictureDialogsStampedAsTheEditionStampsThem)
+{
+    CPerson speaker;
+    for (DWORD dwEdition : {DWORD(EDITION_FLAG_CIRN), DWORD(EDITION_FLAG_YARV), DWORD(0)})
+    {
+        SCOPED_TRACE(dwEdition);
+        const DWORD dwSaved = g_dwEditionFlags;
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | dwEdition;
+        const bool bStamped = dwEdition == EDITION_FLAG_CIRN;
+        CDlgBttlArmyPopupMsg plain("", "", CPoint2i(750, 490), CPoint2i(750, 490), -1, CPoint2i(60, 10));
+        EXPECT_NE(dynamic_cast<CDDDlgClickableImage*>(&plain), nullptr);
+        EXPECT_EQ(plain.GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, bStamped);
+        std::unique_ptr<CDlgBttlArmyPopupMsg> pBubble(CDlgBttlArmyPopupMsg::ConstructVariant3(
+            "", "", CPoint2i(750, 490), CPoint2i(750, 490), -1, CPoint2i(60, 10)));
+        EXPECT_EQ(pBubble->GetSprite(CDDDlgClickableImage::STAMP_ID), nullptr) << "the talk bubble is stamped";
+        CDDSprite* pAnchor = plain.NewImageSetSprite("", 99, 99, 1, 1, 400, 600, 1, false);
+        ASSERT_NE(pAnchor, nullptr);
+        std::unique_ptr<CDlgBttlArmyPopupMsg> pCard(CDlgBttlArmyPopupMsg::ConstructVariant2(
+            speaker, *pAnchor, 99, "", "", CPoint2i(385, 553), CPoint2i(458, 585), false, true, -1, CPoint2i(0, 0)));
+        EXPECT_EQ(pCard->GetSprite(CDDDlgClickableImage::STAMP_ID) != nullptr, bStamped);
+        EXPECT_EQ(pCard->m_nDialogID, CDDDlgClickableImage::DIALOG_TYPE);
+        g_dwEditionFlags = dwSaved;
+    }
 }
 
 // The frame-rate figures: the time between passes is measured, and every fifth step the current,

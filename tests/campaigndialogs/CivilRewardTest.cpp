@@ -6,7 +6,7 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaigndialogs/DDDlgPopularityReward.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "platform/WinWindow.h"
 #include "ui/DDSprite.h"
 

@@ -93,9 +93,10 @@ struct SaveLoadDialogTest : DialogTestBase
     {
         std::filesystem::last_write_time(CSaveSlotFiles::GetInfoPath(nSlot), m_base + std::chrono::seconds(nSeconds));
     }
-    std::u16string Text(const CDDDialog& dialog, int32_t nID) const
+    // The text a slot's holder shows.
+    std::u16string Text(const CDDDlgSaveSlots& dialog, int32_t nTextBase, int32_t nSlot) const
     {
-        const CTextBlock* pBlock = dialog.GetTextBlock(nID);
+        const CTextBlock* pBlock = dialog.GetSlotText(nTextBase, nSlot);
         return pBlock ? std::u16string(pBlock->GetText()) : u"(none)";
     }
     std::u16string TagText(const char* pTag) const
@@ -148,8 +149,8 @@ TEST_F(SaveLoadDialogTest, TheRowsShowEachSlotsSaveEmptinessOrDamageAndTheLatest
                 {4, TagText("LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_DAMAGED"), false}};
     for (const auto& row : rows)
     {
-        EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME + row.nSlot), row.name) << row.nSlot;
-        EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_LATEST + row.nSlot) != nullptr, row.bLatest) << row.nSlot;
+        EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME, row.nSlot), row.name) << row.nSlot;
+        EXPECT_EQ(dialog.GetSlotText(CDDDlgSaveSlots::TEXT_LATEST, row.nSlot) != nullptr, row.bLatest) << row.nSlot;
     }
     EXPECT_EQ(dialog.m_nLatestSlot, 2);
 }
@@ -182,7 +183,7 @@ TEST_F(SaveLoadDialogTest, AnySlotIsUsedOnceOneHoldsASaveEvenADamagedOne)
         CDDDlgSaveGameBexa dialog(&saver, true);
         EXPECT_EQ(dialog.IsAnySlotUsed(), step.bUsed) << what;
         EXPECT_EQ(dialog.m_nLatestSlot, step.nLatest) << what;
-        EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_LATEST + 3) != nullptr, step.nLatest == 3) << what;
+        EXPECT_EQ(dialog.GetSlotText(CDDDlgSaveSlots::TEXT_LATEST, 3) != nullptr, step.nLatest == 3) << what;
     }
 }
 
@@ -276,10 +277,10 @@ TEST_F(SaveLoadDialogTest, DeleteAsksFirstAndOnlyAYesDeletesBothFiles)
         EXPECT_EQ(std::filesystem::exists(CSaveSlotFiles::GetCampaignPath(2)), answer == 'n') << answer;
         EXPECT_EQ(std::filesystem::exists(CSaveSlotFiles::GetInfoPath(2)), answer == 'n') << answer;
     }
-    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME + 2), TagText("LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_EMPTY"));
+    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME, 2), TagText("LOCALTEXT_Bexa_SAVEGAMEMENU_SAVE_SLOT_EMPTY"));
     EXPECT_EQ(dialog.m_nSelectedSlot, -1);
     EXPECT_EQ(dialog.m_nLatestSlot, 0) << "the mark moves to the newest slot left";
-    EXPECT_NE(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_LATEST + 0), nullptr);
+    EXPECT_NE(dialog.GetSlotText(CDDDlgSaveSlots::TEXT_LATEST, 0), nullptr);
     EXPECT_TRUE(std::filesystem::exists(CSaveSlotFiles::GetCampaignPath(0)));
 }
 
@@ -295,7 +296,7 @@ TEST_F(SaveLoadDialogTest, SavingIntoAnEmptySlotAsksForANameAndIntoAUsedOneAsksT
     Frame(dialog, 20);
     EXPECT_EQ(saver.nSaves, 1);
     EXPECT_EQ(dialog.m_nLastSaveResult, 1);
-    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME + 1), u"Harvest");
+    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME, 1), u"Harvest");
 
     DoubleClick(dialog, 3);
     auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(dialog.m_pSubDialog);
@@ -361,7 +362,7 @@ TEST_F(SaveLoadDialogTest, ReturnSavesIntoTheClickedRowAndThenLeaves)
     Type(dialog, "Spring\r");
     Frame(dialog, 20);
     EXPECT_EQ(saver.nSaves, 1);
-    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME + 2), u"Spring");
+    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME, 2), u"Spring");
     EXPECT_FALSE(dialog.m_bCloseRequested) << "the prompt's Return is the prompt's";
     Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
     Settle(dialog);
@@ -404,9 +405,14 @@ TEST_F(SaveLoadDialogTest, TheRowsSlideInOneAfterAnotherAndLeaveBeforeTheDialogC
         Settle(dialog);
         for (int32_t s = 0; s < 5; ++s)
             EXPECT_EQ(RowX(dialog, s), 215) << s;
-        const CTextBlock* pName = dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_NAME);
-        ASSERT_NE(pName, nullptr);
-        EXPECT_EQ(pName->m_nX, 215 + 20) << "the texts come with their row";
+        // The name rides on its holder, a child of the row.
+        ASSERT_NE(dialog.GetSlotText(CDDDlgSaveSlots::TEXT_NAME, 0), nullptr);
+        EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_NAME), nullptr)
+            << "a held text is still in the dialog's text list";
+        const CDDSprite* pHolder = dialog.GetSprite(CDDDlgSaveSlots::HOLDER_NAME);
+        ASSERT_NE(pHolder, nullptr);
+        EXPECT_EQ(pHolder->GetParent(), dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID));
+        EXPECT_EQ(pHolder->m_nX, 215 + 20) << "the texts come with their row";
         const CDDSprite* pReturn = dialog.GetSprite(CDDDlgSaveSlots::RETURN_ID);
         EXPECT_EQ(pReturn->m_nX, 1024 - pReturn->m_nWidth);
 
@@ -446,11 +452,11 @@ TEST_F(SaveLoadDialogTest, TheYarvDialogsRowsRestFurtherLeftApartAndNameTheSaves
     {
         if (rows[s].pName)
         {
-            EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_MISSION + s), rows[s].pName) << s;
+            EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_MISSION, s), rows[s].pName) << s;
         }
         else
         {
-            EXPECT_EQ(dialog.GetTextBlock(CDDDlgSaveSlots::TEXT_MISSION + s), nullptr) << s;
+            EXPECT_EQ(dialog.GetSlotText(CDDDlgSaveSlots::TEXT_MISSION, s), nullptr) << s;
         }
     }
 }

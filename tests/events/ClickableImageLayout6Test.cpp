@@ -4,7 +4,7 @@
 // that still takes its place.
 #include "frontend/FrontendFixture.h"
 
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "foundation/Edition.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"

@@ -16,10 +16,10 @@
 #include "campaigndialogs/DlgTreatyOffer.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
-#include "events/DDDlgClickableImage.h"
 #include "events/DDDlgConfirmWithPortrait.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
@@ -562,6 +562,18 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         CDDDialog* pDialog = pMap->GetDialog();
         ASSERT_NE(pDialog, nullptr) << "the queued notice did not open";
         ExpectShown(*pDialog, shown, map);
+        if (auto* pTreaty = dynamic_cast<CDDDlgConfirmTreaty*>(pDialog))
+        {
+            // The envoy's card stands whole beside the nations' titles and flags, not over them.
+            const CPerson* pEnvoy = pOther->GetRuler(false);
+            ASSERT_NE(pEnvoy, nullptr);
+            const int32_t nPortrait = pEnvoy->GetID() + CDDDlgConfirmTreaty::ENVOY_PORTRAIT;
+            ASSERT_NE(pTreaty->GetSprite(nPortrait), nullptr) << "the envoy shows no portrait";
+            for (const std::string& fault : TEST_PictureOverlaps(*pTreaty, nPortrait,
+                                                                 {pOther->GetID() + CDDDlgConfirmTreaty::FLAG_LEFT,
+                                                                  pPlayer->GetID() + CDDDlgConfirmTreaty::FLAG_RIGHT}))
+                ADD_FAILURE() << fault;
+        }
         TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
         // A left click closes each notice; the guest's question is answered no.
         if (notice.bByEscape)

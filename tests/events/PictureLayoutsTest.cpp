@@ -9,7 +9,7 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "events/DlgSpecialItem.h"
 #include "events/DlgSpecialItemInfo.h"
 #include "foundation/Edition.h"

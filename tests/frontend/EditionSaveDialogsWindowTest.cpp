@@ -118,7 +118,9 @@ TEST_F(EditionSaveDialogsWindowTest, ALongNameIsCutToItsPlaceAndTheRowUnderThePo
         CDDDialog* pDialog = DLG_NewLoadGameDialog(true);
         g_pCurrentMode->NewDialog(pDialog);
         Play(90);
-        const CTextBlock* pName = pDialog->GetTextBlock(CDDDlgSaveSlots::TEXT_NAME + 1);
+        const auto* pSlots = dynamic_cast<const CDDDlgSaveSlots*>(pDialog);
+        ASSERT_NE(pSlots, nullptr);
+        const CTextBlock* pName = pSlots->GetSlotText(CDDDlgSaveSlots::TEXT_NAME, 1);
         ASSERT_NE(pName, nullptr);
         const std::u16string name = pName->GetTextString();
         // The text variants the program runs with mark every cut with one dot.
@@ -152,7 +154,7 @@ TEST_F(EditionSaveDialogsWindowTest, DeletingASaveAsksInTheEditionsOwnQuestionBo
         DWORD dwFlag;
         CPoint2i yes;
     } editions[] = {
-        {"cirn", EDITION_FLAG_CIRN, {333, 298}}, {"yarv", EDITION_FLAG_YARV, {323, 108}}, {"jusk", 0, {430, 273}}};
+        {"cirn", EDITION_FLAG_CIRN, {333, 298}}, {"yarv", EDITION_FLAG_YARV, {323, 108}}, {"jusk", 0, {390, 273}}};
     for (const auto& edition : editions)
     {
         SCOPED_TRACE(edition.pName);
@@ -189,6 +191,18 @@ TEST_F(EditionSaveDialogsWindowTest, DeletingASaveAsksInTheEditionsOwnQuestionBo
         const CDDSprite* pYes = pQuestion->GetSprite(CONFIRM_ID_BUTTON_YES);
         ASSERT_NE(pYes, nullptr);
         EXPECT_EQ(pYes->GetPosition(), CPoint2i(213, 171) + edition.yes);
+        // Each answer lies whole inside the question's box and clear of the other.
+        const CDDSprite* pNo = pQuestion->GetSprite(CONFIRM_ID_BUTTON_NO);
+        ASSERT_NE(pNo, nullptr);
+        const CRect2i box = pQuestion->m_rcDialog;
+        for (const CDDSprite* pButton : {pYes, pNo})
+        {
+            const CRect2i at = pButton->GetRect();
+            EXPECT_TRUE(at.left >= box.left && at.top >= box.top && at.right <= box.right && at.bottom <= box.bottom)
+                << "button " << pButton->m_nID << " at " << at.left << "-" << at.right << " leaves the box " << box.left
+                << "-" << box.right;
+        }
+        EXPECT_LE(pYes->GetRect().right, pNo->GetRect().left) << "yes lies over no";
         const std::string path = (screens / (std::string("savedialogs_") + edition.pName + "_delete.png")).string();
         EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         g_pCurrentMode->CloseDialog();

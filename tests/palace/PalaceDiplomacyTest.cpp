@@ -8,9 +8,9 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
-#include "events/DDDlgClickableImage.h"
 #include "nations/Job.h"
 #include "nations/JobList.h"
 #include "nations/Nation.h"

@@ -8,8 +8,8 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DDDlgConfirm.h"
-#include "events/DDDlgClickableImage.h"
 #include "events/DlgMarriageOffer.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"

@@ -10,7 +10,7 @@
 #include "BuildContext.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "nations/Nation.h"

@@ -6,7 +6,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/WrldPersonCard.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "persons/Person.h"

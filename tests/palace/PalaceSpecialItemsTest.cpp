@@ -8,7 +8,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "palace/PalaceText.h"

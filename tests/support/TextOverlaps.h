@@ -6,6 +6,7 @@
 #include "foundation/Rect2i.h"
 #include "shell/TextFitting.h"
 #include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
 #include <algorithm>
@@ -66,5 +67,31 @@ inline std::vector<std::string> TEST_TextOverlaps(const CDDDialog& dialog, int32
                 faults.push_back("\"" + boxes[i].text + "\" lies over \"" + boxes[j].text + "\"");
         }
     }
+    return faults;
+}
+
+// Where a picture the player must see whole (a portrait, a flag) lies under a visible text of the
+// dialog or over one of the other pictures named: its own label and marks are part of it.
+inline std::vector<std::string> TEST_PictureOverlaps(const CDDDialog& dialog, int32_t nSpriteID,
+                                                     const std::vector<int32_t>& otherPictures = {})
+{
+    std::vector<std::string> faults;
+    const CDDSprite* pPicture = dialog.GetSprite(nSpriteID);
+    if (!pPicture || !pPicture->IsVisible())
+        return faults;
+    const CRect2i a = pPicture->GetRect();
+    const auto overlaps = [&a](const CRect2i& b)
+    {
+        const int32_t nWide = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const int32_t nHigh = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        return nWide > TEXT_OVERLAP_TOLERANCE && nHigh > TEXT_OVERLAP_TOLERANCE;
+    };
+    for (const STextBox& text : TEST_TextBoxes(dialog))
+        if (overlaps(text.box))
+            faults.push_back("picture " + std::to_string(nSpriteID) + " lies under \"" + text.text + "\"");
+    for (const int32_t nOther : otherPictures)
+        if (const CDDSprite* pOther = dialog.GetSprite(nOther);
+            pOther && pOther->IsVisible() && overlaps(pOther->GetRect()))
+            faults.push_back("picture " + std::to_string(nSpriteID) + " lies over picture " + std::to_string(nOther));
     return faults;
 }

@@ -7,7 +7,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "events/DlgCastleTalk.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"

@@ -6,8 +6,8 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DlgHelp.h"
-#include "events/DDDlgClickableImage.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"

@@ -8,7 +8,7 @@
 #include "campaign/CastleTalk.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "events/DlgCastleTalk.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"

@@ -2,6 +2,9 @@
 // Bexa and Dolv editions, and what each event adds (texts, flags, portraits), closed by a click or
 // Esc. Its six switches say which presses close it and which messages it lets pass; openers may
 // change them after it is built.
+// The dialog itself lives here, beneath every screen, so that the battle's pop-ups are picture
+// dialogs too; the layouts that show the campaign's persons and texts are built by the event layer
+// (events/DDDlgClickableImageLayouts.cpp) and called only from there and above.
 #pragma once
 
 #include "ui/DDDialog.h"

@@ -1,4 +1,4 @@
-#include "events/DDDlgClickableImage.h"
+#include "dialogs/DDDlgClickableImage.h"
 
 #include "dialogs/DialogHelpers.h"
 #include "events/EventDialogParts.h"
@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr BYTE KEY_ESCAPE = 27;
-const CPoint2i STAMP_AT(30, 25);
 // The stamp and the second picture of the layouts with a picture; a medium portrait's stamp.
 constexpr int32_t CLICKABLE_IMAGE_PICTURE_ID = 8;
 constexpr int32_t CLICKABLE_IMAGE_MEDIUM_STAMP_ID = 9;
@@ -48,14 +46,6 @@ const CTextBlock* ClickableImageTemplateByKey(const char* pKey)
     return pKey ? DLG_GetTextTemplate(pKey) : nullptr;
 }
 } // namespace
-
-const CPoint2i CDDDlgClickableImage::DEFAULT_TEXT_AT(5, 20);
-
-CDDDlgClickableImage::CDDDlgClickableImage(const char* pBackground, const CPoint2i& position, bool bStamp)
-    : CDDDialog(pBackground, position, -1, DIALOG_TYPE, false), m_bStamp(bStamp)
-{
-    CDDDlgClickableImage::Init();
-}
 
 CDDDlgClickableImage* CDDDlgClickableImage::ConstructFromFileID(int32_t nFileID, const CPoint2i& position, bool bStamp)
 {
@@ -227,12 +217,6 @@ void CDDDlgClickableImage::BuildLayout12(const std::vector<int32_t>& listTexts, 
     AddPictureText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplateByKey(pKey), textAt);
 }
 
-void CDDDlgClickableImage::AddEditionStamp()
-{
-    if (DLG_IsBexaFamily())
-        AddStamp(STAMP_ID);
-}
-
 void CDDDlgClickableImage::AddLayoutPortrait(const CPoint2i& at, bool bMediumPortrait)
 {
     if (!m_pPerson)
@@ -277,49 +261,4 @@ void CDDDlgClickableImage::AddTextColumn(const std::vector<int32_t>& texts, cons
             nHeight = pFont->GetTextSize(TEXT_Wrap(*pFont, pText->GetTextString(), pText->m_nWidth).c_str(), 1).cy;
         at.y += nHeight + nGap;
     }
-}
-
-HRESULT CDDDlgClickableImage::Init()
-{
-    if (m_bStamp)
-        AddEditionStamp();
-    return 0;
-}
-
-void CDDDlgClickableImage::AddStamp(int32_t nImageSetID)
-{
-    NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), nImageSetID, nImageSetID, 1, 1, STAMP_AT.x, STAMP_AT.y,
-                      1, true);
-}
-
-bool CDDDlgClickableImage::IsInside(const CPoint2i& point) const
-{
-    return point.x >= m_rcDialog.left && point.x <= m_rcDialog.right && point.y >= m_rcDialog.top &&
-           point.y <= m_rcDialog.bottom;
-}
-
-LRESULT CDDDlgClickableImage::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                    bool& bPassOn)
-{
-    bPassOn = false;
-    const bool bPress = nMessage == WM_LBUTTONDOWN || nMessage == WM_RBUTTONDOWN;
-    // A dialog that handles nothing, or only clicks on itself, lets the rest go by.
-    if (m_bPassMessages || (m_bClicksOnly && !bPress))
-    {
-        bPassOn = true;
-        return 0;
-    }
-    const CPoint2i point = DLG_PointOf(lParam);
-    if (bPress && m_bClicksOnly && !IsInside(point))
-    {
-        bPassOn = true;
-        return 0;
-    }
-    if (nMessage == WM_KEYDOWN && (m_bCloseOnAnyKey || (wParam & 0xFF) == KEY_ESCAPE))
-        m_bCloseRequested = true;
-    if (nMessage == WM_LBUTTONDOWN && (m_bCloseOnClick || (m_bCloseOnClickInside && IsInside(point))))
-        m_bCloseRequested = true;
-    if (nMessage == WM_RBUTTONDOWN && m_bCloseOnRightClick)
-        m_bCloseRequested = true;
-    return CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
 }

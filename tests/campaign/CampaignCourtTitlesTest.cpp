@@ -86,7 +86,8 @@ TEST_F(CampaignCourtTitlesTest, OnlyJulyPromotesAndTheCirnCourtNever)
 {
     CEditionScope yarv(EDITION_FLAG_YARV);
     m_Campaign.m_nRandomSeed = FindSeed(true);
-    for (const auto& [dwEdition, nMonth] : {std::pair{EDITION_FLAG_YARV, 5}, {EDITION_FLAG_YARV, 7}, {EDITION_FLAG_CIRN, 6}})
+    for (const auto& [dwEdition, nMonth] :
+         {std::pair{EDITION_FLAG_YARV, 5}, {EDITION_FLAG_YARV, 7}, {EDITION_FLAG_CIRN, 6}})
     {
         CEditionScope edition(dwEdition);
         m_Campaign.m_Date = CDate(1560, nMonth, 1, 0, 0);

@@ -73,8 +73,9 @@ TEST_F(CampaignCourtTitlesTest, InJulyARulerMayRiseToTheNextFreeTitleHisFavourEa
     EXPECT_EQ(Ruler(1).m_nTitleRank, 47);
     EXPECT_TRUE(m_Recorder.m_Told.empty());
 
+    // The month's opening pass holds the visit to court.
     m_Campaign.m_nRandomSeed = nPromoting;
-    m_Campaign.AI_MainCheckForEmperorVisit();
+    m_Campaign.AI_MainProductionAndSpending();
     EXPECT_EQ(Ruler(1).m_nTitleRank, 46);
     // The other ruler cannot take the title the first now holds.
     EXPECT_EQ(Ruler(2).m_nTitleRank, 45);

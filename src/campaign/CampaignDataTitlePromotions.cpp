@@ -31,11 +31,11 @@ void CCampaignData::AI_MainCheckForEmperorVisit()
         CPerson* pRuler = pNation->GetRuler(false);
         if (!pRuler)
             continue;
-        const int32_t nTitle = pRuler->GetNextTitleRank();
+        const int32_t nTitle = pRuler->GetPromotionRank();
         if (nTitle == -1)
             continue;
         if (bWantsBacking && static_cast<int64_t>(pRuler->GetPopularity()) <
-                                 TITLE_POPULARITY_PER_REQUIREMENT * CPerson::GetTitleRequirement(nTitle))
+                                 TITLE_POPULARITY_PER_REQUIREMENT * CPerson::GetRankRequirement(nTitle))
             continue;
         if (SeededRandomInRange(1, 100) >= TITLE_PROMOTION_CHANCE)
             continue;

@@ -245,6 +245,9 @@ public:
     bool ReadPathfinderColorMap();
     void FillPortList();
     void LinkCastlePorts();
+    // The castle ports no castle stands on belong to the castle nearest to them: it raises their
+    // special units.
+    void AssignSpecialUnitsToCastles();
     // The ring search around a cell: rings of growing radius, each listed top, right, bottom, left,
     // the first cell inside the valid rectangle that passes the test; false when none lies within
     // the grid's larger side.
@@ -1026,6 +1029,9 @@ public:
     // The castles' decisions: the military step, the computer castles raising their armies and
     // starting their buildings.
     void AI_MainCastles();
+    // July's court promotions (CampaignDataTitlePromotions.cpp): a ruler may rise to the best free
+    // title his favour at court allows; none in the Cirn edition, whose court is fixed.
+    void AI_MainCheckForEmperorVisit();
     // A computer castle starts buildings while it has the supplies to spare, a free building slot
     // and the price of the building it chose (CampaignDataCastleDevelopments.cpp).
     void StartCastleDevelopments(CCastle& castle);
@@ -1106,6 +1112,13 @@ public:
     // the game is prepared, and the castles produce and spend once before the first turn.
     void BeginNewCampaign();
     void RecordOpeningFigures();
+    // The Cirn court of a new campaign: the ruler of the emperor's nation holds the first rank,
+    // every other ruler the lord's rank under him.
+    void AssignOpeningCourtRanks();
+    // Finished buildings for every castle of a new campaign: a random number up to half its slots
+    // (all of them with bCompleteAll), each of a kind the castle would build, in a random slot; a
+    // slot drawn twice loses its draw. A castle the start list gave buildings keeps its own.
+    void SeedInitialDevelopments(bool bCompleteAll);
     // A draw of 1..100 above the threshold trains nothing; type -1 trains the skills of division
     // types 0, 1, 2 and 4, type 3 and others nothing.
     void TrainPersonAbilities(CPerson* pPerson, int32_t nUnused, int32_t nThreshold, int32_t nType);

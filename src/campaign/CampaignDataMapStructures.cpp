@@ -4,7 +4,8 @@
 // colour map; cells where an army may not stop are linked to the nearest cell where it may (the
 // links are kept in the link file), and every cell that cannot be entered learns its nearest
 // passable cell. Then the seasonal terrain, the highway graphs, the influence map with its trade
-// paths and terrain codes, and the ports, each castle tied to the port it stands on.
+// paths and terrain codes, and the ports, each castle tied to the port it stands on (its special units
+// come from there), a castle port with no castle on it to the castle nearest to it.
 #include "campaign/CampaignData.h"
 
 #include "campaign/MapDataFiles.h"
@@ -63,6 +64,7 @@ bool CCampaignData::InitMapStructures(CMapLoadProgress* pProgress)
         return false;
     FillPortList();
     LinkCastlePorts();
+    AssignSpecialUnitsToCastles();
     return true;
 }
 
@@ -234,11 +236,26 @@ void CCampaignData::LinkCastlePorts()
         if (pPort->m_nTerrainCode < CASTLE_PORT_FIRST)
             continue;
         const CPoint2i cell = m_PathMapInfo.WorldToCell(pPort->m_ptMapPoint);
-        for (const CCastle* pCastle : m_CastleList)
+        for (CCastle* pCastle : m_CastleList)
             if (m_PathMapInfo.WorldToCell(pCastle->GetMapPoint()) == cell)
             {
                 pPort->m_nLinkedID = pCastle->m_nCastleID;
+                pCastle->m_nSpecialUnitID = pPort->m_nNodeID;
                 break;
             }
+    }
+}
+
+void CCampaignData::AssignSpecialUnitsToCastles()
+{
+    for (CWrldMapNode* pPort : m_MapNodeList)
+    {
+        if (pPort->m_nTerrainCode < CASTLE_PORT_FIRST || pPort->m_nLinkedID != -1)
+            continue;
+        if (CCastle* pNearest = m_CastleList.FindNearest(pPort->m_ptMapPoint))
+        {
+            pNearest->m_nSpecialUnitID = pPort->m_nNodeID;
+            pPort->m_nLinkedID = pNearest->m_nCastleID;
+        }
     }
 }

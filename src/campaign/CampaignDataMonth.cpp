@@ -1,9 +1,10 @@
 // The campaign's month, as the world map's end of turn plays it and the headless campaign with it:
 // the persons on the road come a month nearer, the castles produce and spend, guests wander and
-// take service, the persons live their month, the castles decide (armies, buildings), every nation
-// takes its turn with its armies; then the date moves on with the persons' yearly events (births of
-// the persons made ahead of time, children coming of age, deaths of old age) between two integrity
-// checks, the persons' event cooldowns run down and one disloyal leader may rise.
+// take service, the persons live their month, the castles decide (armies, buildings), in July
+// rulers may rise at court, every nation takes its turn with its armies; then the date moves on
+// with the persons' yearly events (births of the persons made ahead of time, children coming of
+// age, deaths of old age) between two integrity checks, the persons' event cooldowns run down and
+// one disloyal leader may rise.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignDataCodes.h"
@@ -83,6 +84,7 @@ void CCampaignData::AI_MainProductionAndSpending()
     AI_MainNationsWantingToJoinOthers();
     AI_MainPeople();
     AI_MainCastles();
+    AI_MainCheckForEmperorVisit();
 }
 
 void CCampaignData::AI_MainCastles()

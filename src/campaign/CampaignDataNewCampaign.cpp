@@ -2,12 +2,32 @@
 // figures as the campaign begins (the start list's records were written when the list was made),
 // the persons are prepared for the edition, and the castles produce and spend once, as a round
 // opens, so that the first turn finds armies raised and stores filled as any later turn does. The
-// land's gates and villages are set where the edition's land has them.
+// land's gates and villages are set where the edition's land has them. In the Bexa and Cirn
+// editions the castles begin with some buildings standing, and the Cirn court takes its ranks.
 #include "campaign/CampaignData.h"
 
+#include "castles/Castle.h"
+#include "foundation/FlagWords.h"
+#include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
+
+#include <set>
+
+namespace
+{
+// The emperor's nation of the Cirn land, whose ruler heads the court; the others' rulers are lords.
+constexpr int32_t NEWCAMPAIGN_EMPEROR_NATION = 14;
+constexpr int32_t NEWCAMPAIGN_EMPEROR_RANK = 0;
+constexpr int32_t NEWCAMPAIGN_LORD_RANK = 32;
+constexpr int32_t NEWCAMPAIGN_FINISHED = 100;
+
+int32_t NewCampaignDraw(int32_t nLow, int32_t nHigh)
+{
+    return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
+}
+} // namespace
 
 void CCampaignData::BeginNewCampaign()
 {
@@ -18,6 +38,10 @@ void CCampaignData::BeginNewCampaign()
     // Drawn and judged as a round's opening is: from the campaign's seed, on the nations' picture
     // of the world.
     SeedMonthStreams();
+    if (GAME_GetEdition() == EDITION_CIRN)
+        AssignOpeningCourtRanks();
+    if (GAME_GetEdition() == EDITION_CIRN || GAME_GetEdition() == EDITION_BEXA)
+        SeedInitialDevelopments(false);
     InformNations();
     AI_MainProductionAndSpending();
 }
@@ -30,5 +54,43 @@ void CCampaignData::RecordOpeningFigures()
         CHistoryRecord* pReign = pRuler ? pRuler->m_lstHistoryRefs.FindLatestForNation(pNation->GetID()) : nullptr;
         if (pReign)
             SetReignOpening(*pReign, *pNation, *pRuler);
+    }
+}
+
+void CCampaignData::AssignOpeningCourtRanks()
+{
+    // Done for a new campaign only: a saved campaign keeps the ranks its rulers rose to.
+    for (const CNation* pNation : m_NationList)
+        if (CPerson* pRuler = pNation->GetRulerNoCheck())
+        {
+            pRuler->m_nTitleRank =
+                pNation->GetID() == NEWCAMPAIGN_EMPEROR_NATION ? NEWCAMPAIGN_EMPEROR_RANK : NEWCAMPAIGN_LORD_RANK;
+            pRuler->MarkChanged();
+        }
+}
+
+void CCampaignData::SeedInitialDevelopments(bool bCompleteAll)
+{
+    for (CCastle* pCastle : m_CastleList)
+    {
+        // A castle the start list gives buildings keeps them as its designer set them.
+        if (!pCastle->HasNoDevelopments())
+            continue;
+        const int32_t nSlots = pCastle->GetMaxDevelopments();
+        const int32_t nWanted = bCompleteAll ? nSlots : NewCampaignDraw(0, nSlots / 2);
+        std::set<int32_t> drawn;
+        for (int32_t i = 0; i < nWanted && nSlots > 0; ++i)
+        {
+            const int32_t nSlot = NewCampaignDraw(0, nSlots - 1);
+            if (drawn.count(nSlot) != 0)
+                continue;
+            CTerritory* pDevelopment = pCastle->OrderDevelopment(pCastle->PickBuildingSlot(), nSlot, true);
+            if (!pDevelopment)
+                continue;
+            drawn.insert(nSlot);
+            pDevelopment->m_nProgress = NEWCAMPAIGN_FINISHED;
+        }
+        // The buildings stand finished from the first day and count as built.
+        pCastle->UpdateDevelopments();
     }
 }

@@ -112,6 +112,12 @@ public:
     // where agents are paid, -1 elsewhere); the screen asks the player and hands a yes to
     // CCampaignData::TakeVisitorIntoService. Without a screen nobody takes him.
     virtual void OnGuestOffersService(CPerson* /*pGuest*/, int32_t /*nGold*/) {}
+    // A ruler rose to a higher court title in July (nOldTitle to nNewTitle); bPlayers when he
+    // rules the player's nation. Told for the player's ruler and for a computer ruler's rise to a
+    // title index of 5 or more.
+    virtual void OnTitlePromotion(CPerson* /*pRuler*/, int32_t /*nOldTitle*/, int32_t /*nNewTitle*/, bool /*bPlayers*/)
+    {
+    }
     // What came of the player's answer: the texts to show him (none: nothing to show), and whether
     // treaties or wars changed the map's influence.
     virtual void OnTreatyAnswered(const std::vector<std::string>& /*resultKeys*/, bool /*bRelationsChanged*/) {}

@@ -17,7 +17,10 @@
 namespace
 {
 constexpr int32_t MAX_LAND_ARMIES = 3;
+constexpr int32_t WORLDTURN_MAX_FLEETS = 4;
 constexpr int32_t MAX_DIVISIONS = 24;
+// The army-type code a computer castle's fleets are raised with.
+constexpr int32_t WORLDTURN_FLEET_ARMY_TYPE = 5;
 // A path point this close is reached in one move; a farther one is approached in moves of this
 // many map units on each axis, which cost nothing until the point is reached.
 constexpr int32_t REACH_POINT_DISTANCE = 23;
@@ -44,7 +47,34 @@ void CWorldArmyTurn::RaiseCastleArmies()
             if (!RaiseLandArmy(*pCastle, pCastle->m_nArmyTypeCode, MAX_LAND_ARMIES, MAX_DIVISIONS,
                                pCastle->GetArmySizeToRaise(CWorldArmy::KIND_LAND), false))
                 break;
+        while (pCastle->AI_WantsFleet(true) &&
+               pCastle->m_WorldArmyList.CountOfKind(CWorldArmy::KIND_FLEET) < WORLDTURN_MAX_FLEETS)
+            if (!RaiseFleet(*pCastle))
+                break;
     }
+}
+
+CWorldArmy* CWorldArmyTurn::RaiseFleet(CCastle& castle)
+{
+    CWorldArmy* pFleet =
+        castle.RaiseFleetOfType(CWorldArmy::KIND_FLEET, WORLDTURN_FLEET_ARMY_TYPE, WORLDTURN_MAX_FLEETS, MAX_DIVISIONS,
+                                castle.GetArmySizeToRaise(CWorldArmy::KIND_FLEET));
+    if (!pFleet)
+        return nullptr;
+    pFleet->m_bComputerControlled =
+        castle.GetNationID() != m_Campaign.m_nPlayerNationID || castle.IsComputerControlled();
+    TakeSuppliesForTurns(castle, *pFleet);
+    return pFleet;
+}
+
+void CWorldArmyTurn::TakeSuppliesForTurns(CCastle& castle, CWorldArmy& army)
+{
+    if (army.GetSoldiers(-1) <= 0)
+        return;
+    const int32_t nWanted = static_cast<int32_t>(SUPPLY_TURNS_TAKEN * army.GetFoodConsumption(true));
+    const int32_t nTaken = std::clamp(nWanted, 0, std::max(castle.m_Resource.m_nSupplies, 0));
+    castle.m_Resource.m_nSupplies -= nTaken;
+    army.m_nSupplies += nTaken;
 }
 
 CWorldArmy* CWorldArmyTurn::RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode, int32_t nMaxArmies,
@@ -55,13 +85,7 @@ CWorldArmy* CWorldArmyTurn::RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode
     if (!pArmy)
         return nullptr;
     pArmy->m_bComputerControlled = castle.IsComputerControlled();
-    if (pArmy->GetSoldiers(-1) > 0)
-    {
-        const int32_t nWanted = static_cast<int32_t>(SUPPLY_TURNS_TAKEN * pArmy->GetFoodConsumption(true));
-        const int32_t nTaken = std::clamp(nWanted, 0, std::max(castle.m_Resource.m_nSupplies, 0));
-        castle.m_Resource.m_nSupplies -= nTaken;
-        pArmy->m_nSupplies += nTaken;
-    }
+    TakeSuppliesForTurns(castle, *pArmy);
     return pArmy;
 }
 

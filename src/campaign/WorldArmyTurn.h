@@ -39,13 +39,19 @@ public:
     explicit CWorldArmyTurn(CCampaignData& campaign);
 
     // The computer castles' raising at the start of a round: each castle, in list order, raises
-    // land armies while it wants one and has fewer than three.
+    // land armies while it wants one and has fewer than three, then fleets while it wants one and
+    // has fewer than four.
     void RaiseCastleArmies();
+    // A fleet of the castle's harbour, keeping back the special units the castle keeps at home;
+    // computer-led unless it sails for the player's own castle, with food for three turns.
+    CWorldArmy* RaiseFleet(CCastle& castle);
     // A land army of the castle's army type, the castle keeping back what it keeps at home; it is
     // computer-led unless the castle is the player's own, and takes food for three turns. Null when
     // nothing was raised.
     CWorldArmy* RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
                               int32_t nKeepBack, bool bUseEveryone);
+    // A new army takes food for three turns from its castle, as much as the castle has.
+    static void TakeSuppliesForTurns(CCastle& castle, CWorldArmy& army);
 
     // A path from the army's position to the target: the grid search within its node budget, then
     // the legs over the highway graph (WorldArmyHighwayPath.cpp), then the whole grid. False, the

@@ -414,7 +414,11 @@ public:
     // has fewer than three and can raise one keeping half its soldiers; with bAtWarOnly only while
     // its nation is at war and an enemy castle can be reached from it by land.
     bool AI_WantsLandArmy(bool bAtWarOnly, bool bUnused) const;
-    // The soldiers kept back at home when an army of the kind is raised.
+    // It wants a fleet while it has fewer than four and its harbour has one ready (HasFleetReady);
+    // with bAtWarOnly only while its nation is at war.
+    bool AI_WantsFleet(bool bAtWarOnly) const;
+    // The soldiers kept back at home when an army of the kind is raised (for a fleet, the special
+    // units).
     int32_t GetArmySizeToRaise(int32_t nKind) const;
     // The enemy castle the castle's armies march on: its named target while that castle's nation is
     // still at war with its own, else the castle at war with it nearest by move time (the nearer in

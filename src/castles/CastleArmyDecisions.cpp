@@ -21,6 +21,7 @@ constexpr double KEPT_FRACTION = 0.5;
 // The move time of a point the castle's move-cost table does not reach.
 constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
 constexpr int32_t MAX_LAND_ARMIES = 3;
+constexpr int32_t CASTLEDECIDE_MAX_FLEETS = 4;
 } // namespace
 
 bool CCastle::AI_WantsLandArmy(bool bAtWarOnly, bool /*bUnused*/) const
@@ -38,8 +39,21 @@ bool CCastle::AI_WantsLandArmy(bool bAtWarOnly, bool /*bUnused*/) const
     return CanRaiseArmy(m_nArmyTypeCode, KEPT_FRACTION, 0);
 }
 
+bool CCastle::AI_WantsFleet(bool bAtWarOnly) const
+{
+    if (!m_pNation || !m_pCampaignData || !IsComputerControlled())
+        return false;
+    if (m_WorldArmyList.CountOfKind(CWorldArmy::KIND_FLEET) >= CASTLEDECIDE_MAX_FLEETS)
+        return false;
+    if (bAtWarOnly && m_pNation->m_setAtWar.empty())
+        return false;
+    return HasFleetReady();
+}
+
 int32_t CCastle::GetArmySizeToRaise(int32_t nKind) const
 {
+    if (nKind == CWorldArmy::KIND_FLEET)
+        return static_cast<int32_t>(m_Resource.m_nSoldiers8 * KEPT_FRACTION);
     if (nKind != CWorldArmy::KIND_LAND)
         return 0;
     // The soldiers kept back: the army takes the other half.

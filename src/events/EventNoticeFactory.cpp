@@ -2,6 +2,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DDDlgClickableImage.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgAssassinationResult.h"
 #include "events/DlgBabyBorn.h"
@@ -20,10 +21,14 @@
 #include "events/DlgRebellion.h"
 #include "events/DlgSpecialItem.h"
 #include "events/DlgStoryEvent.h"
+#include "events/EventDialogParts.h"
 #include "nations/Job.h"
 #include "platform/File.h"
 #include "shell/EditionPaths.h"
+#include "shell/EditionTexts.h"
 #include "shell/FilePath.h"
+#include "shell/TextFitting.h"
+#include "ui/TextBlock.h"
 #include "worldmap/WrldNoticeHooks.h"
 
 namespace
@@ -32,6 +37,7 @@ namespace
 constexpr int32_t NOTICE_CAPTURE_CAUSE = -1;
 // Right of the item's icon, which our pictures make 120 pixels wide.
 const CPoint2i NOTICE_CITIZEN_GIFT_TEXT_AT(180, 53);
+constexpr int32_t NOTICE_TITLE_PICTURE = 3723;
 
 // The mission report's picture says whether the agents failed; a tree without those pictures shows
 // the plain notice background.
@@ -53,6 +59,35 @@ CDDDialog* BuildCapitalMovedNotice(const SCapitalMovedNotice& notice, CCampaignD
     if (!pOld || !pNew || !pConquered)
         return nullptr;
     return new CDlgCapitalMoved(pOld, pNew, pConquered, campaign.FindNation(notice.nConqueringNationID));
+}
+
+// The ruler's rise at court: his portrait, whose rise it is, and the old and the new title side by
+// side under their labels.
+CDDDialog* BuildTitlePromotionNotice(const SWrldNoticeRequest& request)
+{
+    if (!request.pPerson)
+        return nullptr;
+    auto* pNotice = CDDDlgClickableImage::ConstructLayout9FromFileID(
+        NOTICE_TITLE_PICTURE, CPoint2i(213, 171), CPoint2i(50, 100), request.pPerson, 0,
+        request.bPlayers ? "LOCALTEXT_STD_WRLD_TITLE_PROMOTION_PLAYERS" : "LOCALTEXT_STD_WRLD_TITLE_PROMOTION_AI",
+        CPoint2i(65, 27), true, false);
+    const auto rightOf = [pNotice](const CTextBlock* pBlock)
+    {
+        CTextBlock* pShown = const_cast<CTextBlock*>(pBlock);
+        return CPoint2i(pBlock->m_nX - pNotice->GetTopLeft().x + GAME_GetTextBlockSize(pShown, -1).cx + 10,
+                        pBlock->m_nY - pNotice->GetTopLeft().y);
+    };
+    const CTextBlock* pOldLabel = EVT_AddText(*pNotice, 2, "LOCALTEXT_STD_WRLD_TITLE_OLD", CPoint2i(140, 105));
+    const CPoint2i oldAt = pOldLabel ? rightOf(pOldLabel) : CPoint2i(240, 105);
+    const CTextBlock* pOld = pNotice->NewTextBlock(3, GAME_GetPalaceRankTitle(request.nOldTitle), oldAt);
+    CPoint2i newLabelAt(140, oldAt.y + 20);
+    if (pOld)
+        newLabelAt.y =
+            pOld->m_nY - pNotice->GetTopLeft().y + GAME_GetTextBlockSize(const_cast<CTextBlock*>(pOld), -1).cy + 10;
+    const CTextBlock* pNewLabel = EVT_AddText(*pNotice, 4, "LOCALTEXT_STD_WRLD_TITLE_NEW", newLabelAt);
+    pNotice->NewTextBlock(5, GAME_GetPalaceRankTitle(request.nNewTitle),
+                          pNewLabel ? rightOf(pNewLabel) : newLabelAt + CPoint2i(100, 0));
+    return pNotice;
 }
 
 // A gift of a special item shows the item; a daughter's gift her portrait and her words, a
@@ -145,6 +180,8 @@ CDDDialog* BuildNoticeDialog(const SWrldNoticeRequest& request, CCampaignData& c
         return new CDlgAssassinationResult(request.nAssassination);
     case WRLD_NOTICE_JUSK_EVENT:
         return BuildJuskEventDialog(request.story, campaign);
+    case WRLD_NOTICE_TITLE_PROMOTION:
+        return BuildTitlePromotionNotice(request);
     case WRLD_NOTICE_STORY_EVENT:
         return new CDlgStoryEvent(request.storyTitle, request.storyTexts);
     case WRLD_NOTICE_AGENT_MISSION:

@@ -498,9 +498,9 @@ public:
     // This person tries to kill the target; the outcome maps person ids to the causes to kill with.
     int32_t TryToAssassinateThisPerson(CPerson* pTarget, std::map<int32_t, int32_t>* pOutcome);
     bool IsCharmedBy(const CPerson& other) const;
-    static int32_t GetTitleRequirement(int32_t nRank);
+    static int32_t GetRankRequirement(int32_t nRank);
     static void GetAllTitleRanks(CIntList* pList, bool bAllEditions);
-    int32_t GetNextTitleRank() const;
+    int32_t GetPromotionRank() const;
     void AddFormerNation(int32_t nNationID);
     // Whether he has something to ask of his ruler: a complaint not voiced in his last six talks.
     bool HasComplaint() const;

@@ -358,7 +358,7 @@ int32_t CPerson::TryToAssassinateThisPerson(CPerson* pTarget, std::map<int32_t, 
     return dwResult | ASSASSINATION_TARGET_KILLED;
 }
 
-int32_t CPerson::GetTitleRequirement(int32_t nRank)
+int32_t CPerson::GetRankRequirement(int32_t nRank)
 {
     if (nRank == 0)
         return 99999;
@@ -378,7 +378,7 @@ void CPerson::GetAllTitleRanks(CIntList* pList, bool bAllEditions)
         pList->AddTail(nRank);
 }
 
-int32_t CPerson::GetNextTitleRank() const
+int32_t CPerson::GetPromotionRank() const
 {
     CPersonWorld* pWorld = GetWorld();
     const CPersonList* pPersons = m_pCampaign ? m_pCampaign->GetPersons() : nullptr;
@@ -394,7 +394,7 @@ int32_t CPerson::GetNextTitleRank() const
             taken.AddTail(pPerson->m_nTitleRank);
     const int32_t nFavour = pWorld->GetImperialFavour(m_nNationID);
     for (int32_t n = m_nTitleRank - 1; n >= 1; --n)
-        if (ranks.Contains(n) && !taken.Contains(n) && GetTitleRequirement(n) <= nFavour)
+        if (ranks.Contains(n) && !taken.Contains(n) && GetRankRequirement(n) <= nFavour)
             return n;
     return -1;
 }

@@ -181,6 +181,7 @@ public:
     void OnCastleChangedHands(CCastle* pCastle, int32_t nFormerNationID) override;
     void OnNationEliminated(CNation* pNation, CNation* pTakeover, bool bMilitary) override;
     void OnNewNation(CNation* pNation, CNation* pOldNation) override;
+    void OnTitlePromotion(CPerson* pRuler, int32_t nOldTitle, int32_t nNewTitle, bool bPlayers) override;
     void TellAgentMission(const CJob* pJob);
     // A guest the player received makes an attempt on his ruler (the visitor's dialog hands him over
     // when it closes with that command): the campaign carries it out and the result is told.

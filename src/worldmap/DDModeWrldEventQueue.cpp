@@ -282,6 +282,17 @@ void CDDModeWrld::OnNewNation(CNation* pNation, CNation* pOldNation)
     QueueNoticeDialog(request, true);
 }
 
+void CDDModeWrld::OnTitlePromotion(CPerson* pRuler, int32_t nOldTitle, int32_t nNewTitle, bool bPlayers)
+{
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_TITLE_PROMOTION;
+    request.pPerson = pRuler;
+    request.nOldTitle = nOldTitle;
+    request.nNewTitle = nNewTitle;
+    request.bPlayers = bPlayers;
+    QueueNoticeDialog(request);
+}
+
 void CDDModeWrld::TellAgentMission(const CJob* pJob)
 {
     SWrldNoticeRequest request;

@@ -34,6 +34,8 @@ enum EWrldNotice : int32_t
     WRLD_NOTICE_ASSASSINATION,
     // A story event of the Jusk and Yarv editions: its notice, question or offer (story).
     WRLD_NOTICE_JUSK_EVENT,
+    // A ruler's rise at court (pPerson, nOldTitle, nNewTitle; bPlayers for the player's ruler).
+    WRLD_NOTICE_TITLE_PROMOTION,
 };
 
 struct SWrldNoticeRequest
@@ -64,6 +66,9 @@ struct SWrldNoticeRequest
     // An attempt on the player's ruler: its result bits.
     int32_t nAssassination = 0;
     SStoryEventNotice story;
+    int32_t nOldTitle = -1;
+    int32_t nNewTitle = -1;
+    bool bPlayers = false;
 };
 
 // A story event's question as the player answered it: the notice it was asked for, whether he

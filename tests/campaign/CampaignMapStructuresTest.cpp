@@ -320,6 +320,9 @@ TEST_F(CampaignMapStructuresTest, APortCellBecomesAPortAndTheCastleOnItKeepsIt)
     EXPECT_EQ(pSecond->m_nTerrainCode, 55);
     EXPECT_EQ(pSecond->m_nLinkedID, 102);
     EXPECT_EQ(m_campaign.GetPortNodeID(102), 1);
+    // The castle raises the port's special units; the others have none.
+    for (const CCastle* pCastle : m_campaign.GetCastleList())
+        EXPECT_EQ(pCastle->m_nSpecialUnitID, pCastle->m_nCastleID == 102 ? 1 : -1) << pCastle->m_nCastleID;
 }
 
 TEST_F(CampaignMapStructuresTest, AMissingColourMapOrADamagedFileFailsTheStartAndLeavesTheFileAsItIs)

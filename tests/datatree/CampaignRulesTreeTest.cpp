@@ -7,8 +7,10 @@
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyTurn.h"
 
 #include "castles/Castle.h"
+#include "castles/Territory.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -340,5 +342,51 @@ TEST_F(CampaignRulesTreeTest, ACastleWithSpecialUnitsRaisesAFleetAtItsPort)
 
     // One fleet is the limit asked for now.
     EXPECT_EQ(second.RaiseFleetOfType(CWorldArmy::KIND_FLEET, second.m_nArmyTypeCode, 1, 0, 0), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CampaignRulesTreeTest, AComputerCastleAtWarRaisesFleetsAtItsHarbourUpToFour)
+{
+    CCastle& second = Castle(SECOND_CASTLE);
+    auto* pPort = new CWrldMapNode();
+    pPort->m_nNodeID = 7;
+    pPort->m_nLinkedID = SECOND_CASTLE;
+    pPort->m_ptMapPoint = CPoint2i(1234, 567);
+    m_pCampaign->m_MapNodeList.Add(pPort);
+    second.m_nSpecialUnitID = 7;
+    second.m_Resource.m_nSoldiers8 = 20000;
+    second.m_Resource.m_nSupplies = 50000;
+    ASSERT_TRUE(second.IsComputerControlled());
+    CTerritory* pHarbour = m_pCampaign->CreateTerritory(-1);
+    pHarbour->m_dwKindFlags = TERRITORY_KIND_DEVELOPMENT;
+    pHarbour->m_nDevelopmentType = 7;
+    pHarbour->m_nProgress = 100;
+    pHarbour->m_nCastleID = SECOND_CASTLE;
+    second.m_lstDevelopments.Add(pHarbour);
+    CNation* pNation = second.GetNation();
+    ASSERT_NE(pNation, nullptr);
+    const auto fleets = [&second] { return second.m_WorldArmyList.CountOfKind(CWorldArmy::KIND_FLEET); };
+
+    // At peace the harbour keeps its crews.
+    pNation->m_setAtWar.clear();
+    CWorldArmyTurn(*m_pCampaign).RaiseCastleArmies();
+    EXPECT_EQ(fleets(), 0);
+
+    pNation->m_setAtWar.insert(pNation->GetID() == 1 ? 2 : 1);
+    CWorldArmyTurn(*m_pCampaign).RaiseCastleArmies();
+    EXPECT_GT(fleets(), 0);
+    EXPECT_LE(fleets(), 4);
+    for (const CWorldArmy* pArmy : second.m_WorldArmyList)
+        if (pArmy->IsFleet())
+        {
+            EXPECT_TRUE(pArmy->m_bComputerControlled);
+            EXPECT_GT(pArmy->m_nSupplies, 0) << "it sails with food for three turns";
+        }
+    second.m_Resource.m_nSoldiers8 = 20000;
+    CWorldArmyTurn(*m_pCampaign).RaiseCastleArmies();
+    CWorldArmyTurn(*m_pCampaign).RaiseCastleArmies();
+    EXPECT_LE(fleets(), 4) << "never a fifth fleet";
 }
 } // namespace

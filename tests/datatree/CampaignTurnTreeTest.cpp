@@ -14,6 +14,7 @@
 #include "castles/Castle.h"
 #include "castles/Territory.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
@@ -29,7 +30,7 @@ constexpr DWORD TURN_CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | 
 constexpr uint32_t PINNED_SEED = 2026;
 constexpr int32_t PINNED_MONTHS = 120;
 // campaign_sim --seed 2026 --months 120 prints the same hash.
-constexpr uint64_t PINNED_HASH = 0xe70af191bdcb991full;
+constexpr uint64_t PINNED_HASH = 0x4e6b26ea340f472aull;
 constexpr int32_t RETREAT_DIVISIONS = 24;
 // The beaten army stands at least this far from the enemy castle, out of its walls' watch.
 constexpr int32_t RETREAT_OFFSET = 150;
@@ -192,4 +193,42 @@ TEST_F(CampaignTurnTreeTest, ABeatenArmyFallsBackOutOfItsEnemysLand)
     }
     EXPECT_GE(nCases, 10);
     EXPECT_GE(nFellBack, nCases / 2) << "most beaten armies near the border fall back over it";
+}
+
+TEST_F(CampaignTurnTreeTest, ANewCirnCampaignOpensWithBuildingsStandingAndItsCourtRanked)
+{
+    const std::string bytes = StartList();
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(TURN_CIRN_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, PINNED_SEED, TURN_CIRN_FLAGS, true));
+    CCampaignData& campaign = *sim.GetCampaign();
+    // The sample's castles all have buildings from the start list; two of them are left bare.
+    std::vector<int32_t> bare{1, 2};
+    for (int32_t nCastleID : bare)
+    {
+        CCastle* pCastle = campaign.FindCastle(nCastleID);
+        ASSERT_NE(pCastle, nullptr);
+        for (int32_t nSlot = 0; nSlot < pCastle->GetMaxDevelopments(); ++nSlot)
+            pCastle->DestroyDevelopment(nSlot);
+        ASSERT_TRUE(pCastle->HasNoDevelopments());
+    }
+    std::vector<int32_t> kept;
+    for (const CTerritory* pDevelopment : campaign.FindCastle(4)->m_lstDevelopments)
+        kept.push_back(pDevelopment->m_nTerritoryID);
+    ASSERT_FALSE(kept.empty());
+    sim.StartNewGame();
+    int32_t nFinished = 0;
+    for (int32_t nCastleID : bare)
+        for (const CTerritory* pDevelopment : campaign.FindCastle(nCastleID)->m_lstDevelopments)
+            if (!pDevelopment->m_bUnderConstruction && pDevelopment->m_nProgress >= 100)
+                ++nFinished;
+    EXPECT_GT(nFinished, 0) << "castles without buildings in the start list begin with finished ones";
+    for (int32_t nKeptID : kept)
+        EXPECT_TRUE(campaign.FindCastle(4)->m_lstDevelopments.Contains(nKeptID)) << "the others keep the start list's";
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        const CPerson* pRuler = pNation->GetRulerNoCheck();
+        EXPECT_EQ(pRuler ? pRuler->m_nTitleRank : 32, pNation->GetID() == 14 ? 0 : 32) << pNation->GetID();
+    }
 }

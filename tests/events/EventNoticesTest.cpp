@@ -21,6 +21,7 @@
 #include "nations/Nation.h"
 #include "persons/PersonCauses.h"
 #include "persons/SpecialItem.h"
+#include "shell/EditionTexts.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
@@ -400,4 +401,24 @@ TEST_F(EventNoticesTest, TheRebellionShowsTheGovernorsBoxWithBothClansAndSpeaksO
     EXPECT_FALSE(dialog.m_bVoicePlayed);
     dialog.UpdateRollover();
     EXPECT_TRUE(dialog.m_bVoicePlayed);
+}
+
+TEST_F(EventNoticesTest, ARiseAtCourtShowsTheRulerWithHisOldTitleAboveHisNewOne)
+{
+    SWrldNoticeRequest request;
+    request.eKind = WRLD_NOTICE_TITLE_PROMOTION;
+    EXPECT_EQ(Build(request), nullptr) << "no ruler, no notice";
+    request.pPerson = m_campaign.FindPerson(10001);
+    request.nOldTitle = 30;
+    request.nNewTitle = 29;
+    request.bPlayers = true;
+    auto pNotice = Build(request);
+    ASSERT_NE(pNotice, nullptr);
+    const CTextBlock* pOld = pNotice->GetTextBlock(3);
+    const CTextBlock* pNew = pNotice->GetTextBlock(5);
+    ASSERT_NE(pOld, nullptr);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pOld->GetTextString(), GAME_GetPalaceRankTitle(30)->GetTextString());
+    EXPECT_EQ(pNew->GetTextString(), GAME_GetPalaceRankTitle(29)->GetTextString());
+    EXPECT_GT(pNew->m_nY, pOld->m_nY) << "the new title stands under the old";
 }

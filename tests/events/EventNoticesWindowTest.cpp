@@ -17,6 +17,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DDDlgClickableImage.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgBabyBorn.h"
 #include "events/DlgCannotJoinArmy.h"
@@ -35,6 +36,7 @@
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "shell/EditionTexts.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
 #include "support/PersonSheetRows.h"
@@ -534,4 +536,22 @@ TEST_F(EventNoticesWindowTest, AnOwnNotablesDeathWaitsAtHisCastleUntilThePlayerO
     EXPECT_EQ(Describe(Dialog()), "death 9");
     TEST_SaveFrame(frame, "screenshots", "NoticeDeathAtCastle.png");
     EXPECT_FALSE(pMap->HasCastleEventDialogs(pCastle->m_nCastleID));
+}
+
+TEST_F(EventNoticesWindowTest, ThePlayersRiseAtCourtIsShownWithBothTitlesAndAClickPutsItAway)
+{
+    CDDModeWrld* pMap = OpenQuietMap(true);
+    ASSERT_NE(pMap, nullptr);
+    CCampaignData& campaign = *pMap->GetCampaignData();
+    CPerson* pRuler = campaign.FindNation(NOTICES_PLAYER)->GetRuler(false);
+    ASSERT_NE(pRuler, nullptr);
+    pMap->OnTitlePromotion(pRuler, 32, 20, true);
+    const STestFrame frame = Play(4);
+    ASSERT_NE(dynamic_cast<CDDDlgClickableImage*>(Dialog()), nullptr);
+    ASSERT_NE(Dialog()->GetTextBlock(5), nullptr);
+    EXPECT_EQ(Dialog()->GetTextBlock(5)->GetTextString(), GAME_GetPalaceRankTitle(20)->GetTextString());
+    TEST_SaveFrame(frame, "screenshots", "NoticeTitlePromotion.png");
+    Key(VK_ESCAPE);
+    Play(3);
+    EXPECT_EQ(Dialog(), nullptr);
 }

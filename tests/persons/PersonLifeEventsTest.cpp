@@ -268,14 +268,14 @@ TEST_F(PersonLifeEventsTest, TitlesByFavourSkipTheRanksHeld)
     m_pRuler->m_nTitleRank = 47;
     m_pOtherRuler->m_nTitleRank = 21;
     // Walking down from his rank, the first grantable rank whose requirement the favour meets.
-    EXPECT_EQ(m_pRuler->GetNextTitleRank(), 30);
+    EXPECT_EQ(m_pRuler->GetPromotionRank(), 30);
     CPerson* pGeneral = m_campaign.AddPlaced(1, CASTLE);
-    EXPECT_EQ(pGeneral->GetNextTitleRank(), -1);
-    EXPECT_EQ(CPerson::GetTitleRequirement(0), 99999);
-    EXPECT_EQ(CPerson::GetTitleRequirement(1), 100);
-    EXPECT_EQ(CPerson::GetTitleRequirement(31), 70);
-    EXPECT_EQ(CPerson::GetTitleRequirement(32), 65);
-    EXPECT_EQ(CPerson::GetTitleRequirement(40), 60);
+    EXPECT_EQ(pGeneral->GetPromotionRank(), -1);
+    EXPECT_EQ(CPerson::GetRankRequirement(0), 99999);
+    EXPECT_EQ(CPerson::GetRankRequirement(1), 100);
+    EXPECT_EQ(CPerson::GetRankRequirement(31), 70);
+    EXPECT_EQ(CPerson::GetRankRequirement(32), 65);
+    EXPECT_EQ(CPerson::GetRankRequirement(40), 60);
 }
 
 TEST_F(PersonLifeEventsTest, CharmByCharismaPoliticsAndSex)

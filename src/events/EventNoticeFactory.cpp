@@ -1,8 +1,8 @@
 // The notices the world map asks for about persons and castles, registered at start-up.
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DDDlgClickableImage.h"
 #include "dialogs/DialogHelpers.h"
-#include "events/DDDlgClickableImage.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgAssassinationResult.h"
 #include "events/DlgBabyBorn.h"

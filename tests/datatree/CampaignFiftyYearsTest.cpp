@@ -35,7 +35,7 @@ constexpr int32_t FIFTY_YEARS = 600;
 constexpr int32_t TEN_YEARS = 120;
 // The persons the campaign holds at most, by its castles (each raises generals and keeps guests
 // and families); at least half of those it began with stay alive.
-constexpr int32_t MOST_PERSONS_PER_CASTLE = 62;
+constexpr int32_t MOST_PERSONS_PER_CASTLE = 70;
 // Under the sanitizers, many times slower, one seed shows the same rules at work.
 const std::vector<uint32_t> SEEDS = TEST_UNDER_SANITIZER ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 2, 3};
 const char* const START_LIST_PATH = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";

@@ -94,8 +94,8 @@ TEST_P(CampaignSampleWorldTreeTest, EveryCastleHasANeighbourAndEveryLandSeveralN
         int32_t nNearest = INT_MAX;
         for (const CCastle* pOther : campaign.m_CastleList)
             if (pOther != pCastle)
-                nNearest = std::min(nNearest, campaign.GetMoveTimeBetweenCastles(pCastle->m_nCastleID,
-                                                                                 pOther->m_nCastleID));
+                nNearest =
+                    std::min(nNearest, campaign.GetMoveTimeBetweenCastles(pCastle->m_nCastleID, pOther->m_nCastleID));
         EXPECT_LT(nNearest, CNation::BORDER_MOVE_TIME) << "castle " << pCastle->m_nCastleID;
     }
     // Every nation borders another at the start.

@@ -571,11 +571,12 @@ TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt
         ASSERT_GT(pArmy->m_Officers.GetCount(), 0);
         CPerson* pCommander = pArmy->m_Officers.GetAt(1);
         ASSERT_NE(pCommander, nullptr) << "the player has no army";
-        // A castle that is no capital, of a nation at war with the player, with his army at its
-        // gate: the defenders' strength against his decides the ruse's chance.
+        // The weakest castle that is no capital, of a nation at war with the player, with his army
+        // at its gate: the defenders' strength against his decides the ruse's chance.
         CCastle* pTarget = nullptr;
         for (CCastle* pCastle : campaign.GetCastleList())
-            if (!pTarget && pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0 && !pCastle->IsCapital())
+            if (pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0 && !pCastle->IsCapital() &&
+                (!pTarget || pCastle->GetEffectiveStrength(0) < pTarget->GetEffectiveStrength(0)))
                 pTarget = pCastle;
         ASSERT_NE(pTarget, nullptr);
         const int32_t nOwner = pTarget->GetNationID();

@@ -291,6 +291,7 @@ struct SBenchBattle
             StepValues(*units[i]);
             Aim(*units[i], static_cast<int32_t>(i), nStep);
         }
+        projectiles.ReleaseReadiedShots(0);
         projectiles.StepAll(projectileField);
     }
 
@@ -431,6 +432,7 @@ struct SMeleeBattle
         for (CUnit* pUnit : all)
             pUnit->SetCloseToEnemies(pUnit->IsEngaged() || pUnit->GetBattalionThreat() > 0.01f);
         all.ActionAll();
+        projectiles.ReleaseReadiedShots(0);
         projectiles.StepAll(projectileField);
         ++g_nFrame;
     }

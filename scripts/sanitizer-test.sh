@@ -28,7 +28,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # a leak or a fault fails it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
 # Every test has a time-out of its own (cmake/Layers.cmake); --timeout is for one that would not.
-run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)")
+# The run's output is kept in the build for scripts/slowest-tests.sh.
+run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" --output-log "$build/test-command.log")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi

@@ -19,7 +19,8 @@ trap 'kill -- -$sanitizer_build 2>/dev/null || true' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 export GAME_REQUIRE_DISPLAY=1
 # Every test has a time-out of its own (cmake/Layers.cmake); --timeout is for one that would not.
-run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)")
+# The run's output is kept in the build for scripts/slowest-tests.sh.
+run=(ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" --output-log "$build/test-command.log")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi

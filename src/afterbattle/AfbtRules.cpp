@@ -73,11 +73,11 @@ void SAfbtBattleStatistics::AddDivision(bool bOwnSide, int32_t nUnitsKilled, int
 
 void CAfbtRules::ApplyBattleResults(CAfbtInfo& info)
 {
-    info.m_OwnResults.ApplyToPersons(NO_DEATH_VALUE);
+    info.m_OwnResults.ApplyResults(NO_DEATH_VALUE);
     for (int32_t k = 0; k < CAfbtInfo::SLOTS; ++k)
     {
-        info.m_aAllyResults[k].ApplyToPersons(NO_DEATH_VALUE);
-        info.m_aEnemyResults[k].ApplyToPersons(NO_DEATH_VALUE);
+        info.m_aAllyResults[k].ApplyResults(NO_DEATH_VALUE);
+        info.m_aEnemyResults[k].ApplyResults(NO_DEATH_VALUE);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "afterbattle/DDModeAfbt.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
 #include "campaign/MissionInfo.h"
 #include "campaign/TournamentInfo.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
@@ -25,6 +26,7 @@
 
 namespace
 {
+const char* const AFBT_START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t SOUND_VICTORY = 47;
 constexpr int32_t SOUND_DEFEAT = 48;
 constexpr int32_t MUSIC_VOLUME = 10000;
@@ -75,16 +77,33 @@ CDDModeAfbt::CDDModeAfbt(CDDInterModeData* pRecord)
         LOG_Message(100, "CDDModeAfbt: the hand-over holds no after-battle record\n");
     delete pPayload;
     delete pRecord;
-    // A network battle keeps no campaign of its own, and a quick battle may have none: the screen
-    // then skips every campaign step.
+    // A network battle keeps no campaign of its own: its results stand on the start list's first.
+    // A quick battle may have none: the screen then skips every campaign step.
+    const bool bNetwork = m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK;
+    if (bNetwork && !m_AfbtInfo.m_pCampaignData)
+        m_AfbtInfo.m_pCampaignData = LoadStartListCampaign(NETWORK_RESULTS_CAMPAIGN);
     if (CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData)
     {
-        pCampaign->m_bLastBattleLocalArmyOnField = m_AfbtInfo.m_bVictory != 0;
+        if (!bNetwork)
+            pCampaign->m_bLastBattleLocalArmyOnField = m_AfbtInfo.m_bVictory != 0;
         // The items the fallen leave behind are looked for among the campaign's.
         if (const CSpecialItemList* pItems = pCampaign->GetSpecialItems())
             m_CampaignItems = *pItems;
     }
     CountVictoriesAndDefeats();
+}
+
+CCampaignData* CDDModeAfbt::LoadStartListCampaign(int32_t nCampaignID)
+{
+    CIntSet wanted;
+    wanted.insert(nCampaignID);
+    CCampaignDataList list;
+    if (!list.ReadFile(GAME_GetEditionPath(AFBT_START_LIST), &wanted))
+        return nullptr;
+    CCampaignData* pCampaign = list.Find(nCampaignID);
+    if (pCampaign)
+        list.Remove(nCampaignID, false);
+    return pCampaign;
 }
 
 CDDModeAfbt::~CDDModeAfbt()
@@ -159,7 +178,7 @@ void CDDModeAfbt::OpenGeneralInfo(CPerson* pPerson)
     NewDialog(new CDDDlgPersonnelInfo(GAME_GetEditionPath(CARD_BACKGROUND), CARD_AT, pPerson, options));
 }
 
-void CDDModeAfbt::ComputeRewardCount()
+void CDDModeAfbt::ComputeRewardButtonCount()
 {
     m_nRewardCount = CAfbtRules::ComputeRewardCount(m_AfbtInfo.m_OwnResults.m_nScore, g_dwEditionFlags);
 }
@@ -224,18 +243,18 @@ void CDDModeAfbt::ShowArmyTotals(const CBattleResultsArmy& results, int32_t nFir
     AddNumber(nFirstID + 4, results.m_nScore, CPoint2i(x, point.y + 3 * TOTALS_ROW_STEP));
 }
 
-void CDDModeAfbt::ShowOwnArmyTotals(const CPoint2i& point)
+void CDDModeAfbt::BuildOwnTotals(const CPoint2i& point)
 {
     ShowArmyTotals(m_AfbtInfo.m_OwnResults, TEXT_OWN_TOTALS, point);
 }
 
-void CDDModeAfbt::ShowAllyArmyTotals(const CPoint2i& point)
+void CDDModeAfbt::BuildAllyTotals(const CPoint2i& point)
 {
     if (m_bAllyPresent)
         ShowArmyTotals(m_AfbtInfo.m_aAllyResults[0], TEXT_ALLY_TOTALS, CPoint2i(point.x, point.y + SECOND_ARMY_Y));
 }
 
-void CDDModeAfbt::ShowEnemyArmyTotals(int32_t nSlot, const CPoint2i& point)
+void CDDModeAfbt::BuildEnemyTotals(int32_t nSlot, const CPoint2i& point)
 {
     if (nSlot < 0 || nSlot > 1)
         return;
@@ -249,13 +268,13 @@ void CDDModeAfbt::ShowSpriteList(int32_t nList, bool bShow)
         pSprite->SetVisible(bShow);
 }
 
-void CDDModeAfbt::ShowAllySideSprites(bool bShow)
+void CDDModeAfbt::ShowAllyArmyPanel(bool bShow)
 {
     if (m_bAllyPresent)
         ShowSpriteList(LIST_ALLY_SIDE, bShow);
 }
 
-void CDDModeAfbt::ShowSecondEnemySideSprites(bool bShow)
+void CDDModeAfbt::ShowEnemy2ArmyPanel(bool bShow)
 {
     if (m_bSecondEnemyPresent)
         ShowSpriteList(LIST_SECOND_ENEMY_SIDE, bShow);
@@ -280,19 +299,19 @@ void CDDModeAfbt::ShowDivisionPanel(int32_t nSide, bool bShow, int32_t k)
     m_anCurrentPanel[nSide] = bShow ? k : -1;
 }
 
-void CDDModeAfbt::ShowAllyDivisionPanel(bool bShow, int32_t k)
+void CDDModeAfbt::ShowAllyDivisionPage(bool bShow, int32_t k)
 {
     if (m_bAllyPresent)
         ShowDivisionPanel(1, bShow, k);
 }
 
-void CDDModeAfbt::ShowSecondEnemyDivisionPanel(bool bShow, int32_t k)
+void CDDModeAfbt::ShowEnemy2DivisionPage(bool bShow, int32_t k)
 {
     if (m_bSecondEnemyPresent)
         ShowDivisionPanel(3, bShow, k);
 }
 
-void CDDModeAfbt::ShowItemButtons(bool bShow)
+void CDDModeAfbt::ShowRewardItemPanel(bool bShow)
 {
     ShowSpriteList(LIST_ITEMS, bShow);
     if (CTextBlock* pText = m_pScene ? m_pScene->GetTextBlock(TEXT_ITEMS) : nullptr)
@@ -377,21 +396,21 @@ void CDDModeAfbt::ShowTab(int32_t nTab, bool bShow)
     {
     case TAB_OWN:
         ShowOwnSidePanel(bShow);
-        ShowOwnSideSprites(bShow);
+        ShowOwnArmyPanel(bShow);
         ShowRewardButtons(bShow);
-        ShowItemButtons(bShow);
+        ShowRewardItemPanel(bShow);
         break;
     case TAB_ALLY:
         ShowOwnSidePanel2(bShow);
-        ShowAllySideSprites(bShow);
+        ShowAllyArmyPanel(bShow);
         break;
     case TAB_ENEMY:
         ShowEnemySidePanel(bShow);
-        ShowEnemySideSprites(bShow);
+        ShowEnemyArmyPanel(bShow);
         break;
     case TAB_SECOND_ENEMY:
         ShowEnemySidePanel2(bShow);
-        ShowSecondEnemySideSprites(bShow);
+        ShowEnemy2ArmyPanel(bShow);
         break;
     default:
         break;

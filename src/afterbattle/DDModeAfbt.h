@@ -95,18 +95,22 @@ public:
     // The shared operations.
     void ApplyBattleResults() { CAfbtRules::ApplyBattleResults(m_AfbtInfo); }
     void CountVictoriesAndDefeats() { CAfbtRules::CountVictoriesAndDefeats(m_AfbtInfo); }
-    void ComputeRewardCount();
+    // The campaign of the id from the edition's campaign start list, the caller's to delete; null
+    // when the list does not read or lacks it. A network game's results stand on campaign 0.
+    static CCampaignData* LoadStartListCampaign(int32_t nCampaignID);
+    static constexpr int32_t NETWORK_RESULTS_CAMPAIGN = 0;
+    void ComputeRewardButtonCount();
     void PlayResultMusic();
     CDDCmdBtn* GetTabButton(int32_t nTab) const;
-    void ShowOwnArmyTotals(const CPoint2i& point);
-    void ShowAllyArmyTotals(const CPoint2i& point);
-    void ShowEnemyArmyTotals(int32_t nSlot, const CPoint2i& point);
-    void ShowOwnSideSprites(bool bShow) { ShowSpriteList(LIST_OWN_SIDE, bShow); }
-    void ShowAllySideSprites(bool bShow);
-    void ShowEnemySideSprites(bool bShow) { ShowSpriteList(LIST_ENEMY_SIDE, bShow); }
-    void ShowSecondEnemySideSprites(bool bShow);
+    void BuildOwnTotals(const CPoint2i& point);
+    void BuildAllyTotals(const CPoint2i& point);
+    void BuildEnemyTotals(int32_t nSlot, const CPoint2i& point);
+    void ShowOwnArmyPanel(bool bShow) { ShowSpriteList(LIST_OWN_SIDE, bShow); }
+    void ShowAllyArmyPanel(bool bShow);
+    void ShowEnemyArmyPanel(bool bShow) { ShowSpriteList(LIST_ENEMY_SIDE, bShow); }
+    void ShowEnemy2ArmyPanel(bool bShow);
     void ShowRewardButtons(bool bShow);
-    void ShowItemButtons(bool bShow);
+    void ShowRewardItemPanel(bool bShow);
     // Every dead owner's item of the enemy (own) commanders' nations, from the campaign's items.
     CSpecialItemList CollectEnemySideItems() const;
     CSpecialItemList CollectOwnSideItems() const;
@@ -119,10 +123,10 @@ public:
     // A side's division panel k (0-24): its sprites and text blocks shown or hidden; the side's
     // current panel becomes k, or -1 when hidden. Sides 0 own, 1 ally, 2 enemy, 3 second enemy.
     void ShowDivisionPanel(int32_t nSide, bool bShow, int32_t k);
-    void ShowOwnDivisionPanel(bool bShow, int32_t k) { ShowDivisionPanel(0, bShow, k); }
-    void ShowAllyDivisionPanel(bool bShow, int32_t k);
-    void ShowEnemyDivisionPanel(bool bShow, int32_t k) { ShowDivisionPanel(2, bShow, k); }
-    void ShowSecondEnemyDivisionPanel(bool bShow, int32_t k);
+    void ShowOwnDivisionPage(bool bShow, int32_t k) { ShowDivisionPanel(0, bShow, k); }
+    void ShowAllyDivisionPage(bool bShow, int32_t k);
+    void ShowEnemyDivisionPage(bool bShow, int32_t k) { ShowDivisionPanel(2, bShow, k); }
+    void ShowEnemy2DivisionPage(bool bShow, int32_t k);
     int32_t GetCurrentDivisionPanel(int32_t nSide) const { return m_anCurrentPanel[nSide]; }
 
     // Shows the side of the tab (its sprites and panels) or hides it.

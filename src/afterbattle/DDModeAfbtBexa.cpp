@@ -159,8 +159,8 @@ bool CDDModeAfbtBexa::OpenResultScene(const char* pScreenName)
 
 void CDDModeAfbtBexa::ShowOwnSideFirst()
 {
-    ShowOwnSideSprites(true);
-    ShowEnemySideSprites(false);
+    ShowOwnArmyPanel(true);
+    ShowEnemyArmyPanel(false);
     ShowEnemySidePanel(false);
     ShowOwnSidePanel(true);
     ShowRewardButtons(true);
@@ -182,8 +182,8 @@ int32_t CDDModeAfbtBexa::Init()
     CreateOKButton();
     CreateTabButtons();
     CreateCaptions();
-    ShowOwnArmyTotals(OWN_TOTALS_AT);
-    ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
+    BuildOwnTotals(OWN_TOTALS_AT);
+    BuildEnemyTotals(0, ENEMY_TOTALS_AT);
     m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), m_nGeneralPanelSet, 1, 1,
                           nullptr, false);
     BuildArmyPanels();
@@ -193,19 +193,19 @@ int32_t CDDModeAfbtBexa::Init()
     if (m_bAllyPresent)
     {
         BuildAllyGeneralsPanel();
-        ShowAllyArmyTotals(OWN_TOTALS_AT);
-        ShowAllySideSprites(false);
+        BuildAllyTotals(OWN_TOTALS_AT);
+        ShowAllyArmyPanel(false);
     }
     if (m_bSecondEnemyPresent)
     {
         BuildSecondEnemyGeneralsPanel();
-        ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
-        ShowSecondEnemySideSprites(false);
+        BuildEnemyTotals(1, ENEMY_TOTALS_AT);
+        ShowEnemy2ArmyPanel(false);
     }
     // Medals, items and statistics belong to a campaign engagement, and need its campaign.
     if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN && m_AfbtInfo.m_pCampaignData)
     {
-        ComputeRewardCount();
+        ComputeRewardButtonCount();
         BuildPanelButtons(REWARDS_AT);
         ChooseRewardItems();
         CAfbtRules::AbsorbCapturedTroops(m_AfbtInfo);

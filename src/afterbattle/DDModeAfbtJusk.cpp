@@ -96,35 +96,38 @@ int32_t CDDModeAfbtJusk::Init()
     CreateTabButtons();
     CreateCaptions();
     ClearCommandersPanel();
-    ShowOwnArmyTotals(OWN_TOTALS_AT);
-    ShowEnemyArmyTotals(0, CPoint2i(ENEMY_TOTALS_AT.x + JUSK_ENEMY_HEADER_SHIFT, ENEMY_TOTALS_AT.y));
+    BuildOwnTotals(OWN_TOTALS_AT);
+    BuildEnemyTotals(0, CPoint2i(ENEMY_TOTALS_AT.x + JUSK_ENEMY_HEADER_SHIFT, ENEMY_TOTALS_AT.y));
+    BuildOwnDivisionConnectors();
+    BuildEnemyDivisionConnectors();
+    if (m_bAllyPresent)
+        BuildAllyDivisionConnectors();
+    if (m_bSecondEnemyPresent)
+        BuildEnemy2DivisionConnectors();
     BuildArmyPanels();
     PlayResultMusic();
     BuildOwnGeneralsPanel();
     BuildEnemyGeneralsPanel();
     if (m_bAllyPresent)
     {
-        ShowAllyArmyTotals(OWN_TOTALS_AT);
-        ShowAllySideSprites(false);
+        BuildAllyTotals(OWN_TOTALS_AT);
+        ShowAllyArmyPanel(false);
     }
     if (m_bSecondEnemyPresent)
     {
-        ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
-        ShowSecondEnemySideSprites(false);
+        BuildEnemyTotals(1, ENEMY_TOTALS_AT);
+        ShowEnemy2ArmyPanel(false);
     }
-    // Medals belong to a campaign engagement; the fallen's items to any battle of a campaign.
-    if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN && m_AfbtInfo.m_pCampaignData)
-    {
-        ComputeRewardCount();
-        BuildPanelButtons(JUSK_REWARDS_AT);
-    }
+    // The medals follow the army's merit in every battle; the fallen's items need a campaign.
+    ComputeRewardButtonCount();
+    BuildPanelButtons(JUSK_REWARDS_AT);
     if (m_AfbtInfo.m_pCampaignData)
     {
         ChooseRewardItems();
-        BuildItemButtons();
+        BuildRewardPanel();
     }
     ShowOwnSideFirst();
-    ShowItemButtons(true);
+    ShowRewardItemPanel(true);
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
     LogResultsShown("CDDModeAfbtJusk");
     return 0;
@@ -326,7 +329,7 @@ CPoint2i CDDModeAfbtJusk::GetItemButtonPosition(int32_t i, int32_t nWidth, int32
                     JUSK_FIRST_ITEM_AT.y + nRow * (nHeight + JUSK_ITEM_GAP));
 }
 
-void CDDModeAfbtJusk::BuildItemButtons()
+void CDDModeAfbtJusk::BuildRewardPanel()
 {
     if (m_lstRewardItems.GetCount() == 0)
         return;

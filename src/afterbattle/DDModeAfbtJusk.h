@@ -27,6 +27,13 @@ public:
     static constexpr int32_t SET_KILLED_MARKER = 524;
     static constexpr int32_t FILE_KILLED_MARKER = 132;
     static constexpr int32_t SET_ITEM_BUTTON = 539;
+    // The general tree's lines of each side (+ division slot): the piece above a general of the
+    // row, the short line right of it (a division left of the commander's), the one left of it.
+    static constexpr int32_t TREE_PIECE_IDS[4] = {25021, 25135, 25249, 25363};
+    static constexpr int32_t TREE_RIGHT_LINE_IDS[4] = {25047, 25161, 25275, 25389};
+    static constexpr int32_t TREE_LEFT_LINE_IDS[4] = {25073, 25187, 25301, 25415};
+    static constexpr int32_t SET_TREE_PIECE = 527;
+    static constexpr int32_t SET_TREE_SHORT_LINE = 529;
     // The family marks: ruler, spouse, child, another member (each + the portrait's icon base).
     static constexpr int32_t FAMILY_MARK_SPRITES[4] = {27525, 28034, 28543, 29052};
     static constexpr int32_t FAMILY_MARK_SETS[4] = {535, 536, 537, 538};
@@ -52,11 +59,16 @@ public:
                                  bool bShowGauge) override;
     // The trees of the sides, then every division's page of battalion rows, hidden.
     void BuildArmyPanels() override;
+    // The lines a side's division pages share (built before the pages that take them).
+    void BuildOwnDivisionConnectors() { BuildDivisionConnectors(0); }
+    void BuildAllyDivisionConnectors() { BuildDivisionConnectors(1); }
+    void BuildEnemyDivisionConnectors() { BuildDivisionConnectors(2); }
+    void BuildEnemy2DivisionConnectors() { BuildDivisionConnectors(3); }
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     // The items won as buttons from (40, 460) under their caption, hidden until the own side
     // shows; each button's user word is its item's id.
-    void BuildItemButtons();
+    void BuildRewardPanel();
     // The picture of an item's button: its icon's name with "Mini" before the extension.
     static std::string GetItemButtonPicture(const std::string& iconFile);
     // Where item button i stands when the buttons are w x h.
@@ -109,6 +121,9 @@ private:
     // A side's seventeen connectors, hidden, shared by its pages: thirteen pieces of the column down
     // the rows, then the four rows' lines. A page of c rows takes those that join c rows.
     void BuildDivisionConnectors(int32_t nSide);
+    // The lines of a side's general tree, hidden, into the side's list: a piece above each general
+    // of the row and, beside the commander's column, the short line toward it.
+    void BuildTreeConnectors(int32_t nSide, const CBattleResultsArmy& results, int32_t nList);
     void AddPageConnectors(int32_t nSide, int32_t s, int32_t c);
 
     static constexpr int32_t CONNECTOR_PIECES = 13;

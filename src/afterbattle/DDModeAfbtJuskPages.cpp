@@ -38,6 +38,14 @@ constexpr int32_t PAGE_SET_LINE_DOWN = 527;
 constexpr int32_t PAGE_SET_LINE_ACROSS = 528;
 constexpr int32_t PAGE_FILE_LINE_DOWN = 135;
 constexpr int32_t PAGE_FILE_LINE_ACROSS = 136;
+constexpr int32_t PAGE_FILE_SHORT_LINE = 137;
+// The general tree's lines stand above the row's portraits: the piece over the portrait's middle,
+// the short lines from it toward the commander's column.
+constexpr int32_t PAGE_TREE_LINE_DY = -22;
+constexpr int32_t PAGE_TREE_PIECE_DX = 32;
+constexpr int32_t PAGE_TREE_RIGHT_LINE_DX = 35;
+constexpr int32_t PAGE_TREE_LEFT_LINE_DX = -42;
+constexpr int32_t PAGE_UNSET_POINT = -999999999;
 constexpr int32_t PAGE_FIRST_CONNECTOR = 26000;
 constexpr int32_t PAGE_CONNECTOR_DEPTH = 100;
 // The column stands under the first row's portrait; the lines meet each row at half its portrait's
@@ -115,6 +123,12 @@ std::u16string PageCountText(const char* pTag, int32_t nCount)
 void CDDModeAfbtJusk::BuildArmyPanels()
 {
     CDDModeAfbtBexa::BuildArmyPanels();
+    BuildTreeConnectors(0, m_AfbtInfo.m_OwnResults, LIST_OWN_SIDE);
+    if (m_bAllyPresent)
+        BuildTreeConnectors(1, m_AfbtInfo.m_aAllyResults[0], LIST_ALLY_SIDE);
+    BuildTreeConnectors(2, m_AfbtInfo.m_aEnemyResults[0], LIST_ENEMY_SIDE);
+    if (m_bSecondEnemyPresent)
+        BuildTreeConnectors(3, m_AfbtInfo.m_aEnemyResults[1], LIST_SECOND_ENEMY_SIDE);
     LoadUnitIconSets();
     BuildDivisionPages(0, m_AfbtInfo.m_OwnResults);
     if (m_bAllyPresent)
@@ -122,6 +136,44 @@ void CDDModeAfbtJusk::BuildArmyPanels()
     BuildDivisionPages(2, m_AfbtInfo.m_aEnemyResults[0]);
     if (m_bSecondEnemyPresent)
         BuildDivisionPages(3, m_AfbtInfo.m_aEnemyResults[1]);
+}
+
+void CDDModeAfbtJusk::BuildTreeConnectors(int32_t nSide, const CBattleResultsArmy& results, int32_t nList)
+{
+    if (!m_pScene->GetImageSet(SET_TREE_PIECE))
+        m_pScene->NewImageSet(FILE_GetFileName(PAGE_FILE_LINE_DOWN), SET_TREE_PIECE, 1, 1, nullptr, false);
+    if (!m_pScene->GetImageSet(SET_TREE_SHORT_LINE))
+        m_pScene->NewImageSet(FILE_GetFileName(PAGE_FILE_SHORT_LINE), SET_TREE_SHORT_LINE, 1, 1, nullptr, false);
+    const int32_t nCount = static_cast<int32_t>(
+        std::count_if(std::begin(results.m_apDivisionResults), std::end(results.m_apDivisionResults),
+                      [](const CBattleResultsDiv* pResult) { return pResult != nullptr; }));
+    // The commander's column; until his division is met no general stands in it.
+    CPoint2i commander(PAGE_UNSET_POINT, PAGE_UNSET_POINT);
+    int32_t n = 0;
+    for (int32_t s = 0; s < CAfbtInfo::DIVISIONS; ++s)
+    {
+        if (!results.m_apDivisionResults[s])
+            continue;
+        const CPoint2i at = GetPanelPosition(n++, nCount);
+        if (s == 0)
+        {
+            commander = at;
+            continue;
+        }
+        const auto add = [&](int32_t nSet, int32_t nID, int32_t x)
+        {
+            if (CDDSprite* pLine = m_pScene->NewSprite1(nSet, nID, x, at.y + PAGE_TREE_LINE_DY, 0))
+            {
+                pLine->SetVisible(false);
+                m_aSpriteLists[nList].Add(pLine);
+            }
+        };
+        add(SET_TREE_PIECE, TREE_PIECE_IDS[nSide] + s, at.x + PAGE_TREE_PIECE_DX);
+        if (at.x < commander.x)
+            add(SET_TREE_SHORT_LINE, TREE_RIGHT_LINE_IDS[nSide] + s, at.x + PAGE_TREE_RIGHT_LINE_DX);
+        else if (at.x > commander.x)
+            add(SET_TREE_SHORT_LINE, TREE_LEFT_LINE_IDS[nSide] + s, at.x + PAGE_TREE_LEFT_LINE_DX);
+    }
 }
 
 void CDDModeAfbtJusk::LoadUnitIconSets()
@@ -140,7 +192,6 @@ void CDDModeAfbtJusk::LoadUnitIconSets()
 
 void CDDModeAfbtJusk::BuildDivisionPages(int32_t nSide, const CBattleResultsArmy& results)
 {
-    BuildDivisionConnectors(nSide);
     for (int32_t s = 0; s < CAfbtInfo::DIVISIONS; ++s)
     {
         const CBattleResultsDiv* pDivision = results.m_apDivisionResults[s];
@@ -329,13 +380,13 @@ void CDDModeAfbtJusk::ShowPageUnderMouse(const CPoint2i& point)
 {
     // The page shown goes first: the first side that shows one.
     if (m_anCurrentPanel[0] != -1)
-        ShowOwnDivisionPanel(false, m_anCurrentPanel[0]);
+        ShowOwnDivisionPage(false, m_anCurrentPanel[0]);
     else if (m_anCurrentPanel[2] != -1)
-        ShowEnemyDivisionPanel(false, m_anCurrentPanel[2]);
+        ShowEnemyDivisionPage(false, m_anCurrentPanel[2]);
     else if (m_anCurrentPanel[1] != -1)
-        ShowAllyDivisionPanel(false, m_anCurrentPanel[1]);
+        ShowAllyDivisionPage(false, m_anCurrentPanel[1]);
     else if (m_anCurrentPanel[3] != -1)
-        ShowSecondEnemyDivisionPanel(false, m_anCurrentPanel[3]);
+        ShowEnemy2DivisionPage(false, m_anCurrentPanel[3]);
     if (m_nDraggedRewardID != -1)
         return;
     const CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, true, nullptr, false, false);
@@ -357,13 +408,13 @@ void CDDModeAfbtJusk::ShowPageUnderMouse(const CPoint2i& point)
             (pPortrait && pPortrait->IsVisible() && pPortrait->GetRect().Contains(point)))
         {
             if (nSide == 0)
-                ShowOwnDivisionPanel(true, d);
+                ShowOwnDivisionPage(true, d);
             else if (nSide == 1)
-                ShowAllyDivisionPanel(true, d);
+                ShowAllyDivisionPage(true, d);
             else if (nSide == 2)
-                ShowEnemyDivisionPanel(true, d);
+                ShowEnemyDivisionPage(true, d);
             else
-                ShowSecondEnemyDivisionPanel(true, d);
+                ShowEnemy2DivisionPage(true, d);
             return;
         }
     }

@@ -123,8 +123,8 @@ int32_t CDDModeAfbtYarv::Init()
     CreateControls();
     CreateTabs();
     CreateCaptions();
-    ShowOwnArmyTotals(OWN_TOTALS_AT);
-    ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
+    BuildOwnTotals(OWN_TOTALS_AT);
+    BuildEnemyTotals(0, ENEMY_TOTALS_AT);
     if (!m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), m_nGeneralPanelSet, 1, 1,
                                nullptr, false))
         LOG_Message(1, "CDDModeAfbtYarv: the general-info panel does not load\n");
@@ -134,16 +134,16 @@ int32_t CDDModeAfbtYarv::Init()
     BuildEnemyGeneralsPanel();
     if (m_bAllyPresent)
     {
-        ShowAllyArmyTotals(OWN_TOTALS_AT);
-        ShowAllySideSprites(false);
+        BuildAllyTotals(OWN_TOTALS_AT);
+        ShowAllyArmyPanel(false);
     }
     if (m_bSecondEnemyPresent)
     {
-        ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
-        ShowSecondEnemySideSprites(false);
+        BuildEnemyTotals(1, ENEMY_TOTALS_AT);
+        ShowEnemy2ArmyPanel(false);
     }
     // Medals are handed out after every battle; items and statistics need the campaign.
-    ComputeRewardCount();
+    ComputeRewardButtonCount();
     BuildPanelButtons(YARV_REWARDS_AT);
     if (m_AfbtInfo.m_pCampaignData)
     {

@@ -107,7 +107,7 @@ void CDDModeAfbtYarv::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIco
                 {
                     if (!m_aSpriteLists[LIST_OWN_SIDE].FindById(pArrow->m_nID))
                         m_aSpriteLists[LIST_OWN_SIDE].Add(pArrow);
-                    ShowOwnSideSprites(true);
+                    ShowOwnArmyPanel(true);
                 }
                 break;
             }

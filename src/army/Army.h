@@ -435,7 +435,7 @@ public:
     // The plan-mode-2 step: gives up to the stance plan when the army is too weak for a formation
     // plan, then runs the decision operation of the formation type in force (a derived formation)
     // or the formation-type plan of the edition (a root formation).
-    void RunFormationPlan();
+    void DoFormationPlan();
     // The formation-type plans of a root formation: by type, else the default plan.
     void DoFormationTypePlan();
     void DoFormationTypePlanJusk();

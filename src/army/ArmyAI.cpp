@@ -178,7 +178,7 @@ void CArmy::RunPlanOfMode()
         DoStancePlan();
         break;
     case AIPLAN_FORMATION:
-        RunFormationPlan();
+        DoFormationPlan();
         // Each division then carries out the engagement code of its slot.
         NotePlanCall("EngageFromFormationSlots");
         EngageFromFormationSlots(-1);

@@ -119,7 +119,7 @@ void CArmy::ProtectFlags()
         // Each flag gathers defenders of its own: the units gathered for the other flag already
         // carry its orders.
         friendly.RemoveAll();
-        if (pFlag->IsUnderAttackForAWhile())
+        if (pFlag->IsUnderSustainedAttack())
             LOG_Message(LOG_LEVEL_FLAGS, "ProtectFlags(): flag %d has been under attack for a while\n", i);
         else if (pFlag->IsUnderAttack())
             SendDefendersToFlag(*pFlag, friendly);

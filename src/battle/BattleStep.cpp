@@ -190,6 +190,9 @@ void CBattle::ProcessProjectiles()
     // The start-up makes the field the projectiles fly over; a battle built without it gets one here.
     if (!m_pProjectileField)
         m_pProjectileField = std::make_unique<CBattlefieldProjectileField>(*m_pBattlefield);
+    // The shooters loose the shots they readied first; rain or snow wets a gunner's powder.
+    const int32_t nWetness = static_cast<int32_t>(m_pBattlefield->GetWeather().GetPrecipitationStrength() * 100.0);
+    m_Projectiles.ReleaseReadiedShots(nWetness);
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())
         if (CTerrain* pTower = CTerrain::From(pObject); pTower && CanTowerShoot(*pTower))
             FireTowerVolley(*pTower);

@@ -253,8 +253,8 @@ bool CDDModeBattle3D::InitScene()
     // The sun stands high over the field's back; the view looks down as steeply as it may.
     m_p3DScene->m_vLightDirection = CVector3f(0.3f, 1.0f, 0.4f);
     m_p3DScene->m_fTilt = m_p3DScene->m_fMaxTilt;
-    m_p3DScene->SetDistance(START_ZOOM, false);
-    m_p3DScene->CentreOn(CPoint2i(0, 0));
+    m_p3DScene->SetZoom(START_ZOOM, false);
+    m_p3DScene->CenterViewOn(CPoint2i(0, 0));
     m_p3DScene->UpdateCamera();
     InitMiniMap();
     m_pClockText =
@@ -292,8 +292,8 @@ void CDDModeBattle3D::SetArmyOverviewView()
     // The camera is placed last, for the distance and tilt it then has, so that it looks at the
     // first division.
     m_p3DScene->Zoom(static_cast<int32_t>(m_p3DScene->m_fMaxZoom));
-    m_p3DScene->Tilt(-90.0f);
-    m_p3DScene->CentreOn(view.m_ptCentre + m_p3DScene->m_rcField.GetTopLeft());
+    m_p3DScene->AddTilt(-90.0f);
+    m_p3DScene->CenterViewOn(view.m_ptCentre + m_p3DScene->m_rcField.GetTopLeft());
 }
 
 void CDDModeBattle3D::CopyMaterialColors(CMaterial* pDest, const CMaterial* pSource)

@@ -151,7 +151,7 @@ CPoint2i CDDModeBattle3DInput::GetCameraTarget() const
 void CDDModeBattle3DInput::CentreOnField(CPoint2i ptField)
 {
     if (C3DScrollScene* pScene = Scene())
-        pScene->CentreOn(ptField + pScene->m_rcField.GetTopLeft());
+        pScene->CenterViewOn(ptField + pScene->m_rcField.GetTopLeft());
 }
 
 void CDDModeBattle3DInput::ProcessCameraKeys(DWORD dwNow)
@@ -181,7 +181,7 @@ void CDDModeBattle3DInput::ProcessCameraKeys(DWORD dwNow)
                 pScene->SetViewOrientation(turned);
             }
             if (ab[2] != ab[3])
-                pScene->Tilt(ab[2] ? -fTilt : fTilt);
+                pScene->AddTilt(ab[2] ? -fTilt : fTilt);
             continue;
         }
         const CPoint2i delta((ab[1] ? nScroll : 0) - (ab[0] ? nScroll : 0),
@@ -204,8 +204,8 @@ void CDDModeBattle3DInput::DragCamera()
                         static_cast<float>(m_nMiddleDragX - mouse.x) * DRAG_TURN_SPAN /
                             static_cast<float>(pScene->m_pRenderer->GetWidth()));
         pScene->SetViewOrientation(turned);
-        pScene->Tilt(static_cast<float>(m_nMiddleDragY - mouse.y) * DRAG_TILT_SPAN /
-                     static_cast<float>(pScene->m_pRenderer->GetHeight()));
+        pScene->AddTilt(static_cast<float>(m_nMiddleDragY - mouse.y) * DRAG_TILT_SPAN /
+                        static_cast<float>(pScene->m_pRenderer->GetHeight()));
     }
     m_nMiddleDragX = mouse.x;
     m_nMiddleDragY = mouse.y;
@@ -260,7 +260,7 @@ void CDDModeBattle3DInput::RecallCameraView(int32_t nSlot)
         return;
     const SCameraView& view = m_aCameraViews[static_cast<size_t>(nSlot)];
     pScene->m_ptCentre = view.ptTarget;
-    pScene->SetDistance(view.nDistance, false);
+    pScene->SetZoom(view.nDistance, false);
     pScene->SetViewOrientation(view.orientation);
 }
 
@@ -320,13 +320,13 @@ void CDDModeBattle3DInput::OnCameraButton()
         pScene->Zoom(ZOOM_BUTTON_STEP);
         return;
     case CAMERA_BUTTON_FIRST + 2:
-        pScene->SetDistance(static_cast<int32_t>(GetDefaultCameraDistance()), false);
+        pScene->SetZoom(static_cast<int32_t>(GetDefaultCameraDistance()), false);
         return;
     case CAMERA_BUTTON_FIRST + 3:
         pScene->Zoom(-ZOOM_BUTTON_STEP);
         return;
     case CAMERA_BUTTON_FIRST + 4:
-        pScene->SetDistance(static_cast<int32_t>(m_fMinCameraDist), false);
+        pScene->SetZoom(static_cast<int32_t>(m_fMinCameraDist), false);
         return;
     default:
         break;

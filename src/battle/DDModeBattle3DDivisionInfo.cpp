@@ -3,6 +3,7 @@
 #include "battle/BattlePortraitIcons.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/PersonPortraitCardHook.h"
 #include "divisions/Division.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -32,6 +33,7 @@ constexpr int32_t PORTRAIT_FONT = 30;
 constexpr int32_t VALUE_FONT = 28;
 constexpr int32_t HEALTH_FULL = 1000;
 const CPoint2i PORTRAIT_LABEL_OFFSET(4, 81);
+const CPoint2i DIVISION_INFO_STAMP_AT(30, 25);
 
 bool IsFlagged()
 {
@@ -79,6 +81,10 @@ CDlgBttlDivisionInfo::CDlgBttlDivisionInfo(CUnit* pUnit, const char* pBackground
     // The battle goes on under the panel.
     m_bModal = false;
     NewBackground(FILE_GetPath(pBackground).c_str());
+    // The picture dialogs' stamp, in the editions that stamp them.
+    if (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY)
+        NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), STAMP_ID, STAMP_ID, 1, 1, DIVISION_INFO_STAMP_AT.x,
+                          DIVISION_INFO_STAMP_AT.y, 1, true);
     BuildPanel(pUnit);
 }
 
@@ -101,18 +107,21 @@ int32_t CDlgBttlDivisionInfo::BuildPanel(CUnit* pUnit)
         return 0;
     const bool bFlagged = IsFlagged();
     CDDSprite* pPortrait = AddPortrait(*pDivision, bFlagged ? CPoint2i(60, 20) : CPoint2i(40, 40));
+    // The order pictures share ids with the portrait's marks: each element keeps the set loaded
+    // for it.
+    CDDImageSet* apOrderSets[8] = {};
     for (int32_t k = 0; k < 8; ++k)
     {
         const std::string file =
             std::string("images\\bttl\\interface\\bttl_btn_IfcDivOrders") + ORDER_PICTURES[k] + "Big.bmp";
-        NewImageSet(FILE_GetPath(GAME_GetEditionPath(file.c_str())).c_str(), ORDER_SET_FIRST + k, 1, 1, true);
+        apOrderSets[k] =
+            NewImageSet(FILE_GetPath(GAME_GetEditionPath(file.c_str())).c_str(), ORDER_SET_FIRST + k, 1, 1, true);
     }
     if (pPortrait)
     {
         // The editions without portrait bars (Dolv among them) show what the division was told.
         if (!bFlagged)
-            NewSlaveSprite2(pPortrait,
-                            GetImageSet(ORDER_SET_FIRST + BTTL3D::GetOrderPictureIndex(pDivision->GetOrderType())),
+            NewSlaveSprite2(pPortrait, apOrderSets[BTTL3D::GetOrderPictureIndex(pDivision->GetOrderType())],
                             ORDER_ICON_ID, 46, 46, 1);
         else if (g_dwEditionFlags & EDITION_FLAG_CIRN)
             AddBars(*pDivision, *pPortrait, true);
@@ -132,6 +141,9 @@ CDDSprite* CDlgBttlDivisionInfo::AddPortrait(CDivision& division, CPoint2i ptPor
         return NewLabeledImageSprite(FILE_GetPath(GENERIC_CAPTAIN).c_str(), u"", PORTRAIT_ID, PORTRAIT_ID,
                                      PORTRAIT_FONT, 1, 1, ptPortrait.x, ptPortrait.y, -1, false, PORTRAIT_LABEL_OFFSET,
                                      true);
+    // The general's card with his marks, as the campaign's dialogs draw it.
+    if (PersonPortraitCardBuilder pCard = DLG_GetPersonPortraitCardBuilder())
+        return pCard(*this, *pGeneral, ptPortrait, PORTRAIT_ID, PORTRAIT_ID, ICON_FIRST_ID, ICON_FIRST_ID);
     return NewLabeledImageSprite(FILE_GetPath(pGeneral->GetPortraitFileName(true)).c_str(), pGeneral->GetName(),
                                  PORTRAIT_ID, PORTRAIT_ID, PORTRAIT_FONT, 1, 1, ptPortrait.x, ptPortrait.y, -1, false,
                                  PORTRAIT_LABEL_OFFSET, true);

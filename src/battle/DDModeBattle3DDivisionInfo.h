@@ -33,7 +33,10 @@ std::array<int32_t, DIVISION_INFO_LINES> GetDivisionInfoValues(CDivision& divisi
 class CDlgBttlDivisionInfo : public CDDDialog
 {
 public:
+    static constexpr int32_t STAMP_ID = 6;
     static constexpr int32_t PORTRAIT_ID = 12;
+    // The general's marks take the image sets and sprites from this id on.
+    static constexpr int32_t ICON_FIRST_ID = 13;
     static constexpr int32_t ORDER_SET_FIRST = 20;
     static constexpr int32_t ORDER_ICON_ID = 20;
     static constexpr int32_t STRENGTH_BAR_ID = 22;

@@ -175,19 +175,19 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
         if (m_bCtrlDown)
             pScene->Zoom(static_cast<int32_t>(m_fMaxCameraDist));
         else if (m_bShiftDown)
-            pScene->SetDistance(static_cast<int32_t>(GetDefaultCameraDistance()), false);
+            pScene->SetZoom(static_cast<int32_t>(GetDefaultCameraDistance()), false);
         else
             pScene->Zoom(NUMPAD_ZOOM_STEP);
     }
     else if (nKey == VK_SUBTRACT && pScene)
     {
         if (m_bCtrlDown)
-            pScene->SetDistance(static_cast<int32_t>(m_fMinCameraDist), false);
+            pScene->SetZoom(static_cast<int32_t>(m_fMinCameraDist), false);
         else
             pScene->Zoom(-NUMPAD_ZOOM_STEP);
     }
     else if ((nKey == VK_F3 || nKey == VK_F4) && pScene)
-        pScene->SetCameraLimits(nKey == VK_F3);
+        pScene->SetFreeCamera(nKey == VK_F3);
     else if (nKey >= '1' && nKey <= '8' && IsCtrlHeld())
         StoreCameraView(nKey - '1');
     else if (nKey >= '1' && nKey <= '8' && IsShiftHeld())
@@ -418,7 +418,7 @@ bool CDDModeBattle3DInput::HandleEscKey()
 {
     if (m_Orders.m_ArmyOrderRequest.m_bAwaitingTarget)
     {
-        CancelPendingOrder();
+        CancelArmyOrderRequest();
         ShowDestinationMarker(false);
         return true;
     }

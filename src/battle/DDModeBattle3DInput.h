@@ -238,7 +238,7 @@ public:
     void IssueDivisionOrders(bool bKeepLayout);
     void CancelDivOrderRequest();
     // The local army's or the friendly army's army-wide request given up.
-    void CancelPendingOrder();
+    void CancelArmyOrderRequest();
     void CancelFriendArmyOrderRequest();
     // The army-wide request with the flag set, the local army's first; null when neither has it.
     COrderRequest* FindArmyRequest(BYTE COrderRequest::*pFlag);

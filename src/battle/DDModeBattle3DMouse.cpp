@@ -221,7 +221,7 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
         // The local army's or the friendly army's order: the press gives its target, the drag its
         // facing; a press on the HUD gives it up.
         if (bHud && pArmyRequest == &m_Orders.m_ArmyOrderRequest)
-            CancelPendingOrder();
+            CancelArmyOrderRequest();
         else if (bHud)
             CancelFriendArmyOrderRequest();
         else
@@ -392,7 +392,7 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     }
     else if (m_Orders.m_ArmyOrderRequest.m_bFormationPending)
     {
-        CancelPendingOrder();
+        CancelArmyOrderRequest();
         ShowArmyFormationPanel();
     }
     else if (COrderRequest* pArmyRequest = FindArmyRequest(&COrderRequest::m_bDraggingFacing))
@@ -667,7 +667,7 @@ void CDDModeBattle3DInput::CancelDivOrderRequest()
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
 }
 
-void CDDModeBattle3DInput::CancelPendingOrder()
+void CDDModeBattle3DInput::CancelArmyOrderRequest()
 {
     m_Orders.m_ArmyOrderRequest.Reset();
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);

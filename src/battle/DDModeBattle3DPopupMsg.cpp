@@ -2,6 +2,10 @@
 
 #include "battle/BattlePopupTable.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/PersonPortraitCardHook.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "persons/Person.h"
 #include "platform/WinWindow.h"
 #include "shell/FilePath.h"
 #include "ui/DDSprite.h"
@@ -12,6 +16,7 @@ namespace
 {
 constexpr int32_t PORTRAIT_SET_ID = 1;
 constexpr int32_t FIRST_ADDED_SET_ID = 2;
+const CPoint2i POPUP_CARD_AT(15, 50);
 } // namespace
 
 CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
@@ -39,18 +44,41 @@ CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant3(const char* pBackg
     return new CDlgBttlArmyPopupMsg(pBackground, pPortrait, position, ptPortrait, nTextIndex, ptText);
 }
 
-CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant2(const char* pPortrait, CDDSprite& hudPortrait,
-                                                              int32_t nHudSpriteID, const char* pFace,
-                                                              const char* pBubble, const CPoint2i& ptFace,
-                                                              const CPoint2i& ptBubble, bool bShowPortraitAgain,
-                                                              int32_t nTextIndex, const CPoint2i& ptText)
+CDlgBttlArmyPopupMsg* CDlgBttlArmyPopupMsg::ConstructVariant2(CPerson& person, CDDSprite& anchor,
+                                                              int32_t nAnchorSpriteID, const char* pBackground,
+                                                              const char* pBubble, const CPoint2i& position,
+                                                              const CPoint2i& ptBubble, bool bPlaceOnAnchor,
+                                                              bool bShowAnchorAfter, int32_t nTextIndex,
+                                                              const CPoint2i& ptText)
 {
-    auto* pDialog = new CDlgBttlArmyPopupMsg(pFace, pPortrait, ptFace, hudPortrait.GetPosition(), nTextIndex, ptText);
+    auto* pDialog = new CDlgBttlArmyPopupMsg(pBackground, "", position, position, nTextIndex, ptText);
+    pDialog->m_nHiddenPortraitSprite = nAnchorSpriteID;
+    pDialog->m_bPlaceOnAnchor = bPlaceOnAnchor;
+    pDialog->m_bShowAnchorAfter = bShowAnchorAfter;
+    CDDSprite* pCard = pDialog->AddSpeakerCard(person);
     pDialog->AddPicture(pBubble, BUBBLE_SPRITE_ID, ptBubble);
-    hudPortrait.SetVisible(false);
-    pDialog->m_nHiddenPortraitSprite = nHudSpriteID;
-    pDialog->m_bShowPortraitAgain = bShowPortraitAgain;
+    if (pCard && bPlaceOnAnchor && (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES))
+        pCard->SetPosition(anchor.GetPosition().x, anchor.GetPosition().y, false);
+    // Nothing may show the panel's portrait under the card while he speaks.
+    anchor.SetVisible(false);
+    anchor.SetVisibilitySwitchable(false);
     return pDialog;
+}
+
+CDDSprite* CDlgBttlArmyPopupMsg::AddSpeakerCard(CPerson& person)
+{
+    if (PersonPortraitCardBuilder pBuilder = DLG_GetPersonPortraitCardBuilder())
+        return pBuilder(*this, person, POPUP_CARD_AT, CARD_SPRITE_ID, CARD_SPRITE_ID, CARD_ICON_FIRST_ID,
+                        CARD_ICON_FIRST_ID);
+    return NewImageSetSprite(FILE_GetPath(person.GetPortraitFileName(true)).c_str(), CARD_SPRITE_ID, CARD_SPRITE_ID, 1,
+                             1, POPUP_CARD_AT.x, POPUP_CARD_AT.y, BTTL3D::POPUP_PORTRAIT_DEPTH, false);
+}
+
+void CDlgBttlArmyPopupMsg::ShowAnchorAfterPopup(CDDSprite& anchor) const
+{
+    anchor.SetVisibilitySwitchable(true);
+    const bool bFlagged = (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+    anchor.SetVisible(bFlagged ? !m_bPlaceOnAnchor : m_bShowAnchorAfter);
 }
 
 bool CDlgBttlArmyPopupMsg::SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait)

@@ -7,11 +7,15 @@
 #include "ui/DDDialog.h"
 
 class CDDSprite;
+class CPerson;
 
 class CDlgBttlArmyPopupMsg : public CDDDialog
 {
 public:
     static constexpr int32_t PORTRAIT_SPRITE_ID = 2;
+    // The card's marks take the image sets and sprites from this id on.
+    static constexpr int32_t CARD_ICON_FIRST_ID = 3;
+    static constexpr int32_t CARD_SPRITE_ID = 1;
     static constexpr int32_t BUBBLE_SPRITE_ID = 3;
     static constexpr int32_t MINI_PORTRAIT_ID = 0;
     static constexpr int32_t MINI_PORTRAIT_DEPTH = 32667;
@@ -28,13 +32,18 @@ public:
     static CDlgBttlArmyPopupMsg* ConstructVariant3(const char* pBackground, const char* pPortrait,
                                                    const CPoint2i& position, const CPoint2i& ptPortrait,
                                                    int32_t nTextIndex, const CPoint2i& ptText);
-    // The general speaking from his portrait on the panel (the sprite of that id): his face picture
-    // at its position over the portrait's place, his portrait picture there, the bubble picture
-    // beside it; the panel's portrait is hidden while he speaks and comes back after it when asked.
-    static CDlgBttlArmyPopupMsg* ConstructVariant2(const char* pPortrait, CDDSprite& hudPortrait, int32_t nHudSpriteID,
-                                                   const char* pFace, const char* pBubble, const CPoint2i& ptFace,
-                                                   const CPoint2i& ptBubble, bool bShowPortraitAgain,
-                                                   int32_t nTextIndex, const CPoint2i& ptText);
+    // The general speaking from his portrait on the panel (the anchor, the sprite of that id): the
+    // background at its position with his card and its marks at (15, 50) (on the anchor's place
+    // when asked, in the editions with a flag of their own) and the bubble at its screen point.
+    // The anchor is hidden, and kept hidden, while he speaks; ShowAnchorAfterPopup lets it go.
+    static CDlgBttlArmyPopupMsg* ConstructVariant2(CPerson& person, CDDSprite& anchor, int32_t nAnchorSpriteID,
+                                                   const char* pBackground, const char* pBubble,
+                                                   const CPoint2i& position, const CPoint2i& ptBubble,
+                                                   bool bPlaceOnAnchor, bool bShowAnchorAfter, int32_t nTextIndex,
+                                                   const CPoint2i& ptText);
+    // Releases the anchor the pop-up hid: shown again in the editions with a flag of their own
+    // unless the card sat on it, in the others when the opener asked for it.
+    void ShowAnchorAfterPopup(CDDSprite& anchor) const;
     // The speaker's portrait picture at its screen point (the plain pop-up's, made without one);
     // false when no sprite can be made.
     bool SetPortraitPicture(const char* pPortrait, const CPoint2i& ptPortrait);
@@ -52,13 +61,19 @@ public:
     int32_t m_nTextIndex = -1;
     int32_t m_nSquareNumber = -1;
     DWORD m_dwDisplayTime = 7000;
-    // The panel portrait that the general speaks from, hidden while he speaks (-1 none), and whether
-    // it comes back when the bubble closes.
+    // The panel portrait that the general speaks from, hidden while he speaks (-1 none; the screen
+    // finds it by its id, as the scene may go first), whether the card was asked to sit on it and
+    // whether it comes back when the bubble closes.
     int32_t m_nHiddenPortraitSprite = -1;
-    bool m_bShowPortraitAgain = true;
+    bool m_bPlaceOnAnchor = false;
+    bool m_bShowAnchorAfter = false;
     // The small portrait added by AddMiniPortrait (the dialog owns it).
     CDDSprite* m_pPortraitSprite = nullptr;
 
 private:
+    // The speaker's card with his marks at its place in the pop-up; his plain picture while no card
+    // builder is registered.
+    CDDSprite* AddSpeakerCard(CPerson& person);
+
     CRect2i m_rcAdded;
 };

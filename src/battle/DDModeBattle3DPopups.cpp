@@ -170,10 +170,9 @@ CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewPanelPopup(const CDivision* pDivision,
     const std::string facePicture = GAME_GetEditionPath((std::string(EMOTION_FACE) + face + ".bmp").c_str());
     const std::string bubble =
         GAME_GetEditionPath((std::string(layout.bPointsRight ? RIGHT_BUBBLE : LEFT_BUBBLE) + face + ".bmp").c_str());
-    return CDlgBttlArmyPopupMsg::ConstructVariant2(GetPanelPortraitFile(*pSpeaker).c_str(), *pPortrait, nSprite,
-                                                   facePicture.c_str(), bubble.c_str(), layout.ptFace, layout.ptBubble,
-                                                   !BTTL3D::KeepsPortraitHidden(nTextIndex), nTextIndex,
-                                                   layout.ptText - layout.ptFace);
+    return CDlgBttlArmyPopupMsg::ConstructVariant2(
+        *pSpeaker, *pPortrait, nSprite, facePicture.c_str(), bubble.c_str(), layout.ptFace, layout.ptBubble, false,
+        !BTTL3D::KeepsPortraitHidden(nTextIndex), nTextIndex, layout.ptText - layout.ptFace);
 }
 
 const CDivision* CDDModeBattle3D::FindLocalDivisionOf(const CPerson& general) const
@@ -189,10 +188,10 @@ const CDivision* CDDModeBattle3D::FindLocalDivisionOf(const CPerson& general) co
 
 void CDDModeBattle3D::ShowPortraitAfterPopup(const CDlgBttlArmyPopupMsg& popup)
 {
-    if (popup.m_nHiddenPortraitSprite < 0 || !popup.m_bShowPortraitAgain || !m_p3DScene)
+    if (popup.m_nHiddenPortraitSprite < 0 || !m_p3DScene)
         return;
     if (CDDSprite* pPortrait = m_p3DScene->GetSprite(popup.m_nHiddenPortraitSprite))
-        pPortrait->SetVisible(true);
+        popup.ShowAnchorAfterPopup(*pPortrait);
 }
 
 void CDDModeBattle3D::ClosePopupAfterItsTime(DWORD dwNow)

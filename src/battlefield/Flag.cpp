@@ -98,7 +98,7 @@ bool CFlag::IsUnderAttack() const
     return g_nFrame - m_nLastHitFrame <= ATTACK_MEMORY && IsStill();
 }
 
-bool CFlag::IsUnderAttackForAWhile() const
+bool CFlag::IsUnderSustainedAttack() const
 {
     return IsUnderAttack() && m_nLastHitFrame - m_nPrevHitFrame <= ATTACK_MEMORY;
 }

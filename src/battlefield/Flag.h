@@ -18,7 +18,7 @@ public:
 
     void ApplyDamage(int32_t nAmount, CTerrainUnit* pAttacker) override;
     bool IsUnderAttack() const;
-    bool IsUnderAttackForAWhile() const;
+    bool IsUnderSustainedAttack() const;
 
     int32_t m_nPrevHitFrame = -2000;
     int32_t m_nLastHitFrame = NEVER_HIT;

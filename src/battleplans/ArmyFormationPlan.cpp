@@ -143,7 +143,7 @@ void CArmy::GiveUpFormationPlan()
 
 // --- Dispatch ---
 
-void CArmy::RunFormationPlan()
+void CArmy::DoFormationPlan()
 {
     if (m_nStance == STANCE_ALL_OUT)
     {

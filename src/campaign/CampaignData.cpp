@@ -214,6 +214,9 @@ int32_t CCampaignData::SeededRandomInRange(int32_t nMin, int32_t nMax)
 int32_t CCampaignData::SetDifficulty(int32_t nValue)
 {
     m_nDifficulty = nValue;
+    // The flags say this campaign's level only: a campaign begun after another of another level
+    // does not keep the one before's.
+    g_dwEditionFlags &= ~(DIFFICULTY_FLAG_EASY | DIFFICULTY_FLAG_HARD);
     if (nValue == 1)
         g_dwEditionFlags |= DIFFICULTY_FLAG_EASY;
     else if (nValue == 3)

@@ -1138,10 +1138,10 @@ public:
     // the battle is fought against, whether a capital is too weak to field a full army, whether a
     // nation is out of the tournament (its capital's soldiers then cleared), the capitals' soldiers
     // for a round, and the move of a defeated capital's persons to the player's capital.
-    bool IsBattleNation(int32_t nNationID) const;
+    bool IsMarkedNation(int32_t nNationID) const;
     bool IsCapitalWeak(int32_t nNationID) const;
-    bool ClearWeakCapitalSoldiers(int32_t nNationID);
-    void SetUpTournamentResources(bool bFirstRound);
+    bool IsNationOutOfTournament(int32_t nNationID);
+    void ReplenishTournamentCapitals(bool bFirstRound);
     void TransferDefeatedCapitalPersons();
     // The tournament's battle (CampaignDataTournamentBattle.cpp): every world army goes home, then
     // each side raises one army in its capital (the player's with his own unit types); the

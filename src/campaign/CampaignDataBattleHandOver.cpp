@@ -71,6 +71,10 @@ bool CCampaignData::HoldEngagementForPlayer(const CWorldArmyList& attackers, con
         return false;
     if (!HasNation(attackers, m_nPlayerNationID) && !HasNation(defenders, m_nPlayerNationID))
         return false;
+    // No battle is fought at sea: fleets that meet are reckoned on the map.
+    const CWorldArmy* pStarting = m_WorldArmyList.FindByID(nStartingArmyID);
+    if (pStarting && pStarting->IsFleet())
+        return false;
     if (!GetCampaignInterface()->OnPlayerEngagement(attackers, defenders, pCastle))
         return false;
     CPendingEngagement& e = m_PendingEngagement;

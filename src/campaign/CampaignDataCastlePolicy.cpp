@@ -30,7 +30,7 @@ void CCampaignData::GetCastlePolicyFigures(int32_t nNationID, double dAggressive
         figures.nArmyTypeCode = pCastle->m_nArmyTypeCode;
         figures.bComputerControlled = pCastle->IsComputerControlled();
         figures.bNationManaged = (pCastle->m_dwFlags & CASTLE_FLAG_NATION_MANAGED) != 0;
-        figures.bReadyToAttack = pCastle->IsReadyToAttack(dAggressiveness);
+        figures.bReadyToAttack = pCastle->IsReadyForWar(dAggressiveness);
         out.push_back(figures);
     }
 }

@@ -175,7 +175,7 @@ void CCampaignData::AddNationWealth(int32_t nNationID, int32_t nChange)
     // The nation's wealth is its technology experience (0..180000, shared out over its castles),
     // kept with the nation so that it buys abilities and survives a save.
     if (CNation* pNation = FindNation(nNationID))
-        pNation->AddWealth(nChange);
+        pNation->AddTechExperience(nChange);
 }
 
 void CCampaignData::DeleteTerritory(CTerritory* pTerritory)

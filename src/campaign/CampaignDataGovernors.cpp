@@ -23,8 +23,8 @@ SPostChangeRisk CCampaignData::GetPostChangeRisk(int32_t nPersonID, int32_t nNew
         return risk;
     risk.bMightRebel =
         pPerson->DecideToRebelOverJobChange(nNewJob, nOldJob, nCastleID, true, GOVERNOR_RISK_LOYALTY_LIMIT);
-    risk.bDemotion = pPerson->ResentsJobChange(nNewJob, nOldJob);
-    risk.bLargerCity = pPerson->IsCastleMorePopulous(nCastleID);
+    risk.bDemotion = pPerson->IsJobChangeDemotion(nNewJob, nOldJob);
+    risk.bLargerCity = pPerson->IsMoveToLargerCity(nCastleID);
     return risk;
 }
 

@@ -43,7 +43,7 @@ EPalaceTransfer CCampaignData::TransferGeneral(int32_t nPersonID, int32_t nCastl
         return EPalaceTransfer::ForeignCastle;
     if (pPerson->m_nBaseCityID == nCastleID)
         return EPalaceTransfer::AlreadyThere;
-    if (!pPerson->IsFreeForPost())
+    if (!pPerson->IsAvailableAtHome())
         return EPalaceTransfer::NotAvailable;
     // Sent to a lesser castle, a disloyal general may refuse and rise; the palace has warned of it.
     if (pPerson->DecideToRebelOverJobChange(PERSON_JOB_GENERAL, pPerson->GetJob(), nCastleID, false,

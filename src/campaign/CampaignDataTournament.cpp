@@ -35,7 +35,7 @@ void AddSoldiers(CCastle& castle, const int32_t (&anAmounts)[TOURNAMENT_CATEGORI
 }
 } // namespace
 
-bool CCampaignData::IsBattleNation(int32_t nNationID) const
+bool CCampaignData::IsMarkedNation(int32_t nNationID) const
 {
     return m_bBattleNationsSet && nNationID == m_nBattleNationID && m_bBattleFlag == (nNationID != m_nPlayerNationID);
 }
@@ -52,14 +52,14 @@ bool CCampaignData::IsCapitalWeak(int32_t nNationID) const
              pCapital->GetTotalSoldiers() >= STRONG_CAPITAL_SOLDIERS);
 }
 
-bool CCampaignData::ClearWeakCapitalSoldiers(int32_t nNationID)
+bool CCampaignData::IsNationOutOfTournament(int32_t nNationID)
 {
     const CNation* pNation = FindNation(nNationID);
     CCastle* pCapital = pNation ? FindCastleOfNation(pNation->m_nCapitalID, nNationID) : nullptr;
     if (!pCapital)
         return false;
     const int32_t nCommanders = pCapital->m_PersonList.CountCommandersWithTroops(1, true);
-    if (pCapital->GetTotalSoldiers() >= WEAK_CAPITAL_SOLDIERS && nCommanders > 0 && !IsBattleNation(nNationID))
+    if (pCapital->GetTotalSoldiers() >= WEAK_CAPITAL_SOLDIERS && nCommanders > 0 && !IsMarkedNation(nNationID))
         return false;
     for (int32_t nCategory = 0; nCategory < TOURNAMENT_CATEGORIES; ++nCategory)
         if (int32_t* pStock = pCapital->GetCategoryStock(nCategory))
@@ -67,7 +67,7 @@ bool CCampaignData::ClearWeakCapitalSoldiers(int32_t nNationID)
     return true;
 }
 
-void CCampaignData::SetUpTournamentResources(bool bFirstRound)
+void CCampaignData::ReplenishTournamentCapitals(bool bFirstRound)
 {
     if (GAME_GetEdition() == EDITION_JUSK)
         return;
@@ -84,10 +84,10 @@ void CCampaignData::SetUpTournamentResources(bool bFirstRound)
             AddSoldiers(*pCapital, FIRST_ROUND_SOLDIERS);
             continue;
         }
-        if (ClearWeakCapitalSoldiers(pNation->GetID()))
+        if (IsNationOutOfTournament(pNation->GetID()))
         {
             // The player, who beat the battle nation, takes a reward of soldiers at his capital.
-            if (IsBattleNation(pNation->GetID()) && pPlayerCapital)
+            if (IsMarkedNation(pNation->GetID()) && pPlayerCapital)
                 AddSoldiers(*pPlayerCapital, VICTOR_REWARD_SOLDIERS);
             continue;
         }
@@ -108,7 +108,7 @@ void CCampaignData::TransferDefeatedCapitalPersons()
     for (const CNation* pNation : m_NationList)
     {
         const int32_t nNationID = pNation->GetID();
-        if (nNationID == m_nPlayerNationID || nNationID == NATION_NEVER_TRANSFERRED || !IsBattleNation(nNationID))
+        if (nNationID == m_nPlayerNationID || nNationID == NATION_NEVER_TRANSFERRED || !IsMarkedNation(nNationID))
             continue;
         const CCastle* pCapital = FindCastleOfNation(pNation->m_nCapitalID, nNationID);
         if (!pCapital)

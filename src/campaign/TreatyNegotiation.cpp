@@ -129,6 +129,24 @@ STreatyOutcome CTreatyNegotiation::ProposePeace(CNation& own, CNation& other, CP
         2.0 * other.GetChanceOfSigningTreatySuccessfully(&own, TREATY_TYPE_PEACE, own.GetRuler(true), 0.0, nullptr);
     const bool bDrawAccepts =
         MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= static_cast<int32_t>(std::trunc(dChance * 100.0));
+    if (IsJuskOrYarv())
+    {
+        // These nations decide by the draw, then name their price; the player pays it or not.
+        if (!bDrawAccepts)
+        {
+            outcome.eResult = ETreatyResult::PeaceRefused;
+            TestEnvoy(own, other, pNegotiator, outcome);
+            return outcome;
+        }
+        if (nPrice > 0)
+        {
+            outcome.eResult = ETreatyResult::GoldRequested;
+            outcome.nGoldAsked = nPrice;
+            return outcome;
+        }
+        other.SignPeace(&own, CAUSE_PEACE_OFFER, pNegotiator, 1.0, 0.0);
+        return MakePeace(own, other, nPrice);
+    }
     int32_t nGold = 0;
     // The price is paid from the capital: a capital that cannot pay it makes no peace (and goes
     // into no debt).
@@ -137,17 +155,37 @@ STreatyOutcome CTreatyNegotiation::ProposePeace(CNation& own, CNation& other, CP
         outcome.eResult = ETreatyResult::NotEnoughGold;
         return outcome;
     }
-    // The Jusk and Yarv nations decide by the draw and are then bound; the others weigh the offer
-    // themselves.
-    const bool bAccepted = IsJuskOrYarv()
-                               ? bDrawAccepts && other.SignPeace(&own, CAUSE_PEACE_OFFER, pNegotiator, 1.0, 0.0)
-                               : other.SignPeace(&own, CAUSE_PEACE_OFFER, pNegotiator, -1.0, 0.0);
-    if (!bAccepted)
+    // The other nations weigh the offer themselves.
+    if (!other.SignPeace(&own, CAUSE_PEACE_OFFER, pNegotiator, -1.0, 0.0))
     {
         outcome.eResult = ETreatyResult::PeaceRefused;
         TestEnvoy(own, other, pNegotiator, outcome);
         return outcome;
     }
+    return MakePeace(own, other, nPrice);
+}
+
+STreatyOutcome CTreatyNegotiation::PayForPeace(CNation& own, CNation& other, CPerson* pNegotiator)
+{
+    // The other nation chooses again who brings its word.
+    const CPerson* pMessenger = other.PickMessenger(true, true);
+    STreatyOutcome outcome;
+    const int32_t nPrice = other.GetPeaceCost(&own);
+    int32_t nGold = 0;
+    if (!m_Campaign.GetCastleGold(m_Campaign.GetNationCapitalID(own.GetID()), nGold) || nGold < nPrice)
+        outcome.eResult = ETreatyResult::NotEnoughGold;
+    // Paid, the peace is sure.
+    else if (other.SignPeace(&own, CAUSE_PEACE_OFFER, pNegotiator, 1.0, 0.0))
+        outcome = MakePeace(own, other, nPrice);
+    else
+        outcome.eResult = ETreatyResult::PeaceRefused;
+    outcome.nMessengerID = pMessenger ? pMessenger->GetID() : -1;
+    return outcome;
+}
+
+STreatyOutcome CTreatyNegotiation::MakePeace(CNation& own, CNation& other, int32_t nPrice)
+{
+    STreatyOutcome outcome;
     own.m_setAtWar.erase(other.GetID());
     other.m_setAtWar.erase(own.GetID());
     m_Campaign.AdjustCapitalGold(own.GetID(), -nPrice);

@@ -35,6 +35,9 @@ enum class ETreatyResult : int32_t
     JointAttackSigned,
     JointAttackNotSigned,
     JointAttackRefused,
+    // The Yarv and Jusk nations name their price for peace first (nGoldAsked); the player pays it
+    // or goes without.
+    GoldRequested,
 };
 
 // Which confirmation a declaration of war asks with.
@@ -53,6 +56,7 @@ struct STreatyOutcome
     bool bEnvoyLost = false;
     bool bEnvoyReturns = false;
     int32_t nGoldPaid = 0;
+    int32_t nGoldAsked = 0;
     // The friendliness the other nation lost by refusing a joint attack (0 otherwise).
     int32_t nFriendlinessLoss = 0;
     // The other nation's messenger who brings its answer; -1 when it has nobody at home.
@@ -92,9 +96,15 @@ public:
     // and gives ETreatyResult::None; a joint attack needs its target.
     STreatyOutcome Propose(CNation& own, CNation& other, ETreatyProposal proposal, CPerson* pNegotiator,
                            CNation* pTarget);
+    // The player pays the price the other nation asked for peace (after GoldRequested): the price
+    // is reckoned again, and a capital that cannot pay it makes no peace; paid, the other nation
+    // is bound to it.
+    STreatyOutcome PayForPeace(CNation& own, CNation& other, CPerson* pNegotiator);
 
 private:
     STreatyOutcome ProposePeace(CNation& own, CNation& other, CPerson* pNegotiator);
+    // Peace made: the war ends on both sides and own's capital pays the price.
+    STreatyOutcome MakePeace(CNation& own, CNation& other, int32_t nPrice);
     STreatyOutcome ProposeWar(CNation& own, CNation& other, CPerson* pNegotiator);
     STreatyOutcome ProposeBreak(CNation& own, CNation& other, CPerson* pNegotiator);
     STreatyOutcome ProposeMilitary(CNation& own, CNation& other, CPerson* pNegotiator);

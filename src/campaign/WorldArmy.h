@@ -19,6 +19,7 @@
 #include "foundation/UIntMap.h"
 
 #include <map>
+#include <vector>
 
 class CCampaignData;
 class CCastle;
@@ -31,6 +32,7 @@ class CPerson;
 class CTerritory;
 class CWorldArmyCampaign;
 class CWorldArmyList;
+struct SArmyOfficerOrder;
 
 class CWorldArmy
 {
@@ -194,6 +196,10 @@ public:
 
     // Food (WorldArmyFood.cpp).
     int32_t GetFoodConsumption(bool bNominal) const;
+    // The food a turn of the castle's civilization for soldiers of that cost (at least 1).
+    static int32_t FoodForSoldierCost(const CCastle& castle, int64_t nCost);
+    // The nominal food a turn of an army of these officers raised at the castle.
+    static int32_t GetNominalFoodConsumption(const CCastle& castle, const std::vector<SArmyOfficerOrder>& officers);
     double GetSupplyTurns() const;
     void ResupplyFromCastle(CCastle* pCastle);
     void SeekSupplies(double dTurns, bool bDirect);

@@ -6,6 +6,7 @@
 #include "campaign/WorldArmyRelationMasks.h"
 #include "campaign/WorldArmySupplies.h"
 
+#include "castles/ArmyOrder.h"
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
@@ -68,12 +69,25 @@ int32_t CWorldArmy::GetFoodConsumption(bool bNominal) const
         else if (m_bEncamped)
             nCost /= 4;
     }
+    return FoodForSoldierCost(*pCastle, nCost);
+}
+
+int32_t CWorldArmy::FoodForSoldierCost(const CCastle& castle, int64_t nCost)
+{
     // A civilization whose foot soldier costs nothing gives no measure: the army eats the least.
-    const int32_t nBaseCost = CCastle::GetSoldierCost(0, nCivilization);
+    const int32_t nBaseCost = CCastle::GetSoldierCost(0, castle.GetCivilization());
     if (nBaseCost == 0)
         return 1;
-    const double dFood = pCastle->GetCivilizationFactor() * static_cast<double>(nCost) * 9 / (80.0 * nBaseCost);
+    const double dFood = castle.GetCivilizationFactor() * static_cast<double>(nCost) * 9 / (80.0 * nBaseCost);
     return std::max(MATH_Round(dFood), 1);
+}
+
+int32_t CWorldArmy::GetNominalFoodConsumption(const CCastle& castle, const std::vector<SArmyOfficerOrder>& officers)
+{
+    int64_t nCost = 0;
+    for (const SArmyOfficerOrder& officer : officers)
+        nCost += int64_t{CCastle::GetSoldierCost(officer.nUnitType, castle.GetCivilization())} * officer.nTroops;
+    return FoodForSoldierCost(castle, nCost);
 }
 
 double CWorldArmy::GetSupplyTurns() const

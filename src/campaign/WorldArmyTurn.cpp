@@ -105,15 +105,23 @@ bool CWorldArmyTurn::FindArmyPath(const CWorldArmy& army, const CPoint2i& target
             if (memo.pMap == army.m_pPathMap && memo.from == army.m_ptPosition && memo.to == target)
             {
                 route = memo.route;
+                AlignPathWithReachMap(army, route);
                 return memo.bFound;
             }
-    // One search with the whole grid for its budget: a search within the smaller node budget ends
-    // only earlier, so when it finds a route this search finds the same one, and when it finds none
-    // this search would follow it.
-    const CSize2i grid = army.m_pPathMap->GetGridSize();
+    // Near at hand the grid search within its budget; farther the highway graph's legs. Where the
+    // graph has no way either (a cell no vertex serves), one search over the whole grid, so that an
+    // army is never left without the path its ground offers.
     int32_t nNodes = 0;
-    const bool bFound = m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap,
-                                              std::max(PATH_NODE_LIMIT, grid.cx * grid.cy), &nNodes);
+    bool bFound =
+        m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap, PATH_NODE_LIMIT, &nNodes);
+    if (!bFound)
+        bFound = FindHighwayPath(army, target, route);
+    if (!bFound)
+    {
+        const CSize2i grid = army.m_pPathMap->GetGridSize();
+        bFound = m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap,
+                                       std::max(PATH_NODE_LIMIT, grid.cx * grid.cy), &nNodes);
+    }
     if (!bFound)
         route.RemoveAll();
     if (m_bPathMemo)
@@ -121,6 +129,7 @@ bool CWorldArmyTurn::FindArmyPath(const CWorldArmy& army, const CPoint2i& target
         m_PathMemo.push_back({army.m_pPathMap, army.m_ptPosition, target, bFound, {}});
         m_PathMemo.back().route = route;
     }
+    AlignPathWithReachMap(army, route);
     return bFound;
 }
 

@@ -17,6 +17,7 @@
 class CCampaignData;
 class CCastle;
 class CNation;
+class CPathMapInformation;
 class CPerson;
 class CWorldArmy;
 class CWorldArmyList;
@@ -46,10 +47,14 @@ public:
     CWorldArmy* RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
                               int32_t nKeepBack, bool bUseEveryone);
 
-    // A path from the army's position to the target: the grid search over the whole grid (the
-    // world map's highway graph is not built without the screen). False, the path left empty, when
-    // the target cannot be reached.
+    // A path from the army's position to the target: the grid search within its node budget, then
+    // the legs over the highway graph (WorldArmyHighwayPath.cpp), then the whole grid. False, the
+    // path left empty, when the target cannot be reached.
     bool PlanArmyPath(CWorldArmy& army, const CPoint2i& target);
+    // The highway graph's way alone: from the nearby vertex of the army's cell along the graph's
+    // vertex path to the target's, a grid search within the budget for each leg; false, route
+    // empty, without a graph, a vertex for either end, a vertex path or a leg.
+    bool FindHighwayPath(const CWorldArmy& army, const CPoint2i& target, CPt2iList& route);
     // The same search without touching the army: the path into route; false, route empty, when the
     // target cannot be reached.
     bool FindArmyPath(const CWorldArmy& army, const CPoint2i& target, CPt2iList& route);
@@ -117,7 +122,21 @@ public:
     void FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
                                 double dLossD, int32_t nStrengthA, int32_t nStrengthD, SEngagementFigures& figures);
 
+    // Of a path of more than two points: the way to its last point within the army's reach this
+    // turn becomes the reach's cheapest (its table of predecessors); a path with no point in reach
+    // stays as it is.
+    void AlignPathWithReachMap(const CWorldArmy& army, CPt2iList& route);
+
 private:
+    // The reach table's entries hold the predecessor's cell index above the cost.
+    static constexpr int32_t REACH_PREDECESSOR_SHIFT = 14;
+    // A leg of a highway path: the grid search within its budget (empty from a point to itself),
+    // and the same appended to a route.
+    bool FindLegPath(CPathMapInformation& map, const CPoint2i& from, const CPoint2i& to, CPt2iList& leg);
+    bool AppendLeg(CPathMapInformation& map, const CPoint2i& from, const CPoint2i& to, CPt2iList& route);
+    // Between two vertices: the cheaper of the shortcuts past one of them, else by both.
+    bool AppendTwoVertexLegs(CPathMapInformation& map, const CPoint2i& start, const CPoint2i& first,
+                             const CPoint2i& second, const CPoint2i& target, CPt2iList& route);
     // One step of the walk; false when the walk is over. The origin is the point of the last path
     // point reached: the step's cost is reckoned from its cell, however the army got near the next.
     bool MoveArmyStep(CWorldArmy& army, CPoint2i& origin);

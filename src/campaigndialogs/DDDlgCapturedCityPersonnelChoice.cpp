@@ -3,6 +3,7 @@
 #include "campaigndialogs/CampaignDialogFonts.h"
 #include "campaigndialogs/PicturePaths.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/EventDialogParts.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "ui/TextBlock.h"
@@ -51,10 +52,7 @@ CDDDlgCapturedCityPersonnelChoice::CDDDlgCapturedCityPersonnelChoice(const char*
 
 std::string CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(CPerson& person, const char* pSize)
 {
-    std::string path = person.GetPortraitFileName(true);
-    if (path.size() >= EXTENSION_LENGTH)
-        path.resize(path.size() - EXTENSION_LENGTH);
-    return path + pSize + ".bmp";
+    return EVT_GetSizedPortraitPath(person, pSize);
 }
 
 void CDDDlgCapturedCityPersonnelChoice::AddPortrait(bool bMedium)

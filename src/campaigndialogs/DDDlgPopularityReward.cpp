@@ -1,9 +1,12 @@
 #include "campaigndialogs/DDDlgPopularityReward.h"
 
+#include "campaigndialogs/WrldPersonCard.h"
+
 #include "events/DDDlgClickableImage.h"
 #include "events/EventDialogParts.h"
 #include "events/PersonPortraitCard.h"
 
+#include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
@@ -28,6 +31,11 @@ const CPoint2i REWARD_TOKENS_AT(45, 250);
 const CPoint2i REWARD_OK_AT(480, 300);
 constexpr int32_t REWARD_SHOWN_DEPTH = 10;
 constexpr int32_t REWARD_TOKEN_DEPTH = 32667;
+// The tree's lines run under the portraits.
+constexpr int32_t REWARD_LINE_DY = 40;
+constexpr int32_t REWARD_LINE_DEPTH = 1;
+constexpr int32_t REWARD_GRID_LINE_Y = 90;
+constexpr int32_t REWARD_GRID_LINE_DEPTH = -2;
 constexpr int32_t REWARD_BUTTON_OK_FILE = 215;
 // The office holders in the order the tree shows them after the prime minister.
 constexpr int32_t REWARD_OFFICE_JOBS[] = {0x4000, 0x100, 0x200, 0x400};
@@ -113,7 +121,8 @@ HRESULT CDDDlgPopularityReward::Init()
         const int32_t p = pPerson->GetID();
         const CPoint2i at = GetPlace(i);
         const bool bGrid = pPerson->GetJob() != REWARD_JOB_RULER && pPerson->GetJob() != REWARD_JOB_PRIME_MINISTER;
-        const int32_t nPage = bGrid ? nGridCount++ / PER_PAGE : 0;
+        const int32_t nGrid = bGrid ? nGridCount++ : -1;
+        const int32_t nPage = bGrid ? nGrid / PER_PAGE : 0;
         CDDSprite* pPortrait = NewImageSetSprite(pPerson->GetPortraitFileName(true), p + 7, p + PORTRAIT_OFFSET, 1, 1,
                                                  at.x, at.y, REWARD_SHOWN_DEPTH, false);
         if (pPortrait)
@@ -122,11 +131,22 @@ HRESULT CDDDlgPopularityReward::Init()
             pPortrait->m_nUserData2 = nPage;
             AddPortraitIcons(pPortrait, p, pPerson);
         }
+        if (pPerson->GetJob() != REWARD_JOB_RULER)
+            AddTreeLine(p, at, nGrid, nPage);
         EVT_AddPlainText(*this, p + NAME_OFFSET, pPerson->GetLocalizedName(), at + CPoint2i(0, 72), EVENT_NAME_FONT);
         if (const CCastle* pCastle = pPerson->m_pBaseCity)
             EVT_AddCityName(*this, p + PORTRAIT_OFFSET, *pCastle, at + CPoint2i(0, 90));
     }
     m_nPageCount = std::max(1, (nGridCount + PER_PAGE - 1) / PER_PAGE);
+    // The governors' second row hangs from a vertical line beside the grid.
+    if (nGridCount > GRID_COLUMNS)
+    {
+        const CDDImageSet* pShort = GetImageSet(SET_SHORT_LINE);
+        const int32_t nShort = pShort ? pShort->GetCellWidth() : 0;
+        NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgPopularityReward_icon_Vline.bmp"), SET_GRID_LINE,
+                          GRID_LINE, 1, 1, REWARD_GRID_AT.x - nShort / 2, REWARD_GRID_LINE_Y, REWARD_GRID_LINE_DEPTH,
+                          true);
+    }
     const std::string next = GAME_GetEditionPath("Images\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP");
     const std::string prev = GAME_GetEditionPath("Images\\cmn\\dlgSpecialItemList_sp_item_btn_previous.BMP");
     NewCmb3(next.c_str(), 50008, NEXT_ARROW, 540, 250, 1, true);
@@ -179,6 +199,26 @@ void CDDDlgPopularityReward::AddPortraitIcons(CDDSprite* pPortrait, int32_t nPer
         pIcon->SetVisible(pPortrait->IsVisible());
 }
 
+void CDDDlgPopularityReward::AddTreeLine(int32_t nPersonID, const CPoint2i& at, int32_t nGrid, int32_t nPage)
+{
+    const int32_t nOnPage = nGrid % PER_PAGE;
+    if (nGrid >= 0 && nOnPage == GRID_COLUMNS)
+        return;
+    const bool bLong = nGrid >= 0 && nOnPage == 0;
+    const int32_t nSet = bLong ? SET_LONG_LINE : SET_SHORT_LINE;
+    if (!GetImageSet(nSet))
+        NewImageSet(GAME_GetEditionPath(bLong ? "images\\wrld\\dlgPopularityReward_icon_LongHline.bmp"
+                                              : "images\\wrld\\dlgPopularityReward_icon_Hline.bmp"),
+                    nSet, 1, 1, true);
+    CDDImageSet* pSet = GetImageSet(nSet);
+    if (!pSet)
+        return;
+    // Its right end touches the portrait, level with his face.
+    if (CDDSprite* pLine = NewSprite2(pSet, nPersonID + LINE_OFFSET, at.x - pSet->GetCellWidth(), at.y + REWARD_LINE_DY,
+                                      REWARD_LINE_DEPTH))
+        pLine->m_nUserData2 = nPage;
+}
+
 bool CDDDlgPopularityReward::IsShownOnPage(int32_t nPersonID) const
 {
     const CDDSprite* pPortrait = GetSprite(nPersonID + PORTRAIT_OFFSET);
@@ -188,6 +228,7 @@ bool CDDDlgPopularityReward::IsShownOnPage(int32_t nPersonID) const
 void CDDDlgPopularityReward::ShowPage(int32_t nPage)
 {
     m_nPage = nPage;
+    int32_t nGridShown = 0;
     for (CPerson* pPerson : m_Persons)
     {
         const int32_t p = pPerson->GetID();
@@ -196,10 +237,15 @@ void CDDDlgPopularityReward::ShowPage(int32_t nPage)
                             pPerson->GetJob() == REWARD_JOB_PRIME_MINISTER;
         if (pPortrait)
             pPortrait->SetVisible(bShown);
+        if (CDDSprite* pLine = GetSprite(p + LINE_OFFSET))
+            pLine->SetVisible(bShown);
+        nGridShown += bShown && pPerson->GetJob() != REWARD_JOB_RULER && pPerson->GetJob() != REWARD_JOB_PRIME_MINISTER;
         for (int32_t nText : {p + NAME_OFFSET, p + PORTRAIT_OFFSET})
             if (CTextBlock* pText = GetTextBlock(nText))
                 pText->SetVisible(bShown);
     }
+    if (CDDSprite* pGridLine = GetSprite(GRID_LINE))
+        pGridLine->SetVisible(nGridShown > GRID_COLUMNS);
     const bool bPaged = m_nPageCount > 1;
     for (int32_t nArrow : {NEXT_ARROW, PREV_ARROW})
         if (CDDSprite* pArrow = GetSprite(nArrow))
@@ -277,6 +323,14 @@ LRESULT CDDDlgPopularityReward::SpecificHandleMessage(HWND hWnd, UINT nMessage, 
                 m_DragGrab = CPoint2i(point.x - pToken->m_nX, point.y - pToken->m_nY);
                 break;
             }
+    }
+    else if (nMessage == WM_RBUTTONDOWN && !m_pSubDialog && !m_pDraggedToken)
+    {
+        // The player may look at an official before he rewards him.
+        const CDDSprite* pPortrait = FindPortraitAt(point);
+        CPerson* pPerson = pPortrait ? m_Persons.FindByID(pPortrait->m_nUserData1) : nullptr;
+        if (auto* pCampaign = pPerson ? dynamic_cast<CCampaignData*>(pPerson->GetCampaign()) : nullptr)
+            SetSubDialog(CAMPAIGNDLG_NewPersonCard(*pPerson, m_Persons, *pCampaign));
     }
     else if (nMessage == WM_LBUTTONUP)
     {

@@ -25,6 +25,12 @@ public:
     static constexpr int32_t FIRST_TOKEN = 400009;
     // A person's portrait is his id plus one; his castle's name the same id among the texts.
     static constexpr int32_t PORTRAIT_OFFSET = 1;
+    // The tree's lines: the one joining a person (+ his id) and the governors' vertical line.
+    static constexpr int32_t LINE_OFFSET = 400023;
+    static constexpr int32_t GRID_LINE = 400022;
+    static constexpr int32_t SET_SHORT_LINE = 50012;
+    static constexpr int32_t SET_LONG_LINE = 50013;
+    static constexpr int32_t SET_GRID_LINE = 50014;
     static constexpr int32_t NAME_OFFSET = 200000;
     // A portrait's marks: his reward stars, and the ruler's or his family's mark (ruler, spouse,
     // child, other member, one id step apart), each his id plus these.
@@ -56,6 +62,10 @@ private:
     void AddPortraitIcons(CDDSprite* pPortrait, int32_t nPersonID, CPerson* pPerson);
     CPoint2i GetPlace(int32_t nIndex) const;
     void ShowPage(int32_t nPage);
+    // The line that joins the person at the place to the tree: the minister's and every grid
+    // place's but the second row's first (the vertical line reaches it); nGrid is his grid place
+    // from 0, -1 for the minister.
+    void AddTreeLine(int32_t nPersonID, const CPoint2i& at, int32_t nGrid, int32_t nPage);
     void Drop(const CPoint2i& point);
     void Refuse(const char* pTag);
     CDDSprite* FindPortraitAt(const CPoint2i& point) const;

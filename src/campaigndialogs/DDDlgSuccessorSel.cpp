@@ -12,6 +12,7 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
 
 #include <algorithm>
 #include <string>
@@ -58,12 +59,13 @@ CPoint2i CDDDlgSuccessorSel::GetRowPoint(int32_t nIndex)
     return CPoint2i(SUCCESSOR_SECOND_X, SUCCESSOR_FIRST_Y + ROW_HEIGHT * (nIndex - ROWS_IN_FIRST_COLUMN));
 }
 
-int32_t CDDDlgSuccessorSel::CountChildren(const CCampaignData& campaign, const CPerson& person)
+int32_t CDDDlgSuccessorSel::CountChildren(const CPerson& person)
 {
-    int32_t nCount = 0;
-    for (const CPerson* pPerson : campaign.GetPersonList())
-        nCount += pPerson->IsChildOf(person.GetID()) ? 1 : 0;
-    return nCount;
+    // Only the living children of his own nation are a line that goes on with him.
+    CPersonList children;
+    const int32_t nCount = person.CollectChildren(&children);
+    children.Clear(false);
+    return std::max(nCount, 0);
 }
 
 void CDDDlgSuccessorSel::BuildCandidateRows(CCampaignData& campaign)
@@ -74,7 +76,7 @@ void CDDDlgSuccessorSel::BuildCandidateRows(CCampaignData& campaign)
         const int32_t p = pPerson->GetID();
         const CPoint2i at = GetRowPoint(nIndex++);
         const int32_t nSet =
-            (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) ? LoadSmallPortrait(*pPerson) : LoadMiniPortrait(*pPerson);
+            (g_dwEditionFlags & EDITION_MASK_ROOTED) ? LoadSmallPortrait(*pPerson) : LoadMiniPortrait(*pPerson);
         int32_t nWidth = 0;
         CDDImageSet* pSet = GetImageSet(nSet);
         if (CDDSprite* pPortrait = pSet ? NewSprite2(pSet, p + ID_PORTRAIT, at.x, at.y, 1) : nullptr)
@@ -83,23 +85,44 @@ void CDDDlgSuccessorSel::BuildCandidateRows(CCampaignData& campaign)
             nWidth = pPortrait->m_nWidth;
             AddCandidateIcons(*pPortrait, *pPerson);
         }
-        const CPoint2i text = at + CPoint2i(nWidth + 10, -5);
-        EVT_AddPlainText(*this, p + ID_NAME, pPerson->GetLocalizedName(), text, EVENT_NAME_FONT);
-        EVT_AddText(*this, p + 68, "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_AGE_LABEL", text + CPoint2i(0, 18));
-        EVT_AddPlainText(*this, p + ID_AGE, SuccessorText(std::to_string(pPerson->GetAge(campaign.GetCurrentYear()))),
-                         text + CPoint2i(120, 18), EVENT_VALUE_FONT);
-        EVT_AddText(*this, p + 100070, "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_MARITAL_STATUS_LABEL",
-                    text + CPoint2i(0, 36));
-        const bool bMarried = pPerson->m_nSpouseID > 0 && campaign.FindPerson(pPerson->m_nSpouseID);
-        EVT_AddText(*this, p + ID_MARRIED,
-                    bMarried ? "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_MARRIED"
-                             : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_SINGLE",
-                    text + CPoint2i(120, 36));
-        EVT_AddText(*this, p + 200072, "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_NUM_CHILDREN_LABEL",
-                    text + CPoint2i(0, 54));
-        EVT_AddPlainText(*this, p + ID_CHILDREN, SuccessorText(std::to_string(CountChildren(campaign, *pPerson))),
-                         text + CPoint2i(120, 54), EVENT_VALUE_FONT);
+        AddCandidateFacts(campaign, *pPerson, at + CPoint2i(nWidth + 10, -5));
     }
+}
+
+void CDDDlgSuccessorSel::AddCandidateFacts(CCampaignData& campaign, CPerson& person, const CPoint2i& text)
+{
+    // The edition without a flag words the facts in its own texts and leaves them at the depth
+    // they come with.
+    const bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
+    const int32_t p = person.GetID();
+    const bool bMarried = person.m_nSpouseID > 0 && campaign.FindPerson(person.m_nSpouseID);
+    const char* pMarried =
+        bJusk ? "LOCALTEXT_Jusk_CMPGNEND_RULERS_CHILD_MARRY" : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_MARRIED";
+    const char* pSingle =
+        bJusk ? "LOCALTEXT_Jusk_CMPGNEND_RULERS_CHILD_SINGLE" : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_SINGLE";
+    CTextBlock* blocks[] = {
+        EVT_AddPlainText(*this, p + ID_NAME, person.GetLocalizedName(), text, EVENT_NAME_FONT),
+        EVT_AddText(*this, p + 68,
+                    bJusk ? "LOCALTEXT_Jusk_CMPGNEND_RULERS_CHILD_AGE"
+                          : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_AGE_LABEL",
+                    text + CPoint2i(0, 18)),
+        EVT_AddPlainText(*this, p + ID_AGE, SuccessorText(std::to_string(person.GetAge(campaign.GetCurrentYear()))),
+                         text + CPoint2i(120, 18), EVENT_VALUE_FONT),
+        EVT_AddText(*this, p + 100070,
+                    bJusk ? "LOCALTEXT_Jusk_CMPGNEND_RULERS_CHILD_MARRIED_STATUS"
+                          : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_MARITAL_STATUS_LABEL",
+                    text + CPoint2i(0, 36)),
+        EVT_AddText(*this, p + ID_MARRIED, bMarried ? pMarried : pSingle, text + CPoint2i(120, 36)),
+        EVT_AddText(*this, p + 200072,
+                    bJusk ? "LOCALTEXT_Jusk_CMPGNEND_RULERS_CHILD_NUM_CHILDREN"
+                          : "LOCALTEXT_STD_CMPGNEND_SUCCESSOR_CANDIDATE_NUM_CHILDREN_LABEL",
+                    text + CPoint2i(0, 54)),
+        EVT_AddPlainText(*this, p + ID_CHILDREN, SuccessorText(std::to_string(CountChildren(person))),
+                         text + CPoint2i(120, 54), EVENT_VALUE_FONT)};
+    if (bJusk)
+        for (CTextBlock* pBlock : blocks)
+            if (pBlock)
+                pBlock->m_nDepth = CTextBlock().m_nDepth;
 }
 
 int32_t CDDDlgSuccessorSel::LoadSmallPortrait(CPerson& person)
@@ -126,16 +149,17 @@ void CDDDlgSuccessorSel::AddCandidateIcons(CDDSprite& portrait, const CPerson& p
     const int32_t p = person.GetID();
     if (!GetImageSet(SET_STARS))
     {
-        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), SET_STARS, 1, MAX_STARS, true);
-        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigSpouse.bmp"), SET_SPOUSE, 1, 1, true);
-        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigChild.bmp"), SET_CHILD, 1, 1, true);
-        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"), SET_OTHER_ROYAL, 1, 1,
+        // The small marks that fit a small portrait.
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_MiniGoldRewardStar.bmp"), SET_STARS, MAX_STARS, 1, true);
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_miniSpouse.bmp"), SET_SPOUSE, 1, 1, true);
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_miniChild.bmp"), SET_CHILD, 1, 1, true);
+        NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_miniOtherRoyalFamilyMember.bmp"), SET_OTHER_ROYAL, 1, 1,
                     true);
     }
     if (const int32_t nStars = person.GetRewardStars(); nStars > 0)
         if (CDDSprite* pStars = NewSlaveSprite2(&portrait, GetImageSet(SET_STARS), p + ID_STARS, 1, 26, 1))
         {
-            pStars->SetCellColumn(std::min(nStars, MAX_STARS) - 1);
+            pStars->SetCellRow(std::min(nStars, MAX_STARS) - 1);
             pStars->SetVisible(portrait.IsVisible());
         }
     // The candidates are the ruler's kin: the mark says how near (his own ruler has died).

@@ -47,8 +47,8 @@ public:
     // Where the candidate of the index (from 0) stands: three in the first column, the rest in
     // the second.
     static CPoint2i GetRowPoint(int32_t nIndex);
-    // The children the person fathered or bore, alive or not.
-    static int32_t CountChildren(const CCampaignData& campaign, const CPerson& person);
+    // The person's living children of his own nation (0 when he belongs to no campaign).
+    static int32_t CountChildren(const CPerson& person);
 
     CPersonList m_Candidates;
 
@@ -58,6 +58,7 @@ public:
 
 private:
     void BuildCandidateRows(CCampaignData& campaign);
+    void AddCandidateFacts(CCampaignData& campaign, CPerson& person, const CPoint2i& at);
     int32_t LoadSizedPortrait(CPerson& person, int32_t nSetID, const char* pSize);
     // His reward stars and his family mark, attached to his portrait.
     void AddCandidateIcons(CDDSprite& portrait, const CPerson& person);

@@ -12,8 +12,10 @@
 #include "nations/NationList.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "ui/LocalTextManager.h"
+#include "ui/TextBlock.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ const CPoint2i TREATIES_QUESTION_AT(100, 30);
 const CPoint2i TREATIES_NATION_AT(420, 130);
 const CPoint2i TREATIES_OK_AT(333, 298);
 const CPoint2i TREATIES_CANCEL_AT(433, 298);
+constexpr int32_t TREATIES_PRICE_TEXT_ID = 10;
 constexpr int32_t TREATIES_BACKGROUND_FILE = 3457;
 constexpr int32_t TREATIES_PICTURE_FILE = 3723;
 constexpr int32_t TREATIES_BUTTON_OK_FILE = 215;
@@ -119,6 +122,11 @@ HRESULT CDDDlgTreaties::HandleDialogClosing(CDDDialog* pChild)
     {
         m_pChooser = nullptr;
         OnTargetChosen(static_cast<const CDDDlgMessageWithOptions&>(*pChild));
+    }
+    else if (pChild == m_pGoldRequest)
+    {
+        m_pGoldRequest = nullptr;
+        OnGoldRequestClosed(static_cast<const CDDDlgConfirm&>(*pChild).m_bYes != 0);
     }
     else if (const auto* pConfirm = dynamic_cast<const CDDDlgConfirmTreaty*>(pChild))
     {
@@ -224,6 +232,46 @@ void CDDDlgTreaties::Conclude(ETreatyProposal proposal, CNation* pTarget)
 {
     m_Outcome =
         CTreatyNegotiation(m_Campaign).Propose(*m_pOwnNation, *m_pOtherNation, proposal, m_pNegotiator, pTarget);
+    if (m_Outcome.eResult == ETreatyResult::GoldRequested)
+    {
+        AskForGold(m_Outcome.nGoldAsked);
+        return;
+    }
+    m_bAgreementReached = m_Outcome.bAgreementReached;
+    m_bEnvoyLost = m_Outcome.bEnvoyLost;
+    m_bEnvoyReturns = m_Outcome.bEnvoyReturns;
+    ShowResult();
+}
+
+void CDDDlgTreaties::AskForGold(int32_t nPrice)
+{
+    auto* pRequest =
+        new CDDDlgConfirm(TREATIES_CHILD_AT, GAME_GetEditionPath("images\\wrld\\dlgEngageArmy_bkgnd.bmp"),
+                          FILE_GetFileName(TREATIES_BUTTON_OK_FILE), FILE_GetFileName(TREATIES_BUTTON_CANCEL_FILE),
+                          TREATIES_MESSAGE_AT, TREATIES_OK_AT, TREATIES_CANCEL_AT,
+                          "LOCALTEXT_STD_TREATY_NEGOTIATE_REQUEST_GOLD", false, CONFIRM_FLAGS_YES_NO, false);
+    // The price stands under the question, in its font.
+    if (CTextBlock* pMessage = pRequest->GetTextBlock(CONFIRM_ID_MESSAGE))
+    {
+        const int32_t nHeight = GAME_GetTextBlockSize(pMessage, pMessage->m_nWidth).cy;
+        const std::string price = std::to_string(nPrice);
+        if (CTextBlock* pPrice = pRequest->NewTextBlockFromText(
+                TREATIES_PRICE_TEXT_ID, pMessage->m_nFontID, std::u16string(price.begin(), price.end()).c_str(),
+                CPoint2i(pMessage->m_nX, pMessage->m_nY + nHeight + 10) - pRequest->GetTopLeft()))
+            pPrice->m_nDepth = pMessage->m_nDepth;
+    }
+    m_pGoldRequest = pRequest;
+    SetSubDialog(pRequest);
+}
+
+void CDDDlgTreaties::OnGoldRequestClosed(bool bPay)
+{
+    if (!bPay)
+    {
+        Cancel();
+        return;
+    }
+    m_Outcome = CTreatyNegotiation(m_Campaign).PayForPeace(*m_pOwnNation, *m_pOtherNation, m_pNegotiator);
     m_bAgreementReached = m_Outcome.bAgreementReached;
     m_bEnvoyLost = m_Outcome.bEnvoyLost;
     m_bEnvoyReturns = m_Outcome.bEnvoyReturns;
@@ -255,6 +303,7 @@ const char* CDDDlgTreaties::GetResultKey(ETreatyResult eResult)
     case ETreatyResult::JointAttackRefused:
         return "LOCALTEXT_STD_TREATY_JOINT_MILITARY_ATTACK_FAIL";
     case ETreatyResult::None:
+    case ETreatyResult::GoldRequested:
         return nullptr;
     }
     return nullptr;

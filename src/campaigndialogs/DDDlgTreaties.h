@@ -55,6 +55,9 @@ private:
     void OnTargetChosen(const CDDDlgMessageWithOptions& chooser);
     void OpenConfirmation(ETreatyProposal proposal);
     void Conclude(ETreatyProposal proposal, CNation* pTarget);
+    // The other nation's price for peace, asked of the player: yes pays it.
+    void AskForGold(int32_t nPrice);
+    void OnGoldRequestClosed(bool bPay);
     void ShowResult();
     void Cancel();
 
@@ -67,4 +70,5 @@ private:
     ETreatyProposal m_eConfirming = ETreatyProposal::MakePeace;
     const CDDDialog* m_pOffers = nullptr;
     const CDDDialog* m_pChooser = nullptr;
+    const CDDDialog* m_pGoldRequest = nullptr;
 };

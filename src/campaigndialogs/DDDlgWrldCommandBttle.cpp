@@ -13,7 +13,9 @@
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/NationColorName.h"
+#include "shell/TextStartup.h"
 #include "ui/DDSprite.h"
+#include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 #include "units/UnitType.h"
 
@@ -140,12 +142,33 @@ HRESULT CDDDlgWrldCommandBttleJusk::Init()
         if (m_pCastle && m_pCastle->GetNationID() == pLeader->GetNationID())
             m_nCommanderID = pLeader->m_nCommanderID;
     }
-    // Several armies of a side stand at the same anchor, one over the other.
+    // The flagged editions lay a side's armies at one anchor, one over the other; the edition
+    // without a flag stacks them down its side.
+    int32_t i = 0;
     for (CWorldArmy* pArmy : player)
-        BuildSidesPanel(pArmy, PLAYER_ANCHOR);
+        BuildSidesPanel(pArmy, GetPanelAnchor(true, i++));
+    i = 0;
     for (CWorldArmy* pArmy : GetOtherSide())
-        BuildSidesPanel(pArmy, OTHER_ANCHOR);
+        BuildSidesPanel(pArmy, GetPanelAnchor(false, i++));
     return 0;
+}
+
+CPoint2i CDDDlgWrldCommandBttleJusk::GetPanelAnchor(bool bPlayersSide, int32_t nIndex)
+{
+    if (IsFlaggedEdition())
+        return bPlayersSide ? PLAYER_ANCHOR : OTHER_ANCHOR;
+    const int32_t x = bPlayersSide ? 60 : ((g_dwEditionFlags & EDITION_FLAG_TEXT_VARIANTS) != 0 ? 320 : 340);
+    return CPoint2i(x, 90 + 90 * nIndex);
+}
+
+std::u16string CDDDlgWrldCommandBttleJusk::GetNationNameText(const CNation& nation)
+{
+    // The nation's name as the texts give it; a name the texts do not know as it stands.
+    const int32_t nText = GAME_LookupNationNameId(nation.GetName().GetText());
+    if (const CTextBlock* pBlock =
+            nText >= 1 && g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(nText) : nullptr)
+        return pBlock->GetTextString();
+    return Widen(nation.GetName().GetText());
 }
 
 void CDDDlgWrldCommandBttleJusk::BuildSidesPanel(CWorldArmy* pArmy, const CPoint2i& anchor)
@@ -175,7 +198,7 @@ void CDDDlgWrldCommandBttleJusk::BuildSidesPanel(CWorldArmy* pArmy, const CPoint
     }
     AddLabel(a + TEXT_NATION_LABEL, "LOCALTEXT_STD_WRLD_CMMD_BTTL_NATION", CPoint2i(x + 40, y + 3));
     if (pNation)
-        AddText(a + TEXT_NATION_NAME, Widen(pNation->GetName().GetText()).c_str(), CPoint2i(x + 40 + o - 35, y + 3));
+        AddText(a + TEXT_NATION_NAME, GetNationNameText(*pNation).c_str(), CPoint2i(x + 40 + o - 35, y + 3));
     CPerson* pMarshal = pArmy->GetCommander();
     if (pMarshal)
     {
@@ -187,8 +210,18 @@ void CDDDlgWrldCommandBttleJusk::BuildSidesPanel(CWorldArmy* pArmy, const CPoint
         if (portrait.size() >= 4)
             portrait.resize(portrait.size() - 4);
         portrait += IsFlaggedEdition() ? "Small.bmp" : "Mini.bmp";
-        NewImageSetSprite(portrait.c_str(), c + PORTRAIT_SET_BASE, c + PORTRAIT_SPRITE_BASE, 1, 1, portraitAt.x,
-                          portraitAt.y, PORTRAIT_DEPTH, false);
+        // Our faces are one picture in every edition; a face that is missing is replaced by the
+        // common one of the size.
+        CDDImageSet* pFace = NewImageSet(portrait.c_str(), c + PORTRAIT_SET_BASE, 1, 1, false);
+        if (!pFace)
+        {
+            const std::string common =
+                GAME_GetEditionPath(IsFlaggedEdition() ? "images\\cmn\\portraits\\cmn_icon_Portrait0Small.bmp"
+                                                       : "images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp");
+            pFace = NewImageSet(common.c_str(), c + PORTRAIT_SET_BASE, 1, 1, false);
+        }
+        if (pFace)
+            NewSprite2(pFace, c + PORTRAIT_SPRITE_BASE, portraitAt.x, portraitAt.y, PORTRAIT_DEPTH);
         AddText(a + TEXT_MARSHAL_NAME, pMarshal->GetLocalizedName(), CPoint2i(x + 40 + o - 35, y + 22));
     }
     // An army without a marshal shows no leadership of his.

@@ -9,6 +9,8 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "worldmap/WrldBattleHooks.h"
 
+#include <string>
+
 class CCastle;
 class CNation;
 class CWorldArmy;
@@ -74,6 +76,11 @@ public:
     CWorldArmy* FindArmyOfSprite(int32_t nSpriteID) const;
     // The army leads the player's side when it is his own or a friend's: its flag shows it.
     bool SelectArmy(CWorldArmy& army);
+    // Where army i (from 0) of a side stands: at one anchor per side in the flagged editions,
+    // stacked down the side in the edition without a flag.
+    static CPoint2i GetPanelAnchor(bool bPlayersSide, int32_t nIndex);
+    // The nation's name as the texts give it, else as it stands.
+    static std::u16string GetNationNameText(const CNation& nation);
 
     int32_t m_nCommanderID = 0;
     CNation* m_pPlayerNation = nullptr;

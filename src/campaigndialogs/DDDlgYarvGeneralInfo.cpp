@@ -1,6 +1,6 @@
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/YarvGeneralInfoLayout.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 
 #include "campaigndialogs/ButtonCells.h"
 #include "dialogs/DDDlgConfirm.h"

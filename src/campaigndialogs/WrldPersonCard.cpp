@@ -7,11 +7,11 @@
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "persons/Person.h"
 #include "shell/FileCatalogue.h"
 #include "worldmap/WrldPersonCardHook.h"
@@ -53,6 +53,18 @@ CDDDlgConfirm* CAMPAIGNDLG_NewPortraitQuestion(const SPortraitQuestion& question
                                              question.pBackground, question.ptMessage, question.ptYes, question.ptNo,
                                              question.pMessageTag, question.nCost, CONFIRM_FLAGS_YES_NO, true, false,
                                              false);
+    if (question.eKind == SPortraitQuestion::EKind::Card)
+    {
+        CDDDlgConfirmWithPortrait::SCard card;
+        card.ptPanel = question.ptCard;
+        card.pPanelPicture = question.pCardPicture;
+        card.pCardTag = question.pCardTag;
+        card.pTarget = question.pTarget;
+        card.ptTargetPortrait = question.ptTarget;
+        return new CDDDlgConfirmWithPortrait(question.pPerson, question.position, CPoint2i(36, 65),
+                                             question.pBackground, question.ptMessage, question.ptYes, question.ptNo,
+                                             question.pMessageTag, card, CONFIRM_FLAGS_YES_NO, true, false, false);
+    }
     // The forecast weighs the governors of his nation's castles.
     CCastleList castles;
     for (CCastle* pCastle : campaign.GetCastleList())

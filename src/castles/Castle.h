@@ -274,7 +274,7 @@ public:
     int32_t GetReserveSoldiers(int32_t nKind) const;
     bool CanRaiseFleet(int32_t nArmyCode, double dKeep, int32_t nReserve) const;
     double GetStrengthRatio(int32_t nRange, int32_t* pHostile, int32_t* pOwn) const;
-    bool IsReadyToAttack(double dAggression) const;
+    bool IsReadyForWar(double dAggression) const;
     bool ShouldRaiseArmy(bool bWithReserve, bool bNationLeader) const;
     bool IsArmyRaisingBlocked() const { return !ShouldRaiseArmy(true, false); }
     bool HasFleetReady() const;
@@ -387,6 +387,10 @@ public:
     // command any army he joins.
     bool MustCommandArmy(const CPerson& person) const;
     EArmyOrderResult CheckArmyOrder(const SArmyOrder& order, const CWorldArmy* pEdited) const;
+    // The supplies an army of the order can still carry from the castle: six turns of its officers'
+    // nominal food less what the edited army carries, at most the castle's store. An order takes no
+    // more than this, so that nothing it loads is lost to the army's cap at the turn's end.
+    int32_t GetArmySupplyRoom(const SArmyOrder& order, const CWorldArmy* pEdited) const;
     // A new army of the castle standing at it, its officers equipped from the castle's stocks.
     EArmyOrderResult FormArmy(const SArmyOrder& order, CWorldArmy** ppArmy);
     // The army (standing at the castle) takes the order's officers and troops: officers left out go

@@ -5,6 +5,7 @@
 #include "castles/Castle.h"
 
 #include "campaign/WorldArmy.h"
+#include "campaign/WorldArmySupplies.h"
 #include "castles/CastleArithmetic.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleFlagBits.h"
@@ -168,6 +169,13 @@ EArmyOrderResult CCastle::CheckArmyOrder(const SArmyOrder& order, const CWorldAr
     return EArmyOrderResult::Done;
 }
 
+int32_t CCastle::GetArmySupplyRoom(const SArmyOrder& order, const CWorldArmy* pEdited) const
+{
+    const int32_t nCarried = pEdited ? pEdited->m_nSupplies : 0;
+    const int32_t nCap = MAX_SUPPLY_TURNS * CWorldArmy::GetNominalFoodConsumption(*this, order.officers);
+    return std::clamp(nCap - nCarried, 0, std::max(0, m_Resource.m_nSupplies));
+}
+
 void CCastle::AddSoldiersOfUnitType(int32_t nUnitType, int32_t nAmount)
 {
     if (!IsStockType(nUnitType))
@@ -200,6 +208,7 @@ EArmyOrderResult CCastle::FormArmy(const SArmyOrder& order, CWorldArmy** ppArmy)
     const EArmyOrderResult result = CheckArmyOrder(order, nullptr);
     if (result != EArmyOrderResult::Done)
         return result;
+    const int32_t nSupplies = std::min(order.nSupplies, GetArmySupplyRoom(order, nullptr));
     CWorldArmy* pArmy = m_pCampaignData->CreateWorldArmy();
     if (!pArmy)
         return EArmyOrderResult::NoCampaign;
@@ -215,8 +224,8 @@ EArmyOrderResult CCastle::FormArmy(const SArmyOrder& order, CWorldArmy** ppArmy)
     pArmy->ChooseCommander(order.nMarshalID);
     m_WorldArmyList.Add(pArmy);
     pArmy->m_dwUnitFlags = static_cast<DWORD>(m_nValue4) & ~UNIT_FLAG_GARRISON;
-    pArmy->m_nSupplies += order.nSupplies;
-    m_Resource.m_nSupplies -= order.nSupplies;
+    pArmy->m_nSupplies += nSupplies;
+    m_Resource.m_nSupplies -= nSupplies;
     LOG_Message(200, "CCastle: castle %d formed army %d of %d officers\n", m_nCastleID, pArmy->GetID(),
                 static_cast<int32_t>(order.officers.size()));
     if (ppArmy)
@@ -238,6 +247,7 @@ EArmyOrderResult CCastle::EditArmy(CWorldArmy& army, const SArmyOrder& order)
     const EArmyOrderResult result = CheckArmyOrder(order, &army);
     if (result != EArmyOrderResult::Done)
         return result;
+    const int32_t nSupplies = std::min(order.nSupplies, GetArmySupplyRoom(order, &army));
     for (CPerson* pOfficer : CPersonList(army.m_Officers))
         if (pOfficer && !FindOfficerOrder(order, pOfficer->GetID()))
         {
@@ -255,8 +265,8 @@ EArmyOrderResult CCastle::EditArmy(CWorldArmy& army, const SArmyOrder& order)
             AddPersonToArmy(&army, pPerson, officer.nPersonID == order.nMarshalID);
     }
     army.ChooseCommander(order.nMarshalID);
-    army.m_nSupplies += order.nSupplies;
-    m_Resource.m_nSupplies -= order.nSupplies;
+    army.m_nSupplies += nSupplies;
+    m_Resource.m_nSupplies -= nSupplies;
     LOG_Message(200, "CCastle: castle %d changed army %d to %d officers under %d\n", m_nCastleID, army.GetID(),
                 army.m_Officers.GetCount(), army.m_nCommanderID);
     return EArmyOrderResult::Done;

@@ -9,6 +9,7 @@
 #include "foundation/StreamLimits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 CCastleList::~CCastleList() = default;
@@ -278,6 +279,16 @@ double CCastleList::GetIncomePerHead(int32_t nNationID) const
             dWealth += pCastle->m_nWealth;
     const int32_t nPopulation = GetTotalPopulation(nNationID);
     return nPopulation > 0 ? dWealth / nPopulation : 0.0;
+}
+
+double CCastleList::GetAverageIncomePerHead(int32_t nNationID) const
+{
+    double dIncome = 0.0;
+    for (CCastle* pCastle : m_lstCastles)
+        if (IsSelected(*pCastle, nNationID))
+            dIncome += std::trunc(pCastle->RefreshIncomePerHead() * pCastle->GetPopulation());
+    const int32_t nPopulation = GetTotalPopulation(nNationID);
+    return nPopulation > 0 ? dIncome / nPopulation : 0.0;
 }
 
 int32_t CCastleList::GetAverageUnrest(int32_t nNationID) const

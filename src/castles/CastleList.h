@@ -64,6 +64,9 @@ public:
     // The averages over castles without population are 0.
     double GetAverageOrder(int32_t nNationID) const;
     double GetIncomePerHead(int32_t nNationID) const;
+    // Each castle's income per head refreshed and weighed by its population (whole coins per
+    // castle), over the total population.
+    double GetAverageIncomePerHead(int32_t nNationID) const;
     int32_t GetAverageUnrest(int32_t nNationID) const;
     int32_t GetTotalBaseOutputType3(bool bAll) const;
     int32_t GetTotalBaseOutputType2(bool bAll) const;

@@ -198,7 +198,7 @@ double CCastle::GetStrengthRatio(int32_t nRange, int32_t* pHostile, int32_t* pOw
     return static_cast<double>(nOwn) / static_cast<double>(std::max<int64_t>(nHostile, 1));
 }
 
-bool CCastle::IsReadyToAttack(double dAggression) const
+bool CCastle::IsReadyForWar(double dAggression) const
 {
     const double g = std::max(0.1, 1.0 - dAggression);
     const double l = CASTLE_Ratio(GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, true, true, true, true),

@@ -94,8 +94,29 @@ CDDDialog* CDDDlgEscMenu::MakeSaveDialog() const
 CDDDialog* CDDDlgEscMenu::MakeLoadDialog() const
 {
     CDDDlgLoadGame* pLoad = DLG_NewLoadGameDialog(false);
-    pLoad->m_nLoadKind = m_nLoadKind == 3 ? 3 : CDDDlgLoadGame::LOAD_KIND_CAMPAIGN;
+    pLoad->m_nLoadKind =
+        m_nLoadKind == CDDDlgLoadGame::LOAD_KIND_MISSION ? m_nLoadKind : CDDDlgLoadGame::LOAD_KIND_CAMPAIGN;
     return pLoad;
+}
+
+bool CDDDlgEscMenu::TakeLoadResult(CDDDialog* pChild)
+{
+    // A game chosen in the load dialog closes the menu; the screen takes the record.
+    auto* pLoad = dynamic_cast<CDDDlgLoadGame*>(pChild);
+    if (!pLoad || !pLoad->m_bGameChosen)
+        return false;
+    if (m_nLoadKind == CDDDlgLoadGame::LOAD_KIND_MISSION)
+    {
+        delete m_pLoadedMission;
+        m_pLoadedMission = pLoad->GetMissionInfo();
+    }
+    else
+    {
+        delete m_pLoadedGame;
+        m_pLoadedGame = pLoad->GetWorldInfo();
+    }
+    m_bCloseRequested = true;
+    return true;
 }
 
 void CDDDlgEscMenu::CarryOutSelection()
@@ -335,14 +356,8 @@ HRESULT CDDDlgEscMenuBexa::HandleDialogClosing(CDDDialog* pChild)
         }
         return 0;
     }
-    // A game chosen in the load dialog closes the menu; the screen takes the record.
-    if (auto* pLoad = dynamic_cast<CDDDlgLoadGame*>(pChild); pLoad && pLoad->m_bGameChosen)
-    {
-        delete m_pLoadedGame;
-        m_pLoadedGame = pLoad->GetWorldInfo();
-        m_bCloseRequested = true;
+    if (TakeLoadResult(pChild))
         return 0;
-    }
     // The options (or the save or load dialog) closed: the menu comes back, the panel in place.
     if (CDDSprite* pPanel = GetSprite(PANEL_ID))
         pPanel->SetPosition(m_ptPanel.x, m_ptPanel.y - SLIDE_MS, false);
@@ -589,6 +604,8 @@ HRESULT CDDDlgEscMenuJusk::HandleDialogClosing(CDDDialog* pChild)
             Choose(SELECT_MAIN_MENU);
         return 0;
     }
+    if (TakeLoadResult(pChild))
+        return 0;
     // A child dialog closed: the panel slides in again.
     if (CDDSprite* pPanel = GetSprite(PANEL_ID))
         pPanel->SetPosition(m_ptPanel.x, m_ptPanel.y - SLIDE_MS, false);

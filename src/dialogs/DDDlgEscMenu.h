@@ -59,6 +59,9 @@ protected:
     // The save and load dialogs the save and load entries open.
     CDDDialog* MakeSaveDialog() const;
     CDDDialog* MakeLoadDialog() const;
+    // A load dialog that closed with a game chosen: its record is taken (a mission's for load kind
+    // 3, else a campaign's) and the menu closes. False for any other dialog.
+    bool TakeLoadResult(CDDDialog* pChild);
 };
 
 // The menu of the Cirn, Bexa and Dolv editions.

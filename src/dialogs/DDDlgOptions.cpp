@@ -213,7 +213,7 @@ void CDDDlgOptions::ApplyGameplayOptions()
     if (!g_pOptionsInfo)
         return;
     g_pOptionsInfo->m_nStepInterval = m_nGameSpeed;
-    if (m_nScrollLevel != g_pOptionsInfo->GetScrollSpeed())
+    if (m_nScrollLevel != g_pOptionsInfo->GetScrollLevel())
         g_pOptionsInfo->SetScrollLevel(m_nScrollLevel);
     if (HasSprite(OPTIONS_BOX_SCROLL_ARMY_TO_ARMY))
         g_pOptionsInfo->m_bScrollArmyToArmy = IsBoxTicked(OPTIONS_BOX_SCROLL_ARMY_TO_ARMY) ? 1 : 0;

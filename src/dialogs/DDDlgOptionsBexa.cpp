@@ -291,7 +291,7 @@ void CDDDlgOptionsBexa::BuildGameplayPage()
 {
     if (g_pOptionsInfo)
     {
-        m_nScrollLevel = g_pOptionsInfo->GetScrollSpeed();
+        m_nScrollLevel = g_pOptionsInfo->GetScrollLevel();
         m_nGameSpeed = g_pOptionsInfo->m_nStepInterval;
     }
     CDDSprite* pPage = GetSprite(OPTIONS_ID_PAGE_GAMEPLAY);

@@ -170,7 +170,7 @@ void CDDDlgOptionsJusk::BuildGameplayPage()
     NewOkCancel(36, 37);
     if (g_pOptionsInfo)
     {
-        m_nScrollLevel = g_pOptionsInfo->GetScrollSpeed();
+        m_nScrollLevel = g_pOptionsInfo->GetScrollLevel();
         m_nGameSpeed = g_pOptionsInfo->m_nStepInterval;
     }
     PlaceSliderHandle(OPTIONS_HANDLE_SCROLL);
@@ -323,7 +323,7 @@ void CDDDlgOptionsJusk::HandleGameplayPageMessage(UINT nMessage, const CPoint2i&
     }
     else if (g_pOptionsInfo)
     {
-        m_nScrollLevel = g_pOptionsInfo->GetScrollSpeed();
+        m_nScrollLevel = g_pOptionsInfo->GetScrollLevel();
         m_nGameSpeed = g_pOptionsInfo->m_nStepInterval;
     }
     ClosePage();

@@ -4,6 +4,7 @@
 #include "dialogs/DDDlgUserInput.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/GameSaver.h"
+#include "dialogs/SaveSlotFiles.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "shell/EditionPaths.h"
@@ -26,9 +27,11 @@ CDDDlgSaveGame::CDDDlgSaveGame(CGameSaver* pSaver, bool bShowBackground)
 
 void CDDDlgSaveGame::SetName(const char* pName)
 {
-    std::memset(m_szSaveName, 0, sizeof(m_szSaveName));
+    // The name may be the dialog's own (the screen hands it back when it saves).
+    char name[sizeof(m_szSaveName)] = {};
     if (pName)
-        std::strncpy(m_szSaveName, pName, sizeof(m_szSaveName) - 1);
+        std::strncpy(name, pName, sizeof(name) - 1);
+    std::memcpy(m_szSaveName, name, sizeof(m_szSaveName));
 }
 
 bool CDDDlgSaveGame::SaveGame(int32_t nSlot)
@@ -58,9 +61,10 @@ void CDDDlgSaveGame::OnSlotChosen(int32_t nSlot)
 void CDDDlgSaveGame::AskName()
 {
     const std::string bar = GAME_GetEditionPath(USER_INPUT_ENTRY_BAR_IMAGE);
-    auto* pPrompt = new CDDDlgUserInput(CPoint2i(213, 171), CPoint2i(333, 298), CPoint2i(433, 298), CPoint2i(65, 27),
-                                        CPoint2i(50, 80), m_szSaveName, sizeof(m_szSaveName), m_pLayout->pNamePromptTag,
-                                        FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY), bar.c_str());
+    auto* pPrompt =
+        new CDDDlgUserInput(CPoint2i(213, 171), m_pLayout->ptQuestionYes, m_pLayout->ptQuestionNo,
+                            m_pLayout->ptQuestionMessage, CPoint2i(50, 80), m_szSaveName, sizeof(m_szSaveName),
+                            m_pLayout->pNamePromptTag, FILE_GetFileName(m_pLayout->nQuestionBackground), bar.c_str());
     pPrompt->m_nTextID = TextIndex(m_pLayout->pNamePromptTag);
     delete m_pSubDialog;
     SetSubDialog(pPrompt);
@@ -108,6 +112,18 @@ HRESULT CDDDlgSaveGameYarv::Init()
 {
     BuildSlots("LOCALTEXT_Bexa_SAVEGAME_TITLE");
     return 0;
+}
+
+bool CDDDlgSaveGameYarv::SaveToSlot(int32_t nSlot, CSavedGameSlotInfo& info,
+                                    const std::function<bool(CFileStream&)>& writeCampaign)
+{
+    // The name is the one the player typed or the automatic save's; it is checked before it
+    // becomes a file's contents.
+    info.m_strSlotName.SetText(m_szSaveName);
+    const bool bSaved =
+        CSavedGameSlotInfo::IsValidSlotName(m_szSaveName) && CSaveSlotFiles::WriteSlot(nSlot, info, writeCampaign);
+    m_nLastSaveResult = bSaved ? 1 : 0;
+    return bSaved;
 }
 
 CDDDlgSaveGameJusk::CDDDlgSaveGameJusk(CGameSaver* pSaver) : CDDDlgSaveGame(pSaver, true)

@@ -7,6 +7,9 @@
 #include "dialogs/DDDlgSaveSlots.h"
 #include "dialogs/SavedGameSlotInfo.h"
 
+#include <functional>
+
+class CFileStream;
 class CGameSaver;
 
 constexpr int32_t DIALOG_TYPE_SAVE_GAME = 58;
@@ -48,6 +51,11 @@ class CDDDlgSaveGameYarv : public CDDDlgSaveGame
 public:
     CDDDlgSaveGameYarv(CGameSaver* pSaver, bool bShowBackground);
     HRESULT Init() override;
+
+    // Writes the game into the slot under the name set (SetName), with the description the screen
+    // filled for the player's nation (date, ruler, flag, mission). False, the slot's old pair left
+    // whole, for a name the player may not type or a file that could not be written.
+    bool SaveToSlot(int32_t nSlot, CSavedGameSlotInfo& info, const std::function<bool(CFileStream&)>& writeCampaign);
 };
 
 // The edition without a flag's: the whole panel drops in from above and each row shows the

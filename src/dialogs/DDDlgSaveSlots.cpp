@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -42,7 +43,11 @@ const CPoint2i SLOTS_PORTRAIT_AT(530, 30);
 constexpr int32_t SLOTS_PICTURE_DEPTH = 1;
 // The edition without a flag hangs its panel at this point; its rows and buttons hang from it.
 const CPoint2i SLOTS_PANEL_AT(304, 0);
+// Below the rows: our rows are 110 high, five of them reach y 688.
 constexpr int32_t SLOTS_PANEL_BUTTONS_Y = 712;
+constexpr int32_t SLOTS_PANEL_RETURN_X = 311;
+constexpr int32_t SLOTS_PANEL_DELETE_X = 214;
+const CPoint2i SLOTS_PANEL_LABEL_AT(10, 9);
 constexpr int32_t SLOTS_FINISH_SOUND_ID = 19;
 
 std::u16string Widened(const char* pText)
@@ -82,7 +87,12 @@ const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::BexaLayout()
                                   -ROW_OVERLAP,
                                   false,
                                   false,
-                                  false};
+                                  false,
+                                  FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY,
+                                  CPoint2i(65, 27),
+                                  CPoint2i(333, 298),
+                                  CPoint2i(433, 298),
+                                  true};
     return s_layout;
 }
 
@@ -103,6 +113,11 @@ const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::YarvLayout()
                                   15,
                                   false,
                                   false,
+                                  true,
+                                  FILEID_DIALOG_BACKGROUND_DEFAULT,
+                                  CPoint2i(50, 50),
+                                  CPoint2i(323, 108),
+                                  CPoint2i(433, 108),
                                   true};
     return s_layout;
 }
@@ -124,6 +139,11 @@ const CDDDlgSaveSlots::SLayout& CDDDlgSaveSlots::JuskLayout()
                                   2,
                                   true,
                                   true,
+                                  false,
+                                  FILEID_DIALOG_BACKGROUND_DEFAULT,
+                                  CPoint2i(50, 50),
+                                  CPoint2i(430, 273),
+                                  CPoint2i(505, 273),
                                   false};
     return s_layout;
 }
@@ -138,8 +158,15 @@ void CDDDlgSaveSlots::LoadImageSets()
                                    : std::string(GAME_GetEditionDir()) + pRelative;
     };
     NewImageSet(path("images\\options\\options_PopUp.bmp").c_str(), SET_BACKGROUND, 1, 1, true);
-    for (const int32_t nSet : {SET_RETURN, SET_DELETE})
-        NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), nSet, 3, true);
+    if (layout.bPanelSlides)
+    {
+        // The falling panel's own two buttons (normal, pressed).
+        NewImageSet(path("images\\cmn\\cmn_btn_Return.bmp").c_str(), SET_RETURN, 1, 2, true);
+        NewImageSet(path("images\\cmn\\cmn_btn_delete_save.bmp").c_str(), SET_DELETE, 1, 2, true);
+    }
+    else
+        for (const int32_t nSet : {SET_RETURN, SET_DELETE})
+            NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), nSet, 3, true);
     if (layout.bFlags)
         for (int32_t c = 0; c < FLAG_GROUND_COUNT; ++c)
         {
@@ -176,13 +203,15 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
     for (const auto& b : buttons)
     {
         CDDImageSet* pSet = GetImageSet(b.nSet);
-        const int32_t nWidth = pSet ? pSet->GetCellWidth() : 200;
-        // On the falling panel the two buttons stand side by side below the rows.
-        const int32_t nX =
-            !layout.bPanelSlides ? SCREEN_RIGHT : SCREEN_RIGHT - nWidth * (b.nID == DELETE_ID ? 2 : 1) - 10;
+        // On the falling panel the two buttons stand side by side below the rows, delete first.
+        const int32_t nX = !layout.bPanelSlides
+                               ? SCREEN_RIGHT
+                               : SLOTS_PANEL_AT.x + (b.nID == DELETE_ID ? SLOTS_PANEL_DELETE_X : SLOTS_PANEL_RETURN_X);
         const int32_t nY = layout.bPanelSlides ? SLOTS_PANEL_BUTTONS_Y : b.nY;
         CDDCmdBtn* pButton = NewCmb1(pSet, b.nID, nX, nY + nStartDY, ROW_DEPTH);
-        CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(b.pTag), b.nID, CPoint2i(50, 12), ROW_DEPTH + 1);
+        CTextBlock* pLabel =
+            DLG_CopyTextBlock(DLG_GetTextTemplate(b.pTag), b.nID,
+                              layout.bPanelSlides ? SLOTS_PANEL_LABEL_AT : CPoint2i(50, 12), ROW_DEPTH + 1);
         DLG_SetButtonLabels(pButton, pLabel, pLabel);
     }
     CDDImageSet* pRows = GetImageSet(SET_ROW);
@@ -580,10 +609,11 @@ void CDDDlgSaveSlots::DeleteSelectedSlot()
 void CDDDlgSaveSlots::Ask(const char* pTag, int32_t dwFlags)
 {
     const int32_t nIndex = TextIndex(pTag);
-    auto* pQuestion = new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
-                                        FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                                        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27),
-                                        CPoint2i(333, 298), CPoint2i(433, 298), nIndex, -1, -1, -1, -1, dwFlags, true);
+    const SLayout& layout = *m_pLayout;
+    auto* pQuestion = new CDDDlgConfirm(
+        QUESTION_AT, FILE_GetFileName(layout.nQuestionBackground), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), layout.ptQuestionMessage, layout.ptQuestionYes,
+        layout.ptQuestionNo, nIndex, -1, -1, -1, -1, dwFlags, layout.bQuestionRollover);
     pQuestion->m_nTextID = nIndex;
     delete m_pSubDialog;
     SetSubDialog(pQuestion);
@@ -625,7 +655,10 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         else if (pDelete && bDeleteUsable && pDelete->ContainsPoint(point, false, false, false))
             m_nPressedButton = DELETE_ID;
         else if (const int32_t nSlot = GetSlotAt(point); nSlot >= 0)
+        {
             SelectSlot(nSlot);
+            m_nSlotForReturn = nSlot;
+        }
         if (pReturn)
             pReturn->SetActive(m_nPressedButton == RETURN_ID);
         if (pDelete)
@@ -647,11 +680,19 @@ LRESULT CDDDlgSaveSlots::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         if (const int32_t nSlot = GetSlotAt(point); nSlot >= 0)
         {
             SelectSlot(nSlot);
+            m_nSlotForReturn = -1;
             OnSlotChosen(nSlot);
         }
         break;
     case WM_KEYDOWN:
+        // A key a question or the name prompt lets by is theirs, not the slots'.
+        if (m_pSubDialog)
+            break;
         if (wParam == VK_ESCAPE)
+            StartClosing();
+        else if (wParam == VK_RETURN && m_nSlotForReturn >= 0)
+            OnSlotChosen(std::exchange(m_nSlotForReturn, -1));
+        else if (wParam == VK_RETURN)
             StartClosing();
         break;
     default:

@@ -88,6 +88,14 @@ public:
         bool bFlags;
         // The mission's name of a save made in a mission.
         bool bMissionName;
+        // The questions and the name prompt: their picture (a file id), where the message (the
+        // prompt's title) and the two buttons stand, and whether the buttons light up under the
+        // pointer.
+        int32_t nQuestionBackground;
+        CPoint2i ptQuestionMessage;
+        CPoint2i ptQuestionYes;
+        CPoint2i ptQuestionNo;
+        bool bQuestionRollover;
     };
     static const SLayout& BexaLayout();
     static const SLayout& YarvLayout();
@@ -174,6 +182,9 @@ private:
     void UpdateDeleteButton();
     CDDSprite* GetRow(int32_t nSlot) const { return GetSprite(FIRST_ROW_ID + nSlot); }
     int32_t m_nPressedButton = -1;
+    // The row a click chose and Return has not taken yet: Return takes it as a double click would,
+    // and with none waiting Return leaves the dialog as its return button does.
+    int32_t m_nSlotForReturn = -1;
     // Where each row stood when its texts were placed.
     std::array<CPoint2i, CSaveSlotFiles::SLOT_COUNT> m_aPaintedAt{};
 };

@@ -377,7 +377,7 @@ void CArmyFormationList::GetBaseFormations(CArmyFormationList& out) const
             out.AddTail(pFormation);
 }
 
-void CArmyFormationList::NormaliseParents()
+void CArmyFormationList::ResetLinks()
 {
     for (CArmyFormation* pFormation : m_formations)
         if (pFormation->IsBase())

@@ -71,7 +71,7 @@ public:
     void GetRegularFormations(CArmyFormationList& out) const;
     void GetBaseFormations(CArmyFormationList& out) const;
     // The link pass after a read: base formations become roots.
-    void NormaliseParents();
+    void ResetLinks();
 
     bool Write(CFileStream& stream);
     // Appends the formations read. False on an unknown version (nothing read) or a record that

@@ -94,7 +94,7 @@ void CBattleResultsDiv::Total()
     }
 }
 
-void CBattleResultsDiv::ApplyToPersons(int32_t nDeathValue)
+void CBattleResultsDiv::ApplyResults(int32_t nDeathValue)
 {
     ApplyToBattalionCommanders(nDeathValue);
     CPerson* pGeneral = m_pCommander;
@@ -215,13 +215,13 @@ void CBattleResultsArmy::AdjustCommanderLeadership()
     AdjustLeadership(*m_pCommander, nChange);
 }
 
-void CBattleResultsArmy::ApplyToPersons(int32_t nDeathValue)
+void CBattleResultsArmy::ApplyResults(int32_t nDeathValue)
 {
     for (CBattleResultsDiv* pDivision : m_apDivisionResults)
     {
         if (!pDivision)
             continue;
-        pDivision->ApplyToPersons(nDeathValue);
+        pDivision->ApplyResults(nDeathValue);
         m_Reward.Add(pDivision->m_Reward);
     }
     if (m_bCommanderFallen && m_pCommander)

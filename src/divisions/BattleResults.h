@@ -53,7 +53,7 @@ public:
     // Sums the battalion records in slot order; the commander comes from slot 0 alone.
     void Total();
     // Deaths, reward records, the general's two attributes and his troop counts.
-    void ApplyToPersons(int32_t nDeathValue);
+    void ApplyResults(int32_t nDeathValue);
 
     std::array<int32_t, COUNTER_COUNT> m_anCounters = {};
     // Owned, indexed by the battalion's slot in the division; null for an empty slot.
@@ -87,7 +87,7 @@ public:
     // commander's leadership.
     void Total(double dFactor, int32_t nBonus);
     // Every division record, then the army's own reward record and the commander's death.
-    void ApplyToPersons(int32_t nDeathValue);
+    void ApplyResults(int32_t nDeathValue);
     // Zeroes the counters and values and empties the division slots, deleting their records when
     // asked.
     void Reset(bool bDeleteDivisions);

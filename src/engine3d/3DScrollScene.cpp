@@ -15,7 +15,7 @@
 
 namespace
 {
-// The search of CentreOn: steps along the view, the height difference that is close enough,
+// The search of CenterViewOn: steps along the view, the height difference that is close enough,
 // and the distance past which a worsening search gives up (a hard end keeps it finite).
 constexpr float CENTER_FIRST_STEP = 100.0f;
 constexpr float CENTER_STEP = 20.0f;
@@ -36,7 +36,7 @@ C3DScrollScene::~C3DScrollScene()
     delete m_pViewMarker;
 }
 
-void C3DScrollScene::SetCameraLimits(bool bFree)
+void C3DScrollScene::SetFreeCamera(bool bFree)
 {
     m_bFreeCamera = bFree ? 1 : 0;
     m_fMinZoom = bFree ? 0.0f : 80.0f;
@@ -55,7 +55,7 @@ void C3DScrollScene::Zoom(int32_t nDelta)
     UpdateViewMarker();
 }
 
-void C3DScrollScene::SetDistance(int32_t nLevel, bool bKeepTarget)
+void C3DScrollScene::SetZoom(int32_t nLevel, bool bKeepTarget)
 {
     if (bKeepTarget)
     {
@@ -73,7 +73,7 @@ void C3DScrollScene::SetDistance(int32_t nLevel, bool bKeepTarget)
     UpdateViewMarker();
 }
 
-void C3DScrollScene::Tilt(float fDelta)
+void C3DScrollScene::AddTilt(float fDelta)
 {
     m_fTilt += fDelta;
     m_fTilt = m_fTilt < m_fMinTilt ? m_fMinTilt : (m_fTilt > m_fMaxTilt ? m_fMaxTilt : m_fTilt);
@@ -136,7 +136,7 @@ void C3DScrollScene::UpdateCamera()
     m_ptCursorField = ScreenToField(m_ptCursor, false, false, 0);
 }
 
-void C3DScrollScene::CentreOn(CPoint2i ptField)
+void C3DScrollScene::CenterViewOn(CPoint2i ptField)
 {
     float p = m_fTilt * g_fMathDegToRad;
     CMatrix3f turn;
@@ -169,7 +169,7 @@ void C3DScrollScene::CentreOn(CPoint2i ptField)
 
 void C3DScrollScene::CenterViewOnScreenPoint(CPoint2i ptScreen)
 {
-    CentreOn(ScreenToField(ptScreen, false, false, 0));
+    CenterViewOn(ScreenToField(ptScreen, false, false, 0));
 }
 
 void C3DScrollScene::CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset)
@@ -179,7 +179,7 @@ void C3DScrollScene::CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset)
         LOG_Message(75, "Error Centering field at mini map point:  Point given was not on mini map\n");
         return;
     }
-    CentreOn(MiniMapPointToField(ptMiniMapOffset));
+    CenterViewOn(MiniMapPointToField(ptMiniMapOffset));
 }
 
 void C3DScrollScene::SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDepth)

@@ -50,15 +50,15 @@ public:
     ~C3DScrollScene() override;
 
     // Camera and view. Those that move the view recompute the camera and the mini-map marker.
-    void SetCameraLimits(bool bFree);
+    void SetFreeCamera(bool bFree);
     void Zoom(int32_t nDelta);
-    void SetDistance(int32_t nLevel, bool bKeepTarget);
+    void SetZoom(int32_t nLevel, bool bKeepTarget);
     // Recomputes the camera only; the marker does not change.
-    void Tilt(float fDelta);
+    void AddTilt(float fDelta);
     void SetViewOrientation(const COrientation& orientation);
     const COrientation& GetViewOrientation() const { return m_orientation; }
     void Scroll(CPoint2i delta, bool bAlongView);
-    void CentreOn(CPoint2i ptField);
+    void CenterViewOn(CPoint2i ptField);
     void CenterViewOnScreenPoint(CPoint2i ptScreen);
     void CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset);
     float GetCameraHeightAt(CPoint2i ptField) const;

@@ -26,8 +26,6 @@ constexpr int32_t CLICKABLE_IMAGE_ICONS_ID = 1;
 constexpr int32_t CLICKABLE_IMAGE_COLUMN_GAP = 20;
 // Where a column's height cannot be measured, each text takes this much.
 constexpr int32_t CLICKABLE_IMAGE_UNMEASURED_HEIGHT = 50;
-// A text written on the picture keeps clear of its right edge.
-constexpr int32_t CLICKABLE_IMAGE_PICTURE_MARGIN = 45;
 constexpr int32_t CLICKABLE_IMAGE_TOP_DEPTH = 32767;
 constexpr int32_t CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH = 100;
 
@@ -197,7 +195,7 @@ void CDDDlgClickableImage::BuildLayout10(const char* pKey, const CPoint2i& portr
     AddEditionStamp();
     AddPicture(pictureAt, CLICKABLE_IMAGE_MEDIUM_PICTURE_DEPTH);
     AddLayoutPortrait(portraitAt, bMediumPortrait);
-    FitTextToPicture(AddLayoutText(0, ClickableImageTemplateByKey(pKey), textAt));
+    AddPictureText(0, ClickableImageTemplateByKey(pKey), textAt);
 }
 
 void CDDDlgClickableImage::AddListPictureAndPortrait(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
@@ -218,7 +216,7 @@ void CDDDlgClickableImage::BuildLayout11(const std::vector<int32_t>& listTexts, 
                                          const CPoint2i& textAt, bool bMediumPortrait)
 {
     AddListPictureAndPortrait(listTexts, listAt, portraitAt, pictureAt, bMediumPortrait);
-    FitTextToPicture(AddLayoutText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplate(nTextIndex), textAt));
+    AddPictureText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplate(nTextIndex), textAt);
 }
 
 void CDDDlgClickableImage::BuildLayout12(const std::vector<int32_t>& listTexts, const CPoint2i& listAt,
@@ -226,7 +224,7 @@ void CDDDlgClickableImage::BuildLayout12(const std::vector<int32_t>& listTexts, 
                                          const CPoint2i& textAt, bool bMediumPortrait)
 {
     AddListPictureAndPortrait(listTexts, listAt, portraitAt, pictureAt, bMediumPortrait);
-    FitTextToPicture(AddLayoutText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplateByKey(pKey), textAt));
+    AddPictureText(static_cast<int32_t>(listTexts.size()), ClickableImageTemplateByKey(pKey), textAt);
 }
 
 void CDDDlgClickableImage::AddEditionStamp()
@@ -257,13 +255,12 @@ void CDDDlgClickableImage::AddPicture(const CPoint2i& at, int32_t nDepth)
                                          CLICKABLE_IMAGE_PICTURE_ID, 1, 1, at.x, at.y, nDepth, true);
 }
 
-void CDDDlgClickableImage::FitTextToPicture(CTextBlock* pText)
+void CDDDlgClickableImage::AddPictureText(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& at)
 {
-    if (!pText || !m_pPictureSprite)
-        return;
-    pText->m_nWidth = m_pPictureSprite->m_nWidth - CLICKABLE_IMAGE_PICTURE_MARGIN;
-    pText->m_nHeight = m_pPictureSprite->m_nHeight;
-    pText->m_nDepth = CLICKABLE_IMAGE_TOP_DEPTH;
+    CTextBlock* pText =
+        EVT_AddTextOnPanel(*this, nID, pTemplate, at == CPoint2i(-1, -1) ? DEFAULT_TEXT_AT : at, m_pPictureSprite);
+    if (pText)
+        pText->m_nDepth = CLICKABLE_IMAGE_TOP_DEPTH;
 }
 
 void CDDDlgClickableImage::AddTextColumn(const std::vector<int32_t>& texts, const CPoint2i& startAt, int32_t nGap)

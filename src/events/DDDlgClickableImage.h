@@ -115,7 +115,8 @@ protected:
     CTextBlock* AddLayoutText(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& at);
     // The second picture and the text sized to it (the layouts with a picture).
     void AddPicture(const CPoint2i& at, int32_t nDepth);
-    void FitTextToPicture(CTextBlock* pText);
+    // The last text, written on the second picture and wrapped to it.
+    void AddPictureText(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& at);
     void StoreLayoutValues(CPerson* pPerson, int32_t nValue, bool bFlag, const char* pPicture);
     // Text blocks by index from id 0 down a column, each the height of its wrapped text and the gap
     // below the one before; -1 entries make none.

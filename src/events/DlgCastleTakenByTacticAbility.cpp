@@ -1,6 +1,7 @@
 #include "events/DlgCastleTakenByTacticAbility.h"
 
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
 #include "events/EventDialogParts.h"
 #include "events/PersonPortraitCard.h"
 #include "nations/Nation.h"
@@ -19,6 +20,8 @@ const CPoint2i TACTIC_SURRENDER_AT(50, 50);
 const CPoint2i TACTIC_PANEL_AT(120, 150);
 const CPoint2i TACTIC_PORTRAIT_AT(50, 150);
 constexpr int32_t TACTIC_PANEL_ID = 10;
+// The talk starts 37 px into the panel and stops short of the performer's flag 297 px in.
+constexpr int32_t TACTIC_TALK_MARGIN = 78;
 constexpr int32_t TACTIC_FLAG_DEPTH = 106;
 constexpr int32_t TACTIC_TALK_DEPTH = 32767;
 constexpr int32_t TACTIC_GAP = 10;
@@ -50,13 +53,15 @@ HRESULT CDlgCastleTakenByTacticAbility::Init()
             ptCity.x += pFlag->m_nWidth + TACTIC_GAP;
     if (m_pCastle)
         EVT_AddCityName(*this, TEXT_CITY, *m_pCastle, ptCity);
-    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), TACTIC_PANEL_ID,
-                      TACTIC_PANEL_ID, 1, 1, TACTIC_PANEL_AT.x, TACTIC_PANEL_AT.y, 1, true);
+    const CDDSprite* pPanel =
+        NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), TACTIC_PANEL_ID,
+                          TACTIC_PANEL_ID, 1, 1, TACTIC_PANEL_AT.x, TACTIC_PANEL_AT.y, 1, true);
     if (m_pPerson)
         GAME_AddPersonPortraitToDialog(*this, *m_pPerson, TACTIC_PORTRAIT_AT, PORTRAIT_ID, PORTRAIT_ID, ICON_BASE,
                                        ICON_BASE);
     if (CTextBlock* pTalk =
-            EVT_AddText(*this, TEXT_TALK, TacticTag("TACTIC_PERFORMER_TALK"), TACTIC_PANEL_AT + CPoint2i(37, 11)))
+            EVT_AddTextOnPanel(*this, TEXT_TALK, DLG_GetTextTemplate(TacticTag("TACTIC_PERFORMER_TALK").c_str()),
+                               TACTIC_PANEL_AT + CPoint2i(37, 11), pPanel, TACTIC_TALK_MARGIN))
         pTalk->m_nDepth = TACTIC_TALK_DEPTH;
     if (const CNation* pNation = m_pPerson ? m_pPerson->GetNation() : nullptr)
         AddFlag(pNation->m_nNationFlagID, PERFORMER_FLAG_ID, TACTIC_PANEL_AT + CPoint2i(297, 40),

@@ -7,6 +7,7 @@
 #include "events/PersonPortraitCard.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonNameText.h"
 #include "shell/EditionPaths.h"
 
 namespace
@@ -16,6 +17,7 @@ constexpr int32_t EVERY_EDITION_STAMP = 9;
 constexpr int32_t PORTRAIT_SET = 1;
 const CPoint2i COMING_OF_AGE_PORTRAIT_AT(36, 65);
 const CPoint2i COMING_OF_AGE_PLAIN_PORTRAIT_AT(57, 210);
+constexpr size_t COMING_OF_AGE_NAME_CHARS = 260;
 } // namespace
 
 CDlgComingOfAge::CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign)
@@ -42,13 +44,16 @@ void CDlgComingOfAge::BuildPlainLayout(const CCampaignData& campaign)
     EVT_AddText(*this, TEXT_MESSAGE, std::string("LOCALTEXT_JUSK_COMINGOFAGEDLG_") + GetTagSuffix(*m_pPerson, campaign),
                 CPoint2i(57, 50));
     EVT_AddText(*this, 103, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_TITLE", CPoint2i(57, 150));
-    EVT_AddPlainText(*this, 104, m_pPerson->GetLocalizedName(), CPoint2i(140, 150), 0);
+    // The name texts are the screens': the persons ask the lookup the program installs for them.
+    WCHAR name[COMING_OF_AGE_NAME_CHARS] = {};
+    PERSON_GetNameText(m_pPerson->GetFullName(), m_pPerson, name, COMING_OF_AGE_NAME_CHARS);
+    EVT_AddPlainText(*this, TEXT_NAME, name, CPoint2i(140, 150), 0);
     EVT_AddText(*this, 101, "LOCALTEXT_JUSK_COMINGOFAGEDLG_PERSONNAME_CITY_TITLE", CPoint2i(57, 170));
     if (const CCastle* pCastle = m_pPerson->GetCastle())
         EVT_AddCityName(*this, 102, *pCastle, CPoint2i(140, 170));
     // The standard card with the person's marks.
     GAME_AddPersonPortraitToDialog(*this, *m_pPerson, COMING_OF_AGE_PLAIN_PORTRAIT_AT, PORTRAIT_SET, PORTRAIT_SET,
-                                   PORTRAIT_SET + 1, PORTRAIT_SET + 1);
+                                   PLAIN_ICON_BASE, PLAIN_ICON_BASE);
 }
 
 const char* CDlgComingOfAge::GetTagSuffix(const CPerson& person, const CCampaignData& campaign)

@@ -12,6 +12,9 @@ class CDlgComingOfAge : public CDDDlgClickableImage
 {
 public:
     static constexpr int32_t TEXT_MESSAGE = 100;
+    // The plain layout's name line; its portrait's marks take the image sets from this id on.
+    static constexpr int32_t TEXT_NAME = 104;
+    static constexpr int32_t PLAIN_ICON_BASE = 2;
 
     CDlgComingOfAge(CPerson* pPerson, CCampaignData& campaign);
     // "SON" or "DAUGHTER" for a child of the nation's ruler (by the father, else the mother),

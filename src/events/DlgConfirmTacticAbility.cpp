@@ -20,6 +20,8 @@ namespace
 const CPoint2i CONFIRM_TACTIC_AT(213, 171);
 const CPoint2i CONFIRM_TACTIC_TARGET_AT(50, 50);
 const CPoint2i CONFIRM_TACTIC_PANEL_AT(120, 150);
+// The words start 37 px into the panel and stop short of the commander's flag 297 px in.
+constexpr int32_t CONFIRM_TACTIC_WORDS_MARGIN = 78;
 const CPoint2i CONFIRM_TACTIC_PORTRAIT_AT(50, 150);
 const CPoint2i CONFIRM_TACTIC_MESSAGE_AT(157, 161);
 const CPoint2i CONFIRM_TACTIC_PERSON_FLAG_AT(417, 190);
@@ -63,13 +65,15 @@ CDlgConfirmTacticAbility::CDlgConfirmTacticAbility(CCastle* pCastle, CPerson* pP
     }
     if (m_pCastle)
         EVT_AddCityName(*this, TEXT_CASTLE, *m_pCastle, next);
-    NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), PANEL_ID, PANEL_ID, 1,
-                      1, CONFIRM_TACTIC_PANEL_AT.x, CONFIRM_TACTIC_PANEL_AT.y, 1, true);
+    const CDDSprite* pPanel =
+        NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), PANEL_ID, PANEL_ID,
+                          1, 1, CONFIRM_TACTIC_PANEL_AT.x, CONFIRM_TACTIC_PANEL_AT.y, 1, true);
     if (m_pPerson)
         GAME_AddPersonPortraitToDialog(*this, *m_pPerson, CONFIRM_TACTIC_PORTRAIT_AT, PORTRAIT_ID, PORTRAIT_ID,
                                        ICON_BASE, ICON_BASE);
     // The commander's words are written on the panel beside him.
-    if (CTextBlock* pWords = EVT_AddText(*this, TEXT_WORDS, wordsTag, CONFIRM_TACTIC_MESSAGE_AT))
+    if (CTextBlock* pWords = EVT_AddTextOnPanel(*this, TEXT_WORDS, DLG_GetTextTemplate(wordsTag.c_str()),
+                                                CONFIRM_TACTIC_MESSAGE_AT, pPanel, CONFIRM_TACTIC_WORDS_MARGIN))
         pWords->m_nDepth = CONFIRM_TACTIC_WORDS_DEPTH;
     if (const CNation* pNation = m_pPerson ? m_pPerson->GetNation() : nullptr)
         AddFlag(pNation->m_nNationFlagID, PERSON_FLAG_ID, CONFIRM_TACTIC_PERSON_FLAG_AT,

@@ -7,6 +7,7 @@
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "ui/TextBlock.h"
 
 #include <cmath>
 
@@ -22,7 +23,9 @@ constexpr int32_t VALUE_COLUMN = 115;
 // The nation's name after its title, beside the flag.
 constexpr int32_t NATION_NAME_COLUMN = 60;
 // The declaring ruler stands beside his words.
-const CPoint2i WAR_RULER_AT(410, 90);
+// The ruler stands at the speech panel's right end, his reason beside him.
+const CPoint2i WAR_RULER_AT(500, 80);
+constexpr int32_t WAR_REASON_GAP = 8;
 
 // The reasons a nation gives, from code 22 on.
 constexpr const char* REASONS[] = {"PERSONAL_REVENGE",
@@ -77,7 +80,15 @@ CDlgDeclarationOfWar::CDlgDeclarationOfWar(const SDiplomacyNotice& notice, CCamp
     const CPoint2i ptSpeech = bFlagged ? CPoint2i(245, 60) : CPoint2i(182, 0);
     NewImageSetSprite(GAME_GetEditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), SPEECH_SET, SPEECH_SET,
                       1, 1, ptSpeech.x, ptSpeech.y, 1, true);
-    EVT_AddText(*this, TEXT_REASON, GetWarReasonKey(m_nReason), bFlagged ? CPoint2i(281, 70) : CPoint2i(221, 152));
+    const CPoint2i ptReason = bFlagged ? CPoint2i(281, 70) : CPoint2i(221, 152);
+    CTextBlock reason;
+    if (const CTextBlock* pTemplate = DLG_GetTextTemplate(GetWarReasonKey(m_nReason).c_str()))
+        reason.CopyFrom(*pTemplate);
+    // On the speech panel the reason runs up to the ruler's portrait that stands on it, not under it.
+    if (bFlagged)
+        reason.m_nWidth = WAR_RULER_AT.x - ptReason.x - WAR_REASON_GAP;
+    if (CTextBlock* pReason = NewTextBlock(TEXT_REASON, &reason, ptReason))
+        pReason->m_nDepth = EVENT_TEXT_DEPTH;
     if (CPerson* pRuler = m_pNation->GetRuler(false))
         EVT_AddMediumPortrait(*this, *pRuler, WAR_PORTRAIT_SET, WAR_RULER_AT, false);
 }

@@ -48,12 +48,18 @@ int32_t ConfirmEditionFlag()
 
 CDlgMarriageOffer::CDlgMarriageOffer(const STreatyOffer& offer, CCampaignData& campaign, int32_t nOfferFlag,
                                      CDDMode* pMode)
-    : CDDDlgConfirm(MARRIAGE_DIALOG_AT, GAME_GetEditionPath("images\\wrld\\dlgMarriageOffer_bkgnd.bmp"),
-                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
-                    CPoint2i(65, 35), CPoint2i(333, 298), CPoint2i(433, 298), -1, -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO,
-                    ConfirmEditionFlag() != 0),
-      m_pHusband(campaign.FindPerson(offer.nManID)), m_pWife(campaign.FindPerson(offer.nWomanID)),
-      m_nOfferFlag(nOfferFlag), m_pMode(pMode ? pMode : g_pCurrentMode), m_Offer(offer)
+    : CDlgMarriageOffer(campaign.FindPerson(offer.nManID), campaign.FindPerson(offer.nWomanID), campaign, nOfferFlag,
+                        "LOCALTEXT_STD_WRLD_MARRIAGE_OFFER", "images\\wrld\\dlgMarriageOffer_bkgnd.bmp", pMode)
+{
+    m_Offer = offer;
+}
+
+CDlgMarriageOffer::CDlgMarriageOffer(CPerson* pHusband, CPerson* pWife, CCampaignData& campaign, int32_t nOfferFlag,
+                                     const char* pMessageKey, const char* pBackground, CDDMode* pMode)
+    : CDDDlgConfirm(MARRIAGE_DIALOG_AT, GAME_GetEditionPath(pBackground), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                    FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 35), CPoint2i(333, 298),
+                    CPoint2i(433, 298), -1, -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO, ConfirmEditionFlag() != 0),
+      m_pHusband(pHusband), m_pWife(pWife), m_nOfferFlag(nOfferFlag), m_pMode(pMode ? pMode : g_pCurrentMode)
 {
     m_nDialogID = DIALOG_TYPE;
     if (m_pHusband)
@@ -61,7 +67,7 @@ CDlgMarriageOffer::CDlgMarriageOffer(const STreatyOffer& offer, CCampaignData& c
     if (m_pWife)
         AddPerson(*m_pWife, campaign, WIFE_AT, 30);
     AddInfoPanel(campaign);
-    EVT_AddText(*this, TEXT_MESSAGE, "LOCALTEXT_STD_WRLD_MARRIAGE_OFFER", MARRIAGE_MESSAGE_AT);
+    EVT_AddText(*this, TEXT_MESSAGE, pMessageKey, MARRIAGE_MESSAGE_AT);
 }
 
 void CDlgMarriageOffer::AddPerson(CPerson& person, CCampaignData& campaign, const CPoint2i& point, int32_t nFirstID)

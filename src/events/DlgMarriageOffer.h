@@ -37,6 +37,10 @@ public:
 
     CDlgMarriageOffer(const STreatyOffer& offer, CCampaignData& campaign, int32_t nOfferFlag = 0,
                       CDDMode* pMode = nullptr);
+    // The same question for a couple the player proposes himself (the palace): the man, the woman,
+    // the message and the background are the opener's, and the opener carries out the answer.
+    CDlgMarriageOffer(CPerson* pHusband, CPerson* pWife, CCampaignData& campaign, int32_t nOfferFlag,
+                      const char* pMessageKey, const char* pBackground, CDDMode* pMode);
     void ApplyAnswer(CCampaignData& campaign) const override;
     // Y accepts and closes; N refuses and stays open; a release over button 0 to 4 that was
     // pressed closes with the answer of that button (yes for 0, option 2, 3 or 4 for those).

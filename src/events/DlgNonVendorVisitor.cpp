@@ -1,7 +1,6 @@
 #include "events/DlgNonVendorVisitor.h"
 
 #include "campaign/CampaignData.h"
-#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "events/EventDialogParts.h"
 #include "persons/Person.h"
@@ -17,10 +16,9 @@ const CPoint2i VISITOR_PORTRAIT_AT(36, 65);
 const CPoint2i VISITOR_PANEL_AT(245, 60);
 // Under the guest's words, the sum 150 right of its label.
 const CPoint2i VISITOR_GOLD_AT(151, 210);
-constexpr int32_t VISITOR_PANEL_ID = 20;
 constexpr int32_t VISITOR_GOLD_COLUMN = 150;
 constexpr int32_t VISITOR_GOLD_FONT = 28;
-// The speech panel is the Cirn edition's in every edition.
+// The card's panel is the Cirn edition's in every edition.
 const char* const VISITOR_PANEL_PICTURE = "Cirn\\images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
 
 std::u16string VisitorNumber(int32_t nValue)
@@ -28,23 +26,25 @@ std::u16string VisitorNumber(int32_t nValue)
     const std::string text = std::to_string(nValue);
     return std::u16string(text.begin(), text.end());
 }
+
+CDDDlgConfirmWithPortrait::SCard VisitorCard()
+{
+    CDDDlgConfirmWithPortrait::SCard card;
+    card.ptPanel = VISITOR_PANEL_AT;
+    card.pPanelPicture = VISITOR_PANEL_PICTURE;
+    card.pCardTag = "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA";
+    return card;
+}
 } // namespace
 
 CDlgNonVendorVisitor::CDlgNonVendorVisitor(CPerson* pVisitor, int32_t nGold, bool bRolloverButtons)
-    : CDDDlgConfirm(VISITOR_DIALOG_AT, GAME_GetEditionPath("Images\\wrld\\dlgEngageArmy_bkgnd.bmp"),
-                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
-                    CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",
-                    false, CONFIRM_FLAGS_YES_NO, bRolloverButtons),
+    : CDDDlgConfirmWithPortrait(pVisitor, VISITOR_DIALOG_AT, VISITOR_PORTRAIT_AT,
+                                GAME_GetEditionPath("Images\\wrld\\dlgEngageArmy_bkgnd.bmp"), CPoint2i(65, 27),
+                                CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",
+                                VisitorCard(), CONFIRM_FLAGS_YES_NO, bRolloverButtons, true, true),
       m_pPerson(pVisitor), m_nVisitorID(pVisitor ? pVisitor->m_nID : -1)
 {
     m_nDialogID = DIALOG_TYPE;
-    if (m_pPerson)
-        EVT_AddMediumPortrait(*this, *m_pPerson, SPRITE_PORTRAIT, VISITOR_PORTRAIT_AT, true);
-    // The guest's words on the speech panel beside his picture.
-    NewImageSetSprite(VISITOR_PANEL_PICTURE, VISITOR_PANEL_ID, VISITOR_PANEL_ID, 1, 1, VISITOR_PANEL_AT.x,
-                      VISITOR_PANEL_AT.y, 1, true);
-    EVT_AddText(*this, TEXT_QUESTION, "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA",
-                VISITOR_PANEL_AT + CPoint2i(12, 10));
     if (nGold == NO_GOLD)
         return;
     EVT_AddText(*this, TEXT_GOLD_LABEL,

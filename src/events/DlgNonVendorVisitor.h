@@ -1,19 +1,17 @@
 // A guest at one of the player's castles offers to serve him: the guest's picture and name, his
-// words and, where agents are paid, the capital's gold. Yes takes the guest into the player's
-// service through the campaign when the world map closes the dialog; no sends him away.
+// words on a card beside his picture and, where agents are paid, the capital's gold. Yes takes the guest into the
+// player's service through the campaign when the world map closes the dialog; no sends him away.
 #pragma once
 
-#include "dialogs/DDDlgConfirm.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "worldmap/WrldEventHooks.h"
 
 class CPerson;
 
-class CDlgNonVendorVisitor : public CDDDlgConfirm, public CWrldEventAnswer
+class CDlgNonVendorVisitor : public CDDDlgConfirmWithPortrait, public CWrldEventAnswer
 {
 public:
     static constexpr int32_t DIALOG_TYPE = 49;
-    static constexpr int32_t SPRITE_PORTRAIT = 2;
-    static constexpr int32_t TEXT_QUESTION = 10;
     static constexpr int32_t TEXT_GOLD_LABEL = 11;
     static constexpr int32_t TEXT_GOLD = 12;
     static constexpr int32_t NO_GOLD = -1;

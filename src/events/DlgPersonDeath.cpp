@@ -8,7 +8,10 @@
 #include "persons/Person.h"
 #include "persons/PersonJobText.h"
 #include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
+#include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +21,10 @@ const CPoint2i DEATH_NOTICE_AT(213, 171);
 constexpr int32_t DEATH_STAMP_SET = 9;
 constexpr int32_t DEATH_PORTRAIT_SET = 1;
 constexpr int32_t DEATH_FLAG_SET = 13;
+constexpr int32_t DEATH_JOB_X = 351;
+constexpr int32_t DEATH_AGE_X = 461;
+constexpr int32_t DEATH_AGE_VALUE_OFFSET = 50;
+constexpr int32_t DEATH_GAP = 8;
 // The causes of death that have a text of their own, from cause 2 on.
 constexpr std::array<const char*, 10> DEATH_CAUSE_ENDINGS = {"ASSASSIN",
                                                              "PROTECTING_ASSASSINEE",
@@ -62,11 +69,21 @@ void CDlgPersonDeath::AddParticulars(CCampaignData& campaign)
         EVT_AddNationFlag(*this, *pNation, DEATH_FLAG_SET, CPoint2i(282, 159));
     }
     EVT_AddText(*this, 19, EVT_Tag("WRLD_DEATH_DLG_JOB"), CPoint2i(291, 197));
-    NewTextBlock(20, DLG_GetTextTemplate(GAME_GetPersonJobTextIndex(m_pPerson, &campaign.GetCastleList())),
-                 CPoint2i(351, 197));
-    EVT_AddText(*this, 13, EVT_Tag("WRLD_DEATH_DLG_AGE"), CPoint2i(461, 197));
+    // The age follows the job on its line: a job longer than its place moves the age along rather
+    // than running into "Age:".
+    int32_t nAgeX = DEATH_AGE_X;
+    if (CTextBlock* pJob =
+            NewTextBlock(20, DLG_GetTextTemplate(GAME_GetPersonJobTextIndex(m_pPerson, &campaign.GetCastleList())),
+                         CPoint2i(DEATH_JOB_X, 197)))
+    {
+        CTextBlock measured;
+        measured.CopyFrom(*pJob);
+        nAgeX = std::max(nAgeX, DEATH_JOB_X + GAME_GetTextBlockSize(&measured, 0).cx + DEATH_GAP);
+    }
+    EVT_AddText(*this, 13, EVT_Tag("WRLD_DEATH_DLG_AGE"), CPoint2i(nAgeX, 197));
     const std::string age = std::to_string(m_pPerson->GetAge());
-    EVT_AddPlainText(*this, TEXT_AGE, std::u16string(age.begin(), age.end()), CPoint2i(511, 197), EVENT_VALUE_FONT);
+    EVT_AddPlainText(*this, TEXT_AGE, std::u16string(age.begin(), age.end()),
+                     CPoint2i(nAgeX + DEATH_AGE_VALUE_OFFSET, 197), EVENT_VALUE_FONT);
     EVT_AddText(*this, 15, EVT_Tag("WRLD_DEATH_DLG_CITY"), CPoint2i(291, 216));
     if (const CCastle* pCastle = m_pPerson->GetCastle())
         EVT_AddCityName(*this, TEXT_CITY, *pCastle, CPoint2i(426, 216));

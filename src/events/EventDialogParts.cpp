@@ -10,6 +10,7 @@
 #include "shell/NationColorName.h"
 #include "shell/TextStartup.h"
 #include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
 #include <cstdio>
@@ -50,6 +51,21 @@ std::string EVT_Tag(const char* pRest)
 CTextBlock* EVT_AddText(CDDDialog& dialog, int32_t nID, const std::string& tag, const CPoint2i& point)
 {
     return OnTop(dialog.NewTextBlock(nID, DLG_GetTextTemplate(tag.c_str()), point));
+}
+
+CTextBlock* EVT_AddTextOnPanel(CDDDialog& dialog, int32_t nID, const CTextBlock* pTemplate, const CPoint2i& point,
+                               const CDDSprite* pPanel, int32_t nRightMargin)
+{
+    CTextBlock text;
+    if (pTemplate)
+        text.CopyFrom(*pTemplate);
+    // The size is set before the block is made, as the block wraps its words when it is made.
+    if (pPanel)
+    {
+        text.m_nWidth = pPanel->m_nWidth - nRightMargin;
+        text.m_nHeight = pPanel->m_nHeight;
+    }
+    return OnTop(dialog.NewTextBlock(nID, &text, point));
 }
 
 CTextBlock* EVT_AddPlainText(CDDDialog& dialog, int32_t nID, const std::u16string& text, const CPoint2i& point,
@@ -95,13 +111,18 @@ void EVT_AddMediumPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSet
     EVT_AddPortrait(dialog, person, nImageSetID, point, bChildPicture, "Medium");
 }
 
-void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,
-                     const char* pSize)
+std::string EVT_GetSizedPortraitPath(CPerson& person, const char* pSize, bool bChildPicture)
 {
     std::string path = person.GetPortraitFileName(bChildPicture);
     if (path.size() >= EXTENSION_LENGTH)
         path.resize(path.size() - EXTENSION_LENGTH);
-    path += std::string(pSize ? pSize : "") + ".bmp";
+    return path + (pSize ? pSize : "") + ".bmp";
+}
+
+void EVT_AddPortrait(CDDDialog& dialog, CPerson& person, int32_t nImageSetID, const CPoint2i& point, bool bChildPicture,
+                     const char* pSize)
+{
+    const std::string path = EVT_GetSizedPortraitPath(person, pSize, bChildPicture);
     // The localized name lives in a buffer the next name overwrites: the label copies it at once.
     dialog.NewLabeledImageSprite(path.c_str(), person.GetLocalizedName(), nImageSetID, nImageSetID, EVENT_NAME_FONT, 1,
                                  1, point.x, point.y, -1, false, CPoint2i(-1, -1), true);

@@ -1,5 +1,6 @@
 #include "events/PersonPortraitCard.h"
 
+#include "dialogs/PersonPortraitCardHook.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "persons/Person.h"
@@ -136,3 +137,9 @@ CDDSprite* GAME_AddPersonPortraitToDialog(CDDDialog& dialog, CPerson& person, co
                                   GAME_GetUnitGradeIconPoint());
     return pPortrait;
 }
+
+namespace
+{
+// The battle's pop-ups and panels, beneath this layer, show the same card.
+const SPersonPortraitCardRegistration s_personPortraitCardRegistration(GAME_AddPersonPortraitToDialog);
+} // namespace

@@ -151,7 +151,7 @@ void CDDModeCmpgnEnd::CollectSuccessors()
     for (CPerson* pCandidate : m_Successors)
     {
         CPersonList children;
-        const int32_t nChildren = pCandidate->CollectLivingChildren(&children);
+        const int32_t nChildren = pCandidate->CollectChildren(&children);
         m_ChildCountMap.Set(static_cast<DWORD>(pCandidate->GetID()), static_cast<DWORD>(nChildren < 0 ? 0 : nChildren));
         m_SpouseFlagMap.Set(static_cast<DWORD>(pCandidate->GetID()), pCandidate->m_nSpouseID != -1 ? 1 : 0);
         children.Clear(false);

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -350,8 +351,17 @@ bool CDDModeMissionYarv::SaveGame(int32_t nSlot, const char* pSlotName)
     // The slot shows what a world-map save shows: the date, the flag, the ruler and the mission.
     CSavedGameSlotInfo info;
     WRLD_FillSlotInfo(info, campaign, campaign.m_nPlayerNationID, pSlotName);
-    return CSaveSlotFiles::WriteSlot(
-        nSlot, info, [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
+    // The save dialog writes the slot: the one shown, or for the automatic save one unseen.
+    std::unique_ptr<CDDDlgSaveGameYarv> pUnseen;
+    auto* pDialog = dynamic_cast<CDDDlgSaveGameYarv*>(m_pDialog);
+    if (!pDialog)
+    {
+        pUnseen = std::make_unique<CDDDlgSaveGameYarv>(this, false);
+        pDialog = pUnseen.get();
+    }
+    pDialog->SetName(pSlotName);
+    return pDialog->SaveToSlot(nSlot, info,
+                               [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
 }
 
 void CDDModeMissionYarv::AutoSave()

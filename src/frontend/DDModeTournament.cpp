@@ -132,7 +132,7 @@ CDDModeTournament::CDDModeTournament(CDDInterModeData* pRecord)
     {
         // Back from a battle: the round's soldiers, the computer's training and the persons of a
         // beaten capital who go over to the player; then the tournament is saved as it stands.
-        pCampaign->SetUpTournamentResources(false);
+        pCampaign->ReplenishTournamentCapitals(false);
         pCampaign->PrepareNewGame(false, true);
         SaveTournament();
         return;
@@ -195,7 +195,7 @@ void CDDModeTournament::TakeStartCampaign(bool bRestart)
     if (bFresh)
     {
         pCampaign->m_nPlayerNationID = pCampaign->m_nCurrentNationID = -1;
-        pCampaign->SetUpTournamentResources(true);
+        pCampaign->ReplenishTournamentCapitals(true);
         pCampaign->PrepareNewGame(true, true);
     }
     LOG_Message(100, "CDDModeTournament: %s tournament, the player's nation %d\n", bFresh ? "a new" : "the saved",
@@ -332,7 +332,7 @@ std::vector<int32_t> CDDModeTournament::GetParticipatingNations() const
 bool CDDModeTournament::IsNationOut(int32_t nNationID) const
 {
     CCampaignData* pCampaign = m_Info.m_pCampaignData;
-    return !pCampaign || pCampaign->ClearWeakCapitalSoldiers(nNationID) || !TournamentCapital(*pCampaign, nNationID);
+    return !pCampaign || pCampaign->IsNationOutOfTournament(nNationID) || !TournamentCapital(*pCampaign, nNationID);
 }
 
 CPoint2i CDDModeTournament::GetPanelOrigin(int32_t nNationID, CPoint2i& running, int32_t nPanel) const
@@ -634,7 +634,7 @@ LRESULT CDDModeTournament::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
         else if (pressed(m_pRestBtn))
         {
             if (pCampaign && pCampaign->m_nPlayerNationID != -1)
-                pCampaign->SetUpTournamentResources(false);
+                pCampaign->ReplenishTournamentCapitals(false);
             UpdateNationPanels();
             m_pRestBtn->SetVisible(false);
         }

@@ -3,7 +3,9 @@
 #include "frontend/NationNameText.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/PersonNameLookup.h"
 #include "foundation/CodePage1252.h"
+#include "foundation/FlagWords.h"
 #include "nations/Nation.h"
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
@@ -15,6 +17,9 @@
 
 namespace
 {
+// Room for the longest name the texts give a person.
+constexpr size_t RULER_NAME_CHARS = 260;
+
 std::u16string RulerReportWide(const char* pText)
 {
     std::u16string text;
@@ -64,14 +69,28 @@ std::u16string CRulerReport::FormatWonLost(int32_t nWon, int32_t nLost)
     return RulerReportWide(sz);
 }
 
+std::u16string CRulerReport::GetRulerName(CPerson& ruler)
+{
+    const EEdition edition = GAME_GetEdition();
+    if (edition == EDITION_CIRN || edition == EDITION_DOLV)
+    {
+        const WCHAR* pName = ruler.GetLocalizedName();
+        return pName ? std::u16string(pName) : std::u16string();
+    }
+    WCHAR szName[RULER_NAME_CHARS] = {};
+    const char* pKey =
+        edition == EDITION_YARV || edition == EDITION_BEXA ? ruler.GetCampaignEndNameKey() : ruler.GetNameTextKey();
+    GAME_GetPersonNameText(pKey, &ruler, szName, RULER_NAME_CHARS);
+    return std::u16string(szName);
+}
+
 CRulerReport::CRulerReport(const CCampaignData& campaign, CPerson& ruler)
 {
     m_nBravery = ruler.GetBraveryScore();
     m_nHonour = ruler.GetHonourScore();
     m_nAchievement = ruler.GetAchievementScore();
     m_nTotal = ruler.GetTotalScore();
-    const WCHAR* pName = ruler.GetLocalizedName();
-    m_name = GetShownName(pName ? std::u16string(pName) : std::u16string());
+    m_name = GetShownName(GetRulerName(ruler));
     m_nAge = ruler.GetAge(campaign.GetCurrentYear());
     const CNation* pNation = campaign.FindNation(ruler.GetNationID());
     if (pNation)

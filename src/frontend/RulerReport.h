@@ -26,6 +26,9 @@ public:
     static int32_t GetYearsOnThrone(int32_t nMonths);
     // A name that holds "Unknown" anywhere is shown as "--".
     static std::u16string GetShownName(const std::u16string& name);
+    // The ruler's name as the report gives it: the Cirn and Dolv editions his localized name, the
+    // Yarv and Bexa editions the text of his name tag, the others that of his name's key.
+    static std::u16string GetRulerName(CPerson& ruler);
     // The wide text of a number in a printf format ("%d", "%5d").
     static std::u16string Format(const char* pFormat, int32_t nValue);
     static std::u16string FormatWonLost(int32_t nWon, int32_t nLost);

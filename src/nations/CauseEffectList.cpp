@@ -9,11 +9,12 @@
 
 bool CCauseEffect::Write(CFileStream& stream)
 {
+    m_nVersion = WRITE_VERSION;
     // The dates follow the cause: version, id, cause, the two dates, the two nations, the amount.
     return CRecordFieldWriter(stream)
-        .Values(WRITE_VERSION, m_nID, m_dwCause)
-        .Record(m_date1)
-        .Record(m_date2)
+        .Values(WRITE_VERSION, m_nID, m_nCause)
+        .Record(m_dateCause)
+        .Record(m_dateEffect)
         .Values(m_nNationID, m_nOtherNationID, m_nAmount)
         .IsOk();
 }
@@ -28,10 +29,11 @@ bool CCauseEffect::Read(CFileStream& stream)
         LOG_Message(75, "CCauseEffect::Read() - unknown version %d\n", nVersion);
         return false;
     }
+    m_nVersion = nVersion;
     return CRecordFieldReader(stream)
-        .Values(m_nID, m_dwCause)
-        .Record(m_date1)
-        .Record(m_date2)
+        .Values(m_nID, m_nCause)
+        .Record(m_dateCause)
+        .Record(m_dateEffect)
         .Values(m_nNationID, m_nOtherNationID, m_nAmount)
         .IsOk();
 }
@@ -68,23 +70,23 @@ bool CCauseEffectList::Read(CFileStream& stream)
 }
 
 void CCauseEffectList::Add(DWORD dwCause, int32_t nNationID, int32_t nOtherNationID, int32_t nAmount,
-                           const CDate& date1, const CDate& date2)
+                           const CDate& dateCause, const CDate& dateEffect)
 {
     int32_t nHighest = 0;
     for (const CCauseEffect& record : m_records)
         nHighest = std::max(nHighest, record.m_nID);
     CCauseEffect record;
     record.m_nID = nHighest + 1;
-    record.m_dwCause = dwCause;
+    record.m_nCause = static_cast<int32_t>(dwCause);
     record.m_nNationID = nNationID;
     record.m_nOtherNationID = nOtherNationID;
     record.m_nAmount = nAmount;
-    record.m_date1 = date1;
-    record.m_date2 = date2;
+    record.m_dateCause = dateCause;
+    record.m_dateEffect = dateEffect;
     m_records.push_back(record);
 }
 
-void CCauseEffectList::RemoveBefore(const CDate& date)
+void CCauseEffectList::RemoveEarlierThan(const CDate& date)
 {
-    std::erase_if(m_records, [&](const CCauseEffect& record) { return record.m_date1.IsEarlierThan(date); });
+    std::erase_if(m_records, [&](const CCauseEffect& record) { return record.m_dateCause.IsEarlierThan(date); });
 }

@@ -2,8 +2,8 @@
 // bits, the two nations, the amount asked for and the date. The palace sums them to show the
 // reasons of a friendliness; they expire after six months.
 //
-// List record: version 1, count, the records. Record: version 2, id, cause, the keeping nation's
-// id, the other nation's id, amount, two dates.
+// List record: version 1, count, the records. Record: version 2, id, cause, the date of the cause
+// and of its effect, the keeping nation's id, the other nation's id, amount.
 #pragma once
 
 #include "foundation/Date.h"
@@ -22,13 +22,17 @@ public:
     // Version 2 only; false on any other version or a short stream.
     bool Read(CFileStream& stream);
 
-    int32_t m_nID = 0;
-    DWORD m_dwCause = 0;
+    // Until a record is written or read it has no version and, like its other values, holds -1.
+    int32_t m_nVersion = -1;
+    int32_t m_nID = -1;
+    // The cause bits of the friendliness change.
+    int32_t m_nCause = -1;
+    // The date of the change decides when the record expires.
+    CDate m_dateCause;
+    CDate m_dateEffect;
     int32_t m_nNationID = -1;
     int32_t m_nOtherNationID = -1;
-    int32_t m_nAmount = 0;
-    CDate m_date1;
-    CDate m_date2;
+    int32_t m_nAmount = -1;
 };
 
 class CCauseEffectList
@@ -45,10 +49,10 @@ public:
     virtual bool Write(CFileStream& stream);
 
     // Appends a record under the next id: the largest id so far plus 1.
-    void Add(DWORD dwCause, int32_t nNationID, int32_t nOtherNationID, int32_t nAmount, const CDate& date1,
-             const CDate& date2);
-    // Removes the records whose first date is earlier than the date.
-    void RemoveBefore(const CDate& date);
+    void Add(DWORD dwCause, int32_t nNationID, int32_t nOtherNationID, int32_t nAmount, const CDate& dateCause,
+             const CDate& dateEffect);
+    // Removes the records whose cause is dated earlier than the date.
+    void RemoveEarlierThan(const CDate& date);
     void Clear() { m_records.clear(); }
 
     int32_t GetCount() const { return static_cast<int32_t>(m_records.size()); }

@@ -449,7 +449,7 @@ public:
     static ERulerFamilyTie GetRulerFamilyTie(const CPerson& person, const CNation* pNation);
     // The members of the family (the ruler and his grown relatives wherever they serve, not his
     // spouse) married to a person born to the other nation.
-    int32_t CountMarriageTies(const CNation* pOther) const;
+    int32_t CountMarriageTiesWith(const CNation* pOther) const;
     // The least charming member of the family (male only when asked) free to marry the partner.
     CPerson* FindMarriageCandidate(bool bMaleOnly, const CPerson* pPartner) const;
     // Appends a member of this family and, when the other family has one for him or her, the
@@ -676,7 +676,7 @@ public:
     // ability chooses the branch. Nothing changes on a refusal.
     ETechLearning LearnAbility(int32_t nBit);
     // A castle's contribution, shared by the nation's castles, kept within 0..180000.
-    void AddWealth(int32_t nAmount);
+    void AddTechExperience(int32_t nAmount);
     void AI_LearnAbilities();
     void AI_VisitingEmperor();
     // The computer's government personnel (NationPersonnel.cpp): every castle of the nation (or

@@ -37,14 +37,14 @@ void CNationAIData::NewTurn(const CDate& today)
     CDate oldest = today;
     for (int32_t i = 0; i < CAUSE_EFFECT_MONTHS; ++i)
         oldest.DecrementMonth();
-    m_CauseEffects.RemoveBefore(oldest);
+    m_CauseEffects.RemoveEarlierThan(oldest);
 }
 
 int32_t CNationAIData::SumCauseEffects(int32_t, DWORD dwCauseMask, const CDate&, int32_t nNationID) const
 {
     int32_t nSum = 0;
     for (const CCauseEffect& record : m_CauseEffects.GetRecords())
-        if ((record.m_dwCause & dwCauseMask) != 0 && record.m_nOtherNationID == nNationID)
+        if ((static_cast<DWORD>(record.m_nCause) & dwCauseMask) != 0 && record.m_nOtherNationID == nNationID)
             nSum += record.m_nAmount;
     return nSum;
 }

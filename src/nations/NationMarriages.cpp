@@ -32,7 +32,7 @@ void CNation::CollectRulerFamily(bool bIncludeRuler, int32_t /*nUnused*/, CPerso
     }
 }
 
-int32_t CNation::CountMarriageTies(const CNation* pOther) const
+int32_t CNation::CountMarriageTiesWith(const CNation* pOther) const
 {
     if (!pOther || !m_pCampaignData)
         return 0;

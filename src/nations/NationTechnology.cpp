@@ -55,7 +55,7 @@ int32_t CNation::GetSpentTechPoints() const
     return nSpent;
 }
 
-void CNation::AddWealth(int32_t nAmount)
+void CNation::AddTechExperience(int32_t nAmount)
 {
     // Castles share their contributions; a nation without castles (which no castle asks for) takes
     // the amount whole rather than dividing by nothing.

@@ -33,7 +33,7 @@ void DriftStep(CNation& self, CNation& other)
 void DriftToward(CNation& self, CNation& other)
 {
     // Marriages between the ruling families draw the nations together, and grieve them at war.
-    const int32_t nTies = self.CountMarriageTies(&other);
+    const int32_t nTies = self.CountMarriageTiesWith(&other);
     if (!self.IsAtWarWithNation(&other))
     {
         if (self.GetRelationLevel(&other) == RELATION_FRIEND_OF_ENEMY && DrawForTurn(1, 100) < 50)

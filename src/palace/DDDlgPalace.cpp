@@ -2,6 +2,8 @@
 // is current, how a tab is left and entered), the players' figures, the refreshes the world map
 // asks for while the palace is open, and the first-visit help pages.
 #include "palace/DDDlgPalace.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
@@ -283,9 +285,10 @@ bool CDDDlgPalace::EnterEmptyTab(int32_t nTab)
 void CDDDlgPalace::UpdatePlayersInfo()
 {
     const CCampaignData* pCampaign = GetCampaign();
-    const int32_t nNationID = GetCurrentTab() == PALACE_TAB_NATIONS ? m_nSelectedNationID
-                              : m_pPlayerNation                     ? m_pPlayerNation->GetID()
-                                                                    : -1;
+    // The messengers' editions tell of the player's nation outside the nations tab; the court
+    // ranks' editions always of the nation chosen.
+    const bool bPlayers = (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) != 0 && GetCurrentTab() != PALACE_TAB_NATIONS;
+    const int32_t nNationID = !bPlayers ? m_nSelectedNationID : m_pPlayerNation ? m_pPlayerNation->GetID() : -1;
     const CNation* pNation = pCampaign ? pCampaign->FindNation(nNationID) : nullptr;
     if (!pNation)
         return;

@@ -32,6 +32,7 @@
 
 class CCampaignData;
 class CCastle;
+class CDDDlgConfirm;
 class CDDDlgMessageWithOptions;
 class CJob;
 class CPalaceMapOverlay;
@@ -292,6 +293,8 @@ public:
 
     void DragPersonPortraits(const CPoint2i& point);
     void MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point);
+    // The chosen persons' portraits picked up: the first leads, the others fan out behind it.
+    void StartPortraitDrag();
     void UpdateHoverChildren();
     void HoverCastleAtPoint(const CPoint2i& point);
     // The castle whose flag or map portrait the sprite is; null for any other sprite.
@@ -302,6 +305,7 @@ public:
     // The answers of the child dialogs (DDDlgPalaceOutcomes.cpp).
     void OpenTransferConfirmation(int32_t nCastleID);
     void OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerID);
+    void AddTransferDestination(CDDDlgConfirm& question) const;
     void CarryOutCityTransfer();
     void CarryOutMarriage();
     void ShowResultPicture(const std::vector<const char*>& textTags);
@@ -706,6 +710,8 @@ public:
     int32_t m_nDraggedSpriteDepth = -1;
     CPoint2i m_ptDragStart = CPoint2i(NO_DRAG, NO_DRAG);
     int32_t m_nPressedRowID = -1;
+    // The portraits that follow the dragged one when several persons are chosen, in list order.
+    std::vector<int32_t> m_lstDragFanIDs;
     bool m_bPickRemoves = false;
     int32_t m_nHoverGroupSpriteID = -1;
     int32_t m_nPersonSortOrder = 0;
@@ -1295,6 +1301,10 @@ public:
     void HideGovernmentCards();
     // The note that the chosen army stands away from the capital, in place of its seats.
     void ShowGovernmentArmyAway(bool bShow);
+    // The small map of an army away from the capital, with the capital and the army marked; null
+    // hides it.
+    void ShowGovernmentSmallMap(const CWorldArmy* pArmy);
+    CDDSprite* NewGovernmentSmallMap();
     int32_t FindGovernmentSeatAt(const CPoint2i& point, int32_t nFirstID, int32_t nCount) const;
     bool DropCardOnArmySeat(CPerson& person, const CPoint2i& point, const CDDSprite* pUnder);
     bool DropCardOnGeneralSeat(CPerson& person, const CPoint2i& point, const CDDSprite* pUnder);

@@ -17,6 +17,9 @@
 namespace
 {
 constexpr int32_t PALACE_DRAG_THRESHOLD_SQUARED = 16;
+// Dragged portraits are seen through; several chosen fan out by this step.
+constexpr float PALACE_DRAG_ALPHA = 0.7f;
+constexpr int32_t PALACE_DRAG_FAN_STEP = 5;
 constexpr int32_t PALACE_ROW_CHOSEN = 2;
 constexpr int32_t PALACE_HOVER_LIT = 1;
 // A learning button of a closed branch is drawn at this alpha or fainter and never lights up.
@@ -149,34 +152,59 @@ void CDDDlgPalace::DragPersonPortraits(const CPoint2i& point)
     if (m_ptDragStart.x != NO_DRAG || m_ptDragStart.y != NO_DRAG)
     {
         const CPoint2i d = point - m_ptDragStart;
-        if (d.x * d.x + d.y * d.y >= PALACE_DRAG_THRESHOLD_SQUARED)
+        // A press on a row already chosen means a drag: it starts with the first move.
+        if (m_nPressedRowID != -1 || d.x * d.x + d.y * d.y >= PALACE_DRAG_THRESHOLD_SQUARED)
         {
             m_ptDragStart = CPoint2i(NO_DRAG, NO_DRAG);
-            // The last chosen row in list order gives the portrait.
-            for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
-            {
-                CPerson* pPerson = m_PersonList.GetAt(i + 1);
-                const CDDSprite* pRow = GetSprite(PERSON_ROW_BASE + pPerson->GetID());
-                if (!pRow || pRow->IsTranslucent() || pRow->m_nColumn != PALACE_ROW_CHOSEN)
-                    continue;
-                CDDSprite* pPortrait = GetSprite(DRAG_PORTRAIT_BASE + pPerson->GetID());
-                if (!pPortrait)
-                    pPortrait = NewSprite2(GetTinyPortraitImageSet(*pPerson), DRAG_PORTRAIT_BASE + pPerson->GetID(), 0,
-                                           0, DRAG_DEPTH);
-                if (pPortrait)
-                {
-                    pPortrait->m_bNoHitTest = true;
-                    m_pDraggedSprite = pPortrait;
-                }
-            }
+            StartPortraitDrag();
             m_nPressedRowID = -1;
             // A governor goes only to one of the nation's own cities: the others leave the map.
             if (m_pDraggedSprite && m_pPlayerNation && GetCurrentTab() == PALACE_TAB_CITIES)
                 ShowOnlyNationOnMap(m_pPlayerNation->GetID());
         }
     }
-    if (m_pDraggedSprite)
-        MoveDraggedSprite(m_pDraggedSprite, point);
+    if (!m_pDraggedSprite)
+        return;
+    MoveDraggedSprite(m_pDraggedSprite, point);
+    // The others chosen fan out behind the first, each a little right of and above the one before.
+    CPoint2i at(m_pDraggedSprite->m_nX, m_pDraggedSprite->m_nY);
+    int32_t nDepth = m_pDraggedSprite->m_nDepth;
+    for (int32_t nID : m_lstDragFanIDs)
+        if (CDDSprite* pPortrait = GetSprite(nID))
+        {
+            at = at + CPoint2i(PALACE_DRAG_FAN_STEP, -PALACE_DRAG_FAN_STEP);
+            pPortrait->SetPosition(at.x, at.y, false);
+            pPortrait->SetDepth(--nDepth);
+            pPortrait->SetVisible(true);
+        }
+}
+
+void CDDDlgPalace::StartPortraitDrag()
+{
+    m_lstDragFanIDs.clear();
+    // The chosen rows of the player's own persons in list order: the first portrait leads.
+    for (int32_t i = 0; i < m_PersonList.GetCount(); ++i)
+    {
+        CPerson* pPerson = m_PersonList.GetAt(i + 1);
+        const CDDSprite* pRow = GetSprite(PERSON_ROW_BASE + pPerson->GetID());
+        if (!pRow || pRow->IsTranslucent() || pRow->m_nColumn != PALACE_ROW_CHOSEN ||
+            (m_pPlayerNation && pPerson->GetNationID() != m_pPlayerNation->GetID()))
+            continue;
+        CDDSprite* pPortrait = GetSprite(DRAG_PORTRAIT_BASE + pPerson->GetID());
+        if (!pPortrait)
+            pPortrait =
+                NewSprite2(GetTinyPortraitImageSet(*pPerson), DRAG_PORTRAIT_BASE + pPerson->GetID(), 0, 0, DRAG_DEPTH);
+        if (!pPortrait)
+            continue;
+        pPortrait->m_bNoHitTest = true;
+        pPortrait->m_nUserData1 = pPerson->GetID();
+        pPortrait->SetTranslucent(true, true);
+        pPortrait->SetAlpha(PALACE_DRAG_ALPHA);
+        if (!m_pDraggedSprite)
+            m_pDraggedSprite = pPortrait;
+        else
+            m_lstDragFanIDs.push_back(pPortrait->m_nID);
+    }
 }
 
 void CDDDlgPalace::MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point)
@@ -190,6 +218,10 @@ void CDDDlgPalace::MoveDraggedSprite(CDDSprite* pSprite, const CPoint2i& point)
 
 void CDDDlgPalace::DropDraggedSprite()
 {
+    for (int32_t nID : m_lstDragFanIDs)
+        if (CDDSprite* pPortrait = GetSprite(nID))
+            pPortrait->SetVisible(false);
+    m_lstDragFanIDs.clear();
     if (!m_pDraggedSprite)
         return;
     if (m_nDraggedSpriteDepth != -1)

@@ -8,10 +8,14 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DlgMarriageOffer.h"
 #include "foundation/Log.h"
 #include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "shell/FileCatalogue.h"
+#include "shell/TextFitting.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
 
@@ -23,6 +27,11 @@ const CPoint2i PALACE_YES_AT(333, 298);
 const CPoint2i PALACE_NO_AT(433, 298);
 constexpr int32_t PALACE_RESULT_TEXT_ID = 1001;
 constexpr int32_t PALACE_RESULT_LINE_HEIGHT = 40;
+// The transfer question's destination line: its label under the question, the name beside it.
+constexpr int32_t PALACE_DESTINATION_LABEL_ID = 10;
+constexpr int32_t PALACE_DESTINATION_NAME_ID = 11;
+constexpr int32_t PALACE_DESTINATION_GAP = 25;
+constexpr int32_t PALACE_DESTINATION_NAME_DX = 50;
 
 CDDDlgConfirm* PalaceNewQuestion(const char* pTag, int32_t nID)
 {
@@ -106,7 +115,7 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
     m_lstTransferPersons.Clear(false);
     // Those not free at home (away, with an army, the ruler, an agent) are left out.
     for (int32_t nID : m_lstSelectedPersonIDs)
-        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsFreeForPost())
+        if (CPerson* pPerson = m_PersonList.FindByID(nID); pPerson && pPerson->IsAvailableAtHome())
             m_lstTransferPersons.Add(pPerson);
     m_nSelectedCastleID = nCastleID;
     PaintTradeRoutes();
@@ -115,14 +124,46 @@ void CDDDlgPalace::OpenTransferConfirmation(int32_t nCastleID)
         pRing->SetVisible(true);
         m_lstTempSpriteIDs.push_back(pRing->m_nID);
     }
-    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_DLG_ID_CITY_TRANSFER", DLG_ID_CITY_TRANSFER));
+    CDDDlgConfirm* pQuestion = PalaceNewQuestion("LOCALTEXT_PALACE_CONFIRM_CITY_TRANSFER", DLG_ID_CITY_TRANSFER);
+    AddTransferDestination(*pQuestion);
+    SetSubDialog(pQuestion);
+}
+
+void CDDDlgPalace::AddTransferDestination(CDDDlgConfirm& question) const
+{
+    // "To city" and the city's name on one line under the question, whatever its height.
+    const CCampaignData* pCampaign = GetCampaign();
+    const CCastle* pCastle = pCampaign ? pCampaign->FindCastle(m_nSelectedCastleID) : nullptr;
+    CTextBlock* pMessage = question.GetTextBlock(CONFIRM_ID_MESSAGE);
+    if (!pCastle || !pMessage)
+        return;
+    // (The message stands where the question put it, measured from the question's corner.)
+    const int32_t nBottom = PALACE_QUESTION_TEXT_AT.y + GAME_GetTextBlockSize(pMessage, -1).cy;
+    const CPoint2i labelAt(PALACE_QUESTION_TEXT_AT.x, nBottom + PALACE_DESTINATION_GAP);
+    question.NewTextBlock(PALACE_DESTINATION_LABEL_ID,
+                          DLG_GetTextTemplate("LOCALTEXT_STD_PALACEMODE_TRANSFER_CITY_LABEL"), labelAt);
+    const std::u16string name = CDDModeWrld::GetCastleDisplayName(*pCastle);
+    question.NewTextBlockFromText(PALACE_DESTINATION_NAME_ID, 0, name.c_str(),
+                                  labelAt + CPoint2i(PALACE_DESTINATION_NAME_DX, 0));
 }
 
 void CDDDlgPalace::OpenMarriageConfirmation(int32_t nAskedID, int32_t nProposerID)
 {
+    CCampaignData* pCampaign = GetCampaign();
+    CPerson* pAsked = pCampaign ? pCampaign->FindPerson(nAskedID) : nullptr;
+    CPerson* pProposer = pCampaign ? pCampaign->FindPerson(nProposerID) : nullptr;
+    if (!pAsked || !pProposer)
+        return;
     m_nParam1 = nAskedID;
     m_nParam2 = nProposerID;
-    SetSubDialog(PalaceNewQuestion("LOCALTEXT_PALACE_CONFIRM_MARRIAGE", CONFIRM_MARRIAGE));
+    // The couple's portraits and their nations side by side, the man on the left; the answer is
+    // the palace's to carry out, not the offer's own.
+    CPerson* pMan = pProposer->m_bMale != 0 ? pProposer : pAsked;
+    CPerson* pWoman = pMan == pProposer ? pAsked : pProposer;
+    auto* pOffer = new CDlgMarriageOffer(pMan, pWoman, *pCampaign, 0, "LOCALTEXT_PALACE_CONFIRM_MARRIAGE",
+                                         "images\\wrld\\dlg_marriage_interface.BMP", nullptr);
+    pOffer->m_nTextID = CONFIRM_MARRIAGE;
+    SetSubDialog(pOffer);
 }
 
 void CDDDlgPalace::CarryOutCityTransfer()

@@ -48,33 +48,57 @@ std::string PalaceSizedPath(const std::string& path, const char* pSize)
 void CDDDlgPalace::CollectScopePersons(CPersonList& out) const
 {
     const CCampaignData* pCampaign = GetCampaign();
-    if (!pCampaign)
+    const int32_t nTab = GetCurrentTab();
+    const bool bCourtRanks = HasTreatyMode();
+    // The treaties list nations, and the court ranks' cities tab governs no one from a list.
+    if (!pCampaign || nTab == PALACE_TAB_TREATIES || (bCourtRanks && nTab == PALACE_TAB_CITIES))
         return;
-    auto take = [&out](CPerson* pPerson)
+    // The messengers' editions list whom the player may appoint, not the nameless men anyone could
+    // stand for: the court ranks' editions list everyone appointable, visitors and agents too.
+    auto eligible = [bCourtRanks](const CPerson& person)
+    { return person.IsAppointable() && (bCourtRanks || !person.CanBeReassigned(true)); };
+    auto take = [&out, &eligible](CPerson* pPerson)
     {
-        if (pPerson && pPerson->IsAliveAdult() && !out.FindByID(pPerson->GetID()))
+        if (pPerson && eligible(*pPerson) && !out.FindByID(pPerson->GetID()))
             out.Add(pPerson);
     };
-    if (m_nMapViewMode == 3)
+    auto takeCastle = [&take, bCourtRanks](const CCastle& castle)
     {
-        // The chosen armies' officers, or those of all the nation's armies while none is chosen.
-        for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
-        {
-            const bool bChosen = std::find(m_lstSelectedArmyIDs.begin(), m_lstSelectedArmyIDs.end(), pArmy->GetID()) !=
-                                 m_lstSelectedArmyIDs.end();
-            if (m_lstSelectedArmyIDs.empty() ? pArmy->GetNationID() == m_nSelectedNationID : bChosen)
-                for (CPerson* pOfficer : pArmy->m_Officers)
-                    take(pOfficer);
-        }
+        CPersonList collected;
+        castle.CollectPersons(collected, false, bCourtRanks, -1, false, false, true);
+        for (CPerson* pPerson : collected)
+            take(pPerson);
+    };
+    // The messengers' editions show the player's whole nation on every tab but the nations tab,
+    // which, as every tab of the court ranks' editions, follows the map's view.
+    if (!bCourtRanks && nTab != PALACE_TAB_NATIONS)
+    {
+        const int32_t nOwnID = m_pPlayerNation ? m_pPlayerNation->GetID() : -1;
+        for (const CCastle* pCastle : pCampaign->GetCastleList())
+            if (pCastle->GetNationID() == nOwnID)
+                takeCastle(*pCastle);
         return;
     }
-    for (const CCastle* pCastle : pCampaign->GetCastleList())
+    switch (m_nMapViewMode)
     {
-        const bool bInScope = m_nMapViewMode == 0 ? pCastle->GetNationID() == m_nSelectedNationID
-                                                  : pCastle->m_nCastleID == m_nSelectedCastleID;
-        if (bInScope)
-            for (CPerson* pPerson : pCastle->m_PersonList)
-                take(pPerson);
+    case 0:
+        for (const CCastle* pCastle : pCampaign->GetCastleList())
+            if (pCastle->GetNationID() == m_nSelectedNationID && pCampaign->FindNation(m_nSelectedNationID))
+                takeCastle(*pCastle);
+        break;
+    case 1:
+    case 2:
+        if (const CCastle* pCastle = pCampaign->FindCastle(m_nSelectedCastleID))
+            takeCastle(*pCastle);
+        break;
+    case 3:
+        for (int32_t nArmyID : m_lstSelectedArmyIDs)
+            if (const CWorldArmy* pArmy = pCampaign->m_WorldArmyList.FindByID(nArmyID))
+                for (CPerson* pOfficer : pArmy->m_Officers)
+                    take(pOfficer);
+        break;
+    default:
+        break;
     }
 }
 
@@ -185,7 +209,7 @@ bool CDDDlgPalace::IsPersonRowDimmed(const CPerson& person) const
     // equipment), the cities tab the ruler too, and the overview tab plain generals only.
     const CCastle* pCastle = person.GetCastle();
     const bool bOwnCastle = pCastle && m_pPlayerNation && pCastle->GetNationID() == m_pPlayerNation->GetID();
-    bool bDim = !(bOwnCastle && person.IsFreeForPost());
+    bool bDim = !(bOwnCastle && person.IsAvailableAtHome());
     const int32_t nJob = person.GetJob();
     switch (GetCurrentTab())
     {

@@ -82,7 +82,7 @@ int32_t CDDDlgPalace::SumFriendlinessCauses(const CNation& owner, int32_t nOther
 {
     int32_t nSum = 0;
     for (const CCauseEffect& record : owner.m_AIData.m_CauseEffects.GetRecords())
-        if (record.m_nOtherNationID == nOtherID && (record.m_dwCause & dwMask) != 0)
+        if (record.m_nOtherNationID == nOtherID && (static_cast<DWORD>(record.m_nCause) & dwMask) != 0)
             nSum += record.m_nAmount;
     return nSum;
 }

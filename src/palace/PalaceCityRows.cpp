@@ -1,8 +1,8 @@
 // The city table's rows and pages: each castle's row shows, beside the city's name, one page of
-// figures at a time: who governs it, how many persons live there, its soldiers against its room
-// and its finished buildings (page 1); what it makes of each kind of troop in a month, or holds of
-// it (page 2, two sub-pages); and the same for food (page 3). Five tabs over the
-// table switch the page and the sub-page. A foreign castle's figures are not the player's to see.
+// figures at a time: who governs it, what kind of city it is, how many persons live there, its soldiers against its
+// room and its finished buildings (page 1); what it makes of each kind of troop in a month, or holds of it (page 2, two
+// sub-pages); and the same for food (page 3), its stock against its room. Five tabs over the table switch the page and
+// the sub-page. A foreign castle's figures are not the player's to see.
 #include "palace/DDDlgPalace.h"
 
 #include "campaign/CampaignData.h"
@@ -55,6 +55,7 @@ constexpr SCityRowsTab CITYROWS_TABS[] = {
 enum class ECityRowsValue
 {
     Governor,
+    Kind,
     Persons,
     Soldiers,
     Developments,
@@ -77,10 +78,11 @@ struct SCityRowsColumn
 };
 // Troops in the order the headings give them: heavy and light infantry, archers, cavalry.
 constexpr SCityRowsColumn CITYROWS_COLUMNS[] = {
-    {1, 1, 2477875, "LOCALTEXT_STD_PALACE_CITYMODE_GOVERNOR", 112709, 106, ECityRowsValue::Governor, 0},
-    {1, 1, 2477877, "LOCALTEXT_STD_PALACE_CITYMODE_NUM_GENS", 113711, 202, ECityRowsValue::Persons, 0},
-    {1, 1, 2477878, "LOCALTEXT_PALACE_CITYMODE_SOLDIERS", 114212, 240, ECityRowsValue::Soldiers, 0},
-    {1, 1, 2477879, "LOCALTEXT_Cirn_PALACE_CITYMODE_NUM_FACILITIES", 114713, 332, ECityRowsValue::Developments, 0},
+    {1, 1, 2477875, "LOCALTEXT_STD_PALACE_CITYMODE_GOVERNOR", 112709, 96, ECityRowsValue::Governor, 0},
+    {1, 1, 2477876, "LOCALTEXT_PALACE_CITYMODE_KIND", 113210, 164, ECityRowsValue::Kind, 0},
+    {1, 1, 2477877, "LOCALTEXT_STD_PALACE_CITYMODE_NUM_GENS", 113711, 214, ECityRowsValue::Persons, 0},
+    {1, 1, 2477878, "LOCALTEXT_PALACE_CITYMODE_SOLDIERS", 114212, 248, ECityRowsValue::Soldiers, 0},
+    {1, 1, 2477879, "LOCALTEXT_Cirn_PALACE_CITYMODE_NUM_FACILITIES", 114713, 340, ECityRowsValue::Developments, 0},
     {2, 1, 2477882, "LOCALTEXT_STD_PALACE_CITYMODE_HINF", 115716, 120, ECityRowsValue::Production, 0},
     {2, 1, 2477883, "LOCALTEXT_STD_PALACE_CITYMODE_LINF", 116217, 180, ECityRowsValue::Production, 1},
     {2, 1, 2477884, "LOCALTEXT_STD_PALACE_CITYMODE_ARC", 116718, 240, ECityRowsValue::Production, 3},
@@ -96,7 +98,7 @@ constexpr SCityRowsColumn CITYROWS_COLUMNS[] = {
 // The name column's heading, shared by every page.
 constexpr int32_t CITYROWS_NAME_HEADING = 2477874;
 // The key each column's heading sorts the table by (the name heading's is 0).
-constexpr int32_t CITYROWS_SORT_KEYS[] = {1, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15, 16, 6, 12};
+constexpr int32_t CITYROWS_SORT_KEYS[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15, 16, 6, 12};
 static_assert(std::size(CITYROWS_SORT_KEYS) == std::size(CITYROWS_COLUMNS));
 // A heading takes presses from its left edge to the next heading's, over a row's height; the last
 // one up to the table's arrows.
@@ -118,6 +120,18 @@ std::u16string CityRowsPair(int32_t nFirst, int32_t nSecond)
     char text[32];
     std::snprintf(text, sizeof(text), "%d/%d", nFirst, nSecond);
     return PalaceWiden(text);
+}
+
+// What the castle is for, by the first of its role bits.
+const char* CityRowsKindTag(const CCastle& castle)
+{
+    if (castle.m_dwFlags & 1)
+        return "LOCALTEXT_PALACE_CITY_KIND_FRONTIER";
+    if (castle.m_dwFlags & 2)
+        return "LOCALTEXT_PALACE_CITY_KIND_TRADE";
+    if (castle.m_dwFlags & 4)
+        return "LOCALTEXT_PALACE_CITY_KIND_FARMING";
+    return "LOCALTEXT_PALACE_CITY_KIND_TOWN";
 }
 
 bool CityRowsColumnShown(const SCityRowsColumn& column, int32_t nPage, int32_t nSubPage)
@@ -143,6 +157,8 @@ std::u16string CDDDlgPalace::GetCityRowValue(const CCastle& castle, int32_t nCol
                                  : castle.GetGovernor();
         return pInCharge ? std::u16string(pInCharge->GetLocalizedName()) : PalaceTagText("LOCALTEXT_PALACE_NONE");
     }
+    case ECityRowsValue::Kind:
+        return PalaceTagText(CityRowsKindTag(castle));
     case ECityRowsValue::Persons:
         return PalaceNumber(static_cast<int32_t>(castle.m_PersonList.GetCount()));
     case ECityRowsValue::Soldiers:
@@ -152,8 +168,12 @@ std::u16string CDDDlgPalace::GetCityRowValue(const CCastle& castle, int32_t nCol
     case ECityRowsValue::Production:
         return PalaceNumber(castle.GetOutput(k) + castle.GetOutputWithGovernor(k) + castle.GetDevelopmentBonus(k));
     case ECityRowsValue::Stock:
-        // Four stocks and their rooms side by side do not fit a row: it shows the stocks alone.
-        return PalaceNumber(castle.GetResourceTotal(k, false, false, false, false));
+        // Four troop stocks and their rooms side by side do not fit a row at the table's font: the
+        // troops show their stocks alone, the food its stock against its room.
+        if (k != CASTLE_CATEGORY_SUPPLIES)
+            return PalaceNumber(castle.GetResourceTotal(k, false, false, false, false));
+        return CityRowsPair(castle.GetResourceTotal(k, false, false, false, false),
+                            castle.GetResourceCapacity(k, true));
     }
     return std::u16string();
 }

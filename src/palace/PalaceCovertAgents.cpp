@@ -266,7 +266,7 @@ std::u16string CDDDlgPalace::GetNinjaCellText(const CPerson& agent, int32_t nCol
     case AGENT_COMBAT:
         return PalaceNumber(agent.GetCombatSkill(true));
     case AGENT_RECORD:
-        return PalaceNumber(agent.GetSuccessfulMissionCount()) + u" / " + PalaceNumber(agent.GetMissionCount());
+        return PalaceNumber(agent.CountSuccessfulMissions()) + u" / " + PalaceNumber(agent.GetMissionCount());
     case AGENT_MISSION:
     {
         if (!AgentIsAway(agent))

@@ -14,9 +14,13 @@
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
 #include "ui/TextBlock.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -45,7 +49,20 @@ constexpr int32_t GOVERNMENT_PREVIOUS_PAGE = 1212142;
 constexpr int32_t GOVERNMENT_MARKER = 1973271;
 constexpr int32_t GOVERNMENT_REBALANCE_PERCENT = 25;
 constexpr int32_t GOVERNMENT_ARMY_AWAY_TEXT = 1212143;
-const CPoint2i GOVERNMENT_ARMY_AWAY_AT(48, 615);
+// An army away from the capital: the small map where its officers' seats stand, the capital and
+// the army marked on it, and the words beside it.
+constexpr int32_t GOVERNMENT_SMALL_MAP = 17;
+constexpr int32_t GOVERNMENT_CAPITAL_MARK = 18;
+constexpr int32_t GOVERNMENT_ARMY_MARK = 19;
+constexpr int32_t GOVERNMENT_SMALL_MAP_SET = 213213;
+constexpr int32_t GOVERNMENT_WORLD_MAP_SET = 213214;
+constexpr int32_t GOVERNMENT_CAPITAL_MARK_SET = 203109;
+constexpr int32_t GOVERNMENT_ARMY_MARK_SET = 203110;
+constexpr const char* GOVERNMENT_CAPITAL_MARK_PICTURE = "images\\wrld\\dlgPalace_icon_inCity.bmp";
+constexpr const char* GOVERNMENT_ARMY_MARK_PICTURE = "images\\wrld\\dlgPalace_icon_inArmy.bmp";
+constexpr int32_t GOVERNMENT_MINIMAP_FILE = 2331;
+const CPoint2i GOVERNMENT_SMALL_MAP_AT(48, 572);
+const CPoint2i GOVERNMENT_ARMY_AWAY_AT(440, 615);
 // The cards: the person's own and its translucent copy, shown where he serves in an army.
 constexpr int32_t GOVERNMENT_CARD_BASE = 1212144;
 constexpr int32_t GOVERNMENT_CARD_COPY_BASE = 1262145;
@@ -278,6 +295,7 @@ void CDDDlgPalace::UpdateGovernmentPanel(bool bShow)
     // An army away from the capital is only named: its officers are chosen where it stands.
     const bool bAway = pChosen && !pChosen->IsByCastle(m_pCapital, CCastle::ARMY_BY_CASTLE_DISTANCE);
     ShowGovernmentArmyAway(bShow && bAway);
+    ShowGovernmentSmallMap(bShow && bAway ? pChosen : nullptr);
     CWorldArmy* pArmy = bAway ? nullptr : pChosen;
     for (int32_t k = 0; k < GOVERNMENT_ARMY_SEATS; ++k)
     {
@@ -292,6 +310,68 @@ void CDDDlgPalace::UpdateGovernmentPanel(bool bShow)
             const bool bArmyButton = button.nID >= GOVERNMENT_FILL_ARMY && button.nID <= GOVERNMENT_DISBAND_ARMY;
             pButton->SetVisible(bShow && (!bArmyButton || pArmy));
         }
+}
+
+void CDDDlgPalace::ShowGovernmentSmallMap(const CWorldArmy* pArmy)
+{
+    CDDSprite* pMap = GetSprite(GOVERNMENT_SMALL_MAP);
+    if (!pMap && pArmy)
+        pMap = NewGovernmentSmallMap();
+    const CDDSprite* pFirst = pMap;
+    for (const int32_t nID : {GOVERNMENT_SMALL_MAP, GOVERNMENT_CAPITAL_MARK, GOVERNMENT_ARMY_MARK})
+        if (CDDSprite* pSprite = GetSprite(nID))
+            pSprite->SetVisible(pArmy && pFirst);
+    if (!pArmy || !pMap)
+        return;
+    // The small map's points are those of its rectangle; the map stands where the seats were.
+    const CPoint2i shift = CPoint2i(pMap->m_nX, pMap->m_nY) - CPoint2i(INFO_MAP_RECT.left, INFO_MAP_RECT.top);
+    auto mark = [&](int32_t nID, int32_t nSetID, const char* pPicture, const CPoint2i& world)
+    {
+        CDDSprite* pMark = GetSprite(nID);
+        if (!pMark)
+        {
+            CDDImageSet* pSet = GetImageSet(nSetID);
+            if (!pSet)
+                pSet = NewImageSet(GAME_GetEditionPath(pPicture), nSetID, 1, 1, true);
+            pMark = NewSprite2(pSet, nID, 0, 0, GOVERNMENT_CARD_DEPTH);
+        }
+        if (!pMark)
+            return;
+        pMark->MoveTo(WorldToInfoMapPoint(world) + shift, true);
+        pMark->SetVisible(true);
+    };
+    if (m_pCapital)
+        mark(GOVERNMENT_CAPITAL_MARK, GOVERNMENT_CAPITAL_MARK_SET, GOVERNMENT_CAPITAL_MARK_PICTURE,
+             m_pCapital->GetMapPoint());
+    mark(GOVERNMENT_ARMY_MARK, GOVERNMENT_ARMY_MARK_SET, GOVERNMENT_ARMY_MARK_PICTURE, pArmy->GetPosition(true));
+}
+
+CDDSprite* CDDDlgPalace::NewGovernmentSmallMap()
+{
+    // The world map's own small picture, drawn to the small map's size.
+    CDDImageSet* pWorldSet = GetImageSet(GOVERNMENT_WORLD_MAP_SET);
+    if (!pWorldSet)
+        pWorldSet = NewImageSet(FILE_GetFileName(GOVERNMENT_MINIMAP_FILE), GOVERNMENT_WORLD_MAP_SET, 1, 1, false);
+    const CMyImage* pWorld = pWorldSet ? pWorldSet->GetImage() : nullptr;
+    if (!pWorld)
+        return nullptr;
+    const CMyImage& world = *pWorld;
+    const int32_t nWidth = INFO_MAP_RECT.Width();
+    const int32_t nHeight = INFO_MAP_RECT.Height();
+    auto pPicture = std::make_unique<CMyImage>();
+    const int32_t nPitch = (nWidth * 3 + 3) & ~3;
+    if (world.GetWidth() <= 0 || world.GetHeight() <= 0 ||
+        FAILED(pPicture->Create(nHeight, nWidth, nPitch, IMAGE_FORMAT_B8G8R8)))
+        return nullptr;
+    for (int32_t y = 0; y < nHeight; ++y)
+        for (int32_t x = 0; x < nWidth; ++x)
+            pPicture->SetPixel(x, y,
+                               world.GetPixelColor(x * world.GetWidth() / nWidth, y * world.GetHeight() / nHeight));
+    auto* pSet =
+        new CDDImageSet(GOVERNMENT_SMALL_MAP_SET, 1, 1, nWidth, nHeight, false, false, pPicture.release(), nullptr);
+    m_ImageSets.AddTail(pSet);
+    return NewSprite2(pSet, GOVERNMENT_SMALL_MAP, GOVERNMENT_SMALL_MAP_AT.x, GOVERNMENT_SMALL_MAP_AT.y,
+                      GOVERNMENT_SEAT_DEPTH);
 }
 
 void CDDDlgPalace::ShowGovernmentArmyAway(bool bShow)

@@ -21,6 +21,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "worldmap/DDModeWrld.h"
+#include "worldmap/WrldPortraitQuestionHook.h"
 
 #include <algorithm>
 #include <string>
@@ -38,6 +39,11 @@ constexpr const char* MISSION_SPEECH_PICTURE = "images\\wrld\\dlgEventWithOption
 const CPoint2i MISSION_SPEECH_PICTURE_AT(245, 60);
 const CPoint2i MISSION_SPEAKER_AT(36, 65);
 const CPoint2i MISSION_SPEECH_TEXT_AT(281, 70);
+// The question: the messenger on the left, the person his errand aims at below his words.
+// His words in a panel short enough to leave room for the person aimed at below it.
+constexpr const char* MISSION_QUESTION_SPEECH_PICTURE = "images\\wrld\\dlgPalace_messenger_speech.BMP";
+constexpr const char* MISSION_QUESTION_BACKGROUND = "Images\\wrld\\dlgEngageArmy_bkgnd.bmp";
+const CPoint2i MISSION_AIMED_AT(504, 162);
 
 constexpr const char* MISSION_CASTLE_TAGS[] = {"LOCALTEXT_PALACE_MESSENGER_SPY", "LOCALTEXT_PALACE_MESSENGER_DAMAGE",
                                                "LOCALTEXT_PALACE_MESSENGER_RUMOUR",
@@ -49,40 +55,49 @@ struct SMessengerMission
     int32_t nConfirmID;
     DWORD dwMission;
     const char* pQuestionTag;
+    const char* pSpeechTag;
     const char* pSuccessTag;
     const char* pFailureTag;
 };
 constexpr SMessengerMission MESSENGER_MISSIONS[] = {
     {CDDDlgPalace::CONFIRM_SPY, NINJA_ACTION_CASTLE_SPY,
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_SPY_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_SPY_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_SPY_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_SPY_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_DAMAGE, NINJA_ACTION_CASTLE_DAMAGE,
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_DAMAGE_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_DAMAGE_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_DAMAGE_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_DAMAGE_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_RUMOUR, NINJA_ACTION_CASTLE_RUMOUR,
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_RUMOUR_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_RUMOUR_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_RUMOUR_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_RUMOUR_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_CORRUPTION_RULER, NINJA_ACTION_CASTLE_CORRUPTION,
      "LOCALTEXT_PALACE_DIPLOMACYMODE_CONFIRM_CORRUPTION_RULER",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_CORRUPTION_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_CORRUPTION_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_CORRUPTION_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_CORRUPTION_GOVERNOR, NINJA_ACTION_CASTLE_CORRUPTION,
      "LOCALTEXT_PALACE_DIPLOMACYMODE_CONFIRM_CORRUPTION_GOVERNOR",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_CORRUPTION_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_CORRUPTION_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_CASTLE_ACTION_CORRUPTION_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_DELAY, NINJA_ACTION_ARMY_DELAY,
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_DELAY_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_DELAY_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_DELAY_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_DELAY_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_FALSE_NEWS, NINJA_ACTION_ARMY_FALSE_NEWS,
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_FALSE_NEWS_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_FALSE_NEWS_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_FALSE_NEWS_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_FALSE_NEWS_FAIL_MESSENGER_SPEECH"},
     {CDDDlgPalace::CONFIRM_BURN_SUPPLIES, NINJA_ACTION_ARMY_BURN_SUPPLIES,
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_BURN_SUPPLIES_MAIN_MSG",
+     "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_ARMY_ACTION_BURN_SUPPLIES_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_BURN_SUPPLIES_SUCC_MESSENGER_SPEECH",
      "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_RESULT_ARMY_ACTION_BURN_SUPPLIES_FAIL_MESSENGER_SPEECH"},
 };
@@ -96,13 +111,35 @@ constexpr int32_t MISSION_ARMY_ACTIONS = 3;
 constexpr int32_t MISSION_ARMY_CONFIRMS[MISSION_ARMY_ACTIONS] = {
     CDDDlgPalace::CONFIRM_DELAY, CDDDlgPalace::CONFIRM_FALSE_NEWS, CDDDlgPalace::CONFIRM_BURN_SUPPLIES};
 
-CDDDlgConfirm* MissionNewQuestion(const SMessengerMission& mission)
+// The messenger asks with his portrait and his own words, and the person his errand aims at beside
+// them; without the campaign dialogs the question is asked plainly.
+CDDDlgConfirm* MissionNewQuestion(const SMessengerMission& mission, CCampaignData& campaign, CPerson& messenger,
+                                  CPerson* pAimedAt)
 {
-    auto* pQuestion =
-        new CDDDlgConfirm(MISSION_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
-                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
-                          MISSION_QUESTION_TEXT_AT, MISSION_YES_AT, MISSION_NO_AT, mission.pQuestionTag, false,
-                          CONFIRM_FLAGS_YES_NO, true);
+    SPortraitQuestion question;
+    question.eKind = SPortraitQuestion::EKind::Card;
+    question.pPerson = &messenger;
+    question.pMessageTag = mission.pQuestionTag;
+    question.pBackground = MISSION_QUESTION_BACKGROUND;
+    question.position = MISSION_QUESTION_AT;
+    question.ptMessage = MISSION_QUESTION_TEXT_AT;
+    question.ptYes = MISSION_YES_AT;
+    question.ptNo = MISSION_NO_AT;
+    question.pCardPicture = MISSION_QUESTION_SPEECH_PICTURE;
+    question.pCardTag = mission.pSpeechTag;
+    question.ptCard = MISSION_SPEECH_PICTURE_AT;
+    question.pTarget = pAimedAt;
+    question.ptTarget = MISSION_AIMED_AT;
+    CDDDlgConfirm* pQuestion = nullptr;
+    if (PortraitQuestionBuilder pBuilder = WRLD_GetPortraitQuestionBuilder())
+        pQuestion = pBuilder(question, campaign);
+    if (!pQuestion)
+        pQuestion =
+            new CDDDlgConfirm(MISSION_QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_DEFAULT),
+                              FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                              MISSION_QUESTION_TEXT_AT, MISSION_YES_AT, MISSION_NO_AT, mission.pQuestionTag, false,
+                              CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nDialogID = CDDDlgPalace::KIND_CONFIRM;
     pQuestion->m_nTextID = mission.nConfirmID;
     return pQuestion;
 }
@@ -200,9 +237,17 @@ void CDDDlgPalace::ConfirmCastleAction(CPerson* pMessenger, CCastle* pCastle, in
     const SMessengerMission* pMission = MissionFind(nConfirmID);
     if (!pMission || !pMessenger || !pCastle || (pMission->dwMission & NINJA_ACTION_CASTLE_MISSION) == 0)
         return;
+    // The errand aims at the ruler of a capital, else at the governor; corruption needs him, and
+    // a capital without a ruler is no one's to work on.
+    CCampaignData* pCampaign = GetCampaign();
+    CNation* pOwner = pCampaign ? pCampaign->FindNation(pCastle->GetNationID()) : nullptr;
+    CPerson* pAimedAt = pCastle->IsCapital() ? (pOwner ? pOwner->GetRuler(false) : nullptr) : pCastle->GetGovernor();
+    const bool bCorruption = pMission->dwMission == NINJA_ACTION_CASTLE_CORRUPTION;
+    if (!pCampaign || (!pAimedAt && (pCastle->IsCapital() || bCorruption)))
+        return;
     m_nParam1 = pCastle->m_nCastleID;
     m_nParam2 = pMessenger->GetID();
-    SetSubDialog(MissionNewQuestion(*pMission));
+    SetSubDialog(MissionNewQuestion(*pMission, *pCampaign, *pMessenger, pAimedAt));
 }
 
 void CDDDlgPalace::StartArmyMission(CPerson* pMessenger, CWorldArmy* pArmy)
@@ -223,9 +268,12 @@ void CDDDlgPalace::ConfirmArmyAction(CPerson* pMessenger, CWorldArmy* pArmy, int
     if (!pMission || !pMessenger || !pArmy || !pArmy->GetCommander() ||
         (pMission->dwMission & NINJA_ACTION_ARMY_MISSION) == 0)
         return;
+    CCampaignData* pCampaign = GetCampaign();
+    if (!pCampaign)
+        return;
     m_nParam1 = pArmy->GetID();
     m_nParam2 = pMessenger->GetID();
-    SetSubDialog(MissionNewQuestion(*pMission));
+    SetSubDialog(MissionNewQuestion(*pMission, *pCampaign, *pMessenger, pArmy->GetCommander()));
 }
 
 bool CDDDlgPalace::IsMissionConfirmation(int32_t nID)

@@ -23,5 +23,12 @@ void TellPalaceArmyRemoved(CDDDialog& palace, CWorldArmy* pArmy)
         pPalace->OnWorldArmyRemoved(pArmy);
 }
 
-SPalaceRegistration s_palaceRegistration({BuildPalace, TellPalacePersonDied, TellPalaceArmyRemoved});
+int32_t PalaceNamedCastleID(const CDDDialog& palace)
+{
+    const auto* pPalace = dynamic_cast<const CDDDlgPalace*>(&palace);
+    return pPalace ? pPalace->m_nSelectedCastleID : -1;
+}
+
+SPalaceRegistration s_palaceRegistration({BuildPalace, TellPalacePersonDied, TellPalaceArmyRemoved,
+                                          PalaceNamedCastleID});
 } // namespace

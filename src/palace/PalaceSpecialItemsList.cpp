@@ -69,9 +69,9 @@ void CDDDlgPalace::OnItemSortButtonUp(const CPoint2i& point)
 void CDDDlgPalace::SortItemList(int32_t nKey)
 {
     if (nKey == ITEM_LIST_SORT_BY_NAME)
-        m_abItemSortFlags[nKey] ? m_lstItems.SortByName() : m_lstItems.SortByNameDesc();
+        m_abItemSortFlags[nKey] ? m_lstItems.SortByNameAscending() : m_lstItems.SortByNameDescending();
     else if (nKey == ITEM_LIST_SORT_BY_OWNER)
-        m_abItemSortFlags[nKey] ? m_lstItems.SortByOwnerName() : m_lstItems.SortByOwnerNameDesc();
+        m_abItemSortFlags[nKey] ? m_lstItems.SortByOwnerNameAscending() : m_lstItems.SortByOwnerNameDescending();
     else
         return;
     m_nItemSortOrder = nKey;

@@ -104,7 +104,9 @@ std::u16string CDDDlgPalace::GetSpreadSheetCellText(int32_t nButtonID, CPerson& 
     case Job:
         return PalaceTagText(GetJobTag(person));
     case Age:
-        return PalaceNumber(person.GetAge(pCampaign->GetCurrentYear()));
+        // Ages are counted at the date the world map holds.
+        return PalaceNumber(
+            person.GetAge(m_pModeWrld ? m_pModeWrld->GetCurrentDate().GetYear() : pCampaign->GetCurrentYear()));
     case Political:
         return PalaceNumber(person.m_nPoliticalSkill);
     case Intelligence:

@@ -11,6 +11,7 @@
 #include "palace/PalaceQuestion.h"
 #include "palace/PalaceText.h"
 #include "shell/EditionPaths.h"
+#include "ui/LocalTextManager.h"
 
 #include <string>
 
@@ -28,6 +29,9 @@ constexpr int32_t PALACE_TECH_LEARNED = 2;
 const CPoint2i PALACE_TECH_BACKGROUND_AT(24, 17);
 const CPoint2i PALACE_TECH_LABEL_AT(400, 36);
 const CPoint2i PALACE_TECH_VALUE_AT(590, 36);
+const CPoint2i PALACE_TECH_TIP_AT(28, 744);
+// The local text of bit 0's tip; the others follow by bit.
+constexpr int32_t PALACE_TECH_FIRST_TIP = 4815;
 
 struct SPalaceAbility
 {
@@ -90,6 +94,10 @@ void CDDDlgPalace::InitTechTreePanel()
         if (!pButton)
             continue;
         pButton->SetVisible(false);
+        // What the ability does, at the foot of the screen while the pointer is on its button.
+        if (const CTextBlock* pTip =
+                g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(PALACE_TECH_FIRST_TIP + nBit) : nullptr)
+            NewToolTip(pButton, pTip, PALACE_TECH_TIP_AT.x, PALACE_TECH_TIP_AT.y);
     }
     if (CTextBlock* pLabel = NewTextBlock(PALACE_TECH_POINTS_LABEL,
                                           DLG_GetTextTemplate("LOCALTEXT_Cirn_PALACE_TECH_TREE_AVAILABLE_POINTS_LABEL"),

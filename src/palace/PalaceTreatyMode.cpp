@@ -496,7 +496,7 @@ void CDDDlgPalace::FillNationInfo(CNation& nation)
         pText->SetText(PalaceNumber(nFriendliness) + u" / 100");
     }
     if (CTextBlock* pText = GetTextBlock(TREATY_INFO_MARRIAGES))
-        pText->SetText(PalaceNumber(m_pPlayerNation ? m_pPlayerNation->CountMarriageTies(&nation) : 0));
+        pText->SetText(PalaceNumber(m_pPlayerNation ? m_pPlayerNation->CountMarriageTiesWith(&nation) : 0));
     if (CTextBlock* pText = GetTextBlock(TREATY_INFO_FAVOUR))
         pText->SetText(PalaceNumber(pCampaign->GetImperialFavour(n)));
     // Each nation's flag is made the first time it is chosen.

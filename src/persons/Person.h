@@ -346,9 +346,9 @@ public:
     int32_t GetRulerAffinity(int32_t nNationID, int32_t nCastleID) const;
     // Whether an official moved from job B to job A loses rank by it (A's rank below B's plus
     // 100); never for jobs sharing a bit nor for a person without office.
-    bool ResentsJobChange(int32_t dwJobA, int32_t dwJobB) const;
+    bool IsJobChangeDemotion(int32_t dwJobA, int32_t dwJobB) const;
     // Whether the castle holds more people than the one he is based in.
-    bool IsCastleMorePopulous(int32_t nCastleID) const;
+    bool IsMoveToLargerCity(int32_t nCastleID) const;
     bool CanBeDismissed() const;
     bool CanBeReassigned(bool bRequireExceptional) const;
     // Campaign-end scores.
@@ -463,7 +463,7 @@ public:
     void MarkChanged();
 
     // Life events (PersonLifeEvents.cpp).
-    int32_t CollectLivingChildren(CPersonList* pList) const;
+    int32_t CollectChildren(CPersonList* pList) const;
     int32_t CheckMarriage(const CPerson* pPartner) const;
     void SetSpouseID(int32_t nID) { m_nSpouseID = nID; }
     void Marry(CPerson* pPartner);
@@ -517,7 +517,7 @@ public:
     BYTE GetSelectionBlockers(int32_t nYear = CURRENT_YEAR) const;
     // Alive, grown, at home, free of any world army, and neither visitor, agent nor ruler: whom a
     // transfer may move.
-    bool IsFreeForPost() const;
+    bool IsAvailableAtHome() const;
     // Whom the palace offers for a city's government: the ruler; and those whose post the nation
     // does not move at will (the named persons, the nobles' children, governors, agents), once
     // grown, except the ruler's spouse, who keeps his household.
@@ -525,7 +525,7 @@ public:
 
     // His missions (PersonMissions.cpp), as the campaign keeps them.
     int32_t GetMissionCount() const;
-    int32_t GetSuccessfulMissionCount() const;
+    int32_t CountSuccessfulMissions() const;
     // The mission carried out last (of equal dates the earlier in his list); false when none.
     bool GetLatestMission(SPersonMission& out) const;
     // A visitor moves on to one of the castles within reach of his own, or stays.

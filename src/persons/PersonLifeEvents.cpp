@@ -78,7 +78,7 @@ void BringToRuler(CPerson& ruler, CPerson& bride)
 }
 } // namespace
 
-int32_t CPerson::CollectLivingChildren(CPersonList* pList) const
+int32_t CPerson::CollectChildren(CPersonList* pList) const
 {
     const CPersonList* pPersons = m_pCampaign ? m_pCampaign->GetPersons() : nullptr;
     if (!pPersons || !pList)

@@ -54,7 +54,7 @@ int32_t StatusGroup(const CPerson& person)
 float MissionSuccessKey(const CPerson& person)
 {
     const int32_t nCount = person.GetMissionCount();
-    return nCount > 0 ? static_cast<float>(static_cast<double>(person.GetSuccessfulMissionCount()) / nCount) : 0.0f;
+    return nCount > 0 ? static_cast<float>(static_cast<double>(person.CountSuccessfulMissions()) / nCount) : 0.0f;
 }
 
 // The kind of the mission an away person is on; false for a person at home or without one.

@@ -8,7 +8,7 @@ int32_t CPerson::GetMissionCount() const
     return m_lstJobs.GetCount();
 }
 
-int32_t CPerson::GetSuccessfulMissionCount() const
+int32_t CPerson::CountSuccessfulMissions() const
 {
     const CPersonWorld* pWorld = GetWorld();
     if (!pWorld)

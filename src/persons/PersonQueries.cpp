@@ -60,7 +60,7 @@ BYTE CPerson::GetSelectionBlockers(int32_t nYear) const
     return nBlockers == 0 ? 0x1 : nBlockers;
 }
 
-bool CPerson::IsFreeForPost() const
+bool CPerson::IsAvailableAtHome() const
 {
     const CPersonWorld* pWorld = GetWorld();
     return IsAliveAdult() && m_nAwayState == 0 && m_dwJob != PERSON_JOB_VISITOR && m_dwJob != PERSON_JOB_NINJA &&

@@ -199,7 +199,7 @@ bool CPerson::DecideToRebelOverJobChange(int32_t dwJobA, int32_t dwJobB, int32_t
     const bool bSamePost = (dwJobA & dwJobB) != 0;
     if (bSamePost && nDestinationCastleID == m_nBaseCityID)
         return false;
-    if (bSamePost ? IsCastleMorePopulous(nDestinationCastleID) : !ResentsJobChange(dwJobA, dwJobB))
+    if (bSamePost ? IsMoveToLargerCity(nDestinationCastleID) : !IsJobChangeDemotion(dwJobA, dwJobB))
         return false;
     if (bQuickAnswer)
         return true;

@@ -450,14 +450,14 @@ int32_t CPerson::GetRulerAffinity(int32_t nNationID, int32_t nCastleID) const
     return std::clamp((pRuler->GetPopularity() - GetPopularity()) / 60 + nCharisma / 5, 0, 100);
 }
 
-bool CPerson::ResentsJobChange(int32_t dwJobA, int32_t dwJobB) const
+bool CPerson::IsJobChangeDemotion(int32_t dwJobA, int32_t dwJobB) const
 {
     if ((dwJobA & dwJobB) != 0 || (m_dwJob & PERSON_JOB_MASK_OFFICIALS) == 0)
         return false;
     return GetRankOfJob(dwJobA) < GetRankOfJob(dwJobB) + 100;
 }
 
-bool CPerson::IsCastleMorePopulous(int32_t nCastleID) const
+bool CPerson::IsMoveToLargerCity(int32_t nCastleID) const
 {
     CPersonWorld* pWorld = GetWorld();
     return pWorld && pWorld->GetCastlePopulation(nCastleID) > pWorld->GetCastlePopulation(m_nBaseCityID);

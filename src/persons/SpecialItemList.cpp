@@ -195,22 +195,22 @@ void CSpecialItemList::Resort(void (CSpecialItemList::*insert)(CSpecialItem*))
         (this->*insert)(pItem);
 }
 
-void CSpecialItemList::SortByName()
+void CSpecialItemList::SortByNameAscending()
 {
     Resort(&CSpecialItemList::InsertSortedByName);
 }
 
-void CSpecialItemList::SortByNameDesc()
+void CSpecialItemList::SortByNameDescending()
 {
     Resort(&CSpecialItemList::InsertSortedByNameDesc);
 }
 
-void CSpecialItemList::SortByOwnerName()
+void CSpecialItemList::SortByOwnerNameAscending()
 {
     Resort(&CSpecialItemList::InsertSortedByOwnerName);
 }
 
-void CSpecialItemList::SortByOwnerNameDesc()
+void CSpecialItemList::SortByOwnerNameDescending()
 {
     Resort(&CSpecialItemList::InsertSortedByOwnerNameDesc);
 }

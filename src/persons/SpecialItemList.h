@@ -50,10 +50,10 @@ public:
     void InsertSortedByNameDesc(CSpecialItem* pItem);
     void InsertSortedByOwnerName(CSpecialItem* pItem);
     void InsertSortedByOwnerNameDesc(CSpecialItem* pItem);
-    void SortByName();
-    void SortByNameDesc();
-    void SortByOwnerName();
-    void SortByOwnerNameDesc();
+    void SortByNameAscending();
+    void SortByNameDescending();
+    void SortByOwnerNameAscending();
+    void SortByOwnerNameDescending();
 
 private:
     void Resort(void (CSpecialItemList::*insert)(CSpecialItem*));

@@ -170,7 +170,7 @@ void CDDModeTctcBexa::LoadFormations()
     m_nHighestReadFormationID = m_FormationSet.m_ArmyFormations.GetHighestID();
     // The Yarv edition's lists keep their links as stored.
     if (GAME_GetEdition() != EDITION_YARV)
-        m_FormationSet.m_ArmyFormations.NormaliseParents();
+        m_FormationSet.m_ArmyFormations.ResetLinks();
     m_ArmyFormation.m_BattleConditions.DeleteAll(true);
     if (const CArmyFormation* pDefault =
             m_FormationSet.m_ArmyFormations.GetDefaultFormation(m_TctcInfo.m_nBattleMapID, 0, nullptr, m_nOwnArmy))

@@ -34,7 +34,7 @@ public:
     bool LoadFromFile(const char* pPath);
     bool SaveToFile(const char* pPath);
 
-    int32_t GetScrollSpeed() const { return m_nScrollDelay / OPTIONS_SCROLL_STEP; }
+    int32_t GetScrollLevel() const { return m_nScrollDelay / OPTIONS_SCROLL_STEP; }
     void SetScrollLevel(int32_t nLevel) { m_nScrollDelay = nLevel * OPTIONS_SCROLL_STEP; }
     bool WasTipShown(int32_t nTextId) const { return m_ShownTips.Contains(nTextId); }
     // Appends the id unless it is already there.

@@ -12,6 +12,7 @@
 class CUnitBattalion;
 class CBattlefieldTerrain;
 class CProjectileField;
+class CProjectileList;
 class CUnit;
 
 class CProjectile
@@ -59,7 +60,7 @@ public:
     // True when the projectile met something that stopped it (it is then no longer in flight).
     bool TestHit(CProjectileField& field, bool bCheckFriends);
 
-    int32_t GetFlightPhase() const;
+    int32_t GetPitchClass() const;
     // The shooting unit's battalion (null for a terrain shooter).
     CUnitBattalion* GetShooterBattalion() const;
     CPoint2i GetPosition() const { return m_ptPos; }
@@ -85,6 +86,8 @@ public:
     CUnit* m_pShooter = nullptr;                      // not owned
     CBattlefieldTerrain* m_pShooterTerrain = nullptr; // not owned
     bool m_bInScene = false;
+    // While the shot waits, readied, for its release: the list whose shooters hold its unit.
+    CProjectileList* m_pAwaitingList = nullptr; // not owned
 
 private:
     // The trace mode of the shooter: 1 arrows of type-6 units, 2 bullets of type-9 units, else 0.

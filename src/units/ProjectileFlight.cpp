@@ -58,7 +58,7 @@ bool CProjectile::Move(CProjectileField& field)
     return true;
 }
 
-int32_t CProjectile::GetFlightPhase() const
+int32_t CProjectile::GetPitchClass() const
 {
     if (m_fVSpeed >= LEVEL_SHARE * m_fHSpeed)
         return PHASE_CLIMBING;

@@ -2,6 +2,8 @@
 
 #include "units/Unit.h"
 
+#include <algorithm>
+
 namespace
 {
 // Shots come from the thread's store of spent ones, which would otherwise fill only as the first
@@ -23,6 +25,8 @@ void FillShotStore(size_t nShots)
 CProjectileList::CProjectileList()
 {
     m_aProjectiles.reserve(INITIAL_CAPACITY);
+    m_aShooters.reserve(INITIAL_CAPACITY);
+    m_aReleased.reserve(INITIAL_CAPACITY);
     FillShotStore(INITIAL_CAPACITY);
 }
 
@@ -77,8 +81,37 @@ void CProjectileList::ForgetShooter(const CUnit* pUnit)
             pProjectile->ForgetShooter();
 }
 
+void CProjectileList::AddShooter(CUnit* pUnit)
+{
+    if (pUnit && std::find(m_aShooters.begin(), m_aShooters.end(), pUnit) == m_aShooters.end())
+        m_aShooters.push_back(pUnit);
+}
+
+void CProjectileList::RemoveShooter(const CUnit* pUnit)
+{
+    const auto it = std::find(m_aShooters.begin(), m_aShooters.end(), pUnit);
+    if (it != m_aShooters.end())
+        m_aShooters.erase(it);
+}
+
+void CProjectileList::ReleaseReadiedShots(int32_t nWetness)
+{
+    m_aReleased.clear();
+    for (CUnit* pShooter : m_aShooters)
+        if (pShooter->StepReadiedShot(nWetness, *this))
+            m_aReleased.push_back(pShooter);
+    for (CUnit* pShooter : m_aReleased)
+    {
+        RemoveShooter(pShooter);
+        pShooter->DropReadiedProjectile();
+    }
+}
+
 void CProjectileList::RemoveAll()
 {
+    for (CUnit* pShooter : m_aShooters)
+        pShooter->DropReadiedProjectile();
+    m_aShooters.clear();
     for (std::unique_ptr<CProjectile>& pProjectile : m_aProjectiles)
     {
         if (CUnit* pShooter = pProjectile->GetShooter())

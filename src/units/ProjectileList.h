@@ -41,10 +41,24 @@ public:
     void ForgetShooter(const CUnit* pUnit);
     void RemoveAll();
 
+    // The shooters with a readied shot, in the order they readied it. A unit joins once and leaves
+    // when its shot is launched or dropped; it is not owned.
+    void AddShooter(CUnit* pUnit);
+    void RemoveShooter(const CUnit* pUnit);
+    int32_t GetShooterCount() const { return static_cast<int32_t>(m_aShooters.size()); }
+    CUnit* GetShooterAt(int32_t i) const { return m_aShooters[static_cast<size_t>(i)]; }
+    // Once a step, before the flights: every shooter at its release frame looses its shot when
+    // reloaded (into this list) and holds the frame before it when not; those whose animation left
+    // the firing ranges lose their shot. The wetness is the precipitation x 100.
+    void ReleaseReadiedShots(int32_t nWetness);
+
     int32_t GetCount() const { return static_cast<int32_t>(m_aProjectiles.size()); }
     bool IsEmpty() const { return m_aProjectiles.empty(); }
     CProjectile* GetAt(int32_t i) const { return m_aProjectiles[static_cast<size_t>(i)].get(); }
 
 private:
     std::vector<std::unique_ptr<CProjectile>> m_aProjectiles;
+    std::vector<CUnit*> m_aShooters;
+    // The step's release list, kept for its room.
+    std::vector<CUnit*> m_aReleased;
 };

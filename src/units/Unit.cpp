@@ -291,22 +291,22 @@ void CUnit::UpdateEmotion()
 
 void CUnit::UpdateWalkSpeed()
 {
-    if ((g_dwEditionFlags & WALK_SHEET_EDITIONS) == 0 || !m_bAlive)
+    if ((g_dwEditionFlags & WALK_SHEET_EDITIONS) == 0 || !m_bAlive || !IsMountedKind())
         return;
-    const int32_t nCode = m_Action.GetType();
-    if (nCode != 0 && nCode != 1 && nCode != 2 && nCode != 7)
-        return;
-    // On a wall, stairs or a ladder the unit walks at the structure's pace; back on the ground at its
-    // own again (a foot soldier does not come down from a wall at a horseman's speed).
+    // On a wall, stairs or a ladder a horseman goes on foot: at the structure's pace, with a foot
+    // soldier's animation (the sheet the screen shows him with has a foot soldier's frames); back on
+    // the ground he rides at his own speed again.
     const bool bOnStructure = (m_dwState & STATE_SHEET_BITS) != 0;
     if (bOnStructure && m_fGroundSpeed == NO_GROUND_SPEED)
     {
         m_fGroundSpeed = m_fMaxSpeed;
         m_fMaxSpeed = WALK_SPEED_STRUCTURE;
+        SetAnimationRangesOf(ON_FOOT_UNIT_TYPE);
     }
     else if (!bOnStructure && m_fGroundSpeed != NO_GROUND_SPEED)
     {
         m_fMaxSpeed = m_fGroundSpeed;
         m_fGroundSpeed = NO_GROUND_SPEED;
+        SetAnimationRanges();
     }
 }

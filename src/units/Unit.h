@@ -20,6 +20,7 @@
 #include "units/UnitOwners.h"
 #include "units/UnitStore.h"
 
+#include <algorithm>
 #include <vector>
 
 class CBattlefield;
@@ -348,9 +349,10 @@ public:
     COrientation GetPreviousOrientation() const { return m_PrevFacing; }
     int32_t GetMomentum() const { return m_nMomentum; }
     int32_t GetUnitType() const { return m_nUnitType; }
-    // The unit's walking speed (its maximum speed, which its gaits scale): 4.0 while it stands on a
-    // structure, its own again once it is back on the ground; refreshed by the step for a living
-    // unit standing, holding, moving or running.
+    // The unit's walking speed (its maximum speed, which its gaits scale). A horseman on a structure
+    // (the state bits of a wall, stairs or ladder) goes on foot at 4.0 with a foot soldier's
+    // animation ranges, and rides at his own speed with his own again once he is back on the ground;
+    // refreshed by the step for every living unit on the field.
     double GetWalkSpeed() const { return m_fMaxSpeed; }
     void UpdateWalkSpeed();
     // Positive while the unit is threatened (its damage-taken counter runs).
@@ -375,6 +377,9 @@ public:
     static int32_t RandomInRange(int32_t nLow, int32_t nHigh, int32_t nLine);
     // The animation ranges of the unit's type and army; part of the unit's state, set at creation.
     void SetAnimationRanges();
+    // The ranges of another unit type in the unit's army (a horseman on a wall goes on foot).
+    void SetAnimationRangesOf(int32_t nUnitType);
+    static constexpr int32_t ON_FOOT_UNIT_TYPE = 4;
     // One animation step within first..last, once per simulation step.
     void PlayAnimation(int32_t nFirst, int32_t nLast);
     // The optional sprites: a unit without them works the same.
@@ -388,6 +393,30 @@ public:
     void ForgetProjectile(const CProjectile* pProjectile);
     // The unit leaves the battle: its projectile flies on without a shooter.
     void ReleaseProjectile();
+
+    // --- The readied shot and its reload (UnitReload.cpp) ---
+    // A shooter readies its shot as it starts its firing animation and waits in the battle's
+    // shooter list; the shot leaves at the release frame once the unit has reloaded, and the unit
+    // holds the frame before the release until then.
+    // The unit's firing animation: its first and second attack ranges.
+    bool IsInFiringRanges(int32_t nFrame) const;
+    // The frame the shot leaves at: an archer's ninth after the start of either firing range, a
+    // gunner's third after the start of the first.
+    bool IsReleaseFrame(int32_t nFrame) const;
+    // One step of a unit in the shooter list, with the rain's wetness (precipitation x 100): true
+    // when the unit leaves the list (its shot launched into the list, or its animation left the
+    // firing ranges).
+    bool StepReadiedShot(int32_t nWetness, CProjectileList& flying);
+    // The unit leaves the shooter list: a shot not launched is dropped, and the reload starts over.
+    void DropReadiedProjectile();
+    CProjectile* GetReadiedProjectile() const { return m_pReadiedProjectile; }
+    int32_t GetReloadCounter() const { return m_nReloadCounter; }
+    int32_t GetReloadTime() const { return m_nReloadTime; }
+    void SetReloadTime(int32_t nSteps)
+    {
+        m_nReloadTime = static_cast<int16_t>(std::clamp(nSteps, 0, MAX_RELOAD_STEPS));
+    }
+    static constexpr int32_t MAX_RELOAD_STEPS = 10000;
     // The shooter's army counts the other unit's army as allied.
     bool IsAlly(const CUnit* pOther) const;
     void OnProjectileHit(int32_t nStrength, CProjectile* pProjectile);
@@ -631,6 +660,9 @@ public:
     // The unit's projectile in flight: a handle into the battlefield's projectile list, which owns
     // it; the step clears it when the projectile ends.
     CProjectile* m_pProjectile = nullptr;
+    // The shot readied for the coming release, owned by the unit until it is launched (it names
+    // the list whose shooters hold the unit meanwhile).
+    CProjectile* m_pReadiedProjectile = nullptr;
     CUnitSprite* m_pOverlaySprite = nullptr; // not owned
     CUnitSprite* m_pSprite = nullptr;        // not owned
     double m_fFrontDivisor = 0.0;
@@ -670,6 +702,9 @@ public:
     bool m_bAIMark = false;
     // Kept for the battle screen: the selection and the facing before the last turn.
     bool m_bSelected = false;
+    // The steps held before the release so far, and the steps a shot takes to reload.
+    int16_t m_nReloadCounter = 0;
+    int16_t m_nReloadTime = 0;
     COrientation m_PrevFacing;
     // The values that the battalions' and divisions' passes over their units read (morale, combat
     // strength, leaders), and the morale that a comrade's rout changes: in one cache line of their

@@ -11,8 +11,13 @@
 
 void CUnit::SetAnimationRanges()
 {
+    SetAnimationRangesOf(m_nUnitType);
+}
+
+void CUnit::SetAnimationRangesOf(int32_t nUnitType)
+{
     m_bAnimFlag = false;
-    const CAnimRangeSet* pSet = CAnimRangeSet::Choose(m_nUnitType, GetCivilization(), g_dwEditionFlags);
+    const CAnimRangeSet* pSet = CAnimRangeSet::Choose(nUnitType, GetCivilization(), g_dwEditionFlags);
     if (!pSet)
         return;
     static_assert(sizeof(m_aAnimRanges) == sizeof(pSet->m_aRanges));

@@ -3,6 +3,8 @@
 #include "battlefield/Battlefield.h"
 #include "foundation/FlagWords.h"
 #include "foundation/IntSet.h"
+#include "units/Projectile.h"
+#include "units/ProjectileList.h"
 #include "units/UnitTypeTable.h"
 #include "units/UnitTypeValues.h"
 
@@ -11,6 +13,10 @@ namespace
 // The shot speeds of the units created on this thread (a battle's), from which the firing table is
 // built once they all exist.
 thread_local CIntSet t_ShotSpeeds;
+
+// The steps a shooter holds before each release: a bow is drawn quicker than a gun is loaded.
+constexpr int32_t CREATE_ARCHER_RELOAD_STEPS = 6;
+constexpr int32_t CREATE_GUNNER_RELOAD_STEPS = 16;
 
 constexpr DWORD NATION_SHORT_DISPLAY = 0x80;
 constexpr DWORD NATION_STRONG_ATTACK = 0x400;
@@ -82,6 +88,9 @@ CUnit::~CUnit()
     // The projectile belongs to the battlefield's list (it flies on without its shooter); the firing
     // table to the battle.
     ReleaseProjectile();
+    if (m_pReadiedProjectile && m_pReadiedProjectile->m_pAwaitingList)
+        m_pReadiedProjectile->m_pAwaitingList->RemoveShooter(this);
+    DropReadiedProjectile();
     m_aBuffer.clear();
     // No attacker, target or grid cell keeps a pointer to a deleted unit.
     m_Action.SetTargetObject(this, nullptr, true, false);
@@ -186,6 +195,8 @@ void CUnit::SetTypeValues()
         CopyTypeValues(builtIn, *this);
     }
     m_nShotSpeed = static_cast<int32_t>(m_nShotSpeed * 1.5);
+    if (IsShooterKind())
+        SetReloadTime(IsGunner() ? CREATE_GUNNER_RELOAD_STEPS : CREATE_ARCHER_RELOAD_STEPS);
     t_ShotSpeeds.insert(m_nShotSpeed);
     if (m_nUnitType == 4)
         m_fFlankDivisor *= 1.2;

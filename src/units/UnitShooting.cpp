@@ -110,7 +110,8 @@ bool CUnit::StartShooting(const CPoint2i& ptTarget)
     m_Action.m_bAnimate = true;
     m_Action.m_bActInPlace = true;
     m_Action.m_bMove = false;
-    if (m_pProjectile && m_pProjectile->IsInFlight())
+    // One shot at a time: the last still flies, or the next waits for its release.
+    if ((m_pProjectile && m_pProjectile->IsInFlight()) || m_pReadiedProjectile)
         return true;
     return ShootProjectile(ptTarget);
 }
@@ -135,7 +136,12 @@ bool CUnit::ShootProjectile(const CPoint2i& ptTarget)
     const int32_t nKind = m_nUnitType == 9 ? CProjectile::KIND_BULLET : CProjectile::KIND_ARROW;
     auto pShot = std::make_unique<CProjectile>(nKind, dHeight, static_cast<double>(m_nShotSpeed), nAim, m_nShotAttack,
                                                aim, m_ptPosition, this, nullptr);
-    if (t_pBattleProjectiles)
-        KeepProjectile(t_pBattleProjectiles->Add(std::move(pShot)));
+    // The shot leaves at the release frame of the firing animation, once the unit has reloaded.
+    if (t_pBattleProjectiles && !m_pReadiedProjectile)
+    {
+        pShot->m_pAwaitingList = t_pBattleProjectiles;
+        m_pReadiedProjectile = pShot.release();
+        t_pBattleProjectiles->AddShooter(this);
+    }
     return true;
 }

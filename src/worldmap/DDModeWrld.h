@@ -80,6 +80,15 @@ public:
     static constexpr int32_t YEAR_TEXT = 12;
     static constexpr int32_t ERA_TEXT = 13;
     static constexpr int32_t TURN_TEXT = 2350243;
+    // The game-status area and its children (DDModeWrldGameStatus.cpp).
+    static constexpr int32_t GAME_STATUS_SET = 3009;
+    static constexpr int32_t GAME_STATUS_SPRITE = 94080;
+    static constexpr int32_t TECH_POINTS_SPRITE = 1705396;
+    static constexpr int32_t TECH_NUMBER_SPRITE = 1705397;
+    static constexpr int32_t FALL_SPRITE = 1504382;
+    static constexpr int32_t WINTER_SPRITE = 1504383;
+    static constexpr int32_t SPRING_SPRITE = 1504384;
+    static constexpr int32_t SUMMER_SPRITE = 1504385;
     static constexpr int32_t INFLUENCE_AREA_SPRITE = 90275;
 
     // Takes the hand-over record's payload into its own copy and deletes the record.
@@ -194,6 +203,7 @@ public:
     static bool IsCaptureNoticed(const CPerson& person, int32_t nPlayerNationID);
     // A child of his nation's ruler, whoever the other parent is.
     static bool IsBirthNoticed(const CPerson& baby, const CCampaignData& campaign);
+    static bool IsComingOfAgeNoticed(const CPerson& person, const CCampaignData& campaign);
     // The campaign dialogs (DDModeWrldTreaty.cpp): N on a castle of another nation opens the
     // negotiation with that nation, through the campaign dialogs' builder. False when nothing
     // opened: no other nation, a dialog already open, the round running, or no builder.
@@ -243,7 +253,18 @@ public:
     void ReplanArmyPath(CWorldArmy& army);
     void TryTacticAbility(CPerson* pPerson);
     bool RollTacticAbility(const CCastle* pCastle) const;
+    // The header of the turn: era, year, whose turn, the month's season and the player's technology
+    // (the progress row and the points-to-spend column the indicators show).
     void UpdateTurnHeader();
+    void CreateGameStatusArea();
+    static int32_t GetSeasonSpriteID(int32_t nMonth);
+    static CPoint2i GetTechPointsCells(int32_t nFinePoints, int32_t nPoints, int32_t nSpentPoints);
+    static int32_t GetTurnTextX();
+    void SetHeaderText(int32_t nTextID, const char* pKey, int32_t x);
+    void ShowSeason(int32_t nMonth);
+    void ShowTechPoints();
+    // Once a campaign, in the player's turn: his ruler has grown old; true when the warning opened.
+    bool ShowOldAgeWarning();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
     // The castle arrow of the Left or Right key, pressed while the key is down.
@@ -270,7 +291,7 @@ public:
     CCampaignData* GetCampaignData() const { return m_pCampaignData; }
     // A copy of the campaign's current date; the first day of year 1 while the screen holds no
     // campaign.
-    CDate GetCampaignDate() const;
+    CDate GetCurrentDate() const;
     // Saved games (DDModeWrldSaves.cpp): the campaign into a slot under a name, the automatic save
     // into slot 5 at the end of a turn while the options' switch is on, and the campaign of a
     // load's record read from its slot.
@@ -683,6 +704,8 @@ public:
     int32_t m_nCastleSelectedAtEndTurn = -1;
     CCastle* m_pSelectedCastle = nullptr;
     std::deque<CDDDialog*> m_DialogQueue;
+    // The month whose seasonal terrain grid the header read last (-1 none).
+    int32_t m_nTerrainMonth = -1;
     // Notices waiting at a castle (its id, the notice); the screen owns them until they move to
     // the queue.
     std::vector<std::pair<int32_t, CDDDialog*>> m_CastleEventDialogs;
@@ -772,9 +795,13 @@ public:
     static const char* GetCityStatusFramePath(int32_t nCastleID);
     void SetCityStatusFrame(const CCastle* pCastle);
     void BuildCityStatusArea();
+    // The symbols of the troop kinds and the supplies and the check box, made once for the panels.
+    void BuildUnitSymbolImageSets();
     void BuildCityInfoPanel();
     void UpdateCityInfoPanel(const CCastle* pCastle);
     void ShowForeignCastleInfo(const CCastle* pCastle);
+    // No castle chosen: the status area shows neither a name nor the figures of the castle chosen last.
+    void ClearCityInfoPanel();
     // The castle buttons that fit the castle (all hidden for null or a foreign castle), the policy
     // button of its policy pressed.
     void ShowFlipButtons(const CCastle* pCastle);
@@ -797,7 +824,9 @@ public:
     // it; a player who cannot pay is told so. The date is the campaign's own.
     CTerritory* StartCityDevelopment(CCastle* pCastle, int32_t nType, const CDate& date, int32_t nSlot, bool bFree);
     void OpenCityPanel();
-    void CloseCityPanel();
+    void LowerCityPanel();
+    // The C key's and the close button's name for lowering the panel.
+    void CloseCityPanel() { LowerCityPanel(); }
     // One slide step of the management panel toward where it rests.
     void SlideCityPanel();
     bool IsCityPanelActive() const { return IsCityPanelIdle(); }
@@ -904,7 +933,10 @@ public:
     void SetStatusText(const char* pKey);
     // The key's text followed by a file's path (where something was written).
     void SetStatusTextWithPath(const char* pKey, const std::string& path);
-    std::u16string GetStatusText() const;
+    void ShowStatusLine(const std::u16string& line);
+    std::u16string m_strStatusLine;
+    // The whole line as said; the slot shows as much of it as fits, the cut marked with dots.
+    std::u16string GetStatusText() const { return m_strStatusLine; }
     static const char* GetMoveOrderTextKey(EArmyMoveOrder why);
     // The castles' name labels, shown or hidden each (the T key).
     static constexpr int32_t HIGHEST_CASTLE_NAME_ID = 36;
@@ -1035,7 +1067,7 @@ public:
     static constexpr int32_t ARMY_PANEL_FRAME_SPRITE = 93784;
     static constexpr int32_t ARMY_PANEL_FRAME_SET = 203300;
     static constexpr int32_t ARMY_PANEL_X = 7;
-    static constexpr int32_t ARMY_PANEL_Y = 140;
+    static constexpr int32_t ARMY_PANEL_Y = 96;
     static constexpr int32_t ARMY_PAGE_SPRITE = 104270;
     static constexpr int32_t ARMY_TAB_COUNT = 5;
     static constexpr int32_t ARMY_VISIBLE_ROWS = 12;
@@ -1075,13 +1107,14 @@ public:
     static constexpr int32_t ARMY_ICON_FIRST = 94096;
     // One icon for each of the castle's armies, at most four.
     static constexpr int32_t ARMY_ICON_COUNT = 4;
-    static constexpr int32_t ARMY_TITLE_SPRITE = 1705382;
-    static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705384;
-    static constexpr int32_t ARMY_TROOP_TEXT_SPRITE = 1705385;
-    static constexpr int32_t ARMY_SUPPLY_TEXT_SPRITE = 1705386;
-    static constexpr int32_t ARMY_TROOP_LABEL_SPRITE = 1705387;
-    static constexpr int32_t ARMY_SUPPLY_LABEL_SPRITE = 1705388;
-    static constexpr int32_t ARMY_OFFICERS_LABEL_SPRITE = 1705389;
+    static constexpr int32_t ARMY_TITLE_SPRITE = 1705782;
+    static constexpr int32_t ARMY_OFFICERS_TEXT_SPRITE = 1705784;
+    static constexpr int32_t ARMY_TROOP_TEXT_SPRITE = 1705785;
+    static constexpr int32_t ARMY_SUPPLY_TEXT_SPRITE = 1705786;
+    // The soldiers' caption is the last cell of the unit-type panel's block.
+    static constexpr int32_t ARMY_TROOP_LABEL_SPRITE = 1705392;
+    static constexpr int32_t ARMY_SUPPLY_LABEL_SPRITE = 1705788;
+    static constexpr int32_t ARMY_OFFICERS_LABEL_SPRITE = 1705789;
     // Sort keys: one direction flag per key, the keys 0 to 45.
     static constexpr int32_t SORT_KEY_COUNT = 46;
     static constexpr int32_t SORT_KEY_JOB_RANK = 2;
@@ -1202,6 +1235,8 @@ public:
     void SetOfficerUnitType(int32_t nUnitType);
     void SetOfficerTroops(int32_t nTroops);
     void SetArmySupplies(int32_t nSupplies);
+    // What the army being formed can still carry from the castle (the supplies knob's full way).
+    int32_t GetArmySupplyRoom() const;
     // The officer being equipped becomes the marshal (the ruler or governor among the chosen
     // keeps the command).
     void AssignMarshal();
@@ -1254,6 +1289,8 @@ public:
     };
     SSpreadsheetStatus GetSpreadsheetStatus(const CPerson& person) const;
     std::u16string GetSpreadsheetStatusText(const CPerson& person) const;
+    // The status cell's text after its mark: the turns left on the road, empty for the others.
+    std::u16string GetSpreadsheetStatusTurns(const CPerson& person) const;
     // The panel's rules (DDModeWrldUnitSelection.cpp). The button of a unit type (0 to 4), -1 for
     // any other.
     static int32_t GetUnitTypeSpriteID(int32_t nUnitType);
@@ -1269,14 +1306,18 @@ public:
     void ResetArmyManagement();
     // The officer being equipped, named with his skill for each kind of troops
     // (DDModeWrldUnitSelectionInfo.cpp): cells of their own ids, the value cells at these offsets.
-    static constexpr int32_t UNIT_SELECTION_FIRST = 1705781;
-    static constexpr int32_t UNIT_SELECTION_NAME = 1;
-    static constexpr int32_t UNIT_SELECTION_CAVALRY = 3;
-    static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 5;
-    static constexpr int32_t UNIT_SELECTION_SPEARMEN = 7;
-    static constexpr int32_t UNIT_SELECTION_ARCHERS = 9;
-    static constexpr int32_t UNIT_SELECTION_UNIT_TYPE = 10;
-    void BuildArmySelectionLabels(CDDSprite* pFrame);
+    static constexpr int32_t UNIT_SELECTION_FIRST = 1705381;
+    static constexpr int32_t UNIT_SELECTION_UNIT_TYPE = 0;
+    static constexpr int32_t UNIT_SELECTION_NAME = 2;
+    static constexpr int32_t UNIT_SELECTION_CAVALRY = 4;
+    static constexpr int32_t UNIT_SELECTION_SWORDSMEN = 6;
+    static constexpr int32_t UNIT_SELECTION_SPEARMEN = 8;
+    static constexpr int32_t UNIT_SELECTION_ARCHERS = 10;
+    static constexpr int32_t UNIT_SELECTION_NO_OF_SOLDIER = 11;
+    // The large portrait of the officer being equipped, his id above this, on the unit-type panel.
+    static constexpr int32_t UNIT_SELECTION_PORTRAIT_BASE = 354284;
+    void BuildArmySelectionLabels(CDDSprite* pPanel);
+    void BuildUnitSelectionInfo(CDDSprite* pPanel);
     // The chosen officers' portraits on the army panel, fourteen to a page, then the edited army's
     // persons on their way to it (DDModeWrldChosenOfficers.cpp): a press on one equips that officer.
     static constexpr int32_t CHOSEN_OFFICER_PORTRAIT_BASE = 254282;
@@ -1300,7 +1341,9 @@ public:
     // show the smallest size, made for them.
     CDDImageSet* GetRowPortraitImageSet(CPerson& person);
     void BuildChosenOfficerArrows(CDDSprite* pFrame);
-    void ShowChosenOfficerPortraits(bool bShow);
+    void UpdateArmyPanelPortraits(bool bShow);
+    // The army's forming lays the strip out under this name.
+    void ShowChosenOfficerPortraits(bool bShow) { UpdateArmyPanelPortraits(bShow); }
     int32_t GetChosenOfficerPageCount() const;
     void TurnChosenOfficerPage(int32_t nStep);
     // The chosen officer whose portrait the sprite is; -1 for any other sprite.
@@ -1308,7 +1351,10 @@ public:
     // The page of the chosen officers' row on show.
     int32_t m_nMarshalPage = 0;
     // Fills the block for the officer, or empties it (null).
-    void ShowOfficerCaptions(CPerson* pPerson);
+    void ShowUnitSelectionGeneral(CPerson* pPerson);
+    // The officer's equipping fills the block under this name.
+    void ShowOfficerCaptions(CPerson* pPerson) { ShowUnitSelectionGeneral(pPerson); }
+    void ShowUnitSelectionPortrait(CPerson* pPerson);
 
     CPersonList m_PersonList;
     int32_t m_nPersonListTop = 0;
@@ -1319,6 +1365,8 @@ public:
     int32_t m_nEditedOfficerID = -1;
     int32_t m_nMarshalID = -1;
     int32_t m_nArmySupplies = 0;
+    // Until the player moves the supplies knob the army takes all it can carry.
+    bool m_bArmySuppliesChosen = false;
     int32_t m_nEditedArmyID = -1;
     int32_t m_nDraggedSliderID = -1;
     // The armies of the castle behind the four army icons, -1 for an empty icon.

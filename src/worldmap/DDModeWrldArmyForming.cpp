@@ -10,6 +10,8 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -35,11 +37,17 @@ constexpr const char* GOLD_KNOB_PATH = "images\\wrld\\wrld_slider_knob_gold.bmp"
 constexpr const char* TEXT_PATH = "images\\cmn\\cmn_cell_clear.bmp";
 constexpr int32_t BUTTON_SET = 203310;
 constexpr int32_t ARROW_UP_SET = 203311;
+// The list's arrows right of the table, on the frame.
+constexpr int32_t LIST_ARROW_X = 581;
+constexpr int32_t LIST_ARROW_Y = 50;
 constexpr int32_t ARROW_DOWN_SET = 203312;
 constexpr int32_t BAR_SET = 203313;
 constexpr int32_t KNOB_SET = 203314;
 constexpr int32_t GOLD_KNOB_SET = 203315;
 constexpr int32_t TEXT_SET = 203304;
+constexpr int32_t FORMING_RIFLEMEN_TYPE = 3;
+// The command row under the unit-type panel.
+constexpr int32_t COMMAND_ROW_Y = 446;
 constexpr int32_t KNOB_HALF_WIDTH = 5;
 
 struct SControl
@@ -50,14 +58,15 @@ struct SControl
     const char* pToolTip;
 };
 const SControl COMMAND_BUTTONS[] = {
-    {CDDModeWrld::ARMY_OK_BUTTON, 18, 398, "LOCALTEXT_ARMY_BUTTON_OK", "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_OK"},
-    {CDDModeWrld::ARMY_CANCEL_BUTTON, 134, 398, "LOCALTEXT_ARMY_BUTTON_CANCEL",
+    {CDDModeWrld::ARMY_OK_BUTTON, 18, COMMAND_ROW_Y, "LOCALTEXT_ARMY_BUTTON_OK",
+     "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_OK"},
+    {CDDModeWrld::ARMY_CANCEL_BUTTON, 134, COMMAND_ROW_Y, "LOCALTEXT_ARMY_BUTTON_CANCEL",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_CANCEL"},
-    {CDDModeWrld::ARMY_DISBAND_BUTTON, 250, 398, "LOCALTEXT_ARMY_BUTTON_DISBAND",
+    {CDDModeWrld::ARMY_DISBAND_BUTTON, 250, COMMAND_ROW_Y, "LOCALTEXT_ARMY_BUTTON_DISBAND",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_DISBAND"},
     {CDDModeWrld::ARMY_MARSHAL_BUTTON, 700, 346, "LOCALTEXT_ARMY_BUTTON_MARSHAL",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_MARSHAL"},
-    {CDDModeWrld::CLOSE_ARMY_PANEL_BUTTON, 884, 398, "LOCALTEXT_ARMY_BUTTON_CLOSE",
+    {CDDModeWrld::CLOSE_ARMY_PANEL_BUTTON, 884, COMMAND_ROW_Y, "LOCALTEXT_ARMY_BUTTON_CLOSE",
      "LOCALTEXT_STD_TOOLTIP_ARMY_BUTTON_CLOSE"},
 };
 // The text cells: sprite, place, width and the caption key (null: a value filled later).
@@ -72,17 +81,40 @@ const STextCell TEXT_CELLS[] = {
     {CDDModeWrld::ARMY_OFFICERS_LABEL_SPRITE, 18, 298, 90, "LOCALTEXT_ARMY_SELECTION_OFFICERS"},
     // Beside the row of the chosen officers' portraits and its arrows.
     {CDDModeWrld::ARMY_OFFICERS_TEXT_SPRITE, 522, 298, 468, nullptr},
-    {CDDModeWrld::ARMY_TROOP_LABEL_SPRITE, 18, 374, 90, "LOCALTEXT_ARMY_SELECTION_NO_OF_SOLDIER"},
-    {CDDModeWrld::ARMY_TROOP_TEXT_SPRITE, 320, 374, 110, nullptr},
-    {CDDModeWrld::ARMY_SUPPLY_LABEL_SPRITE, 450, 374, 90, "LOCALTEXT_ARMY_SELECTION_SUPPLIES"},
-    {CDDModeWrld::ARMY_SUPPLY_TEXT_SPRITE, 750, 374, 140, nullptr},
+    // The soldiers' count between their caption and their slider on the unit-type panel.
+    {CDDModeWrld::ARMY_TROOP_TEXT_SPRITE, CDDModeWrld::UNIT_TYPE_PANEL_X + 268, CDDModeWrld::UNIT_TYPE_PANEL_Y + 69, 94,
+     nullptr},
+    // The army's supplies right of the unit-type panel, under the marshal's button.
+    {CDDModeWrld::ARMY_SUPPLY_LABEL_SPRITE, 614, 384, 90, "LOCALTEXT_ARMY_SELECTION_SUPPLIES"},
+    {CDDModeWrld::ARMY_SUPPLY_TEXT_SPRITE, 912, 384, 90, nullptr},
 };
-constexpr int32_t TROOP_BAR_X = 110;
-constexpr int32_t SUPPLY_BAR_X = 540;
-constexpr int32_t BAR_Y = 380;
-constexpr int32_t UNIT_BUTTON_Y = 346;
-// The unit-type buttons stand right of their caption.
-constexpr int32_t UNIT_BUTTON_X = 112;
+// The troop slider on the unit-type panel, the supply slider on the frame.
+constexpr int32_t TROOP_BAR_X = CDDModeWrld::UNIT_TYPE_PANEL_X + 366;
+constexpr int32_t TROOP_BAR_Y = CDDModeWrld::UNIT_TYPE_PANEL_Y + 76;
+constexpr int32_t SUPPLY_BAR_X = 704;
+constexpr int32_t SUPPLY_BAR_Y = 390;
+// The unit-type buttons: a picture each, two by two left of the officer's portrait, the riflemen's
+// under the cavalry's and the spearmen's.
+struct SUnitTypeButton
+{
+    int32_t nType;
+    const char* pPath;
+    int32_t nSet;
+    int32_t x, y;
+    const char* pToolTip;
+};
+const SUnitTypeButton UNIT_TYPE_BUTTONS[] = {
+    {2, "images\\wrld\\wrld_btn_choose_unittype_cavalry.BMP", 203259, 3, 22,
+     "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_SELECTION_BTN_CAVALRY"},
+    {0, "images\\wrld\\wrld_btn_choose_unittype_spearman.BMP", 203260, 3, 55,
+     "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_SELECTION_BTN_LINF"},
+    {1, "images\\wrld\\wrld_btn_choose_unittype_swordman.BMP", 203261, 64, 22,
+     "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_SELECTION_BTN_HINF"},
+    {4, "images\\wrld\\wrld_btn_choose_unittype_archer.BMP", 203262, 64, 55,
+     "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_SELECTION_BTN_ARCHERS"},
+    {3, "images\\wrld\\wrld_btn_choose_unittype_rifleman.BMP", 203263, 3, 88,
+     "LOCALTEXT_BEXA_TOOLTIP_WRLD_ARMY_SELECTION_BTN_RIFLEMEN"},
+};
 constexpr const char* UNIT_PANEL_PATH = "images\\wrld\\dlg_Army_selection.bmp";
 constexpr int32_t UNIT_PANEL_SET = 203080;
 
@@ -157,14 +189,13 @@ void CDDModeWrld::BuildUnitTypeSelection(CDDSprite* pFrame)
     pPanel->m_bIndependent = true;
     pPanel->m_bNoHitTest = true;
     pPanel->SetVisible(false);
-    // One button a unit type, left to right in the order of the types.
-    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
-    {
-        const std::string key = "LOCALTEXT_ARMY_UNIT_TYPE_" + std::to_string(k);
-        NewArmyPanelButton(pPanel, {UNIT_TYPE_BUTTON_FIRST + k, BUTTON_PATH, BUTTON_SET,
-                                    UNIT_BUTTON_X + k * 112 - UNIT_TYPE_PANEL_X, UNIT_BUTTON_Y - UNIT_TYPE_PANEL_Y,
-                                    key.c_str(), nullptr});
-    }
+    // Riflemen serve in the two editions that know them.
+    const EEdition edition = GAME_GetEdition();
+    const bool bRiflemen = edition == EDITION_BEXA || edition == EDITION_JUSK;
+    for (const SUnitTypeButton& button : UNIT_TYPE_BUTTONS)
+        if (button.nType != FORMING_RIFLEMEN_TYPE || bRiflemen)
+            NewArmyPanelButton(pPanel, {GetUnitTypeSpriteID(button.nType), button.pPath, button.nSet, button.x,
+                                        button.y, nullptr, button.pToolTip});
     BuildArmySelectionLabels(pPanel);
 }
 
@@ -184,15 +215,19 @@ void CDDModeWrld::BuildArmyCreationPanel(CDDSprite* pFrame)
         return pPanel && IsOnUnitTypePanel(nID) ? CPoint2i(x - UNIT_TYPE_PANEL_X, y - UNIT_TYPE_PANEL_Y)
                                                 : CPoint2i(x, y);
     };
-    newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, 940, 296, nullptr, nullptr);
-    newButton(ARMY_SCROLL_DOWN_BUTTON, ARROW_DOWN_PATH, ARROW_DOWN_SET, 968, 296, nullptr, nullptr);
+    // The list's arrows stand right of the table, the down arrow under the up arrow.
+    CDDSprite* pUp = newButton(ARMY_SCROLL_UP_BUTTON, ARROW_UP_PATH, ARROW_UP_SET, LIST_ARROW_X, LIST_ARROW_Y, nullptr,
+                               "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MANAGEMENT_UP_ARROW");
+    newButton(ARMY_SCROLL_DOWN_BUTTON, ARROW_DOWN_PATH, ARROW_DOWN_SET, LIST_ARROW_X,
+              LIST_ARROW_Y + (pUp ? pUp->m_nHeight : 0), nullptr,
+              "LOCALTEXT_STD_TOOLTIP_WRLD_ARMY_MANAGEMENT_DN_ARROW");
     for (int32_t i = 0; i < ARMY_ICON_COUNT; ++i)
-        newButton(ARMY_ICON_FIRST + i, BUTTON_PATH, BUTTON_SET, 400 + i * 116, 398, nullptr, nullptr);
-    for (const auto& [nBar, nKnob, x, pKnobPath, nKnobSet] :
-         {std::tuple{TROOP_SLIDER_BAR, TROOP_SLIDER_KNOB, TROOP_BAR_X, KNOB_PATH, KNOB_SET},
-          std::tuple{SUPPLY_SLIDER_BAR, SUPPLY_SLIDER_KNOB, SUPPLY_BAR_X, GOLD_KNOB_PATH, GOLD_KNOB_SET}})
+        newButton(ARMY_ICON_FIRST + i, BUTTON_PATH, BUTTON_SET, 400 + i * 116, COMMAND_ROW_Y, nullptr, nullptr);
+    for (const auto& [nBar, nKnob, x, y, pKnobPath, nKnobSet] :
+         {std::tuple{TROOP_SLIDER_BAR, TROOP_SLIDER_KNOB, TROOP_BAR_X, TROOP_BAR_Y, KNOB_PATH, KNOB_SET},
+          std::tuple{SUPPLY_SLIDER_BAR, SUPPLY_SLIDER_KNOB, SUPPLY_BAR_X, SUPPLY_BAR_Y, GOLD_KNOB_PATH, GOLD_KNOB_SET}})
     {
-        const CPoint2i at = panelOffset(nBar, x, BAR_Y);
+        const CPoint2i at = panelOffset(nBar, x, y);
         pScene->NewOverlayImageSetSlaveSprite(parentOf(nBar), GAME_GetEditionPath(BAR_PATH), BAR_SET, nBar, 1, 1, at.x,
                                               at.y, 2, true);
         pScene->NewOverlayImageSetSlaveSprite(parentOf(nBar), GAME_GetEditionPath(pKnobPath), nKnobSet, nKnob, 1, 1,
@@ -236,8 +271,7 @@ SArmyOrder CDDModeWrld::GetArmyOrder() const
 
 void CDDModeWrld::ShowArmyOrderStatus(const char* pKey)
 {
-    if (CTextBlock* pText = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr)
-        pText->SetText(KeyText(pKey));
+    ShowStatusLine(KeyText(pKey));
 }
 
 void CDDModeWrld::TogglePersonChosen(CPerson& person)
@@ -311,8 +345,18 @@ void CDDModeWrld::SetArmySupplies(int32_t nSupplies)
 {
     if (!m_pSelectedCastle)
         return;
-    m_nArmySupplies = std::clamp(nSupplies, 0, std::max(0, m_pSelectedCastle->m_Resource.m_nSupplies));
+    m_bArmySuppliesChosen = true;
+    m_nArmySupplies = std::clamp(nSupplies, 0, GetArmySupplyRoom());
     RefreshArmyCreationControls();
+}
+
+int32_t CDDModeWrld::GetArmySupplyRoom() const
+{
+    if (!m_pSelectedCastle)
+        return 0;
+    SArmyOrder order = GetArmyOrder();
+    const CWorldArmy* pEdited = m_nEditedArmyID != -1 ? m_pCampaignData->FindWorldArmy(m_nEditedArmyID) : nullptr;
+    return m_pSelectedCastle->GetArmySupplyRoom(order, pEdited);
 }
 
 void CDDModeWrld::AssignMarshal()
@@ -347,6 +391,7 @@ void CDDModeWrld::OpenArmyForEditing(int32_t nArmyID)
     m_nMarshalID = pCommander ? pCommander->GetID() : -1;
     m_nEditedOfficerID = m_nMarshalID;
     m_nArmySupplies = 0;
+    m_bArmySuppliesChosen = false;
     m_nEditedArmyID = nArmyID;
     RefreshArmyPanelTab();
     RefreshArmyCreationControls();
@@ -358,6 +403,7 @@ void CDDModeWrld::CancelArmyChoice()
     m_nEditedOfficerID = -1;
     m_nMarshalID = -1;
     m_nArmySupplies = 0;
+    m_bArmySuppliesChosen = false;
     m_nEditedArmyID = -1;
     RefreshArmyPanelTab();
     RefreshArmyCreationControls();
@@ -454,6 +500,10 @@ void CDDModeWrld::RefreshArmyCreationControls()
         if (m_ChosenOfficers[i].nPersonID == m_nEditedOfficerID)
             m_nMarshalPage = static_cast<int32_t>(i) / CHOSEN_PORTRAITS_SHOWN;
     ShowChosenOfficerPortraits(true);
+    // The supplies follow the officers: all the army can carry until the player sets them, and
+    // never more than that.
+    const int32_t nRoom = GetArmySupplyRoom();
+    m_nArmySupplies = m_bArmySuppliesChosen ? std::min(m_nArmySupplies, nRoom) : nRoom;
     ShowSuppliesLabel();
     if (CDDSprite* pOK = m_pScene->GetSprite(ARMY_OK_BUTTON))
     {
@@ -529,8 +579,7 @@ void CDDModeWrld::ShowTroopLabel()
 void CDDModeWrld::ShowSuppliesLabel()
 {
     if (m_pSelectedCastle)
-        SetPanelText(ARMY_SUPPLY_TEXT_SPRITE,
-                     Number(m_nArmySupplies) + u" / " + Number(std::max(0, m_pSelectedCastle->m_Resource.m_nSupplies)));
+        SetPanelText(ARMY_SUPPLY_TEXT_SPRITE, Number(m_nArmySupplies) + u" / " + Number(GetArmySupplyRoom()));
 }
 
 void CDDModeWrld::UpdateSlider(int32_t nKnobID)
@@ -547,8 +596,8 @@ void CDDModeWrld::UpdateSlider(int32_t nKnobID)
         if (pEdited)
             dFraction = static_cast<double>(pEdited->nTroops) / CCastle::GetDivisionFullStrength(pEdited->nUnitType);
     }
-    else if (m_pSelectedCastle && m_pSelectedCastle->m_Resource.m_nSupplies > 0)
-        dFraction = static_cast<double>(m_nArmySupplies) / m_pSelectedCastle->m_Resource.m_nSupplies;
+    else if (const int32_t nRoom = GetArmySupplyRoom(); nRoom > 0)
+        dFraction = static_cast<double>(m_nArmySupplies) / nRoom;
     pKnob->SetPosition(pBar->m_nX + static_cast<int32_t>(dFraction * pBar->m_nWidth) - KNOB_HALF_WIDTH, pKnob->m_nY,
                        false);
 }

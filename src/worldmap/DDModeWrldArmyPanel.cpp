@@ -20,6 +20,7 @@
 #include "ui/FontManager.h"
 #include "ui/GameFont.h"
 #include "ui/ImageSet.h"
+#include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
 #include <algorithm>
@@ -36,25 +37,18 @@ constexpr const char* ARMY_PANEL_FRAME_PATH = "images\\wrld\\dlgArmyManagement_f
 constexpr const char* TAB_PATH = "images\\wrld\\dlgArmyManagement_tab_top.BMP";
 constexpr const char* PAGE_PATH = "images\\wrld\\dlgArmyManagement_tab_bkgrnd.BMP";
 constexpr const char* ROW_PATH = "images\\cmn\\cmn_info_slot.bmp";
-constexpr const char* NAME_HEADER_PATH = "images\\cmn\\cmn_btn_152.bmp";
-constexpr const char* HEADER_PATH = "images\\cmn\\cmn_btn_84.bmp";
 constexpr const char* STATUS_ICON_PATH = "images\\wrld\\wrld_person_status.bmp";
-// The panel's picture sets take ids of their own: the numbers of the tool bar's sets are taken.
-constexpr int32_t TAB_SET = 203301;
-constexpr int32_t PAGE_SET = 203302;
-constexpr int32_t ROW_SET = 203303;
-constexpr int32_t NAME_HEADER_SET = 203305;
-constexpr int32_t HEADER_SET = 203306;
+// The table's own picture sets: the page, the tabs and the rows under 3061 to 3063.
+constexpr int32_t TAB_SET = 3062;
+constexpr int32_t PAGE_SET = 3061;
+constexpr int32_t ROW_SET = 3063;
 constexpr int32_t STATUS_ICON_SET = 203320;
-// The status mark stands at the left edge of its column and its text right after it, on the tabs
-// whose status column is wider than the first tab's: there "at home" needs the whole column.
+// The status mark stands at the left edge of its column and its text right after it.
 constexpr int32_t STATUS_ICON_X = 1;
 constexpr int32_t STATUS_TEXT_X = 15;
 constexpr int32_t STATUS_ICON_Y = 2;
 constexpr int32_t TAB_WIDTH = 120;
 constexpr int32_t TAB_GAP = 6;
-constexpr int32_t NAME_WIDTH = 152;
-constexpr int32_t COLUMN_WIDTH = 84;
 constexpr int32_t PAGE_X = 9;
 constexpr int32_t PAGE_Y = 30;
 constexpr int32_t ROW_HEIGHT = 19;
@@ -138,18 +132,32 @@ SColumn Skill(int32_t nHeaderID, const char* pCaption, int32_t nKey, int32_t nDi
 
 // The headings of the ability columns, in the order of their sort keys (28 on).
 constexpr int32_t FIRST_ABILITY_SORT_KEY = 28;
-const char* const ABILITY_CAPTIONS[] = {
-    "LOCALTEXT_ARMY_COLUMN_WIND",       "LOCALTEXT_ARMY_COLUMN_FIRE",     "LOCALTEXT_ARMY_COLUMN_MORALE",
-    "LOCALTEXT_ARMY_COLUMN_FEAR",       "LOCALTEXT_ARMY_COLUMN_DRUMS",    "LOCALTEXT_ARMY_COLUMN_FALSE_COMMAND",
-    "LOCALTEXT_ARMY_COLUMN_LURE",       "LOCALTEXT_ARMY_COLUMN_PARALYZE", "LOCALTEXT_ARMY_COLUMN_VICTORY_BOOST",
-    "LOCALTEXT_ARMY_COLUMN_PROPAGANDA", "LOCALTEXT_ARMY_COLUMN_RUMOUR",   "LOCALTEXT_ARMY_COLUMN_SABOTAGE",
-    "LOCALTEXT_ARMY_COLUMN_TRICK"};
+const char* const ABILITY_CAPTIONS[] = {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_WIND_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FIRE_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_MORALE_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FEAR_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_DRUMS_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_FALSE_COMMAND_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LURE_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_PARALYZE_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_VICTORY_MORALE_BOOST_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_PROPAGANDA_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_RUMOUR_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SABOTAGE_LABEL",
+                                        "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_TRICK_LABEL"};
+// What each ability's tool tip is named after, in the same order.
+const char* const ABILITY_TIPS[] = {
+    "BATTLE_SKILLS_WIND",      "BATTLE_SKILLS_FIRE",     "BATTLE_SKILLS_MORALE",
+    "BATTLE_SKILLS_FEAR",      "BATTLE_SKILLS_DRUMS",    "BATTLE_SKILLS_FALSE_COMMAND",
+    "BATTLE_SKILLS_LURE",      "BATTLE_SKILLS_PARALYZE", "WORLD_SKILLS_VICTORY_MORALE_BOOST",
+    "WORLD_SKILLS_PROPAGANDA", "WORLD_SKILLS_RUMOUR",    "WORLD_SKILLS_SABOTAGE",
+    "WORLD_SKILLS_TRICK"};
 
 const char* AbilityCaption(int32_t nKey)
 {
-    const int32_t n = nKey - FIRST_ABILITY_SORT_KEY;
-    return n >= 0 && n < static_cast<int32_t>(std::size(ABILITY_CAPTIONS)) ? ABILITY_CAPTIONS[n]
-                                                                           : "LOCALTEXT_ARMY_COLUMN_ABILITY";
+    const int32_t n =
+        std::clamp(nKey - FIRST_ABILITY_SORT_KEY, 0, static_cast<int32_t>(std::size(ABILITY_CAPTIONS)) - 1);
+    return ABILITY_CAPTIONS[n];
 }
 
 SColumn Ability(int32_t nHeaderID, int32_t nKey)
@@ -162,12 +170,13 @@ SColumn Ability(int32_t nHeaderID, int32_t nKey)
 
 SColumn NameColumn(int32_t nHeaderID)
 {
-    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_NAME", 0, [](const CPerson& p, const CDDModeWrld&) { return Name(p); }};
+    return {nHeaderID, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NAME_LABEL", 0,
+            [](const CPerson& p, const CDDModeWrld&) { return Name(p); }};
 }
 
 SColumn FamilyColumn(int32_t nHeaderID)
 {
-    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_FAMILY", 10,
+    return {nHeaderID, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_RULER_FAMILY_LABEL", 10,
             [](const CPerson& p, const CDDModeWrld& screen)
             {
                 const CCampaignData* pData = screen.GetCampaignData();
@@ -179,14 +188,16 @@ SColumn FamilyColumn(int32_t nHeaderID)
 
 SColumn SexColumn(int32_t nHeaderID)
 {
-    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_SEX", 45, [](const CPerson& p, const CDDModeWrld&) {
-                return ArmyPanelKeyText(p.m_bMale ? "LOCALTEXT_ARMY_VALUE_MALE" : "LOCALTEXT_ARMY_VALUE_FEMALE");
+    return {nHeaderID, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SEX", 45,
+            [](const CPerson& p, const CDDModeWrld&) {
+                return ArmyPanelKeyText(p.m_bMale ? "LOCALTEXT_STD_MALE_ABBREVIATION"
+                                                  : "LOCALTEXT_STD_FEMALE_ABBREVIATION");
             }};
 }
 
 SColumn StatusColumn(int32_t nHeaderID)
 {
-    return {nHeaderID, "LOCALTEXT_ARMY_COLUMN_STATUS", 11,
+    return {nHeaderID, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_STATUS_LABEL", 11,
             [](const CPerson& p, const CDDModeWrld& screen) { return screen.GetSpreadsheetStatusText(p); }};
 }
 
@@ -195,7 +206,7 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
 {
     static const std::vector<SColumn> tabs[CDDModeWrld::ARMY_TAB_COUNT] = {
         {NameColumn(104218),
-         {104219, "LOCALTEXT_ARMY_COLUMN_JOB", 2,
+         {104219, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_JOB_LABEL", 2,
           [](const CPerson& p, const CDDModeWrld& s)
           {
               const CCampaignData* pData = s.GetCampaignData();
@@ -203,19 +214,19 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
                   DLG_GetTextTemplate(GAME_GetPersonJobTextIndex(&p, pData ? &pData->GetCastleList() : nullptr));
               return pJob ? pJob->GetTextString() : std::u16string();
           }},
-         {104220, "LOCALTEXT_ARMY_COLUMN_AGE", 4,
+         {104220, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_AGE_LABEL", 4,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetAge()); }, FIGURE_FONT},
-         {104221, "LOCALTEXT_ARMY_COLUMN_POLITICS", 5,
+         {104221, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_POLICAL_SKILL_LABEL", 5,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.m_nPoliticalSkill); }, FIGURE_FONT},
-         {104222, "LOCALTEXT_ARMY_COLUMN_INTELLIGENCE", 12,
+         {104222, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_INTELLIGENCE_LABEL", 12,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetIntelligence(true)); }, FIGURE_FONT},
-         {104223, "LOCALTEXT_ARMY_COLUMN_POPULARITY", 6,
+         {104223, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_POPULARITY_LABEL", 6,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetPopularity()); }, FIGURE_FONT},
-         {104224, "LOCALTEXT_ARMY_COLUMN_LOYALTY", 8,
+         {104224, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOYALTY_LABEL", 8,
           [](const CPerson& p, const CDDModeWrld&)
           { return p.IsRuler() ? std::u16string(u"--") : CellNumber(p.GetLoyalty()); },
           FIGURE_FONT},
-         {104225, "LOCALTEXT_ARMY_COLUMN_LOCATION", 9,
+         {104225, "LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOCATION_LABEL", 9,
           [](const CPerson& p, const CDDModeWrld&)
           {
               const CCastle* pCastle = p.GetCastle();
@@ -225,33 +236,33 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
          SexColumn(104227),
          StatusColumn(104228)},
         {NameColumn(104230),
-         {104231, "LOCALTEXT_ARMY_COLUMN_LEADERSHIP", 18,
+         {104231, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LEADERSHIP_LABEL", 18,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetLeadership(true)); }, FIGURE_FONT},
-         {104232, "LOCALTEXT_ARMY_COLUMN_COMBAT", 26,
+         {104232, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_COMBAT_SKILL_LABEL", 26,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetCombatSkill(true)); }, FIGURE_FONT},
-         Skill(104233, "LOCALTEXT_ARMY_COLUMN_SPEARMEN", 14, 0),
-         Skill(104234, "LOCALTEXT_ARMY_COLUMN_SWORDSMEN", 13, 1),
-         Skill(104235, "LOCALTEXT_ARMY_COLUMN_ARCHERS", 15, 4),
-         Skill(104236, "LOCALTEXT_ARMY_COLUMN_CAVALRY", 17, 2),
+         Skill(104233, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LINF_SKILL_LABEL", 14, 0),
+         Skill(104234, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_HINF_SKILL_LABEL", 13, 1),
+         Skill(104235, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_ARC_SKILL_LABEL", 15, 4),
+         Skill(104236, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_CAV_SKILL_LABEL", 17, 2),
          FamilyColumn(104237),
          SexColumn(104238),
          StatusColumn(104239)},
         {NameColumn(104241),
-         {104242, "LOCALTEXT_ARMY_COLUMN_BRAVERY", 19,
+         {104242, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_BRAVERY_LABEL", 19,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().GetScore(true)); }, FIGURE_FONT},
-         {104243, "LOCALTEXT_ARMY_COLUMN_BATTLES", 20,
+         {104243, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_BATTLES_LABEL", 20,
           [](const CPerson& p, const CDDModeWrld&)
           { return CellNumber(p.GetReward().m_nBattlesA + p.GetReward().m_nBattlesB); },
           FIGURE_FONT},
-         {104244, "LOCALTEXT_ARMY_COLUMN_FLAGS", 21,
+         {104244, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_FLAGS_LABEL", 21,
           [](const CPerson& p, const CDDModeWrld&) { return CellNumber(p.GetReward().m_anCounters[8]); }, FIGURE_FONT},
-         {104245, "LOCALTEXT_ARMY_COLUMN_HEADS", 22,
+         {104245, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_HEADS_LABEL", 22,
           [](const CPerson& p, const CDDModeWrld&)
           { return CellNumber(p.GetReward().m_anCounters[11] + p.GetReward().m_anCounters[12]); },
           FIGURE_FONT},
          FamilyColumn(104246),
          SexColumn(104247),
-         {104248, "LOCALTEXT_ARMY_COLUMN_SPOUSE", 27,
+         {104248, "LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SPOUSE_LABEL", 27,
           [](const CPerson& p, const CDDModeWrld& s)
           {
               const CCampaignData* pData = s.GetCampaignData();
@@ -267,87 +278,100 @@ const std::vector<SColumn>& TabColumns(int32_t nTab)
     return tabs[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
 }
 
-const char* const TAB_LABELS[CDDModeWrld::ARMY_TAB_COUNT] = {
-    "LOCALTEXT_ARMY_TAB_GENERAL", "LOCALTEXT_ARMY_TAB_MILITARY", "LOCALTEXT_ARMY_TAB_FAME",
-    "LOCALTEXT_ARMY_TAB_ABILITIES_1", "LOCALTEXT_ARMY_TAB_ABILITIES_2"};
-const char* const TAB_TIPS[CDDModeWrld::ARMY_TAB_COUNT] = {
-    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_GENERAL", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_MILITARY",
-    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_FAME", "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_1",
-    "LOCALTEXT_STD_TOOLTIP_ARMY_TAB_ABILITIES_2"};
+// Each tab's label and tool tip, by their numbers in the text table.
+struct SArmyTabTexts
+{
+    int32_t nLabel;
+    int32_t nToolTip;
+};
+const SArmyTabTexts ARMY_TAB_TEXTS[CDDModeWrld::ARMY_TAB_COUNT] = {
+    {3768, 4246}, {3769, 4247}, {4515, 4559}, {4516, 4557}, {4517, 4558}};
 
-// "LOCALTEXT_ARMY_COLUMN_X" explained by "LOCALTEXT_STD_TOOLTIP_ARMY_COLUMN_X".
+const CTextBlock* ArmyTabText(int32_t nIndex)
+{
+    return g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(nIndex) : nullptr;
+}
+
+// The tool tip of a column is named after the column's subject.
 std::string ArmyColumnToolTipKey(const char* pCaption)
 {
+    static const std::pair<const char*, const char*> s_aHeadingTips[] = {
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NAME_LABEL", "NAME"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_JOB_LABEL", "JOB"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_AGE_LABEL", "AGE"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_POLICAL_SKILL_LABEL", "POLITIC"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_INTELLIGENCE_LABEL", "INTELLIGENCE"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_POPULARITY_LABEL", "POPULARITY"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOYALTY_LABEL", "LOYALTY"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LOCATION_LABEL", "LOCATION"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_RULER_FAMILY_LABEL", "RULER_FAMILY"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SEX", "SEX"},
+        {"LOCALTEXT_PALACE_PERSONAL_SPREAD_SHEET_HEADING_STATUS_LABEL", "STATUS"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LEADERSHIP_LABEL", "LEADERSHIP"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_COMBAT_SKILL_LABEL", "COMBAT_SKILL"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_LINF_SKILL_LABEL", "LINF_SKILL"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_HINF_SKILL_LABEL", "HINF_SKILL"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_ARC_SKILL_LABEL", "ARC_SKILL"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_CAV_SKILL_LABEL", "CAV_SKILL"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_BRAVERY_LABEL", "BRAVERY"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_BATTLES_LABEL", "BATTLE"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_FLAGS_LABEL", "FLAG"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_NUM_HEADS_LABEL", "HEAD"},
+        {"LOCALTEXT_STD_PALACE_PERSONAL_SPREAD_SHEET_HEADING_SPOUSE_LABEL", "SPOUSE"}};
     const std::string caption = pCaption ? pCaption : "";
-    const std::string prefix = "LOCALTEXT_";
-    return caption.rfind(prefix, 0) == 0 ? "LOCALTEXT_STD_TOOLTIP_" + caption.substr(prefix.size()) : std::string();
+    const char* pSuffix = nullptr;
+    for (const auto& [pHeading, pTip] : s_aHeadingTips)
+        pSuffix = caption == pHeading ? pTip : pSuffix;
+    for (size_t i = 0; i < std::size(ABILITY_CAPTIONS); ++i)
+        pSuffix = caption == ABILITY_CAPTIONS[i] ? ABILITY_TIPS[i] : pSuffix;
+    return pSuffix ? std::string("LOCALTEXT_STD_TOOLTIP_PALACE_PERSONAL_SPREAD_SHEET_") + pSuffix : std::string();
 }
 
-// A tab's columns after the name share the page's width: the fewer they are, the wider each, so
-// that their headings are read whole (84 pixels cut "Leadership" short).
-struct SHeaderLook
-{
-    int32_t nWidth;
-    const char* pPath;
-    int32_t nSet;
-};
-const SHeaderLook HEADER_LOOKS[CDDModeWrld::ARMY_TAB_COUNT] = {
-    {COLUMN_WIDTH, HEADER_PATH, HEADER_SET},       {93, "images\\cmn\\cmn_btn_93.bmp", 203307},
-    {104, "images\\cmn\\cmn_btn_104.bmp", 203308}, {93, "images\\cmn\\cmn_btn_93.bmp", 203307},
-    {138, "images\\cmn\\cmn_btn_138.bmp", 203309},
-};
+// The header pictures: one set a width from 3020 on, the width in the file's name; three looks
+// side by side, so that a header is a third of its picture wide.
+constexpr int32_t HEADER_FIRST_SET = 3020;
+constexpr int32_t HEADER_PICTURE_WIDTHS[] = {62,  64,  74,  78,  82,  84,  93,  96,  104, 106, 108, 110, 120, 152,
+                                             160, 172, 224, 264, 117, 123, 132, 135, 138, 141, 144, 147, 150, 159,
+                                             165, 189, 195, 210, 240, 243, 255, 273, 303, 312, 324, 336, 396};
+constexpr int32_t HEADER_LOOKS = 3;
+// The first header stands this far inside the page; the others follow without a gap.
+constexpr int32_t HEADER_FIRST_X = 3;
+constexpr int32_t HEADER_Y = 2;
+constexpr int32_t HEADING_X = 1;
 
-const SHeaderLook& HeaderLook(int32_t nTab)
+// Each tab's header pictures by their widths, left to right.
+const std::vector<int32_t>& HeaderPictureWidths(int32_t nTab)
 {
-    return HEADER_LOOKS[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
+    static const std::vector<int32_t> s_aTabs[CDDModeWrld::ARMY_TAB_COUNT] = {
+        {303, 243, 117, 117, 117, 117, 117, 240, 96, 93, 117},
+        {303, 135, 144, 195, 210, 189, 195, 96, 93, 117},
+        {336, 165, 165, 144, 147, 120, 120, 336, 144},
+        {303, 132, 117, 150, 132, 144, 273, 123, 165, 138},
+        {396, 210, 243, 210, 243, 210, 165}};
+    return s_aTabs[std::clamp(nTab, 1, CDDModeWrld::ARMY_TAB_COUNT) - 1];
 }
-
-// The first tab's columns take the room their words need: a post ("Court official") and a
-// castle's name of two words are wider than an age, a mark or a sex; the page's width is shared
-// out column by column rather than evenly.
-constexpr int32_t FIRST_TAB_WIDTHS[] = {NAME_WIDTH, 136, 54, 76, 76, 84, 64, 136, 62, 64, 84};
-// The first tab's headers of other widths than the common one take picture sets from here on.
-constexpr int32_t FIRST_TAB_HEADER_SET = 203330;
 
 int32_t ColumnWidth(int32_t nTab, int32_t nColumn)
 {
-    if (nTab == 1 && nColumn >= 0 && nColumn < static_cast<int32_t>(std::size(FIRST_TAB_WIDTHS)))
-        return FIRST_TAB_WIDTHS[nColumn];
-    return nColumn == 0 ? NAME_WIDTH : HeaderLook(nTab).nWidth;
+    const std::vector<int32_t>& widths = HeaderPictureWidths(nTab);
+    return nColumn >= 0 && nColumn < static_cast<int32_t>(widths.size()) ? widths[nColumn] / HEADER_LOOKS : 0;
 }
 
 int32_t ColumnX(int32_t nTab, int32_t nColumn)
 {
-    if (nTab == 1)
-    {
-        int32_t x = 0;
-        for (int32_t c = 0; c < nColumn; ++c)
-            x += ColumnWidth(nTab, c);
-        return x;
-    }
-    return nColumn == 0 ? 0 : NAME_WIDTH + (nColumn - 1) * HeaderLook(nTab).nWidth;
+    int32_t x = HEADER_FIRST_X;
+    for (int32_t c = 0; c < nColumn; ++c)
+        x += ColumnWidth(nTab, c);
+    return x;
 }
 
-// The header picture of a column (its width in the file's name) and the set it is loaded as.
+// The header picture of a column and the set it is loaded as.
 std::pair<std::string, int32_t> HeaderPicture(int32_t nTab, int32_t nColumn)
 {
-    if (nColumn == 0)
-        return {NAME_HEADER_PATH, NAME_HEADER_SET};
-    if (nTab != 1)
-        return {HeaderLook(nTab).pPath, HeaderLook(nTab).nSet};
-    const int32_t nWidth = ColumnWidth(nTab, nColumn);
-    if (nWidth == COLUMN_WIDTH)
-        return {HEADER_PATH, HEADER_SET};
-    // Columns of one width share the set of the first of them.
-    int32_t nFirst = 1;
-    while (ColumnWidth(nTab, nFirst) != nWidth)
-        ++nFirst;
-    return {"images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp", FIRST_TAB_HEADER_SET + nFirst};
-}
-
-bool HasStatusMark(int32_t nTab)
-{
-    return HeaderLook(nTab).nWidth > COLUMN_WIDTH;
+    const int32_t nWidth = HeaderPictureWidths(nTab)[nColumn];
+    const auto* pAt = std::find(std::begin(HEADER_PICTURE_WIDTHS), std::end(HEADER_PICTURE_WIDTHS), nWidth);
+    return {"images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp",
+            HEADER_FIRST_SET + static_cast<int32_t>(pAt - std::begin(HEADER_PICTURE_WIDTHS))};
 }
 
 // The builders of a row's cells, page by page.
@@ -405,6 +429,7 @@ void CDDModeWrld::OpenArmyPanel()
     m_nEditedOfficerID = -1;
     m_nMarshalID = -1;
     m_nArmySupplies = 0;
+    m_bArmySuppliesChosen = false;
     m_nEditedArmyID = -1;
     m_nDraggedSliderID = -1;
     BuildPersonList();
@@ -475,9 +500,10 @@ void CDDModeWrld::BuildSpreadsheetHeadings()
             AttachLabel(pHeader, columns[c].nHeaderID - HEADING_TEXT_OFFSET, columns[c].pCaption);
             if (CRenderObj* pLabel = pHeader->GetLabel())
             {
-                pLabel->m_nY = 2;
-                // The heading is centred over its header's whole width.
-                pLabel->m_nWidth = ColumnWidth(nTab, c);
+                // The narrow headers need nearly all their width for a word.
+                pLabel->m_nX = HEADING_X;
+                pLabel->m_nY = 0;
+                pLabel->m_nWidth = ColumnWidth(nTab, c) - 2 * HEADING_X;
             }
             // What the column tells, for a heading that can only be a word or two.
             if (const CTextBlock* pTip = DLG_GetTextTemplate(ArmyColumnToolTipKey(columns[c].pCaption).c_str()))
@@ -494,13 +520,15 @@ void CDDModeWrld::BuildArmyManagementTabs(CDDSprite* pFrame)
         CDDSprite* pTab =
             pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(TAB_PATH), TAB_SET, ARMY_PAGE_SPRITE + k,
                                                   1, 3, 18 + (k - 1) * (TAB_WIDTH + TAB_GAP), 6, 2, true);
-        AttachLabel(pTab, 130, TAB_LABELS[k - 1]);
+        if (pTab)
+            pTab->SetLabel(
+                DLG_CopyTextBlock(ArmyTabText(ARMY_TAB_TEXTS[k - 1].nLabel), 130, CPoint2i(0, 0), pTab->m_nDepth + 1));
         if (CRenderObj* pLabel = pTab ? pTab->GetLabel() : nullptr)
         {
             pLabel->m_nX = 4;
             pLabel->m_nY = 2;
         }
-        if (const CTextBlock* pTip = pTab ? DLG_GetTextTemplate(TAB_TIPS[k - 1]) : nullptr)
+        if (const CTextBlock* pTip = pTab ? ArmyTabText(ARMY_TAB_TEXTS[k - 1].nToolTip) : nullptr)
             pScene->NewToolTip(pTab, pTip, 28, 744);
     }
     CDDSprite* pPage = pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(PAGE_PATH), PAGE_SET,
@@ -512,9 +540,11 @@ void CDDModeWrld::BuildArmyManagementTabs(CDDSprite* pFrame)
         const std::vector<SColumn>& columns = TabColumns(nTab);
         for (int32_t c = 0; c < static_cast<int32_t>(columns.size()); ++c)
         {
+            // Headers of one width share their picture's set, loaded once.
             const auto [path, nSet] = HeaderPicture(nTab, c);
-            pScene->NewOverlayImageSetSlaveSprite(pPage, GAME_GetEditionPath(path.c_str()), nSet, columns[c].nHeaderID,
-                                                  1, 3, ColumnX(nTab, c), 1, 2, true);
+            if (!pScene->GetImageSet(nSet))
+                pScene->NewImageSet(GAME_GetEditionPath(path.c_str()), nSet, 1, HEADER_LOOKS, nullptr, true);
+            pScene->NewOverlaySlaveSprite1(pPage, nSet, columns[c].nHeaderID, ColumnX(nTab, c), HEADER_Y, 2);
         }
     }
     BuildSpreadsheetHeadings();
@@ -963,7 +993,7 @@ void CDDModeWrld::UpdateSpreadsheetStatusCell(const CPerson& person, bool bShow)
          {SPREADSHEET_TRAVELLING_ICON_BASE, SPREADSHEET_AT_CASTLE_ICON_BASE, SPREADSHEET_IN_ARMY_ICON_BASE})
         if (CDDSprite* pMark = m_pScene->GetSprite(nBase + person.GetID()))
         {
-            const bool bShown = bShow && nBase == nShownBase && HasStatusMark(nPage);
+            const bool bShown = bShow && nBase == nShownBase;
             if (bShown)
                 pMark->SetX(x + STATUS_ICON_X);
             pMark->SetVisible(bShown);
@@ -980,14 +1010,12 @@ void CDDModeWrld::UpdateSpreadsheetStatusCell(const CPerson& person, bool bShow)
     }
     if (!pShownText)
         return;
-    // Where the page has room for the mark, the text follows it.
-    const int32_t nLeft = HasStatusMark(nPage) ? STATUS_TEXT_X : CELL_MARGIN;
-    const int32_t nRight = HasStatusMark(nPage) ? 1 : CELL_MARGIN;
-    pShownText->m_nX = x + nLeft;
+    // The mark tells where the person is; the text after it, the turns of a person on the road.
+    pShownText->m_nX = x + STATUS_TEXT_X;
     pShownText->m_nY = pRow->m_nY + CELL_DY;
-    pShownText->m_nWidth = ColumnWidth(nPage, nStatusColumn) - nLeft - nRight;
-    pShownText->m_nAlignment = TEXT_ALIGN_CENTRE;
-    pShownText->SetText(GetSpreadsheetStatusText(person));
+    pShownText->m_nWidth = ColumnWidth(nPage, nStatusColumn) - STATUS_TEXT_X - 1;
+    pShownText->m_nAlignment = TEXT_ALIGN_LEFT;
+    pShownText->SetText(GetSpreadsheetStatusTurns(person));
     GAME_FitTextToWidth(pShownText, pShownText->m_nWidth, OneLineHeight(*pShownText), 1);
     pShownText->SetVisible(bShow);
 }

@@ -99,7 +99,7 @@ void CDDModeWrld::HandleArmyPanelDrag(const CPoint2i& point)
                 static_cast<int32_t>(std::lround(dFraction * CCastle::GetDivisionFullStrength(pOfficer->nUnitType))));
     }
     else
-        SetArmySupplies(static_cast<int32_t>(std::lround(dFraction * m_pSelectedCastle->m_Resource.m_nSupplies)));
+        SetArmySupplies(static_cast<int32_t>(std::lround(dFraction * GetArmySupplyRoom())));
 }
 
 void CDDModeWrld::HandleArmyPanelRelease(const CPoint2i& point)

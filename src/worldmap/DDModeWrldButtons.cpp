@@ -54,13 +54,13 @@ struct SPanelButton
     const char* pCaption;
 };
 const SPanelButton STATUS_AREA_BUTTONS[] = {
-    {CDDModeWrld::OPEN_CITY_PANEL_BUTTON, 3020, "images\\wrld\\wrld_btn_CityPanelOpen.bmp", CPoint2i(556, 21),
+    {CDDModeWrld::OPEN_CITY_PANEL_BUTTON, 203350, "images\\wrld\\wrld_btn_CityPanelOpen.bmp", CPoint2i(556, 21),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_OPEN_CITY_PANEL", nullptr},
-    {CDDModeWrld::CLOSE_CITY_PANEL_BUTTON, 3021, "images\\wrld\\wrld_btn_CityPanelClose.bmp", CPoint2i(556, 21),
+    {CDDModeWrld::CLOSE_CITY_PANEL_BUTTON, 203351, "images\\wrld\\wrld_btn_CityPanelClose.bmp", CPoint2i(556, 21),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_CLOSE_CITY_PANEL", nullptr},
-    {CDDModeWrld::PREVIOUS_CASTLE_BUTTON, 3022, "images\\wrld\\wrld_btn_PrevCastle.bmp", CPoint2i(120, 22),
+    {CDDModeWrld::PREVIOUS_CASTLE_BUTTON, 203352, "images\\wrld\\wrld_btn_PrevCastle.bmp", CPoint2i(120, 22),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_PREVIOUS_CASTLE", nullptr},
-    {CDDModeWrld::NEXT_CASTLE_BUTTON, 3023, "images\\wrld\\wrld_btn_NextCastle.bmp", CPoint2i(468, 22),
+    {CDDModeWrld::NEXT_CASTLE_BUTTON, 203353, "images\\wrld\\wrld_btn_NextCastle.bmp", CPoint2i(468, 22),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_NEXT_CASTLE", nullptr},
 };
 // The develop row under the grounds: one button a building kind, then the demolition, each a
@@ -84,16 +84,16 @@ const SDevelopButton DEVELOP_BUTTONS[] = {
 constexpr int32_t DEVELOP_FIRST_SET = 203230;
 const CPoint2i DEVELOP_ROW_AT(33, 372);
 const SPanelButton FRAME_BUTTONS[] = {
-    {CDDModeWrld::POLICY_AGGRESSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(100, 400),
+    {CDDModeWrld::POLICY_AGGRESSIVE_BUTTON, 203354, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(100, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_AGGRESSIVE", "LOCALTEXT_CITY_MANAGEMENT_POLICY_AGGRESSIVE"},
-    {CDDModeWrld::POLICY_DEFENSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(214, 400),
+    {CDDModeWrld::POLICY_DEFENSIVE_BUTTON, 203354, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(214, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_DEFENSIVE", "LOCALTEXT_CITY_MANAGEMENT_POLICY_DEFENSIVE"},
-    {CDDModeWrld::POLICY_MANUAL_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(328, 400),
+    {CDDModeWrld::POLICY_MANUAL_BUTTON, 203354, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(328, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_MANUAL", "LOCALTEXT_CITY_MANAGEMENT_POLICY_MANUAL"},
     {CDDModeWrld::OPEN_ARMY_PANEL_BUTTON, 203316, "images\\wrld\\wrld_btn_CityArmies.bmp", CPoint2i(468, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_RAISE_ARMY", "LOCALTEXT_CITY_MANAGEMENT_RAISE_ARMY_BUTTON"},
 };
-constexpr int32_t HIGHLIGHT_SET = 3027;
+constexpr int32_t HIGHLIGHT_SET = 203355;
 constexpr const char* HIGHLIGHT_PATH = "images\\wrld\\wrld_icon_CityBuildingHighlight.bmp";
 
 constexpr const char* ADVISOR_BUTTON_PATH = "images\\cmn\\advisor_btn.bmp";
@@ -116,6 +116,10 @@ constexpr int32_t PUSH_BUTTONS[] = {60227,
                                     CDDModeWrld::NEXT_CASTLE_BUTTON,
                                     CDDModeWrld::AUTO_ARMY_BUTTON,
                                     CDDModeWrld::ADVISOR_BUTTON};
+
+// The rows of the status area's castle information, labels and values.
+constexpr int32_t CITY_INFO_ROWS[] = {104100, 104101, 104103, 104104, 104106, 104107, 104112, 104113, 104114, 104116,
+                                      104117, 104119, 104120, 104125, 104108, 104109, 104110, 104121, 104122, 104123};
 
 // Sprite families a map click knows a castle by, in the order they are tried; the last is the mark
 // over the castle (news waiting there, a person who would speak), which opens the castle too.
@@ -242,6 +246,11 @@ void CDDModeWrld::ShowFlipButtons(const CCastle* pCastle)
     for (const auto& [nID, bShow] : shown)
         if (CDDSprite* pButton = m_pScene->GetSprite(nID))
             pButton->SetVisible(bShow);
+    // The status area's rows tell of the castle chosen: without one they stand empty, and go. The
+    // soldier rows of the light and heavy infantry and the archers go with the cavalry's.
+    for (const int32_t nRowID : CITY_INFO_ROWS)
+        if (CDDSprite* pRow = m_pScene->GetSprite(nRowID))
+            pRow->SetVisible(pCastle != nullptr);
 }
 
 int32_t CDDModeWrld::FindCastleAtPoint(const CPoint2i& point) const
@@ -328,8 +337,7 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
         SelectWorldArmy(nullptr);
         m_nSelectedCastleID = -1;
         ShowFlipButtons(nullptr);
-        if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE))
-            pTitle->SetVisible(false);
+        ClearCityInfoPanel();
     }
     return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
 }

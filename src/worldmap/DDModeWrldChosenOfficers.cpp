@@ -74,10 +74,10 @@ int32_t CDDModeWrld::GetChosenOfficerPageCount() const
 void CDDModeWrld::TurnChosenOfficerPage(int32_t nStep)
 {
     m_nMarshalPage = std::clamp(m_nMarshalPage + nStep, 0, GetChosenOfficerPageCount() - 1);
-    ShowChosenOfficerPortraits(true);
+    UpdateArmyPanelPortraits(true);
 }
 
-void CDDModeWrld::ShowChosenOfficerPortraits(bool bShow)
+void CDDModeWrld::UpdateArmyPanelPortraits(bool bShow)
 {
     CDDScrollScene* pScene = GetScrollScene();
     CDDSprite* pFrame = pScene ? pScene->GetSprite(ARMY_PANEL_FRAME_SPRITE) : nullptr;

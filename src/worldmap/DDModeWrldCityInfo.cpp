@@ -189,8 +189,8 @@ void CDDModeWrld::ShowCastlePicture(const CCastle* pCastle)
         pScene->NewOverlayImageSprite(FILE_GetFileName(STATUS_AREA_FILE), CITY_STATUS_AREA_SET, CITY_STATUS_AREA_SPRITE,
                                       1, 1, CITY_PANEL_X, CITY_PANEL_CLOSED_Y - STATUS_AREA_HEIGHT, nDepth, true);
     }
-    if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE); pTitle && !pCastle)
-        pTitle->SetVisible(false);
+    if (!pCastle)
+        ClearCityInfoPanel();
     SetCityStatusFrame(pCastle);
 }
 
@@ -274,4 +274,16 @@ void CDDModeWrld::ShowForeignCastleInfo(const CCastle* pCastle)
         SetPanelText(nSpriteID, u"??");
     for (const auto& line : RESOURCE_LINES)
         SetPanelText(line.first, u"??");
+}
+
+void CDDModeWrld::ClearCityInfoPanel()
+{
+    if (!m_pScene)
+        return;
+    if (CDDSprite* pTitle = m_pScene->GetSprite(CITY_NAME_SPRITE))
+        pTitle->SetVisible(false);
+    for (int32_t nSpriteID : {NATION_VALUE, GOVERNOR_VALUE, GENERALS_VALUE, ARMIES_VALUE, POPULATION_VALUE})
+        SetPanelText(nSpriteID, u"");
+    for (const auto& line : RESOURCE_LINES)
+        SetPanelText(line.first, u"");
 }

@@ -105,7 +105,7 @@ void CDDModeWrld::OpenCityPanel()
     UpdateDevelopmentValues();
 }
 
-void CDDModeWrld::CloseCityPanel()
+void CDDModeWrld::LowerCityPanel()
 {
     if (m_pScene)
         if (CDDSprite* pCover = m_pScene->GetSprite(SECTION_COVER_SPRITE))

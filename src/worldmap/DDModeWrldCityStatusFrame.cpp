@@ -35,6 +35,15 @@ constexpr int32_t SECOND_COMMON_FRAME_CASTLES[] = {2, 5, 7, 9, 11, 14, 16, 18, 2
 constexpr const char* FIRST_COMMON_FRAME = "images\\wrld\\wrld_icon_CityStatusAreaFrame_Genetic1.BMP";
 constexpr const char* SECOND_COMMON_FRAME = "images\\wrld\\wrld_icon_CityStatusAreaFrame_Genetic2.BMP";
 
+// The symbols of the troop kinds and the supplies, each a single picture, from this set on.
+constexpr int32_t UNIT_SYMBOL_FIRST_SET = 203100;
+constexpr const char* UNIT_SYMBOL_PATHS[] = {
+    "images\\wrld\\wrld_icon_symbol_supply.BMP",    "images\\wrld\\wrld_icon_symbol_Hinfantry.BMP",
+    "images\\wrld\\wrld_icon_symbol_Linfantry.BMP", "images\\wrld\\wrld_icon_symbol_archer.BMP",
+    "images\\wrld\\wrld_icon_symbol_rifle.BMP",     "images\\wrld\\wrld_icon_symbol_cavalry.BMP"};
+// The check box: clear above, ticked below.
+constexpr int32_t CHECK_BOX_SET = 3011;
+
 bool DressesCastleFrames()
 {
     const EEdition edition = GAME_GetEdition();
@@ -77,8 +86,24 @@ void CDDModeWrld::SetCityStatusFrame(const CCastle* pCastle)
         pArea->m_pImageSet = pSet;
 }
 
+void CDDModeWrld::BuildUnitSymbolImageSets()
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene)
+        return;
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(UNIT_SYMBOL_PATHS)); ++i)
+        if (!pScene->GetImageSet(UNIT_SYMBOL_FIRST_SET + i))
+            pScene->NewImageSet(GAME_GetEditionPath(UNIT_SYMBOL_PATHS[i]), UNIT_SYMBOL_FIRST_SET + i, 1, 1, nullptr,
+                                true);
+    const char* pCheckBox = GAME_GetEdition() == EDITION_BEXA ? "images\\cmn\\dlgoptions_btn_checkbox.bmp"
+                                                              : "images\\cmn\\cmn_btn_checkbox.bmp";
+    if (!pScene->GetImageSet(CHECK_BOX_SET))
+        pScene->NewImageSet(GAME_GetEditionPath(pCheckBox), CHECK_BOX_SET, 2, 1, nullptr, true);
+}
+
 void CDDModeWrld::BuildCityStatusArea()
 {
+    BuildUnitSymbolImageSets();
     // The buttons' set-up makes the area itself; its frame then takes the selected castle's look.
     CreatePanelButtons();
     SetCityStatusFrame(m_pSelectedCastle);

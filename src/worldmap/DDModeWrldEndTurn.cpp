@@ -16,6 +16,9 @@
 #include "ui/DDScrollScene.h"
 #include "ui/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CDDModeWrld::EndPlayerTurn()
 {
     // An ordered army finishes its walk before the turn can end.
@@ -79,6 +82,12 @@ void CDDModeWrld::CreateMissingArmySprites()
 void CDDModeWrld::AnimateMovingArmy()
 {
     CCampaignRound& round = m_pCampaignData->GetRound();
+    // Zoomed out a step is a few pixels: an army in view takes as many steps a tick as make about
+    // one step's way at full size, so that a turn with every army in view does not crawl.
+    const CDDScrollScene* pView = GetScrollScene();
+    const int32_t nStepsInView =
+        pView && pView->m_dZoom > 0.0 ? std::max(1, static_cast<int32_t>(std::lround(1.0 / pView->m_dZoom))) : 1;
+    int32_t nStepsTaken = 0;
     for (;;)
     {
         CWorldArmy* pArmy = round.GetMovingArmy();
@@ -102,7 +111,9 @@ void CDDModeWrld::AnimateMovingArmy()
         // An army out of view takes its steps at once: the player waits only for what he sees. One
         // the view follows takes a step a tick, the view after it.
         const CDDScrollScene* pScene = GetScrollScene();
-        if (bFollowed || !pScene || !pArmy || pScene->m_rcView.Contains(pArmy->GetPosition(true)))
+        if (bFollowed || !pScene || !pArmy)
+            return;
+        if (pScene->m_rcView.Contains(pArmy->GetPosition(true)) && ++nStepsTaken >= nStepsInView)
             return;
     }
 }

@@ -116,6 +116,17 @@ bool CDDModeWrld::IsBirthNoticed(const CPerson& baby, const CCampaignData& campa
     return nRulerID > 0 && baby.IsChildOf(nRulerID);
 }
 
+bool CDDModeWrld::IsComingOfAgeNoticed(const CPerson& person, const CCampaignData& campaign)
+{
+    // The player hears of his ruler's children and of the persons the campaign lists, in his own
+    // nation only.
+    if (person.m_nNationID != campaign.m_nPlayerNationID)
+        return false;
+    const CNation* pNation = campaign.FindNation(campaign.m_nPlayerNationID);
+    const int32_t nRulerID = pNation ? pNation->GetRulerID(false) : -1;
+    return person.m_bListed || (nRulerID > 0 && person.IsChildOf(nRulerID));
+}
+
 void CDDModeWrld::OnPersonDeath(CPerson* pPerson, int32_t nCause)
 {
     // An open palace drops the dead from its lists whether or not the map tells of him.

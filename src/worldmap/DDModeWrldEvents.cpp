@@ -103,8 +103,7 @@ bool CDDModeWrld::OnNationOffersToJoin(int32_t nNationID, bool bSurrender)
 
 void CDDModeWrld::OnPersonComingOfAge(CPerson* pPerson)
 {
-    // The player hears of his own nation's children only.
-    if (!pPerson || pPerson->m_nNationID != GetPlayerNationID())
+    if (!pPerson || !m_pCampaignData || !IsComingOfAgeNoticed(*pPerson, *m_pCampaignData))
         return;
     SWrldEventDialogRequest request;
     request.eKind = WRLD_EVENT_COMING_OF_AGE;

@@ -12,6 +12,7 @@
 #include "nations/Nation.h"
 #include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
 
 #include <typeinfo>
@@ -25,15 +26,7 @@ namespace
 constexpr int32_t SCREEN_RIGHT_EDGE = 1022;
 constexpr int32_t SCREEN_BOTTOM_EDGE = 767;
 constexpr DWORD SELECTION_ANIMATION_MS = 69;
-constexpr int32_t YEAR_FONT = 28;
-const CPoint2i YEAR_AT(880, 8);
-const CPoint2i ERA_AT(840, 8);
-const CPoint2i TURN_AT(620, 8);
 
-bool IsJusk()
-{
-    return GAME_GetEdition() == EDITION_JUSK;
-}
 } // namespace
 
 int32_t CDDModeWrld::SpecificAction()
@@ -59,7 +52,12 @@ int32_t CDDModeWrld::SpecificAction()
         }
         m_nFrameCounter = (m_nFrameCounter + 1) % 8;
     }
-    return CDDMode::SpecificAction();
+    const int32_t nResult = CDDMode::SpecificAction();
+    // A tip is shown in the status line's place: the line steps aside while it is up.
+    if (m_pScene)
+        if (CTextBlock* pLine = m_pScene->GetTextBlock(INFO_SLOT_TEXT))
+            pLine->SetVisible(!(m_pScene->m_pToolTip && m_pScene->m_pToolTip->IsVisible()));
+    return nResult;
 }
 
 void CDDModeWrld::UpdateWorld()
@@ -114,6 +112,7 @@ void CDDModeWrld::BeginPlayerTurn(bool bResetArmies)
 {
     m_pCampaignData->BeginPlayerTurnArmies(bResetArmies);
     ShowPlayerTurn();
+    ShowOldAgeWarning();
     // Castles may have changed hands and treaties been made or broken in the round.
     UpdateInfluenceMap();
     UpdateCastleIcons(m_pCampaignData->GetCastleList(), m_nCastleIconMode);
@@ -124,27 +123,6 @@ void CDDModeWrld::ShowPlayerTurn()
     if (CDDScrollScene* pScene = GetScrollScene(); pScene && m_ptViewCenter.x != -999999999)
         pScene->CenterOn(m_ptViewCenter);
     UpdateTurnHeader();
-}
-
-void CDDModeWrld::UpdateTurnHeader()
-{
-    if (!m_pScene || !m_pCampaignData)
-        return;
-    const int32_t nYear = m_pCampaignData->GetCurrentYear();
-    const char* pEra =
-        nYear < 0 ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX")
-                  : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_AD_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
-    const char* pTurn = m_bEndTurnRequested ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_WRLD_GAMEMENU_COMPUTER_TURN"
-                                                        : "LOCALTEXT_STD_WRLD_GAMEMENU_COMPUTER_TURN")
-                                            : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_PLAYERS_TURN"
-                                                        : "LOCALTEXT_STD_WRLD_GAMEMENU_PLAYERS_TURN");
-    SetText(ERA_TEXT, pEra, ERA_AT.x, ERA_AT.y, -1);
-    SetText(TURN_TEXT, pTurn, TURN_AT.x, TURN_AT.y, -1);
-    char szYear[16];
-    std::snprintf(szYear, sizeof(szYear), "%d", std::abs(nYear));
-    const std::u16string year(szYear, szYear + std::char_traits<char>::length(szYear));
-    m_pScene->RemoveTextBlock(YEAR_TEXT, true);
-    m_pScene->NewTextBlockFromText(YEAR_TEXT, YEAR_FONT, year.c_str(), YEAR_AT);
 }
 
 void CDDModeWrld::SetText(int32_t nTextID, const char* pKey, int32_t x, int32_t y, int32_t)

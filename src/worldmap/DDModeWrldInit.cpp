@@ -21,9 +21,13 @@
 #include "shell/OptionsInfo.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/GameFont.h"
 #include "ui/MyImage.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/Renderer.h"
 #include "ui/TextBlock.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -35,6 +39,8 @@ const CPoint2i INFO_SLOT_AT(0, 747);
 const CPoint2i INFO_TEXT_OFFSET(50, 5);
 const CPoint2i LOADING_TEXT_AT(20, 20);
 constexpr int32_t INFO_TEXT_DEPTH = 110;
+constexpr int32_t INFO_TEXT_HEIGHT = 20;
+constexpr int32_t INFO_TEXT_RIGHT_MARGIN = 8;
 
 // The loading texts' keys: the stage's word after the edition's prefix.
 std::string LoadingKey(const char* pStage)
@@ -74,6 +80,7 @@ int32_t CDDModeWrld::Init()
     InitImageSets();
     InitClouds();
     InitSprites();
+    CreateGameStatusArea();
     BuildCityStatusArea();
     CreateMiniMapSwitches();
     CreateCitySelectionMarkers();
@@ -143,10 +150,24 @@ bool CDDModeWrld::InitFrame()
                        CRect2i(topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y));
     const CDDSprite* pFrame = pScene->GetSprite(MINIMAP_FRAME_SPRITE);
     const int32_t nFrameDepth = pFrame ? pFrame->m_nDepth : SCROLL_OVERLAY_DEPTH;
-    pScene->NewOverlayImageSprite(GAME_GetEditionPath(INFO_SLOT_PATH), INFO_SLOT_SET, INFO_SLOT_SPRITE, 1, 1,
-                                  INFO_SLOT_AT.x, INFO_SLOT_AT.y, nFrameDepth, true);
+    const CDDSprite* pSlot =
+        pScene->NewOverlayImageSprite(GAME_GetEditionPath(INFO_SLOT_PATH), INFO_SLOT_SET, INFO_SLOT_SPRITE, 1, 1,
+                                      INFO_SLOT_AT.x, INFO_SLOT_AT.y, nFrameDepth, true);
     if (CTextBlock* pText = pScene->NewTextBlockFromText(INFO_SLOT_TEXT, 0, u"", INFO_SLOT_AT + INFO_TEXT_OFFSET))
-        pText->m_nDepth = INFO_TEXT_DEPTH;
+    {
+        // The slot lies on the panels' layer, far above the map's depths: the line is drawn
+        // just above the slot, not under it, and ends at the slot's right end.
+        pText->m_nDepth = (pSlot ? pSlot->m_nDepth : nFrameDepth) + INFO_TEXT_DEPTH;
+        pText->m_nWidth = pSlot ? pSlot->m_nWidth - INFO_TEXT_OFFSET.x - INFO_TEXT_RIGHT_MARGIN : 0;
+        pText->m_nHeight = INFO_TEXT_HEIGHT;
+        // The slot is lower than the line with the taller letters of our font: the line is raised
+        // to stand whole inside it, above the screen's bottom edge.
+        if (const CGameFont* pFont = pSlot ? UI_GetFont(pText->m_nFontID) : nullptr)
+        {
+            const int32_t nLineHeight = static_cast<int32_t>(pFont->GetHeight());
+            pText->m_nY = std::min(pText->m_nY, pSlot->m_nY + std::max(0, (pSlot->m_nHeight - nLineHeight) / 2));
+        }
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/DialogHelpers.h"
 #include "foundation/PathMapInformation.h"
 #include "platform/Window.h"
+#include "shell/TextFitting.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -98,30 +99,30 @@ void CDDModeWrld::DropMoveOrder()
 
 void CDDModeWrld::SetStatusText(const char* pKey)
 {
-    CTextBlock* pLine = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr;
-    if (!pLine)
-        return;
     const CTextBlock* pText = pKey ? DLG_GetTextTemplate(pKey) : nullptr;
-    pLine->SetText(pText ? std::u16string(pText->GetText()) : std::u16string());
+    ShowStatusLine(pText ? std::u16string(pText->GetText()) : std::u16string());
 }
 
 void CDDModeWrld::SetStatusTextWithPath(const char* pKey, const std::string& path)
 {
-    SetStatusText(pKey);
-    CTextBlock* pLine = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr;
-    if (!pLine)
-        return;
-    std::u16string line(pLine->GetText());
+    const CTextBlock* pText = pKey ? DLG_GetTextTemplate(pKey) : nullptr;
+    std::u16string line(pText ? pText->GetText() : u"");
     line += u' ';
     for (const char c : path)
         line += static_cast<char16_t>(CP1252_ToWide(static_cast<unsigned char>(c)));
-    pLine->SetText(line);
+    ShowStatusLine(line);
 }
 
-std::u16string CDDModeWrld::GetStatusText() const
+void CDDModeWrld::ShowStatusLine(const std::u16string& line)
 {
-    const CTextBlock* pLine = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr;
-    return pLine ? std::u16string(pLine->GetText()) : std::u16string();
+    m_strStatusLine = line;
+    CTextBlock* pLine = m_pScene ? m_pScene->GetTextBlock(INFO_SLOT_TEXT) : nullptr;
+    if (!pLine)
+        return;
+    pLine->SetText(line);
+    // One line in the slot: a longer text is cut rather than wrapped below the screen's edge.
+    if (pLine->m_nWidth > 0)
+        GAME_FitTextToWidth(pLine, pLine->m_nWidth, pLine->m_nHeight, 3);
 }
 
 const char* CDDModeWrld::GetMoveOrderTextKey(EArmyMoveOrder why)

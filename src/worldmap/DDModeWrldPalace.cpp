@@ -4,6 +4,8 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "castles/CastleList.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "shell/FileCatalogue.h"
@@ -71,9 +73,18 @@ void CDDModeWrld::OnPalaceClosed(const CDDDialog* pDialog)
 {
     if (!m_pCampaignData || !pDialog || pDialog->m_nDialogID != PALACE_DIALOG_KIND)
         return;
-    // What was decided in the palace shows on the map: the selected army of the player's nation is
-    // selected again (a computer-led one first chooses what to do), and the influence, the castle's
-    // panel and the header are drawn anew.
+    // What was decided in the palace shows on the map: the view goes to the castle the palace
+    // chose, the selected army of the player's nation is selected again (a computer-led one first
+    // chooses what to do), and the influence, the castle's panel and the header are drawn anew.
+    // The abilities bought in its technology tree took effect as they were bought.
+    const PalaceNamedCastle pNamedCastle = s_palaceHooks.pNamedCastle;
+    const CCastle* pNamed = pNamedCastle ? m_pCampaignData->GetCastleList().FindByID(pNamedCastle(*pDialog)) : nullptr;
+    CDDScrollScene* pScene = GetScrollScene();
+    if (pNamed && pScene)
+    {
+        pScene->CenterOn(pNamed->GetMapPoint());
+        m_ptViewCenter = pScene->m_rcView.GetCenter();
+    }
     CWorldArmy* pArmy = m_bArmySelected ? m_pCampaignData->m_WorldArmyList.FindByID(m_nSelectedArmyID) : nullptr;
     if (pArmy && pArmy->GetNationID() == GetPlayerNationID())
     {

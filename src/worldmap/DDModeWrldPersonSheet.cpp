@@ -55,3 +55,12 @@ std::u16string CDDModeWrld::GetSpreadsheetStatusText(const CPerson& person) cons
     }
     return PersonSheetKeyText("LOCALTEXT_ARMY_VALUE_HOME");
 }
+
+std::u16string CDDModeWrld::GetSpreadsheetStatusTurns(const CPerson& person) const
+{
+    const SSpreadsheetStatus status = GetSpreadsheetStatus(person);
+    if (status.eStatus != ESpreadsheetStatus::Travelling)
+        return std::u16string();
+    const std::string turns = std::to_string(status.nTurns);
+    return std::u16string(turns.begin(), turns.end());
+}

@@ -56,7 +56,7 @@ bool CDDModeWrld::CanSaveCampaign() const
            m_pCampaignData->FindNation(GetPlayerNationID()) != nullptr;
 }
 
-CDate CDDModeWrld::GetCampaignDate() const
+CDate CDDModeWrld::GetCurrentDate() const
 {
     return m_pCampaignData ? m_pCampaignData->GetCurrentDate() : CDate(1, 0, 1, 0, 0);
 }

@@ -58,6 +58,7 @@ void CDDModeWrld::ResetArmyManagement()
     m_nEditedOfficerID = -1;
     m_nMarshalID = -1;
     m_nArmySupplies = 0;
+    m_bArmySuppliesChosen = false;
     m_nEditedArmyID = -1;
     m_nDraggedSliderID = -1;
     RemovePersonRows();

@@ -2,6 +2,8 @@
 // open it (the P key, the strip's palace button); without it the map opens no palace.
 #pragma once
 
+#include <cstdint>
+
 class CDDDialog;
 class CDDModeWrld;
 
@@ -12,12 +14,15 @@ using PalaceDialogBuilder = CDDDialog* (*)(CDDModeWrld& map);
 // away (its panels are rebuilt without it).
 using PalacePersonDeathNotice = void (*)(CDDDialog& palace);
 using PalaceArmyRemovedNotice = void (*)(CDDDialog& palace, CWorldArmy* pArmy);
+// The castle the closing palace names (its selected one), -1 for none: the map centres on it.
+using PalaceNamedCastle = int32_t (*)(const CDDDialog& palace);
 
 struct SPalaceHooks
 {
     PalaceDialogBuilder pBuilder = nullptr;
     PalacePersonDeathNotice pPersonDied = nullptr;
     PalaceArmyRemovedNotice pArmyRemoved = nullptr;
+    PalaceNamedCastle pNamedCastle = nullptr;
 };
 
 void WRLD_RegisterPalaceHooks(const SPalaceHooks& hooks);

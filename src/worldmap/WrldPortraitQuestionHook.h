@@ -20,6 +20,9 @@ struct SPortraitQuestion
         PortraitAndCost,
         // The person's portrait, and the governors who would follow him if he rose.
         PersonInfo,
+        // The person's portrait with his words in a speech panel beside it and, when there is one,
+        // the person the question aims at (his portrait, name and castle).
+        Card,
     };
     static constexpr int32_t NO_COST = -1;
 
@@ -32,6 +35,12 @@ struct SPortraitQuestion
     CPoint2i ptYes;
     CPoint2i ptNo;
     int32_t nCost = NO_COST;
+    // The card's speech panel and words, and the person aimed at (null: none).
+    const char* pCardPicture = nullptr;
+    const char* pCardTag = nullptr;
+    CPoint2i ptCard;
+    CPerson* pTarget = nullptr;
+    CPoint2i ptTarget = CPoint2i(-1, -1);
 };
 
 // Null when the question cannot be built (no person); the caller owns the dialog.

@@ -479,10 +479,15 @@ void CDDModeWrld2::SignalModeChange(int32_t nMode)
 {
     if (IsModeChangePending() || !m_bAcceptsModeChange)
         return;
-    GAME_SetCursorStyle(2, true);
     if (nMode == MODE_TCTC)
-        m_pCampaignData = nullptr;
-    else if (nMode == MODE_WRLD && m_pWorld && m_pWorld->IsSubCampaignGoalReached() && m_bSubCampaignEndShown)
+    {
+        // The map decides its attacks itself: there is no engagement to set up, and the
+        // preparation screen could neither use the campaign nor bring it back. The map stays.
+        LOG_Message(200, "CDDModeWrld2: no battle to prepare, the map stays\n");
+        return;
+    }
+    GAME_SetCursorStyle(2, true);
+    if (nMode == MODE_WRLD && m_pWorld && m_pWorld->IsSubCampaignGoalReached() && m_bSubCampaignEndShown)
         BuildNextSubCampaignInfo();
     else if (nMode == MODE_MENU)
     {

@@ -18,6 +18,7 @@
 #include "ui/MyImage.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -179,6 +180,74 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleJuskLeaveTest,
                                            SJuskLeaveCase{1, false, MODE_MENU}, SJuskLeaveCase{2, false, MODE_MCONN},
                                            SJuskLeaveCase{3, true, MODE_MISSION}, SJuskLeaveCase{3, false, MODE_MENU},
                                            SJuskLeaveCase{4, true, MODE_TOURNAMENT}));
+
+TEST_F(AfterBattleJuskTest, TheMedalsFollowTheMeritWithOrWithoutACampaignTheItemsNeedOne)
+{
+    for (const auto& [nGameType, bCampaign] : {std::pair{CDDModeAfbt::GAME_TYPE_CAMPAIGN, true}, std::pair{0, false},
+                                               std::pair{CDDModeAfbt::GAME_TYPE_NETWORK, false}})
+    {
+        SRecordChoice choice;
+        choice.nGameType = nGameType;
+        choice.bCampaign = bCampaign;
+        choice.nMeritScore = 25000;
+        CDDModeAfbtJusk* pScreen = OpenJusk(choice);
+        ASSERT_NE(pScreen, nullptr) << nGameType;
+        EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 5) << nGameType;
+        EXPECT_NE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 4), nullptr) << nGameType;
+    }
+}
+
+TEST_F(AfterBattleJuskTest, TheGeneralTreesLinesJoinTheRowTowardTheCommandersColumn)
+{
+    CDDModeAfbtJusk* pScreen = OpenJusk();
+    ASSERT_NE(pScreen, nullptr);
+    const CBattleResultsArmy& own = pScreen->GetAfbtInfo().m_OwnResults;
+    const int32_t nCount =
+        static_cast<int32_t>(std::count_if(std::begin(own.m_apDivisionResults), std::end(own.m_apDivisionResults),
+                                           [](const auto* pDivision) { return pDivision; }));
+    ASSERT_GE(nCount, 3);
+    const CPoint2i commander = CDDModeAfbtJusk::GetJuskPanelPosition(0, nCount);
+    EXPECT_EQ(Sprite(CDDModeAfbtJusk::TREE_PIECE_IDS[0]), nullptr) << "the commander has no line above him";
+    int32_t n = 0;
+    int32_t nLeft = 0;
+    int32_t nRight = 0;
+    for (int32_t s = 0; s < CAfbtInfo::DIVISIONS; ++s)
+    {
+        if (!own.m_apDivisionResults[s])
+            continue;
+        const CPoint2i at = CDDModeAfbtJusk::GetJuskPanelPosition(n++, nCount);
+        if (s == 0)
+            continue;
+        const CDDSprite* pPiece = Sprite(CDDModeAfbtJusk::TREE_PIECE_IDS[0] + s);
+        ASSERT_NE(pPiece, nullptr) << s;
+        EXPECT_EQ(pPiece->GetPosition(), at + CPoint2i(32, -22)) << s;
+        EXPECT_TRUE(pPiece->IsVisible()) << "the own tree is shown first";
+        const CDDSprite* pRight = Sprite(CDDModeAfbtJusk::TREE_RIGHT_LINE_IDS[0] + s);
+        const CDDSprite* pLeft = Sprite(CDDModeAfbtJusk::TREE_LEFT_LINE_IDS[0] + s);
+        EXPECT_EQ(pRight != nullptr, at.x < commander.x) << s;
+        EXPECT_EQ(pLeft != nullptr, at.x > commander.x) << s;
+        if (pRight)
+        {
+            EXPECT_EQ(pRight->GetPosition(), at + CPoint2i(35, -22)) << s;
+        }
+        if (pLeft)
+        {
+            EXPECT_EQ(pLeft->GetPosition(), at + CPoint2i(-42, -22)) << s;
+        }
+        nLeft += pRight ? 1 : 0;
+        nRight += pLeft ? 1 : 0;
+    }
+    EXPECT_GT(nLeft, 0);
+    EXPECT_GT(nRight, 0);
+    // The enemy's tree waits hidden for its tab.
+    for (int32_t s = 1; s < CAfbtInfo::DIVISIONS; ++s)
+    {
+        if (const CDDSprite* pPiece = Sprite(CDDModeAfbtJusk::TREE_PIECE_IDS[2] + s))
+        {
+            EXPECT_FALSE(pPiece->IsVisible()) << s;
+        }
+    }
+}
 
 TEST_F(AfterBattleJuskTest, ANetworkBattlesOKTakesTheSurvivorsAndTheScoreIntoTheArmyProfile)
 {

@@ -686,3 +686,27 @@ TEST_F(AfterBattleTest, ANetworkBattlesBannersAreThePlayersLobbyColours)
         g_pCurrentMode = nullptr;
     }
 }
+
+// A network battle keeps no campaign: its results stand on the first campaign of the edition's
+// start list, which the screen reads for them. A campaign's own results keep their campaign.
+TEST_F(AfterBattleTest, ANetworkGamesResultsReadCampaignZeroOfTheStartList)
+{
+    SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+    choice.bCampaign = false;
+    ASSERT_NE(Open(Record(choice)), nullptr);
+    const CCampaignData* pCampaign = static_cast<CDDModeAfbt*>(g_pCurrentMode)->GetCampaignData();
+    ASSERT_NE(pCampaign, nullptr);
+    EXPECT_EQ(pCampaign->GetCampaignID(), 0);
+    EXPECT_GT(pCampaign->GetNationList().GetCount(), 0);
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+
+    SRecordChoice campaign;
+    campaign.nGameType = CDDModeAfbt::GAME_TYPE_CAMPAIGN;
+    CAfbtInfo* pRecord = Record(campaign);
+    const CCampaignData* pOwn = pRecord->m_pCampaignData;
+    ASSERT_NE(Open(pRecord), nullptr);
+    EXPECT_EQ(static_cast<CDDModeAfbt*>(g_pCurrentMode)->GetCampaignData(), pOwn);
+}

@@ -24,7 +24,7 @@ source "$support/window_game.sh"
 BATTLE_STEPS=6000
 SHORT_BATTLE_STEPS=600
 # The battle of that seed ends here (steps, hash): won by the garrison, or cut short at the bound.
-BATTLE_END="4441 d9089ef1dee96139"
+BATTLE_END="4925 d8db970d0fa2ff72"
 SHORT_BATTLE_END="600 97c33eeea9f1b018"
 bound=$BATTLE_STEPS
 [[ -n "${GAME_SHORT_BATTLES:-}" ]] && bound=$SHORT_BATTLE_STEPS

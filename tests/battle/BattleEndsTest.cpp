@@ -192,7 +192,7 @@ TEST_F(BattleEndsTest, TheSlainAreCountedAndLostToTheirGenerals)
                     divisions[pRecord->m_pCommander] = pDivision;
                 }
             ASSERT_FALSE(troops.empty());
-            results.ApplyToPersons(-1);
+            results.ApplyResults(-1);
             for (const auto& [pGeneral, nBefore] : troops)
             {
                 const CDivision* pDivision = divisions[pGeneral];

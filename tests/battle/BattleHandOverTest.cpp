@@ -384,7 +384,7 @@ TEST_F(BattleHandOverTest, ARecordWithoutCampaignOwnsThePersonsItNamesBeyondTheB
                 ++nCaptains;
         }
         // The results reach the persons as the screen applies them.
-        side.results.ApplyToPersons(0);
+        side.results.ApplyResults(0);
     }
     EXPECT_GT(nCaptains, 0) << "the captains leading battalions go with the record";
 }

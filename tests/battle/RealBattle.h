@@ -49,15 +49,17 @@ public:
     }
 
     // Fights until the battle is over or a side has won, at most nMaxSteps steps; the call sees the
-    // battle after every pass and may stop the fight by returning false.
-    SRealBattleEnd Fight(int32_t nMaxSteps, const std::function<bool(CBattle&)>& afterPass = {})
+    // battle after every pass and may stop the fight by returning false. A pass is the runner's ten
+    // steps unless the test gives its own number.
+    SRealBattleEnd Fight(int32_t nMaxSteps, const std::function<bool(CBattle&)>& afterPass = {},
+                         int32_t nStepsPerPass = STEPS_PER_PASS)
     {
         SRealBattleEnd end;
         DWORD dwNow = 0;
         CBattle& battle = *m_pBattle;
         while (end.nSteps < nMaxSteps)
         {
-            for (int32_t i = 0; i < STEPS_PER_PASS && end.nSteps < nMaxSteps; ++i)
+            for (int32_t i = 0; i < nStepsPerPass && end.nSteps < nMaxSteps; ++i)
             {
                 battle.ProcessFrame();
                 ++end.nSteps;

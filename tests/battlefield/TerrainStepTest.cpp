@@ -421,7 +421,7 @@ TEST_F(TerrainStepTest, AFlagIsUnderAttackForAHundredFrames)
     side.apFlags[0]->ApplyDamage(1, nullptr);
     g_nFrame = 160;
     EXPECT_TRUE(side.apFlags[0]->IsUnderAttack());
-    EXPECT_FALSE(side.apFlags[0]->IsUnderAttackForAWhile()) << "the two hits lie 140 frames apart";
+    EXPECT_FALSE(side.apFlags[0]->IsUnderSustainedAttack()) << "the two hits lie 140 frames apart";
 }
 
 TEST_F(TerrainStepTest, AStructureIsMarkedByItsGeneralsNation)

@@ -33,7 +33,7 @@ TEST(FormationPlanDispatch, AllOutStanceGivesUpTheFormationPlan)
     f.AddLine();
     UseDerivedFormation(f, -999);
     f.Own().m_nStance = CArmy::STANCE_ALL_OUT;
-    f.Own().RunFormationPlan();
+    f.Own().DoFormationPlan();
     EXPECT_EQ(f.TakeCalls(), "SwitchToStancePlan");
     EXPECT_EQ(f.Own().m_nAIPlanMode, CArmy::AIPLAN_STANCE);
     EXPECT_TRUE(f.Own().m_bStopAdvance);
@@ -61,7 +61,7 @@ TEST(FormationPlanDispatch, TooFewDivisionsGiveUpOutsideCastleBattles)
         KeepFrontsApart(f.Own());
         f.Own().m_bCastleBattle = c.bCastle;
         f.Own().m_nAIPlanMode = CArmy::AIPLAN_FORMATION;
-        f.Own().RunFormationPlan();
+        f.Own().DoFormationPlan();
         EXPECT_EQ(f.Own().m_nAIPlanMode, c.bGivesUp ? CArmy::AIPLAN_STANCE : CArmy::AIPLAN_FORMATION)
             << c.nDivisions << " divisions, formation " << c.nRootID;
         EXPECT_EQ(f.Own().m_bStopAdvance, c.bGivesUp) << c.nDivisions << " divisions, formation " << c.nRootID;
@@ -79,7 +79,7 @@ TEST(FormationPlanDispatch, CastleBattleKeepsThePlanAfterManyUnreadyCalls)
         f.Own().m_bCastleBattle = bCastle;
         f.Own().m_nAIPlanMode = CArmy::AIPLAN_FORMATION;
         f.Own().m_nReadyCallCount = 1001;
-        f.Own().RunFormationPlan();
+        f.Own().DoFormationPlan();
         EXPECT_EQ(f.Own().m_bStopAdvance, !bCastle);
         EXPECT_EQ(f.Own().m_nAIPlanMode, bCastle ? CArmy::AIPLAN_FORMATION : CArmy::AIPLAN_STANCE);
     }
@@ -93,7 +93,7 @@ TEST(FormationPlanDispatch, BetterMatchingFormationReplacesTheDerivedOneAndAdvan
     UseDerivedFormation(f, -999);
     CArmyFormation* pBetter = f.AddFormation(5002, 5000, 4);
     pBetter->m_dwUnitTypeMask = static_cast<DWORD>(f.Own().m_nFormationMask);
-    f.Own().RunFormationPlan();
+    f.Own().DoFormationPlan();
     EXPECT_EQ(f.TakeCalls(), "ApplyFormation 5002 Advance 200");
     EXPECT_EQ(f.Own().m_pArmyFormation, pBetter);
 }
@@ -131,7 +131,7 @@ TEST(FormationPlanDispatch, DerivedFormationReachesTheDecisionOfItsType)
         army.m_dEngagementLevel = 0.0;
         army.m_nFormationPlanStage = c.nStage;
         army.m_nAIPlanMode = CArmy::AIPLAN_FORMATION;
-        army.RunFormationPlan();
+        army.DoFormationPlan();
         EXPECT_EQ(f.TakeCalls(), c.szCalls) << "type " << c.nType << " size " << c.nSizeClass;
         EXPECT_EQ(army.m_nAIPlanMode, c.nPlanMode) << "type " << c.nType << " size " << c.nSizeClass;
         EXPECT_FALSE(army.m_bStopAdvance);
@@ -145,7 +145,7 @@ TEST(FormationPlanDispatch, DerivedFormationStopsAdvancingAfterManyUnreadyCalls)
     f.SetReady(false);
     UseDerivedFormation(f, -999);
     f.Own().m_nReadyCallCount = 1001;
-    f.Own().RunFormationPlan();
+    f.Own().DoFormationPlan();
     EXPECT_EQ(f.TakeCalls(), "");
     EXPECT_TRUE(f.Own().m_bStopAdvance);
     EXPECT_EQ(f.Own().m_nAIPlanMode, CArmy::AIPLAN_FORMATION);
@@ -159,7 +159,7 @@ TEST(FormationPlanDispatch, PositiveStageTakesTheRootPathWithADerivedFormation)
     UseDerivedFormation(f, 103);
     KeepFrontsApart(f.Own());
     f.Own().m_nFormationPlanStage = 1;
-    f.Own().RunFormationPlan();
+    f.Own().DoFormationPlan();
     EXPECT_EQ(f.TakeCalls(), "");
 }
 
@@ -197,7 +197,7 @@ TEST(FormationPlanDispatch, RootFormationRunsThePlanOfTheEdition)
         CArmy& army = f.Own();
         army.m_Situation.m_nMaxValueG = 100;
         army.m_nAIPlanMode = CArmy::AIPLAN_FORMATION;
-        army.RunFormationPlan();
+        army.DoFormationPlan();
         EXPECT_EQ(f.TakeCalls(), c.szCalls) << "edition " << c.dwEdition << " formation " << c.nRootID;
         EXPECT_EQ(army.m_nAIPlanMode, c.nPlanMode) << "edition " << c.dwEdition << " formation " << c.nRootID;
     }
@@ -215,7 +215,7 @@ TEST(FormationPlanDispatch, ConditionFormationReplacesTheRootUnlessHeld)
         CArmyFormation* pNext = f.AddFormation(4, -1, 0);
         pRoot->m_ChildIDs.Add(4);
         f.Own().m_nFormationChangeHold = nHold;
-        f.Own().RunFormationPlan();
+        f.Own().DoFormationPlan();
         EXPECT_EQ(f.TakeCalls(), nHold > 0 ? "TypePlan 1" : "ApplyFormation 4");
         EXPECT_EQ(f.Own().m_pArmyFormation, nHold > 0 ? pRoot : pNext);
     }

@@ -200,8 +200,8 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     // The battle opens behind the player's army (looking south here); the clicks and drags below
     // are measured in a closer, steeper view that looks north.
     Screen()->GetScrollScene()->SetViewOrientation(COrientation());
-    Screen()->GetScrollScene()->SetDistance(70, false);
-    Screen()->GetScrollScene()->Tilt(90.0f);
+    Screen()->GetScrollScene()->SetZoom(70, false);
+    Screen()->GetScrollScene()->AddTilt(90.0f);
 
     // The hot key '2' selects division 1 alone and brings the camera over it.
     Xdo("key " + Window() + "2");

@@ -229,7 +229,7 @@ TEST_F(BattleRenderersWindowTest, TheCastleAssaultsMeshesLookTheSameOnBothRender
         }
     ASSERT_NE(pMiddle, nullptr);
     const CRect2i& rcField = scene.m_rcField;
-    scene.CentreOn(CPoint2i(rcField.left + pMiddle->GetPosition().x, rcField.top + pMiddle->GetPosition().y));
+    scene.CenterViewOn(CPoint2i(rcField.left + pMiddle->GetPosition().x, rcField.top + pMiddle->GetPosition().y));
     Pass();
 
     ASSERT_NO_FATAL_FAILURE(ExpectMeshesFromDeviceBuffers(6));

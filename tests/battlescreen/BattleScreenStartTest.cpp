@@ -23,6 +23,7 @@
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
+#include "dialogs/PersonPortraitCardHook.h"
 #include "divisions/AfbtInfo.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -1190,6 +1191,83 @@ TEST_F(BattleScreenStartTest, ASkillIsSpokenForTwoSecondsByTheGeneralOrByNobodyO
     PERSON_SetTextIndexLookup(nullptr);
 }
 
+namespace
+{
+// What the panels asked of the card builder last.
+struct SCardRequest
+{
+    CPoint2i point = CPoint2i(-1, -1);
+    int32_t nPortraitID = -1;
+    int32_t nIconBase = -1;
+};
+SCardRequest s_cardRequest;
+
+CDDSprite* RecordCardRequest(CDDDialog& dialog, CPerson&, const CPoint2i& point, int32_t nPortraitSetID,
+                             int32_t nPortraitSpriteID, int32_t nIconSetBase, int32_t)
+{
+    s_cardRequest = {point, nPortraitSpriteID, nIconSetBase};
+    return dialog.NewImageSetSprite("", nPortraitSetID, nPortraitSpriteID, 1, 1, point.x, point.y, -1, false);
+}
+
+// Runs the body with the recording builder in place of the registered one.
+template <class TBody> void WithRecordedCards(TBody body)
+{
+    const PersonPortraitCardBuilder pRegistered = DLG_GetPersonPortraitCardBuilder();
+    DLG_RegisterPersonPortraitCard(RecordCardRequest);
+    s_cardRequest = SCardRequest();
+    body();
+    DLG_RegisterPersonPortraitCard(pRegistered);
+}
+} // namespace
+
+// The general speaking from his panel portrait: his card at (15, 50), on the portrait's place when
+// asked in the editions with a flag of their own; the portrait stays hidden while he speaks and
+// afterwards as the edition and the opener say.
+TEST_F(BattleScreenStartTest, TheTalkCardKeepsItsAnchorHiddenWhileItSpeaks)
+{
+    struct SCase
+    {
+        DWORD dwEdition;
+        bool bPlaceOnAnchor;
+        bool bShowAfter;
+        bool bVisibleAfter;
+        bool bOnAnchor;
+    };
+    const SCase cases[] = {
+        {EDITION_FLAG_CIRN, true, true, false, true},
+        {EDITION_FLAG_CIRN, false, false, true, false},
+        {0, true, true, true, false},
+        {0, false, false, false, false},
+    };
+    CPerson speaker;
+    for (const SCase& c : cases)
+    {
+        const DWORD dwSaved = g_dwEditionFlags;
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | c.dwEdition;
+        CDlgBttlArmyPopupMsg panel("", "", CPoint2i(0, 0), CPoint2i(0, 0), -1, CPoint2i(0, 0));
+        CDDSprite* pAnchor = panel.NewImageSetSprite("", 99, 99, 1, 1, 400, 600, 1, false);
+        ASSERT_NE(pAnchor, nullptr);
+        std::unique_ptr<CDlgBttlArmyPopupMsg> pPopup;
+        WithRecordedCards(
+            [&]
+            {
+                pPopup.reset(CDlgBttlArmyPopupMsg::ConstructVariant2(speaker, *pAnchor, 99, "", "", CPoint2i(385, 553),
+                                                                     CPoint2i(458, 585), c.bPlaceOnAnchor, c.bShowAfter,
+                                                                     -1, CPoint2i(0, 0)));
+            });
+        EXPECT_EQ(s_cardRequest.point, CPoint2i(15, 50)) << c.dwEdition;
+        EXPECT_EQ(s_cardRequest.nIconBase, CDlgBttlArmyPopupMsg::CARD_ICON_FIRST_ID);
+        const CDDSprite* pCard = pPopup->GetSprite(CDlgBttlArmyPopupMsg::CARD_SPRITE_ID);
+        ASSERT_NE(pCard, nullptr);
+        EXPECT_EQ(pCard->GetPosition(), c.bOnAnchor ? CPoint2i(400, 600) : CPoint2i(400, 603)) << c.dwEdition;
+        pAnchor->SetVisible(true);
+        EXPECT_FALSE(pAnchor->IsVisible()) << "nothing shows the portrait while he speaks";
+        pPopup->ShowAnchorAfterPopup(*pAnchor);
+        EXPECT_EQ(pAnchor->IsVisible(), c.bVisibleAfter) << c.dwEdition << c.bPlaceOnAnchor;
+        g_dwEditionFlags = dwSaved;
+    }
+}
+
 // A pop-up made without a portrait takes the speaker's picture later, at its screen point.
 TEST_F(BattleScreenStartTest, APlainPopupTakesItsPortraitAtItsScreenPoint)
 {
@@ -1397,6 +1475,23 @@ TEST_F(BattleScreenStartTest, TheDivisionPanelShowsTheSoldiersGeneralBarsAndNumb
         g_dwEditionFlags = dwSaved;
         EXPECT_NE(plain.GetSprite(CDlgBttlDivisionInfo::ORDER_ICON_ID), nullptr) << dwEdition;
         EXPECT_EQ(plain.GetSprite(CDlgBttlDivisionInfo::STRENGTH_BAR_ID), nullptr) << dwEdition;
+    }
+    // The general's card with his marks from set 13 on, as the campaign's dialogs draw it; the
+    // picture dialogs' stamp in the editions that stamp them.
+    for (DWORD dwEdition : {DWORD(EDITION_FLAG_CIRN), DWORD(EDITION_FLAG_YARV)})
+    {
+        const DWORD dwSaved = g_dwEditionFlags;
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | dwEdition;
+        WithRecordedCards(
+            [&]
+            {
+                CDlgBttlDivisionInfo carded(pUnit, "", CPoint2i(0, 0));
+                EXPECT_EQ(carded.GetSprite(CDlgBttlDivisionInfo::STAMP_ID) != nullptr, dwEdition == EDITION_FLAG_CIRN);
+                EXPECT_EQ(s_cardRequest.point, CPoint2i(60, 20));
+                EXPECT_EQ(s_cardRequest.nPortraitID, CDlgBttlDivisionInfo::PORTRAIT_ID);
+                EXPECT_EQ(s_cardRequest.nIconBase, CDlgBttlDivisionInfo::ICON_FIRST_ID);
+            });
+        g_dwEditionFlags = dwSaved;
     }
     // A press anywhere closes it; the battle is unchanged by it.
     screen.HandleMessage(nullptr, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));

@@ -188,7 +188,7 @@ TEST_F(BattleWaterWindowTest, TheLakesWavesLieOnTheWaterAndChangeNothingInTheBat
 
     // On the lake the waves show; hidden, the lake looks otherwise.
     const CPoint2i lake = water.GetPosition() + scene.m_rcField.GetTopLeft();
-    scene.CentreOn(lake);
+    scene.CenterViewOn(lake);
     GAME_DrawScene();
     const std::vector<BYTE> shown = Shot("water_waves");
     for (CBillboardInst* pInst : billboards)
@@ -250,8 +250,8 @@ TEST_F(BattleWaterWindowTest, TheMapsRiversMoatsAndLakesAreDrawnAsWater)
             Pass();
         // Seen from over the middle of a box in the middle of the list, the middle of the view is water.
         const CWaterBox& middle = *boxes.GetAt(boxes.GetCount() / 2);
-        scene.CentreOn(CPoint2i(static_cast<int32_t>((middle.m_rcArea.left + middle.m_rcArea.right) / 2),
-                                static_cast<int32_t>((middle.m_rcArea.top + middle.m_rcArea.bottom) / 2)));
+        scene.CenterViewOn(CPoint2i(static_cast<int32_t>((middle.m_rcArea.left + middle.m_rcArea.right) / 2),
+                                    static_cast<int32_t>((middle.m_rcArea.top + middle.m_rcArea.bottom) / 2)));
         scene.UpdateCamera();
         GAME_DrawScene();
         const std::vector<BYTE> frame = Shot(std::string("water_surface_") + map.pName);
@@ -264,8 +264,8 @@ TEST_F(BattleWaterWindowTest, TheMapsRiversMoatsAndLakesAreDrawnAsWater)
         const CWaterBox& last = *boxes.GetAt(boxes.GetCount() - 1);
         if (last.m_nTextureId != boxes.GetAt(0)->m_nTextureId)
         {
-            scene.CentreOn(CPoint2i(static_cast<int32_t>((last.m_rcArea.left + last.m_rcArea.right) / 2),
-                                    static_cast<int32_t>((last.m_rcArea.top + last.m_rcArea.bottom) / 2)));
+            scene.CenterViewOn(CPoint2i(static_cast<int32_t>((last.m_rcArea.left + last.m_rcArea.right) / 2),
+                                        static_cast<int32_t>((last.m_rcArea.top + last.m_rcArea.bottom) / 2)));
             scene.UpdateCamera();
             GAME_DrawScene();
             Shot(std::string("water_surface_") + map.pName + "_ford");

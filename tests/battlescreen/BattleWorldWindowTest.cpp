@@ -199,7 +199,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     // Over the castle's middle (the keep when there is one), then over a gate from closer.
     const CRect2i& rcField = scene.m_rcField;
     const CPoint2i middle = pKeep ? pKeep->GetPosition() : pGate->GetPosition();
-    scene.CentreOn(CPoint2i(rcField.left + middle.x, rcField.top + middle.y));
+    scene.CenterViewOn(CPoint2i(rcField.left + middle.x, rcField.top + middle.y));
     for (int i = 0; i < 3; ++i)
         Pass();
     const std::vector<BYTE> castle = Shot("world_castle");
@@ -221,7 +221,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
             EXPECT_LT(fAngle, 360.0f);
             EXPECT_EQ(fAngle, std::floor(fAngle));
         }
-    scene.CentreOn(CPoint2i(rcField.left + pGate->GetPosition().x, rcField.top + pGate->GetPosition().y));
+    scene.CenterViewOn(CPoint2i(rcField.left + pGate->GetPosition().x, rcField.top + pGate->GetPosition().y));
     scene.Zoom(8);
     for (int i = 0; i < 60; ++i)
         Pass();
@@ -263,7 +263,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     if (projectiles.GetCount() > 0)
     {
         const CPoint2i at = projectiles.GetAt(projectiles.GetCount() / 2)->GetPosition();
-        scene.CentreOn(CPoint2i(rcField.left + at.x, rcField.top + at.y));
+        scene.CenterViewOn(CPoint2i(rcField.left + at.x, rcField.top + at.y));
         scene.Zoom(4);
     }
     Pass();
@@ -350,8 +350,8 @@ void BattleWorldWindowTest::CheckCivilizationsDrawn(const std::vector<int32_t>& 
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CDivision* pDivision = Screen()->GetBattle()->GetArmyList().GetArmy(0)->GetDivision(1, false);
     ASSERT_NE(pDivision, nullptr);
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
-    scene.CentreOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
     Pass();
     Shot("soldiers_civilizations_" + std::to_string(civilizations[0]));
     const std::string log = Log();
@@ -387,8 +387,8 @@ TEST_F(BattleWorldWindowTest, ASelectedDivisionShowsRingsAndMarkers)
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CDivision* pDivision = battle.GetLocalArmy()->GetDivision(1, false);
     ASSERT_NE(pDivision, nullptr);
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom), false);
-    scene.CentreOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
     for (int i = 0; i < 5; ++i)
         Pass();
     const std::vector<BYTE> plain = Shot("selection_none");
@@ -521,8 +521,8 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     }
     ASSERT_GE(dustClouds().size(), 12u) << "no dust after " << nPasses << " passes";
     const SEffectLook* pCloud = dustClouds()[dustClouds().size() / 2];
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
-    scene.CentreOn(
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.CenterViewOn(
         CPoint2i(rcField.left + static_cast<int32_t>(pCloud->dX), rcField.top + static_cast<int32_t>(pCloud->dY)));
     Pass();
     const std::vector<BYTE> dust = Shot("effects_dust");
@@ -547,7 +547,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
         ASSERT_NE(weather.SpawnFire(-1, at, 0.9, 0.9, 3, 0, 1.07, 0.6, 0.01, velocity, WEATHER_KIND_FIRE), nullptr);
         pView->GetLooks().CreateSmoke(at, CBattleEffectLooks::SMOKE_TYPES + i % 4, 0.9, 0.93, 1.08, 0.1, 0.01, 60.0);
     }
-    scene.CentreOn(CPoint2i(rcField.left + middle.x, rcField.top + middle.y));
+    scene.CenterViewOn(CPoint2i(rcField.left + middle.x, rcField.top + middle.y));
     // Drawn before the battle's next step, which puts out a fire that nothing feeds.
     Screen()->UpdateEffectLooks();
     GAME_DrawScene();
@@ -563,7 +563,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
               CEffectBillboardPools::GetSize(CDDModeBattle3DEffectView::FIRE_POOL));
 
     // Dense fog: the far field fades into the haze.
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
     Pass();
     const std::vector<BYTE> clear = Shot("effects_clear");
     for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
@@ -591,8 +591,8 @@ TEST_F(BattleWorldWindowTest, EmotionSignsFloatOverTheSoldiersHeads)
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CDivision* pDivision = battle.GetLocalArmy()->GetDivision(1, false);
     ASSERT_NE(pDivision, nullptr);
-    scene.SetDistance(static_cast<int32_t>(scene.m_fMinZoom), false);
-    scene.CentreOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
     for (int i = 0; i < 5; ++i)
         Pass();
     const std::vector<BYTE> plain = Shot("emotions_none");
@@ -665,7 +665,7 @@ TEST_F(BattleWorldWindowTest, TheWoodsStandOnTheFieldAndAGeneralSpeaksOfHisSkill
             plants.push_back(pObject);
     ASSERT_FALSE(plants.empty());
     const CTerrain& middle = *plants[plants.size() / 2];
-    scene.CentreOn(middle.GetPosition() + scene.m_rcField.GetTopLeft());
+    scene.CenterViewOn(middle.GetPosition() + scene.m_rcField.GetTopLeft());
     for (int i = 0; i < 5; ++i)
         Pass();
     const std::vector<BYTE> woods = Shot("woods_trees");

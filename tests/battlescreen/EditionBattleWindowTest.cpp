@@ -11,6 +11,7 @@
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
 #include "battlefield/Battlefield.h"
@@ -268,6 +269,11 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     EXPECT_FALSE(pPortrait->IsVisible());
     for (int i = 0; i < 10; ++i)
         Pass();
+    // His card with its marks stands in the face picture, over the portrait's place.
+    const CDDSprite* pCard = pPopup->GetSprite(CDlgBttlArmyPopupMsg::CARD_SPRITE_ID);
+    ASSERT_NE(pCard, nullptr);
+    EXPECT_EQ(pCard->GetPosition(), pPopup->GetTopLeft() + CPoint2i(15, 50));
+    EXPECT_NE(pPopup->GetImageSet(CDlgBttlArmyPopupMsg::CARD_ICON_FIRST_ID), nullptr) << "no marks";
     Shot("edition_jusk_words");
     EXPECT_EQ(MissingFileLines(nLogStart), "");
     // The words close after their time, and the portrait comes back.
@@ -290,6 +296,30 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     for (int i = 0; i < 10; ++i)
         Pass();
     Shot("edition_jusk_stranger_words");
+    EXPECT_EQ(MissingFileLines(nLogStart), "");
+    // A click on the words closes them; Ctrl with the right button on his portrait then opens his
+    // division's panel: his card with its marks and the picture of the division's order.
+    const HWND hWnd = g_pRenderer->GetWindow();
+    const LPARAM lWords = MAKELPARAM(pPopup->GetTopLeft().x + 20, pPopup->GetTopLeft().y + 20);
+    PLAT_PostMessage(hWnd, WM_MOUSEMOVE, 0, lWords);
+    PLAT_PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lWords);
+    PLAT_PostMessage(hWnd, WM_LBUTTONUP, 0, lWords);
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 20)) << "the words stay";
+    const CRect2i face = pPortrait->GetRect();
+    const LPARAM lParam = MAKELPARAM((face.left + face.right) / 2, (face.top + face.bottom) / 2);
+    PLAT_PostMessage(hWnd, WM_MOUSEMOVE, 0, lParam);
+    Pass();
+    PLAT_PostMessage(hWnd, WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL, lParam);
+    Pass();
+    PLAT_PostMessage(hWnd, WM_RBUTTONUP, MK_CONTROL, lParam);
+    ASSERT_TRUE(PassUntil([] { return dynamic_cast<CDlgBttlDivisionInfo*>(Screen()->GetDialog()) != nullptr; }, 20))
+        << "no division panel";
+    const CDDDialog* pPanel = Screen()->GetDialog();
+    EXPECT_NE(pPanel->GetImageSet(CDlgBttlDivisionInfo::ICON_FIRST_ID), nullptr) << "no marks";
+    EXPECT_NE(pPanel->GetSprite(CDlgBttlDivisionInfo::ORDER_ICON_ID), nullptr) << "no order picture";
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    Shot("edition_jusk_division_panel");
     EXPECT_EQ(MissingFileLines(nLogStart), "");
     Close();
 }
@@ -414,7 +444,7 @@ TEST_F(EditionBattleWindowTest, TheCameraButtonsZoomTurnAndShowTheArmyAgain)
     EXPECT_EQ(scene.m_nZoom, 95);
     // The compass buttons stay hidden under the panels; pressed and released, one turns the view
     // to its side about the ground seen in the middle of the screen (looked at from above).
-    scene.Tilt(90.0f);
+    scene.AddTilt(90.0f);
     const CBattlefield& field = *Screen()->GetBattle()->GetBattlefield();
     Screen()->GetInput()->CentreOnField(CPoint2i(field.GetWidth() / 2, field.GetHeight() / 2));
     auto groundInTheMiddle = [&scene]

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignInterface.h"
 
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/SpecialItem.h"
 #include "support/EditionScope.h"
@@ -634,4 +635,25 @@ TEST(CampaignDataTest, StateValuesAreStoredInTheirOrder)
     for (int32_t i = 0; i < CState::VALUE_COUNT; ++i)
         EXPECT_EQ(read.m_anStateValues[i], 10 + i);
     EXPECT_EQ(EmptyList<CStateList>(), Le32({1, 0}));
+}
+
+// A campaign's difficulty sets its own level's flag and clears the other's: an easy campaign begun
+// after a hard one (or a normal one after an easy one) plays at its own level.
+TEST(CampaignDataTest, EachCampaignPlaysAtItsOwnDifficulty)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    constexpr DWORD EASY = 0x8;
+    constexpr DWORD HARD = 0x4;
+    CCampaignData campaign;
+    const struct
+    {
+        int32_t nLevel;
+        DWORD dwFlags;
+    } levels[] = {{3, HARD}, {1, EASY}, {2, 0}, {1, EASY}, {3, HARD}};
+    for (const auto& level : levels)
+    {
+        campaign.SetDifficulty(level.nLevel);
+        EXPECT_EQ(g_dwEditionFlags & (EASY | HARD), level.dwFlags) << "level " << level.nLevel;
+    }
+    g_dwEditionFlags = dwSaved;
 }

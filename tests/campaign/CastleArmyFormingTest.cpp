@@ -138,8 +138,11 @@ TEST_F(CastleArmyFormingTest, EditingTheArmySendsTheOfficerLeftOutHomeWithHisSol
     // Type 0: 41 + 20 back from A - 19 to C; type 2: 21 + 29 back from B.
     EXPECT_EQ(42, Castle().m_Resource.m_nSoldiers0);
     EXPECT_EQ(50, Castle().m_Resource.m_nSoldiers2);
-    EXPECT_EQ(250, Castle().m_Resource.m_nSupplies);
-    EXPECT_EQ(250, pArmy->m_nSupplies);
+    // The army already carries more than six turns of its new officers' food: the 50 asked for
+    // stay in the castle rather than be lost to the cap at the turn's end.
+    EXPECT_EQ(0, Castle().GetArmySupplyRoom(edit, pArmy));
+    EXPECT_EQ(300, Castle().m_Resource.m_nSupplies);
+    EXPECT_EQ(200, pArmy->m_nSupplies);
     EXPECT_EQ(GENERAL_C, pArmy->GetCommander()->GetID());
     EXPECT_EQ(2, pArmy->m_Officers.GetCount());
     EXPECT_FALSE(pArmy->m_Officers.FindByID(GENERAL_B));

@@ -173,6 +173,25 @@ TEST(EngagementHandOverTest, AnEngagementInTheFieldWaitsToo)
     }
 }
 
+// No battle is fought at sea: the player is asked to command a meeting his fleet starts never.
+TEST(EngagementHandOverTest, AMeetingAFleetStartsIsNeverPutToThePlayer)
+{
+    for (const int32_t nKind : {CWorldArmy::KIND_LAND, CWorldArmy::KIND_FLEET})
+    {
+        SCOPED_TRACE(nKind);
+        CMeeting m;
+        CWorldArmy* pAttacker = m.Find(m.m_nAttackerID);
+        pAttacker->m_nKind = nKind;
+        CWorldArmyList attackers;
+        CWorldArmyList defenders;
+        attackers.Add(pAttacker);
+        defenders.Add(m.Find(m.m_nDefenderID));
+        const bool bHeld = m.m_Campaign.HoldEngagementForPlayer(attackers, defenders, m.m_nAttackerID, nullptr, 1.0);
+        EXPECT_EQ(bHeld, nKind == CWorldArmy::KIND_LAND);
+        EXPECT_EQ(m.m_Interface.m_nAsked, nKind == CWorldArmy::KIND_LAND ? 1 : 0);
+    }
+}
+
 TEST(EngagementHandOverTest, TheWaitingEngagementIsReckonedWhenThePlayerDeclines)
 {
     for (uint32_t nSeed = 1; nSeed <= 3; ++nSeed)

@@ -6,6 +6,8 @@
 #include "campaign/TreatyNegotiation.h"
 #include "nations/NationList.h"
 
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 
 #include <gtest/gtest.h>
@@ -294,5 +296,46 @@ TEST_F(TreatyNegotiationTest, WithoutANegotiatorNoEnvoyIsTested)
     EXPECT_EQ(outcome.eResult, R::PeaceRefused);
     EXPECT_FALSE(outcome.bEnvoyLost);
     EXPECT_FALSE(outcome.bEnvoyReturns);
+}
+} // namespace negotiation_test
+
+namespace negotiation_test
+{
+TEST_F(TreatyNegotiationTest, TheYarvAndJuskNationsNamePeacesPriceFirstAndAPaymentBindsThem)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    for (const DWORD dwEdition : {EDITION_FLAG_YARV, DWORD(0)})
+    {
+        g_dwEditionFlags = (dwSaved & ~EDITION_MASK_ROOTED) | dwEdition;
+        for (const int32_t nGold : {5000, 2999})
+        {
+            Reset();
+            MATH_SeedRandomStream(0, 1);
+            War(OWN, OTHER);
+            RulerThinksOfOther(true);
+            C().FindCastle(OWN_CAPITAL)->m_Resource.m_nGold = nGold;
+            const STreatyOutcome asked = Propose(P::MakePeace);
+            ASSERT_EQ(asked.eResult, R::GoldRequested) << dwEdition;
+            EXPECT_EQ(asked.nGoldAsked, 3000);
+            EXPECT_TRUE(N(OWN).IsAtWarWithNation(&N(OTHER))) << "nothing is made before the price is paid";
+            EXPECT_EQ(Gold(), nGold);
+            const STreatyOutcome paid =
+                CTreatyNegotiation(C()).PayForPeace(N(OWN), N(OTHER), C().FindPerson(NEGOTIATOR));
+            if (nGold >= 3000)
+            {
+                EXPECT_EQ(paid.eResult, R::PeaceMade);
+                EXPECT_TRUE(paid.bAgreementReached);
+                EXPECT_FALSE(N(OTHER).IsAtWarWithNation(&N(OWN)));
+                EXPECT_EQ(Gold(), nGold - 3000);
+            }
+            else
+            {
+                EXPECT_EQ(paid.eResult, R::NotEnoughGold);
+                EXPECT_TRUE(N(OTHER).IsAtWarWithNation(&N(OWN)));
+                EXPECT_EQ(Gold(), nGold);
+            }
+        }
+    }
+    g_dwEditionFlags = dwSaved;
 }
 } // namespace negotiation_test

@@ -207,3 +207,44 @@ TEST_F(CivilRewardTest, EachPortraitWearsItsStarsAndFamilyMark)
     }
 }
 } // namespace civil_reward_test
+
+namespace civil_reward_test
+{
+TEST_F(CivilRewardTest, TheTreesLinesJoinTheOfficialsAndTheVerticalLineShowsWithASecondRow)
+{
+    AddGovernors(7);
+    auto pDialog = Open(1);
+    const auto line = [&](int32_t nPersonID)
+    { return pDialog->GetSprite(nPersonID + CDDDlgPopularityReward::LINE_OFFSET); };
+    EXPECT_EQ(line(REWARD_RULER), nullptr) << "the ruler heads the tree";
+    ASSERT_NE(line(REWARD_MINISTER), nullptr);
+    const CDDSprite* pMinister = pDialog->GetSprite(REWARD_MINISTER + CDDDlgPopularityReward::PORTRAIT_OFFSET);
+    ASSERT_NE(pMinister, nullptr);
+    EXPECT_EQ(line(REWARD_MINISTER)->m_nX + line(REWARD_MINISTER)->m_nWidth, pMinister->m_nX) << "it touches him";
+    // The grid's first place and the others of its first row; the second row's first hangs from
+    // the vertical line.
+    for (int32_t i : {0, 1, 2, 4, 5})
+        EXPECT_NE(line(FIRST_GOVERNOR + i), nullptr) << i;
+    EXPECT_EQ(line(FIRST_GOVERNOR + 3), nullptr);
+    const CDDSprite* pVertical = pDialog->GetSprite(CDDDlgPopularityReward::GRID_LINE);
+    ASSERT_NE(pVertical, nullptr);
+    EXPECT_TRUE(pVertical->IsVisible());
+    // The second page holds one governor: no second row, no vertical line; his line shows.
+    const CPoint2i next = Centre(*pDialog->GetSprite(CDDDlgPopularityReward::NEXT_ARROW));
+    Send(*pDialog, WM_LBUTTONDOWN, next);
+    Send(*pDialog, WM_LBUTTONUP, next);
+    EXPECT_FALSE(pVertical->IsVisible());
+    EXPECT_TRUE(line(FIRST_GOVERNOR + 6)->IsVisible());
+    EXPECT_FALSE(line(FIRST_GOVERNOR + 1)->IsVisible());
+}
+
+TEST_F(CivilRewardTest, ARightClickOnAPortraitOpensThatPersonsCardAndElsewhereNothing)
+{
+    AddGovernors(2);
+    auto pDialog = Open(2);
+    Send(*pDialog, WM_RBUTTONDOWN, CPoint2i(2, 2));
+    EXPECT_EQ(pDialog->m_pSubDialog, nullptr) << "no portrait there";
+    Send(*pDialog, WM_RBUTTONDOWN, PortraitOf(*pDialog, FIRST_GOVERNOR));
+    EXPECT_NE(pDialog->m_pSubDialog, nullptr) << "the governor's card";
+}
+} // namespace civil_reward_test

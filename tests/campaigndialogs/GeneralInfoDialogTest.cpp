@@ -4,10 +4,10 @@
 // points, browsing wraps and leaves the level-up page for a person without points, and Enter closes.
 #include "CampaignDialogsFixture.h"
 
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "persons/HistoryRecord.h"
 #include "platform/VirtualKeys.h"
 #include "ui/TextBlock.h"

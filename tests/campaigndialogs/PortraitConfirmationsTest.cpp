@@ -5,7 +5,8 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "campaigndialogs/DDDlgSuccessorSel.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "events/PersonPortraitCard.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -127,7 +128,7 @@ TEST_F(PortraitConfirmationsTest, TheCardNamesItsTargetAndHisCastle)
 {
     CDDDlgConfirmWithPortrait::SCard card;
     card.ptPanel = CPoint2i(130, 50);
-    card.pPanelPicture = "images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
+    card.pPanelPicture = "Cirn\\images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
     card.pCardTag = "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA";
     CDDDlgConfirmWithPortrait alone(&P(PC_GENERAL), CPoint2i(213, 171), CPoint2i(36, 65), "", CPoint2i(65, 27),
                                     CPoint2i(333, 298), CPoint2i(433, 298), "LOCALTEXT_STD_WRLD_VISITORDLG_MAIN_MSG",
@@ -207,5 +208,18 @@ TEST_F(PersonInfoConfirmationTest, APersonWithoutANationShowsNoForecast)
     auto pDialog = Ask(P(PC_STRAY), CDDDlgConfirmWithPersonInfo::NEW_GOVERNOR_WARNING);
     EXPECT_NE(pDialog->GetSprite(PC_STRAY + CDDDlgConfirmWithPersonInfo::PORTRAIT_OFFSET), nullptr);
     EXPECT_EQ(pDialog->GetTextBlock(CDDDlgConfirmWithPersonInfo::TEXT_OPPOSING), nullptr);
+}
+TEST_F(PortraitConfirmationsTest, ASuccessorsChildrenAreHisLivingChildrenOfHisOwnNation)
+{
+    // The son counts; a dead daughter and the son serving no nation do not.
+    AddFixturePerson(m_campaign, 10015, PC_NATION, 101, PERSON_JOB_GENERAL)->m_nFatherID = PC_RULER;
+    m_campaign.SetOwnerPointers();
+    m_campaign.ConvertLinkIDsToRealPointers();
+    P(10015).m_bAlive = false;
+    CPersonList candidates;
+    candidates.Add(&P(PC_RULER));
+    CDDDlgSuccessorSel choice(candidates, m_campaign);
+    EXPECT_EQ(Text(choice, PC_RULER + CDDDlgSuccessorSel::ID_CHILDREN), Number(1));
+    candidates.Clear(false);
 }
 } // namespace portrait_confirmations_test

@@ -162,6 +162,21 @@ TEST_F(CastleListTest, NearestWithinARelation)
     EXPECT_EQ(out.GetCount(), 1);
 }
 
+TEST_F(CastleListTest, AverageIncomePerHeadCountsWholeCoinsPerCastle)
+{
+    m_campaign.Nation(1);
+    CCastle* pA = Add(3, 1);
+    CCastle* pB = Add(5);
+    EXPECT_EQ(m_list.GetAverageIncomePerHead(-1), 0.0);
+    pA->m_Resource.m_nPopulation = 7;
+    pB->m_Resource.m_nPopulation = 13;
+    const double dA = pA->RefreshIncomePerHead();
+    const double dB = pB->RefreshIncomePerHead();
+    ASSERT_GT(dA * 7 - std::trunc(dA * 7), 0.0); // the fixture has a fraction to drop
+    EXPECT_DOUBLE_EQ(m_list.GetAverageIncomePerHead(-1), (std::trunc(dA * 7) + std::trunc(dB * 13)) / 20);
+    EXPECT_DOUBLE_EQ(m_list.GetAverageIncomePerHead(1), std::trunc(dA * 7) / 7);
+}
+
 TEST_F(CastleListTest, SumsAndAveragesNeverDivideByZero)
 {
     m_campaign.Nation(1);

@@ -131,21 +131,21 @@ TEST_F(CastleMilitaryTest, ReadinessForWarAndFleets)
 {
     CEditionScope cirn(EDITION_FLAG_CIRN);
     CCastleResource& block = m_pCastle->m_Resource;
-    EXPECT_FALSE(m_pCastle->IsReadyToAttack(0.5)); // no capacity at all: every ratio is 0
+    EXPECT_FALSE(m_pCastle->IsReadyForWar(0.5)); // no capacity at all: every ratio is 0
     block.m_nCapacity1 = block.m_nSoldiers1 = 1000;
     block.m_nCapacity0 = block.m_nSoldiers0 = 1000;
     block.m_nCapacity2 = block.m_nSoldiers2 = 300;
     block.m_nCapacity4 = block.m_nSoldiers4 = 300;
     block.m_nSupplyCapacity = block.m_nSupplies = 2000;
-    EXPECT_FALSE(m_pCastle->IsReadyToAttack(0.5)); // the armies carry no supply reserve
+    EXPECT_FALSE(m_pCastle->IsReadyForWar(0.5)); // the armies carry no supply reserve
     m_campaign.m_supplyReserves[2] = {{9, 1000}, {3, 1000}};
     EXPECT_NEAR(m_pCastle->GetArmiesSupplyReserve(), 9000.0 / 2001.0, 1e-12);
-    EXPECT_TRUE(m_pCastle->IsReadyToAttack(0.5));
+    EXPECT_TRUE(m_pCastle->IsReadyForWar(0.5));
     block.m_nSoldiers2 = 150; // cavalry at 0.5, below 0.5 x 0.5 + 0.4
-    EXPECT_FALSE(m_pCastle->IsReadyToAttack(0.5));
-    EXPECT_TRUE(m_pCastle->IsReadyToAttack(1.0)); // G = 0.1: 0.45
+    EXPECT_FALSE(m_pCastle->IsReadyForWar(0.5));
+    EXPECT_TRUE(m_pCastle->IsReadyForWar(1.0)); // G = 0.1: 0.45
     m_pCastle->m_dwAIFlags = 0x10000;
-    EXPECT_TRUE(m_pCastle->IsReadyToAttack(0.5));
+    EXPECT_TRUE(m_pCastle->IsReadyForWar(0.5));
 
     block.m_nSoldiers8 = 12;
     EXPECT_TRUE(m_pCastle->CanRaiseFleet(0, 0.5, 0));

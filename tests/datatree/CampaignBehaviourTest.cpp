@@ -343,9 +343,9 @@ void CountDiplomacy(const CCampaignData& campaign, SRunRecord& record)
         if (!pNation->m_setAtWar.empty())
             record.fighters.insert(pNation->GetID());
         for (const CCauseEffect& change : pNation->m_AIData.m_CauseEffects.GetRecords())
-            if (change.m_dwCause & FRIEND_CAUSE_ARMY_IN_TERRITORY)
+            if (static_cast<DWORD>(change.m_nCause) & FRIEND_CAUSE_ARMY_IN_TERRITORY)
                 record.trespassAnswers.insert({change.m_nNationID, change.m_nOtherNationID,
-                                               change.m_date1.GetYear() * 12 + change.m_date1.GetMonth()});
+                                               change.m_dateCause.GetYear() * 12 + change.m_dateCause.GetMonth()});
     }
 }
 

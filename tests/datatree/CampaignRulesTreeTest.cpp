@@ -202,7 +202,7 @@ protected:
 
 TEST_F(CampaignTournamentTreeTest, TheFirstRoundGivesEveryCapitalTheSameSoldiers)
 {
-    m_pCampaign->SetUpTournamentResources(true);
+    m_pCampaign->ReplenishTournamentCapitals(true);
     for (int32_t nCapital : {CAPITAL, SECOND_CAPITAL, THIRD_CAPITAL})
     {
         EXPECT_EQ(Soldiers(nCapital), (std::array<int32_t, 4>{200, 1000, 120, 200})) << nCapital;
@@ -215,12 +215,12 @@ TEST_F(CampaignTournamentTreeTest, TheFirstRoundGivesEveryCapitalTheSameSoldiers
 
 TEST_F(CampaignTournamentTreeTest, ALaterRoundClearsTheBeatenNationsCapitalAndRewardsThePlayer)
 {
-    m_pCampaign->SetUpTournamentResources(true);
-    EXPECT_TRUE(m_pCampaign->IsBattleNation(SECOND_NATION));
-    EXPECT_FALSE(m_pCampaign->IsBattleNation(THIRD_NATION));
+    m_pCampaign->ReplenishTournamentCapitals(true);
+    EXPECT_TRUE(m_pCampaign->IsMarkedNation(SECOND_NATION));
+    EXPECT_FALSE(m_pCampaign->IsMarkedNation(THIRD_NATION));
     *Castle(THIRD_CAPITAL).GetCategoryStock(1) = 1950;
 
-    m_pCampaign->SetUpTournamentResources(false);
+    m_pCampaign->ReplenishTournamentCapitals(false);
 
     EXPECT_EQ(Soldiers(SECOND_CAPITAL), (std::array<int32_t, 4>{0, 0, 0, 0}));
     // The player's own capital takes its round's soldiers and the reward for the beaten nation.

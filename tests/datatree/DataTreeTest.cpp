@@ -127,6 +127,30 @@ TEST_F(DataTreeTest, TextsLoadThroughTheTextManagerWithMatchingIndexes)
     EXPECT_EQ(pExit->m_nWidth, 384);
 }
 
+// The pop-ups that announce a division's arrival (the own side's, an ally's and the enemy's, by the
+// division's number) speak of troops reaching the field, on a field map as before a castle: none of
+// them tells of walls or a gate.
+TEST_F(DataTreeTest, ArrivalPopUpsSpeakOfTroopsReachingTheField)
+{
+    CStrToIntMap index;
+    ASSERT_TRUE(GAME_ReadTextDefinitions(index, "Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map"));
+    CLocalTextManager manager(5135);
+    manager.SetTextDefinitionMap(&index);
+    for (int32_t i = 0; i < 31; ++i)
+        manager.AddFontName(U16(FONT_NAMES[i]).c_str(), i);
+    manager.Read(Resolved(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);
+    // Messages 27, 28 (own), 32, 33 (enemy) and 34 (allied) show these texts.
+    for (const int32_t nText : {2904, 2905, 2909, 2910, 2911})
+    {
+        const CTextBlock* pBlock = manager.GetTextBlock(nText);
+        ASSERT_NE(pBlock, nullptr) << nText;
+        const std::u16string text(pBlock->GetText());
+        EXPECT_NE(text.find(u"reach the field"), std::u16string::npos) << nText;
+        EXPECT_EQ(text.find(u"gate"), std::u16string::npos) << nText;
+        EXPECT_EQ(text.find(u"wall"), std::u16string::npos) << nText;
+    }
+}
+
 TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
 {
     struct SPicture

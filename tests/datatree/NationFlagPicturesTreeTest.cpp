@@ -77,3 +77,29 @@ TEST_F(NationFlagPicturesTreeTest, EveryPictureOfANationsFlagWearsItsColour)
             EXPECT_EQ(DominantColour(image, colours), nation.nColor) << nation.name << ": " << path;
         }
 }
+
+// The battle's army flags: the clan flag a sample nation's id chooses in the battle's table wears
+// that nation's colour, so the flags over a player's men are his, not his enemy's.
+TEST_F(NationFlagPicturesTreeTest, TheBattlesClanFlagOfASampleNationWearsItsColour)
+{
+    SSource source;
+    std::string error;
+    ASSERT_TRUE(DT_ReadCampaignSource(std::filesystem::path(GAME_DATA_DIR) / "wrld/campaigns.txt", source, error))
+        << error;
+    std::vector<int> colours;
+    for (const SNationSource& nation : source.nations)
+        colours.push_back(nation.nColor);
+    // The battle's clan flags of nations 1 to 8, in the order of its table.
+    const char* clanFlags[] = {"Vrass_Tembrel", "Drath_Drath",  "Horsk_Vemm",  "Olbrek_Temmar",
+                               "Gurrek_Pauv",   "Vrass_Kolmin", "Fesk_Borvil", "Vrass_Orbek"};
+    for (const SNationSource& nation : source.nations)
+    {
+        if (nation.nID < 1 || nation.nID > 8)
+            continue;
+        const std::string path =
+            std::string("Cirn\\terrain\\MeshTex_clan_") + clanFlags[nation.nID - 1] + "_campFlag.jpg";
+        CMyImage image;
+        ASSERT_EQ(image.LoadJpeg(PLAT_ResolvePath(path.c_str()).c_str()), 0) << path;
+        EXPECT_EQ(DominantColour(image, colours), nation.nColor) << nation.name << ": " << path;
+    }
+}

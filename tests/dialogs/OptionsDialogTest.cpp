@@ -147,7 +147,7 @@ TEST_F(OptionsDialogTest, ReturnAppliesThenClosesAndTheFileIsRewrittenAsVersion1
     EXPECT_EQ(m_options.m_bAutoSave, 1);
     EXPECT_EQ(m_options.m_nMusicVolume, 8800);
     EXPECT_EQ(m_options.m_nStepInterval, 60);
-    EXPECT_EQ(m_options.GetScrollSpeed(), 3);
+    EXPECT_EQ(m_options.GetScrollLevel(), 3);
     RunFrames(*pDialog, 100);
     EXPECT_TRUE(pDialog->ArePagesOut());
     EXPECT_TRUE(pDialog->m_bCloseRequested);

@@ -11,6 +11,7 @@
 #include "dialogs/GameSaver.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WinWindow.h"
 #include "shell/DDInterModeData.h"
 #include "ui/DDSprite.h"
@@ -346,6 +347,28 @@ int32_t RowX(const CDDDialog& dialog, int32_t nSlot)
     return dialog.GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + nSlot)->m_nX;
 }
 
+// Return takes the row a click chose as a double click would, and once that is done Return leaves
+// the dialog as its return button does.
+TEST_F(SaveLoadDialogTest, ReturnSavesIntoTheClickedRowAndThenLeaves)
+{
+    STestSaver saver;
+    CDDDlgSaveGameBexa dialog(&saver, false);
+    Settle(dialog);
+    Click(dialog, ROW_X, RowY(2));
+    Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
+    ASSERT_NE(dynamic_cast<CDDDlgUserInput*>(dialog.m_pSubDialog), nullptr) << "Return did not take the row";
+    Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
+    Type(dialog, "Spring\r");
+    Frame(dialog, 20);
+    EXPECT_EQ(saver.nSaves, 1);
+    EXPECT_EQ(Text(dialog, CDDDlgSaveSlots::TEXT_NAME + 2), u"Spring");
+    EXPECT_FALSE(dialog.m_bCloseRequested) << "the prompt's Return is the prompt's";
+    Send(dialog, WM_KEYDOWN, 0, 0, VK_RETURN);
+    Settle(dialog);
+    EXPECT_EQ(saver.nSaves, 1);
+    EXPECT_TRUE(dialog.m_bCloseRequested) << "Return after the save does not leave";
+}
+
 TEST_F(SaveLoadDialogTest, TheRowsSlideInOneAfterAnotherAndLeaveBeforeTheDialogCloses)
 {
     Save(0, "Winter camp");
@@ -531,3 +554,31 @@ TEST_F(SaveLoadDialogTest, ADeletedSavesPortraitLeavesWithIt)
     EXPECT_FALSE(pPortrait->IsVisible());
 }
 } // namespace
+
+TEST_F(SaveLoadDialogTest, EachEscMenuHandsOnTheChosenLoadAsAMissionForMissionLoadsElseAsACampaign)
+{
+    Save(1, "Spring");
+    DLG_SetLoadedMissionBuilder(BuildTestRecord);
+    for (const int32_t nKind : {CDDDlgLoadGame::LOAD_KIND_CAMPAIGN, CDDDlgLoadGame::LOAD_KIND_MISSION})
+        for (const bool bJusk : {false, true})
+        {
+            std::unique_ptr<CDDDlgEscMenu> pMenu;
+            if (bJusk)
+                pMenu = std::make_unique<CDDDlgEscMenuJusk>(false, true, nullptr);
+            else
+                pMenu = std::make_unique<CDDDlgEscMenuBexa>(false, true, nullptr, 0);
+            pMenu->m_nLoadKind = nKind;
+            CDDDlgLoadGameBexa load(false);
+            load.m_nLoadKind = nKind;
+            Settle(load);
+            DoubleClick(load, 1);
+            ASSERT_TRUE(load.m_bGameChosen);
+            pMenu->HandleDialogClosing(&load);
+            EXPECT_TRUE(pMenu->m_bCloseRequested) << nKind << bJusk;
+            std::unique_ptr<CDDInterModeDataObj> pCampaign(pMenu->TakeLoadedCampaign());
+            std::unique_ptr<CDDInterModeDataObj> pMission(pMenu->TakeLoadedMission());
+            EXPECT_EQ(pMission != nullptr, nKind == CDDDlgLoadGame::LOAD_KIND_MISSION) << nKind << bJusk;
+            EXPECT_EQ(pCampaign != nullptr, nKind == CDDDlgLoadGame::LOAD_KIND_CAMPAIGN) << nKind << bJusk;
+        }
+    DLG_SetLoadedMissionBuilder(nullptr);
+}

@@ -135,7 +135,7 @@ TEST(BattleResultsTest, TroopsOfTheGeneralAfterLosses)
         division.m_bCommanderFallen = c.bFallen ? 1 : 0;
         division.m_nKilled = c.nKilled;
         division.m_nLost = c.nLost;
-        division.ApplyToPersons(1550);
+        division.ApplyResults(1550);
         EXPECT_EQ(pGeneral->m_nTroops, c.nExpected) << c.nTroops << " - " << c.nKilled << " - " << c.nLost;
         EXPECT_EQ(pGeneral->m_bAlive, !c.bFallen);
         if (c.bFallen)
@@ -153,7 +153,7 @@ TEST(BattleResultsTest, SecondTroopCounterOfUnitTypeTwo)
     division.m_pCommander = pGeneral.get();
     division.m_nKilled = 3;
     division.m_nLost = 2;
-    division.ApplyToPersons(-1);
+    division.ApplyResults(-1);
     EXPECT_EQ(pGeneral->m_nTroops, 5);
     EXPECT_EQ(pGeneral->m_nTroopsType2, 15);
 
@@ -163,7 +163,7 @@ TEST(BattleResultsTest, SecondTroopCounterOfUnitTypeTwo)
     lost.m_pCommander = pFallen.get();
     lost.m_bCommanderFallen = 1;
     lost.m_nKilled = 8;
-    lost.ApplyToPersons(-1);
+    lost.ApplyResults(-1);
     EXPECT_EQ(pFallen->m_nTroops, 3);
     EXPECT_EQ(pFallen->m_nTroopsType2, 0);
 
@@ -172,7 +172,7 @@ TEST(BattleResultsTest, SecondTroopCounterOfUnitTypeTwo)
     CBattleResultsDiv other;
     other.m_pCommander = pOther.get();
     other.m_nKilled = 3;
-    other.ApplyToPersons(-1);
+    other.ApplyResults(-1);
     EXPECT_EQ(pOther->m_nTroopsType2, 20);
 }
 
@@ -185,7 +185,7 @@ TEST(BattleResultsTest, ApplyingRewardsRatingAndExperience)
     division.m_pCommander = pGeneral.get();
     division.m_apBattalionResults[1] = MakeBattalion(0, 0, 0, 0, pCaptain.get(), true);
     division.m_apBattalionResults[1]->m_Reward.m_anCounters[12] = 30; // 1000 points each, a third
-    division.ApplyToPersons(7);
+    division.ApplyResults(7);
 
     // The captain's fall, and his record gets its base score as kills of the division's kind.
     EXPECT_FALSE(pCaptain->m_bAlive);
@@ -219,7 +219,7 @@ TEST(BattleResultsTest, RatingStaysWithinItsBounds)
         CBattleResultsDiv division;
         division.m_pCommander = pGeneral.get();
         division.m_Reward.m_anCounters[6] = c.nDemerits;
-        division.ApplyToPersons(-1);
+        division.ApplyResults(-1);
         EXPECT_EQ(pGeneral->m_tblAttributes.m_nExperience, c.nExpected) << c.nRating << " " << c.nDemerits;
     }
 }
@@ -232,7 +232,7 @@ TEST(BattleResultsTest, ArmyApplyAddsDivisionRewardsAndMarksTheFallenCommander)
     army.m_bCommanderFallen = 1;
     army.m_apDivisionResults[4] = new CBattleResultsDiv;
     army.m_apDivisionResults[4]->m_Reward.m_anCounters[8] = 2;
-    army.ApplyToPersons(1600);
+    army.ApplyResults(1600);
     EXPECT_EQ(army.m_Reward.m_anCounters[8], 2);
     EXPECT_FALSE(pGeneral->m_bAlive);
     EXPECT_EQ(pGeneral->m_nDeathValue, 1600);

@@ -453,7 +453,7 @@ TEST(FormationTest, TheLinkPassMakesBaseFormationsRoots)
         pFormation->m_nParentID = c.nParent;
         list.AddSorted(pFormation);
     }
-    list.NormaliseParents();
+    list.ResetLinks();
     for (const auto& c : cases)
         EXPECT_EQ(list.GetFormation(c.nID)->m_nParentID, c.nParentAfter) << c.nID;
     list.DeleteAll(true);

@@ -136,7 +136,7 @@ TEST_F(OverlayTest, ViewMarkerFollowsScrollZoomAndTurn)
         COrientation turn;
         turn.SetAngle(c.fAngle);
         fresh.SetViewOrientation(turn);
-        fresh.SetDistance(c.nZoom, false);
+        fresh.SetZoom(c.nZoom, false);
         fresh.Scroll(c.scroll, c.bAlongView);
         const CPolygon& marker = fresh.m_pViewMarker->m_Polygon;
         ASSERT_EQ(marker.GetCount(), 3);

@@ -211,19 +211,19 @@ TEST_F(ScrollSceneTest, ZoomAndTiltStayWithinTheirLimits)
     EXPECT_EQ(scene.m_nZoom, 95);
     scene.Zoom(-1000);
     EXPECT_EQ(scene.m_nZoom, 80);
-    scene.SetCameraLimits(true);
+    scene.SetFreeCamera(true);
     scene.Zoom(100);
     EXPECT_EQ(scene.m_nZoom, 100);
     EXPECT_FLOAT_EQ(scene.m_camera.m_vEye.y, 3500.0f - 3500.0f);
     scene.Zoom(-150);
     EXPECT_EQ(scene.m_nZoom, 0);
     EXPECT_FLOAT_EQ(scene.m_camera.m_vEye.y, 3500.0f);
-    scene.Tilt(100.0f);
+    scene.AddTilt(100.0f);
     EXPECT_FLOAT_EQ(scene.m_fTilt, 90.0f);
-    scene.SetCameraLimits(false);
-    scene.Tilt(0.0f);
+    scene.SetFreeCamera(false);
+    scene.AddTilt(0.0f);
     EXPECT_FLOAT_EQ(scene.m_fTilt, 25.0f);
-    scene.Tilt(-100.0f);
+    scene.AddTilt(-100.0f);
     EXPECT_FLOAT_EQ(scene.m_fTilt, 12.0f);
 }
 
@@ -250,7 +250,7 @@ TEST_F(ScrollSceneTest, ScrollingClampsToTheFieldGrownByTheMargin)
 {
     scene.Scroll(CPoint2i(50000, -50000), false);
     EXPECT_EQ(scene.m_ptCentre, CPoint2i(11000, -11000));
-    scene.SetCameraLimits(true);
+    scene.SetFreeCamera(true);
     scene.Scroll(CPoint2i(50000, -50000), false);
     EXPECT_EQ(scene.m_ptCentre, CPoint2i(12000, -12000));
     // Along the view: turned 90 degrees, screen-up (-y) moves towards +x.
@@ -266,17 +266,17 @@ TEST_F(ScrollSceneTest, ZoomKeepingTheTargetMovesTheCentreAlongTheView)
 {
     scene.UpdateCamera();
     float fTargetZ = scene.m_camera.m_vLookAt.z;
-    scene.SetDistance(50, true);
+    scene.SetZoom(50, true);
     EXPECT_EQ(scene.m_nZoom, 50);
     EXPECT_EQ(scene.m_ptCentre.x, 0);
     EXPECT_NEAR(scene.m_camera.m_vLookAt.z, fTargetZ, 1.0f);
-    scene.SetDistance(200, false);
+    scene.SetZoom(200, false);
     EXPECT_EQ(scene.m_nZoom, 200) << "no clamping";
 }
 
 TEST_F(ScrollSceneTest, CenterViewOnSearchesAlongTheView)
 {
-    scene.CentreOn(CPoint2i(0, 0));
+    scene.CenterViewOn(CPoint2i(0, 0));
     // Stops at d = 10960, the first step whose height difference is below 25.
     double dBack = 10960.0 * std::cos(18.5 * 3.14159265358979323846 / 180.0);
     EXPECT_EQ(scene.m_ptCentre.x, 0);
@@ -294,7 +294,7 @@ TEST_F(ScrollSceneTest, CenterViewOnSearchesAlongTheView)
 
 TEST_F(ScrollSceneTest, ScreenToFieldRoundTrips)
 {
-    scene.CentreOn(CPoint2i(300, -200));
+    scene.CenterViewOn(CPoint2i(300, -200));
     const CPoint2i screens[] = {CPoint2i(512, 384), CPoint2i(100, 600), CPoint2i(900, 300), CPoint2i(0, 767)};
     for (const CPoint2i& screen : screens)
     {
@@ -319,7 +319,7 @@ TEST_F(ScrollSceneTest, ScreenToFieldRoundTrips)
 
 TEST_F(ScrollSceneTest, RaysAboveTheHorizonStayInsideTheField)
 {
-    scene.CentreOn(CPoint2i(0, 0));
+    scene.CenterViewOn(CPoint2i(0, 0));
     CPoint2i field = scene.ScreenToField(CPoint2i(512, 0), false, false, 0);
     EXPECT_EQ(field.y, -10000) << "far beyond the field, clamped to its edge";
     scene.m_rcField = CRect2i(-100, -100, 100, 100);
@@ -329,7 +329,7 @@ TEST_F(ScrollSceneTest, RaysAboveTheHorizonStayInsideTheField)
 
 TEST_F(ScrollSceneTest, PickingPrefersTheGroundMeshesAndHonoursExclusions)
 {
-    scene.CentreOn(CPoint2i(0, 0));
+    scene.CenterViewOn(CPoint2i(0, 0));
     CMesh* pGround = scene.NewMesh(1);
     MakeGround(*pGround, 20000.0f, 500.0f);
     CMeshInst* pInst = scene.NewMeshInst(1, 1, true, false);
@@ -351,7 +351,7 @@ TEST_F(ScrollSceneTest, PickingPrefersTheGroundMeshesAndHonoursExclusions)
 
 TEST_F(ScrollSceneTest, PicksTheFirstBillboardUnderTheCursor)
 {
-    scene.CentreOn(CPoint2i(0, 0));
+    scene.CenterViewOn(CPoint2i(0, 0));
     CBillboardType* pType = scene.NewBillboardType(1, 0, 1);
     pType->m_aFrameRects = {CRect2i(-100, 0, 100, 200)};
     pType->m_aTextureRects.resize(1);
@@ -368,7 +368,7 @@ TEST_F(ScrollSceneTest, PicksTheFirstBillboardUnderTheCursor)
 
 TEST_F(ScrollSceneTest, SelectionPlanesBoundTheDraggedBox)
 {
-    scene.CentreOn(CPoint2i(0, 0));
+    scene.CenterViewOn(CPoint2i(0, 0));
     scene.SetSelectionRect(400, 300, 600, 450);
     EXPECT_FLOAT_EQ(scene.GetSelectionRect().right, 600.0f);
     CPlane planes[4];
@@ -414,7 +414,7 @@ TEST_F(ScrollSceneTest, MiniMapConversionsAndTheViewMarker)
     ASSERT_EQ(before.GetCount(), 3);
     EXPECT_EQ(before.GetPoint(0), scene.AddMiniMapOrigin(scene.FieldToMiniMap(CPoint2i(0, centre.y))));
     EXPECT_EQ(before.GetPoint(1) - before.GetPoint(0), CPoint2i(10, -16)) << "k = 1.25 at zoom 0";
-    scene.Tilt(3.0f);
+    scene.AddTilt(3.0f);
     EXPECT_EQ(scene.m_pViewMarker->m_Polygon.GetPoint(1), before.GetPoint(1)) << "tilting leaves the marker";
     scene.Zoom(90);
     EXPECT_EQ(scene.m_pViewMarker->m_Polygon.GetPoint(1) - scene.m_pViewMarker->m_Polygon.GetPoint(0), CPoint2i(6, -10))

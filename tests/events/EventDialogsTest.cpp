@@ -8,6 +8,8 @@
 
 #include "campaign/CampaignFixture.h"
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "dialogs/PersonPortraitCardHook.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgBreakTreaty.h"
 #include "events/DlgCapitalMoved.h"
@@ -25,6 +27,7 @@
 #include "events/DlgNonVendorVisitor.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "events/EventDialogParts.h"
+#include "events/PersonPortraitCard.h"
 #include "foundation/Edition.h"
 #include "nations/Job.h"
 #include "persons/SpecialItem.h"
@@ -34,6 +37,8 @@
 #include "ui/ImageSet.h"
 #include "worldmap/WrldEventHooks.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -197,6 +202,22 @@ TEST_F(EventDialogsTest, TheWarReasonReadsAsTheDeclarerGaveIt)
     const CTextBlock* pReason = dialog.GetTextBlock(CDlgDeclarationOfWar::TEXT_REASON);
     ASSERT_NE(pReason, nullptr);
     EXPECT_EQ(Unwrapped(*pReason), u"Your soldiers tread our fields without leave. Enough.");
+    // The nation's name stands under its title; the reason on the speech panel, where the edition
+    // puts it.
+    for (const DWORD dwEdition : {DWORD(EDITION_FLAG_CIRN), DWORD(0)})
+    {
+        UseEdition(dwEdition);
+        CDlgDeclarationOfWar war(notice, m_campaign);
+        ASSERT_NE(war.GetTextBlock(CDlgDeclarationOfWar::TEXT_NATION_TITLE), nullptr) << dwEdition;
+        const CTextBlock* pTitle = DLG_GetTextTemplate(dwEdition ? "LOCALTEXT_STD_DECLARE_WAR_NATIONNAME_TITLE"
+                                                                 : "LOCALTEXT_JUSK_DOW_NATIONNAME_TITLE");
+        ASSERT_NE(pTitle, nullptr);
+        EXPECT_EQ(Unwrapped(*war.GetTextBlock(CDlgDeclarationOfWar::TEXT_NATION_TITLE)), Unwrapped(*pTitle));
+        const CTextBlock* pAt = war.GetTextBlock(CDlgDeclarationOfWar::TEXT_REASON);
+        ASSERT_NE(pAt, nullptr);
+        EXPECT_EQ(CPoint2i(pAt->m_nX, pAt->m_nY) - war.GetTopLeft(),
+                  dwEdition ? CPoint2i(281, 70) : CPoint2i(221, 152));
+    }
 }
 
 TEST_F(EventDialogsTest, EveryEditionWithAFlagReadsTheStandardKeysAndLayouts)
@@ -252,6 +273,30 @@ TEST_F(EventDialogsTest, AChildComesOfAgeAsTheRulersSonOrDaughterOrAsAnyone)
     const CTextBlock* pText = dialog.GetTextBlock(CDlgComingOfAge::TEXT_MESSAGE);
     ASSERT_NE(pText, nullptr);
     EXPECT_EQ(Unwrapped(*pText), u"The ruler's daughter has come of age and takes her place at court.");
+}
+
+// The plain layout names the person through the name lookup the program installs, and shows the
+// standard card with his marks.
+TEST_F(EventDialogsTest, AComingOfAgeOfThePlainLayoutAsksTheNameLookup)
+{
+    PERSON_SetNameTextLookup(
+        [](const char* pKey, const CPerson*, WCHAR* pOut, size_t nOutChars)
+        {
+            const std::u16string text = u"looked up " + std::u16string(pKey, pKey + strlen(pKey));
+            std::copy_n(text.c_str(), std::min(text.size() + 1, nOutChars), pOut);
+        });
+    UseEdition(0);
+    const int32_t nRuler = m_campaign.FindNation(PLAYER)->GetRulerID(false);
+    CPerson* pChild = AddChild(30002, nRuler, 0, true);
+    CDlgComingOfAge dialog(pChild, m_campaign);
+    const CTextBlock* pName = dialog.GetTextBlock(CDlgComingOfAge::TEXT_NAME);
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(Unwrapped(*pName), u"looked up " + std::u16string(pChild->GetFullName(),
+                                                                pChild->GetFullName() + strlen(pChild->GetFullName())));
+    EXPECT_EQ(CPoint2i(pName->m_nX, pName->m_nY) - dialog.GetTopLeft(), CPoint2i(140, 150));
+    EXPECT_NE(dialog.GetImageSet(CDlgComingOfAge::PLAIN_ICON_BASE), nullptr);
+    // The same card is the one the battle's pop-ups are given.
+    EXPECT_EQ(DLG_GetPersonPortraitCardBuilder(), &GAME_AddPersonPortraitToDialog);
 }
 
 TEST_F(EventDialogsTest, ANationThePlayerAcceptsJoinsHisNation)
@@ -800,6 +845,15 @@ TEST_F(EventDialogsTest, AGuestsQuestionShowsTheCapitalsGoldWhenAsked)
     EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL)->m_nX - with.GetTopLeft().x, 151);
     EXPECT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_GOLD_LABEL), nullptr);
     EXPECT_NE(with.GetSprite(CDlgNonVendorVisitor::SPRITE_PORTRAIT), nullptr);
+    // The guest's words stand on the portrait question's card beside his picture.
+    EXPECT_NE(dynamic_cast<CDDDlgConfirmWithPortrait*>(&with), nullptr);
+    EXPECT_EQ(with.GetPerson(), pGuest);
+    const CDDSprite* pCard = with.GetSprite(CDlgNonVendorVisitor::SPRITE_CARD_PANEL);
+    ASSERT_NE(pCard, nullptr);
+    EXPECT_EQ(pCard->m_nX - with.GetTopLeft().x, 245);
+    EXPECT_EQ(pCard->m_nY - with.GetTopLeft().y, 60);
+    ASSERT_NE(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_CARD), nullptr);
+    EXPECT_EQ(with.GetTextBlock(CDlgNonVendorVisitor::TEXT_CARD)->m_nX - with.GetTopLeft().x, 245 + 36);
     // Y answers yes and closes.
     bool bPassOn = false;
     with.SpecificHandleMessage(nullptr, WM_CHAR, 'y', 0, bPassOn);

@@ -13,7 +13,6 @@
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DlgTreatyOffer.h"
 #include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
@@ -21,6 +20,7 @@
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "events/DlgAINinjaMissionResult.h"
 #include "events/DlgCapitalMoved.h"
 #include "events/DlgCastleTakenByTacticAbility.h"
@@ -33,8 +33,10 @@
 #include "events/DlgNationEliminated.h"
 #include "events/DlgNewNation.h"
 #include "events/DlgNonVendorVisitor.h"
+#include "events/DlgPersonDeath.h"
 #include "events/DlgSpecialItem.h"
 #include "events/DlgSpecialItemInfo.h"
+#include "events/DlgStoryEvent.h"
 #include "events/DlgTacticAbilityFailure.h"
 #include "foundation/PathMapInformation.h"
 #include "foundation/RandStream.h"
@@ -50,9 +52,12 @@
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "support/TextOverlaps.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/GameFont.h"
 #include "ui/ImageSet.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 #include "worldmap/WrldEventHooks.h"
@@ -60,6 +65,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -181,6 +187,8 @@ struct EventDialogsWindowTest : TGameWindowTest<FrontendTest>
         const CPoint2i at = dialog.GetTopLeft();
         const CRect2i area(at.x + 10, at.y + 10, at.x + 500, at.y + 300);
         EXPECT_GT(shown.Difference(map, area), 10.0) << "the dialog does not show";
+        for (const std::string& fault : TEST_TextOverlaps(dialog))
+            ADD_FAILURE() << fault;
     }
     static void CloseAndTearDown()
     {
@@ -421,9 +429,30 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
     {
         const char* pName;
         std::function<CDDDialog*()> make;
+        // Closed by Esc instead of a click.
+        bool bByEscape = false;
     };
     const SNotice notices[] = {
-        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); }},
+        {"EventCapitalMoved", [&] { return new CDlgCapitalMoved(pPlayerCapital, pOtherCapital, pPlayer, pOther); },
+         true},
+        // A court official's death: his job is the longest of the notice's line with his age.
+        {"EventCourtOfficialDied",
+         [&]
+         {
+             const DWORD dwJob = std::exchange(pChild->m_dwJob, DWORD{PERSON_JOB_PRIME_MINISTER});
+             CDDDialog* pDeath = new CDlgPersonDeath(pChild, 9, campaign);
+             pChild->m_dwJob = dwJob;
+             return pDeath;
+         }},
+        // The story event of the same name, with what the ruler must do.
+        {"EventStoryCapitalMoves",
+         [&]
+         {
+             return new CDlgStoryEvent(
+                 u"The capital moves",
+                 {u"The court of Kessol now sits at Kessol Spire: its walls want a stronger guard."});
+         },
+         true},
         {"EventCastleTakenByTactic", [&] { return new CDlgCastleTakenByTacticAbility(pOtherCapital, pChild); }},
         {"EventAgentsMissionResult",
          [&]
@@ -461,7 +490,7 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
          {
              CDDDlgConfirmWithPortrait::SCard card;
              card.ptPanel = CPoint2i(110, 62);
-             card.pPanelPicture = "images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
+             card.pPanelPicture = "Cirn\\images\\wrld\\dlgEventWithOptions_DialogRight.bmp";
              card.pCardTag = "LOCALTEXT_STD_WRLD_VISITORDLG_BASICQUESTION_NINJA";
              card.pTarget = pOther->GetRuler(false);
              card.ptTargetPortrait = CPoint2i(250, 185);
@@ -535,14 +564,16 @@ TEST_F(EventDialogsWindowTest, EachEventDialogOpensOverTheMap)
         ExpectShown(*pDialog, shown, map);
         TEST_SaveFrame(shown, "screens", std::string(notice.pName) + ".png");
         // A left click closes each notice; the guest's question is answered no.
-        if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
+        if (notice.bByEscape)
+            Send(WM_KEYDOWN, VK_ESCAPE, 0);
+        else if (dynamic_cast<CDlgNonVendorVisitor*>(pDialog) || dynamic_cast<CDDDlgConfirm*>(pDialog))
             Send(WM_CHAR, 'n', 0);
         else if (dynamic_cast<CDDDlgMessageWithOptions*>(pDialog))
             pMap->CloseDialog();
         else
             Click(pDialog->GetTopLeft().x + 200, pDialog->GetTopLeft().y + 150);
         Play(2);
-        EXPECT_EQ(pMap->GetDialog(), nullptr) << "a click did not close the notice";
+        EXPECT_EQ(pMap->GetDialog(), nullptr) << (notice.bByEscape ? "Esc" : "a click") << " did not close the notice";
     }
     CloseAndTearDown();
 }
@@ -699,6 +730,13 @@ TEST_F(EventDialogsWindowTest, APersonStepsForwardWhenThePlayerOpensHisCastle)
         ASSERT_NE(pSpeech, nullptr);
         EXPECT_GT(pSpeech->GetTextLength(), 20) << SHOTS[i] << ": the speaker says nothing";
         EXPECT_NE(pSpeech->GetTextString(), u"?");
+        // The words wrap across the speech panel, not in a strip of it, and stay on it.
+        ASSERT_NE(pTalk->m_pPictureSprite, nullptr);
+        const CGameFont* pSpeechFont = UI_GetFont(pSpeech->m_nFontID);
+        ASSERT_NE(pSpeechFont, nullptr);
+        const CSize2i speechSize = pSpeechFont->GetTextSize(pSpeech->GetTextString().c_str(), 1);
+        EXPECT_GT(speechSize.cx, pTalk->m_pPictureSprite->m_nWidth / 2) << SHOTS[i];
+        EXPECT_LE(speechSize.cy, pTalk->m_pPictureSprite->m_nHeight) << SHOTS[i];
         const CTextBlock* pHeading = pTalk->GetTextBlock(0);
         ASSERT_NE(pHeading, nullptr);
         EXPECT_NE(pHeading->GetTextString(), u"?");

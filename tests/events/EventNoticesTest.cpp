@@ -121,6 +121,19 @@ TEST_F(EventNoticesTest, AChildOfThePlayersRulerIsAnnouncedWhoeverTheOtherParent
     EXPECT_FALSE(CDDModeWrld::IsBirthNoticed(otherRulers, m_campaign));
 }
 
+TEST_F(EventNoticesTest, TheComingOfAgeOfTheRulersChildrenAndOfListedPersonsOfHisNationIsAnnounced)
+{
+    CPerson& son = AddPerson(20001, NOTICE_PLAYER, 15, false);
+    son.m_nFatherID = 10001;
+    CPerson& listed = AddPerson(20002, NOTICE_PLAYER, 15, true);
+    CPerson& plain = AddPerson(20003, NOTICE_PLAYER, 15, false);
+    CPerson& listedAbroad = AddPerson(20004, NOTICE_OTHER, 15, true);
+    EXPECT_TRUE(CDDModeWrld::IsComingOfAgeNoticed(son, m_campaign));
+    EXPECT_TRUE(CDDModeWrld::IsComingOfAgeNoticed(listed, m_campaign));
+    EXPECT_FALSE(CDDModeWrld::IsComingOfAgeNoticed(plain, m_campaign));
+    EXPECT_FALSE(CDDModeWrld::IsComingOfAgeNoticed(listedAbroad, m_campaign));
+}
+
 TEST_F(EventNoticesTest, EveryCauseOfDeathHasItsTextAndAnyOtherIsUnknown)
 {
     const struct

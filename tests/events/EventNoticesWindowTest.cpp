@@ -471,15 +471,17 @@ TEST_F(EventNoticesWindowTest, TheTurnRaisesEachKindOfChanceEventAndShowsThemInO
         months.emplace_back();
         Key(VK_RETURN);
         ASSERT_TRUE(pMap->m_bEndTurnRequested);
+        // The round is drawn one pass in eight (each pass drawn would be nine tenths of the
+        // test's time); a notice is drawn when it comes.
         for (int32_t n = 0; pMap->m_bEndTurnRequested && n < TURN_ROUND_FRAMES; ++n)
         {
-            Play(1);
+            Run(1, n % 8 == 0);
             lookAtDialog();
         }
         ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
         for (int32_t n = 0; n < TURN_AFTER_ROUND_FRAMES; ++n)
         {
-            Play(1);
+            Run(1);
             lookAtDialog();
         }
     }

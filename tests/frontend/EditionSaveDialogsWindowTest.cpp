@@ -7,6 +7,7 @@
 #include "FrontendFixture.h"
 
 #include "campaign/CampaignSaveFile.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgLoadGame.h"
 #include "dialogs/DDDlgSaveGame.h"
 #include "dialogs/SaveSlotFiles.h"
@@ -133,6 +134,62 @@ TEST_F(EditionSaveDialogsWindowTest, ALongNameIsCutToItsPlaceAndTheRowUnderThePo
         EXPECT_EQ(pRow->m_nColumn, bRollover ? 1 : 0) << "the row under the pointer lights where rows roll over";
         EXPECT_EQ(pDialog->GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 1)->m_nColumn, 0);
         const std::string path = (screens / (std::string("savedialogs_") + edition.pName + "_hover.png")).string();
+        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        g_pCurrentMode->CloseDialog();
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+}
+
+TEST_F(EditionSaveDialogsWindowTest, DeletingASaveAsksInTheEditionsOwnQuestionBox)
+{
+    const std::filesystem::path screens = TEST_PictureFolder("screens");
+    // Where each edition's question puts its yes button in the box at (213, 171).
+    const struct
+    {
+        const char* pName;
+        DWORD dwFlag;
+        CPoint2i yes;
+    } editions[] = {
+        {"cirn", EDITION_FLAG_CIRN, {333, 298}}, {"yarv", EDITION_FLAG_YARV, {323, 108}}, {"jusk", 0, {430, 273}}};
+    for (const auto& edition : editions)
+    {
+        SCOPED_TRACE(edition.pName);
+        UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | edition.dwFlag);
+        ASSERT_NO_FATAL_FAILURE(SaveDescribed());
+        ASSERT_EQ(GAME_Init(nullptr, MODE_MENU), 0);
+        Play(30);
+        CDDDialog* pDialog = DLG_NewLoadGameDialog(true);
+        g_pCurrentMode->NewDialog(pDialog);
+        Play(90);
+        if (edition.dwFlag == 0)
+        {
+            // The falling panel's own buttons hang below its rows, delete first.
+            const CDDSprite* pReturn = pDialog->GetSprite(CDDDlgSaveSlots::RETURN_ID);
+            const CDDSprite* pDelete = pDialog->GetSprite(CDDDlgSaveSlots::DELETE_ID);
+            ASSERT_TRUE(pReturn && pDelete);
+            EXPECT_EQ(pReturn->GetPosition(), CPoint2i(304 + 311, 712));
+            EXPECT_EQ(pDelete->GetPosition(), CPoint2i(304 + 214, 712));
+        }
+        const CDDSprite* pRow = pDialog->GetSprite(CDDDlgSaveSlots::FIRST_ROW_ID + 1);
+        ASSERT_NE(pRow, nullptr);
+        const LPARAM row = At(pRow->m_nX + pRow->m_nWidth / 2, pRow->m_nY + pRow->m_nHeight / 2);
+        Send(WM_LBUTTONDOWN, 0, row);
+        Send(WM_LBUTTONUP, 0, row);
+        Play(2);
+        const CDDSprite* pDelete = pDialog->GetSprite(CDDDlgSaveSlots::DELETE_ID);
+        ASSERT_NE(pDelete, nullptr);
+        const LPARAM button = At(pDelete->m_nX + pDelete->m_nWidth / 2, pDelete->m_nY + pDelete->m_nHeight / 2);
+        Send(WM_LBUTTONDOWN, 0, button);
+        Send(WM_LBUTTONUP, 0, button);
+        const STestFrame frame = Play(10);
+        CDDDialog* pQuestion = pDialog->m_pSubDialog;
+        ASSERT_NE(pQuestion, nullptr) << "delete asks first";
+        const CDDSprite* pYes = pQuestion->GetSprite(CONFIRM_ID_BUTTON_YES);
+        ASSERT_NE(pYes, nullptr);
+        EXPECT_EQ(pYes->GetPosition(), CPoint2i(213, 171) + edition.yes);
+        const std::string path = (screens / (std::string("savedialogs_") + edition.pName + "_delete.png")).string();
         EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         g_pCurrentMode->CloseDialog();
         delete g_pCurrentMode->TakeInterModeData();

@@ -11,6 +11,7 @@
 #include "campaign/EventInfo.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoadGame.h"
+#include "dialogs/DDDlgSaveGame.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "frontend/CampaignInfo.h"
 #include "frontend/DDModeCMenuYarv.h"
@@ -386,4 +387,32 @@ TEST_F(MissionSeriesScreensTest, ASaveThatDoesNotReadIsToldAndLeadsBackToTheMain
     Send(WM_LBUTTONUP, 0, At(400, 300));
     Pass();
     EXPECT_TRUE(IsPending(MODE_MENU) || g_nCurrentModeType == MODE_MENU);
+}
+
+TEST_F(MissionSeriesScreensTest, TheBriefingsSaveDialogWritesTheTypedNameAndAFailedSaveKeepsTheOldSlot)
+{
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildOtherEditionBattleFiles(context);
+    ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+    PLAT_ClearPathCache();
+    OpenBriefing(17, 16, 7);
+    const CDDSprite* pSave = Sprite(MISSION_YARV_SPRITE_SAVE);
+    ASSERT_NE(pSave, nullptr);
+    Release(Centre(pSave));
+    auto* pDialog = dynamic_cast<CDDDlgSaveGameYarv*>(Dialog());
+    ASSERT_NE(pDialog, nullptr);
+    // What the name prompt leaves behind when the player types a name and presses OK.
+    pDialog->SetName("Spring");
+    ASSERT_TRUE(pDialog->SaveGame(1));
+    CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(1);
+    ASSERT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used);
+    EXPECT_EQ(std::string(slot.info.m_strSlotName.GetText()), "Spring");
+    EXPECT_EQ(slot.info.m_nMissionNumber, 17);
+    EXPECT_FALSE(slot.info.m_wstrRulerName.GetStdString().empty());
+    // A name no player can type saves nothing: the slot keeps its save.
+    pDialog->SetName("Bad\nname");
+    EXPECT_FALSE(pDialog->SaveGame(1));
+    slot = CSaveSlotFiles::ReadSlot(1);
+    ASSERT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used);
+    EXPECT_EQ(std::string(slot.info.m_strSlotName.GetText()), "Spring");
 }

@@ -2,8 +2,11 @@
 // description their levels pick, the years of a reign and the names the report hides.
 #include "campaign/CampaignFixture.h"
 
+#include "foundation/FlagWords.h"
 #include "frontend/RulerReport.h"
 #include "persons/HistoryRecord.h"
+#include "persons/Person.h"
+#include "support/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -113,5 +116,29 @@ TEST(RulerReportTest, TheReignsRecordGivesTheYearsAndTheNationsDeeds)
     EXPECT_EQ(report.m_nAssassinations, 3);
     pReign->m_dateEnd = CDate(1551, 9, 1, 0, 0); // 18 months
     EXPECT_EQ(CRulerReport(campaign, *pRuler).m_nYearsOnThrone, 2);
+}
+// The Cirn and Dolv editions name the ruler by his localized name; the Yarv and Bexa editions by
+// the text of his name tag, which texts without it leave unknown: the report shows "--".
+TEST(RulerReportTest, TheRulersNameComesFromHisLocalizedNameOrFromHisNameTagByEdition)
+{
+    struct SCase
+    {
+        DWORD dwEdition;
+        bool bTagged;
+    };
+    for (const SCase& c : {SCase{EDITION_FLAG_CIRN, false}, SCase{EDITION_FLAG_DOLV, false},
+                           SCase{EDITION_FLAG_YARV, true}, SCase{EDITION_FLAG_BEXA, true}})
+    {
+        CEditionScope edition(c.dwEdition);
+        CCampaignData campaign;
+        FillFixtureCampaign(campaign);
+        CPerson* pRuler = campaign.FindNation(1)->GetRulerNoCheck();
+        ASSERT_NE(pRuler, nullptr);
+        const WCHAR* pLocalized = pRuler->GetLocalizedName();
+        const std::u16string localized = pLocalized ? pLocalized : u"";
+        ASSERT_EQ(localized.find(u"Unknown"), std::u16string::npos);
+        const CRulerReport report(campaign, *pRuler);
+        EXPECT_EQ(report.m_name, c.bTagged ? std::u16string(u"--") : localized) << c.dwEdition;
+    }
 }
 } // namespace ruler_report_test

@@ -294,7 +294,7 @@ TEST_F(TournamentScreenTest, TheTournamentEndsWhenOnlyOneSideIsLeft)
         CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(0);
         ASSERT_NE(pCampaign, nullptr);
         pCampaign->m_nPlayerNationID = 1;
-        pCampaign->SetUpTournamentResources(true);
+        pCampaign->ReplenishTournamentCapitals(true);
         // A capital emptied in the last battle takes no soldiers of the round and stays out.
         for (int32_t nNation : TOURNAMENT_TEST_NATIONS)
             if (nNation == 1 ? c.bEmptyOwn : c.bEmptyOthers)

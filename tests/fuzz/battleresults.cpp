@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     }
     double dFactor = std::fabs(double(in.Next<int16_t>()) / 1000.0);
     army.Total(dFactor, in.Next<int16_t>());
-    army.ApplyToPersons(-1);
+    army.ApplyResults(-1);
     for (const CPerson& person : persons)
         if (!InBounds(person))
             __builtin_trap();

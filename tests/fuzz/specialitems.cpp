@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             __builtin_trap();
         copy.Clear(true);
         list.GetRandom();
-        list.SortByName();
-        list.SortByNameDesc();
-        list.SortByOwnerName();
+        list.SortByNameAscending();
+        list.SortByNameDescending();
+        list.SortByOwnerNameAscending();
         for (int32_t i = 0; i < list.GetCount(); ++i)
         {
             CSpecialItem* pItem = list.GetAt(i);

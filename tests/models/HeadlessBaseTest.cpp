@@ -82,6 +82,6 @@ TEST(HeadlessBase, EditionFilesAndOptionsRecord)
     ASSERT_TRUE(options.SaveToFile("options.dat"));
     COptionsInfo read;
     ASSERT_TRUE(read.LoadFromFile("options.dat"));
-    EXPECT_EQ(read.GetScrollSpeed(), 3);
+    EXPECT_EQ(read.GetScrollLevel(), 3);
     EXPECT_TRUE(read.WasTipShown(1200));
 }

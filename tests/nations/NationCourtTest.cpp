@@ -123,12 +123,12 @@ TEST_F(NationCourtTest, TheFamiliesOfferTheirUnmarriedGrownUpsAndAMarriageEndsAW
     EXPECT_EQ(daughter.m_nSpouseID, 121);
     EXPECT_FALSE(N(1).IsAtWarWithNation(&N(2)));
     EXPECT_FALSE(N(2).IsAtWarWithNation(&N(1)));
-    EXPECT_EQ(N(1).CountMarriageTies(&N(2)), 1);
-    EXPECT_EQ(N(1).CountMarriageTies(&N(3)), 0);
+    EXPECT_EQ(N(1).CountMarriageTiesWith(&N(2)), 1);
+    EXPECT_EQ(N(1).CountMarriageTiesWith(&N(3)), 0);
     // A child's marriage ties no nation to the family.
     AddPerson(132, 3, false, 1541).m_Memory.m_lstFormerNationIDs.AddTail(3);
     son.m_nSpouseID = 132;
-    EXPECT_EQ(N(1).CountMarriageTies(&N(3)), 0);
+    EXPECT_EQ(N(1).CountMarriageTiesWith(&N(3)), 0);
     son.m_nSpouseID = -1;
 
     // Between neutral nations it makes them allies.

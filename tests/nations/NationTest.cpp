@@ -54,11 +54,11 @@ TEST(NationTest, FriendlinessIsSharedByBothSidesAndRecordedWithItsCause)
 
     const auto& records = pA->m_AIData.m_CauseEffects.GetRecords();
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[2].m_dwCause, static_cast<DWORD>(FRIEND_CAUSE_ALLIANCE));
+    EXPECT_EQ(records[2].m_nCause, static_cast<int32_t>(FRIEND_CAUSE_ALLIANCE));
     EXPECT_EQ(records[2].m_nAmount, 30);
     EXPECT_EQ(records[2].m_nOtherNationID, 2);
-    EXPECT_EQ(records[2].m_date1.GetYear(), 1552);
-    EXPECT_EQ(records[2].m_date2.GetMonth(), 4);
+    EXPECT_EQ(records[2].m_dateCause.GetYear(), 1552);
+    EXPECT_EQ(records[2].m_dateEffect.GetMonth(), 4);
     EXPECT_EQ(pA->m_AIData.SumCauseEffects(0, FRIEND_CAUSE_ALLIANCE | FRIEND_CAUSE_ATTACK, CDate(), 2), -120);
     EXPECT_EQ(pB->m_AIData.m_CauseEffects.GetCount(), 0);
 }
@@ -117,16 +117,16 @@ TEST(NationTest, TechnologyExperienceIsSharedByTheCastlesAndStaysInItsRange)
     campaign.m_castles[1].nNationID = 3;
     campaign.m_castles[2].nNationID = 3;
     auto pNation = MakeNation(3, &campaign);
-    pNation->AddWealth(1001);
+    pNation->AddTechExperience(1001);
     EXPECT_EQ(pNation->m_nTechExperience, 500);
-    pNation->AddWealth(-5000);
+    pNation->AddTechExperience(-5000);
     EXPECT_EQ(pNation->m_nTechExperience, 0);
     pNation->m_nTechExperience = 179999;
-    pNation->AddWealth(2147483647);
+    pNation->AddTechExperience(2147483647);
     EXPECT_EQ(pNation->m_nTechExperience, 180000);
     // Without castles the whole amount counts, where the division had no divisor.
     auto pLandless = MakeNation(4, &campaign);
-    pLandless->AddWealth(700);
+    pLandless->AddTechExperience(700);
     EXPECT_EQ(pLandless->m_nTechExperience, 700);
 }
 

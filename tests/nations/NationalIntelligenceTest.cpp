@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 // The fields of a version-1 or -2 record from item 2 to the strength table, with the value i + 100
@@ -220,8 +222,8 @@ TEST(NationAIDataTest, RoundTripsByteForByteAndOlderVersionsStopWhereTheyEnded)
     EXPECT_EQ(read.m_nAmount, 2);
     EXPECT_EQ(read.m_nNationID, 3);
     EXPECT_EQ(read.m_nOtherNationID, 4);
-    EXPECT_EQ(read.m_date1.GetMonth(), 1);
-    EXPECT_EQ(read.m_date2.GetMonth(), 2);
+    EXPECT_EQ(read.m_dateCause.GetMonth(), 1);
+    EXPECT_EQ(read.m_dateEffect.GetMonth(), 2);
     EXPECT_EQ(WrittenBytes(changes), Le32({1, 1}) + change);
     EXPECT_FALSE(ReadFromBytes(changes, Le32({1, 1, 3}) + change.substr(4)));
     EXPECT_FALSE(ReadFromBytes(changes, Le32({2, 1}) + change));
@@ -229,6 +231,12 @@ TEST(NationAIDataTest, RoundTripsByteForByteAndOlderVersionsStopWhereTheyEnded)
     // A list read into one that holds records comes after them.
     ASSERT_TRUE(ReadFromBytes(changes, Le32({1, 1}) + change));
     EXPECT_EQ(changes.GetCount(), 2);
+    // Before it is read or written a record holds -1 throughout; reading gives it its version.
+    const CCauseEffect fresh;
+    EXPECT_EQ(std::vector<int32_t>({fresh.m_nVersion, fresh.m_nID, fresh.m_nCause, fresh.m_nNationID,
+                                    fresh.m_nOtherNationID, fresh.m_nAmount}),
+              std::vector<int32_t>(6, -1));
+    EXPECT_EQ(changes.GetRecords()[0].m_nVersion, CCauseEffect::WRITE_VERSION);
 }
 
 TEST(NationAIDataTest, NewTurnAgesTheRecentListsAndForgetsChangesOlderThanSixMonths)

@@ -12,6 +12,7 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "nations/Job.h"
 #include "nations/JobList.h"
 #include "nations/Nation.h"
@@ -123,9 +124,12 @@ TEST_F(PalaceArmyMissionsWindowTest, AMessengerSentToDelayANeighboursArmyIsAsked
     ClickSprite(pDelay);
     TEST_SaveFrame(Play(3), "screens", "PalaceArmyDelayChosen.png");
     ClickSprite(pPalace->GetSprite(CDDDlgPalace::MESSENGER_OK_BUTTON));
-    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pPalace->m_pSubDialog);
+    // The messenger asks with his portrait and his words, the army's commander beside them.
+    auto* pQuestion = dynamic_cast<CDDDlgConfirmWithPortrait*>(pPalace->m_pSubDialog);
     ASSERT_NE(pQuestion, nullptr);
     EXPECT_EQ(pQuestion->m_nTextID, CDDDlgPalace::CONFIRM_DELAY);
+    EXPECT_EQ(pQuestion->GetPerson(), pMessenger);
+    EXPECT_EQ(pQuestion->GetTarget(), pArmy->GetCommander());
     TEST_SaveFrame(Play(2), "screens", "PalaceArmyDelayQuestion.png");
     const int32_t nJobs = pData->m_JobList.GetCount();
     Send(WM_CHAR, 'y', 0);

@@ -150,6 +150,28 @@ TEST_F(PalaceCityHoverWindowTest, TheOverviewsCityTableTurnsItsPagesAndPicksACit
     ASSERT_EQ(pPalace->m_lstPickedCastleIDs.size(), 1u);
     EXPECT_EQ(pPalace->m_lstPickedCastleIDs.front(), pPalace->m_lstListedCastleIDs.back());
     EXPECT_GT(picked.Difference(last, PALACE_CITY_HOVER_MAP), 0.01);
+
+    // A general of the list chosen too: OK asks, naming the city he would be sent to; No.
+    for (int32_t i = 1; i <= pPalace->m_PersonList.GetCount(); ++i)
+    {
+        const CPerson* pPerson = pPalace->m_PersonList.GetAt(i);
+        const CDDSprite* pPersonRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+        if (pPersonRow && pPersonRow->IsVisible() && !pPersonRow->IsTranslucent() &&
+            pPerson->m_nBaseCityID != pPalace->m_lstPickedCastleIDs.front())
+        {
+            ClickSprite(pPersonRow);
+            break;
+        }
+    }
+    const CDDSprite* pOk = pPalace->GetSprite(CDDDlgPalace::CITY_OK_BUTTON);
+    ASSERT_NE(pOk, nullptr);
+    ASSERT_TRUE(pOk->IsVisible());
+    ClickSprite(pOk);
+    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    ASSERT_NE(pPalace->m_pSubDialog->GetTextBlock(11), nullptr);
+    TEST_SaveFrame(Play(3), "screens", "PalaceCityTransferQuestion.png");
+    Send(WM_CHAR, 'n', 0);
+    Play(3);
 }
 
 TEST_F(PalaceCityHoverWindowTest, TheOverviewsSheetPagesTurnAndItsHeadingsAndTheCityTableSort)

@@ -9,8 +9,10 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "palace/DDDlgPalace.h"
+#include "palace/PalaceText.h"
 #include "persons/Person.h"
 #include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
 #include <string>
@@ -20,6 +22,7 @@ namespace
 {
 // Cell blocks (+ castle id) of the columns the cases look at.
 constexpr int32_t CITY_TABLE_GOVERNOR_CELL = 112709;
+constexpr int32_t CITY_TABLE_KIND_CELL = 113210;
 constexpr int32_t CITY_TABLE_HEAVY_MADE_CELL = 115716;
 constexpr int32_t CITY_TABLE_HEAVY_HELD_CELL = 118222;
 constexpr int32_t CITY_TABLE_FOOD_MADE_CELL = 120729;
@@ -122,8 +125,10 @@ TEST_F(PalaceCityTableTest, TheTabsTurnThePagesAndShowOnlyThatPagesCells)
     }
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::CITY_PAGE_TAB_BASE + 3));
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::CITY_SUBPAGE_TAB_BASE + 2));
+    // Against the room its stores have.
     const std::u16string held = Cell(CITY_TABLE_FOOD_HELD_CELL, castle)->GetTextString();
-    EXPECT_EQ(held, u"4321");
+    const std::string room = std::to_string(castle.GetResourceCapacity(CASTLE_CATEGORY_SUPPLIES, true));
+    EXPECT_EQ(held, u"4321/" + std::u16string(room.begin(), room.end()));
     // The overview leaves: every row and cell goes with it.
     ClickSprite(m_pPalace->GetSprite(PALACE_TAB_MARRIAGE));
     EXPECT_FALSE(m_pPalace->GetSprite(CDDDlgPalace::CITY_ROW_BASE + castle.m_nCastleID)->IsVisible());
@@ -140,7 +145,7 @@ TEST_F(PalaceCityTableTest, AForeignCityTellsTheTableNothing)
     ASSERT_NE(pForeign, nullptr);
     // The governor's column is blank, every figure a question mark.
     EXPECT_EQ(m_pPalace->GetCityRowValue(*pForeign, 0), u"");
-    for (int32_t nColumn = 1; nColumn < 14; ++nColumn)
+    for (int32_t nColumn = 1; nColumn < 15; ++nColumn)
         EXPECT_EQ(m_pPalace->GetCityRowValue(*pForeign, nColumn), u"?") << nColumn;
     // The player's own capital tells who governs it: its ruler.
     const CCastle* pCapital = m_pData->GetCastleList().FindCapitalOf(WORLD_TEST_NATION);
@@ -148,6 +153,30 @@ TEST_F(PalaceCityTableTest, AForeignCityTellsTheTableNothing)
     CPerson* pRuler = const_cast<CPerson*>(m_pData->GetNationRuler(WORLD_TEST_NATION, false));
     ASSERT_NE(pRuler, nullptr);
     EXPECT_EQ(m_pPalace->GetCityRowValue(*pCapital, 0), std::u16string(pRuler->GetLocalizedName()));
+}
+
+TEST_F(PalaceCityTableTest, TheKindColumnTellsTheCitysRoleByItsFirstRoleBit)
+{
+    CCastle& castle = *m_lstOwn.front();
+    const struct
+    {
+        DWORD dwRole;
+        const char* pKind;
+    } cases[] = {
+        {1 | 4, "LOCALTEXT_PALACE_CITY_KIND_FRONTIER"},
+        {2 | 4, "LOCALTEXT_PALACE_CITY_KIND_TRADE"},
+        {4, "LOCALTEXT_PALACE_CITY_KIND_FARMING"},
+        {0, "LOCALTEXT_PALACE_CITY_KIND_TOWN"},
+    };
+    for (const auto& c : cases)
+    {
+        castle.m_dwFlags = (castle.m_dwFlags & ~CASTLE_FLAGS_ROLE) | c.dwRole;
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::CITY_PAGE_TAB_BASE + 1));
+        const CTextBlock* pKind = Cell(CITY_TABLE_KIND_CELL, castle);
+        ASSERT_NE(pKind, nullptr);
+        EXPECT_TRUE(pKind->IsVisible());
+        EXPECT_EQ(pKind->GetTextString(), PalaceTagText(c.pKind)) << c.dwRole;
+    }
 }
 
 TEST_F(PalaceCityTableTest, ARowClickedWithAGeneralChosenAndOKAnsweredYesSendsHimThere)
@@ -187,7 +216,16 @@ TEST_F(PalaceCityTableTest, ARowClickedWithAGeneralChosenAndOKAnsweredYesSendsHi
     EXPECT_TRUE(pRing->IsVisible());
     ASSERT_TRUE(pOk->IsVisible());
     ClickSprite(pOk);
-    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog), nullptr);
+    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    ASSERT_NE(pQuestion, nullptr);
+    // The question names the city under it.
+    const CTextBlock* pLabel = pQuestion->GetTextBlock(10);
+    const CTextBlock* pCity = pQuestion->GetTextBlock(11);
+    ASSERT_TRUE(pLabel && pCity);
+    EXPECT_EQ(pLabel->GetTextString(), PalaceTagText("LOCALTEXT_STD_PALACEMODE_TRANSFER_CITY_LABEL"));
+    EXPECT_EQ(pCity->GetTextString(), CDDModeWrld::GetCastleDisplayName(*pDestination));
+    EXPECT_EQ(pCity->m_nY, pLabel->m_nY);
+    EXPECT_GT(pLabel->m_nY, pQuestion->GetTextBlock(CONFIRM_ID_MESSAGE)->m_nY);
     Send(WM_CHAR, 'y', 0);
     for (int i = 0; i < 3 && m_pPalace->m_pSubDialog; ++i)
         Pass();

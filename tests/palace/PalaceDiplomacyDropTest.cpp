@@ -11,6 +11,7 @@
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -151,9 +152,23 @@ TEST_F(PalaceDiplomacyDropTest, ASpyErrandConfirmedReportsTheJobsOwnLinesWithThe
     m_pPalace->UpdateNationCastleRows(true);
     DragRowTo(*m_pMessenger, m_pPalace->GetSprite(CDDDlgPalace::CASTLE_ROW_BASE + pCastle->m_nCastleID));
     TakeOption(1);
-    auto* pConfirm = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    // The messenger asks with his portrait and his words, the castle's ruler beside them.
+    auto* pConfirm = dynamic_cast<CDDDlgConfirmWithPortrait*>(m_pPalace->m_pSubDialog);
     ASSERT_NE(pConfirm, nullptr);
     ASSERT_EQ(pConfirm->m_nTextID, CDDDlgPalace::CONFIRM_SPY);
+    EXPECT_EQ(pConfirm->GetPerson(), m_pMessenger);
+    EXPECT_EQ(pConfirm->GetTarget(), pForeign->GetRuler(false));
+    // (Compared without the breaks its panel wraps it with.)
+    auto bare = [](std::u16string text)
+    {
+        std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
+        return text;
+    };
+    const CTextBlock* pSpeech = pConfirm->GetTextBlock(CDDDlgConfirmWithPortrait::TEXT_CARD);
+    ASSERT_NE(pSpeech, nullptr);
+    EXPECT_EQ(bare(pSpeech->GetTextString()),
+              bare(PalaceTagText(
+                  "LOCALTEXT_Cirn_PALACE_DIPLOMACYMODE_MESSENGER_CONFIRM_CASTLE_ACTION_SPY_MESSENGER_SPEECH")));
     pConfirm->m_bYes = 1;
     pConfirm->m_bCloseRequested = true;
     for (int i = 0; i < 3 && m_pPalace->m_pSubDialog == pConfirm; ++i)
@@ -161,13 +176,7 @@ TEST_F(PalaceDiplomacyDropTest, ASpyErrandConfirmedReportsTheJobsOwnLinesWithThe
     const auto* pReport = dynamic_cast<const CDDDlgClickableImage*>(m_pPalace->m_pSubDialog);
     ASSERT_NE(pReport, nullptr);
     EXPECT_EQ(pReport->m_pPerson, m_pMessenger) << "the messenger speaks";
-    // The first line is one of the jobs' own dialogue lines (compared without the breaks its
-    // block wraps it with).
-    auto bare = [](std::u16string text)
-    {
-        std::erase_if(text, [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r'; });
-        return text;
-    };
+    // The first line is one of the jobs' own dialogue lines.
     std::set<std::u16string> lines;
     for (const std::string& key : CJob::GetDialogueTextKeys())
         lines.insert(bare(PalaceTagText(key.c_str())));

@@ -8,12 +8,12 @@
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgConfirmWithPersonInfo.h"
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -405,6 +405,11 @@ TEST_F(PalaceGoverningTest, EachGoverningPageOpensItsHelpOnTheFirstVisitOnly)
 
 TEST_F(PalaceGoverningTest, TheCitiesTabsListArrowsTurnThePersonListsPagesWithinItsRows)
 {
+    // Enough of the nation's persons named in the persons' file (the list leaves out the nameless
+    // men anyone could stand for) to fill more than two pages.
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (pPerson->GetNationID() == WORLD_TEST_NATION)
+            pPerson->m_bListed = true;
     EnterTab(PALACE_TAB_CITIES);
     ASSERT_GT(m_pPalace->m_PersonList.GetCount(), CDDDlgPalace::LIST_PAGE_ROWS);
     const CDDSprite* pDown = m_pPalace->GetSprite(CDDDlgPalace::LIST_DOWN_ARROW);

@@ -9,6 +9,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DlgHelp.h"
+#include "events/DlgMarriageOffer.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
@@ -208,6 +209,13 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     const STestFrame learning = Play(3);
     TEST_SaveFrame(learning, "screens", "PalaceLearningTree.png");
     EXPECT_GT(learning.Difference(cities, GOVERNING_PANEL_AREA), 5.0);
+    // The pointer on an ability: its tip at the foot of the screen says what it does.
+    const CDDSprite* pAbility = pPalace->GetSprite(CDDDlgPalace::TECH_BUTTON_BASE + 1);
+    ASSERT_NE(pAbility, nullptr);
+    Send(WM_MOUSEMOVE, 0, At(pAbility->m_nX + pAbility->m_nWidth / 2, pAbility->m_nY + pAbility->m_nHeight / 2));
+    const STestFrame tip = Play(60);
+    TEST_SaveFrame(tip, "screens", "PalaceLearningTip.png");
+    EXPECT_GT(tip.Difference(learning, CRect2i(28, 746, 428, 766)), 1.0) << "the ability's button tells nothing";
     clickFor(pPalace->GetSprite(CDDDlgPalace::TECH_BUTTON_BASE + 1), childOpen);
     ASSERT_NE(pPalace->m_pSubDialog, nullptr);
     EXPECT_EQ(pPalace->m_pSubDialog->m_nTextID, 4159);
@@ -274,7 +282,12 @@ TEST_F(PalaceGoverningWindowTest, AGovernorALearningAMissionAndAMarriageStayInTh
     ASSERT_NE(pCandidateName, nullptr);
     EXPECT_EQ(pCandidateName->GetTextString(), std::u16string(pCandidate->GetLocalizedName()));
     clickFor(pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON), childOpen);
-    ASSERT_NE(pPalace->m_pSubDialog, nullptr);
+    // The offer shows the couple, the man on the left, and their nations side by side.
+    const auto* pOffer = dynamic_cast<const CDlgMarriageOffer*>(pPalace->m_pSubDialog);
+    ASSERT_NE(pOffer, nullptr);
+    EXPECT_EQ(pOffer->m_pHusband, pSuitor->m_bMale ? pSuitor : pCandidate);
+    EXPECT_EQ(pOffer->m_pWife, pSuitor->m_bMale ? pCandidate : pSuitor);
+    TEST_SaveFrame(Play(2), "screens", "PalaceMarriageOffer.png");
     answer('y');
     const bool bMarried = pSuitor->m_nSpouseID == pCandidate->GetID();
     // The asked nation decides, and the suitor's charm wins it.

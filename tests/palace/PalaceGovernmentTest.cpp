@@ -28,6 +28,8 @@ namespace
 constexpr int32_t GOVERNMENT_TEST_OFFICE_SEAT = 1212100;
 constexpr int32_t GOVERNMENT_TEST_GENERAL_SEAT = 1212106;
 constexpr int32_t GOVERNMENT_TEST_ARMY_SEAT = 1212117;
+// The small map of an army away, then the capital's and the army's marks.
+constexpr int32_t GOVERNMENT_TEST_SMALL_MAP = 17;
 constexpr int32_t GOVERNMENT_TEST_FILL = 1212138;
 constexpr int32_t GOVERNMENT_TEST_REBALANCE = 1212139;
 constexpr int32_t GOVERNMENT_TEST_PREVIOUS = 1212142;
@@ -141,7 +143,7 @@ TEST_F(PalaceGovernmentTest, AJobChangeDemotesAnOfficialBelowHisRankAndACastleIs
     for (const SCase& c : cases)
     {
         pPerson->m_dwJob = c.nHeld;
-        EXPECT_EQ(pPerson->ResentsJobChange(c.nNew, c.nOld), c.bDemotion) << c.nNew << " from " << c.nOld;
+        EXPECT_EQ(pPerson->IsJobChangeDemotion(c.nNew, c.nOld), c.bDemotion) << c.nNew << " from " << c.nOld;
     }
     pPerson->m_dwJob = dwJob;
     const int32_t nOwn = m_pData->GetCastlePopulation(m_pCapital->m_nCastleID);
@@ -151,11 +153,11 @@ TEST_F(PalaceGovernmentTest, AJobChangeDemotesAnOfficialBelowHisRankAndACastleIs
         const int32_t nPeople = m_pData->GetCastlePopulation(pCastle->m_nCastleID);
         if (nPeople == nOwn)
             continue;
-        EXPECT_EQ(pPerson->IsCastleMorePopulous(pCastle->m_nCastleID), nPeople > nOwn) << pCastle->m_nCastleID;
+        EXPECT_EQ(pPerson->IsMoveToLargerCity(pCastle->m_nCastleID), nPeople > nOwn) << pCastle->m_nCastleID;
         ++nChecked;
     }
     EXPECT_GT(nChecked, 1);
-    EXPECT_FALSE(pPerson->IsCastleMorePopulous(m_pCapital->m_nCastleID)) << "his own castle is no larger";
+    EXPECT_FALSE(pPerson->IsMoveToLargerCity(m_pCapital->m_nCastleID)) << "his own castle is no larger";
 }
 
 TEST_F(PalaceGovernmentTest, AGovernorPutDownToAGeneralIsWarnedOfNoKeepsHimAndYesMakesTheDullardRise)
@@ -167,7 +169,7 @@ TEST_F(PalaceGovernmentTest, AGovernorPutDownToAGeneralIsWarnedOfNoKeepsHimAndYe
     for (CCastle* pCastle : m_pData->GetCastleList())
         if (pCastle->GetNationID() == WORLD_TEST_NATION && pCastle != m_pCapital)
         {
-            if (!pGeneral->IsCastleMorePopulous(pCastle->m_nCastleID))
+            if (!pGeneral->IsMoveToLargerCity(pCastle->m_nCastleID))
                 pLesser = pCastle;
             if (pCastle->GetGovernor())
                 pTown = pCastle;
@@ -288,6 +290,17 @@ TEST_F(PalaceGovernmentTest, TheArmyButtonsTopItUpThePagesWrapAndEmptyArmiesGoWh
     pArmy->m_ptPosition.x += 200;
     m_pPalace->ShowGovernmentPanel(true);
     EXPECT_FALSE(m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT)->IsVisible());
+    // The small map shows where it stands: the army's mark right of the capital's by its distance
+    // drawn to the small map's scale.
+    const CDDSprite* pSmallMap = m_pPalace->GetSprite(GOVERNMENT_TEST_SMALL_MAP);
+    const CDDSprite* pCapitalMark = m_pPalace->GetSprite(GOVERNMENT_TEST_SMALL_MAP + 1);
+    const CDDSprite* pArmyMark = m_pPalace->GetSprite(GOVERNMENT_TEST_SMALL_MAP + 2);
+    ASSERT_TRUE(pSmallMap && pCapitalMark && pArmyMark);
+    EXPECT_TRUE(pSmallMap->IsVisible() && pCapitalMark->IsVisible() && pArmyMark->IsVisible());
+    const CPoint2i capitalOnMap = m_pPalace->WorldToInfoMapPoint(m_pCapital->GetMapPoint());
+    const CPoint2i armyOnMap = m_pPalace->WorldToInfoMapPoint(pArmy->GetPosition(true));
+    EXPECT_EQ(pArmyMark->m_nX - pCapitalMark->m_nX, armyOnMap.x - capitalOnMap.x);
+    EXPECT_GT(pArmyMark->m_nX, pCapitalMark->m_nX);
     CPerson* pGeneral = FreeGeneralOfCapital();
     ASSERT_NE(pGeneral, nullptr);
     EXPECT_EQ(m_pData->SendPersonToArmy(pGeneral->GetID(), pArmy->GetID(), false), EPalaceTransfer::NotAvailable);
@@ -297,6 +310,7 @@ TEST_F(PalaceGovernmentTest, TheArmyButtonsTopItUpThePagesWrapAndEmptyArmiesGoWh
     pArmy->m_ptPosition = at;
     m_pPalace->ShowGovernmentPanel(true);
     EXPECT_TRUE(m_pPalace->GetSprite(GOVERNMENT_TEST_ARMY_SEAT)->IsVisible());
+    EXPECT_FALSE(pSmallMap->IsVisible() || pArmyMark->IsVisible());
 
     m_pPalace->m_nSelectedArmyID = nEmptyID;
     m_pPalace->LeaveCurrentTab(true, true);

@@ -130,6 +130,15 @@ TEST_F(PalaceGovernmentWindowTest, AGeneralJoinsTheArmyAndTheMinisterPutDownIsWa
     EXPECT_EQ(pMinister->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_EQ(pNation->GetMinister3(false), nullptr);
     TEST_SaveFrame(Play(2), "screens", "PalaceGovernmentAfterDemotion.png");
+
+    // The army marched off: the small map shows where it stands against the capital.
+    pArmy->m_ptPosition.x += 300;
+    pPalace->ShowGovernmentPanel(true);
+    const STestFrame away = Play(2);
+    TEST_SaveFrame(away, "screens", "PalaceGovernmentArmyAway.png");
+    const CDDSprite* pSmallMap = pPalace->GetSprite(17);
+    ASSERT_NE(pSmallMap, nullptr);
+    EXPECT_TRUE(pSmallMap->IsVisible());
 }
 } // namespace
 

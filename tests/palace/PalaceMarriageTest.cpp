@@ -10,6 +10,7 @@
 #include "castles/Castle.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "events/DDDlgClickableImage.h"
+#include "events/DlgMarriageOffer.h"
 #include "nations/Nation.h"
 #include "palace/DDDlgPalace.h"
 #include "palace/PalaceText.h"
@@ -184,9 +185,14 @@ TEST_F(PalaceMarriageTest, ThePlayersOwnNationIsListedFirstAndAYesMarriesTwoOfHi
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pSuitor->GetID()));
     ASSERT_TRUE(Shown(CDDDlgPalace::MARRIAGE_OK_BUTTON));
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::MARRIAGE_OK_BUTTON));
-    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(m_pPalace->m_pSubDialog);
+    // The question is the marriage offer with the couple's portraits, the man first.
+    auto* pQuestion = dynamic_cast<CDlgMarriageOffer*>(m_pPalace->m_pSubDialog);
     ASSERT_NE(pQuestion, nullptr);
     ASSERT_EQ(pQuestion->m_nTextID, CDDDlgPalace::CONFIRM_MARRIAGE);
+    EXPECT_EQ(pQuestion->m_pHusband, pSuitor->m_bMale ? pSuitor : pCandidate);
+    EXPECT_EQ(pQuestion->m_pWife, pSuitor->m_bMale ? pCandidate : pSuitor);
+    EXPECT_NE(pQuestion->GetSprite(20), nullptr);
+    EXPECT_NE(pQuestion->GetSprite(30), nullptr);
     pQuestion->m_bYes = 1;
     pQuestion->m_bCloseRequested = true;
     for (int i = 0; i < 3 && m_pPalace->m_pSubDialog == pQuestion; ++i)

@@ -78,6 +78,44 @@ TEST_F(PalaceTest, PKeyOpensItOnTheDiplomacyTabForThePlayersNationAndCapital)
     EXPECT_EQ(m_pMap->GetDialog(), nullptr);
 }
 
+TEST_F(PalaceTest, TheListHoldsWhomThePlayerMayAppointOverHisWholeNationWhateverTheMapShows)
+{
+    CDDDlgPalace* pPalace = OpenPalace();
+    ASSERT_NE(pPalace, nullptr);
+    ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    // A visitor, a nameless man anyone could stand for and an outstanding one are of the nation
+    // but not the list's; a person named in the persons' file is.
+    std::vector<CPerson*> own;
+    for (CPerson* pPerson : m_pData->GetPersonList())
+        if (pPerson->GetNationID() == WORLD_TEST_NATION && pPerson->IsAppointable() && !pPerson->IsRuler() &&
+            !m_pData->IsCastleGovernor(*pPerson) && pPerson->m_nFatherID == -1 && pPerson->GetCastle())
+            own.push_back(pPerson);
+    ASSERT_GE(own.size(), 4u);
+    CPerson* pVisitor = own[0];
+    CPerson* pNameless = own[1];
+    CPerson* pNamed = own[2];
+    pVisitor->m_bListed = true;
+    pVisitor->m_dwJob = PERSON_JOB_VISITOR;
+    pNameless->m_bListed = false;
+    pNamed->m_bListed = true;
+    pPalace->RefreshPersonList(pPalace->m_nPersonSortOrder);
+    const CPersonList& listed = pPalace->m_PersonList;
+    EXPECT_EQ(listed.FindByID(pVisitor->GetID()), nullptr);
+    EXPECT_EQ(listed.FindByID(pNameless->GetID()), nullptr);
+    EXPECT_NE(listed.FindByID(pNamed->GetID()), nullptr);
+    for (const CPerson* pPerson : listed)
+    {
+        EXPECT_EQ(pPerson->GetNationID(), WORLD_TEST_NATION);
+        EXPECT_TRUE(pPerson->IsAppointable() && !pPerson->CanBeReassigned(true)) << pPerson->GetID();
+    }
+    // The map's city view of one castle lists the same whole nation.
+    const int32_t nCount = listed.GetCount();
+    pPalace->m_nMapViewMode = 1;
+    pPalace->m_nSelectedCastleID = pNamed->GetCastle()->m_nCastleID;
+    pPalace->RefreshPersonList(pPalace->m_nPersonSortOrder);
+    EXPECT_EQ(listed.GetCount(), nCount);
+}
+
 TEST_F(PalaceTest, EachTabButtonMakesItsTabTheOnlyCurrentOne)
 {
     CDDDlgPalace* pPalace = OpenPalace();
@@ -262,7 +300,8 @@ TEST_F(PalaceTest, RowsShowTheirPageAndTheirChoice)
     {
         const CPerson& person = *pPalace->m_PersonList.GetAt(i + 1);
         const bool bHome = person.GetCastle() && person.GetCastle()->GetNationID() == WORLD_TEST_NATION;
-        EXPECT_EQ(row(i)->IsTranslucent(), !(bHome && person.IsFreeForPost() && person.GetJob() == PERSON_JOB_GENERAL))
+        EXPECT_EQ(row(i)->IsTranslucent(),
+                  !(bHome && person.IsAvailableAtHome() && person.GetJob() == PERSON_JOB_GENERAL))
             << "row " << i;
     }
     const int32_t a = 0, b = 1, c = nOffered - 1, nFaint = nOffered;
@@ -296,7 +335,7 @@ TEST_F(PalaceTest, EachTabDrawsFaintThePersonsItCannotActOn)
     for (CPerson* pPerson : m_pData->GetPersonList())
     {
         const CCastle* pCastle = pPerson->GetCastle();
-        if (!pCastle || pPerson->GetJob() != PERSON_JOB_GENERAL || !pPerson->IsFreeForPost())
+        if (!pCastle || pPerson->GetJob() != PERSON_JOB_GENERAL || !pPerson->IsAvailableAtHome())
             continue;
         if (pCastle->GetNationID() == WORLD_TEST_NATION && pPerson->GetNationID() == WORLD_TEST_NATION)
             own.push_back(pPerson);

@@ -161,6 +161,41 @@ TEST_F(PalaceTreatyModeTest, TheTabKeyReachesTheTreatyModeAfterTheOverviewAndThe
     EXPECT_EQ(m_pPalace->GetCurrentTab(), PALACE_TAB_TECH_TREE);
 }
 
+// The players-information figures of the overview after another nation was chosen: of that nation
+// or of the player's.
+static void PalaceTreatyModeTellsOf(PalaceTreatyModeTest& test, DWORD dwEdition, bool bTellsChosen)
+{
+    CNation* pOther = test.OtherNation();
+    ASSERT_NE(pOther, nullptr);
+    test.UseEdition(dwEdition);
+    ASSERT_NE(test.OpenPalaceWithKey(), nullptr);
+    CDDDlgPalace* pPalace = test.m_pPalace;
+    test.ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
+    pPalace->m_nSelectedNationID = pOther->GetID();
+    pPalace->UpdatePlayersInfo();
+    const CNation& told = bTellsChosen ? *pOther : *test.m_pNation;
+    const CTextBlock* pCities = pPalace->GetTextBlock(CDDDlgPalace::INFO_FIRST_VALUE_TEXT + 1);
+    ASSERT_NE(pCities, nullptr);
+    const std::string count = std::to_string(told.GetCastleCount());
+    EXPECT_EQ(pCities->GetTextString(), std::u16string(count.begin(), count.end()));
+    const CTextBlock* pName = pPalace->GetTextBlock(CDDDlgPalace::INFO_NATION_NAME_TEXT);
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->GetTextString(), PalaceWiden(told.GetName().GetText()));
+}
+
+TEST_F(PalaceTreatyModeTest, TheCourtRanksEditionsTellOfTheChosenNationOnEveryTab)
+{
+    PalaceTreatyModeTellsOf(*this, TREATY_TEST_YARV, true);
+    if (HasFatalFailure())
+        return;
+    Key(VK_ESCAPE);
+}
+
+TEST_F(PalaceTreatyModeTest, TheMessengersEditionsTellOfThePlayersNationOutsideTheNationsTab)
+{
+    PalaceTreatyModeTellsOf(*this, GAME_EDITION_FLAGS, false);
+}
+
 TEST_F(PalaceTreatyModeTest, BothEditionsWithTheTreatyModeDrawItsHeadingsWithTheirLabels)
 {
     struct SCase
@@ -389,7 +424,7 @@ TEST_F(PalaceTreatyModeTest, TheCovertViewListsTheAgentsAndSendsOneCarriedOntoAF
     EXPECT_TRUE(m_pPalace->GetSprite(8756751 + pAway->GetID())->IsVisible());
     EXPECT_EQ(Text(2777967 + pAway->GetID()), u"2");
     EXPECT_EQ(Text(2677965 + pHome->GetID()),
-              PalaceNumber(pHome->GetSuccessfulMissionCount()) + u" / " + PalaceNumber(pHome->GetMissionCount()));
+              PalaceNumber(pHome->CountSuccessfulMissions()) + u" / " + PalaceNumber(pHome->GetMissionCount()));
     // The mission texts by their first kind bit.
     EXPECT_EQ(CDDDlgPalace::GetNinjaMissionText(0x1 | 0x100),
               DLG_GetTextTemplate("LOCALTEXT_Jusk_PALACE_NINJAMODE_CURRENT_MISSION_CASTLE_SPY"));

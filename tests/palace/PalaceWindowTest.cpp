@@ -13,6 +13,8 @@
 #include "ui/DDSprite.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <vector>
+
 namespace
 {
 constexpr int32_t PALACE_WINDOW_CAMPAIGN = 2;
@@ -93,6 +95,56 @@ TEST_F(PalaceWindowTest, OpenedFromTheMapItShowsEveryTabAndAPortraitDraggedOverT
     EXPECT_GT(dragged.Difference(overview, PALACE_MAP_AREA), 0.05);
     Send(WM_LBUTTONUP, 0, At(x + 360, y - 270));
     Play(2);
+    if (pPalace->m_pSubDialog)
+        Send(WM_CHAR, 'n', 0);
+    Play(2);
+
+    // Three rows chosen with Ctrl: a press on one of them picks all three up at the first move,
+    // the first portrait at the cursor and the others fanned out behind it.
+    std::vector<const CDDSprite*> rows;
+    for (int32_t i = 1; i <= pPalace->m_PersonList.GetCount() && rows.size() < 3; ++i)
+        if (const CDDSprite* pPicked =
+                pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(i)->GetID());
+            pPicked && pPicked != pRow && pPicked->IsVisible() && !pPicked->IsTranslucent())
+            rows.push_back(pPicked);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const CDDSprite* pPicked : rows)
+    {
+        // The first a plain click (the only one chosen), the others added with Ctrl.
+        const WPARAM keys = pPicked == rows.front() ? 0 : MK_CONTROL;
+        Send(WM_MOUSEMOVE, 0, At(pPicked->m_nX + 60, pPicked->m_nY + 10));
+        Send(WM_LBUTTONDOWN, keys, At(pPicked->m_nX + 60, pPicked->m_nY + 10));
+        Send(WM_LBUTTONUP, keys, At(pPicked->m_nX + 60, pPicked->m_nY + 10));
+        Play(1);
+    }
+    ASSERT_EQ(pPalace->m_lstSelectedPersonIDs.size(), 3u);
+    const int32_t fx = rows[1]->m_nX + 60, fy = rows[1]->m_nY + 10;
+    Send(WM_LBUTTONDOWN, 0, At(fx, fy));
+    Send(WM_MOUSEMOVE, MK_LBUTTON, At(fx + 1, fy));
+    Play(1);
+    ASSERT_NE(pPalace->m_pDraggedSprite, nullptr);
+    ASSERT_EQ(pPalace->m_lstDragFanIDs.size(), 2u);
+    for (int32_t i = 1; i <= 6; ++i)
+    {
+        Send(WM_MOUSEMOVE, MK_LBUTTON, At(fx + i * 50, fy - i * 40));
+        Play(1);
+    }
+    const CDDSprite* pLead = pPalace->m_pDraggedSprite;
+    EXPECT_FLOAT_EQ(pLead->GetAlpha(), 0.7f);
+    CPoint2i expected(pLead->m_nX, pLead->m_nY);
+    for (int32_t nID : pPalace->m_lstDragFanIDs)
+    {
+        const CDDSprite* pFanned = pPalace->GetSprite(nID);
+        ASSERT_NE(pFanned, nullptr);
+        expected = expected + CPoint2i(5, -5);
+        EXPECT_EQ(CPoint2i(pFanned->m_nX, pFanned->m_nY), expected);
+        EXPECT_TRUE(pFanned->IsVisible());
+        EXPECT_LT(pFanned->m_nDepth, pLead->m_nDepth);
+    }
+    TEST_SaveFrame(Play(2), "screens", "PalacePortraitsFanned.png");
+    Send(WM_LBUTTONUP, 0, At(fx + 300, fy - 240));
+    Play(2);
+    EXPECT_TRUE(pPalace->m_lstDragFanIDs.empty());
 
     // Return closes it; the map is back.
     const CDDSprite* pReturn = pPalace->GetSprite(PALACE_BTN_RETURN);

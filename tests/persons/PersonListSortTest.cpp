@@ -454,12 +454,12 @@ TEST_F(PersonListMoreOrdersTest, MissionsCountTheSuccessesAndTheLatestOfEqualDat
     // A mission the campaign no longer keeps is counted but never the latest.
     P(1).m_lstJobs.Add(99);
     EXPECT_EQ(P(1).GetMissionCount(), 4);
-    EXPECT_EQ(P(1).GetSuccessfulMissionCount(), 2);
+    EXPECT_EQ(P(1).CountSuccessfulMissions(), 2);
     SPersonMission latest;
     ASSERT_TRUE(P(1).GetLatestMission(latest));
     EXPECT_EQ(latest.dwMissionType, 0x8u);
     EXPECT_FALSE(P(2).GetLatestMission(latest));
-    EXPECT_EQ(P(2).GetSuccessfulMissionCount(), 0);
+    EXPECT_EQ(P(2).CountSuccessfulMissions(), 0);
 }
 
 TEST_F(PersonListMoreOrdersTest, MissionOrders)

@@ -47,9 +47,9 @@ TEST_F(PersonQueriesTest, SelectionBlockersAndPosts)
     EXPECT_EQ(pNinja->GetSelectionBlockers(), 0x2);
     EXPECT_EQ(pFree->GetSelectionBlockers(), 0x1);
     EXPECT_EQ(pAway->GetSelectionBlockers(), 0x4 | 0x10);
-    EXPECT_TRUE(pFree->IsFreeForPost());
+    EXPECT_TRUE(pFree->IsAvailableAtHome());
     for (const CPerson* pPerson : {pYouth, pOfficer, pNinja, pAway, m_pRuler})
-        EXPECT_FALSE(pPerson->IsFreeForPost()) << pPerson->m_nID;
+        EXPECT_FALSE(pPerson->IsAvailableAtHome()) << pPerson->m_nID;
 }
 
 TEST_F(PersonQueriesTest, AVisitorAloneInReachStaysMostMonths)

@@ -197,13 +197,13 @@ TEST(SpecialItemTest, SortedOrdersAreStableAndPlaceTheUnowned)
             out.push_back(list.GetAt(i)->m_nType);
         return out;
     };
-    list.SortByName();
+    list.SortByNameAscending();
     EXPECT_EQ(types(), (std::vector<int32_t>{2, 1, 3, 4}));
-    list.SortByNameDesc();
+    list.SortByNameDescending();
     EXPECT_EQ(types(), (std::vector<int32_t>{4, 1, 3, 2}));
-    list.SortByOwnerName();
+    list.SortByOwnerNameAscending();
     EXPECT_EQ(types(), (std::vector<int32_t>{4, 3, 1, 2})) << "unowned last";
-    list.SortByOwnerNameDesc();
+    list.SortByOwnerNameDescending();
     EXPECT_EQ(types(), (std::vector<int32_t>{2, 1, 4, 3})) << "unowned first";
     list.Clear(true);
 }
@@ -227,11 +227,11 @@ TEST(SpecialItemTest, TheUnownedKeepTheirOrderAtEitherEndOfTheOwnerSorts)
             out.push_back(list.GetAt(i)->m_nType);
         return out;
     };
-    list.SortByOwnerNameDesc();
+    list.SortByOwnerNameDescending();
     EXPECT_EQ(types(), (std::vector<int32_t>{1, 2, 4, 3}));
-    list.SortByOwnerName();
+    list.SortByOwnerNameAscending();
     EXPECT_EQ(types(), (std::vector<int32_t>{3, 1, 2, 4}));
-    list.SortByOwnerNameDesc();
+    list.SortByOwnerNameDescending();
     EXPECT_EQ(types(), (std::vector<int32_t>{1, 2, 4, 3}));
     list.Clear(true);
 }

@@ -17,9 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -29,8 +36,13 @@ bool s_bFilesWritten = false;
 bool s_bWindowFound = false;
 bool s_bTimedOut = false;
 
-// A first screen that presses Alt+X on its window once the program runs, and gives up after a
-// while so that a lost key cannot hang the test.
+// What the Alt+X test was doing last: a watchdog names it if the program stops passing.
+std::atomic<const char*> s_pAltXStage{"starting the program"};
+
+// A first screen that presses Alt+X on its window once the program runs, again while the program
+// keeps running (a key pressed before the window took the focus is lost), and gives up after a
+// while so that a lost key cannot hang the test. Each xdotool call is bounded: a focus that never
+// comes must not stop the screen's pass.
 class CAltXLogo : public CDDMode
 {
 public:
@@ -45,17 +57,22 @@ public:
     int32_t SpecificAction() override
     {
         ++s_nAltXActions;
+        s_pAltXStage = "in the screen's pass";
         // A loaded X server may map the window some passes late: look for it until it is there.
-        if (s_nAltXActions >= 3 && !s_bWindowFound && s_nAltXActions % 3 == 0)
+        if (s_nAltXActions >= 3 && s_nAltXActions % 30 == 3)
         {
             s_bFilesWritten =
                 std::filesystem::exists("result.txt") && std::filesystem::exists("Available resolutions.xls");
             // Our own window (other window tests may show one of the same title at the same time).
-            std::string search = "xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$'";
-            s_bWindowFound = system((search + " >/dev/null 2>&1").c_str()) == 0;
+            std::string search =
+                "timeout 10 xdotool search --onlyvisible --pid " + std::to_string(getpid()) + " --name '^Cirn$'";
+            s_pAltXStage = "looking for the window";
+            s_bWindowFound = s_bWindowFound || system((search + " >/dev/null 2>&1").c_str()) == 0;
             // Focus without a window manager, then the key press through the X server.
+            s_pAltXStage = "pressing Alt+X";
             if (s_bWindowFound)
-                (void)!system((search + " windowfocus --sync key alt+x >/dev/null 2>&1").c_str());
+                (void)!system((search + " windowfocus key alt+x >/dev/null 2>&1").c_str());
+            s_pAltXStage = "in the screen's pass";
         }
         if (s_nAltXActions == 600)
         {
@@ -64,6 +81,49 @@ public:
         }
         return 0;
     }
+};
+
+// Ends the test process with the stage and its threads' kernel waits when the program has not
+// ended in time, so that a hang is reported with where it stood instead of a bare time-out.
+class CAltXWatchdog
+{
+public:
+    CAltXWatchdog()
+        : m_thread(
+              [this]
+              {
+                  std::unique_lock lock(m_mutex);
+                  if (m_done.wait_for(lock, std::chrono::seconds(120), [this] { return m_bDone; }))
+                      return;
+                  std::fprintf(stderr, "The program did not end within 120 s; it was %s.\n", s_pAltXStage.load());
+                  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+                  {
+                      std::ifstream comm(task.path() / "comm"), wchan(task.path() / "wchan");
+                      std::string sName, sWait;
+                      std::getline(comm, sName);
+                      std::getline(wchan, sWait);
+                      std::fprintf(stderr, "  thread %s waits in %s\n", sName.c_str(), sWait.c_str());
+                  }
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              })
+    {
+    }
+    ~CAltXWatchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_bDone = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_bDone = false;
+    std::thread m_thread;
 };
 
 CDDMode* BuildAltXLogo(CDDInterModeData* pRecord)
@@ -155,7 +215,12 @@ TEST(GameWindow, StartsTitledAndQuitsOnAltX)
     g_dwLastLoopTime = 0;
     g_dwLastActionTime = 0;
 
-    int32_t nExit = GAME_WinMain(nullptr, "", SW_SHOWNORMAL);
+    int32_t nExit = 0;
+    {
+        CAltXWatchdog watchdog;
+        nExit = GAME_WinMain(nullptr, "", SW_SHOWNORMAL);
+        s_pAltXStage = "back from the program";
+    }
 
     GAME_ClearModeClasses();
     PLAT_SetMessageBoxHook(nullptr);

@@ -126,7 +126,7 @@ TEST(OptionsInfo, DefaultsAndScrollLevels)
     o.SetScrollLevel(3);
     EXPECT_EQ(o.m_nScrollDelay, 150);
     o.m_nScrollDelay = 149;
-    EXPECT_EQ(o.GetScrollSpeed(), 2);
+    EXPECT_EQ(o.GetScrollLevel(), 2);
     o.AddShownTip(5);
     o.AddShownTip(5);
     o.AddShownTip(6);

@@ -132,11 +132,21 @@ template <class TFixture> struct TGameWindowTest : TFixture
     // Frames on the set clock, each drawn and presented; the last one read back.
     STestFrame Play(int nFrames)
     {
+        Run(nFrames);
+        return TEST_ReadFrame();
+    }
+    // Frames on the set clock, none read back (reading a frame waits for the renderer to finish
+    // it). Drawn and presented unless bDraw is false: a long wait through passes that only the
+    // model's state matters for is far cheaper without drawing every one of them.
+    void Run(int nFrames, bool bDraw = true)
+    {
         for (int i = 0; i < nFrames; ++i)
         {
             EXPECT_GE(this->Pass(FRAME_STEP_MS), 0);
-            EXPECT_GE(GAME_DrawScene(), 0);
+            if (bDraw)
+            {
+                EXPECT_GE(GAME_DrawScene(), 0);
+            }
         }
-        return TEST_ReadFrame();
     }
 };

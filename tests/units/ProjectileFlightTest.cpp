@@ -96,6 +96,6 @@ TEST(ProjectileFlightTest, FlightPhaseByVerticalAgainstHorizontalSpeed)
     for (const Case& c : aCases)
     {
         shot.m_fVSpeed = c.dVSpeed;
-        EXPECT_EQ(shot.GetFlightPhase(), c.nPhase) << c.dVSpeed;
+        EXPECT_EQ(shot.GetPitchClass(), c.nPhase) << c.dVSpeed;
     }
 }

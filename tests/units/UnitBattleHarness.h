@@ -160,6 +160,8 @@ public:
         for (CUnit* pUnit : m_AllUnits)
             pUnit->SetCloseToEnemies(pUnit->IsEngaged() || pUnit->GetBattalionThreat() > 0.01f);
         m_AllUnits.ActionAll();
+        // The shots readied leave at their release, then everything in the air flies.
+        m_Projectiles.ReleaseReadiedShots(0);
         m_Projectiles.StepAll(m_ProjectileField);
         ++g_nFrame;
     }

@@ -1,6 +1,7 @@
 #include "units/Unit.h"
 
 #include "foundation/BattleGlobals.h"
+#include "units/AnimRangeSet.h"
 #include "units/UnitFixtures.h"
 
 #include <gtest/gtest.h>
@@ -210,34 +211,42 @@ TEST(UnitState, ADeletedUnitLeavesNoPointerBehind)
     EXPECT_EQ(pOther->m_Action.m_pTargetObject, nullptr);
 }
 
-// The walking speed is the speed the unit's gaits scale: a structure slows a horseman to the
-// structure's pace, and back on the ground each walks at his own again (a foot soldier at his 4.0,
-// not at the horseman's 7.2).
-TEST(UnitState, WalkSpeedFollowsTheStructureBits)
+// The walking speed is the speed the unit's gaits scale: on a structure a horseman goes on foot at
+// the structure's pace with a foot soldier's animation, and back on the ground he rides at his own
+// speed with his own animation again; a foot soldier keeps his walk.
+TEST(UnitState, AHorsemanOnAStructureGoesOnFootAndRidesAgainOffIt)
 {
     struct SCase
     {
         const char* szWho;
-        double dOwnSpeed;
+        int32_t nType;
+        DWORD dwState;
+        double dOnStructure;
     };
-    for (const SCase& c : {SCase{"horseman", 7.2}, SCase{"foot soldier", 4.0}})
+    const SCase aCases[] = {{"horseman on a wall", 2, CUnit::STATE_ON_WALL, 4.0},
+                            {"knight on a ladder", 1, CUnit::STATE_CLIMBS, 4.0},
+                            {"foot soldier on a wall", 3, CUnit::STATE_ON_WALL, 7.2}};
+    for (const SCase& c : aCases)
     {
         SUnitOwners owners;
-        auto pUnit = owners.MakeUnit(2, 3);
-        pUnit->m_fMaxSpeed = c.dOwnSpeed;
-        pUnit->SetActionType(1);
-        pUnit->m_dwState = CUnit::STATE_ON_WALL;
+        auto pUnit = owners.MakeUnit(2, c.nType);
+        const int8_t nOwnAttack = pUnit->m_aAnimRanges[CAnimRangeSet::RANGE_ATTACK_1][0];
+        const CAnimRangeSet* pOnFoot =
+            CAnimRangeSet::Choose(CUnit::ON_FOOT_UNIT_TYPE, pUnit->GetCivilization(), g_dwEditionFlags);
+        ASSERT_NE(nullptr, pOnFoot);
+        pUnit->m_fMaxSpeed = 7.2;
+        pUnit->m_dwState = c.dwState;
         pUnit->UpdateWalkSpeed();
-        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 4.0) << c.szWho;
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), c.dOnStructure) << c.szWho;
         pUnit->UpdateWalkSpeed();
-        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 4.0) << c.szWho;
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), c.dOnStructure) << c.szWho;
+        const bool bOnFoot = c.dOnStructure == 4.0;
+        EXPECT_EQ(bOnFoot ? pOnFoot->m_aRanges[CAnimRangeSet::RANGE_ATTACK_1][0] : nOwnAttack,
+                  pUnit->m_aAnimRanges[CAnimRangeSet::RANGE_ATTACK_1][0])
+            << c.szWho;
         pUnit->m_dwState = 0;
         pUnit->UpdateWalkSpeed();
-        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), c.dOwnSpeed) << c.szWho;
-        // Other actions keep the walk they have.
-        pUnit->SetActionType(3);
-        pUnit->m_dwState = CUnit::STATE_FALLS;
-        pUnit->UpdateWalkSpeed();
-        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), c.dOwnSpeed) << c.szWho;
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 7.2) << c.szWho;
+        EXPECT_EQ(nOwnAttack, pUnit->m_aAnimRanges[CAnimRangeSet::RANGE_ATTACK_1][0]) << c.szWho;
     }
 }

@@ -44,6 +44,8 @@ struct WorldMapArmyMenuTest : WorldMapTest
         ASSERT_NE(m_pArmy, nullptr);
         m_pArmy->m_nSupplies = 500;
         m_pArmy->StartTurn();
+        // The player has read the warning of his old ruler.
+        pCampaign->m_bOldAgeWarningShown = true;
         m_pMap = Open(Record(CWorldInfo::NewCampaign(pCampaign, WORLD_TEST_CAMPAIGN)));
         ASSERT_NE(m_pMap, nullptr);
         m_pCampaign = m_pMap->GetCampaignData();

@@ -126,6 +126,10 @@ TEST_F(WorldMapArmyPanelTest, TheCastlePanelsArmyButtonOpensTheTableOfTheCastles
     EXPECT_FALSE(m_pMap->IsMapFree());
     EXPECT_TRUE(Sprite(NAME_HEADER_TAB_1)->IsVisible());
     EXPECT_FALSE(Sprite(104230)->IsVisible()) << "the second tab's headers wait";
+    // The tabs read their labels by their numbers in the text table.
+    const char* const tabLabels[] = {"Persons", "Military", "Fame", "Abilities I", "Abilities II"};
+    for (int32_t k = 1; k <= CDDModeWrld::ARMY_TAB_COUNT; ++k)
+        EXPECT_EQ(Text(CDDModeWrld::ARMY_PAGE_SPRITE + k), tabLabels[k - 1]) << "tab " << k;
 
     // The arrow keys turn the tabs, wrapping at both ends.
     Key(VK_RIGHT);
@@ -260,8 +264,14 @@ TEST_F(WorldMapArmyPanelTest, TheUnitTypePanelOpensForTheChosenOfficerAndItsType
     EXPECT_EQ(Text(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE), "Soldiers");
     EXPECT_TRUE(inside(Sprite(CDDModeWrld::ARMY_TROOP_LABEL_SPRITE)));
     EXPECT_TRUE(inside(Sprite(CDDModeWrld::TROOP_SLIDER_BAR)));
+    // One picture a unit type; the riflemen's only in the editions that know riflemen.
     for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+    {
+        if (k == 3)
+            continue;
         EXPECT_TRUE(inside(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)))) << k;
+    }
+    EXPECT_EQ(Sprite(CDDModeWrld::GetUnitTypeSpriteID(3)), nullptr) << "riflemen in this edition";
     // The spearmen's button gives him a full division of them from the castle's stock.
     ClickSprite(Sprite(CDDModeWrld::GetUnitTypeSpriteID(0)));
     ASSERT_EQ(m_pMap->m_ChosenOfficers.size(), 1u);
@@ -298,7 +308,7 @@ TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedIsNamedWithHisSkillForEachK
         EXPECT_EQ(cell(CDDModeWrld::UNIT_SELECTION_ARCHERS), pArchers);
     };
     expectShown("", "", "", "", "");
-    EXPECT_EQ(cell(0), "Officer") << "the captions stand from the start";
+    EXPECT_EQ(cell(1), "Officer") << "the captions stand from the start";
 
     ClickPerson(*generals[0]);
     const std::string first = ShownName(*generals[0]);
@@ -572,8 +582,9 @@ TEST_F(WorldMapArmyPanelTest, TheUnitTypeButtonUnderThePointerLightsUpUnlessItIs
     ClickPerson(*generals[0]);
     auto hover = [](const CDDSprite& sprite)
     { Send(WM_MOUSEMOVE, 0, At(sprite.m_nX + sprite.m_nWidth / 2, sprite.m_nY + sprite.m_nHeight / 2)); };
+    // The unit types of this edition, riflemen not among them.
     std::vector<CDDSprite*> buttons;
-    for (int32_t k = 0; k < CCastle::ARMY_UNIT_TYPE_COUNT; ++k)
+    for (const int32_t k : {0, 1, 2, 4})
         buttons.push_back(Sprite(CDDModeWrld::GetUnitTypeSpriteID(k)));
     ASSERT_TRUE(std::all_of(buttons.begin(), buttons.end(), [](const CDDSprite* p) { return p != nullptr; }));
     // The officer is given the first unit type the castle can raise: its button shows pressed.
@@ -627,9 +638,14 @@ TEST_F(WorldMapArmyPanelTest, TheTableShowsTwelveRowsFromItsScrollOnEveryPage)
             for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
             {
                 EXPECT_TRUE(SHEET_RowSprite(*m_pMap, r)->IsVisible()) << "row " << r;
-                // Every page begins with the name of the person of its row.
-                EXPECT_EQ(nameCell(r), ShownName(*m_pMap->m_PersonList.GetAt(nTop + r + 1)))
-                    << "tab " << nTab << " top " << nTop << " row " << r;
+                // Every page begins with the name of the person of its row, whole or cut short
+                // with a dot to fit its column.
+                const std::string name = ShownName(*m_pMap->m_PersonList.GetAt(nTop + r + 1));
+                const std::string shown = nameCell(r);
+                const bool bCut =
+                    shown.size() > 1 && shown.back() == '.' && name.rfind(shown.substr(0, shown.size() - 1), 0) == 0;
+                EXPECT_TRUE(shown == name || bCut)
+                    << shown << " for " << name << ", tab " << nTab << " top " << nTop << " row " << r;
             }
             // A page turned keeps the window where it was.
             m_pMap->SetArmyPanelTab(nTab == CDDModeWrld::ARMY_TAB_COUNT ? 1 : nTab + 1);
@@ -759,3 +775,81 @@ TEST_F(WorldMapArmyPanelTest, EachPageShowsItsRowsPersonsFiguresAndPutsAwayTheCe
     EXPECT_TRUE(shown(0, 0));
 }
 } // namespace
+
+namespace
+{
+struct SHeaderCase
+{
+    int32_t nTab;
+    int32_t nHeaderID;
+    int32_t nPictureWidth;
+    // The header's place on the page: the widths of the headers before it, three pixels in.
+    int32_t nX;
+    const char* pHeading;
+};
+} // namespace
+
+TEST_F(WorldMapArmyPanelTest, TheHeadersStandSideBySideInTheWidthsOfTheirPicturesWithTheSheetsHeadings)
+{
+    OpenArmyPanel();
+    const CDDSprite* pPage = Sprite(CDDModeWrld::ARMY_PAGE_SPRITE);
+    ASSERT_NE(pPage, nullptr);
+    // A header is a third of its picture wide (three looks side by side); the set of a width is
+    // 3020 plus the width's place in the list of the header pictures.
+    const SHeaderCase cases[] = {
+        {1, 104218, 303, 3, "Name"},
+        {1, 104219, 243, 3 + 101, "Post"},
+        {1, 104220, 117, 3 + 101 + 81, "Age"},
+        {1, 104228, 117, 3 + 101 + 81 + 5 * 39 + 80 + 32 + 31, "At"},
+        {2, 104233, 195, 3 + 101 + 45 + 48, "L.Inf"},
+        {5, 104262, 396, 3, "Name"},
+        {5, 104268, 165, 3 + 132 + 70 + 81 + 70 + 81 + 70, "At"},
+    };
+    const int32_t widths[] = {62,  64,  74,  78,  82,  84,  93,  96,  104, 106, 108, 110, 120, 152,
+                              160, 172, 224, 264, 117, 123, 132, 135, 138, 141, 144, 147, 150, 159,
+                              165, 189, 195, 210, 240, 243, 255, 273, 303, 312, 324, 336, 396};
+    for (const SHeaderCase& c : cases)
+    {
+        m_pMap->SetArmyPanelTab(c.nTab);
+        const CDDSprite* pHeader = Sprite(c.nHeaderID);
+        ASSERT_NE(pHeader, nullptr) << c.nHeaderID;
+        EXPECT_TRUE(pHeader->IsVisible()) << c.nHeaderID;
+        EXPECT_EQ(pHeader->m_nWidth, c.nPictureWidth / 3) << c.nHeaderID;
+        EXPECT_EQ(pHeader->m_nX - pPage->m_nX, c.nX) << c.nHeaderID;
+        EXPECT_EQ(pHeader->m_nY - pPage->m_nY, 2) << c.nHeaderID;
+        const int32_t nSet =
+            3020 +
+            static_cast<int32_t>(std::find(std::begin(widths), std::end(widths), c.nPictureWidth) - std::begin(widths));
+        ASSERT_NE(pHeader->GetImageSet(), nullptr);
+        EXPECT_EQ(pHeader->GetImageSet(), m_pMap->GetScrollScene()->GetImageSet(nSet)) << c.nHeaderID;
+        EXPECT_EQ(Text(c.nHeaderID), c.pHeading);
+    }
+    // The castle buttons of the status area keep sets of their own, clear of the headers'.
+    const CDDSprite* pOpen = Sprite(CDDModeWrld::OPEN_CITY_PANEL_BUTTON);
+    ASSERT_NE(pOpen, nullptr);
+    for (int32_t nSet = 3020; nSet <= 3060; ++nSet)
+        EXPECT_NE(pOpen->GetImageSet(), m_pMap->GetScrollScene()->GetImageSet(nSet)) << nSet;
+}
+
+TEST_F(WorldMapArmyPanelTest, TheOfficerBeingEquippedShowsHisLargePortraitOnTheUnitTypePanel)
+{
+    OpenArmyPanel();
+    const std::vector<CPerson*> generals = FreeGenerals();
+    ASSERT_GE(generals.size(), 2u);
+    const CDDSprite* pPanel = Sprite(CDDModeWrld::UNIT_TYPE_PANEL_SPRITE);
+    ASSERT_NE(pPanel, nullptr);
+    const auto portrait = [&](const CPerson& person)
+    { return Sprite(CDDModeWrld::UNIT_SELECTION_PORTRAIT_BASE + person.GetID()); };
+    ClickPerson(*generals[0]);
+    const CDDSprite* pFirst = portrait(*generals[0]);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(pFirst->IsVisible());
+    EXPECT_EQ(pFirst->GetParent(), pPanel);
+    EXPECT_EQ(pFirst->m_nX - pPanel->m_nX, 127);
+    EXPECT_EQ(pFirst->m_nY - pPanel->m_nY, 3);
+    // The next officer chosen is the one equipped: his face replaces the first one's.
+    ClickPerson(*generals[1]);
+    ASSERT_NE(portrait(*generals[1]), nullptr);
+    EXPECT_TRUE(portrait(*generals[1])->IsVisible());
+    EXPECT_FALSE(pFirst->IsVisible());
+}

@@ -39,6 +39,12 @@ std::string StatusLine(const CDDModeWrld& map)
     const std::u16string text = map.GetStatusText();
     return std::string(text.begin(), text.end());
 }
+
+// Pixels of the status line under the map in its letters' light colour.
+int32_t StatusLineLetters(const STestFrame& frame)
+{
+    return frame.CountNear(CRect2i(50, 750, 410, 768), 0xE8, 0xDC, 0xC0, 40);
+}
 } // namespace
 
 TEST_F(WorldMapBuildingsWindowTest, TheCapitalsBuildingsBurnAndGoAndTheRulersArmySetsTheStone)
@@ -140,9 +146,13 @@ TEST_F(WorldMapBuildingsWindowTest, TheCapitalsBuildingsBurnAndGoAndTheRulersArm
     TEST_SaveFrame(Play(2), "screens", "WorldMapStoneButton.png");
     const CPoint2i buttonAt(pButton->m_nX + pButton->m_nWidth / 2, pButton->m_nY + pButton->m_nHeight / 2);
     Click(buttonAt.x, buttonAt.y);
-    Play(2);
+    // The pointer leaves the button, and its tip the status line.
+    Send(WM_MOUSEMOVE, 0, At(512, 200));
+    const STestFrame refused = Play(4);
+    TEST_SaveFrame(refused, "screens", "WorldMapStatusLineRefusal.png");
     EXPECT_EQ(nullptr, pMap->GetDialog()) << "no question is asked beside a gate";
-    EXPECT_NE(std::string::npos, StatusLine(*pMap).find("No stone can stand")) << StatusLine(*pMap);
+    EXPECT_NE(std::string::npos, StatusLine(*pMap).find("No stone by")) << StatusLine(*pMap);
+    EXPECT_GT(StatusLineLetters(refused), 40) << "the reason is not seen in the status line";
 
     // On the land away from the castles the button asks, and Yes sets the stone.
     const CPoint2i away(pCapital->GetMapPoint().x + 400, pCapital->GetMapPoint().y - 200);
@@ -169,5 +179,8 @@ TEST_F(WorldMapBuildingsWindowTest, TheCapitalsBuildingsBurnAndGoAndTheRulersArm
     pStoneArmy->SetPosition(CPoint2i(away.x + 120, away.y));
     pMap->UpdateArmySprite(*pStoneArmy);
     scene.CenterOn(away);
-    TEST_SaveFrame(Play(2), "screens", "WorldMapStoneSet.png");
+    const STestFrame set = Play(2);
+    TEST_SaveFrame(set, "screens", "WorldMapStoneSet.png");
+    EXPECT_EQ(u"The stone is set.", pMap->GetStatusText());
+    EXPECT_GT(StatusLineLetters(set), 40) << "the answer is not seen in the status line";
 }

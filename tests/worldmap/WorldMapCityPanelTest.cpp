@@ -325,3 +325,36 @@ TEST_F(WorldMapCityPanelTest, ThePanelSlidesThirtyPixelsAFrameAndItsFlipButtonsW
     EXPECT_FALSE(pClose->IsVisible());
 }
 } // namespace
+
+TEST_F(WorldMapCityPanelTest, TheUnitSymbolsAndTheCheckBoxAreLoadedWithTheStatusArea)
+{
+    const CDDScrollScene* pScene = m_pMap->GetScrollScene();
+    // Supplies, heavy and light infantry, archers, riflemen, cavalry: one picture each.
+    for (int32_t nSet = 203100; nSet <= 203105; ++nSet)
+    {
+        const CDDImageSet* pSet = pScene->GetImageSet(nSet);
+        ASSERT_NE(pSet, nullptr) << nSet;
+        EXPECT_GT(pSet->GetCellWidth(), 4) << "a blank symbol " << nSet;
+        EXPECT_EQ(pSet->GetRows(), 1) << nSet;
+    }
+    // The check box: clear above, ticked below.
+    const CDDImageSet* pBox = pScene->GetImageSet(3011);
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->GetRows(), 2);
+    EXPECT_GT(pBox->GetCellHeight(), 4);
+}
+
+TEST_F(WorldMapCityPanelTest, TheStatusAreasRowsGoWithTheChosenCastle)
+{
+    // The castle's rows, labels and values, the soldiers' among them.
+    const int32_t rows[] = {104100, 104113, 104114, 104120, 104125, 104108, 104123};
+    m_pMap->SelectCastle(m_pCapital->m_nCastleID);
+    for (const int32_t nID : rows)
+    {
+        ASSERT_NE(Sprite(nID), nullptr) << nID;
+        EXPECT_TRUE(Sprite(nID)->IsVisible()) << nID;
+    }
+    m_pMap->ShowFlipButtons(nullptr);
+    for (const int32_t nID : rows)
+        EXPECT_FALSE(Sprite(nID)->IsVisible()) << nID;
+}

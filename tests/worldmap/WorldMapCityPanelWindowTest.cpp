@@ -72,4 +72,53 @@ TEST_F(WorldMapCityPanelWindowTest, TheCapitalsPanelRisesOverTheMapWithItsBuildi
     const CRect2i miniMap(47, 583, 265, 739);
     EXPECT_LT(panel.Mean(miniMap, 1), strip.Mean(miniMap, 1) * 0.7);
 }
+
+// Pixels of the rectangle as light as the status area's letters.
+int32_t PanelLetters(const STestFrame& frame, const CRect2i& rect)
+{
+    int32_t n = 0;
+    for (int32_t y = rect.top; y < rect.bottom; ++y)
+        for (int32_t x = rect.left; x < rect.right; ++x)
+        {
+            const BYTE* p = frame.At(x, y);
+            n += (p[0] * 3 + p[1] * 6 + p[2]) / 10 > 150;
+        }
+    return n;
+}
+
+// A click on the open map puts the castle away: the status area shows neither its name nor the
+// figures it showed for it.
+TEST_F(WorldMapCityPanelWindowTest, AClickOnTheOpenMapLeavesNoOldFiguresInTheStatusArea)
+{
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(PANEL_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, PANEL_NATION, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, PANEL_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    for (CDDDialog* pDialog : pMap->m_DialogQueue)
+        delete pDialog;
+    pMap->m_DialogQueue.clear();
+    const CCastle* pCapital = pMap->GetCampaignData()->GetCastleList().FindCapitalOf(PANEL_NATION);
+    ASSERT_NE(pCapital, nullptr);
+    pMap->GetScrollScene()->CenterOn(pCapital->GetMapPoint());
+    Send(WM_MOUSEMOVE, 0, At(512, 300));
+    const STestFrame chosen = Play(3);
+    // The values' columns beside the labels: nation, governor ... and the troops' stocks.
+    const CRect2i values[] = {CRect2i(575, 640, 705, 740), CRect2i(880, 660, 1005, 740)};
+    for (const CRect2i& rect : values)
+        ASSERT_GT(PanelLetters(chosen, rect), 100) << "the capital's figures are not shown to begin with";
+    // The sea south of the capital: no castle, no army.
+    Click(200, 480);
+    const STestFrame away = Play(3);
+    TEST_SaveFrame(away, "screens", "WorldMapStatusAreaNoCastle.png");
+    for (const CRect2i& rect : values)
+        EXPECT_LT(PanelLetters(away, rect), 10) << "old figures stay with no castle chosen";
+    EXPECT_EQ(pMap->m_nSelectedCastleID, -1);
+}
 } // namespace

@@ -31,12 +31,17 @@ struct WorldMapTest : FrontendTest
         g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
     }
 
-    // The start campaign read afresh and made the nation's, as the briefing's start makes it.
+    // The start campaign read afresh and made the nation's, as the briefing's start makes it, for
+    // a player who has read the warning of his old ruler (the sample's rulers are past 45 at its
+    // start; a test that wants the warning clears the flag).
     static CCampaignData* StartCampaign()
     {
         CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(WORLD_TEST_CAMPAIGN);
         if (pCampaign)
+        {
             FRONTEND_PrepareNewCampaign(*pCampaign, WORLD_TEST_NATION, 2);
+            pCampaign->m_bOldAgeWarningShown = true;
+        }
         return pCampaign;
     }
     // The briefing's hand-over record.

@@ -2,7 +2,8 @@
 // briefing hands over with an army raised at Kessol's capital: a click on the army picks it (its
 // reach tints the ground, its panel covers the status area), the pointer on the plain five cells
 // north draws the route there, a click gives the order and the army sets out at once, walking as the
-// player watches; Enter ends the turn and the round plays on. The pictures are saved in <build>/tests/screens/ for a
+// player watches; Enter ends the turn and the round plays on, and the header at the top left shows
+// the new month's season. The pictures are saved in <build>/tests/screens/ for a
 // person to look at.
 #include "frontend/FrontendFixture.h"
 
@@ -116,6 +117,9 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesA
     ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the walk began the round";
     const STestFrame ordered = Play(2);
     TEST_SaveFrame(ordered, "screens", "WorldMapOrderGiven.png");
+    // The status line under the map says the order was taken, in light letters on its dark slot.
+    const CRect2i statusLine(40, 750, 400, 768);
+    EXPECT_GT(ordered.CountNear(statusLine, 0xE8, 0xDC, 0xC0, 40), 20) << "the status line shows no text";
     const CPoint2i walked = pArmy->m_ptPosition;
     const int32_t nWalkedDistance = MATH_Round(MATH_Distance(walked.x, walked.y, target.x, target.y));
     EXPECT_LT(nWalkedDistance, nDistance) << "the army did not walk at the order";
@@ -129,6 +133,11 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesA
     ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
     const STestFrame marched = Play(2);
     TEST_SaveFrame(marched, "screens", "WorldMapOrderMarched.png");
+    // The header at the top left shows the new month's season and the player's turn again.
+    const int32_t nSeason = CDDModeWrld::GetSeasonSpriteID(pData->GetCurrentDate().GetMonth());
+    const CDDSprite* pSeason = pMap->GetScrollScene()->GetSprite(nSeason);
+    ASSERT_NE(pSeason, nullptr);
+    EXPECT_TRUE(pSeason->IsVisible());
     const CWorldArmy* pAfter = pData->m_WorldArmyList.FindByID(nArmyID);
     ASSERT_NE(pAfter, nullptr);
     const CPoint2i now = pAfter->m_ptPosition;

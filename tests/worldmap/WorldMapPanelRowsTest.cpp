@@ -204,6 +204,43 @@ TEST_F(WorldMapPanelRowsTest, EachUnitTypeHasItsButtonAndNoOtherValueHasOne)
         EXPECT_EQ(CDDModeWrld::GetUnitTypeSpriteID(nType), nButton) << nType;
 }
 
+// The supplies knob goes as far as the army can carry (six turns of its food), starts there, and
+// shows it; the army formed keeps all it took at the turn's end, and the castle keeps the rest.
+TEST_F(WorldMapPanelRowsTest, TheSuppliesKnobShowsWhatTheArmyCarriesAndKeeps)
+{
+    m_pCapital->m_Resource.m_nSupplies = 50000;
+    m_pCapital->m_Resource.m_nSoldiers0 = 500;
+    m_pMap->SelectCastle(m_pCapital->m_nCastleID);
+    m_pMap->OpenArmyPanel();
+    ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
+    int32_t nChosen = 0;
+    for (CPerson* pPerson : m_pCapital->m_GeneralList)
+        if (pPerson && nChosen < 2 && m_pCapital->GetArmyJoinFlags(*pPerson, nullptr) == ARMY_JOIN_FREE &&
+            !m_pCapital->MustCommandArmy(*pPerson))
+        {
+            m_pMap->TogglePersonChosen(*pPerson);
+            ++nChosen;
+        }
+    ASSERT_EQ(nChosen, 2);
+    const SArmyOrder order = m_pMap->GetArmyOrder();
+    const int32_t nRoom = m_pCapital->GetArmySupplyRoom(order, nullptr);
+    ASSERT_GT(nRoom, 0);
+    ASSERT_LT(nRoom, 50000) << "six turns of two officers' food are less than the store";
+    EXPECT_EQ(m_pMap->m_nArmySupplies, nRoom) << "the knob does not start at what the army can carry";
+    EXPECT_EQ(Text(CDDModeWrld::ARMY_SUPPLY_TEXT_SPRITE), std::to_string(nRoom) + " / " + std::to_string(nRoom));
+    m_pMap->SetArmySupplies(50000);
+    EXPECT_EQ(m_pMap->m_nArmySupplies, nRoom) << "the knob goes past what the army can carry";
+
+    SArmyOrder greedy = order;
+    greedy.nSupplies = 50000;
+    CWorldArmy* pArmy = nullptr;
+    ASSERT_EQ(m_pCapital->FormArmy(greedy, &pArmy), EArmyOrderResult::Done);
+    ASSERT_NE(pArmy, nullptr);
+    EXPECT_EQ(pArmy->m_nSupplies, nRoom);
+    EXPECT_EQ(m_pCapital->m_Resource.m_nSupplies, 50000 - nRoom) << "the castle keeps what the army cannot carry";
+    EXPECT_LE(pArmy->m_nSupplies, 6 * pArmy->GetFoodConsumption(true)) << "the turn's end would cut it";
+}
+
 TEST_F(WorldMapPanelRowsTest, TheSlidersHoldWhileTheArmyEditedIsAwayFromItsCastle)
 {
     CWorldArmy* pArmy = RaiseArmy();
@@ -246,8 +283,11 @@ TEST_F(WorldMapPanelRowsTest, TheSlidersHoldWhileTheArmyEditedIsAwayFromItsCastl
     Send(WM_LBUTTONDOWN, 0, At(pKnob->m_nX + 5, pKnob->m_nY + 5));
     Send(WM_MOUSEMOVE, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pKnob->m_nY + 5));
     Send(WM_LBUTTONUP, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pKnob->m_nY + 5));
-    EXPECT_GT(m_pMap->m_nArmySupplies, 400);
-    EXPECT_LT(m_pMap->m_nArmySupplies, 600);
+    // Half the bar is half of what the army can still carry from the castle.
+    const int32_t nRoom = m_pMap->GetArmySupplyRoom();
+    ASSERT_GT(nRoom, 20);
+    EXPECT_GT(m_pMap->m_nArmySupplies, nRoom * 4 / 10);
+    EXPECT_LT(m_pMap->m_nArmySupplies, nRoom * 6 / 10);
 }
 
 TEST_F(WorldMapPanelRowsTest, TheRulerOrAGovernorAmongTheChosenMustLead)
@@ -324,30 +364,32 @@ TEST_F(WorldMapPanelRowsTest, TheStatusColumnTellsTheRoadWithItsTurnsTheArmyOrTh
     m_pMap->SelectCastle(m_pCapital->m_nCastleID);
     m_pMap->OpenArmyPanel();
     ASSERT_TRUE(m_pMap->m_bArmyPanelOpen);
-    // Each row's status mark has the look of its person's case: road, castle or army; the first
-    // tab's narrow status column has the text only.
-    EXPECT_EQ(SHEET_StatusLook(*m_pMap, 0), -1);
-    m_pMap->SetArmyPanelTab(2);
+    // Each row's status mark has the look of its person's case, on every tab: road, castle or army.
     int32_t nMarked = 0;
-    for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
-        for (const SCase& c : cases)
-            if (m_pMap->GetPersonInWindowRow(r) == c.pPerson)
-            {
-                const std::string expected = c.pExpected;
-                const int32_t nLook = expected.rfind("away", 0) == 0 ? CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING
-                                      : expected == "in army"        ? CDDModeWrld::ARMY_STATUS_LOOK_IN_ARMY
-                                                                     : CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE;
-                bool bOne = false;
-                EXPECT_EQ(SHEET_StatusLook(*m_pMap, r, &bOne), nLook) << c.pExpected;
-                EXPECT_TRUE(bOne) << "row " << r << " shows more than one mark";
-                ++nMarked;
-            }
-    EXPECT_GE(nMarked, 3) << "the cases on the road and at home stand in the first rows";
+    for (const int32_t nTab : {1, 2})
+    {
+        m_pMap->SetArmyPanelTab(nTab);
+        for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
+            for (const SCase& c : cases)
+                if (m_pMap->GetPersonInWindowRow(r) == c.pPerson)
+                {
+                    const std::string expected = c.pExpected;
+                    const int32_t nLook = expected.rfind("away", 0) == 0 ? CDDModeWrld::ARMY_STATUS_LOOK_TRAVELLING
+                                          : expected == "in army"        ? CDDModeWrld::ARMY_STATUS_LOOK_IN_ARMY
+                                                                         : CDDModeWrld::ARMY_STATUS_LOOK_AT_CASTLE;
+                    bool bOne = false;
+                    EXPECT_EQ(SHEET_StatusLook(*m_pMap, r, &bOne), nLook) << c.pExpected << " on tab " << nTab;
+                    EXPECT_TRUE(bOne) << "row " << r << " shows more than one mark";
+                    ++nMarked;
+                }
+    }
+    EXPECT_GE(nMarked, 6) << "the cases on the road and at home stand in the first rows";
     m_pMap->SetArmyPanelTab(1);
     for (int32_t r = 0; r < CDDModeWrld::ARMY_VISIBLE_ROWS; ++r)
         if (m_pMap->GetPersonInWindowRow(r) == persons[1])
         {
-            EXPECT_EQ(SHEET_CellText(*m_pMap, r, 10), "away 3");
+            // After its mark the cell counts the turns left on the road.
+            EXPECT_EQ(SHEET_CellText(*m_pMap, r, 10), "3");
             return;
         }
     ADD_FAILURE() << "the person away is not among the first rows";

@@ -193,10 +193,27 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
               std::to_string(chosen[1]->m_tblSkills.m_nSkillCavalry));
     TEST_SaveFrame(Play(2), "screens", "WorldMapArmyOfficersChosen.png");
 
+    // The officer equipped shows his face on the unit-type panel; the cavalry's picture makes him a
+    // horseman and takes its pressed look.
+    const CDDSprite* pLargeFace =
+        pMap->GetScrollScene()->GetSprite(CDDModeWrld::UNIT_SELECTION_PORTRAIT_BASE + chosen[1]->GetID());
+    ASSERT_NE(pLargeFace, nullptr);
+    EXPECT_TRUE(pLargeFace->IsVisible());
+    const CDDSprite* pCavalry = pMap->GetScrollScene()->GetSprite(CDDModeWrld::GetUnitTypeSpriteID(2));
+    ASSERT_NE(pCavalry, nullptr);
+    if (pCapital->IsDivTypeAvailable(2))
+    {
+        ClickSprite(pCavalry);
+        ASSERT_FALSE(pMap->m_ChosenOfficers.empty());
+        EXPECT_EQ(pMap->m_ChosenOfficers.back().nUnitType, 2);
+        EXPECT_EQ(pCavalry->m_nColumn, 2);
+        TEST_SaveFrame(Play(2), "screens", "WorldMapUnitTypeCavalry.png");
+    }
+
     // The abilities' tab names each ability over its column.
     ClickSprite(pMap->GetScrollScene()->GetSprite(CDDModeWrld::ARMY_PAGE_SPRITE + 4));
     EXPECT_EQ(PanelText(*pMap, 104252), "Wind");
-    EXPECT_EQ(PanelText(*pMap, 104259), "Paralyse");
+    EXPECT_EQ(PanelText(*pMap, 104259), "Stun");
     TEST_SaveFrame(Play(2), "screens", "WorldMapPersonSheetPage4.png");
 
     // The fame tab names each row's spouse, an unmarried person's cell left empty; the third row's

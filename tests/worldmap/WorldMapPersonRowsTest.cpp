@@ -107,7 +107,10 @@ TEST_F(WorldMapPersonRowsTest, TheWindowShowsTheRowsFromItsScrollAndHidesTheOthe
             ASSERT_NE(pFace, nullptr) << i;
             EXPECT_EQ(pFace->GetParent(), pRow);
             EXPECT_EQ(pFace->IsVisible(), bInWindow);
-            EXPECT_EQ(Cell(person, 2, 0)->m_nX, pFace->m_nX + pFace->m_nWidth + 4) << i;
+            const CDDSprite* pNameHeader = Scene().GetSprite(104230);
+            ASSERT_NE(pNameHeader, nullptr);
+            EXPECT_EQ(Cell(person, 2, 0)->m_nX, pNameHeader->m_nX + pFace->m_nWidth + 5) << i;
+            EXPECT_GT(Cell(person, 2, 0)->m_nX, pFace->m_nX + pFace->m_nWidth) << i;
             EXPECT_LE(pFace->m_nHeight, pRow->m_nHeight) << "the face fits its row";
             if (bInWindow)
             {

@@ -65,8 +65,8 @@ TEST_F(WorldMapSavesTest, ACampaignSavedAfterARoundOpensFromItsSlotAsTheSameCamp
     const int32_t nYear = pCampaign->GetCurrentYear();
     const int32_t nMonth = pCampaign->m_Date.GetMonth();
     // The screen's date is the campaign's.
-    EXPECT_EQ(pMap->GetCampaignDate().GetYear(), nYear);
-    EXPECT_EQ(pMap->GetCampaignDate().GetMonth(), nMonth);
+    EXPECT_EQ(pMap->GetCurrentDate().GetYear(), nYear);
+    EXPECT_EQ(pMap->GetCurrentDate().GetMonth(), nMonth);
     ASSERT_TRUE(pMap->SaveCampaign(1, "After the first month"));
     const uint64_t nSaved = CAMPAIGN_GetSavedHash(*pCampaign);
     ASSERT_NE(nSaved, 0u);

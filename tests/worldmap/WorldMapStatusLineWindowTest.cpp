@@ -8,6 +8,8 @@
 #include "frontend/NewCampaign.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
+#include "ui/DDScrollScene.h"
+#include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
 namespace
@@ -63,4 +65,49 @@ TEST_F(WorldMapStatusLineWindowTest, ATipAtTheFootOfTheScreenIsLightOnTheDarkSlo
     ASSERT_GT(shown.Difference(before, tip), 1.0) << "no tip came up at the foot of the screen";
     EXPECT_GT(LightPixels(shown, tip), 40) << "the tip's letters are as dark as the slot";
     EXPECT_LT(LightPixels(before, tip), 5) << "the slot itself is dark";
+}
+
+// What the status line says fits its slot on one line: the orders' answers and refusals, the
+// stone's and the army panel's words are not cut.
+TEST_F(WorldMapStatusLineWindowTest, EveryAnswerOfTheStatusLineFitsItsSlot)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(STATUS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, STATUS_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    const CTextBlock* pLine = pMap->GetScrollScene()->GetTextBlock(CDDModeWrld::INFO_SLOT_TEXT);
+    ASSERT_NE(pLine, nullptr);
+    EXPECT_LE(pLine->m_nY + 17, 768) << "the line's letters run past the screen's bottom edge";
+    for (const char* pKey : {"LOCALTEXT_WRLD_ARMY_ORDER_ACCEPTED",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_NO_ARMY",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_NOT_YOUR_ARMY",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_LED_BY_CASTLE",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_FORTIFIED",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_NO_SUPPLIES",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_NO_PATH",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_ALREADY_THERE",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_GOING_HOME",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_ALREADY_HOME",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_NO_CASTLE_NEAR",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_DISBANDED",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_FORTIFY",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_UNFORTIFY",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_MOVED_THIS_TURN",
+                             "LOCALTEXT_WRLD_ARMY_ORDER_STONE_SET",
+                             "LOCALTEXT_STD_WRLD_CANNOT_BUILD_DELAY_TERRAIN",
+                             "LOCALTEXT_STD_WRLD_AUTO_CREATE_ARMY_FAILED_MSG",
+                             "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_ASSIGN_MARSHALL",
+                             "LOCALTEXT_STD_WRLD_ARMY_MANAGEMENT_POPUP_TOO_MANY_GENERALS_FOR_ARMY"})
+    {
+        pMap->SetStatusText(pKey);
+        EXPECT_FALSE(pMap->GetStatusText().empty()) << pKey;
+        EXPECT_EQ(std::u16string(pLine->GetText()), pMap->GetStatusText()) << pKey << " is cut in the slot";
+    }
 }

@@ -109,6 +109,12 @@ TEST_F(World2ScreenTest, ANewGameHasItsHiddenShrinesItsMusicAndLeavingRestoresTh
         EXPECT_FALSE(pShrine->IsVisible()) << nButton;
     }
     EXPECT_TRUE(IsSoundLoaded(46)) << "the map's own track";
+    // The map fights its battles itself: asked for the battle preparation, it keeps its campaign
+    // and stays.
+    CCampaignData* pCampaign = pMap->m_pCampaignData;
+    pMap->SignalModeChange(MODE_TCTC);
+    EXPECT_FALSE(pMap->IsModeChangePending());
+    EXPECT_EQ(pMap->m_pCampaignData, pCampaign);
     pMap->SignalModeChange(MODE_MENU);
     EXPECT_EQ(g_bFirstWorldMap, 1) << "a campaign begun later opens the first map";
 }

@@ -576,12 +576,13 @@ void DT_BuildJuskAfbtImages(CBuildContext& context)
         Copy(context, DT_EditionPath(UnitTenIconPath(i).c_str()), UnitTenIconPath(i));
     Copy(context, DT_EditionPath(SMALL_RED_CROSS), SMALL_RED_CROSS);
     // The lines that join a division page's battalion rows: a piece of the column down the rows,
-    // and the line from it into a row.
+    // and the line from it into a row; the short line that joins a general of the tree's row to his
+    // neighbour's piece (the row's panels stand 77 pixels apart).
     const struct
     {
         int nFileId;
         int nWidth, nHeight;
-    } lines[] = {{135, 3, 24}, {136, 46, 3}};
+    } lines[] = {{135, 3, 24}, {136, 46, 3}, {137, 74, 3}};
     for (const auto& line : lines)
         DT_BuildPicture(context, AfbtJuskFilePath(line.nFileId), line.nWidth, line.nHeight,
                         [](CCanvas& c)

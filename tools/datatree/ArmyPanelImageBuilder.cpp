@@ -13,13 +13,18 @@
 namespace
 {
 constexpr int FRAME_WIDTH = 1010;
-constexpr int FRAME_HEIGHT = 428;
-constexpr int PAGE_WIDTH = 992;
+constexpr int FRAME_HEIGHT = 478;
+// The page holds the table's headers side by side, three pixels in from either edge.
+constexpr int PAGE_WIDTH = 565;
 constexpr int PAGE_HEIGHT = 258;
-constexpr int ROW_WIDTH = 992;
+constexpr int ROW_WIDTH = 565;
 constexpr int ROW_HEIGHT = 19;
-constexpr int UNIT_PANEL_WIDTH = 980;
-constexpr int UNIT_PANEL_HEIGHT = 78;
+constexpr int UNIT_PANEL_WIDTH = 590;
+constexpr int UNIT_PANEL_HEIGHT = 120;
+// A unit-type button: a picture of the troops in three looks side by side.
+constexpr int UNIT_BUTTON_WIDTH = 58;
+constexpr int UNIT_BUTTON_HEIGHT = 30;
+constexpr int HEADER_HEIGHT = 20;
 
 const SColor PARCHMENT_TOP = DT_Rgb(0x4A3A28);
 const SColor PARCHMENT_BOTTOM = DT_Rgb(0x241A12);
@@ -34,9 +39,9 @@ void PaintFrame(CCanvas& c)
 {
     c.FillRoundRect(1, 1, FRAME_WIDTH - 1, FRAME_HEIGHT - 1, 10, DT_DialogGold());
     c.FillRoundRectGradient(3, 3, FRAME_WIDTH - 3, FRAME_HEIGHT - 3, 9, PARCHMENT_TOP, PARCHMENT_BOTTOM);
-    // The officers' lines, the equipment row and the command row under the table.
+    // The officers' line under the table and the army's supplies right of the unit-type panel.
     Well(c, 12, 294, FRAME_WIDTH - 76, 342);
-    Well(c, 12, 370, FRAME_WIDTH - 12, 394);
+    Well(c, 608, 378, FRAME_WIDTH - 6, 406);
     DT_KeyTheEdges(c);
 }
 
@@ -72,6 +77,40 @@ void Sheet(CBuildContext& context, const std::string& path, int w, int h, uint32
                 mark(c, i * w + w / 2.0f, h / 2.0f + (i == 2 ? 1.0f : 0.0f));
         },
         true);
+}
+
+// What a unit-type button shows: a spear, a sword over a shield, a horseshoe, a bow, a musket.
+void PaintUnitGlyph(CCanvas& c, const std::string& kind, float cx, float cy)
+{
+    const SColor light = DT_Rgb(0xF2D88E);
+    if (kind == "spearman")
+    {
+        c.Line(cx - 12, cy + 9, cx + 12, cy - 9, 2, light);
+        c.FillPolygon({{cx + 13, cy - 10}, {cx + 6, cy - 8}, {cx + 10, cy - 4}}, light);
+    }
+    else if (kind == "swordman")
+    {
+        c.FillPolygon({{cx - 8, cy - 9}, {cx + 8, cy - 9}, {cx + 8, cy}, {cx, cy + 10}, {cx - 8, cy}},
+                      DT_Rgb(0x8A6A30));
+        c.Line(cx, cy - 11, cx, cy + 7, 2, light);
+        c.Line(cx - 5, cy - 4, cx + 5, cy - 4, 2, light);
+    }
+    else if (kind == "cavalry")
+    {
+        c.Ring(cx, cy - 1, 8, 3, light);
+        c.FillRoundRect(cx - 10, cy + 5, cx + 10, cy + 11, 0, DT_Rgb(0x2E2418));
+    }
+    else if (kind == "archer")
+    {
+        c.Ring(cx + 5, cy, 10, 2, light);
+        c.FillRoundRect(cx + 5, cy - 12, cx + 17, cy + 12, 0, DT_Rgb(0x2E2418));
+        c.Line(cx - 11, cy, cx + 7, cy, 2, light);
+    }
+    else
+    {
+        c.Line(cx - 13, cy - 2, cx + 13, cy - 2, 3, light);
+        c.FillRoundRect(cx - 13, cy - 2, cx - 5, cy + 7, 1, DT_Rgb(0x8A6A30));
+    }
 }
 
 void Arrow(CCanvas& c, float cx, float cy, bool bUp)
@@ -122,12 +161,20 @@ void DT_BuildArmyPanelImages(CBuildContext& context)
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_cell_clear.bmp"), 8, 16, [](CCanvas&) {}, true);
     Sheet(context, DT_EditionPath("images\\wrld\\dlgArmyManagement_tab_top.BMP"), 120, 22, 0x5A4630);
-    Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_152.bmp"), 152, 20, 0x4A3A28);
-    Sheet(context, DT_EditionPath("images\\cmn\\cmn_btn_84.bmp"), 84, 20, 0x4A3A28);
-    // The wider headers of the tabs with fewer columns, and the first tab's own widths.
-    for (const int nWidth : {93, 104, 138, 54, 62, 64, 76, 136})
-        Sheet(context, DT_EditionPath(("images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp").c_str()), nWidth, 20,
-              0x4A3A28);
+    // The table's header pictures, one a width (the whole picture's, three looks side by side).
+    for (const int nWidth :
+         {62,  64,  74,  78,  82,  84,  93,  96,  104, 106, 108, 110, 120, 152, 160, 172, 224, 264, 117, 123, 132,
+          135, 138, 141, 144, 147, 150, 159, 165, 189, 195, 210, 240, 243, 255, 273, 303, 312, 324, 336, 396})
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(("images\\cmn\\cmn_btn_" + std::to_string(nWidth) + ".bmp").c_str()), nWidth,
+            HEADER_HEIGHT, [](CCanvas& c) { DT_PaintDialogPlates(c, 0x4A3A28, 3); }, true);
+    for (const char* pKind : {"spearman", "swordman", "cavalry", "archer", "rifleman"})
+    {
+        const std::string kind = pKind;
+        Sheet(context, DT_EditionPath(("images\\wrld\\wrld_btn_choose_unittype_" + kind + ".BMP").c_str()),
+              UNIT_BUTTON_WIDTH, UNIT_BUTTON_HEIGHT, 0x5A4630,
+              [kind](CCanvas& c, float cx, float cy) { PaintUnitGlyph(c, kind, cx, cy); });
+    }
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyCommand.bmp"), 110, 22, 0x5A4A30);
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_CityArmies.bmp"), 110, 22, 0x6A4A2A);
     Sheet(context, DT_EditionPath("images\\wrld\\wrld_btn_ArmyListUp.bmp"), 24, 22, 0x5A4630,

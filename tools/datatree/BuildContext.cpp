@@ -124,6 +124,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildWorldMapPictures(context);
+    DT_BuildWorldMapStatusPictures(context);
     DT_BuildWorldMapIcons(context);
     DT_BuildWorldMapClouds(context);
     DT_BuildWorldMapPanels(context);

@@ -128,6 +128,7 @@ void DT_BuildWorldMap(CBuildContext& context);
 // The world map screen's background and mini-map painted from the path-map grid, the mini-map's
 // frame and the info slot (WorldMapPictureBuilder.cpp).
 void DT_BuildWorldMapPictures(CBuildContext& context);
+void DT_BuildWorldMapStatusPictures(CBuildContext& context);
 // The world map's city icons, castle names, army symbols, dots, badges and nation flags
 // (WorldMapIconBuilder.cpp).
 void DT_BuildWorldMapIcons(CBuildContext& context);

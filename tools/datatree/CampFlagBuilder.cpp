@@ -9,13 +9,17 @@
 #include "Canvas.h"
 #include "EditionPaths.h"
 #include "JpegWriter.h"
+#include "NationFlagColours.h"
 #include "PictureFile.h"
 
 #include "nations/Nation.h"
 #include "shell/NationColorName.h"
 
 #include <cctype>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -113,10 +117,12 @@ bool IsJpegName(const std::string& path)
     return end == ".jpg";
 }
 
-// Writes the flag at the tree path, JPEG or bitmap as its name says, unless it is up to date.
-void BuildFlag(CBuildContext& context, const std::string& treePath, uint32_t rgb, int nSign, bool bBand = false)
+// Writes the flag at the tree path, JPEG or bitmap as its name says, unless it is up to date (the
+// sources its colour comes from older than it).
+void BuildFlag(CBuildContext& context, const std::string& treePath, uint32_t rgb, int nSign, bool bBand = false,
+               const std::vector<std::filesystem::path>& inputs = {})
 {
-    if (context.IsUpToDate({treePath}, {}))
+    if (context.IsUpToDate({treePath}, inputs))
         return;
     const CCanvas canvas = CampFlag(rgb, nSign, bBand);
     if (!IsJpegName(treePath))
@@ -136,14 +142,41 @@ void BuildFamilyFlags(CBuildContext& context, const std::string& terrain, const 
     BuildFlag(context, terrain + "MeshTex_FlagBig1_" + family + "1.bmp", rgb, nClan);
     BuildFlag(context, terrain + "MeshTex_FlagBig1_" + family + "2.bmp", rgb, nClan, true);
 }
+
+// A clan flag of the table wears the colour of the sample nation whose id chooses it, the colour the
+// map, the dialogs and the soldiers show that nation in; a clan of no sample nation keeps its own.
+uint32_t ClanFlagRgb(const std::map<int, int>& sampleColours, int nNationID, int nClanColour)
+{
+    const auto it = sampleColours.find(nNationID);
+    return COLOUR_RGB[it != sampleColours.end() ? it->second : nClanColour];
+}
+
+// The Yarv start list gives the player's nation the id 7 (the sample's nation 1 under it).
+constexpr int YARV_PLAYER_NATION = 7;
+constexpr int SAMPLE_PLAYER_NATION = 1;
+
+std::map<int, int> YarvNationColours(const std::map<int, int>& sampleColours)
+{
+    std::map<int, int> colours;
+    for (const auto& [nNationID, nColour] : sampleColours)
+        if (nNationID != YARV_PLAYER_NATION)
+            colours[nNationID == SAMPLE_PLAYER_NATION ? YARV_PLAYER_NATION : nNationID] = nColour;
+    return colours;
+}
 } // namespace
 
 void DT_BuildCampFlags(CBuildContext& context)
 {
     const std::string terrain = DT_EditionPath("terrain\\");
+    const std::map<int, int> sampleColours = DT_ReadFlagColours(context);
+    const std::vector<std::filesystem::path> inputs = {context.Source("wrld/campaigns.txt")};
     int nSign = 0;
     for (const SClanFlag& clan : CIRN_CLANS)
-        BuildFlag(context, terrain + clan.szBase + ".jpg", COLOUR_RGB[clan.nColour], nSign++);
+    {
+        const int nNationID = nSign + 1;
+        BuildFlag(context, terrain + clan.szBase + ".jpg", ClanFlagRgb(sampleColours, nNationID, clan.nColour), nSign++,
+                  false, inputs);
+    }
     // The clans outside the table show their army's colour; the last flag stands for the rest.
     for (int nColour = 0; nColour < NUM_NATION_COLORS; ++nColour)
         BuildFlag(context, terrain + "MeshTex_clan_" + CNation::GetColorName(nColour) + "_campFlag.jpg",
@@ -157,9 +190,15 @@ void DT_BuildOtherEditionFlags(CBuildContext& context)
     for (const char* pRoot : {"Bexa\\", "Dolv\\", "Yarv\\"})
         BuildFlag(context, std::string(pRoot) + "terrain\\" + PLAIN_FLAG, COLOUR_RGB[YELLOW], 1);
     const std::string yarv = "Yarv\\terrain\\";
+    const std::map<int, int> yarvColours = YarvNationColours(DT_ReadFlagColours(context));
+    const std::vector<std::filesystem::path> inputs = {context.Source("wrld/campaigns.txt")};
     int nSign = 0;
     for (const SClanFlag& clan : YARV_CLANS)
-        BuildFlag(context, yarv + clan.szBase, COLOUR_RGB[clan.nColour], nSign++);
+    {
+        const int nNationID = nSign + 1;
+        BuildFlag(context, yarv + clan.szBase, ClanFlagRgb(yarvColours, nNationID, clan.nColour), nSign++, false,
+                  inputs);
+    }
     BuildFlag(context, yarv + MISSION_FRIENDS_FLAG, COLOUR_RGB[0], 2);
     for (int nMission = FIRST_MISSION; nMission <= LAST_MISSION; ++nMission)
         BuildFlag(context,

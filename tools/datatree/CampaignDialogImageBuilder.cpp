@@ -200,7 +200,9 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 598, 350, 0.95f); }, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170,
                           PaintSolidPanel, true);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240,
+    // The speech panel of the offers and notices: it sits right of the portrait at (245, 60) or (120, 150)
+    // and must end above the answer buttons at y 298, wide enough for a flag 297 px in.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 330, 140,
                           PaintSolidPanel, true);
     // The castle talks: the advisor's wide speech panel, and the sombre sheet of a complaint.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRightBig.bmp"), 330, 300,

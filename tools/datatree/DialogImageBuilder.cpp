@@ -78,6 +78,23 @@ void PaintBox(CCanvas& canvas)
     }
 }
 
+// The same two looks one above the other: clear, then ticked.
+void PaintBoxRows(CCanvas& canvas)
+{
+    const int w = canvas.Width(), h = canvas.Height() / 2;
+    for (int i = 0; i < 2; ++i)
+    {
+        const float y0 = static_cast<float>(i * h);
+        canvas.FillRoundRect(2, y0 + 2, w - 2.0f, y0 + h - 2, 3, DT_Rgb(0xB08A44));
+        canvas.FillRoundRect(4, y0 + 4, w - 4.0f, y0 + h - 4, 2, DT_Rgb(0x1C140C));
+        if (i == 1)
+        {
+            canvas.Line(6, y0 + h * 0.5f, w * 0.42f, y0 + h - 7.0f, 3, DT_Rgb(0xF2D88E));
+            canvas.Line(w * 0.42f, y0 + h - 7.0f, w - 6.0f, y0 + 6, 3, DT_Rgb(0xF2D88E));
+        }
+    }
+}
+
 void PaintPanel(CCanvas& canvas)
 {
     DT_PaintParchment(canvas, 0, 0, canvas.Width(), canvas.Height());
@@ -290,6 +307,7 @@ void DT_BuildDialogImages(CBuildContext& context)
         [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox,
                           true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_btn_checkbox.bmp"), 22, 2 * 22, PaintBoxRows, true);
     // The palette test's chart: the six hues across, light to dark down, and a grey ramp.
     DT_BuildDialogPicture(
         context, "images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64,
@@ -334,6 +352,8 @@ void DT_BuildDialogImages(CBuildContext& context)
     }
     DT_BuildDialogPicture(context, "images\\options\\options_btn_MenuItem.bmp", 2 * 180, 28, PaintCaptionFrames, true);
     DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, buttons(0x5A3A20, 2), true);
+    // The delete button beside it on the save and load panel of the edition without a folder.
+    DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_delete_save.bmp", 2 * 90, 36, buttons(0x5A2020, 2), true);
     // The battle's command panels.
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,

@@ -140,8 +140,14 @@ void DT_BuildEventPictures(CBuildContext& context)
                           SHEET_HEIGHT, PaintBanners, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgMarriageOffer_bkgnd.bmp"), SHEET_WIDTH,
                           SHEET_HEIGHT, PaintRings, false);
+    // The palace asks the player's own proposal on the same sheet.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlg_marriage_interface.BMP"), SHEET_WIDTH,
+                          SHEET_HEIGHT, PaintRings, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_panel_nation_infobox.BMP"), 200, 170, PaintInfoBox,
                           true);
+    // A messenger's words beside his portrait when he is asked to go, above the person he goes to.
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgPalace_messenger_speech.BMP"), 300, 80,
+                          PaintInfoBox, true);
     // The two nations of a marriage offer side by side.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgMarriageOffer_info_box_panel.BMP"), 562, 186,
                           PaintInfoBox, true);

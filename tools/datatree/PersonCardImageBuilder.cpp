@@ -86,6 +86,13 @@ Painter Symbol(const char* pKind)
             c.Line(cx - 9, cy - 9, cx + 9, cy + 9, 2.5f, kLight);
             c.Line(cx + 9, cy - 9, cx - 9, cy + 9, 2.5f, kLight);
         }
+        else if (kind == "supply")
+        {
+            // A tied sack of grain.
+            c.FillRoundRect(cx - 8, cy - 4, cx + 8, cy + 11, 6, kLight);
+            c.FillPolygon({{cx - 4, cy - 11}, {cx + 4, cy - 11}, {cx + 2, cy - 4}, {cx - 2, cy - 4}}, kLight);
+            c.Line(cx - 4, cy - 4, cx + 4, cy - 4, 2, kDark);
+        }
         else if (kind == "bravery")
             Star(c, cx, cy, 11, kLight);
         else if (kind == "flag")
@@ -370,6 +377,7 @@ void DT_BuildPersonCardImages(CBuildContext& context)
                  {"Images\\wrld\\wrld_icon_symbol_Hinfantry.BMP", "hinf"},
                  {"Images\\wrld\\wrld_icon_symbol_archer.BMP", "archer"},
                  {"Images\\wrld\\wrld_icon_symbol_rifle.BMP", "rifle"},
+                 {"Images\\wrld\\wrld_icon_symbol_supply.BMP", "supply"},
                  {"Images\\wrld\\wrld_icon_symbol_battlefield.BMP", "battlefield"},
                  {"Images\\wrld\\wrld_icon_symbol_bravery.BMP", "bravery"},
                  {"Images\\wrld\\wrld_icon_symbol_flag.BMP", "flag"},

@@ -38,4 +38,16 @@ void DT_BuildWorldMapDialogImages(CBuildContext& context)
                               PaintWrldDialogSheet, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_civilReward.bmp"), WRLD_TOKEN_SIZE,
                           WRLD_TOKEN_SIZE, PaintRewardToken, true);
+    // The civil reward's tree: the lines from the ruler to his officials and down the governors.
+    const struct
+    {
+        const char* pPath;
+        int nWidth, nHeight;
+    } lines[] = {{"images\\wrld\\dlgPopularityReward_icon_Hline.bmp", 35, 3},
+                 {"images\\wrld\\dlgPopularityReward_icon_LongHline.bmp", 35, 3},
+                 {"images\\wrld\\dlgPopularityReward_icon_Vline.bmp", 3, 113}};
+    for (const auto& line : lines)
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(line.pPath), line.nWidth, line.nHeight,
+            [](CCanvas& c) { c.FillRoundRect(0, 0, c.Width(), c.Height(), 0, DT_DialogGold()); }, false);
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     printf("sound_effects=%d\n", options.m_bSoundEffects);
     printf("effects_volume=%d\n", options.m_nEffectsVolume);
     printf("step_interval=%d\n", options.m_nStepInterval);
-    printf("scroll_level=%d\n", options.GetScrollSpeed());
+    printf("scroll_level=%d\n", options.GetScrollLevel());
     printf("display_mode=%d\n", options.m_nDisplayMode);
     printf("fog=%d\n", options.m_bFog);
     printf("high_detail_textures=%d\n", options.m_bHighDetailTextures);

@@ -33,6 +33,7 @@ public:
     struct SCard
     {
         CPoint2i ptPanel;
+        // From the game folder: a card may show another edition's panel.
         const char* pPanelPicture = nullptr;
         const char* pCardTag = nullptr;
         CPerson* pTarget = nullptr;

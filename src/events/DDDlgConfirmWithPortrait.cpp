@@ -1,7 +1,5 @@
-#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "events/DDDlgConfirmWithPortrait.h"
 
-#include "campaigndialogs/CampaignDialogFonts.h"
-#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "events/EventDialogParts.h"
@@ -119,13 +117,12 @@ CDDSprite* CDDDlgConfirmWithPortrait::AddPortrait(const CPoint2i& ptPortrait, bo
 {
     if (!m_pPerson)
         return nullptr;
-    const std::string portrait = bMediumPortrait
-                                     ? CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pPerson, "Medium")
-                                     : std::string(m_pPerson->GetPortraitFileName(true));
+    const std::string portrait = bMediumPortrait ? EVT_GetSizedPortraitPath(*m_pPerson, "Medium")
+                                                 : std::string(m_pPerson->GetPortraitFileName(true));
     // The localized name lives in a buffer that the next person's name overwrites: the label takes
     // its copy at once.
     const WCHAR* pName = bMediumPortrait ? m_pPerson->GetLocalizedName() : m_pPerson->GetName();
-    return NewLabeledImageSprite(portrait.c_str(), pName, SPRITE_PORTRAIT, SPRITE_PORTRAIT, NAME_FONT, 1, 1,
+    return NewLabeledImageSprite(portrait.c_str(), pName, SPRITE_PORTRAIT, SPRITE_PORTRAIT, EVENT_NAME_FONT, 1, 1,
                                  ptPortrait.x, ptPortrait.y, CONFIRM_PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
 }
 
@@ -149,11 +146,10 @@ void CDDDlgConfirmWithPortrait::AddCostLine(int32_t nCost)
 
 void CDDDlgConfirmWithPortrait::AddCardPanel(const SCard& card)
 {
-    CDDSprite* pPanel =
-        card.pPanelPicture
-            ? NewImageSetSprite(GAME_GetEditionPath(card.pPanelPicture), SPRITE_CARD_PANEL, SPRITE_CARD_PANEL, 1, 1,
-                                card.ptPanel.x, card.ptPanel.y, CONFIRM_PORTRAIT_PANEL_DEPTH, true)
-            : nullptr;
+    CDDSprite* pPanel = card.pPanelPicture
+                            ? NewImageSetSprite(card.pPanelPicture, SPRITE_CARD_PANEL, SPRITE_CARD_PANEL, 1, 1,
+                                                card.ptPanel.x, card.ptPanel.y, CONFIRM_PORTRAIT_PANEL_DEPTH, true)
+                            : nullptr;
     if (!card.pCardTag)
         return;
     CTextBlock text;
@@ -187,7 +183,7 @@ void CDDDlgConfirmWithPortrait::AddTarget(const CPoint2i& ptTargetPortrait)
         CPoint2i(434, 249)));
     if (const CCastle* pCastle = m_pTarget->GetCastle())
         ConfirmPortraitOnTop(EVT_AddCityName(*this, nText + 4, *pCastle, CPoint2i(504, 249)));
-    const std::string small = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pTarget, "Small");
+    const std::string small = EVT_GetSizedPortraitPath(*m_pTarget, "Small");
     NewImageSetSprite(small.c_str(), SPRITE_TARGET_PORTRAIT, SPRITE_TARGET_PORTRAIT, 1, 1, ptTargetPortrait.x,
                       ptTargetPortrait.y, CONFIRM_PORTRAIT_DEPTH, false);
 }

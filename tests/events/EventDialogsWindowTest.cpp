@@ -172,7 +172,8 @@ struct EventDialogsWindowTest : TGameWindowTest<FrontendTest>
         pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, EVENTS_CAMPAIGN);
         EXPECT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
         auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
-        if (pMap)
+        // The notices of the first turn (an ageing ruler's, the court's) are read and put away.
+        for (int i = 0; pMap && i < 10; ++i)
         {
             Play(1);
             if (pMap->GetDialog())

@@ -47,6 +47,10 @@ SECOND_SLOT="400 247"
 VIEW=1024x600+0+0
 
 start_campaign_of $QUESMIR_CASTLE 1
+# The map's help pages come up behind the first turn's notice (Quesmir's ageing ruler): a click on
+# the open map away from the capital puts them away.
+click_at 600 120
+sleep 1
 
 # The capital's panel, its army button, two officers with their soldiers, the order button.
 click_at $CAPITAL

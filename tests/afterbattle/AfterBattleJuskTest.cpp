@@ -194,6 +194,10 @@ TEST_F(AfterBattleJuskTest, TheMedalsFollowTheMeritWithOrWithoutACampaignTheItem
         ASSERT_NE(pScreen, nullptr) << nGameType;
         EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 5) << nGameType;
         EXPECT_NE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 4), nullptr) << nGameType;
+        // The next game type's screen opens afresh: this one goes with its record.
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
     }
 }
 

@@ -72,8 +72,7 @@ wait_log 120 "the world map opens on nation 5" || fail "the world map did not op
 # A first campaign opens the world map's help pages; a click puts them away once they rest.
 sleep 3
 grab "$shots/campaign_help.png"
-click_at 512 300
-sleep 1
+put_away_opening_dialogs
 grab "$shots/campaign_worldmap.png"
 
 # The map view: above the panel strip (the lowest 155 rows).

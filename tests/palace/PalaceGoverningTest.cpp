@@ -373,7 +373,10 @@ TEST_F(PalaceGoverningTest, ASuitorAndACandidateChosenAreAskedForAndABlockedMatc
     EXPECT_EQ(m_pPalace->m_pSubDialog->m_nTextID, CDDDlgPalace::CONFIRM_MARRIAGE);
     EXPECT_EQ(m_pPalace->m_nParam1, pCandidate->GetID());
     EXPECT_EQ(m_pPalace->m_nParam2, pSuitor->GetID());
+    // N notes the refusal; the offer stays until the player closes it.
     Answer(false);
+    ASSERT_NE(m_pPalace->m_pSubDialog, nullptr);
+    CloseChild();
     EXPECT_EQ(pCandidate->m_nSpouseID, nSpouse);
     // The same candidate for a suitor of the same sex: the reasons, and no question.
     ASSERT_NE(pSameSex, nullptr);

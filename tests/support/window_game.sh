@@ -284,6 +284,22 @@ start_campaign_of() {
     wait_log 60 "the campaign starts with nation $nation" || fail "OK did not start the campaign of nation $nation"
     wait_log 120 "the world map opens on nation $nation" || fail "the world map did not open on nation $nation"
     sleep 3
-    click_at 512 300
-    sleep 1
+    put_away_opening_dialogs
+}
+
+# The dialogs a new campaign opens over the map one after another (the old ruler's warning, the
+# help pages) are clicked away, one click each, until none has opened for two seconds.
+put_away_opening_dialogs() {
+    local clicked=0 opened quiet=0
+    while ((quiet < 4)); do
+        opened=$(grep -c -F "a waiting dialog opens over the map" result.txt 2>/dev/null || true)
+        if ((opened > clicked)); then
+            click_at 512 300
+            clicked=$((clicked + 1))
+            quiet=0
+        else
+            quiet=$((quiet + 1))
+        fi
+        sleep 0.5
+    done
 }

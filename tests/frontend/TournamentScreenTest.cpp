@@ -30,8 +30,8 @@
 
 namespace
 {
-// The campaign's nations that take part (nation 9, Tessary, never does).
-const std::vector<int32_t> TOURNAMENT_TEST_NATIONS = {1, 2, 3, 4, 5, 6, 8, 10};
+// The campaign's nations that take part, in the campaign's order (nation 9, Tessary, never does).
+const std::vector<int32_t> TOURNAMENT_TEST_NATIONS = {1, 2, 3, 4, 5, 6, 8, 7};
 
 struct TournamentScreenTest : FrontendTest
 {

@@ -121,7 +121,10 @@ for turn in $(seq 1 16); do
     xdotool key --window "$window" Return
     deadline=$((SECONDS + 120))
     until (($(grep -c -F "the player's turn begins" result.txt || true) >= begun + turn)); do
-        ((SECONDS < deadline)) || fail "the round of turn $turn never ended"
+        if ((SECONDS >= deadline)); then
+            grab "$shots/march_stuck_turn_$turn.png"
+            fail "the round of turn $turn never ended"
+        fi
         kill -0 "$pid" 2>/dev/null || fail "the program ended early"
         put_away_news
         sleep 0.3

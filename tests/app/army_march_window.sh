@@ -117,7 +117,9 @@ put_away_news_until_quiet() {
     done
 }
 read_news=$(grep -c -F "a waiting dialog opens over the map" result.txt 2>/dev/null || true)
-for turn in $(seq 1 16); do
+# The army stands at Fennwatch once twelve turns are ended; beyond them the neighbours' wars may
+# come to Quesmir and ask the player to a battle.
+for turn in $(seq 1 12); do
     xdotool key --window "$window" Return
     deadline=$((SECONDS + 120))
     until (($(grep -c -F "the player's turn begins" result.txt || true) >= begun + turn)); do

@@ -40,19 +40,7 @@ CWorldArmy* CCampaignData::FindWorldArmy(int32_t nArmyID) const
 void CCampaignData::CollectArmiesInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime,
                                          const CPoint2i& pt, CWorldArmyList& out) const
 {
-    const CNation* pNation = FindNation(nNationID);
-    if (!pNation)
-        return;
-    for (CWorldArmy* pArmy : m_WorldArmyList)
-    {
-        if (pArmy->m_nKind != CWorldArmy::KIND_LAND)
-            continue;
-        const CNation* pArmyNation = FindNation(pArmy->GetNationID());
-        if (!pArmyNation || (pArmyNation->GetRelationFlag(pNation) & nRelationMask) == 0)
-            continue;
-        if (GetMoveTimeBetween(pArmy->m_ptPosition, pt) <= nMaxMoveTime)
-            out.Add(pArmy);
-    }
+    m_WorldArmyList.CollectInRange(&out, nRelationMask, FindNation(nNationID), CWorldArmy::KIND_LAND, nMaxMoveTime, pt);
 }
 
 void CCampaignData::CollectNationArmies(int32_t nNationID, CWorldArmyList& out) const

@@ -69,6 +69,11 @@ void ClanQuestion(CCampaignData& campaign, int32_t nGroup, const char* pKey, con
 void CCampaignData::CheckForHeskClanEvents()
 {
     LOG_Message(100, "Entering CCampaignData::CheckForHeskClanEvents()\n");
+    if (GetCampaignInterface()->AreEventsSuspended())
+    {
+        LOG_Message(100, "Exiting CCampaignData::CheckForHeskClanEvents()\n");
+        return;
+    }
     CNation* pNation = FindNation(m_nPlayerNationID);
     const CNation* pGorvessan = FindNation(10);
     const CNation* pVorsk = FindNation(8);
@@ -126,6 +131,11 @@ void CCampaignData::CheckForHeskClanEvents()
 void CCampaignData::CheckForUlvrethClanEvents()
 {
     LOG_Message(100, "Entering CCampaignData::CheckForUlvrethClanEvents()\n");
+    if (GetCampaignInterface()->AreEventsSuspended())
+    {
+        LOG_Message(100, "Exiting CCampaignData::CheckForUlvrethClanEvents()\n");
+        return;
+    }
     CNation* pNation = FindNation(m_nPlayerNationID);
     CNation* pThrosk = FindNation(11);
     const CNation* pVarosa = FindNation(12);

@@ -52,6 +52,11 @@ void ClanAsk(CCampaignData& campaign, const char* pKey, const char* pPicture,
 void CCampaignData::CheckForVarosaClanEvents()
 {
     LOG_Message(100, "Entering CCampaignData::CheckForVarosaClanEvents()\n");
+    if (GetCampaignInterface()->AreEventsSuspended())
+    {
+        LOG_Message(100, "Exiting CCampaignData::CheckForVarosaClanEvents()\n");
+        return;
+    }
     CNation* pNation = FindNation(m_nPlayerNationID);
     CNation* pGorvessan = FindNation(10);
     CNation* pThrosk = FindNation(11);

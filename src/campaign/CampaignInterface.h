@@ -76,6 +76,9 @@ public:
     // A story event of the Jusk and Yarv editions for the player (carried out already): the world
     // map shows its notice or puts its question. Without a screen nobody answers, which is a No.
     virtual void OnStoryNotice(const SStoryEventNotice& /*notice*/) {}
+    // While the screen has its story events suspended, the clans' checks open nothing (and mark
+    // nothing asked): they run again once the screen lets them.
+    virtual bool AreEventsSuspended() const { return false; }
     // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
     // losses and is still whole. The world map tells the player when the army is his.
     virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}

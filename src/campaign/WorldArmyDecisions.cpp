@@ -176,16 +176,12 @@ bool CWorldArmy::ChooseAttackTarget(CCastleList* pCastles, int32_t nMaxTime)
     // The strengths around a point: this army's and its nation's against the others'.
     auto weigh = [&](const CPoint2i& pt, const CWorldArmy* pExcluded, double& dOwn, double& dEnemy)
     {
-        for (const CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
-        {
-            if (!pOther || pOther == this || pOther == pExcluded || pOther->m_nKind != m_nKind ||
-                pBase->GetMoveTimeBetween(pOther->m_ptPosition, pt) > TURN_MOVE_TIME)
-                continue;
-            const int32_t nLevel = GetRelationLevelOf(pOther->GetNationID());
-            if (((1 << nLevel) & RELATION_MASK_WAR_OR_OWN) == 0)
-                continue;
-            (pOther->GetNationID() == nNationID ? dOwn : dEnemy) += pOther->GetStrength(true, true);
-        }
+        CWorldArmyList around;
+        m_pCampaignData->m_WorldArmyList.CollectInRange(&around, RELATION_MASK_WAR_OR_OWN, GetNation(), m_nKind,
+                                                        TURN_MOVE_TIME, pt);
+        for (const CWorldArmy* pOther : around)
+            if (pOther != this && pOther != pExcluded)
+                (pOther->GetNationID() == nNationID ? dOwn : dEnemy) += pOther->GetStrength(true, true);
     };
     if (pEnemy && tA < tC && tA <= nMaxTime)
     {

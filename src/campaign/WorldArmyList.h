@@ -93,6 +93,11 @@ public:
     // has a bit per relation level of the nation toward the army's nation (1 at war, 16 military
     // treaty, 32 itself); an army of no nation never matches, and no nation matches nothing.
     void CollectByRelation(CWorldArmyList* pOut, int32_t nMask, const CNation* pNation, int32_t nKind) const;
+    // As CollectByRelation, of the armies that the point reaches in strictly less than the move
+    // time (measured from the castle whose area holds the point to the army's cell); an army outside
+    // a campaign has no move time and is never in range.
+    void CollectInRange(CWorldArmyList* pOut, int32_t nMask, const CNation* pNation, int32_t nKind, int32_t nMaxTime,
+                        const CPoint2i& pt) const;
     void CollectOnWater(CWorldArmyList* pOut) const;
     // Every army's position (bRaw: its world point, else its cell on the land grid), then the
     // repeated points of the whole output dropped.

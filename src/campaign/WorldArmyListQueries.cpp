@@ -1,6 +1,7 @@
 // The armies of a list by nation, relation, ground and place (see WorldArmyList.h).
 #include "campaign/WorldArmyList.h"
 
+#include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 
 #include "foundation/MathHelpers.h"
@@ -22,6 +23,19 @@ void CWorldArmyList::CollectByRelation(CWorldArmyList* pOut, int32_t nMask, cons
     // A copy: the output may be this list.
     for (CWorldArmy* pArmy : std::vector<CWorldArmy*>(m_armies))
         if ((nKind == -1 || pArmy->m_nKind == nKind) && pArmy->MatchesRelation(pNation, nMask, nullptr))
+            pOut->Add(pArmy);
+}
+
+void CWorldArmyList::CollectInRange(CWorldArmyList* pOut, int32_t nMask, const CNation* pNation, int32_t nKind,
+                                    int32_t nMaxTime, const CPoint2i& pt) const
+{
+    CWorldArmyList related;
+    CollectByRelation(&related, nMask, pNation, nKind);
+    if (!pOut)
+        return;
+    for (CWorldArmy* pArmy : related)
+        if (pArmy->m_pCampaignData &&
+            pArmy->m_pCampaignData->GetMoveTimeBetween(pt, pArmy->GetPosition(true)) < nMaxTime)
             pOut->Add(pArmy);
 }
 

@@ -162,6 +162,7 @@ public:
     // (DDModeWrldEventQueue.cpp) wait in the dialog queue in the order the campaign told them.
     void OnGeneralEvent(const SGeneralEventNotice& notice) override;
     void OnStoryNotice(const SStoryEventNotice& notice) override;
+    bool AreEventsSuspended() const override { return m_bEventsSuspended; }
     // A story question closed (DDModeWrldStoryAnswers.cpp): a special point's option goes to the
     // campaign's answer of the point; a Yes to the campaign's answer of the question's group.
     void HandleStoryAnswer(const CWrldStoryAnswer& answer);
@@ -309,6 +310,8 @@ public:
     // The month's automatic save put off while the player chooses his ruler's successor or has
     // the month's notices and questions still to read; taken when the last of them closes.
     bool m_bAutoSaveWaiting = false;
+    // The clans' story-event checks open nothing while set.
+    bool m_bEventsSuspended = false;
     // A dialog waits in the queue or stands open (pClosing, the one closing now, aside).
     bool HasUnreadDialogs(const CDDDialog* pClosing) const;
     void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;

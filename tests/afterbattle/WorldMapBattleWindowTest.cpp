@@ -25,6 +25,8 @@
 #include "ui/DDScrollScene.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <cstdlib>
+
 namespace
 {
 constexpr int32_t WINDOW_CAMPAIGN = 2;
@@ -106,15 +108,41 @@ struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
         if (GAME_Init(pRecord, MODE_WRLD) < 0)
             return nullptr;
         Send(WM_MOUSEMOVE, 0, At(512, 300));
+        // The notices of the first turn (an ageing ruler's, the court's) are read and put away.
+        for (int i = 0; i < 10 && g_pCurrentMode; ++i)
+        {
+            Play(1);
+            if (g_pCurrentMode->GetDialog())
+                g_pCurrentMode->CloseDialog();
+        }
         return dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     }
-    // The first castle of the list held by another nation than the player's.
+    // The castle of another nation nearest the player's capital with no army in the field before
+    // its gates, so that the battle there is for the castle itself.
     static CCastle* FirstForeignCastle(CCampaignData& campaign)
     {
+        const CCastle* pCapital = campaign.FindNation(WINDOW_NATION)->GetCapital();
+        CCastle* pNearest = nullptr;
+        int64_t nNearest = 0;
         for (CCastle* pCastle : campaign.m_CastleList)
-            if (pCastle->GetNationID() > 0 && pCastle->GetNationID() != WINDOW_NATION)
-                return pCastle;
-        return nullptr;
+        {
+            if (pCastle->GetNationID() <= 0 || pCastle->GetNationID() == WINDOW_NATION || !pCapital)
+                continue;
+            const CPoint2i gates = pCastle->m_ptMapPosition;
+            bool bGuarded = false;
+            for (int32_t i = 1; i <= campaign.m_WorldArmyList.GetCount(); ++i)
+                if (const CWorldArmy* pArmy = campaign.m_WorldArmyList.GetAt(i))
+                    bGuarded = bGuarded || (std::abs(pArmy->m_ptPosition.x - gates.x) <= 2 * WINDOW_MARCH_DISTANCE &&
+                                            std::abs(pArmy->m_ptPosition.y - gates.y) <= 2 * WINDOW_MARCH_DISTANCE);
+            const int64_t dx = gates.x - pCapital->m_ptMapPosition.x;
+            const int64_t dy = gates.y - pCapital->m_ptMapPosition.y;
+            if (!bGuarded && (!pNearest || dx * dx + dy * dy < nNearest))
+            {
+                pNearest = pCastle;
+                nNearest = dx * dx + dy * dy;
+            }
+        }
+        return pNearest;
     }
     // The player's army raised at his capital, standing at the point.
     static CWorldArmy* RaiseArmyAt(CCampaignData& campaign, const CPoint2i& pt)
@@ -154,7 +182,7 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     ASSERT_NE(pMap, nullptr);
     CCampaignData* pCampaign = pMap->GetCampaignData();
 
-    // The player's army raised at his capital stands at the gates of the first foreign castle.
+    // The player's army raised at his capital stands at the gates of the nearest open foreign castle.
     CCastle* pCastle = FirstForeignCastle(*pCampaign);
     ASSERT_NE(pCastle, nullptr);
     CWorldArmy* pArmy = RaiseArmyAt(*pCampaign, pCastle->m_ptMapPosition);

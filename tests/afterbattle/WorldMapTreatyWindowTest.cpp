@@ -8,6 +8,7 @@
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgConfirmTreaty.h"
 #include "campaigndialogs/DDDlgPopularityReward.h"
 #include "campaigndialogs/DDDlgSuccessorSel.h"
@@ -30,6 +31,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -84,9 +86,13 @@ struct WorldMapTreatyWindowTest : TGameWindowTest<FrontendTest>
         EXPECT_NE(pMap, nullptr);
         if (!pMap)
             return nullptr;
-        Play(1);
-        if (pMap->GetDialog())
-            pMap->CloseDialog();
+        // The notices of the first turn (an ageing ruler's, the court's) are read and put away.
+        for (int i = 0; i < 10; ++i)
+        {
+            Play(1);
+            if (pMap->GetDialog())
+                pMap->CloseDialog();
+        }
         return pMap;
     }
     // Frames until the dialog of the type is the map's, at most the limit.
@@ -112,6 +118,20 @@ struct WorldMapTreatyWindowTest : TGameWindowTest<FrontendTest>
         if (!pCastle)
             return nullptr;
         nNeighbourID = pCastle->GetNationID();
+        // The armies the neighbour raised at the start stand on the castle, where a click picks
+        // them: they march off a way before the player clicks the castle itself.
+        constexpr int32_t TREATY_ARMY_REACH = 60;
+        constexpr int32_t TREATY_ARMY_ASIDE = 400;
+        for (int32_t i = 1; i <= pData->m_WorldArmyList.GetCount(); ++i)
+            if (CWorldArmy* pArmy = pData->m_WorldArmyList.GetAt(i);
+                pArmy && std::abs(pArmy->m_ptPosition.x - pCastle->GetMapPoint().x) <= TREATY_ARMY_REACH &&
+                std::abs(pArmy->m_ptPosition.y - pCastle->GetMapPoint().y) <= TREATY_ARMY_REACH)
+            {
+                pData->RemoveArmyFromCellIndex(pArmy, -1);
+                pArmy->SetPosition(pArmy->m_ptPosition + CPoint2i(0, TREATY_ARMY_ASIDE));
+                pData->AddArmyToCellIndex(pArmy, -1);
+                pMap->UpdateArmySprite(*pArmy);
+            }
         pMap->GetScrollScene()->CenterOn(pCastle->GetMapPoint());
         Send(WM_MOUSEMOVE, 0, At(512, 300));
         Play(2);

@@ -47,6 +47,10 @@ SECOND_SLOT="400 247"
 VIEW=1024x600+0+0
 
 start_campaign_of $QUESMIR_CASTLE 1
+# The map's help pages come up behind the first turn's notice (Quesmir's ageing ruler): a click on
+# the open map away from the capital puts them away.
+click_at 600 120
+sleep 1
 
 # The capital's panel, its army button, two officers with their soldiers, the order button.
 click_at $CAPITAL
@@ -113,11 +117,16 @@ put_away_news_until_quiet() {
     done
 }
 read_news=$(grep -c -F "a waiting dialog opens over the map" result.txt 2>/dev/null || true)
-for turn in $(seq 1 16); do
+# The army stands at Fennwatch once twelve turns are ended; beyond them the neighbours' wars may
+# come to Quesmir and ask the player to a battle.
+for turn in $(seq 1 12); do
     xdotool key --window "$window" Return
     deadline=$((SECONDS + 120))
     until (($(grep -c -F "the player's turn begins" result.txt || true) >= begun + turn)); do
-        ((SECONDS < deadline)) || fail "the round of turn $turn never ended"
+        if ((SECONDS >= deadline)); then
+            grab "$shots/march_stuck_turn_$turn.png"
+            fail "the round of turn $turn never ended"
+        fi
         kill -0 "$pid" 2>/dev/null || fail "the program ended early"
         put_away_news
         sleep 0.3

@@ -67,3 +67,83 @@ TEST(CampaignCastleArmiesTest, AnEnemyArmyCountsNearACastleWithinTheRange)
         EXPECT_EQ(data.GetNationArmyCount(1), 0);
     }
 }
+
+namespace
+{
+struct SRangeCase
+{
+    uint16_t nCost;
+    int32_t nMaxTime;
+    bool bInRange;
+};
+
+// The campaign of the fixture at war: nation 1's castle 101 and nation 2's army, the move cost
+// from castle 101's area to the army's cell the case's.
+void FillWarCampaign(CCampaignData& data, uint16_t nCost)
+{
+    FillFixtureCampaign(data);
+    ASSERT_TRUE(data.m_InfluenceMap.Init(
+        &data.m_PathMapInfo, &data.m_NationList,
+        {{101, data.FindCastle(101)->GetMapPoint()}, {102, data.FindCastle(102)->GetMapPoint()}}));
+    data.FindNation(1)->m_setAtWar.insert(2);
+    data.FindNation(2)->m_setAtWar.insert(1);
+    CWorldArmy* pArmy = data.m_WorldArmyList.GetFirst();
+    // Each castle's own cell is its area; the army stands in castle 102's, which castle 101 never
+    // reaches: the time is measured from the castle, not from the army.
+    for (int32_t nCastleID : {101, 102})
+        data.m_InfluenceMap.SetMoveCost(nCastleID,
+                                        data.m_PathMapInfo.WorldToCell(data.FindCastle(nCastleID)->GetMapPoint()), 0);
+    const CPoint2i armyCell = data.m_PathMapInfo.WorldToCell(pArmy->m_ptPosition);
+    data.m_InfluenceMap.SetMoveCost(102, armyCell, 0);
+    data.m_InfluenceMap.SetMoveCost(101, armyCell, nCost);
+    data.m_InfluenceMap.AssignCellOwners();
+}
+} // namespace
+
+TEST(CampaignCastleArmiesTest, AnArmyIsInRangeWhenTheCastleReachesItInLessThanTheMoveTime)
+{
+    // A unit of move cost is 60 of move time: cost 3 is 180, cost 4 is 240.
+    const SRangeCase cases[] = {
+        {3, 194, true},  {3, 195, true},  {3, 196, true}, {4, 194, false},  {4, 195, false}, {4, 196, false},
+        {3, 179, false}, {3, 180, false}, {3, 181, true}, {15, 900, false}, {14, 900, true},
+    };
+    for (const SRangeCase& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "cost " << c.nCost << " max " << c.nMaxTime);
+        CCampaignData data(5);
+        FillWarCampaign(data, c.nCost);
+        CWorldArmy* pArmy = data.m_WorldArmyList.GetFirst();
+        const CPoint2i castle = data.FindCastle(101)->GetMapPoint();
+        CWorldArmyList near;
+        data.m_WorldArmyList.CollectInRange(&near, 1, data.FindNation(1), CWorldArmy::KIND_LAND, c.nMaxTime, castle);
+        EXPECT_EQ(near.Contains(pArmy), c.bInRange);
+        // Only at war, only of the kind asked.
+        CWorldArmyList none;
+        data.m_WorldArmyList.CollectInRange(&none, 16, data.FindNation(1), CWorldArmy::KIND_LAND, c.nMaxTime, castle);
+        data.m_WorldArmyList.CollectInRange(&none, 1, data.FindNation(1), CWorldArmy::KIND_FLEET, c.nMaxTime, castle);
+        EXPECT_EQ(none.GetCount(), 0);
+    }
+}
+
+TEST(CampaignCastleArmiesTest, ACastleCountsTheHostileArmiesItReachesInLessThan195)
+{
+    // With no people to speak of, one hostile soldier within reach besieges the castle.
+    for (const SRangeCase& c : {SRangeCase{3, 195, true}, SRangeCase{4, 195, false}})
+    {
+        SCOPED_TRACE(::testing::Message() << "cost " << c.nCost);
+        CCampaignData data(5);
+        FillWarCampaign(data, c.nCost);
+        CWorldArmy* pArmy = data.m_WorldArmyList.GetFirst();
+        CPerson* pOfficer = AddFixturePerson(data, 10020, 2, 102, PERSON_JOB_GENERAL);
+        pOfficer->SetCampaign(&data);
+        pOfficer->m_nUnitType = 0;
+        pOfficer->m_nTroops = 300;
+        pArmy->AddOfficer(pOfficer, true, false);
+        CCastle* pCastle = data.FindCastle(101);
+        pCastle->m_Resource.m_nPopulation = 0;
+        CWorldArmyList hostile;
+        data.CollectArmiesInRange(1, 1, 195, pCastle->GetMapPoint(), hostile);
+        EXPECT_EQ(hostile.GetCount(), c.bInRange ? 1 : 0);
+        EXPECT_EQ(pCastle->IsBesieged(), c.bInRange);
+    }
+}

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,36 @@ TEST_F(JuskClanChecksTest, TheFirstClansQuestionsComeWhenTheirConditionsHoldAndO
         EXPECT_EQ(heard.Count(c.pKey), c.nAsked) << c.pCase << ", the second month";
         campaign.SetCampaignInterface(nullptr, false);
     }
+}
+
+TEST_F(JuskClanChecksTest, WhileTheScreenSuspendsItsEventsNoClanAsksAndNothingIsMarkedAsked)
+{
+    class CSuspendedScreen : public CClanQuestionsHeard
+    {
+    public:
+        bool AreEventsSuspended() const override { return m_bSuspended; }
+        bool m_bSuspended = true;
+    };
+    CCampaignData campaign;
+    FillHeskCampaign(campaign);
+    campaign.m_Date = CDate(1564, 3, 1, 0, 0);
+    SetAtWar(campaign, 9, 6);
+    CSuspendedScreen screen;
+    campaign.SetCampaignInterface(&screen, false);
+    const std::vector<DWORD> flags(std::begin(campaign.m_adwEventFlags), std::end(campaign.m_adwEventFlags));
+    SeedDraw([](int32_t r) { return r >= 30; });
+    campaign.CheckForHeskClanEvents();
+    campaign.CheckForVarosaClanEvents();
+    campaign.CheckForUlvrethClanEvents();
+    EXPECT_EQ(screen.Count(HESK_SECOND_MARRIAGE), 0);
+    EXPECT_TRUE(std::equal(flags.begin(), flags.end(), std::begin(campaign.m_adwEventFlags)))
+        << "a check that opens nothing marks nothing asked";
+    // Let go again, the question waiting comes.
+    screen.m_bSuspended = false;
+    SeedDraw([](int32_t r) { return r >= 30; });
+    campaign.CheckForHeskClanEvents();
+    EXPECT_EQ(screen.Count(HESK_SECOND_MARRIAGE), 1);
+    campaign.SetCampaignInterface(nullptr, false);
 }
 
 TEST_F(JuskClanChecksTest, TheFirstClansNoToTheReturnKillsTheCaptiveWithoutASecondDeclaration)

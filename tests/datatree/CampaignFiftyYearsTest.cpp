@@ -1,12 +1,11 @@
 // Fifty years (600 months) of each edition's own start campaign, the first of the edition's start
 // list in the data tree, played through the campaign's month on a few seeds with every nation
 // computer-controlled. Each edition is a test of its own, so that the editions run side by side:
-// the world stays a game to the end. Wars are declared and ended and castles taken on every seed,
-// alliances end on every seed and are signed on some seed of every edition whose nations sign
-// them, no ten years pass without a war declared or ended, a castle changing hands or an alliance
-// made or broken while two unallied nations border each other, and the persons stay within their
-// bounds. Each seed's figures are printed as
-// campaign_sim prints them at the end of its fifty years.
+// the world stays a game to the end. Wars are declared and ended, castles taken and alliances
+// signed and ended on every seed, no ten years pass without a war declared or ended, a castle
+// changing hands or an alliance made or broken while two unallied nations border each other, and
+// the persons stay within their bounds. Each seed's figures are printed as campaign_sim prints
+// them at the end of its fifty years.
 #include "SharedTreeTest.h"
 
 #include "CampaignEditionFlags.h"
@@ -34,9 +33,9 @@ namespace
 {
 constexpr int32_t FIFTY_YEARS = 600;
 constexpr int32_t TEN_YEARS = 120;
-// The persons the campaign holds at most (its person ids leave room for no more); at least half
-// of those it began with stay alive.
-constexpr int32_t MOST_PERSONS = 1176;
+// The persons the campaign holds at most, by its castles (each raises generals and keeps guests
+// and families); at least half of those it began with stay alive.
+constexpr int32_t MOST_PERSONS_PER_CASTLE = 70;
 // Under the sanitizers, many times slower, one seed shows the same rules at work.
 const std::vector<uint32_t> SEEDS = TEST_UNDER_SANITIZER ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 2, 3};
 const char* const START_LIST_PATH = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
@@ -45,9 +44,6 @@ struct SEditionCase
 {
     const char* pName;
     EEdition edition;
-    // The Cirn edition's nations sign no alliance of their own in fifty years on these seeds: at
-    // war with a neighbour most of the time, none is willing to ally.
-    bool bSignsAlliances;
 };
 
 std::string PrintEditionName(const testing::TestParamInfo<SEditionCase>& info)
@@ -74,6 +70,7 @@ struct SFiftyYears
     int32_t nNationsLeft = 0;
     int32_t nFewestPersons = 0;
     int32_t nMostPersons = 0;
+    int32_t nCastles = 0;
     int32_t nCome = 0;
     int32_t nGone = 0;
     // The longest run of months in which nothing changed among the nations while two or more
@@ -82,9 +79,8 @@ struct SFiftyYears
     int32_t nLongestStillEnd = 0;
 };
 
-// Two nations stand side by side that no alliance binds, so that they can fall out. (A nation
-// whose castles lie beyond every other's border, as some castles of the sample world do, has no
-// neighbour to fall out with; allies whose friendliness their treaties hold at its top do not.)
+// Two nations stand side by side that no alliance binds, so that they can fall out (allies whose
+// friendliness their treaties hold at its top do not).
 bool HasUnboundNeighbours(const CCampaignData& campaign)
 {
     for (const CNation* pNation : campaign.m_NationList)
@@ -134,6 +130,7 @@ SFiftyYears PlayFiftyYears(const std::string& bytes, DWORD dwFlags, uint32_t nSe
     run.nAlliancesEnded = sim.GetAlliancesEnded();
     run.nCastlesTaken = sim.GetCastlesTaken();
     run.nNationsLeft = sim.GetCampaign()->m_NationList.GetCount();
+    run.nCastles = sim.GetCampaign()->m_CastleList.GetCount();
     run.nCome = sim.CountBorn();
     run.nGone = sim.CountGone();
     return run;
@@ -149,7 +146,6 @@ TEST_P(CampaignFiftyYearsTest, TheWorldStaysAGameForFiftyYears)
     const std::string bytes =
         FileBytes(PLAT_ResolvePath((std::string(EDITION_GetRootFolder(edition.edition)) + START_LIST_PATH).c_str()));
     ASSERT_FALSE(bytes.empty()) << edition.pName << "'s start list is not in the data tree";
-    int32_t nSeedsSigning = 0;
     for (const uint32_t nSeed : SEEDS)
     {
         SCOPED_TRACE(nSeed);
@@ -161,26 +157,20 @@ TEST_P(CampaignFiftyYearsTest, TheWorldStaysAGameForFiftyYears)
                     edition.pName, nSeed, run.nWarsDeclared, run.nWarsEnded, run.nPeaces, run.nAlliancesMade,
                     run.nAlliancesEnded, run.nCastlesTaken, run.nNationsLeft, run.nFewestPersons, run.nMostPersons,
                     run.nCome, run.nGone, run.nLongestStill, run.nLongestStillEnd);
-        nSeedsSigning += run.nAlliancesMade > 0 ? 1 : 0;
+        EXPECT_GT(run.nAlliancesMade, 0);
         EXPECT_GT(run.nAlliancesEnded, 0);
         EXPECT_GT(run.nWarsDeclared, 0);
         EXPECT_GT(run.nWarsEnded, 0);
         EXPECT_GT(run.nCastlesTaken, 0);
         EXPECT_LT(run.nLongestStill, TEN_YEARS) << "ten years passed with nothing changing between neighbours";
-        EXPECT_LE(run.nMostPersons, MOST_PERSONS);
+        EXPECT_LE(run.nMostPersons, MOST_PERSONS_PER_CASTLE * run.nCastles);
         EXPECT_GE(2 * run.nFewestPersons, run.nStartPersons);
-    }
-    if (edition.bSignsAlliances)
-    {
-        EXPECT_GT(nSeedsSigning, 0) << "no seed signs an alliance";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CampaignFiftyYearsTest,
-                         testing::Values(SEditionCase{"Cirn", EDITION_CIRN, false},
-                                         SEditionCase{"Bexa", EDITION_BEXA, true},
-                                         SEditionCase{"Dolv", EDITION_DOLV, true},
-                                         SEditionCase{"Yarv", EDITION_YARV, true},
-                                         SEditionCase{"Jusk", EDITION_JUSK, true}),
+                         testing::Values(SEditionCase{"Cirn", EDITION_CIRN}, SEditionCase{"Bexa", EDITION_BEXA},
+                                         SEditionCase{"Dolv", EDITION_DOLV}, SEditionCase{"Yarv", EDITION_YARV},
+                                         SEditionCase{"Jusk", EDITION_JUSK}),
                          PrintEditionName);
 } // namespace

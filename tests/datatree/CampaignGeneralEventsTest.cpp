@@ -32,7 +32,7 @@ namespace
 {
 constexpr int32_t GENERAL_EVENTS_MONTHS = 120;
 constexpr DWORD GENERAL_EVENTS_CIRN = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
-// Drovan, at war within its first months on every seed.
+// Drovan, at war within its first months on every seed; a general leaving is rare, so four seeds.
 constexpr int32_t GENERAL_EVENTS_PLAYER = 6;
 
 class CGeneralEventsRecorder : public CCampaignInterface
@@ -105,7 +105,7 @@ TEST_F(CampaignGeneralEventsTest, EveryKindHappensOverTenYearsAndIsCarriedOut)
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     std::array<int32_t, GENERAL_EVENT_KIND_COUNT> total{};
-    for (const uint32_t nSeed : {11u, 6u, 77777u})
+    for (const uint32_t nSeed : {11u, 6u, 77777u, 2u})
     {
         const SGeneralEventsRun run = PlayGeneralEvents(bytes, nSeed);
         ASSERT_TRUE(run.bLoaded);

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <vector>
 
 namespace
@@ -64,17 +64,21 @@ TEST_F(CampaignRoundStepTreeTest, EveryNationTakesItsPlaceInListOrderAndOnlyItsA
             for (const CNation* pNation : campaign.m_NationList)
                 order.push_back(pNation->GetID());
             std::vector<int32_t> places;
-            std::set<int32_t> walked;
+            // By id, and by the army that held it: an army gone frees its id, which the next army
+            // raised takes (the highest id and one).
+            std::map<int32_t, const CWorldArmy*> walked;
             CCampaignRound& round = campaign.GetRound();
             for (CCampaignRound::EStep step = round.Step(); step != CCampaignRound::EStep::RoundOver;
                  step = round.Step())
             {
+                std::erase_if(walked,
+                              [&](const auto& entry) { return campaign.FindWorldArmy(entry.first) != entry.second; });
                 if (places.empty() || places.back() != campaign.m_nCurrentNationID)
                     places.push_back(campaign.m_nCurrentNationID);
                 if (const CWorldArmy* pArmy = round.GetMovingArmy())
                 {
                     EXPECT_EQ(pArmy->GetNationID(), campaign.m_nCurrentNationID) << nSeed;
-                    EXPECT_TRUE(walked.insert(pArmy->GetID()).second) << "walked twice: " << pArmy->GetID();
+                    EXPECT_TRUE(walked.emplace(pArmy->GetID(), pArmy).second) << "walked twice: " << pArmy->GetID();
                     ++nWalks;
                 }
                 round.WalkMovingArmy();

@@ -277,7 +277,7 @@ TEST_F(CampaignRulesTreeTest, AConqueredNationsColourRestsThreeMonthsAndItsEnemi
     ASSERT_NE(nColor, 10);
 
     // Every castle of the sixth nation falls to the fifth: the last one takes the nation away.
-    for (int32_t nCastleID : {17, 18, 16})
+    for (int32_t nCastleID : {17, 18, 26, 27, 16})
         Castle(nCastleID).ChangeOwnerNation(&fifth, 0.0, true);
     ASSERT_EQ(m_pCampaign->FindNation(SIXTH_NATION), nullptr);
     EXPECT_EQ(fifth.m_Intelligence.m_nTargetEnemyID, -1);

@@ -62,7 +62,9 @@
 #include "worldmap/DDModeWrld.h"
 #include "worldmap/WrldEventHooks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -90,6 +92,15 @@ CWorldArmy* RaiseEventArmyAt(CCastle& castle)
     ranks.Clear(false);
     return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0, false,
                                   false, nullptr);
+}
+
+// The army set at the point, in the campaign's index of armies too, where the castles count their
+// foes.
+void MoveEventArmy(CCampaignData& campaign, CWorldArmy& army, const CPoint2i& pt)
+{
+    campaign.RemoveArmyFromCellIndex(&army, -1);
+    army.SetPosition(pt);
+    campaign.AddArmyToCellIndex(&army, -1);
 }
 
 void SetMutualFriendliness(CNation& a, CNation& b, int32_t nValue)
@@ -172,7 +183,8 @@ struct EventDialogsWindowTest : TGameWindowTest<FrontendTest>
         pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, EVENTS_CAMPAIGN);
         EXPECT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
         auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
-        if (pMap)
+        // The notices of the first turn (an ageing ruler's, the court's) are read and put away.
+        for (int i = 0; pMap && i < 10; ++i)
         {
             Play(1);
             if (pMap->GetDialog())
@@ -598,7 +610,7 @@ TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt
 {
     int32_t nTaken = 0;
     int32_t nFailed = 0;
-    for (DWORD nSeed : {3u, 7u, 11u, 19u, 23u, 42u})
+    for (DWORD nSeed : {3u, 7u, 11u, 19u, 23u, 42u, 5u, 13u, 29u, 31u, 37u, 53u})
     {
         SCOPED_TRACE(nSeed);
         CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(EVENTS_CAMPAIGN);
@@ -614,16 +626,32 @@ TEST_F(EventDialogsWindowTest, ACommanderAllowedHisRuseTakesTheCastleOrPaysForIt
         ASSERT_GT(pArmy->m_Officers.GetCount(), 0);
         CPerson* pCommander = pArmy->m_Officers.GetAt(1);
         ASSERT_NE(pCommander, nullptr) << "the player has no army";
-        // A castle that is no capital, of a nation at war with the player, with his army at its
-        // gate: the defenders' strength against his decides the ruse's chance.
+        // The castle that is no capital, of another nation, whose take chance with the player's army
+        // at its gate (the defenders' strength against his, its people) lies nearest even: the
+        // ruse takes it on some seeds and fails on others.
         CCastle* pTarget = nullptr;
+        int32_t nBestOdds = 0;
         for (CCastle* pCastle : campaign.GetCastleList())
-            if (!pTarget && pCastle->GetNationID() != KESSOL && pCastle->GetNationID() >= 0 && !pCastle->IsCapital())
+        {
+            if (pCastle->GetNationID() == KESSOL || pCastle->GetNationID() < 0 || pCastle->IsCapital())
+                continue;
+            // The player's army, still at home, joins the foes the castle counts once war is declared.
+            int32_t nHostile = 0;
+            int32_t nOwn = 0;
+            pCastle->GetStrengthRatio(2, &nHostile, &nOwn);
+            const double dRatio =
+                static_cast<double>(nOwn) / std::max<double>(1.0, nHostile + pArmy->GetStrength(true, true));
+            const int32_t nOdds = std::abs(CCampaignData::GetTacticTakeChance(dRatio, pCastle->GetPopulation()) - 50);
+            if (!pTarget || nOdds < nBestOdds)
+            {
                 pTarget = pCastle;
+                nBestOdds = nOdds;
+            }
+        }
         ASSERT_NE(pTarget, nullptr);
         const int32_t nOwner = pTarget->GetNationID();
         campaign.FindNation(KESSOL)->DeclareWar(campaign.FindNation(nOwner), 0, 0, nullptr, nullptr);
-        pArmy->m_ptPosition = pTarget->GetMapPoint();
+        MoveEventArmy(campaign, *pArmy, pTarget->GetMapPoint());
         // Refused first: nothing changes and nothing follows.
         pMap->AskTacticAbility(pCommander, pTarget);
         Play(4);

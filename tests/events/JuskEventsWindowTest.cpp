@@ -72,9 +72,8 @@ struct JuskEventsWindowTest : TGameWindowTest<FrontendTest>
         if (GAME_Init(pRecord, MODE_WRLD) < 0)
             return nullptr;
         auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
-        Play(2);
-        while (Dialog())
-            g_pCurrentMode->CloseDialog();
+        if (pMap)
+            PutAwayOpeningDialogs(*pMap);
         return pMap;
     }
     // A click on the Yes button of the open story question.

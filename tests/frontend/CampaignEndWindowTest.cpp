@@ -54,9 +54,7 @@ struct CampaignEndWindowTest : TGameWindowTest<FrontendTest>
         EXPECT_NE(pMap, nullptr);
         if (!pMap)
             return nullptr;
-        Play(1);
-        if (pMap->GetDialog())
-            pMap->CloseDialog();
+        PutAwayOpeningDialogs(*pMap);
         return pMap;
     }
     static void EndTurn()
@@ -64,11 +62,16 @@ struct CampaignEndWindowTest : TGameWindowTest<FrontendTest>
         Send(WM_KEYDOWN, VK_RETURN, 0);
         Send(WM_KEYUP, VK_RETURN, 0);
     }
-    // Frames until the screen of the mode is current.
+    // Frames until the screen of the mode is current; the notices the round brings the player are
+    // read and put away.
     CDDMode* PlayUntilMode(int32_t nMode)
     {
         for (int32_t n = 0; n < END_FRAME_LIMIT && g_nCurrentModeType != nMode; ++n)
+        {
             Play(1);
+            if (g_nCurrentModeType == MODE_WRLD && g_pCurrentMode && g_pCurrentMode->GetDialog())
+                g_pCurrentMode->CloseDialog();
+        }
         return g_nCurrentModeType == nMode ? g_pCurrentMode : nullptr;
     }
     static CDDModeCmpgnEndYarv* EndScreen() { return dynamic_cast<CDDModeCmpgnEndYarv*>(g_pCurrentMode); }

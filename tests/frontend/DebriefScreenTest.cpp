@@ -53,6 +53,20 @@ struct DebriefScreenTest : FrontendTest
         ASSERT_NE(Screen(), nullptr);
     }
     static const CDDSprite* Sprite(int32_t nID) { return Scene() ? Scene()->GetSprite(nID) : nullptr; }
+    // The conversation clicked through to its end; the battle handed to the preparation screen, or
+    // null when none was set up.
+    CTctcInfo* PlayUntilPreparation()
+    {
+        for (int i = 0; i < 600 && !IsPending(MODE_TCTC); ++i)
+        {
+            Pass();
+            if (Dialog())
+                Click(512, 700);
+        }
+        if (!IsPending(MODE_TCTC))
+            return nullptr;
+        return dynamic_cast<CTctcInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    }
     // The campaign after mission 8 won, from the briefing through the story event's answer to the
     // debriefing, handed on by the main loop as in the game.
     void PlayRoadAfterMission8(int32_t nAnswer, int32_t nNextMission)
@@ -146,14 +160,7 @@ TEST_F(DebriefScreenTest, TheLastDialogsClosingSetsUpTheMissionsBattle)
     ASSERT_NE(pCampaign, nullptr);
     const int32_t nYear = pCampaign->m_Date.GetYear();
     Open(pCampaign);
-    for (int i = 0; i < 600 && !IsPending(MODE_TCTC); ++i)
-    {
-        Pass();
-        if (Dialog())
-            Click(512, 700);
-    }
-    ASSERT_TRUE(IsPending(MODE_TCTC));
-    auto* pRecord = dynamic_cast<CTctcInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    CTctcInfo* pRecord = PlayUntilPreparation();
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(pRecord->m_nGameType, 3);
     EXPECT_EQ(pRecord->m_pCampaignData, pCampaign);
@@ -175,15 +182,33 @@ TEST_F(DebriefScreenTest, TheLastDialogsClosingSetsUpTheMissionsBattle)
     delete pCampaign;
 }
 
+// Every nation a mission names stands in the start list's first campaign, so that both sides raise
+// their armies: mission 1 sends nation 1 against nation 7, the sample world's Ulvent.
+TEST_F(DebriefScreenTest, MissionOneRaisesBothArmiesAndReachesItsPreparation)
+{
+    CCampaignData* pCampaign = MissionCampaign(1);
+    ASSERT_NE(pCampaign, nullptr);
+    Open(pCampaign);
+    CTctcInfo* pRecord = PlayUntilPreparation();
+    ASSERT_NE(pRecord, nullptr) << "mission 1 set up no battle";
+    EXPECT_EQ(pRecord->m_pCampaignData, pCampaign);
+    EXPECT_EQ(pRecord->m_nNumArmies, 2);
+    EXPECT_EQ(pRecord->m_aNationID[0], 1);
+    EXPECT_EQ(pRecord->m_aNationID[1], 7);
+    delete pRecord->m_pPreparedBattlefield;
+    delete pCampaign;
+}
+
 // A mission whose enemy has no capital in the campaign sets up no battle: the preparation screen is
 // asked for without one (and sends the player back). A debriefing without a campaign, as it is then
 // entered, leads to the main menu instead of the preparation screen, so that the two never send the
 // player to and fro.
 TEST_F(DebriefScreenTest, WithoutABattleToSetUpThePlayerEndsOnTheMainMenu)
 {
-    // Our start campaign has no nation 7, the enemy of mission 1.
+    // Nation 7, the enemy of mission 1, is gone from this campaign.
     CCampaignData* pCampaign = MissionCampaign(1);
     ASSERT_NE(pCampaign, nullptr);
+    pCampaign->RemoveNation(7, -1);
     ASSERT_EQ(pCampaign->FindNation(7), nullptr);
     Open(pCampaign);
     for (int i = 0; i < 600 && !g_pCurrentMode->IsModeChangePending(); ++i)

@@ -30,8 +30,8 @@
 
 namespace
 {
-// The campaign's nations that take part (nation 9, which never does, is not in our campaign).
-const std::vector<int32_t> TOURNAMENT_TEST_NATIONS = {1, 2, 3, 4, 5, 6, 8};
+// The campaign's nations that take part, in the campaign's order (nation 9, Tessary, never does).
+const std::vector<int32_t> TOURNAMENT_TEST_NATIONS = {1, 2, 3, 4, 5, 6, 8, 7};
 
 struct TournamentScreenTest : FrontendTest
 {
@@ -320,7 +320,8 @@ TEST_F(TournamentScreenTest, TheTournamentEndsWhenOnlyOneSideIsLeft)
         }
         if (c.bEmptyOthers)
         {
-            EXPECT_EQ(Screen()->GetEliminatedNations(), 6) << c.pName;
+            EXPECT_EQ(Screen()->GetEliminatedNations(), static_cast<int32_t>(TOURNAMENT_TEST_NATIONS.size()) - 1)
+                << c.pName;
             EXPECT_TRUE(Shown(CDDModeTournament::FIRST_FLAG_COVER + 2)) << c.pName;
             EXPECT_FALSE(Shown(CDDModeTournament::FIRST_FLAG_BUTTON + 2)) << c.pName;
             EXPECT_FALSE(Scene()->GetTextBlock(CDDModeTournament::TEXT_SOLDIERS + 2)->IsVisible()) << c.pName;

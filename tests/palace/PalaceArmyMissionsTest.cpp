@@ -37,14 +37,19 @@ struct PalaceArmyMissionsTest : PalaceFixture
         m_pPlayer = m_pData->FindNation(WORLD_TEST_NATION);
         ASSERT_NE(m_pPlayer, nullptr);
         // A foreign nation among the first flags the tab shows (they follow the campaign's
-        // order), with armies raised at its capital before the palace opens (the start campaign
-        // has none in the field).
+        // order), with armies raised at its capital before the palace opens: those the new
+        // campaign's capitals raised at once go home first, so that the list holds only these.
         int32_t nFlag = 0;
         for (CNation* pNation : m_pData->GetNationList())
             if (pNation && pNation->GetID() >= 0 && nFlag++ < 6 && !m_pOther && pNation != m_pPlayer &&
                 pNation->GetCapital())
                 m_pOther = pNation;
         ASSERT_NE(m_pOther, nullptr);
+        CWorldArmyList raised;
+        m_pData->CollectNationArmies(m_pOther->GetID(), raised);
+        m_pData->CollectCastleArmies(m_pOther->GetID(), raised);
+        for (CWorldArmy* pArmy : raised)
+            pArmy->Disband(0.0, false, 0, false);
         for (int i = 0; i < ARMY_MISSIONS_WANTED; ++i)
             if (CWorldArmy* pArmy = RaiseArmy())
                 m_lstArmies.push_back(pArmy);

@@ -79,11 +79,8 @@ TEST_F(PalaceArmyMissionsWindowTest, AMessengerSentToDelayANeighboursArmyIsAsked
             pNation->GetCapital() && pPlayer->IsBordering(pNation))
             pNeighbour = pNation;
     ASSERT_NE(pNeighbour, nullptr);
-    CWorldArmy* pArmy = ArmyWindowRaiseAt(*pNeighbour->GetCapital());
-    ASSERT_NE(pArmy, nullptr);
-    ASSERT_NE(pArmy->GetCommander(), nullptr);
-    ArmyWindowRaiseAt(*pNeighbour->GetCapital());
-    ASSERT_EQ(pArmy->m_nDelayTurns, 0);
+    ASSERT_NE(ArmyWindowRaiseAt(*pNeighbour->GetCapital()), nullptr);
+    ASSERT_NE(ArmyWindowRaiseAt(*pNeighbour->GetCapital()), nullptr);
 
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     Play(2);
@@ -105,9 +102,21 @@ TEST_F(PalaceArmyMissionsWindowTest, AMessengerSentToDelayANeighboursArmyIsAsked
     Click(pRow->m_nX + 30, pRow->m_nY + pRow->m_nHeight / 2);
     ClickSprite(pPalace->GetSprite(CDDDlgPalace::NATION_FLAG_BASE + pNeighbour->GetID()));
     ASSERT_EQ(pPalace->GetDiplomacyNation(), pNeighbour);
-    const CDDSprite* pArmyRow = pPalace->GetSprite(CDDDlgPalace::ARMY_ROW_BASE + pArmy->GetID());
-    ASSERT_NE(pArmyRow, nullptr);
-    ASSERT_TRUE(pArmyRow->IsVisible());
+    // The target: the first of the neighbour's armies in view on the list (a large nation lists
+    // more armies than the rows show).
+    CWorldArmy* pArmy = nullptr;
+    const CDDSprite* pArmyRow = nullptr;
+    for (int32_t i = 1; i <= pData->m_WorldArmyList.GetCount() && !pArmy; ++i)
+        if (CWorldArmy* pCandidate = pData->m_WorldArmyList.GetAt(i);
+            pCandidate && pCandidate->GetNationID() == pNeighbour->GetID() && pCandidate->GetCommander())
+            if (const CDDSprite* pCandidateRow = pPalace->GetSprite(CDDDlgPalace::ARMY_ROW_BASE + pCandidate->GetID());
+                pCandidateRow && pCandidateRow->IsVisible())
+            {
+                pArmy = pCandidate;
+                pArmyRow = pCandidateRow;
+            }
+    ASSERT_NE(pArmy, nullptr) << "no army of the neighbour in view";
+    ASSERT_EQ(pArmy->m_nDelayTurns, 0);
     const STestFrame listed = Play(3);
     TEST_SaveFrame(listed, "screens", "PalaceArmyTargetsListed.png");
     EXPECT_GT(listed.Difference(opened, ARMY_WINDOW_PANEL_AREA), 1.0);

@@ -18,6 +18,7 @@
 #include "persons/Person.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -404,11 +405,12 @@ TEST_F(PalaceDiplomacyTest, ARefreshKeepsTheNationChosenAndLeavingTheTabForgetsI
 
 namespace
 {
-TEST_F(PalaceDiplomacyTest, SevenNationsShowSixFlagsAndTheArrowsMoveTheRowByOneWithinItsEnds)
+TEST_F(PalaceDiplomacyTest, NineNationsShowSixFlagsAndTheArrowsMoveTheRowByOneWithinItsEnds)
 {
-    // The sample's seven nations are one more than the row holds: six flags show, the arrows too.
+    // The sample's nine nations are more than the row holds: six flags show, the arrows too.
     const int32_t nFlags = static_cast<int32_t>(m_pPalace->m_lstNationFlags.size());
-    ASSERT_EQ(nFlags, 7);
+    ASSERT_EQ(nFlags, 9);
+    const int32_t nLastFirst = nFlags - 6;
     auto shown = [&]
     {
         std::vector<int32_t> ids;
@@ -427,7 +429,8 @@ TEST_F(PalaceDiplomacyTest, SevenNationsShowSixFlagsAndTheArrowsMoveTheRowByOneW
     const int32_t x0 = pFirstFlag->m_nX;
     const int32_t nStep = m_pPalace->GetSprite(m_pPalace->m_lstNationFlags[1])->m_nX - x0;
     ASSERT_GT(nStep, 25);
-    const std::vector<int32_t> last(m_pPalace->m_lstNationFlags.begin() + 1, m_pPalace->m_lstNationFlags.end());
+    const std::vector<int32_t> last(m_pPalace->m_lstNationFlags.begin() + nLastFirst,
+                                    m_pPalace->m_lstNationFlags.end());
     auto slide = [&]
     {
         for (int i = 0; i < 8; ++i)
@@ -439,24 +442,27 @@ TEST_F(PalaceDiplomacyTest, SevenNationsShowSixFlagsAndTheArrowsMoveTheRowByOneW
     EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0);
     // Half way, the first flag still overlaps the window and the seventh has entered it.
     EXPECT_TRUE(pFirstFlag->IsVisible());
-    EXPECT_TRUE(m_pPalace->GetSprite(m_pPalace->m_lstNationFlags.back())->IsVisible());
+    EXPECT_TRUE(m_pPalace->GetSprite(m_pPalace->m_lstNationFlags[6])->IsVisible());
     ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
     slide();
     EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1);
     EXPECT_EQ(pFirstFlag->m_nX, x0 - nStep);
+    for (int32_t n = 2; n <= nLastFirst + 1; ++n)
+    {
+        ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
+        slide();
+        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, std::min(n, nLastFirst)) << n;
+    }
+    EXPECT_EQ(pFirstFlag->m_nX, x0 - nLastFirst * nStep);
     EXPECT_EQ(shown(), last);
-    ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_RIGHT_BUTTON));
-    slide();
-    EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 1);
-    EXPECT_EQ(pFirstFlag->m_nX, x0 - nStep);
     // The left arrow back, and no further than the first.
-    for (int i = 0; i < 2; ++i)
+    for (int32_t n = nLastFirst - 1; n >= -1; --n)
     {
         ClickSprite(m_pPalace->GetSprite(CDDDlgPalace::FLAGS_LEFT_BUTTON));
         slide();
-        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, 0) << i;
-        EXPECT_EQ(pFirstFlag->m_nX, x0) << i;
-        EXPECT_EQ(shown(), first) << i;
+        EXPECT_EQ(m_pPalace->m_nFirstNationFlag, std::max(n, 0)) << n;
     }
+    EXPECT_EQ(pFirstFlag->m_nX, x0);
+    EXPECT_EQ(shown(), first);
 }
 } // namespace

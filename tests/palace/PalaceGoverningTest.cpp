@@ -275,7 +275,14 @@ TEST_F(PalaceGoverningTest, AnAgentDroppedOnAForeignCastleIsSentOnTheChosenMissi
 {
     EnterTab(PALACE_TAB_MAIN);
     ASSERT_GT(m_pPalace->m_PersonList.GetCount(), 1);
-    CPerson* pAgent = m_pPalace->m_PersonList.GetAt(2);
+    // A person after the first whose row the tab draws in full (a faint one is never dragged).
+    CPerson* pAgent = nullptr;
+    for (int32_t i = 2; i <= m_pPalace->m_PersonList.GetCount() && !pAgent; ++i)
+        if (const CDDSprite* pShown =
+                m_pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + m_pPalace->m_PersonList.GetAt(i)->GetID());
+            pShown && pShown->IsVisible() && !pShown->IsTranslucent())
+            pAgent = m_pPalace->m_PersonList.GetAt(i);
+    ASSERT_NE(pAgent, nullptr);
     pAgent->m_dwJob = PERSON_JOB_NINJA;
     pAgent->m_dwCategory = PERSON_CATEGORY_RECRUITED;
     const CCastle* pForeign = nullptr;

@@ -398,7 +398,14 @@ TEST_F(PalaceTest, APressOnAChosenRowPicksUpThePortraitAfterFourPixels)
     ASSERT_NE(pPalace, nullptr);
     ClickSprite(pPalace->GetSprite(PALACE_TAB_MAIN));
     ASSERT_GE(pPalace->m_PersonList.GetCount(), 2);
-    CPerson* pPerson = pPalace->m_PersonList.GetAt(1 + 1);
+    // A person after the first whose row the tab draws in full (a faint one is never dragged).
+    CPerson* pPerson = nullptr;
+    for (int32_t i = 2; i <= pPalace->m_PersonList.GetCount() && !pPerson; ++i)
+        if (const CDDSprite* pShown =
+                pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(i)->GetID());
+            pShown && pShown->IsVisible() && !pShown->IsTranslucent())
+            pPerson = pPalace->m_PersonList.GetAt(i);
+    ASSERT_NE(pPerson, nullptr);
     const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
     ASSERT_NE(pRow, nullptr);
     const int32_t x = pRow->m_nX + 40, y = pRow->m_nY + 10;

@@ -76,9 +76,14 @@ TEST_F(PalaceWindowTest, OpenedFromTheMapItShowsEveryTabAndAPortraitDraggedOverT
     ASSERT_GT(pPalace->m_PersonList.GetCount(), 0);
     EXPECT_GT(overview.Difference(opened, PALACE_PANEL_AREA), 5.0);
 
-    // A person's row chosen and its portrait dragged over the map.
-    const CPerson* pPerson = pPalace->m_PersonList.GetAt(1);
-    const CDDSprite* pRow = pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPerson->GetID());
+    // A person's row chosen and its portrait dragged over the map: the first of the list whose row
+    // is not greyed (the persons held at their posts are).
+    const CDDSprite* pRow = nullptr;
+    for (int32_t i = 1; i <= pPalace->m_PersonList.GetCount() && !pRow; ++i)
+        if (const CDDSprite* p =
+                pPalace->GetSprite(CDDDlgPalace::PERSON_ROW_BASE + pPalace->m_PersonList.GetAt(i)->GetID());
+            p && p->IsVisible() && !p->IsTranslucent())
+            pRow = p;
     ASSERT_NE(pRow, nullptr);
     const int32_t x = pRow->m_nX + 60, y = pRow->m_nY + 10;
     Send(WM_MOUSEMOVE, 0, At(x, y));

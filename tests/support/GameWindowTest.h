@@ -10,6 +10,7 @@
 #include "foundation/IntList.h"
 #include "foundation/Rect2i.h"
 #include "shell/Cursors.h"
+#include "shell/DDMode.h"
 #include "shell/Game.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
@@ -128,6 +129,24 @@ template <class TFixture> struct TGameWindowTest : TFixture
         if (!this->IsSkipped())
             TFixture::TearDown();
         GAME_FreeSound();
+    }
+    // The dialogs a screen opens on its own one after another (a new campaign's first notices, the
+    // old ruler's warning) are put away, each as it opens, until none has come for a few frames.
+    void PutAwayOpeningDialogs(CDDMode& mode)
+    {
+        constexpr int QUIET_FRAMES = 5;
+        constexpr int MOST_FRAMES = 200;
+        for (int nQuiet = 0, nFrame = 0; nQuiet < QUIET_FRAMES && nFrame < MOST_FRAMES; ++nFrame)
+        {
+            Run(1);
+            if (mode.GetDialog())
+            {
+                mode.CloseDialog();
+                nQuiet = 0;
+            }
+            else
+                ++nQuiet;
+        }
     }
     // Frames on the set clock, each drawn and presented; the last one read back.
     STestFrame Play(int nFrames)

@@ -50,9 +50,7 @@ TEST_F(WorldMapArmyInfoWindowTest, TheCastlePanelAndAnArmyOfTwentyOfficersPagedT
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    while (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     CCampaignData* pData = pMap->GetCampaignData();
     CCastle* pCapital = pData->GetCastleList().FindCapitalOf(INFO_WINDOW_NATION);
     ASSERT_NE(pCapital, nullptr);

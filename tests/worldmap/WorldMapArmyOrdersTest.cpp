@@ -20,7 +20,9 @@
 #include "ui/TextBlock.h"
 #include "worldmap/DDModeWrld.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace
@@ -152,6 +154,39 @@ TEST_F(WorldMapArmyOrdersTest, AClickOnTheArmyPicksItShowsItsReachAndFiguresAndA
     EXPECT_FALSE(m_pMap->m_bArmySelected);
     EXPECT_FALSE(Shown(CDDModeWrld::ARMY_INFO_FRAME_SPRITE));
     EXPECT_FALSE(Shown(CDDModeWrld::REACH_MARKER_FIRST));
+}
+
+// An army at home stands on its castle's point, and its symbol, drawn over the town, takes a click
+// there (the click above). The town's houses show beside it, well clear of the symbol's edge, on
+// either side, and a click on them opens the castle instead.
+TEST_F(WorldMapArmyOrdersTest, TheTownsHousesBesideAnArmyAtHomeOpenTheCastle)
+{
+    CCastle* pCapital = m_pCampaign->FindCastle(CAPITAL_ID);
+    ASSERT_NE(pCapital, nullptr);
+    ASSERT_EQ(pCapital->GetMapPoint(), m_pArmy->m_ptPosition) << "the army does not stand at home";
+    CDDScrollScene& scene = *m_pMap->GetScrollScene();
+    scene.CenterOn(pCapital->GetMapPoint());
+    Pass();
+    const CDDSprite* pTown = scene.GetSprite(CAPITAL_ID + CDDModeWrld::CITY_ICON_SPRITE_BASE);
+    const CDDSprite* pSymbol = scene.GetSprite(m_pArmy->GetID() + CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE);
+    ASSERT_TRUE(pTown && pSymbol && pSymbol->IsVisible());
+    const CRect2i town = pTown->GetRect(), army = pSymbol->GetRect();
+    // Beyond a house's width from the symbol's edge, within the town's picture.
+    constexpr int32_t CLEAR_OF_THE_ARMY = 10;
+    for (const int32_t nSide : {-1, 1})
+    {
+        const int32_t nEdge = nSide < 0 ? army.left - 1 : army.right;
+        std::optional<CPoint2i> house;
+        for (int32_t y = std::max(town.top, army.top); y < std::min(town.bottom, army.bottom) && !house; ++y)
+            for (int32_t x = nEdge + nSide * CLEAR_OF_THE_ARMY; x >= town.left && x < town.right && !house; x += nSide)
+                if (!pTown->PtIsTransparent(x - town.left, y - town.top))
+                    house = CPoint2i(x, y);
+        ASSERT_TRUE(house.has_value()) << "nothing of the town shows on side " << nSide << " of the army";
+        ClickMap(*house);
+        EXPECT_FALSE(m_pMap->m_bArmySelected) << "side " << nSide;
+        EXPECT_EQ(CAPITAL_ID, m_pMap->m_nSelectedCastleID) << "side " << nSide;
+        ClickMap(m_pArmy->m_ptPosition + CPoint2i(90, -60));
+    }
 }
 
 TEST_F(WorldMapArmyOrdersTest, PointingShowsTheRouteAndAClickOnACastleGivesTheOrder)

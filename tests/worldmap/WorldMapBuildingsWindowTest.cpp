@@ -69,9 +69,7 @@ TEST_F(WorldMapBuildingsWindowTest, TheCapitalsBuildingsBurnAndGoAndTheRulersArm
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    while (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     CCampaignData* pData = pMap->GetCampaignData();
     CDDScrollScene& scene = *pMap->GetScrollScene();
     pCapital = pData->GetCastleList().FindCapitalOf(BUILDINGS_KESSOL);

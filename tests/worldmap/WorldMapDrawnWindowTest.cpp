@@ -65,9 +65,7 @@ TEST_F(WorldMapDrawnWindowTest, CastlesTheInfluenceOverlayAnArmysReachItsMarchAn
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     CCampaignData* pData = pMap->GetCampaignData();
     CDDScrollScene& scene = *pMap->GetScrollScene();
     const CPathMapInformation& grid = pData->m_PathMapInfo;

@@ -47,9 +47,7 @@ struct WorldMapMarksWindowTest : TGameWindowTest<FrontendTest>
         auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
         if (!pMap)
             return nullptr;
-        Play(1);
-        if (pMap->GetDialog())
-            pMap->CloseDialog();
+        PutAwayOpeningDialogs(*pMap);
         return pMap;
     }
 

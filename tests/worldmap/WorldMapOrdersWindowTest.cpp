@@ -71,9 +71,7 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItNorthAndItMarchesA
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     CCampaignData* pData = pMap->GetCampaignData();
     const CPathMapInformation& map = pData->m_PathMapInfo;
     const CPoint2i home = pCapital->GetMapPoint();
@@ -189,9 +187,7 @@ TEST_F(WorldMapOrdersWindowTest, TheViewFollowsAWalkingArmyThePlayerSeesWhenHeAs
         ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
         auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
         ASSERT_NE(pMap, nullptr);
-        Play(1);
-        if (pMap->GetDialog())
-            pMap->CloseDialog();
+        PutAwayOpeningDialogs(*pMap);
         CCampaignData* pData = pMap->GetCampaignData();
         const CPathMapInformation& map = pData->m_PathMapInfo;
         const CPoint2i target = map.CellToWorld(map.WorldToCell(pArmy->m_ptPosition) + CPoint2i(0, -MARCH_CELLS));

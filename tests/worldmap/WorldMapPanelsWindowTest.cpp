@@ -93,9 +93,7 @@ TEST_F(WorldMapPanelsWindowTest, TheCapitalsPanelShowsTheCampaignsFiguresAndTheA
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    while (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     CCastle* pCapital = pMap->GetCampaignData()->GetCastleList().FindCapitalOf(PANELS_NATION);
     ASSERT_NE(pCapital, nullptr);
     pMap->GetScrollScene()->CenterOn(pCapital->GetMapPoint());

@@ -57,6 +57,7 @@ TEST_F(WorldMapSpritesWindowTest, TheCapitalShowsItsTownFlagAndArmyInTheNationsC
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
+    PutAwayOpeningDialogs(*pMap);
     // The pointer rests in the middle of the map, away from the edges that scroll it.
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     const CCastle* pCapital = pMap->GetCampaignData()->GetCastleList().FindCapitalOf(SPRITES_NATION);
@@ -97,9 +98,7 @@ TEST_F(WorldMapSpritesWindowTest, TheSelectedArmyShowsItsRingReachAndTheArmiesSh
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
     // The help pages a first campaign opens would cover the map and hold its frame pass.
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     CCampaignData* pData = pMap->GetCampaignData();
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     const CPathMapInformation& map = pData->m_PathMapInfo;

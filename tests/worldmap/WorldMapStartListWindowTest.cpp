@@ -46,9 +46,7 @@ TEST_F(WorldMapStartListWindowTest, ShiftSAsksThenWritesAStartListOfItsOwnAndSay
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     Play(2);
     const std::string shipped = FILE_GetPath(FILE_GetFileName(CDDModeWrld::START_LIST_FILE_ID));
     const std::string own = CDDModeWrld::GetOwnStartListPath(CDDModeWrld::START_LIST_FILE_ID);

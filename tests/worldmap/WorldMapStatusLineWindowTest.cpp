@@ -53,9 +53,7 @@ TEST_F(WorldMapStatusLineWindowTest, ATipAtTheFootOfTheScreenIsLightOnTheDarkSlo
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
-    Play(1);
-    if (pMap->GetDialog())
-        pMap->CloseDialog();
+    PutAwayOpeningDialogs(*pMap);
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     const CRect2i tip(33, 749, 433, 766);
     const STestFrame before = Play(TIP_FRAMES);

@@ -460,13 +460,16 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, con
     return pCampaign;
 }
 
-// An edition whose player rules another nation number finds the first nation under it.
+// An edition whose player rules another nation number finds the first nation under it; a nation of
+// the source that holds that number takes the first nation's, so that no two nations share one.
 void RenumberPlayerNation(SSource& source, int32_t nPlayerNationID)
 {
     const auto renumber = [nPlayerNationID](int32_t& nID)
     {
         if (nID == FIRST_NATION_ID)
             nID = nPlayerNationID;
+        else if (nID == nPlayerNationID)
+            nID = FIRST_NATION_ID;
     };
     for (SNationSource& nation : source.nations)
         renumber(nation.nID);

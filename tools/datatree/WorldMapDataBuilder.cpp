@@ -4,7 +4,10 @@
 // they are missing (the highway graphs, the nearby-vertex tables and the move-cost tables of the
 // sample campaigns, whose castles all stand where the start list puts them). The caches are made by
 // running that build on the start list's first campaign in the tree, after the old caches are
-// removed; its diagnostic pictures are not part of the tree.
+// removed; its diagnostic pictures are not part of the tree. Every other edition keeps its own
+// move-cost tables under its root (its path classes weigh the ground its own way) and reads the
+// game's pictures and graphs: its tables are made the same way, on its own start list, with its
+// edition in force, so that its first campaign computes nothing either.
 //
 // The highway vertices: one at every castle, one at every road crossing, and one every few cells
 // over the land; at sea one every few cells over the water. The vertex bitmaps have a pixel for
@@ -17,13 +20,18 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
+#include "campaign/MapDataFiles.h"
 #include "campaign/WrldSeasonColorMap.h"
 #include "castles/Castle.h"
 
 #include "ui/MyImage.h"
 
+#include "foundation/Edition.h"
 #include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
 #include "platform/PathResolver.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,6 +46,7 @@ constexpr int FILEID_VERTICES_SEA = 2335;
 constexpr int FILEID_FIRST_CACHE = 2336; // nearby tables, graphs
 constexpr int FILEID_LAST_CACHE = 2339;
 constexpr int FILEID_MOVE_COSTS = 2341;
+constexpr const char* WORLD_DATA_START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t MAP_PIXELS_PER_VERTEX_PIXEL = 10;
 constexpr int32_t CELL_WIDTH = 60;
 constexpr int32_t CELL_HEIGHT = 40;
@@ -159,7 +168,7 @@ void RemoveDiagnostics(int32_t nCastles)
     {
         char szName[96] = {};
         std::snprintf(szName, sizeof(szName), "data\\wrld\\campaignlong\\test_Cost%d.bmp", n);
-        std::filesystem::remove(PLAT_ResolvePath(DT_EditionPath(szName).c_str()), error);
+        std::filesystem::remove(PLAT_ResolvePath(GAME_GetEditionPath(szName)), error);
     }
     for (const char* pName : {"highwaymapresult_land.bmp", "highwaymapresult_sea.bmp"})
         if (std::filesystem::exists(pName, error))
@@ -167,6 +176,16 @@ void RemoveDiagnostics(int32_t nCastles)
             std::fprintf(stderr, "datatree: %s shows cells that reach no highway vertex\n", pName);
             std::filesystem::remove(pName, error);
         }
+}
+
+// The move-cost tables where the edition in force reads them (an edition whose catalogue names
+// none takes the game's names under its own root).
+std::vector<std::string> MoveCostOutputs(int32_t nCastles)
+{
+    std::vector<std::string> outputs;
+    for (int32_t n = 0; n <= nCastles; ++n)
+        outputs.push_back(MAPDATA_FilePath(FILEID_MOVE_COSTS + n));
+    return outputs;
 }
 
 std::vector<std::string> CacheOutputs(int32_t nCastles)
@@ -177,6 +196,71 @@ std::vector<std::string> CacheOutputs(int32_t nCastles)
     for (int32_t n = 0; n <= nCastles; ++n)
         outputs.push_back(DT_FilePath(FILEID_MOVE_COSTS + n));
     return outputs;
+}
+
+// The game's caches, from its start list's first campaign.
+void BuildGameCaches(CBuildContext& context, CCampaignData& campaign)
+{
+    const int32_t nCastles = campaign.m_CastleList.GetCount();
+    RemoveCaches(nCastles);
+    const auto start = std::chrono::steady_clock::now();
+    const bool bBuilt = campaign.InitMapStructures(nullptr);
+    RemoveDiagnostics(nCastles);
+    if (!bBuilt)
+        return context.Fail("the campaign's map structures could not be built (see datatree_log.txt)");
+    std::printf("datatree: the world map's graphs and move-cost tables computed in %.1f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    context.CountWritten(static_cast<int>(CacheOutputs(nCastles).size()));
+}
+
+// The edition's flags in force while it lives, the builder's own after.
+class CWorldDataEditionScope
+{
+public:
+    explicit CWorldDataEditionScope(EEdition edition) : m_dwSaved(g_dwEditionFlags)
+    {
+        g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(edition);
+        PLAT_ClearPathCache();
+    }
+    ~CWorldDataEditionScope()
+    {
+        g_dwEditionFlags = m_dwSaved;
+        PLAT_ClearPathCache();
+    }
+    CWorldDataEditionScope(const CWorldDataEditionScope&) = delete;
+    CWorldDataEditionScope& operator=(const CWorldDataEditionScope&) = delete;
+
+private:
+    DWORD m_dwSaved;
+};
+
+// Another edition's move-cost tables, from its own start list's first campaign, after the game's
+// pictures and graphs are made (the edition reads those).
+void BuildEditionMoveCosts(CBuildContext& context, EEdition edition, const std::vector<std::filesystem::path>& inputs)
+{
+    CWorldDataEditionScope scope(edition);
+    const std::string startList = std::string(EDITION_GetRootFolder(edition)) + WORLD_DATA_START_LIST;
+    CCampaignDataList list;
+    if (!list.ReadFile(PLAT_ResolvePath(startList.c_str()).c_str()) || list.GetCount() == 0)
+        return context.Fail("the edition's move costs need its campaign start list " + startList);
+    CCampaignData* pCampaign = *list.begin();
+    const int32_t nCastles = pCampaign->m_CastleList.GetCount();
+    std::vector<std::filesystem::path> editionInputs = inputs;
+    editionInputs.emplace_back(PLAT_ResolvePath(startList.c_str()));
+    if (context.IsUpToDate(MoveCostOutputs(nCastles), editionInputs))
+        return;
+    std::error_code error;
+    for (const std::string& table : MoveCostOutputs(nCastles))
+        std::filesystem::remove(table, error);
+    const auto start = std::chrono::steady_clock::now();
+    const bool bBuilt = pCampaign->InitMapStructures(nullptr);
+    RemoveDiagnostics(nCastles);
+    if (!bBuilt)
+        return context.Fail(startList + ": the campaign's map structures could not be built (see datatree_log.txt)");
+    std::printf("datatree: the %s edition's move-cost tables computed in %.1f s\n",
+                edition == EDITION_JUSK ? "Jusk" : EDITION_GetCode(edition),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    context.CountWritten(static_cast<int>(MoveCostOutputs(nCastles).size()));
 }
 } // namespace
 
@@ -209,15 +293,10 @@ void DT_BuildWorldMapData(CBuildContext& context)
     std::vector<std::filesystem::path> cacheInputs = inputs;
     for (const std::string& picture : pictures)
         cacheInputs.emplace_back(PLAT_ResolvePath(picture.c_str()));
-    if (context.IsUpToDate(CacheOutputs(nCastles), cacheInputs))
-        return;
-    RemoveCaches(nCastles);
-    const auto start = std::chrono::steady_clock::now();
-    const bool bBuilt = pCampaign->InitMapStructures(nullptr);
-    RemoveDiagnostics(nCastles);
-    if (!bBuilt)
-        return context.Fail("the campaign's map structures could not be built (see datatree_log.txt)");
-    std::printf("datatree: the world map's graphs and move-cost tables computed in %.1f s\n",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    context.CountWritten(static_cast<int>(CacheOutputs(nCastles).size()));
+    if (!context.IsUpToDate(CacheOutputs(nCastles), cacheInputs))
+        BuildGameCaches(context, *pCampaign);
+    for (const std::string& output : CacheOutputs(nCastles))
+        cacheInputs.emplace_back(PLAT_ResolvePath(output.c_str()));
+    for (const EEdition edition : {EDITION_BEXA, EDITION_DOLV, EDITION_YARV, EDITION_JUSK})
+        BuildEditionMoveCosts(context, edition, cacheInputs);
 }

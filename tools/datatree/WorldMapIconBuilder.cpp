@@ -188,13 +188,41 @@ void PaintDot(CCanvas& c, bool bCity)
         c.FillRoundRect(1, 1, float(c.Width() - 1), float(c.Height() - 1), 0, DT_Rgb(PURPLE_MID));
 }
 
-// A walled town that grows with its size grade: more towers, a higher keep.
+// The houses outside the walls, on both sides of the town out to the edge of its cell. An army at
+// home stands on its castle's point and its symbol, drawn over the town, hides the walls; the
+// houses stay in sight beside it, and a click on them opens the castle.
+constexpr float CITY_SUBURB_NEAR = 31.0f;
+constexpr float CITY_SUBURB_FAR = 80.0f;
+constexpr float CITY_HOUSE_WIDTH = 10.0f;
+constexpr uint32_t CITY_LANE = 0x8A7A58;
+constexpr uint32_t CITY_HOUSE_WALL = 0xC8B890;
+
+void PaintCitySuburbs(CCanvas& c, float cx, float fBase, int nHousesASide)
+{
+    c.FillRoundRect(cx - CITY_SUBURB_FAR - 1, fBase - 3, cx + CITY_SUBURB_FAR + 1, fBase + 2, 1, DT_Rgb(OUTLINE));
+    c.FillRoundRect(cx - CITY_SUBURB_FAR, fBase - 2, cx + CITY_SUBURB_FAR, fBase + 1, 1, DT_Rgb(CITY_LANE));
+    const float fStep = (CITY_SUBURB_FAR - CITY_SUBURB_NEAR - CITY_HOUSE_WIDTH) / float(nHousesASide - 1);
+    for (const float fSide : {-1.0f, 1.0f})
+        for (int h = 0; h < nHousesASide; ++h)
+        {
+            const float fNear = CITY_SUBURB_NEAR + fStep * float(h);
+            const float l = fSide < 0 ? cx - fNear - CITY_HOUSE_WIDTH : cx + fNear, r = l + CITY_HOUSE_WIDTH;
+            const float fHeight = 7.0f + float((h + (fSide < 0 ? 1 : 0)) % 2) * 2.0f;
+            c.FillRoundRect(l - 1, fBase - fHeight - 1, r + 1, fBase, 0, DT_Rgb(OUTLINE));
+            c.FillRoundRect(l, fBase - fHeight, r, fBase - 1, 0, DT_Rgb(CITY_HOUSE_WALL));
+            c.FillPolygon({{l - 1, fBase - fHeight}, {r + 1, fBase - fHeight}, {(l + r) * 0.5f, fBase - fHeight - 6}},
+                          DT_Rgb(ROOF));
+        }
+}
+
+// A walled town that grows with its size grade: more towers, a higher keep, more houses outside.
 void PaintCity(CCanvas& c)
 {
     for (int grade = 0; grade < SIZE_GRADES; ++grade)
     {
         const float x0 = float(grade * CITY_CELL_WIDTH), cx = x0 + CITY_CELL_WIDTH * 0.5f;
         const float fWide = 20.0f + 5.0f * grade, fBase = CITY_CELL_HEIGHT - 6.0f;
+        PaintCitySuburbs(c, cx, fBase, 3 + grade / 2);
         const float fWall = 12.0f + 2.0f * grade, fKeep = 22.0f + 4.0f * grade;
         c.FillRoundRect(cx - fWide - 1, fBase - fWall - 1, cx + fWide + 1, fBase + 1, 0, DT_Rgb(OUTLINE));
         c.FillRoundRectGradient(cx - fWide, fBase - fWall, cx + fWide, fBase, 0, DT_Rgb(STONE), DT_Rgb(STONE_DARK));

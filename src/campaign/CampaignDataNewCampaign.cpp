@@ -5,9 +5,41 @@
 // land's gates and villages are set where the edition's land has them.
 #include "campaign/CampaignData.h"
 
+#include "castles/Castle.h"
+#include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
+
+namespace
+{
+// A new campaign's castles start between fair and full in their people's rating, and halfway in
+// their three ratios.
+constexpr int32_t NEWCAMPAIGN_RATING_LOW = 60;
+constexpr int32_t NEWCAMPAIGN_RATING_HIGH = 100;
+constexpr double NEWCAMPAIGN_START_RATIO = 0.5;
+} // namespace
+
+void CCampaignData::MakePlayersCampaign(int32_t nNationID, int32_t nDifficulty)
+{
+    SetDifficulty(nDifficulty);
+    m_nPlayerNationID = nNationID;
+    m_nCurrentNationID = nNationID;
+    if (CNation* pNation = m_NationList.FindByID(nNationID))
+        pNation->m_bComputerControlled = false;
+    RateStartCastles();
+}
+
+void CCampaignData::RateStartCastles()
+{
+    for (CCastle* pCastle : m_CastleList)
+    {
+        if (!pCastle)
+            continue;
+        pCastle->m_dValue2 = pCastle->m_dValue3 = pCastle->m_dValue4 = NEWCAMPAIGN_START_RATIO;
+        pCastle->m_nValue1 = MATH_RandomInRange(NEWCAMPAIGN_RATING_LOW, NEWCAMPAIGN_RATING_HIGH, 0, __FILE__, __LINE__);
+    }
+}
 
 void CCampaignData::BeginNewCampaign()
 {

@@ -1111,6 +1111,14 @@ public:
     // campaign run without a window: every ruler's reign record takes his nation's opening figures,
     // the game is prepared, and the castles produce and spend once before the first turn.
     void BeginNewCampaign();
+    // A campaign of the start list made a player's, as the briefing hands it to the world map (and
+    // as a campaign run without a window plays a player who only ends his turns): his nation
+    // (chosen and current; no longer the computer's), the difficulty (1 easy, 2 normal, 3 hard)
+    // and the castles' starting values (RateStartCastles).
+    void MakePlayersCampaign(int32_t nNationID, int32_t nDifficulty);
+    // Every castle's starting rating (a draw of 60 to 100 from the default stream) and ratios
+    // (one half each).
+    void RateStartCastles();
     void RecordOpeningFigures();
     // The Cirn court of a new campaign: the ruler of the emperor's nation holds the first rank,
     // every other ruler the lord's rank under him.

@@ -22,12 +22,38 @@ constexpr int32_t NEWCAMPAIGN_EMPEROR_NATION = 14;
 constexpr int32_t NEWCAMPAIGN_EMPEROR_RANK = 0;
 constexpr int32_t NEWCAMPAIGN_LORD_RANK = 32;
 constexpr int32_t NEWCAMPAIGN_FINISHED = 100;
+// A new campaign's castles start between fair and full in their people's rating, and halfway in
+// their three ratios.
+constexpr int32_t NEWCAMPAIGN_RATING_LOW = 60;
+constexpr int32_t NEWCAMPAIGN_RATING_HIGH = 100;
+constexpr double NEWCAMPAIGN_START_RATIO = 0.5;
 
 int32_t NewCampaignDraw(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
 } // namespace
+
+void CCampaignData::MakePlayersCampaign(int32_t nNationID, int32_t nDifficulty)
+{
+    SetDifficulty(nDifficulty);
+    m_nPlayerNationID = nNationID;
+    m_nCurrentNationID = nNationID;
+    if (CNation* pNation = m_NationList.FindByID(nNationID))
+        pNation->m_bComputerControlled = false;
+    RateStartCastles();
+}
+
+void CCampaignData::RateStartCastles()
+{
+    for (CCastle* pCastle : m_CastleList)
+    {
+        if (!pCastle)
+            continue;
+        pCastle->m_dValue2 = pCastle->m_dValue3 = pCastle->m_dValue4 = NEWCAMPAIGN_START_RATIO;
+        pCastle->m_nValue1 = MATH_RandomInRange(NEWCAMPAIGN_RATING_LOW, NEWCAMPAIGN_RATING_HIGH, 0, __FILE__, __LINE__);
+    }
+}
 
 void CCampaignData::BeginNewCampaign()
 {

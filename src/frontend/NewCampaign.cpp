@@ -2,22 +2,15 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
-#include "castles/Castle.h"
 #include "foundation/IntSet.h"
 #include "foundation/Log.h"
-#include "foundation/RandStream.h"
 #include "foundation/SysClock.h"
-#include "nations/Nation.h"
 #include "shell/EditionPaths.h"
 
 #include <chrono>
 
 namespace
 {
-constexpr int32_t RATING_LOW = 60;
-constexpr int32_t RATING_HIGH = 100;
-constexpr double START_RATIO = 0.5;
-
 uint64_t SystemClock()
 {
     // A test run that stopped the calendar starts the same campaign every time.
@@ -71,21 +64,10 @@ CCampaignData* FRONTEND_TakeStartCampaign(int32_t nCampaignID)
 
 void FRONTEND_PrepareNewCampaign(CCampaignData& campaign, int32_t nNationID, int32_t nDifficulty)
 {
-    campaign.SetDifficulty(nDifficulty);
-    campaign.m_nPlayerNationID = nNationID;
-    campaign.m_nCurrentNationID = nNationID;
-    if (CNation* pNation = campaign.m_NationList.FindByID(nNationID))
-        pNation->m_bComputerControlled = false;
-    FRONTEND_RateStartCastles(campaign);
+    campaign.MakePlayersCampaign(nNationID, nDifficulty);
 }
 
 void FRONTEND_RateStartCastles(CCampaignData& campaign)
 {
-    for (CCastle* pCastle : campaign.m_CastleList)
-    {
-        if (!pCastle)
-            continue;
-        pCastle->m_dValue2 = pCastle->m_dValue3 = pCastle->m_dValue4 = START_RATIO;
-        pCastle->m_nValue1 = MATH_RandomInRange(RATING_LOW, RATING_HIGH, 0, __FILE__, __LINE__);
-    }
+    campaign.RateStartCastles();
 }

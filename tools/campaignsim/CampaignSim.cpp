@@ -71,6 +71,27 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
     return true;
 }
 
+bool CCampaignSim::MakePlayers(int32_t nNationID, int32_t nDifficulty)
+{
+    if (nNationID != -1 && !m_pCampaign->m_NationList.FindByID(nNationID))
+    {
+        std::fprintf(stderr, "the campaign holds no nation %d\n", nNationID);
+        return false;
+    }
+    m_pCampaign->MakePlayersCampaign(nNationID, nDifficulty);
+    m_nPlayersNationID = nNationID;
+    return true;
+}
+
+void CCampaignSim::PrintPlayersNation(std::FILE* pOut) const
+{
+    if (m_nPlayersFallMonth != -1)
+        std::fprintf(pOut, "the player's nation %d fell in month %d\n", m_nPlayersNationID, m_nPlayersFallMonth);
+    else
+        std::fprintf(pOut, "the player's nation %d stands with %d castles after %d months\n", m_nPlayersNationID,
+                     m_pCampaign->GetCastleCount(m_nPlayersNationID), m_nMonthsPlayed);
+}
+
 void CCampaignSim::StartNewGame()
 {
     m_pCampaign->m_nRandomSeed = static_cast<int32_t>(m_nSeed);
@@ -90,6 +111,10 @@ int32_t CCampaignSim::CountAlive() const
 void CCampaignSim::RunMonth()
 {
     m_pCampaign->PlayRound();
+    ++m_nMonthsPlayed;
+    if (m_nPlayersNationID != -1 && m_nPlayersFallMonth == -1 &&
+        !m_pCampaign->m_NationList.FindByID(m_nPlayersNationID))
+        m_nPlayersFallMonth = m_nMonthsPlayed;
     TallyChanges(true);
 }
 

@@ -43,6 +43,15 @@ public:
     // load's seed becomes the campaign's seed value, from which its months draw. A saved game is
     // not prepared again and goes on with its own seed value.
     void StartNewGame();
+    // A campaign of the start list made a player's before it starts, as the briefing makes it: the
+    // nation (-1: none, every nation the computer's) takes no orders but ends its turns, and the
+    // difficulty (1 easy, 2 normal, 3 hard) holds. False, with a line, when the campaign holds no
+    // such nation.
+    bool MakePlayers(int32_t nNationID, int32_t nDifficulty);
+    // The month in which the player's nation lost its last castle; -1 while it stands.
+    int32_t GetPlayersFallMonth() const { return m_nPlayersFallMonth; }
+    // "the player's nation <id> stands with <n> castles after <m> months" or "... fell in month <m>".
+    void PrintPlayersNation(std::FILE* pOut) const;
     // One month of the campaign.
     void RunMonth();
     // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is
@@ -87,6 +96,9 @@ private:
     int32_t m_nBorn = 0;
     int32_t m_nGone = 0;
     uint32_t m_nSeed = 0;
+    int32_t m_nPlayersNationID = -1;
+    int32_t m_nPlayersFallMonth = -1;
+    int32_t m_nMonthsPlayed = 0;
     // The pairs of nations at war (lower id first) and each castle's owner at the last month's end.
     std::set<std::pair<int32_t, int32_t>> m_wars;
     std::set<std::pair<int32_t, int32_t>> m_alliances;

@@ -1,5 +1,6 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
 //              [--no-move-costs] [--save file] [--saved] [--threads 1|2] [--quiet]
+//              [--player nation] [--difficulty 1|2|3]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
@@ -13,7 +14,9 @@
 // other. Each month is the campaign's whole month, its rebellion check included. A
 // campaign of the start list is prepared for a new game first, as the world map begins a campaign,
 // and --seed becomes its seed value; --saved reads a saved game, which goes on where it stopped with
-// the seed value it was saved with.
+// the seed value it was saved with. --player makes a nation of a new campaign the player's, as the
+// briefing does, with the --difficulty chosen (normal by default): a player who only ends his
+// turns; the run tells at its end whether his nation stands and in which month it fell.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -46,6 +49,9 @@ struct SOptions
     bool bQuiet = false;
     bool bMoveCosts = true;
     bool bSaved = false;
+    // A player's nation that only ends its turns, and the campaign's difficulty (0: none chosen).
+    int32_t nPlayerNationID = -1;
+    int32_t nDifficulty = 0;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
 
@@ -66,7 +72,8 @@ bool EditionFlags(const char* pCode, DWORD& dwFlags)
 }
 
 constexpr const char* USAGE = "campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] "
-                              "[--no-move-costs] [--save file] [--saved] [--threads 1|2] [--quiet]";
+                              "[--no-move-costs] [--save file] [--saved] [--threads 1|2] [--quiet] [--player nation] "
+                              "[--difficulty 1|2|3]";
 
 // A numeric option's value: the whole word a number in the option's range.
 bool TakeNumber(const char* pName, const char* pValue, long long nLow, long long nHigh, long long& nValue,
@@ -88,7 +95,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options, std::string& why)
     {
         const std::string name = argv[i];
         const bool bTakesValue = name == "--campaign" || name == "--months" || name == "--seed" ||
-                                 name == "--edition" || name == "--save" || name == "--threads";
+                                 name == "--edition" || name == "--save" || name == "--threads" || name == "--player" ||
+                                 name == "--difficulty";
         if (bTakesValue && i + 1 >= argc)
         {
             why = name + " needs a value";
@@ -118,6 +126,18 @@ bool ParseOptions(int argc, char** argv, SOptions& options, std::string& why)
             if (!TakeNumber(argv[i], argv[i + 1], 1, 2, n, why))
                 return false;
             options.nThreads = static_cast<int32_t>(n);
+        }
+        else if (name == "--player")
+        {
+            if (!TakeNumber(argv[i], argv[i + 1], 0, INT32_MAX, n, why))
+                return false;
+            options.nPlayerNationID = static_cast<int32_t>(n);
+        }
+        else if (name == "--difficulty")
+        {
+            if (!TakeNumber(argv[i], argv[i + 1], 1, 3, n, why))
+                return false;
+            options.nDifficulty = static_cast<int32_t>(n);
         }
         else if (name == "--edition")
         {
@@ -183,6 +203,9 @@ uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint
     CCampaignSim sim;
     if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts))
         return 0;
+    if (!options.bSaved && (options.nPlayerNationID != -1 || options.nDifficulty != 0) &&
+        !sim.MakePlayers(options.nPlayerNationID, options.nDifficulty == 0 ? 2 : options.nDifficulty))
+        return 0;
     if (!options.bSaved)
         sim.StartNewGame();
     const auto start = std::chrono::steady_clock::now();
@@ -192,6 +215,8 @@ uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint
         if (bPrint && !options.bQuiet && nMonth % 12 == 0)
             sim.PrintSummary(stdout);
     }
+    if (bPrint && options.nPlayerNationID != -1)
+        sim.PrintPlayersNation(stdout);
     const double dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (bPrint && options.nMonths > 0)
         std::printf("%d months in %.0f ms (%.2f ms a month)\n", options.nMonths, dMs, dMs / options.nMonths);

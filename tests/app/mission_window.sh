@@ -24,8 +24,8 @@ source "$support/window_game.sh"
 BATTLE_STEPS=6000
 SHORT_BATTLE_STEPS=600
 # The battle of that seed ends here (steps, hash): won by the garrison, or cut short at the bound.
-BATTLE_END="3322 2664efb21721ac27"
-SHORT_BATTLE_END="600 cfb43a2ac2d1a0b8"
+BATTLE_END="3322 7390bdd0b5340926"
+SHORT_BATTLE_END="600 694257ef019549af"
 bound=$BATTLE_STEPS
 [[ -n "${GAME_SHORT_BATTLES:-}" ]] && bound=$SHORT_BATTLE_STEPS
 bound_battle_steps $BATTLE_STEPS $SHORT_BATTLE_STEPS

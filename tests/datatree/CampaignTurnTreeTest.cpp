@@ -31,7 +31,7 @@ constexpr DWORD TURN_CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | 
 constexpr uint32_t PINNED_SEED = 2026;
 constexpr int32_t PINNED_MONTHS = 120;
 // campaign_sim --seed 2026 --months 120 prints the same hash.
-constexpr uint64_t PINNED_HASH = 0x0ull;
+constexpr uint64_t PINNED_HASH = 0x42d681c36f6cf6d0ull;
 constexpr int32_t RETREAT_DIVISIONS = 24;
 // The beaten army stands at least this far from the enemy castle, out of its walls' watch.
 constexpr int32_t RETREAT_OFFSET = 150;

@@ -49,12 +49,13 @@ namespace
 {
 constexpr int32_t BEHAVIOUR_MONTHS = 120;
 // Under the sanitizers, many times slower, two seeds show the same rules at work (every check holds
-// on seeds 12 and 6 alone; three ran near the sanitizer stage's time-out once armies took the
+// on seeds 12 and 4093 alone: on the larger world 12 and 6 made no peace in the river wars and
+// fared alike for one nation; three ran near the sanitizer stage's time-out once armies took the
 // highways). Agents' missions are few in the Cirn edition (a handful in ten years), so a seed is kept
 // only while its ten years send agents out: 6 took the place of 2026 when the nations began to draw
 // their picture of the world afresh every month, and 2026's ten years then sent none.
 const std::vector<uint32_t> SEEDS =
-    TEST_UNDER_SANITIZER ? std::vector<uint32_t>{12, 6} : std::vector<uint32_t>{12, 6, 4093, 77777, 123456789};
+    TEST_UNDER_SANITIZER ? std::vector<uint32_t>{12, 4093} : std::vector<uint32_t>{12, 6, 4093, 77777, 123456789};
 constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
 constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
 // The world's path-map picture, its sea colour and the map units of its cells.
